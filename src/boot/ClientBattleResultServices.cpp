@@ -1,6 +1,7 @@
 #include "boot/ClientBattleResultServices.h"
 
 #include "battle/presentation/AudioManager.h"
+#include "battle/setup/BattleStageManager.h"
 #include "boot/GameSceneManager.h"
 #include "content/guild/GuildManager.h"
 #include "content/quest/tutorial/TutorialManager.h"
@@ -61,4 +62,23 @@ void ClientBattleResultServices::StartShownFight(bool guildWar) {
   engine::log::info(guildWar ? "battle: the guild war's shown fight" : "battle: the arena's shown fight");
 }
 
-void ClientBattleResultServices::OnCampaignCleared() { TutorialManager::OnCheckToastPopup.raise(); }
+void ClientBattleResultServices::TutorialBattleEnd() {
+  TutorialManager::OnProcessEvent.raise(TutorialProcessType::BattleEnd);
+}
+
+void ClientBattleResultServices::BeginDefeatTutorial() {
+  TutorialManager::Instance()->BeginTutorial(TutorialStartType::Defeat);
+}
+
+void ClientBattleResultServices::BeginOpeningBattle() {
+  TutorialManager* tutorial = TutorialManager::Instance();
+  if (tutorial->GetPlayingTutorialType() != TutorialType::OpeningFinalBattle)
+    tutorial->BeginOpeningBattle(true);
+}
+
+void ClientBattleResultServices::OnCampaignCleared() {
+  // The line-up that won is remembered for the idle battle before the newly opened contents are
+  // announced.
+  BattleStageManager::Instance()->SetHeroListCampainClear();
+  TutorialManager::OnCheckToastPopup.raise();
+}

@@ -4,8 +4,8 @@
 // player's nickname; finish requests go to the network client's calls. The result popups of the
 // modes open through their templates, and the statistics popup the battle names on the Front
 // layer with the battle's values (guild war: the flags and one emblem per guild). The guild-boss
-// and world-boss results, the tutorial steps and the shown fight after a simulation are logged
-// until their windows and managers exist.
+// and world-boss results and the shown fight after a simulation are logged until their windows
+// and managers exist; the tutorial steps reach the tutorial manager.
 
 #include <string>
 
@@ -26,6 +26,13 @@ class ClientBattleResultServices final : public BattleResultServices {
   // The shown battle HUD's bottom groups hide once its controls were set up.
   void HideBattleHudBottomControls() override;
   void StartShownFight(bool guildWar) override;
-  // The tutorial manager's check of the contents the won stage opened (their announcement).
+  // The tutorial manager: a battle's game-over reaches the running tutorial's steps, a lost
+  // campaign battle asks for the defeat tutorial, a tutorial battle's end leads to the next
+  // opening battle after the fade-out unless the final opening battle plays.
+  void TutorialBattleEnd() override;
+  void BeginDefeatTutorial() override;
+  void BeginOpeningBattle() override;
+  // The won line-up remembered, then the tutorial manager's check of the contents the won stage
+  // opened (their announcement).
   void OnCampaignCleared() override;
 };

@@ -184,3 +184,12 @@ const TableData::TableData_Guildhuntingreward* ClientInGameServices::GetGuildHun
     int64_t damage) {
   return GuildManager::Instance()->GetGuildHuntingRewardData(damage);
 }
+
+bool ClientInGameServices::IdleTouchBlocked() {
+  if (const TutorialManager* tutorial = TutorialManager::ExistingInstance();
+      tutorial && tutorial->IsPlaying())
+    return true;
+  if (GuiManager::IsQuitting()) return false;
+  return GuiManager::Instance()->GetCanvasChildCount(GuiManagerDefine::ELayerType::Front, false) >
+         1;
+}

@@ -25,6 +25,8 @@ class ClientInGameServices final : public InGameServices {
   // The battle HUD is shown and has set up its controls.
   bool HasBattleHud() override;
   bool BlockEscapeKey() override { return TutorialManager::BlockEscapeKey(); }
+  // A tutorial plays, or more than one window is shown on the Front layer.
+  bool IdleTouchBlocked() override;
   // Through the shown battle HUD (none in a live arena battle).
   void ShowPausePopup() override;
   void RefreshUI_DPS() override;

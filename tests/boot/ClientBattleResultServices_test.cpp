@@ -4,16 +4,25 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "battle/setup/BattleStageManager.h"
+#include "boot/ClientInGameServices.h"
 #include "boot/ClientServices.h"
 #include "boot/GameManager.h"
 #include "boot/GameSceneManager.h"
 #include "boot/loading/LoadTaskManager.h"
+#include "content/quest/tutorial/TutorialManager.h"
 #include "core/Localize.h"
 #include "engine/ui/driver.h"
+#include "model/DataStorage/DataAreas.h"
 #include "net/NetworkManager.h"
 #include "screens/battle/results/ResultPopups.h"
-#include "tables/GameDataManager.h"
 #include "support/SingletonWorld.h"
+#include "tables/GameDataManager.h"
 #include "ui/windows/GuiManager.h"
 
 namespace {
@@ -64,6 +73,88 @@ TEST_F(ClientBattleResult, TheBoxShowsItsKeysOnTheFrontLayerAndPassesTheAnswer) 
   EXPECT_EQ(driver::text_of("Front/ConfirmPopup/Frame/Title"), "ui_localize_alarm");
   EXPECT_TRUE(driver::click("Front/ConfirmPopup/Frame/Confirm"));
   EXPECT_EQ(answers, 1);
+}
+
+// A tutorial screen stand-in: the fade-outs and windows it was asked for.
+class FadeRecordingUi final : public TutorialUi {
+ public:
+  engine::SceneObject* CreateWindow(engine::SceneObject& parent, const std::string& name) override {
+    trace.push_back("window " + name);
+    return engine::create_object(name, &parent);
+  }
+  void BeginWindow(engine::SceneObject&, const std::shared_ptr<TutorialData>& t) override {
+    trace.push_back("begin " + std::to_string(t->tutorialIndex));
+  }
+  engine::SceneObject* CreateDialog(bool) override { return nullptr; }
+  engine::SceneObject* CreateFadeOut(float time) override {
+    trace.push_back("fade " + std::to_string(static_cast<int>(time * 1000)));
+    return engine::create_object("TutorialFadeOut");
+  }
+  void ToggleAutoBattle() override {}
+  void ShowUnlockMessage(std::deque<std::string>, const std::string&, float) override {}
+  std::vector<std::string> trace;
+};
+
+// The battle end's tutorial steps reach the tutorial manager: the game-over event, the defeat
+// tutorial, and the fade to the next opening battle but during the final opening battle.
+TEST_F(ClientBattleResult, TheBattleEndsTutorialStepsReachTheTutorialManager) {
+  auto ui = std::make_shared<FadeRecordingUi>();
+  TutorialManager::SetUi(ui);
+  TutorialManager* tutorials = TutorialManager::Instance();
+  auto defeat = std::make_shared<TutorialData>();
+  defeat->tutorialIndex = 4;
+  defeat->tutorialStartType = TutorialStartType::Defeat;
+  tutorials->m_tutorialDataList = std::make_unique<std::vector<std::shared_ptr<TutorialData>>>(
+      std::vector<std::shared_ptr<TutorialData>>{defeat});
+  std::vector<TutorialProcessType> events;
+  engine::ScopedConnection listen = TutorialManager::OnProcessEvent.add_scoped(
+      [&events](TutorialProcessType t) { events.push_back(t); });
+  ClientBattleResultServices services;
+
+  services.TutorialBattleEnd();
+  EXPECT_EQ(events, std::vector<TutorialProcessType>{TutorialProcessType::BattleEnd});
+
+  services.BeginOpeningBattle();
+  EXPECT_EQ(ui->trace, std::vector<std::string>{"fade 500"});
+
+  services.BeginDefeatTutorial();
+  EXPECT_EQ(ui->trace, (std::vector<std::string>{"fade 500", "window TutorialWindow", "begin 4"}));
+  ASSERT_TRUE(tutorials->IsPlaying());
+
+  // While the final opening battle plays its end leads nowhere.
+  defeat->tutorialType = TutorialType::OpeningFinalBattle;
+  services.BeginOpeningBattle();
+  EXPECT_EQ(ui->trace.size(), 3u);
+
+  // A tutorial blocks the lobby's hero touch.
+  ClientInGameServices inGame;
+  EXPECT_TRUE(inGame.IdleTouchBlocked());
+  tutorials->EndTutorial(false);
+  EXPECT_FALSE(inGame.IdleTouchBlocked());
+  tutorials->m_tutorialDataList.reset();
+  TutorialManager::SetUi(nullptr);
+}
+
+// A won campaign keeps its line-up as the cleared one, then raises the announcement check, which
+// already sees the cleared line-up.
+TEST_F(ClientBattleResult, ACampaignWinRemembersTheLineUpBeforeTheAnnouncementCheck) {
+  using Slots = std::vector<std::optional<Battle::HeroSelectValue>>;
+  DataStorage::DATA_BATTLE::SetTroop(DataStorage::DATA_BATTLE::TroopModeType::CAMPAIN_CLEAR,
+                                     std::make_shared<Slots>());
+  DataStorage::DATA_BATTLE::SetTroop(
+      DataStorage::DATA_BATTLE::TroopModeType::CAMPAIN,
+      std::make_shared<Slots>(
+          Slots{Battle::HeroSelectValue(101), std::nullopt, Battle::HeroSelectValue(103, 7)}));
+  std::vector<std::string> seen;
+  engine::ScopedConnection check = TutorialManager::OnCheckToastPopup.add_scoped([&seen] {
+    std::string line;
+    for (const auto& slot : BattleStageManager::Instance()->GetHeroListCampainClear())
+      line += (slot ? std::to_string(slot->HeroID) : std::string("-")) + ";";
+    seen.push_back(line);
+  });
+  ClientBattleResultServices services;
+  services.OnCampaignCleared();
+  EXPECT_EQ(seen, std::vector<std::string>{"101;-;103;"});
 }
 
 }  // namespace

@@ -22,6 +22,9 @@
 #include "content/housing/HousingHooks.h"
 #include "content/housing/HousingManager.h"
 #include "content/housing/HousingServices.h"
+#include "content/quest/UnlockManager.h"
+#include "tables/rows/QuestTables.h"
+#include "tables/rows/SystemTables.h"
 #include "core/TimeManager.h"
 #include "net/NetTestSupport.h"
 #include "net/protocol/AccountRecords.h"
@@ -684,6 +687,108 @@ TEST_F(HousingSocial, LikesAreTakenWithinTheDaysLimitAndDriveTheRedDot) {
   Done();
   EXPECT_EQ(h.GetHistoryList()->size(), 2u);
   EXPECT_EQ(trace, (std::vector<std::string>{"took", "took", "took all", "liked", "history"}));
+}
+
+}  // namespace
+
+namespace {
+
+// Leaving a visit returns to the own house only from a visit begun inside the housing view while
+// housing is open; a visit from elsewhere, or with housing locked, closes the housing popup.
+TEST_F(HousingSocial, LeavingAVisitReturnsHomeOnlyFromTheHousingViewWithHousingOpen) {
+  // Housing opens by a condition that always holds.
+  auto group = registrytest::MakeMinimalGroup();
+  AddHousingRows(*group);
+  auto step = registrytest::AddRow(group->QuestGroupTable);
+  step->Index = 1;
+  step->TYPE = "Gacha";
+  step->QuestGroupID = step->QuestID = "OpenHousing";
+  auto unlock = registrytest::AddRow(group->ContentUnlockTable);
+  unlock->Index = 1;
+  unlock->ContentId = "Housing";
+  unlock->QuestGroupId = "OpenHousing";
+  ASSERT_TRUE(TableManager::Init(group).ok());
+  ASSERT_TRUE(UnlockManager::Instance()->IsUnlockContent(ContentType::Housing));
+  HousingManager& h = housing();
+  HousingHooks::PlayExitVisitSound = [&] { trace.push_back("sound"); };
+  HousingHooks::ReturnToOwnHouse = [&] { trace.push_back("own house"); };
+  HousingHooks::CloseHousingPopup = [&] { trace.push_back("close"); };
+  const struct {
+    DH::VISIT_TYPE kind;
+    const char* then;
+  } cases[] = {{DH::VISIT_TYPE::IN_HOUSE, "own house"}, {DH::VISIT_TYPE::ETC, "close"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.then);
+    trace.clear();
+    Answer(Area::Housing, Action::Visit,
+           R"("toplayer":{"playerid":55},"curfloor":1,"openfloor":1)");
+    h.Send_Visit(55, 1, c.kind, nullptr);
+    Done();
+    ASSERT_TRUE(h.IsVisit());
+    h.ExitVisitPopup();
+    EXPECT_FALSE(h.IsVisit());
+    EXPECT_EQ(trace, (std::vector<std::string>{"sound", c.then}));
+  }
+}
+
+// A guest book reply without its list leaves an empty guest book, for the history and for
+// taking every like.
+TEST_F(HousingSocial, AGuestBookReplyWithoutItsListLeavesItEmpty) {
+  HousingManager& h = housing();
+  *h.m_historyList = {Visitor(40, 1)};
+  h.m_todayLikeRecv = 0;
+  Answer(Area::Housing, Action::History, "");
+  h.Send_History(nullptr);
+  Done();
+  ASSERT_NE(h.GetHistoryList(), nullptr);
+  EXPECT_TRUE(h.GetHistoryList()->empty());
+  *h.m_historyList = {Visitor(41, 1)};
+  Answer(Area::Housing, Action::AllPoint, R"("todaylikerecv":1)");
+  h.Send_TakePointAll(nullptr);
+  Done();
+  ASSERT_NE(h.GetHistoryList(), nullptr);
+  EXPECT_TRUE(h.GetHistoryList()->empty());
+}
+
+// Refused save, visit and like replies change nothing and call nobody.
+TEST_F(HousingSocial, RefusedSaveVisitAndLikeRepliesChangeNothing) {
+  HousingManager& h = housing();
+  Answer(Area::Housing, Action::SaveList, R"("housingsaves":[{"slot":1,"name":"a"}])");
+  h.Send_SaveList(nullptr);
+  Done();
+  *h.m_historyList = {Visitor(40, 1)};
+  h.m_todayLikeRecv = 2;
+  h.m_todayLikeSend = 3;
+  const struct {
+    const char* name;
+    Action action;
+    std::function<void()> send;
+  } calls[] = {
+      {"save", Action::Save,
+       [&] {
+         h.Send_Save(1, "AAEC",
+                     [&](Shared<ServerProtocol::ResHousingSave>) { trace.push_back("save"); });
+       }},
+      {"rename", Action::SaveName, [&] { h.Send_SaveName(1, "b", Record("rename")); }},
+      {"visit", Action::Visit, [&] { h.Send_Visit(55, 1, DH::VISIT_TYPE::ETC, Record("visit")); }},
+      {"give", Action::SendPoint, [&] { h.Send_SendPoint(55, Record("give")); }},
+      {"take", Action::TakePoint, [&] { h.Send_TakePoint(40, 19800, Record("take")); }},
+      {"take all", Action::AllPoint, [&] { h.Send_TakePointAll(Record("take all")); }},
+      {"history", Action::History, [&] { h.Send_History(Record("history")); }},
+  };
+  for (const auto& c : calls) {
+    SCOPED_TRACE(c.name);
+    game_.answer_result(Area::Housing, c.action, 5);
+    c.send();
+    Done();
+    EXPECT_EQ(Saves(), (std::vector<std::tuple<int32_t, std::string, size_t>>{{1, "a", 0}}));
+    EXPECT_FALSE(h.IsVisit());
+    ASSERT_EQ(h.GetHistoryList()->size(), 1u);
+    EXPECT_EQ((*h.GetHistoryList())[0]->recvstate, 1);
+    EXPECT_EQ(h.GetTodayLikeRecvCount(), 2);
+    EXPECT_EQ(h.GetLeftSendLikeCount(), 7);
+  }
+  EXPECT_TRUE(trace.empty());
 }
 
 }  // namespace

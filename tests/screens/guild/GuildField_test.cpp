@@ -9,8 +9,10 @@
 #include <algorithm>
 #include <cmath>
 #include <deque>
+#include <optional>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "account/Helper_Skin.h"
@@ -22,6 +24,7 @@
 #include "screens/guild/home/GuildHousePopup.h"
 #include "screens/guild/home/GuildMainPopup.h"
 #include "screens/guild/home/GuildMap.h"
+#include "screens/quest/dialog/DialogTalk.h"
 #include "support/AudioClips.h"
 #include "tables/rows/ContentShopSkinVoiceTables.h"
 
@@ -43,10 +46,10 @@ TEST(GuildFieldGeometry, RowsRunFromTheLeftEdgeToTheTopEdgeOfTheDiamond) {
     int32_t length;
     Point first, last;
   } cases[] = {
-      {16, 0, 1, {0, 0}, {0, 0}},     {16, 1, 2, {0, 1}, {1, 0}},
-      {16, 15, 16, {0, 15}, {15, 0}}, {16, 16, 15, {1, 15}, {15, 1}},
+      {16, 0, 1, {0, 0}, {0, 0}},      {16, 1, 2, {0, 1}, {1, 0}},
+      {16, 15, 16, {0, 15}, {15, 0}},  {16, 16, 15, {1, 15}, {15, 1}},
       {16, 30, 1, {15, 15}, {15, 15}}, {8, 7, 8, {0, 7}, {7, 0}},
-      {8, 8, 7, {1, 7}, {7, 1}},      {8, 14, 1, {7, 7}, {7, 7}},
+      {8, 8, 7, {1, 7}, {7, 1}},       {8, 14, 1, {7, 7}, {7, 7}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.n << " row " << c.row);
@@ -67,7 +70,8 @@ TEST(GuildFieldGeometry, NeighboursAndTheUnlockedSquare) {
   const struct {
     D desire;
     Point expected;
-  } steps[] = {{D::LT, {2, 5}}, {D::LB, {3, 6}}, {D::RT, {3, 4}}, {D::RB, {4, 5}}, {D::NULL_, {3, 5}}};
+  } steps[] = {
+      {D::LT, {2, 5}}, {D::LB, {3, 6}}, {D::RT, {3, 4}}, {D::RB, {4, 5}}, {D::NULL_, {3, 5}}};
   for (const auto& s : steps) EXPECT_EQ(GuildMapGeometry::Neighbour({3, 5}, s.desire), s.expected);
   EXPECT_TRUE(GuildMapGeometry::IsUnlocked({5, 5}, 6));
   EXPECT_FALSE(GuildMapGeometry::IsUnlocked({6, 0}, 6));
@@ -109,8 +113,7 @@ TEST(GuildFieldGeometry, ScrollClampsBackgroundParallaxAndPinch) {
   EXPECT_FLOAT_EQ(at.y, -80.0f);
   EXPECT_FLOAT_EQ(GuildMapGeometry::BackgroundScale(0.7f, 0.5f), 0.85f);
   // Fingers 200 px further apart within one 1/60-second frame.
-  const float step =
-      TileGrid::PinchZoomStep({0, 0}, {400, 0}, {0, 0}, {200, 0}, 1.0f / 60.0f);
+  const float step = TileGrid::PinchZoomStep({0, 0}, {400, 0}, {0, 0}, {200, 0}, 1.0f / 60.0f);
   EXPECT_NEAR(step, 0.1667f, 1e-3);
 }
 
@@ -195,8 +198,8 @@ TEST(GuildFieldWalkers, HeroSkinMembersReplacePlainOnesWithinTheBudget) {
 
 TEST(GuildFieldWalkers, TheShuffleExchangesTheFirstEntryWithEachDraw) {
   std::deque<int32_t> draws{2, 1};
-  const auto shown = GuildFieldWalk::ChooseWalkers({10, 11, 12}, 10, 3,
-                                                   [](int32_t) { return false; }, ListDraw(draws));
+  const auto shown = GuildFieldWalk::ChooseWalkers(
+      {10, 11, 12}, 10, 3, [](int32_t) { return false; }, ListDraw(draws));
   // (10 11 12) -> (12 11 10) -> (11 12 10), then 198 exchanges of entry 0 with itself.
   EXPECT_EQ(shown, (std::vector<int32_t>{11, 12, 10}));
 }
@@ -266,6 +269,16 @@ class GuildFieldTest : public guildtest::GuildScreensTest {
     return popup->m_guildMap.get();
   }
   GuildMap* OpenMainMap() { return OpenField(main); }
+  // Opens the main map with the own camp's site drawn by `draw`, the reply settled: the camp
+  // request's player id and cell.
+  std::string OpenDrawingOwnCamp(int32_t draw) {
+    FixDraws({draw});
+    if (!OpenMainMap()) return "no map";
+    Done();
+    tick(2);
+    const gametest::Fields fields = LastFields("/Guild/SetCamp");
+    return Field(fields, "playerid") + " " + Field(fields, "x") + "," + Field(fields, "y");
+  }
   // The fields of the last request on the path.
   gametest::Fields LastFields(const std::string& path) const {
     gametest::Fields fields;
@@ -307,7 +320,8 @@ TEST_F(GuildFieldTest, TheMainMapUnlocksTheCornerOfTheLevelsExtent) {
   EXPECT_EQ(map->m_moveTileList.size(), 20u);
   std::vector<Point> sites;
   for (const auto& tile : map->m_buildingTileList) sites.push_back(tile->GetPosition());
-  EXPECT_EQ(sites, (std::vector<Point>{{1, 1}, {2, 2}, {1, 4}, {4, 1}, {2, 5}, {5, 2}, {4, 4}, {5, 5}}));
+  EXPECT_EQ(sites,
+            (std::vector<Point>{{1, 1}, {2, 2}, {1, 4}, {4, 1}, {2, 5}, {5, 2}, {4, 4}, {5, 5}}));
   // The locked overlays stand in the middle layer; the own camp's name is yellow on the top layer.
   EXPECT_EQ(map->TileAt({9, 9})->m_disableObject->parent(), map->m_middleLayerObject.get());
   const GuildTile* camp = map->TileAt({1, 1});
@@ -318,6 +332,29 @@ TEST_F(GuildFieldTest, TheMainMapUnlocksTheCornerOfTheLevelsExtent) {
   EXPECT_EQ(camp->m_buildingImage->GetImageName(), "Building_GM1");
   EXPECT_FALSE(Seen(map->TileAt({2, 2})->m_buildingImage.get()));
   EXPECT_EQ(Sent("/Guild/SetCamp"), 0u);
+}
+
+// A camp's building shows its owner's rank; the own camp's name is yellow, the others' white.
+TEST_F(GuildFieldTest, ACampShowsItsOwnersRankAndTheOwnNameInYellow) {
+  Enter({Member(kMe, 0, R"("camppos":"1,1")"), Member(20, 1, R"("camppos":"2,2")"),
+         Member(21, 2, R"("camppos":"1,4")")});
+  GuildMap* map = OpenMainMap();
+  ASSERT_NE(map, nullptr);
+  const engine::Color yellow{1.0f, 235.0f / 255, 4.0f / 255, 1}, white{1, 1, 1, 1};
+  const struct {
+    Point cell;
+    const char* sprite;
+    engine::Color name;
+  } cases[] = {{{1, 1}, "Building_Normal1", yellow},
+               {{2, 2}, "Building_Elder1", white},
+               {{1, 4}, "Building_GM1", white}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.sprite);
+    const GuildTile* camp = map->TileAt(c.cell);
+    ASSERT_TRUE(Seen(camp->m_buildingImage.get()));
+    EXPECT_EQ(camp->m_buildingImage->GetImageName(), c.sprite);
+    EXPECT_EQ(camp->m_buildingName->localizeTarget->color(), c.name);
+  }
 }
 
 TEST_F(GuildFieldTest, TheMiddleLayerIsSortedOncePerFrameFromTheHighestToTheLowest) {
@@ -345,27 +382,38 @@ TEST_F(GuildFieldTest, BadCampPositionsAreIgnored) {
   GuildMap* map = OpenMainMap();
   ASSERT_NE(map, nullptr);
   int owned = 0;
-  for (const auto& tile : map->m_buildingTileList) owned += tile->GetTileOwnerId() != GuildMap::EMPTY_ID;
+  for (const auto& tile : map->m_buildingTileList)
+    owned += tile->GetTileOwnerId() != GuildMap::EMPTY_ID;
   EXPECT_EQ(owned, 1);
 }
 
 TEST_F(GuildFieldTest, TheOwnCampIsPlacedOnAFreeSiteAsPlayerZero) {
   // Member 20 holds the first site; the draw 0 takes the first free one, (2, 2).
   Enter({Member(kMe, 0), Member(20, 0, R"("camppos":"1,1")")});
-  FixDraws({0});
   Answer(Area::Guild, Action::SetCamp, "");
-  GuildMap* map = OpenMainMap();
-  ASSERT_NE(map, nullptr);
-  Done();
-  tick(2);
-  const gametest::Fields fields = LastFields("/Guild/SetCamp");
-  EXPECT_EQ(Field(fields, "playerid"), "0");
-  EXPECT_EQ(Field(fields, "x"), "2");
-  EXPECT_EQ(Field(fields, "y"), "2");
+  EXPECT_EQ(OpenDrawingOwnCamp(0), "0 2,2");
+  GuildMap* map = main->m_guildMap.get();
   EXPECT_TRUE(Camped(map->TileAt({1, 1}), 20));
   EXPECT_TRUE(Camped(map->TileAt({2, 2}), kMe));
   EXPECT_EQ(guild().FindMemberData(kMe)->camppos, "2,2");
   EXPECT_FALSE(guild().isNeedSetCamp);
+}
+
+// With every site held the own camp is drawn among all sites; a refused request places nothing
+// and leaves the camp still to be set.
+TEST_F(GuildFieldTest, TheOwnCampDrawsAmongAllSitesWhenNoneIsFreeAndARefusalPlacesNothing) {
+  const Point sites[] = {{1, 1}, {2, 2}, {1, 4}, {4, 1}, {2, 5}, {5, 2}, {4, 4}, {5, 5}};
+  Enter({Member(kMe, 0), Member(20, 0, R"("camppos":"1,1")"), Member(21, 0, R"("camppos":"2,2")"),
+         Member(22, 0, R"("camppos":"1,4")"), Member(23, 0, R"("camppos":"4,1")"),
+         Member(24, 0, R"("camppos":"2,5")"), Member(25, 0, R"("camppos":"5,2")"),
+         Member(26, 0, R"("camppos":"4,4")"), Member(27, 0, R"("camppos":"5,5")")});
+  game_.answer_result(Area::Guild, Action::SetCamp, 5);
+  EXPECT_EQ(OpenDrawingOwnCamp(2), "0 1,4");
+  GuildMap* map = main->m_guildMap.get();
+  for (size_t i = 0; i < std::size(sites); ++i)
+    EXPECT_TRUE(Camped(map->TileAt(sites[i]), 20 + static_cast<int64_t>(i))) << i;
+  EXPECT_TRUE(guild().FindMemberData(kMe)->camppos.empty());
+  EXPECT_TRUE(guild().isNeedSetCamp);
 }
 
 TEST_F(GuildFieldTest, AMasterMovesAMembersCampThroughTheBuildingWindow) {
@@ -409,9 +457,28 @@ TEST_F(GuildFieldTest, AMasterMovesAMembersCampThroughTheBuildingWindow) {
   EXPECT_EQ(map->m_moveWaitTile.get(), nullptr);
 }
 
+// A refused camp request leaves both sites as they were and ends the move.
+TEST_F(GuildFieldTest, ARefusedCampMoveChangesNothing) {
+  Enter({Member(kMe, 2, R"("camppos":"1,1")"), Member(20, 0, R"("camppos":"2,2")")});
+  GuildMap* map = OpenMainMap();
+  ASSERT_NE(map, nullptr);
+  GuildTile* from = map->TileAt({2, 2});
+  GuildTile* to = map->TileAt({4, 4});
+  ASSERT_TRUE(drv::click_direct(&from->object()));
+  ASSERT_TRUE(drv::click_direct(map->m_guildBuildingWindow->m_moveButton.get()));
+  game_.answer_result(Area::Guild, Action::SetCamp, 5);
+  ASSERT_TRUE(drv::click_direct(&to->object()));
+  Done();
+  tick(2);
+  EXPECT_EQ(Sent("/Guild/SetCamp"), 1u);
+  EXPECT_TRUE(Camped(from, 20));
+  EXPECT_TRUE(Camped(to, GuildMap::EMPTY_ID));
+  EXPECT_EQ(guild().FindMemberData(20)->camppos, "2,2");
+  EXPECT_FALSE(drv::visible(to->m_effectObj.get()));
+}
+
 TEST_F(GuildFieldTest, TheBuildingWindowShowsTheHouseOnlyOnAnotherMembersUnlockedCamp) {
-  Enter({Member(kMe, 1, R"("camppos":"1,1")"),
-         Member(20, 2, R"("camppos":"2,2","campaign":"3-5")"),
+  Enter({Member(kMe, 1, R"("camppos":"1,1")"), Member(20, 2, R"("camppos":"2,2","campaign":"3-5")"),
          Member(21, 1, R"("camppos":"4,4","campaign":"1-1")")});
   GuildBuildingWindow::IsUnlockContentAt = [](ContentType content, const std::string& stage) {
     return content == ContentType::Housing && stage == "3-5";
@@ -441,9 +508,28 @@ TEST_F(GuildFieldTest, TheTopWindowShowsTheGuild) {
   EXPECT_EQ(top->m_guildLevelSlot->m_Level->GetText(), "2");
 }
 
+// A walker always heads RB (3); every other draw the middle of its range: no offset, a rest count
+// of 7, the road list's middle entry as the start.
+int32_t WalkerDraw(int32_t lo, int32_t hi) { return hi == 4 ? 3 : (lo + hi - 1) / 2; }
+
 class GuildHouseFieldTest : public GuildFieldTest {
  protected:
   GuildMap* OpenHouse() { return OpenField(house); }
+  // The house with the own figure of unit 501 walking by WalkerDraw; its figure.
+  GuildFieldCharacter* OpenHouseWalker() {
+    Enter({Member(kMe, 2, R"("profileids":"501;1;1")")});
+    GuildFieldWalk::FixedDraw = WalkerDraw;
+    GuildMap* map = OpenHouse();
+    return map && !map->m_characterList.empty() ? map->m_characterList[0].get() : nullptr;
+  }
+  // The house with one heap; none when it did not come up.
+  GuildTrash* OpenHouseWithOneHeap() {
+    Enter({Member(kMe, 2)});
+    guild().TrashCount = 1;
+    FixDraws({0, 0, 3});
+    GuildMap* map = OpenHouse();
+    return map && map->m_guildTrashs.size() == 1 ? map->m_guildTrashs[0].get() : nullptr;
+  }
   GuildHousePopup* house = nullptr;
 };
 
@@ -475,16 +561,11 @@ TEST_F(GuildHouseFieldTest, TrashLiesOnFreeRoadsAndStaysWhileTheCountHolds) {
 }
 
 TEST_F(GuildHouseFieldTest, ASweptHeapSendsOneCleanAndShowsItsRewardBeforeItGoes) {
-  Enter({Member(kMe, 2)});
-  guild().TrashCount = 1;
-  FixDraws({0, 0, 3});
-  GuildMap* map = OpenHouse();
-  ASSERT_NE(map, nullptr);
-  ASSERT_EQ(map->m_guildTrashs.size(), 1u);
-  GuildTrash* trash = map->m_guildTrashs[0].get();
+  GuildTrash* trash = OpenHouseWithOneHeap();
+  ASSERT_NE(trash, nullptr);
+  GuildMap* map = house->m_guildMap.get();
   engine::Ref<GuildTrash> kept(trash);
-  Answer(Area::Guild, Action::Clean,
-         R"("gain":{"currency":{"star":0,"gold":500}},"wastecount":0)");
+  Answer(Area::Guild, Action::Clean, R"("gain":{"currency":{"star":0,"gold":500}},"wastecount":0)");
   trash->OnClickTrash();
   trash->OnClickTrash();
   EXPECT_TRUE(Seen(trash->m_cleanEffect.get()));
@@ -503,6 +584,45 @@ TEST_F(GuildHouseFieldTest, ASweptHeapSendsOneCleanAndShowsItsRewardBeforeItGoes
   ASSERT_TRUE(kept.get());
   EXPECT_NEAR(trash->m_itemParent->transform().local_position().y, 50.0f, 1.0f);
   EXPECT_TRUE(world().run_until([&] { return !kept.get(); }, 600));
+}
+
+// A refused clean leaves the heap and the count; closing the house resets a heap still waiting
+// for its reward, and drops one already showing it.
+TEST_F(GuildHouseFieldTest, ARefusedCleanKeepsTheHeapAndClosingTheHouseResetsOrDropsIt) {
+  GuildTrash* trash = OpenHouseWithOneHeap();
+  ASSERT_NE(trash, nullptr);
+  GuildMap* map = house->m_guildMap.get();
+  engine::Ref<GuildTrash> kept(trash);
+  game_.answer_result(Area::Guild, Action::Clean, 5);
+  trash->OnClickTrash();
+  Done();
+  world().run_seconds(1.5);
+  ASSERT_TRUE(kept.get());
+  EXPECT_EQ(Sent("/Guild/Clean"), 1u);
+  EXPECT_EQ(guild().TrashCount, 1);
+  EXPECT_EQ(map->m_guildTrashs.size(), 1u);
+  EXPECT_FALSE(trash->IsShowingReward());
+  EXPECT_TRUE(trash->m_isClean);
+  // Closed while waiting: the heap is ready to be swept again.
+  house->object().set_active(false);
+  ASSERT_TRUE(kept.get());
+  EXPECT_FALSE(trash->m_isClean);
+  EXPECT_FALSE(Seen(trash->m_cleanEffect.get()));
+  house->object().set_active(true);
+  house->InitPopup();
+  tick(3);
+  ASSERT_EQ(map->m_guildTrashs.size(), 1u);
+  ASSERT_EQ(map->m_guildTrashs[0].get(), trash);
+  // Swept for real: closed while its reward shows, it is gone.
+  Answer(Area::Guild, Action::Clean, R"("gain":{"currency":{"gold":500}},"wastecount":0)");
+  ASSERT_TRUE(drv::click_direct(&trash->m_trashImage->object()));
+  Done();
+  EXPECT_EQ(Sent("/Guild/Clean"), 2u);
+  ASSERT_TRUE(world().run_until([&] { return !kept.get() || trash->IsShowingReward(); }, 600));
+  ASSERT_TRUE(kept.get());
+  house->object().set_active(false);
+  tick(1);
+  EXPECT_FALSE(kept.get());
 }
 
 TEST_F(GuildHouseFieldTest, TheRewardIconPrefersTheFirstItemThenTheFirstCurrency) {
@@ -533,10 +653,6 @@ TEST_F(GuildHouseFieldTest, TheRewardIconPrefersTheFirstItemThenTheFirstCurrency
 
 namespace {
 
-// A walker always heads RB (3); every other draw the middle of its range: no offset, a rest count
-// of 7, the road list's middle entry as the start.
-int32_t WalkerDraw(int32_t lo, int32_t hi) { return hi == 4 ? 3 : (lo + hi - 1) / 2; }
-
 TEST_F(GuildHouseFieldTest, TheWalkerStepsAlongTheRoadOnTheManualClock) {
   Enter({Member(kMe, 2, R"("profileids":"501;1;1")"), Member(20, 0, R"("profileids":"999")")});
   GuildFieldWalk::FixedDraw = WalkerDraw;
@@ -560,10 +676,194 @@ TEST_F(GuildHouseFieldTest, TheWalkerStepsAlongTheRoadOnTheManualClock) {
   world().run_seconds(0.6);
   EXPECT_EQ(me->m_standTile->GetPosition(), (Point{from.x + 1, from.y}));
   EXPECT_TRUE(world().run_until(
-      [&] { return me->m_standTile->GetPosition() == Point{from.x + 2, from.y}; }, 600));
+      [&] {
+        return me->m_standTile->GetPosition() == Point{from.x + 2, from.y};
+      },
+      600));
   // Closing the house hides the walkers.
   house->object().set_active(false);
   EXPECT_FALSE(me->object().active_self());
+}
+
+// The keeper writes after a wait drawn between 3 and 5 s, and draws the next wait as it starts.
+TEST_F(GuildHouseFieldTest, TheKeeperDrawsAWritingWaitOfThreeToFiveSeconds) {
+  Enter({Member(kMe, 2)});
+  std::vector<double> asked;
+  GuildFieldWalk::FixedDraw = [&](int32_t lo, int32_t hi) {
+    if (lo == 0 && hi == 2001) asked.push_back(world().time().time());
+    return hi == 2001 ? 1000 : lo;
+  };
+  ASSERT_NE(OpenHouse(), nullptr);
+  ASSERT_FALSE(asked.empty());
+  const double start = asked.front();
+  world().run_seconds(8.5);
+  ASSERT_EQ(asked.size(), 3u);
+  EXPECT_NEAR(asked[1] - start, 4.0, 0.05);
+  EXPECT_NEAR(asked[2] - start, 8.0, 0.1);
+}
+
+// One step decision of a walker with fixed draws: the way straight back is skipped unless it is
+// the only open way, the draws stop after tileFindCount, the target lies up to 20 px off the
+// cell, and a walker out of steps rests for the default 10 s instead.
+TEST_F(GuildHouseFieldTest, AStepSkipsTheWayBackWithinItsDrawsAndARestLastsItsTime) {
+  using D = GuildDefine::GUILD_CHARACTER_MOVE_DESIRE;
+  GuildFieldCharacter* me = OpenHouseWalker();
+  ASSERT_NE(me, nullptr);
+  GuildMap* map = house->m_guildMap.get();
+  // A road cell open both ways along the RB line.
+  GuildTile* cell = nullptr;
+  for (const auto& ref : map->m_moveTileList) {
+    GuildTile* t = ref.get();
+    if (t && map->FindNearMoveTile(t, D::LT) && map->FindNearMoveTile(t, D::RB)) {
+      cell = t;
+      break;
+    }
+  }
+  ASSERT_NE(cell, nullptr);
+  const Point at = cell->GetPosition();
+  std::deque<int32_t> values;
+  std::vector<std::pair<int32_t, int32_t>> asked;
+  GuildFieldWalk::FixedDraw = [&](int32_t lo, int32_t hi) {
+    asked.emplace_back(lo, hi);
+    if (values.empty()) return lo;
+    const int32_t v = values.front();
+    values.pop_front();
+    return v;
+  };
+  const auto lt = static_cast<int32_t>(D::LT), rb = static_cast<int32_t>(D::RB);
+  const std::pair<int32_t, int32_t> dir{0, 4}, off{-20, 21};
+  struct Case {
+    const char* name;
+    D last;
+    int32_t findCount;
+    std::deque<int32_t> draws;
+    bool deadEnd;
+    std::optional<Point> to;
+    std::vector<std::pair<int32_t, int32_t>> asked;
+  } cases[] = {
+      {"the way back is drawn and skipped",
+       D::RB,
+       6,
+       {lt, rb, 20, -20},
+       false,
+       Point{at.x + 1, at.y},
+       {dir, dir, off, off}},
+      {"the draws run out on the way back", D::RB, 1, {lt}, false, std::nullopt, {dir}},
+      {"the way back is taken when it is the only way",
+       D::LT,
+       6,
+       {rb, 0, 0},
+       true,
+       Point{at.x + 1, at.y},
+       {dir, off, off}},
+  };
+  for (Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.deadEnd) {
+      // Every other way out of the cell closed.
+      for (D d : {D::LT, D::LB, D::RT}) {
+        if (GuildTile* n = map->TileAt(GuildMapGeometry::Neighbour(at, d)))
+          n->m_guildTileType = GuildDefine::GUILD_TILE_TYPE::NON;
+      }
+    }
+    me->SetStandTile(cell);
+    me->m_desire = c.last;
+    me->m_leftRestTick = 3;
+    me->m_guildCharacterData.tileFindCount = c.findCount;
+    values = c.draws;
+    asked.clear();
+    me->MoveCharacter();
+    EXPECT_EQ(asked, c.asked);
+    if (c.to) {
+      EXPECT_EQ(me->m_standTile->GetPosition(), *c.to);
+      EXPECT_EQ(me->m_desire, D::RB);
+      EXPECT_EQ(me->m_leftRestTick, 2);
+      EXPECT_TRUE(me->IsGliding());
+    } else {
+      EXPECT_EQ(me->m_standTile.get(), cell);
+      EXPECT_EQ(me->m_desire, D::NULL_);
+      EXPECT_EQ(me->m_leftRestTick, 3);
+    }
+  }
+  // Out of steps: a rest of 10 s begins and the next count is drawn in [5, 10).
+  me->m_leftRestTick = 0;
+  values = {0, 7};
+  asked.clear();
+  me->MoveCharacter();
+  EXPECT_TRUE(me->m_wantRest);
+  EXPECT_EQ(me->m_leftRestTick, 7);
+  EXPECT_EQ(asked, (std::vector<std::pair<int32_t, int32_t>>{{0, 1000}, {5, 10}}));
+  world().run_seconds(9.9);
+  EXPECT_TRUE(me->m_wantRest);
+  world().run_seconds(0.2);
+  EXPECT_FALSE(me->m_wantRest);
+}
+
+// Without a road cell nobody walks: every figure stays hidden.
+TEST_F(GuildHouseFieldTest, WithoutRoadsTheFiguresStayHidden) {
+  Enter({Member(kMe, 2, R"("profileids":"501;1;1")"), Member(20, 0, R"("profileids":"501")")});
+  GuildFieldWalk::FixedDraw = WalkerDraw;
+  GuildMap* map = OpenHouse();
+  ASSERT_NE(map, nullptr);
+  ASSERT_TRUE(map->m_characterList[0]->m_characterNameText->object().active_self());
+  map->m_moveTileList.clear();
+  map->InitCharacters();
+  for (const auto& walker : map->m_characterList) {
+    EXPECT_FALSE(walker->m_characterNameText->object().active_self());
+    EXPECT_FALSE(walker->m_baseCharacterSkel->object().active_self());
+  }
+}
+
+// A figure's start is drawn among the road cells up to 50 times, passing over cells another
+// figure took and cells under trash; when every draw fails the last one is used.
+TEST_F(GuildHouseFieldTest, AStartAvoidsTakenCellsAndTrashWithinFiftyDraws) {
+  GuildTrash* heap = OpenHouseWithOneHeap();
+  ASSERT_NE(heap, nullptr);
+  GuildMap* map = house->m_guildMap.get();
+  int32_t trashed = -1;
+  for (size_t i = 0; i < map->m_moveTileList.size(); ++i) {
+    if (map->m_moveTileList[i]->GetPosition() == heap->GetPosition())
+      trashed = static_cast<int32_t>(i);
+  }
+  ASSERT_GE(trashed, 0);
+  std::deque<int32_t> values;
+  GuildFieldWalk::FixedDraw = ListDraw(values);
+  const auto member = (*GuildManager::Instance()->GetMemberList())[0];
+  struct Case {
+    const char* name;
+    std::deque<int32_t> draws;
+    int32_t start;
+  } cases[] = {
+      {"a free cell at once", {4}, 4},
+      {"a taken cell, then a free one", {5, 6}, 6},
+      {"a cell under trash, then a free one", {trashed, 2}, 2},
+      {"fifty taken cells: the last draw", std::deque<int32_t>(50, 5), 5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    map->m_characterSpawnList = {5};
+    values = c.draws;
+    map->SetGuildCharacter(member, 1);
+    GuildFieldCharacter* walker = map->m_characterList[1].get();
+    EXPECT_EQ(walker->m_standTile.get(), map->m_moveTileList[static_cast<size_t>(c.start)].get());
+    EXPECT_EQ(map->m_characterSpawnList, (std::vector<int32_t>{5, c.start}));
+    EXPECT_TRUE(values.empty());
+  }
+}
+
+// The name plate is 20 px wider than its label, a frame after the member was set.
+TEST_F(GuildHouseFieldTest, TheNamePlateFollowsItsLabelOneFrameLater) {
+  GuildFieldCharacter* me = OpenHouseWalker();
+  ASSERT_NE(me, nullptr);
+  engine::ui::RectTransform& label = engine::ui::rect_of(me->m_characterNameText->object());
+  engine::ui::RectTransform& plate = engine::ui::rect_of(me->m_characterNameBG->object());
+  label.size_delta.x = 77.0f;
+  const float before = plate.size_delta.x;
+  me->SetMember(me->GetMember());
+  EXPECT_FLOAT_EQ(plate.size_delta.x, before);
+  tick(1);
+  EXPECT_FLOAT_EQ(plate.size_delta.x, label.size_delta.x + 20.0f);
+  EXPECT_NE(plate.size_delta.x, before);
 }
 
 TEST_F(GuildHouseFieldTest, TheKeeperTalksOnceUntilTheBubbleFadesOut) {
@@ -590,8 +890,8 @@ TEST_F(GuildHouseFieldTest, TheKeeperTalksOnceUntilTheBubbleFadesOut) {
 }
 
 // A tap on a walker draws one of five voice situations of its hero: on the main map the line's
-// voice plays alone, in the house the line goes to the figure's speech line; a situation the hero
-// has no line for does nothing.
+// voice plays alone, in the house the line goes to the figure's speech bubble; a situation the
+// hero has no line for does nothing.
 TEST_F(GuildHouseFieldTest, ATappedWalkerSpeaksOneOfItsHerosVoiceLines) {
   Enter({Member(kMe, 2, R"("camppos":"1,1","profileids":"501;1;1")")}, "", 3);
   testsupport::PrepareUiSounds({{TrackPlayType::VOICE, testsupport::MakeClip("v501_ult")},
@@ -614,10 +914,8 @@ TEST_F(GuildHouseFieldTest, ATappedWalkerSpeaksOneOfItsHerosVoiceLines) {
   // The tests' units have no skeleton data, so the figure itself stays hidden: the tap goes to
   // the walker's button directly.
   ASSERT_TRUE(walker->m_characterNameText->object().active_self());
-  std::vector<std::string> spoken;
-  walker->m_dialog = [&spoken](int32_t unit, const TableData::TableData_Voice& voice) {
-    spoken.push_back(std::to_string(unit) + " " + voice.Valuse);
-  };
+  DialogTalk* mainTalk = walker->m_dialog.get();
+  ASSERT_NE(mainTalk, nullptr);
   for (const Case& c : cases) {
     SCOPED_TRACE(engine::enum_name(c.drawn));
     situation = static_cast<int32_t>(c.drawn);
@@ -625,23 +923,46 @@ TEST_F(GuildHouseFieldTest, ATappedWalkerSpeaksOneOfItsHerosVoiceLines) {
     ASSERT_TRUE(drv::click_direct(&walker->object()));
     EXPECT_EQ(testsupport::HeardClips(), c.heard);
   }
-  EXPECT_TRUE(spoken.empty());  // the main map speaks by voice alone
-  // In the house the same tap becomes a speech line of the unit, with no voice of its own.
+  // The main map speaks by voice alone: its bubble never shows.
+  EXPECT_EQ(mainTalk->GetState(), DialogBase::STATE::IDLE);
+  EXPECT_FLOAT_EQ(mainTalk->m_canvasGroup->alpha, 0.0f);
+  // In the house the same tap becomes the unit's line on the figure's bubble, whose voice plays
+  // once the bubble has faded in; the bubble closes by itself.
   main->OnExit();
   tick(2);
   GuildMap* room = OpenHouse();
   ASSERT_NE(room, nullptr);
   GuildFieldCharacter* guest = room->m_characterList[0].get();
   ASSERT_NE(guest, nullptr);
-  guest->m_dialog = walker->m_dialog;
+  DialogTalk* talk = guest->m_dialog.get();
+  ASSERT_NE(talk, nullptr);
   situation = static_cast<int32_t>(SkinKeyType::ULT);
   engine::AudioLog::clear();
   ASSERT_TRUE(drv::click_direct(&guest->object()));
-  EXPECT_EQ(spoken, std::vector<std::string>{"501 v501_ult"});
+  EXPECT_EQ(talk->GetState(), DialogBase::STATE::IN);
+  EXPECT_EQ(talk->m_dialogData.dialogType, DIALOG_TYPE::LEFT);
+  EXPECT_EQ(talk->m_dialogData.characterId, 501);
+  EXPECT_EQ(talk->m_dialogData.autoPlay, DIALOG_PLAY_TYPE::AUTOPLAY_AUTOCLOSE);
+  EXPECT_EQ(drv::text_of(&talk->object()), "v501_ult");
   EXPECT_TRUE(testsupport::HeardClips().empty());
+  world().run_seconds(0.3);
+  EXPECT_FLOAT_EQ(talk->m_canvasGroup->alpha, 1.0f);
+  EXPECT_EQ(testsupport::HeardClips(), std::vector<std::string>{"v501_ult"});
+  EXPECT_TRUE(world().run_until([&] { return talk->GetState() == DialogBase::STATE::IDLE; }, 400));
+  EXPECT_FLOAT_EQ(talk->m_canvasGroup->alpha, 0.0f);
+  // A drawn situation the hero has no line for leaves the bubble shut.
+  situation = static_cast<int32_t>(SkinKeyType::DEATH);
+  ASSERT_TRUE(drv::click_direct(&guest->object()));
+  EXPECT_EQ(talk->GetState(), DialogBase::STATE::IDLE);
+  // A figure without its bubble ignores taps, in the house and on the main map alike.
   guest->m_dialog = nullptr;
-  ASSERT_TRUE(drv::click_direct(&guest->object()));  // no speech line: nothing
-  EXPECT_EQ(spoken.size(), 1u);
+  situation = static_cast<int32_t>(SkinKeyType::ULT);
+  engine::AudioLog::clear();
+  ASSERT_TRUE(drv::click_direct(&guest->object()));
+  EXPECT_EQ(talk->GetState(), DialogBase::STATE::IDLE);
+  guest->m_guildMapType = GuildDefine::GUILD_MAP_TYPE::MAIN;
+  ASSERT_TRUE(drv::click_direct(&guest->object()));
+  EXPECT_TRUE(testsupport::HeardClips().empty());
 }
 
 TEST(GuildFieldWalkers, TheKeepersTalkTableCoversTheTenDraws) {

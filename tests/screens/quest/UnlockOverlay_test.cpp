@@ -257,6 +257,18 @@ TEST_F(UnlockOverlayTest, AnOverlayWithoutRowShowsTheElementOpen) {
   EXPECT_TRUE(Shown(b.badge));
 }
 
+// An overlay listens to unlock changes once while enabled, and not while disabled.
+TEST_F(UnlockOverlayTest, AnOverlayListensOnceWhileEnabled) {
+  Tables("1-5");
+  const int before = UnlockManager::OnChangeUnLockContent.count();
+  LockedButton b = Button("House");
+  EXPECT_EQ(UnlockManager::OnChangeUnLockContent.count(), before + 1);
+  b.lock->object().set_active(false);
+  EXPECT_EQ(UnlockManager::OnChangeUnLockContent.count(), before);
+  b.lock->object().set_active(true);
+  EXPECT_EQ(UnlockManager::OnChangeUnLockContent.count(), before + 1);
+}
+
 TEST_F(UnlockOverlayTest, TheAnnouncementWaitsItsDelayThenNeedsOneCloseAName) {
   TutorialManager::SetUi(std::make_shared<QuestScreensTutorialUi>());
   ClearSounds();

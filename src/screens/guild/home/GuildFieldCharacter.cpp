@@ -14,6 +14,7 @@
 #include "engine/core/world.h"
 #include "engine/ui/controls.h"
 #include "screens/guild/home/GuildMap.h"
+#include "screens/quest/dialog/DialogTalk.h"
 #include "tables/registry/Guild.h"
 #include "tables/registry/Unit.h"
 #include "ui/popups/PopupTemplates.h"
@@ -347,6 +348,13 @@ GuildFieldCharacter* GuildFieldCharacter::Build(engine::SceneObject& parent) {
   plate->add_component<engine::ui::Image>()->raycast_target = false;
   walker->m_characterNameBG = plate->add_component<AtlasImage>();
   walker->m_characterNameText = PopupTemplates::Label(*plate, "Name", {0, 0}, {100, 30});
+  // The speech bubble above the plate, transparent until a line fades it in.
+  engine::SceneObject* bubble = PopupTemplates::Child(*root, "Talk", {0, 150}, {300, 90});
+  bubble->add_component<engine::ui::Image>()->raycast_target = false;
+  auto* talk = bubble->add_component<DialogTalk>();
+  talk->m_canvasGroup = bubble->add_component<engine::ui::CanvasGroup>();
+  talk->m_dialogText = PopupTemplates::Label(*bubble, "Text", {0, 0}, {280, 80});
+  walker->m_dialog = talk;
   // A tap anywhere on the figure reaches the walker.
   root->add_component<engine::ui::Button>()->on_click.add(
       [w = engine::Ref<GuildFieldCharacter>(walker)] {
@@ -357,7 +365,7 @@ GuildFieldCharacter* GuildFieldCharacter::Build(engine::SceneObject& parent) {
 }
 
 void GuildFieldCharacter::OnClick() {
-  if (!m_member) return;
+  if (!m_member || !m_dialog.get()) return;
   const std::vector<int32_t> ids = Utils::ParseProfileIDs(m_member->profileids);
   if (ids.empty()) return;
   const int32_t unitId = ids.front();
@@ -367,7 +375,9 @@ void GuildFieldCharacter::OnClick() {
       TableManager::Skin::FindVoice(unitId, Helper_Skin::GetSkinKey(key));
   if (!voice) return;
   if (m_guildMapType == GuildDefine::GUILD_MAP_TYPE::HOUSE) {
-    if (m_dialog) m_dialog(unitId, *voice);
+    m_dialog->PlayDialog(DialogData(0.0f, true, DIALOG_TYPE::LEFT, unitId, voice->Valuse,
+                                    DIALOG_PLAY_TYPE::AUTOPLAY_AUTOCLOSE, voice),
+                         nullptr);
     return;
   }
   if (AudioManager::IsQuitting()) return;

@@ -23,6 +23,7 @@
 #include "ui/widgets/AtlasImage.h"
 #include "ui/widgets/LocalizeString.h"
 
+class DialogTalk;
 class GuildMap;
 class GuildTile;
 
@@ -61,10 +62,10 @@ class GuildFieldCharacter : public engine::Component {
   engine::Ref<AtlasImage> m_characterNameBG;
   engine::Ref<LocalizeString> m_characterNameText;
   GuildCharacterData m_guildCharacterData;
-  // The figure's speech line in the house: the story dialogue's talk part shows the voice row's
-  // text (Valuse) as a left line of the unit that closes by itself, with the row's voice. Without
-  // it a tap in the house does nothing.
-  std::function<void(int32_t unitId, const TableData::TableData_Voice& voice)> m_dialog;
+  // The figure's speech bubble: in the house a tap shows the voice row's text (Valuse) on it as
+  // a left line of the unit that closes by itself and speaks the row's voice. The template has
+  // one; a figure without it ignores taps.
+  engine::Ref<DialogTalk> m_dialog;
   engine::Ref<GuildMap> m_guildMap;
   Shared<Member> m_member;
   engine::Ref<GuildTile> m_standTile, m_prevTile;
@@ -86,13 +87,13 @@ class GuildFieldCharacter : public engine::Component {
   void UpdateCharacterAnim(const std::string& animName, bool isLoop);
   // A tap: one of the hero's voice lines, drawn among its get, ultimate, death, entry and
   // greeting lines; in the house as a speech line, on the main map as the voice alone (the
-  // voice track stopped first, the effects lowered meanwhile). A drawn line the unit lacks does
-  // nothing.
+  // voice track stopped first, the effects lowered meanwhile). A drawn line the unit lacks, or a
+  // figure without its speech bubble, does nothing.
   void OnClick();
   // Whether the glide to the last step's target is under way.
   bool IsGliding() const { return m_gliding; }
 
-  // The figure template: the skeleton, the name plate and its label; hidden.
+  // The figure template: the skeleton, the name plate and its label, the speech bubble; hidden.
   static GuildFieldCharacter* Build(engine::SceneObject& parent);
 
  protected:

@@ -268,6 +268,26 @@ TEST_F(TutorialManagerTest, TheFadeOutRunsItsCallbackAfterItsTimeOrEndsTheTutori
   EXPECT_EQ(tutorials.m_currTutorialWindowIndex, -1);
 }
 
+// The auto toggle waits its half second on the manager's object: the tutorial's end meanwhile
+// does not stop it.
+TEST_F(TutorialManagerTest, TheAutoToggleComesHalfASecondLaterAndOutlivesTheTutorial) {
+  Rows({{1, 1, "JoinShop", "Fix", true}});
+  TutorialManager& tutorials = Start();
+  tutorials.BeginTutorial(TutorialStartType::JoinShop);
+  ASSERT_TRUE(tutorials.IsPlaying());
+  ui_->trace.clear();
+  tutorials.TutorialToggleSkillOn();
+  tick(100);
+  tutorials.EndTutorial(false);
+  EXPECT_FALSE(tutorials.IsPlaying());
+  tick(300);
+  EXPECT_TRUE(ui_->trace.empty());
+  tick(200);
+  EXPECT_EQ(ui_->trace, std::vector<std::string>{"auto"});
+  tick(1000);
+  EXPECT_EQ(ui_->trace.size(), 1u);
+}
+
 TEST_F(TutorialManagerTest, TheLimitBreakNeedsFiveHeroesAtTheGradeTenCap) {
   for (int32_t g = 1; g <= 10; ++g) {
     auto grade = AddRow(group_->UnitGradeLVTable);
