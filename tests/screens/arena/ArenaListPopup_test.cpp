@@ -22,6 +22,7 @@
 #include "engine/ui/input.h"
 #include "net/NetTestSupport.h"
 #include "screens/arena/ArenaSeasonTables.h"
+#include "screens/arena/GeneralArenaPopup.h"
 #include "screens/arena/WorldArenaPopup.h"
 #include "screens/heroes/troops/HeroTroopPopup_New.h"
 #include "screens/lobby/LobbyHubWindows.h"
@@ -187,6 +188,19 @@ TEST_F(ArenaListPopupTest, OpeningAsksForTheMainDataAndFillsBothPanels) {
   }
 }
 
+TEST_F(ArenaListPopupTest, ARefusedMainCallKeepsBothPanelsHidden) {
+  game_.answer_result(Area::Arena, Action::Main, 5);
+  auto* popup = GuiManager::Instance()->Show<ArenaListPopup>(GuiManager::ELayerType::Front, true);
+  ASSERT_NE(popup, nullptr);
+  popup->InitializePopup();
+  Done();
+  world().tick();
+  EXPECT_EQ(Sent("/Arena/Main"), 1u);
+  EXPECT_EQ(Shown("General"), "hidden");
+  EXPECT_EQ(Shown("World"), "hidden");
+  EXPECT_EQ(Sent("/Mail/Inbox"), 0u);
+}
+
 TEST_F(ArenaListPopupTest, ATapInASettlementBreakShowsTheRestAndOpensNothing) {
   ArenaListPopup* popup = Open(R"("rank":3,"tier":3,"worldrank":5)");
   ASSERT_NE(popup, nullptr);
@@ -196,7 +210,10 @@ TEST_F(ArenaListPopupTest, ATapInASettlementBreakShowsTheRestAndOpensNothing) {
   // The general season's settlement, its first hour: at 00:20, 40 minutes are left.
   At("2024-03-04T00:20:00");
   ASSERT_TRUE(drv::click(std::string(kListFrame) + "General"));
+  Done();
   world().tick();
+  EXPECT_EQ(Sent("/Arena/Enter"), 0u);
+  EXPECT_FALSE(GuiManager::Instance()->IsShowExistGUI<GeneralArenaPopup>());
   EXPECT_EQ(BoxMessage(), "ui_localize_arean_not_use_time : 00d 00h 40m");
   CloseBox();
   world().tick();

@@ -264,6 +264,57 @@ TEST_F(PveRankingPopupTest, TheBoardTabListsTheRankersWithTheirRanksAndProfiles)
   EXPECT_EQ(PveRankingBoardEntity::ScoreText(0), "-");
 }
 
+TEST_F(PveRankingPopupTest, TheBoardAndClearRewardTabBarsSkipTheirOwnTabAndCloseTheirPopup) {
+  OpenFromTheArea();
+  ASSERT_TRUE(Shown());
+  GuiManager* gui = GuiManager::Instance();
+  auto settle = [this] {
+    world().run_seconds(0.7);
+    Done();
+    world().tick();
+  };
+  // A Ranking reply without ranks: an empty board.
+  Answer(Area::PveRanking, Action::Ranking, R"("myrank":0)");
+  ASSERT_TRUE(drv::click("Front/PveRankingPopup/Tabs/Ranking"));
+  settle();
+  ASSERT_TRUE(gui->IsShowExistGUI<PveRankingBoardPopup>());
+  EXPECT_EQ(gui->Find<PveRankingBoardPopup>()->m_scrollContent->itemCount(), 0);
+  const std::string board = "Front/PveRankingBoardPopup/Frame/Tabs/";
+  EXPECT_TRUE(drv::visible(board + "Ranking/Active"));
+  EXPECT_FALSE(drv::visible(board + "ClearReward/Active"));
+  // The board's own tab does nothing.
+  size_t before = game_.requests().size();
+  ASSERT_TRUE(drv::click(board + "Ranking"));
+  settle();
+  EXPECT_TRUE(PathsSince(before).empty());
+  EXPECT_TRUE(gui->IsShowExistGUI<PveRankingBoardPopup>());
+  // The clear rewards replace the board behind the wipe; the screen under them stays.
+  ASSERT_TRUE(drv::click(board + "ClearReward"));
+  EXPECT_TRUE(gui->IsShowExistGUI<PveRankingBoardPopup>()) << "not before the wipe";
+  settle();
+  EXPECT_FALSE(gui->IsShowExistGUI<PveRankingBoardPopup>());
+  ASSERT_TRUE(gui->IsShowExistGUI<PveRankClearRewardPopup>());
+  EXPECT_TRUE(Shown());
+  // A refused Ranking leaves the clear rewards open; an answered one swaps them for the board.
+  const std::string clears = "Front/PveRankClearRewardPopup/Frame/Tabs/";
+  before = game_.requests().size();
+  game_.answer_result(Area::PveRanking, Action::Ranking, 5);
+  ASSERT_TRUE(drv::click(clears + "Ranking"));
+  settle();
+  EXPECT_EQ(PathsSince(before), std::vector<std::string>{"/PveRanking/Ranking"});
+  EXPECT_TRUE(gui->IsShowExistGUI<PveRankClearRewardPopup>());
+  EXPECT_FALSE(gui->IsShowExistGUI<PveRankingBoardPopup>());
+  game_.reset(Area::PveRanking, Action::Ranking);
+  Answer(Area::PveRanking, Action::Ranking,
+         R"("myrank":0,"ranks":[{"playerid":11,"nickname":"A","score":900}])");
+  ASSERT_TRUE(drv::click(clears + "Ranking"));
+  settle();
+  EXPECT_FALSE(gui->IsShowExistGUI<PveRankClearRewardPopup>());
+  ASSERT_TRUE(gui->IsShowExistGUI<PveRankingBoardPopup>());
+  EXPECT_EQ(gui->Find<PveRankingBoardPopup>()->m_scrollContent->itemCount(), 1);
+  EXPECT_TRUE(Shown());
+}
+
 TEST_F(PveRankingPopupTest, TheRewardBandsFrameThePlayersBandAndTheClearRewardsCheckTheReached) {
   auto info = std::make_shared<ServerProtocol::ResPveRankingEnter>();
   info->rewardindex = 2;
