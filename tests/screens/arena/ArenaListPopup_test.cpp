@@ -34,6 +34,7 @@
 #include "tables/rows/SystemTables.h"
 #include "tables/rows/WorldArenaConfigBossTables.h"
 #include "ui/popups/ConfirmPopup.h"
+#include "ui/service/RedDotManager.h"
 #include "ui/windows/GuiManager.h"
 #include "ui/windows/UIScreenEffect.h"
 
@@ -274,14 +275,21 @@ TEST_F(ArenaListPopupTest, TheWorldPanelOpensTheWorldArenaOnItsFightTab) {
 TEST_F(ArenaListPopupTest, TheMailboxIsAskedAtTheDayAndTheSeasonEnds) {
   // 30 seconds before the world arena's day ends (and 4 days before the season does).
   At("2024-03-06T23:59:30");
+  int mailDots = 0;
+  const engine::Connection dots = RedDotManager::OnRefresh.add(
+      [&mailDots](RedDotType type) { mailDots += type == RedDotType::MAIL; });
   ArenaListPopup* popup = Open(R"("rank":3,"tier":3,"worldrank":5)");
   ASSERT_NE(popup, nullptr);
   time_->set_step(1.0);
   for (int i = 0; i < 25; ++i) world().tick();
   EXPECT_EQ(Sent("/Mail/Inbox"), 0u);
+  const int dotsBefore = mailDots;
   for (int i = 0; i < 10; ++i) world().tick();
   Done();
   EXPECT_EQ(Sent("/Mail/Inbox"), 1u);
+  // The reply redraws the mail dots.
+  EXPECT_GT(mailDots, dotsBefore);
+  RedDotManager::OnRefresh.remove(dots);
   // 30 seconds before the general season ends, which is also a day's end: both timers ask.
   time_->set_step(0.001);
   At("2024-03-10T23:59:30");

@@ -10,7 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../shop/ShopScreens.h"
@@ -20,6 +22,7 @@
 #include "content/quest/QuestPackage.h"
 #include "content/quest/TriggerManager.h"
 #include "content/shop/ContentShopManager.h"
+#include "core/TimeManager.h"
 #include "engine/assets/templates.h"
 #include "screens/lobby/LobbyHubWindows.h"
 #include "screens/lobby/LobbySources.h"
@@ -213,6 +216,24 @@ TEST_F(PveRankingPopupTest, TheSeasonsLastDayChangeClosesTheScreenAfterItsNotice
   ASSERT_TRUE(drv::click("Front/ConfirmPopup/Frame/Confirm"));
   world().tick();
   EXPECT_FALSE(Shown());
+}
+
+TEST_F(PveRankingPopupTest, OpeningCountsTheSeasonsWholeDaysLeft) {
+  // Seasons of 14 days from 2024-03-01.
+  Tables({.config = {{"PveRank.SeasonDays", "14"}}});
+  const engine::DateTime start = TimeManager::PveRankingDefaultTime;
+  TimeManager::PveRankingDefaultTime = *engine::DateTime::parse("2024-03-01T00:00:00");
+  PveRankingManager::Instance()->currentInfo =
+      std::make_shared<ServerProtocol::ResPveRankingEnter>();
+  const std::pair<const char*, int32_t> cases[] = {
+      {"2024-03-05T12:00:00", 9}, {"2024-03-14T18:00:00", 0}, {"2024-03-15T06:00:00", 13}};
+  for (auto [when, days] : cases) {
+    SCOPED_TRACE(when);
+    TimeManager::Instance()->SetBaseTime(*engine::DateTime::parse(when));
+    ASSERT_TRUE(PveRankingPopup::Open());
+    EXPECT_EQ(Popup()->m_resetDay, days);
+  }
+  TimeManager::PveRankingDefaultTime = start;
 }
 
 TEST_F(PveRankingPopupTest, TheBoardTabListsTheRankersWithTheirRanksAndProfiles) {
