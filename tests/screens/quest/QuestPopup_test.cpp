@@ -35,6 +35,7 @@
 #include "tables/registry/Event.h"
 #include "tables/rewards/RewardEnvironment.h"
 #include "tables/rows/QuestTables.h"
+#include "ui/service/RedDotManager.h"
 #include "ui/widgets/ItemBoxCache.h"
 #include "ui/widgets/ItemSlotTemplate.h"
 #include "ui/widgets/MenuSpread.h"
@@ -455,8 +456,10 @@ TEST_F(QuestPopupTest, TheDailyBoardEntersAgainAtTheDaysResetUntilItsTabIsLeft) 
 TEST_F(QuestPopupTest, TheMainTabListsTheLineAndClaimsIt) {
   QuestPopup* popup = Open(kBoards);
   ASSERT_NE(popup, nullptr);
+  engine::AudioLog::clear();
   popup->m_MainToggle->set_is_on(true);
   world().tick();
+  EXPECT_EQ(testsupport::HeardClips(), Texts{"Btn_Tap"});
   EXPECT_FALSE(popup->m_DailyToggle->is_on());
   EXPECT_FALSE(drv::visible(&popup->m_DailySubWindow->object()));
   EXPECT_FALSE(Dot(popup->m_RedDot_Main));
@@ -527,11 +530,25 @@ TEST_F(QuestPopupTest, AGoButtonOnMainShowsTheCampaignMenu) {
 TEST_F(QuestPopupTest, ClosingAsksForTheNewQuestFlag) {
   QuestPopup* popup = Open(kBoards);
   ASSERT_NE(popup, nullptr);
+  int eventDots = 0;
+  const engine::Connection dots = RedDotManager::OnRefresh.add(
+      [&eventDots](RedDotType type) { eventDots += type == RedDotType::EVENT; });
   before = game_.requests().size();
   popup->OnExit();
   Done();
+  RedDotManager::OnRefresh.remove(dots);
   EXPECT_EQ(PathsSince(before), Texts{"/Quest/New"});
   EXPECT_FALSE(GuiManager::Instance()->IsShowExistGUI<QuestPopup>());
+  EXPECT_GE(eventDots, 1);
+}
+
+TEST_F(QuestPopupTest, AListedQuestWithoutStateRowScoresZero) {
+  QuestPopup* popup = Open(R"("daily":{"point":0,"list":[{"index":101,"score":10}]})");
+  ASSERT_NE(popup, nullptr);
+  auto* row = RowOf<QuestDailyEntity>(*popup, 102);
+  ASSERT_NE(row, nullptr);
+  EXPECT_EQ(row->m_AmountText->GetText(), "<color=#73F138>0</color>/10");
+  EXPECT_TRUE(drv::visible(&row->m_MoveButton->object()));
 }
 
 TEST_F(QuestPopupTest, NoQuestStateListsNothing) {
