@@ -22,6 +22,7 @@
 #include "engine/ui/input.h"
 #include "net/NetTestSupport.h"
 #include "screens/arena/ArenaSeasonTables.h"
+#include "screens/arena/ArenaTrainningPopup.h"
 #include "screens/arena/GeneralArenaPopup.h"
 #include "screens/arena/WorldArenaPopup.h"
 #include "screens/heroes/troops/HeroTroopPopup_New.h"
@@ -270,6 +271,23 @@ TEST_F(ArenaListPopupTest, TheWorldPanelOpensTheWorldArenaOnItsFightTab) {
   auto* screen = GuiManager::Instance()->Find<WorldArenaPopup>();
   ASSERT_NE(screen, nullptr);
   EXPECT_EQ(screen->m_eCurrentTapType, WorldArenaTapType::Fight);
+}
+
+TEST_F(ArenaListPopupTest, TheWorldPanelsCornerButtonOpensTheTraining) {
+  const bool registered = engine::TemplateRegistry::has("UI/Popup/ArenaTrainningPopup");
+  ArenaTrainningPopup::Register();
+  ArenaListPopup* popup = Open(R"("rank":3,"tier":3,"worldrank":5)");
+  ASSERT_NE(popup, nullptr);
+  const std::string corner = std::string(kListFrame) + "World/TopRight";
+  engine::SceneObject* icon = drv::find(corner + "/Icon");
+  ASSERT_NE(icon, nullptr);
+  EXPECT_EQ(icon->get_component<AtlasImage>()->GetImageName(), "Icon_Training1");
+  EXPECT_EQ(popup->m_WorldArena->m_TopRightBtnText->key, "ui_localize_training");
+  ASSERT_TRUE(drv::click(corner));
+  Done();
+  world().tick();
+  EXPECT_TRUE(GuiManager::Instance()->IsShowExistGUI<ArenaTrainningPopup>());
+  if (!registered) engine::TemplateRegistry::remove("UI/Popup/ArenaTrainningPopup");
 }
 
 TEST_F(ArenaListPopupTest, TheMailboxIsAskedAtTheDayAndTheSeasonEnds) {
