@@ -50,32 +50,34 @@ class PveRankingPopupTest : public shopscreens::ShopScreenTest {
     ASSERT_TRUE(UIScreenEffectManager::Instance()->Initialize());
     PveRankingPopup::Register();
     ContentShopPopup::Register();
-    Tables({.more = [](TableData::TableGroup& g) {
-      auto league = registrytest::AddRow(g.PveNoblityTable);
-      league->idx = 0;
-      league->Noblity = "Baron";
-      league->Challenge1_ID = league->Challenge2_ID = league->Challenge3_ID = 1;
-      league->AccountReward_TN = {"CURRENCY,GOLD,10", "CURRENCY,GOLD,5", "CURRENCY,GOLD,1"};
-      for (int32_t count : {5, 10, 20}) {
-        auto row = registrytest::AddRow(g.PveClearRewardTable);
-        row->ClearCount = count;
-        row->Reward = "CURRENCY,STAR," + std::to_string(count);
-      }
-      auto challenge = registrytest::AddRow(g.PveChallengeTable);
-      challenge->Challenge_ID = 1;
-      challenge->Challenge_Lv = 1;
-      challenge->Challenge_Name = "CHALLENGE_1";
-      auto shop = registrytest::AddRow(g.ContentShopTable);
-      shop->Index = 60;
-      shop->ShopCatogoryId = "PveRanking";
-      auto slot = registrytest::AddRow(g.ContentShopArrangementTable);
-      slot->Index = 3001;
-      slot->SubIndex = 1;
-      slot->ShopCategoryID = "PveRanking";
-      auto help = registrytest::AddRow(g.ContentHelpTable);
-      help->Index = 1, help->ContentId = "PveRanking", help->HelpId = "help_pve_ranking";
-      help->helponoff = true;
-    }});
+    // Three reward bands, of which only the first has a readable percent.
+    Tables({.config = {{"PveRank.AccountReward_T1", "10.5"}, {"PveRank.AccountReward_T2", "top"}},
+            .more = [](TableData::TableGroup& g) {
+              auto league = registrytest::AddRow(g.PveNoblityTable);
+              league->idx = 0;
+              league->Noblity = "Baron";
+              league->Challenge1_ID = league->Challenge2_ID = league->Challenge3_ID = 1;
+              league->AccountReward_TN = {"CURRENCY,GOLD,10", "CURRENCY,GOLD,5", "CURRENCY,GOLD,1"};
+              for (int32_t count : {5, 10, 20}) {
+                auto row = registrytest::AddRow(g.PveClearRewardTable);
+                row->ClearCount = count;
+                row->Reward = "CURRENCY,STAR," + std::to_string(count);
+              }
+              auto challenge = registrytest::AddRow(g.PveChallengeTable);
+              challenge->Challenge_ID = 1;
+              challenge->Challenge_Lv = 1;
+              challenge->Challenge_Name = "CHALLENGE_1";
+              auto shop = registrytest::AddRow(g.ContentShopTable);
+              shop->Index = 60;
+              shop->ShopCatogoryId = "PveRanking";
+              auto slot = registrytest::AddRow(g.ContentShopArrangementTable);
+              slot->Index = 3001;
+              slot->SubIndex = 1;
+              slot->ShopCategoryID = "PveRanking";
+              auto help = registrytest::AddRow(g.ContentHelpTable);
+              help->Index = 1, help->ContentId = "PveRanking", help->HelpId = "help_pve_ranking";
+              help->helponoff = true;
+            }});
     ServicePopups::Register();
     LobbySources::PveRankingEnter = [](std::function<void()> entered) {
       PveRankingManager::Instance()->Send_Enter(std::move(entered));
@@ -347,12 +349,17 @@ TEST_F(PveRankingPopupTest, TheRewardBandsFrameThePlayersBandAndTheClearRewardsC
   bands->InitPopup();
   world().tick();
   std::vector<bool> framed;
+  std::vector<std::string> percents;
   for (int32_t i = 0; i < bands->m_scrollContent->itemCount(); ++i) {
     auto* row = bands->m_scrollContent->GetInstanceObject(i)->get_component<PveRankInfoEntity>();
     framed.push_back(row->m_myFrame->active_self());
     EXPECT_EQ(row->m_rankTitle->key, "ui_localize_pveranking_upper1");
+    const auto& params = row->m_rankTitle->paramList;
+    percents.push_back(params && !params->empty() ? params->front() : "none");
   }
   EXPECT_EQ(framed, (std::vector<bool>{false, true, false}));
+  // The bands beyond the readable percents read 0.
+  EXPECT_EQ(percents, (std::vector<std::string>{"10.5", "0.0", "0.0"}));
 
   auto* clears =
       GuiManager::Instance()->Show<PveRankClearRewardPopup>(GuiManager::ELayerType::Front, true);
