@@ -136,10 +136,14 @@ TEST_F(QuestMoveTest, EachDestinationSendsWipesAndOpensInItsOrder) {
       {Move::Ability, {}, false, "hidden", {}},
       {Move::WorldBoss, {}, false, "hidden", {}},
   };
-  // The arena screens without templates, whatever other tests registered: each is logged.
-  for (const char* name : {"UI/Popup/ArenaListPopup", "UI/Popup/WorldArenaPopup",
-                           "UI/Popup/GeneralArenaPopup", "UI/Popup/ArenaRecordPopup"})
+  // The destinations' screens without templates and the event boss pages not installed,
+  // whatever other tests registered: each is logged.
+  for (const char* name :
+       {"UI/Popup/ArenaListPopup", "UI/Popup/WorldArenaPopup", "UI/Popup/GeneralArenaPopup",
+        "UI/Popup/ArenaRecordPopup", "UI/Popup/PveRankingPopup", "UI/Popup/DungeonStagePopup",
+        "UI/Popup/BountyPopup", "UI/Popup/ContentShopPopup", "UI/Popup/CashShopPopup"})
     engine::TemplateRegistry::remove(name);
+  QuestMove::OpenEventBossPopup = nullptr;
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(engine::enum_name(c.move)));
     Reset();
