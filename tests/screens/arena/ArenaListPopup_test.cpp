@@ -260,6 +260,21 @@ TEST_F(ArenaListPopupTest, TheAreaWindowsArenaButtonOpensTheListBehindTheWipe) {
   if (!areaRegistered) engine::TemplateRegistry::remove("UI/Popup/AreaMainWindow");
 }
 
+TEST_F(ArenaListPopupTest, ATapOnTheLockedWorldPanelDoesNothing) {
+  Tables(false);
+  ArenaListPopup* popup = Open(R"("rank":3,"tier":3,"worldrank":5)");
+  ASSERT_NE(popup, nullptr);
+  // In the world arena's break too: no box either.
+  At("2024-03-11T00:05:00");
+  const size_t seen = game_.requests().size();
+  ASSERT_TRUE(drv::click(std::string(kListFrame) + "World"));
+  Done();
+  world().tick();
+  EXPECT_EQ(game_.requests().size(), seen);
+  EXPECT_FALSE(GuiManager::Instance()->IsShowExistGUI<WorldArenaPopup>());
+  EXPECT_FALSE(GuiManager::Instance()->IsShowExistGUI<ConfirmPopup>());
+}
+
 TEST_F(ArenaListPopupTest, TheWorldPanelOpensTheWorldArenaOnItsFightTab) {
   ArenaListPopup* popup = Open(R"("rank":3,"tier":3,"worldrank":5)");
   ASSERT_NE(popup, nullptr);
