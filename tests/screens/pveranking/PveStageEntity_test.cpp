@@ -250,6 +250,10 @@ TEST_F(PveStageCardTest, TheStatusWindowShowsTheBandRewardTheClearProgressAndThe
     EXPECT_EQ(clearShown, c.clearSlots);
     EXPECT_EQ(window->m_clearRewardCount->GetText(), c.progress);
   }
+  // The player's own icon without gender, and the season score (no stage cleared here).
+  ASSERT_NE(window->m_profileSlot.get(), nullptr);
+  EXPECT_EQ(window->m_profileSlot->m_Info.type, PlayerProfileType::HIDESEX);
+  EXPECT_EQ(window->m_currentScore->GetText(), "0");
   PveRankEmblemSlot* emblem = window->m_emblemSlot.get();
   ASSERT_NE(emblem, nullptr);
   EXPECT_EQ(emblem->m_level->GetText(), "Lv.41 ~ 60");
