@@ -310,7 +310,13 @@ ArenaCategoryEntity* ArenaListPanel(engine::SceneObject& parent, const char* nam
   panel->m_RightPanel = ArenaListPanelPart(*o, "RightPanel", {250, -180});
   LocalizeString* label = nullptr;
   engine::ui::Button* corner = PopupTemplates::ButtonWithLabel(*o, "TopRight", {360, 250}, &label);
-  panel->m_TopRightButton = corner->object().add_component<CustomButton>();
+  auto* custom = corner->object().add_component<CustomButton>();
+  panel->m_TopRightButton = custom;
+  // The button takes the tap before the custom button on the same object: it runs the custom
+  // button's action.
+  corner->on_click.add([custom = engine::Ref<CustomButton>(custom)] {
+    if (CustomButton* b = custom.get(); b && b->Enabled()) b->m_ButtonAction.raise();
+  });
   panel->m_TopRightBtnText = label;
   panel->m_TopRightBtnIcon = ArenaListImage(corner->object(), "Icon", {-60, 0}, {50, 50});
   engine::SceneObject* lock = Child(*o, "JoinLock", {0, 0}, {900, 600});

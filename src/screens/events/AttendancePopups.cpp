@@ -18,9 +18,9 @@
 #include "screens/events/EventListPopup.h"
 #include "screens/events/EventPageTemplates.h"
 #include "screens/events/EventTimeLabel.h"
+#include "screens/items/RewardPopup.h"
 #include "tables/rewards/Helper_Reward.h"
 #include "ui/popups/PopupTemplates.h"
-#include "ui/widgets/ItemSlotTemplate.h"
 #include "ui/windows/GuiManager.h"
 
 namespace D = ZKShare::Define;
@@ -558,8 +558,7 @@ void AttendancePopups::Register() {
   engine::TemplateRegistry::add(kAttendanceDayRow, BuildAttendanceDaySlot);
   engine::TemplateRegistry::add(kAttendanceChest, BuildAttendanceChest);
   // The preview's pooled reward slot.
-  engine::TemplateRegistry::add(std::string(DefineObjectPool::ITEM_TABLE_BOX),
-                                ItemSlotTemplate::BuildRow<ItemTableRewardSlot>);
+  RewardPopup::RegisterPooledSlot();
   engine::TemplateRegistry::add("UI/Popup/AttendancePopup7Day", BuildAttendancePopup7Day);
   engine::TemplateRegistry::add("UI/Popup/AttendanceMonthlyPopup", BuildAttendanceMonthlyPopup);
   GuiManager::RegisterWindow<AttendancePopup7Day>();

@@ -1,6 +1,7 @@
 #include "screens/gacha/GachaBonusSilder.h"
 
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "battle/presentation/ButtonSound.h"
@@ -8,11 +9,11 @@
 #include "core/ObjectPoolManager.h"
 #include "engine/assets/templates.h"
 #include "model/DefineObjectPool.h"
+#include "screens/items/RewardPopup.h"
 #include "tables/registry/Gacha.h"
 #include "tables/rewards/Helper_Reward.h"
 #include "tables/rewards/RewardEnvironment.h"
 #include "ui/popups/PopupTemplates.h"
-#include "ui/widgets/ItemSlotTemplate.h"
 #include "ui/widgets/ItemSlotVariants.h"
 
 namespace {
@@ -202,8 +203,6 @@ GachaBonusSilder* GachaBonusSilder::Build(engine::SceneObject& root) {
 }
 
 void GachaBonusSilder::RegisterTemplates() {
-  engine::TemplateRegistry::add(kRewardSlot, [](engine::SceneObject& root) {
-    ItemSlotTemplate::Build(root);
-    root.add_component<ItemTableRewardSlot>();
-  });
+  static_assert(std::string_view(kRewardSlot) == DefineObjectPool::ITEM_TABLE_BOX);
+  RewardPopup::RegisterPooledSlot();
 }

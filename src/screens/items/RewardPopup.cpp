@@ -1,8 +1,11 @@
 #include "screens/items/RewardPopup.h"
 
+#include <string>
+
 #include "battle/skills/fx/ParticleBase.h"
 #include "engine/assets/templates.h"
 #include "engine/media/particles.h"
+#include "model/DefineObjectPool.h"
 #include "screens/heroes/ui/HeroManagePopup.h"
 #include "screens/heroes/ui/HeroSlot.h"
 #include "screens/items/HeroRewardController.h"
@@ -75,6 +78,11 @@ void RewardPopup::SetActiveRewardTitle(bool active) {
   if (engine::SceneObject* title = m_RewardTitleParent.get()) title->set_active(active);
 }
 
+void RewardPopup::RegisterPooledSlot() {
+  engine::TemplateRegistry::add(std::string(DefineObjectPool::ITEM_TABLE_BOX),
+                                ItemSlotTemplate::BuildRow<ItemTableRewardSlot>);
+}
+
 void RewardPopup::Register() {
   static_assert(std::string_view(GuiRewardUi::kRewardPopup) == "RewardPopup");
   // Its hero slots open the promotion result window.
@@ -90,6 +98,7 @@ void RewardPopup::Register() {
   engine::TemplateRegistry::add(HeroRewardController::kRowTemplate, [](engine::SceneObject& root) {
     HeroSlotTemplates::Build<HeroSlotRewrad>(root);
   });
+  RegisterPooledSlot();
   engine::TemplateRegistry::add("UI/Popup/RewardPopup", BuildRewardPopup);
   GuiManager::RegisterWindow<RewardPopup>();
   RewardPopupBase::InitHeroRewards = [](engine::SceneObject& view,

@@ -31,9 +31,12 @@ class RewardPopup : public RewardPopupBase {
   // The layout below the dimming background: title, effect, the three views and the close button.
   static void BuildLayout(engine::SceneObject& root, RewardPopup& popup);
 
-  // Registers the window class, its template and its rows' templates, and the filler of the
-  // base's hero view.
+  // Registers the window class, its template and its rows' templates, the pooled reward slot and
+  // the filler of the base's hero view.
   static void Register();
+  // The reward slot the object pools hand out by its pooled name ("ItemTableRewardSlot"), which
+  // the quest boxes' and the attendance chests' reward views take from the common UI pool.
+  static void RegisterPooledSlot();
 
  protected:
   void OnCreate() override {}

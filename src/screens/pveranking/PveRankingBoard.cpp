@@ -10,6 +10,7 @@
 #include "engine/assets/templates.h"
 #include "engine/base/format.h"
 #include "model/DefineSpriteAtlas.h"
+#include "screens/pveranking/PveRankingPopup.h"
 #include "tables/registry/Config.h"
 #include "tables/registry/MiniGame.h"
 #include "tables/rewards/Helper_Reward.h"
@@ -320,6 +321,12 @@ PveRankEmblemSlot* PveBoardEmblem(engine::SceneObject& frame) {
   return emblem->get_component<PveRankEmblemSlot>();
 }
 
+// The tab bar of a popup that is one of the bar's tabs: its own tab does nothing, the others
+// close it behind the wipe.
+void PveBoardTabs(engine::SceneObject& frame, PveRankTabWindow::TAB_TYPE own) {
+  PveRankTabWindow::Build(*Child(frame, "Tabs", {0, -680}, {900, 100}), own);
+}
+
 }  // namespace
 
 void PveRankingBoardScreens::Register() {
@@ -347,6 +354,7 @@ void PveRankingBoardScreens::Register() {
     engine::SceneObject* frame =
         PveBoardFrame(root, popup, kPveBoardRow, popup->m_scrollContent, popup->m_my);
     popup->m_emblemSlot = PveBoardEmblem(*frame);
+    PveBoardTabs(*frame, PveRankTabWindow::TAB_TYPE::RANKING);
     LocalizeString* label = nullptr;
     PopupTemplates::ButtonWithLabel(*frame, "RewardInfo", {300, 640}, &label)
         ->on_click.add(popup, &PveRankingBoardPopup::OnClick_RewardInfo);
@@ -365,6 +373,7 @@ void PveRankingBoardScreens::Register() {
         PveBoardFrame(root, popup, kPveClearRow, popup->m_scrollContent, popup->m_my);
     popup->m_seasonTime = PveBoardSeasonText(*frame);
     popup->m_emblem = PveBoardEmblem(*frame);
+    PveBoardTabs(*frame, PveRankTabWindow::TAB_TYPE::CLEAR_REWARD);
     LocalizeString* label = nullptr;
     PopupTemplates::ButtonWithLabel(*frame, "Help", {-400, 700}, &label)
         ->on_click.add(popup, &PveRankClearRewardPopup::OnClick_Help);

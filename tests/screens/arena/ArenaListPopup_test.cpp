@@ -22,6 +22,8 @@
 #include "engine/ui/input.h"
 #include "net/NetTestSupport.h"
 #include "screens/arena/ArenaSeasonTables.h"
+#include "screens/arena/ArenaTrainningPopup.h"
+#include "screens/arena/GeneralArenaPopup.h"
 #include "screens/arena/WorldArenaPopup.h"
 #include "screens/heroes/troops/HeroTroopPopup_New.h"
 #include "screens/lobby/LobbyHubWindows.h"
@@ -33,6 +35,7 @@
 #include "tables/rows/SystemTables.h"
 #include "tables/rows/WorldArenaConfigBossTables.h"
 #include "ui/popups/ConfirmPopup.h"
+#include "ui/service/RedDotManager.h"
 #include "ui/windows/GuiManager.h"
 #include "ui/windows/UIScreenEffect.h"
 
@@ -187,6 +190,19 @@ TEST_F(ArenaListPopupTest, OpeningAsksForTheMainDataAndFillsBothPanels) {
   }
 }
 
+TEST_F(ArenaListPopupTest, ARefusedMainCallKeepsBothPanelsHidden) {
+  game_.answer_result(Area::Arena, Action::Main, 5);
+  auto* popup = GuiManager::Instance()->Show<ArenaListPopup>(GuiManager::ELayerType::Front, true);
+  ASSERT_NE(popup, nullptr);
+  popup->InitializePopup();
+  Done();
+  world().tick();
+  EXPECT_EQ(Sent("/Arena/Main"), 1u);
+  EXPECT_EQ(Shown("General"), "hidden");
+  EXPECT_EQ(Shown("World"), "hidden");
+  EXPECT_EQ(Sent("/Mail/Inbox"), 0u);
+}
+
 TEST_F(ArenaListPopupTest, ATapInASettlementBreakShowsTheRestAndOpensNothing) {
   ArenaListPopup* popup = Open(R"("rank":3,"tier":3,"worldrank":5)");
   ASSERT_NE(popup, nullptr);
@@ -196,7 +212,10 @@ TEST_F(ArenaListPopupTest, ATapInASettlementBreakShowsTheRestAndOpensNothing) {
   // The general season's settlement, its first hour: at 00:20, 40 minutes are left.
   At("2024-03-04T00:20:00");
   ASSERT_TRUE(drv::click(std::string(kListFrame) + "General"));
+  Done();
   world().tick();
+  EXPECT_EQ(Sent("/Arena/Enter"), 0u);
+  EXPECT_FALSE(GuiManager::Instance()->IsShowExistGUI<GeneralArenaPopup>());
   EXPECT_EQ(BoxMessage(), "ui_localize_arean_not_use_time : 00d 00h 40m");
   CloseBox();
   world().tick();
@@ -241,6 +260,21 @@ TEST_F(ArenaListPopupTest, TheAreaWindowsArenaButtonOpensTheListBehindTheWipe) {
   if (!areaRegistered) engine::TemplateRegistry::remove("UI/Popup/AreaMainWindow");
 }
 
+TEST_F(ArenaListPopupTest, ATapOnTheLockedWorldPanelDoesNothing) {
+  Tables(false);
+  ArenaListPopup* popup = Open(R"("rank":3,"tier":3,"worldrank":5)");
+  ASSERT_NE(popup, nullptr);
+  // In the world arena's break too: no box either.
+  At("2024-03-11T00:05:00");
+  const size_t seen = game_.requests().size();
+  ASSERT_TRUE(drv::click(std::string(kListFrame) + "World"));
+  Done();
+  world().tick();
+  EXPECT_EQ(game_.requests().size(), seen);
+  EXPECT_FALSE(GuiManager::Instance()->IsShowExistGUI<WorldArenaPopup>());
+  EXPECT_FALSE(GuiManager::Instance()->IsShowExistGUI<ConfirmPopup>());
+}
+
 TEST_F(ArenaListPopupTest, TheWorldPanelOpensTheWorldArenaOnItsFightTab) {
   ArenaListPopup* popup = Open(R"("rank":3,"tier":3,"worldrank":5)");
   ASSERT_NE(popup, nullptr);
@@ -254,17 +288,41 @@ TEST_F(ArenaListPopupTest, TheWorldPanelOpensTheWorldArenaOnItsFightTab) {
   EXPECT_EQ(screen->m_eCurrentTapType, WorldArenaTapType::Fight);
 }
 
+TEST_F(ArenaListPopupTest, TheWorldPanelsCornerButtonOpensTheTraining) {
+  const bool registered = engine::TemplateRegistry::has("UI/Popup/ArenaTrainningPopup");
+  ArenaTrainningPopup::Register();
+  ArenaListPopup* popup = Open(R"("rank":3,"tier":3,"worldrank":5)");
+  ASSERT_NE(popup, nullptr);
+  const std::string corner = std::string(kListFrame) + "World/TopRight";
+  engine::SceneObject* icon = drv::find(corner + "/Icon");
+  ASSERT_NE(icon, nullptr);
+  EXPECT_EQ(icon->get_component<AtlasImage>()->GetImageName(), "Icon_Training1");
+  EXPECT_EQ(popup->m_WorldArena->m_TopRightBtnText->key, "ui_localize_training");
+  ASSERT_TRUE(drv::click(corner));
+  Done();
+  world().tick();
+  EXPECT_TRUE(GuiManager::Instance()->IsShowExistGUI<ArenaTrainningPopup>());
+  if (!registered) engine::TemplateRegistry::remove("UI/Popup/ArenaTrainningPopup");
+}
+
 TEST_F(ArenaListPopupTest, TheMailboxIsAskedAtTheDayAndTheSeasonEnds) {
   // 30 seconds before the world arena's day ends (and 4 days before the season does).
   At("2024-03-06T23:59:30");
+  int mailDots = 0;
+  const engine::Connection dots = RedDotManager::OnRefresh.add(
+      [&mailDots](RedDotType type) { mailDots += type == RedDotType::MAIL; });
   ArenaListPopup* popup = Open(R"("rank":3,"tier":3,"worldrank":5)");
   ASSERT_NE(popup, nullptr);
   time_->set_step(1.0);
   for (int i = 0; i < 25; ++i) world().tick();
   EXPECT_EQ(Sent("/Mail/Inbox"), 0u);
+  const int dotsBefore = mailDots;
   for (int i = 0; i < 10; ++i) world().tick();
   Done();
   EXPECT_EQ(Sent("/Mail/Inbox"), 1u);
+  // The reply redraws the mail dots.
+  EXPECT_GT(mailDots, dotsBefore);
+  RedDotManager::OnRefresh.remove(dots);
   // 30 seconds before the general season ends, which is also a day's end: both timers ask.
   time_->set_step(0.001);
   At("2024-03-10T23:59:30");

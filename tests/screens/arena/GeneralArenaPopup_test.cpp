@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "../heroes/troops/TroopFixture.h"
+#include "account/AccountManager.h"
 #include "content/arena/ArenaManager.h"
 #include "core/TimeManager.h"
 #include "engine/assets/templates.h"
@@ -19,8 +20,10 @@
 #include "screens/arena/ArenaRecordPopup.h"
 #include "screens/arena/ArenaSeasonTables.h"
 #include "screens/arena/GeneralArenaRewardPopup.h"
+#include "screens/arena/WorldArenaPopup.h"
 #include "screens/lobby/LobbySources.h"
 #include "screens/shop/ContentShopPopup.h"
+#include "support/DecodeJson.h"
 #include "tables/rows/ContentShopSkinVoiceTables.h"
 #include "tables/rows/SystemTables.h"
 #include "ui/popups/PopupTemplates.h"
@@ -145,6 +148,27 @@ TEST_F(GeneralArenaPopupTest, OpeningEntersAndListsTheRankersWithTheOwnRow) {
   EXPECT_TRUE(Rows(*popup).empty());
   EXPECT_FALSE(popup->m_MyRankEntity->object().active_self());
   EXPECT_TRUE(tutorials.empty());
+}
+
+TEST_F(GeneralArenaPopupTest, APlayerWithoutAChosenNicknameIsAskedForOneOnEntering) {
+  int asked = 0;
+  WorldArenaScreenHooks::OpenForcedNicknamePopup = [&asked] { ++asked; };
+  Answer(Area::Arena, Action::Enter, std::string(kRankers) + R"(,"myrank":4)");
+  for (bool nickfree : {false, true}) {
+    SCOPED_TRACE(nickfree);
+    asked = 0;
+    // The flag as the account's first state brings it.
+    AccountManager::Instance()->OnCallbackAccountFirst(
+        testsupport::Decode<ServerProtocol::ResAccountFirst>(
+            std::string(R"({"result":0,"nickfree":)") + (nickfree ? "true" : "false") + "}"),
+        nullptr, nullptr);
+    GeneralArenaPopup* popup = Open();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(asked, nickfree ? 1 : 0);
+    popup->GuiBase::OnExit();
+    tick();
+  }
+  WorldArenaScreenHooks::OpenForcedNicknamePopup = nullptr;
 }
 
 TEST_F(GeneralArenaPopupTest, SavingTheDefenceDeckWhileOpenEntersAgain) {

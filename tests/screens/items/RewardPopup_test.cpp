@@ -11,13 +11,16 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/templates.h"
 #include "engine/media/particles.h"
+#include "model/DefineObjectPool.h"
 #include "screens/heroes/ui/HeroRecordFixtures.h"
 #include "screens/items/HeroRewardController.h"
 #include "support/TableGroups.h"
 #include "tables/TableManager.h"
 #include "tables/rewards/Helper_Reward.h"
 #include "ui/widgets/InfoPopups.h"
+#include "ui/widgets/ItemSlotVariants.h"
 #include "ui/widgets/ItemSlotWorld.h"
 #include "ui/windows/GuiServices.h"
 
@@ -108,6 +111,26 @@ class RewardPopupTest : public ItemSlotWorld {
     return out;
   }
 };
+
+// The quest boxes and the attendance chests take this slot from the common UI pool by its pooled
+// name; registering the popup's templates at start-up registers it.
+TEST_F(RewardPopupTest, ThePooledRewardSlotIsRegisteredWithThePopup) {
+  const std::string name(DefineObjectPool::ITEM_TABLE_BOX);
+  engine::TemplateRegistry::remove(name);
+  RewardPopup::Register();
+  ASSERT_TRUE(engine::TemplateRegistry::has(name));
+  engine::SceneObject* slot = engine::instantiate(name, &gui->FrontCanvas()->object());
+  ASSERT_NE(slot, nullptr);
+  auto* reward = slot->get_component<ItemTableRewardSlot>();
+  ASSERT_NE(reward, nullptr);
+  ::Rewards gold;
+  gold.wealth = ZKShare::Define::Wealth::CURRENCY;
+  gold.Currency.CurrencyType = ZKShare::Define::Currency::GOLD;
+  gold.Currency.Amount = 250;
+  reward->InitializeBox(gold);
+  ASSERT_NE(reward->m_ItemRewardCache.get(), nullptr);
+  EXPECT_EQ(reward->m_RewardInfo.Currency.Amount, 250);
+}
 
 TEST_F(RewardPopupTest, EachFormShowsOnlyItsOwnList) {
   auto bag = std::make_shared<ZKShare::Define::SProperty>();

@@ -10,7 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../shop/ShopScreens.h"
@@ -20,6 +22,7 @@
 #include "content/quest/QuestPackage.h"
 #include "content/quest/TriggerManager.h"
 #include "content/shop/ContentShopManager.h"
+#include "core/TimeManager.h"
 #include "engine/assets/templates.h"
 #include "screens/lobby/LobbyHubWindows.h"
 #include "screens/lobby/LobbySources.h"
@@ -47,32 +50,34 @@ class PveRankingPopupTest : public shopscreens::ShopScreenTest {
     ASSERT_TRUE(UIScreenEffectManager::Instance()->Initialize());
     PveRankingPopup::Register();
     ContentShopPopup::Register();
-    Tables({.more = [](TableData::TableGroup& g) {
-      auto league = registrytest::AddRow(g.PveNoblityTable);
-      league->idx = 0;
-      league->Noblity = "Baron";
-      league->Challenge1_ID = league->Challenge2_ID = league->Challenge3_ID = 1;
-      league->AccountReward_TN = {"CURRENCY,GOLD,10", "CURRENCY,GOLD,5", "CURRENCY,GOLD,1"};
-      for (int32_t count : {5, 10, 20}) {
-        auto row = registrytest::AddRow(g.PveClearRewardTable);
-        row->ClearCount = count;
-        row->Reward = "CURRENCY,STAR," + std::to_string(count);
-      }
-      auto challenge = registrytest::AddRow(g.PveChallengeTable);
-      challenge->Challenge_ID = 1;
-      challenge->Challenge_Lv = 1;
-      challenge->Challenge_Name = "CHALLENGE_1";
-      auto shop = registrytest::AddRow(g.ContentShopTable);
-      shop->Index = 60;
-      shop->ShopCatogoryId = "PveRanking";
-      auto slot = registrytest::AddRow(g.ContentShopArrangementTable);
-      slot->Index = 3001;
-      slot->SubIndex = 1;
-      slot->ShopCategoryID = "PveRanking";
-      auto help = registrytest::AddRow(g.ContentHelpTable);
-      help->Index = 1, help->ContentId = "PveRanking", help->HelpId = "help_pve_ranking";
-      help->helponoff = true;
-    }});
+    // Three reward bands, of which only the first has a readable percent.
+    Tables({.config = {{"PveRank.AccountReward_T1", "10.5"}, {"PveRank.AccountReward_T2", "top"}},
+            .more = [](TableData::TableGroup& g) {
+              auto league = registrytest::AddRow(g.PveNoblityTable);
+              league->idx = 0;
+              league->Noblity = "Baron";
+              league->Challenge1_ID = league->Challenge2_ID = league->Challenge3_ID = 1;
+              league->AccountReward_TN = {"CURRENCY,GOLD,10", "CURRENCY,GOLD,5", "CURRENCY,GOLD,1"};
+              for (int32_t count : {5, 10, 20}) {
+                auto row = registrytest::AddRow(g.PveClearRewardTable);
+                row->ClearCount = count;
+                row->Reward = "CURRENCY,STAR," + std::to_string(count);
+              }
+              auto challenge = registrytest::AddRow(g.PveChallengeTable);
+              challenge->Challenge_ID = 1;
+              challenge->Challenge_Lv = 1;
+              challenge->Challenge_Name = "CHALLENGE_1";
+              auto shop = registrytest::AddRow(g.ContentShopTable);
+              shop->Index = 60;
+              shop->ShopCatogoryId = "PveRanking";
+              auto slot = registrytest::AddRow(g.ContentShopArrangementTable);
+              slot->Index = 3001;
+              slot->SubIndex = 1;
+              slot->ShopCategoryID = "PveRanking";
+              auto help = registrytest::AddRow(g.ContentHelpTable);
+              help->Index = 1, help->ContentId = "PveRanking", help->HelpId = "help_pve_ranking";
+              help->helponoff = true;
+            }});
     ServicePopups::Register();
     LobbySources::PveRankingEnter = [](std::function<void()> entered) {
       PveRankingManager::Instance()->Send_Enter(std::move(entered));
@@ -215,6 +220,24 @@ TEST_F(PveRankingPopupTest, TheSeasonsLastDayChangeClosesTheScreenAfterItsNotice
   EXPECT_FALSE(Shown());
 }
 
+TEST_F(PveRankingPopupTest, OpeningCountsTheSeasonsWholeDaysLeft) {
+  // Seasons of 14 days from 2024-03-01.
+  Tables({.config = {{"PveRank.SeasonDays", "14"}}});
+  const engine::DateTime start = TimeManager::PveRankingDefaultTime;
+  TimeManager::PveRankingDefaultTime = *engine::DateTime::parse("2024-03-01T00:00:00");
+  PveRankingManager::Instance()->currentInfo =
+      std::make_shared<ServerProtocol::ResPveRankingEnter>();
+  const std::pair<const char*, int32_t> cases[] = {
+      {"2024-03-05T12:00:00", 9}, {"2024-03-14T18:00:00", 0}, {"2024-03-15T06:00:00", 13}};
+  for (auto [when, days] : cases) {
+    SCOPED_TRACE(when);
+    TimeManager::Instance()->SetBaseTime(*engine::DateTime::parse(when));
+    ASSERT_TRUE(PveRankingPopup::Open());
+    EXPECT_EQ(Popup()->m_resetDay, days);
+  }
+  TimeManager::PveRankingDefaultTime = start;
+}
+
 TEST_F(PveRankingPopupTest, TheBoardTabListsTheRankersWithTheirRanksAndProfiles) {
   OpenFromTheArea();
   ASSERT_TRUE(Shown());
@@ -264,6 +287,57 @@ TEST_F(PveRankingPopupTest, TheBoardTabListsTheRankersWithTheirRanksAndProfiles)
   EXPECT_EQ(PveRankingBoardEntity::ScoreText(0), "-");
 }
 
+TEST_F(PveRankingPopupTest, TheBoardAndClearRewardTabBarsSkipTheirOwnTabAndCloseTheirPopup) {
+  OpenFromTheArea();
+  ASSERT_TRUE(Shown());
+  GuiManager* gui = GuiManager::Instance();
+  auto settle = [this] {
+    world().run_seconds(0.7);
+    Done();
+    world().tick();
+  };
+  // A Ranking reply without ranks: an empty board.
+  Answer(Area::PveRanking, Action::Ranking, R"("myrank":0)");
+  ASSERT_TRUE(drv::click("Front/PveRankingPopup/Tabs/Ranking"));
+  settle();
+  ASSERT_TRUE(gui->IsShowExistGUI<PveRankingBoardPopup>());
+  EXPECT_EQ(gui->Find<PveRankingBoardPopup>()->m_scrollContent->itemCount(), 0);
+  const std::string board = "Front/PveRankingBoardPopup/Frame/Tabs/";
+  EXPECT_TRUE(drv::visible(board + "Ranking/Active"));
+  EXPECT_FALSE(drv::visible(board + "ClearReward/Active"));
+  // The board's own tab does nothing.
+  size_t before = game_.requests().size();
+  ASSERT_TRUE(drv::click(board + "Ranking"));
+  settle();
+  EXPECT_TRUE(PathsSince(before).empty());
+  EXPECT_TRUE(gui->IsShowExistGUI<PveRankingBoardPopup>());
+  // The clear rewards replace the board behind the wipe; the screen under them stays.
+  ASSERT_TRUE(drv::click(board + "ClearReward"));
+  EXPECT_TRUE(gui->IsShowExistGUI<PveRankingBoardPopup>()) << "not before the wipe";
+  settle();
+  EXPECT_FALSE(gui->IsShowExistGUI<PveRankingBoardPopup>());
+  ASSERT_TRUE(gui->IsShowExistGUI<PveRankClearRewardPopup>());
+  EXPECT_TRUE(Shown());
+  // A refused Ranking leaves the clear rewards open; an answered one swaps them for the board.
+  const std::string clears = "Front/PveRankClearRewardPopup/Frame/Tabs/";
+  before = game_.requests().size();
+  game_.answer_result(Area::PveRanking, Action::Ranking, 5);
+  ASSERT_TRUE(drv::click(clears + "Ranking"));
+  settle();
+  EXPECT_EQ(PathsSince(before), std::vector<std::string>{"/PveRanking/Ranking"});
+  EXPECT_TRUE(gui->IsShowExistGUI<PveRankClearRewardPopup>());
+  EXPECT_FALSE(gui->IsShowExistGUI<PveRankingBoardPopup>());
+  game_.reset(Area::PveRanking, Action::Ranking);
+  Answer(Area::PveRanking, Action::Ranking,
+         R"("myrank":0,"ranks":[{"playerid":11,"nickname":"A","score":900}])");
+  ASSERT_TRUE(drv::click(clears + "Ranking"));
+  settle();
+  EXPECT_FALSE(gui->IsShowExistGUI<PveRankClearRewardPopup>());
+  ASSERT_TRUE(gui->IsShowExistGUI<PveRankingBoardPopup>());
+  EXPECT_EQ(gui->Find<PveRankingBoardPopup>()->m_scrollContent->itemCount(), 1);
+  EXPECT_TRUE(Shown());
+}
+
 TEST_F(PveRankingPopupTest, TheRewardBandsFrameThePlayersBandAndTheClearRewardsCheckTheReached) {
   auto info = std::make_shared<ServerProtocol::ResPveRankingEnter>();
   info->rewardindex = 2;
@@ -275,12 +349,17 @@ TEST_F(PveRankingPopupTest, TheRewardBandsFrameThePlayersBandAndTheClearRewardsC
   bands->InitPopup();
   world().tick();
   std::vector<bool> framed;
+  std::vector<std::string> percents;
   for (int32_t i = 0; i < bands->m_scrollContent->itemCount(); ++i) {
     auto* row = bands->m_scrollContent->GetInstanceObject(i)->get_component<PveRankInfoEntity>();
     framed.push_back(row->m_myFrame->active_self());
     EXPECT_EQ(row->m_rankTitle->key, "ui_localize_pveranking_upper1");
+    const auto& params = row->m_rankTitle->paramList;
+    percents.push_back(params && !params->empty() ? params->front() : "none");
   }
   EXPECT_EQ(framed, (std::vector<bool>{false, true, false}));
+  // The bands beyond the readable percents read 0.
+  EXPECT_EQ(percents, (std::vector<std::string>{"10.5", "0.0", "0.0"}));
 
   auto* clears =
       GuiManager::Instance()->Show<PveRankClearRewardPopup>(GuiManager::ELayerType::Front, true);

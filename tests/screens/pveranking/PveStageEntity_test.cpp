@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,12 +16,14 @@
 #include "battle/setup/BattleStageManager.h"
 #include "content/items/ItemManager.h"
 #include "content/pveranking/PveRankingManager.h"
+#include "core/TimeManager.h"
 #include "engine/assets/templates.h"
 #include "model/DataStorage/DataAreas.h"
 #include "net/protocol/PveRankingRecords.h"
 #include "screens/pveranking/PveStageWindow.h"
 #include "screens/pveranking/PveStatusWindow.h"
 #include "tables/rows/DemoPveRankingTables.h"
+#include "ui/widgets/tooltips/TooltipKinds.h"
 
 namespace {
 
@@ -175,6 +178,39 @@ TEST_F(PveStageCardTest, TheWindowFillsACardPerStageWhileCardsLastAndRedrawsThem
   PveRankingManager::Instance()->currentInfo = nullptr;
 }
 
+TEST_F(PveStageCardTest, TheWindowShowsTicketsAndFreeTriesAndRedrawsThemAtTheNextFreeTry) {
+  // Two free tries a day, five at most; tries accrue from midnight, and at 18:00 none has yet.
+  Tables(
+      {.config = {
+           {"PveRank.TicketID", "200"}, {"PveRank.TryCount", "2"}, {"PveRank.TryCount.Max", "5"}}});
+  TimeManager::Instance()->SetBaseTime(*engine::DateTime::parse("2024-01-01T18:00:00"));
+  auto ticket = std::make_shared<D::SItem>();
+  ticket->tableid = 200;
+  ticket->count = 3;
+  ItemManager::Instance()->ImportItem(ticket);
+  auto info = std::make_shared<ServerProtocol::ResPveRankingEnter>();
+  info->pvefreex = *engine::DateTime::parse("2024-01-01T00:00:00");
+  info->stagelist = MakeSharedList<Shared<D::SPveStage>>({});
+  PveRankingManager::Instance()->currentInfo = info;
+  engine::SceneObject* root =
+      engine::create_object("Stages", &GuiManager::Instance()->FrontCanvas()->object());
+  PveStageWindow* window = PveStageWindow::Build(*root, 0);
+  window->InitializeWindow();
+  world().tick();
+  EXPECT_EQ(window->m_tryItemCount->GetText(), "3");
+  const std::string label = "ui_localize_pverank_daily_free";
+  EXPECT_EQ(window->m_freeText->GetText(), label + " <color=#3DFE33>0 / 5</color>");
+  EXPECT_EQ(window->m_tooltipDesc->kDesc, "toast_pverank_daily_free");
+  EXPECT_EQ(window->m_tooltipDesc->paramList, std::vector<std::string>{"5"});
+  // Six hours later (and a second) the day's two tries have come: the text follows once.
+  time_->set_step(60.0);
+  for (int i = 0; i < 359; ++i) world().tick();
+  EXPECT_EQ(window->m_freeText->GetText(), label + " <color=#3DFE33>0 / 5</color>");
+  for (int i = 0; i < 2; ++i) world().tick();
+  EXPECT_EQ(window->m_freeText->GetText(), label + " <color=#3DFE33>2 / 5</color>");
+  PveRankingManager::Instance()->currentInfo = nullptr;
+}
+
 TEST(PveStatusRules, BandRewardsAndClearProgress) {
   const std::vector<std::string> bands = {"A", "B", "C"};
   const std::pair<int32_t, std::optional<std::string>> picks[] = {
@@ -214,6 +250,10 @@ TEST_F(PveStageCardTest, TheStatusWindowShowsTheBandRewardTheClearProgressAndThe
     EXPECT_EQ(clearShown, c.clearSlots);
     EXPECT_EQ(window->m_clearRewardCount->GetText(), c.progress);
   }
+  // The player's own icon without gender, and the season score (no stage cleared here).
+  ASSERT_NE(window->m_profileSlot.get(), nullptr);
+  EXPECT_EQ(window->m_profileSlot->m_Info.type, PlayerProfileType::HIDESEX);
+  EXPECT_EQ(window->m_currentScore->GetText(), "0");
   PveRankEmblemSlot* emblem = window->m_emblemSlot.get();
   ASSERT_NE(emblem, nullptr);
   EXPECT_EQ(emblem->m_level->GetText(), "Lv.41 ~ 60");

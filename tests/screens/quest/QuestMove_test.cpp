@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "../lobby/LobbyServerWorld.h"
+#include "account/AccountManager.h"
 #include "content/quest/QuestHooks.h"
 #include "content/quest/QuestPackage.h"
 #include "content/quest/TriggerManager.h"
@@ -135,10 +136,14 @@ TEST_F(QuestMoveTest, EachDestinationSendsWipesAndOpensInItsOrder) {
       {Move::Ability, {}, false, "hidden", {}},
       {Move::WorldBoss, {}, false, "hidden", {}},
   };
-  // The arena screens without templates, whatever other tests registered: each is logged.
-  for (const char* name : {"UI/Popup/ArenaListPopup", "UI/Popup/WorldArenaPopup",
-                           "UI/Popup/GeneralArenaPopup", "UI/Popup/ArenaRecordPopup"})
+  // The destinations' screens without templates and the event boss pages not installed,
+  // whatever other tests registered: each is logged.
+  for (const char* name :
+       {"UI/Popup/ArenaListPopup", "UI/Popup/WorldArenaPopup", "UI/Popup/GeneralArenaPopup",
+        "UI/Popup/ArenaRecordPopup", "UI/Popup/PveRankingPopup", "UI/Popup/DungeonStagePopup",
+        "UI/Popup/BountyPopup", "UI/Popup/ContentShopPopup", "UI/Popup/CashShopPopup"})
     engine::TemplateRegistry::remove(name);
+  QuestMove::OpenEventBossPopup = nullptr;
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(engine::enum_name(c.move)));
     Reset();
@@ -198,6 +203,64 @@ TEST_F(QuestMoveTest, TheGuildBossWithoutAGuildOnlyToasts) {
   EXPECT_EQ(toast->m_ViewText->key, "ERROR_DONT_HAVE_GUILD");
   EXPECT_EQ(Lobby(), "hidden");
   EXPECT_TRUE(PathsSince(before).empty());
+}
+
+TEST_F(QuestMoveTest, TheGachaAndGuildMovesByTheirGuildState) {
+  const struct {
+    const char* name;
+    Move move;
+    int32_t guild;      // the player's guild id, 0 without one
+    Texts sentAtOnce;   // before the wipe
+    Texts sent;         // all requests at the end
+    const char* lobby;  // the lobby's menu at the end
+    Texts opened;
+  } cases[] = {
+      // Sent first, nothing hidden; the gacha shop opens on the reply (no shop window here).
+      {"gacha", Move::Drav, 0, {"/Gacha/Enter"}, {"/Gacha/Enter"}, "hidden", {}},
+      // The guild home behind the wipe: a member enters the guild, anyone else gets the
+      // recommendation and, not placed, the guild search.
+      {"guild member",
+       Move::Guild,
+       5,
+       {},
+       {"/Guild/Enter"},
+       "CampMainWindow",
+       {"GuildMainPopup::InitPopup"}},
+      {"guildless",
+       Move::Guild,
+       0,
+       {},
+       {"/Guild/Recommend"},
+       "CampMainWindow",
+       {"GuildSearchPopup::InitPopup"}},
+      // The guild boss: the wipe, the guild's enter, then the camp with the boss popup.
+      {"guild boss",
+       Move::GuildRaid,
+       5,
+       {},
+       {"/Guild/Enter"},
+       "CampMainWindow",
+       {"GuildGeneralBossPopup::InitPopup 0"}},
+  };
+  for (const char* name :
+       {"UI/Popup/GuildMainPopup", "UI/Popup/GuildSearchPopup", "UI/Popup/GuildGeneralBossPopup"})
+    engine::TemplateRegistry::remove(name);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Reset();
+    AccountManager::Instance()->UpdateGuildId(c.guild);
+    QuestPackage::MoveContent(c.move);
+    Done();
+    EXPECT_EQ(PathsSince(before), c.sentAtOnce);
+    EXPECT_EQ(Lobby(), "hidden");
+    Wipe();
+    Done();
+    world().tick();
+    EXPECT_EQ(PathsSince(before), c.sent);
+    EXPECT_EQ(Lobby(), c.lobby);
+    EXPECT_EQ(MainUserWindow::OpenedLog, c.opened);
+  }
+  AccountManager::Instance()->UpdateGuildId(0);
 }
 
 TEST_F(QuestMoveTest, ATriggerMissionGoesThroughTheSameMove) {

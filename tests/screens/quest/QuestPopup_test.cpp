@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,22 +20,27 @@
 #include "core/AssetBundleManager.h"
 #include "core/ObjectPoolManager.h"
 #include "core/ResourceManager.h"
+#include "core/TimeManager.h"
 #include "engine/assets/asset_bundle.h"
 #include "engine/assets/templates.h"
 #include "engine/media/audio.h"
 #include "engine/ui/driver.h"
 #include "model/DefineObjectPool.h"
+#include "screens/items/RewardPopup.h"
 #include "screens/lobby/MainButtonWindow.h"
 #include "screens/quest/QuestMove.h"
 #include "support/AudioClips.h"
 #include "support/PoolBundle.h"
 #include "support/TempPaths.h"
 #include "tables/registry/Event.h"
+#include "tables/rewards/RewardEnvironment.h"
 #include "tables/rows/QuestTables.h"
+#include "ui/service/RedDotManager.h"
 #include "ui/widgets/ItemBoxCache.h"
 #include "ui/widgets/ItemSlotTemplate.h"
 #include "ui/widgets/MenuSpread.h"
 #include "ui/widgets/TopMenuBase.h"
+#include "ui/windows/GuiServices.h"
 #include "ui/windows/UIScreenEffect.h"
 
 namespace {
@@ -45,7 +52,8 @@ using gametest::Area;
 using registrytest::AddRow;
 
 // A quest of a board or the main lines, each step a Level condition of `count`.
-void AddQuestRows(TableData::TableGroup& g, int32_t index, const char* board, bool listed,
+// Answers the Quest row.
+auto AddQuestRows(TableData::TableGroup& g, int32_t index, const char* board, bool listed,
                   const char* move, int32_t steps, int32_t count, const char* rewards = "",
                   int32_t vipPoint = 0) {
   auto quest = AddRow(g.QuestTable);
@@ -69,6 +77,7 @@ void AddQuestRows(TableData::TableGroup& g, int32_t index, const char* board, bo
     level->Count = count;
     level->QuestName = "title_" + row->QuestID;
   }
+  return quest;
 }
 
 class QuestPopupTest : public uitest::LobbyServerTest {
@@ -85,6 +94,18 @@ class QuestPopupTest : public uitest::LobbyServerTest {
         AddQuestRows(g, 110 + box, "DAILY", false, "", 1, 1, box == 4 ? "CURRENCY,GOLD,400" : "");
       }
       AddQuestRows(g, 301, "MAIN", true, "", 2, 5);
+      // A main line waiting for the first one's group, which a Level quest never unlocks.
+      AddQuestRows(g, 303, "MAIN", true, "", 1, 5)->RequireQuestGroupId = "G301";
+      // A main line whose one step is two visits of a site.
+      auto visit = AddRow(g.QuestTable);
+      visit->Index = 302, visit->Content = "Quest", visit->Group = "MAIN";
+      visit->QuestGroupID = "G302", visit->QuestListView = true, visit->Move = "URL";
+      auto step = AddRow(g.QuestGroupTable);
+      step->Index = 3021, step->TYPE = "Move", step->QuestGroupID = "G302";
+      step->QuestID = "M3021", step->QuestStep = 1;
+      auto site = AddRow(g.QuestMoveTable);
+      site->QuestID = "M3021", site->MoveContent = "https://site.example/visit", site->Count = 2;
+      site->QuestName = "title_M3021";
       // The lobby's quest button.
       auto menu = AddRow(g.MenuSettingBaseTable);
       menu->Index = 10, menu->Key = "QUEST", menu->Component = "TopMenuQuest";
@@ -101,6 +122,7 @@ class QuestPopupTest : public uitest::LobbyServerTest {
     QuestMove::Register();
   }
   void TearDown() override {
+    RewardEnvironment::SetUi(nullptr);
     QuestHooks::MoveContent = nullptr;
     TopMenuSources::OpenQuest = nullptr;
     LobbyServerTest::TearDown();
@@ -210,6 +232,8 @@ TEST_F(QuestPopupTest, ADailyClaimTurnsTheRowClaimedOnlyAfterTheReply) {
 }
 
 TEST_F(QuestPopupTest, AReadyBoxSendsTheExchangeAndOpensOnTheReply) {
+  RewardPopup::Register();
+  RewardEnvironment::SetUi(std::make_shared<GuiRewardUi>());
   QuestPopup* popup = Open(kBoards);
   ASSERT_NE(popup, nullptr);
   QuestProgress* panel = popup->m_DailySubWindow->m_Progress.get();
@@ -223,13 +247,17 @@ TEST_F(QuestPopupTest, AReadyBoxSendsTheExchangeAndOpensOnTheReply) {
   EXPECT_TRUE(panel->m_liProgressEntity[0]->m_bIsOpen);
   QuestProgressEntity* third = panel->m_liProgressEntity[2].get();
   Answer(Area::Quest, Action::Exchange,
-         R"("index":113,"gain":{"userexp":0},"currency":{"gold":5})");
+         R"("index":113,"gain":{"userexp":0,"currency":{"gold":50}},"currency":{"gold":5})");
   before = game_.requests().size();
   ASSERT_TRUE(drv::click_direct(&third->object()));
   EXPECT_FALSE(third->m_bIsOpen);  // nothing opens before the reply
+  EXPECT_FALSE(GuiManager::Instance()->IsShowExistGUI<RewardPopup>());
   Done();
+  world().tick();
   EXPECT_EQ(PathsSince(before), Texts{"/Quest/Exchange"});
   EXPECT_TRUE(third->m_bIsOpen);
+  // The box's gain in the reward popup.
+  EXPECT_TRUE(GuiManager::Instance()->IsShowExistGUI<RewardPopup>());
   // A box without its points sends nothing.
   before = game_.requests().size();
   ASSERT_TRUE(drv::click_direct(&panel->m_liProgressEntity[4]->object()));
@@ -243,11 +271,9 @@ class QuestBoxViewTest : public QuestPopupTest {
   void SetUp() override {
     temp_.emplace();
     QuestPopupTest::SetUp();
+    // The slot as the item screens register it at start-up.
     const std::string name(DefineObjectPool::ITEM_TABLE_BOX);
-    engine::TemplateRegistry::add(name, [](engine::SceneObject& root) {
-      ItemSlotTemplate::Build(root);
-      root.add_component<ItemTableRewardSlot>();
-    });
+    RewardPopup::RegisterPooledSlot();
     ASSERT_TRUE(testsupport::StartTemplatePool(*temp_, AssetBundleType::Prefab_UI_Common, {name}));
     // The hot-time event runs.
     EventManager* events = EventManager::Instance();
@@ -357,11 +383,83 @@ TEST_F(QuestBoxViewTest, ABoxShowsItsRewardsWithTheEventsExtrasAndItsChestFollow
   EXPECT_FALSE(drv::visible(fourth->m_RewardParent.get()));
 }
 
+TEST_F(QuestPopupTest, EachBoardShowsTheBoxesItHasPackagesForAndCountsDownToItsReset) {
+  texts_["ui_localize_reset_time_not_day"] = "day reset";
+  texts_["ui_localize_reset_time"] = "week reset";
+  texts_["ui_localize_shop_reset_time_sec"] = "seconds";
+  struct Case {
+    const char* when;  // a Wednesday
+    QuestGroupType board;
+    size_t boxes;  // the daily board has five box packages, the weekly one none
+    const char* countdown;
+  };
+  const Case cases[] = {
+      {"2024-03-06T12:00:00", QuestGroupType::DAILY, 5, "day reset"},
+      {"2024-03-06T23:59:30", QuestGroupType::DAILY, 5, "seconds"},
+      {"2024-03-06T12:00:00", QuestGroupType::WEEKLY, 0, "week reset"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.when) + " " + std::string(engine::enum_name(c.board)));
+    TimeManager::Instance()->SetBaseTime(*engine::DateTime::parse(c.when));
+    QuestPopup* popup = Open(kBoards);
+    ASSERT_NE(popup, nullptr);
+    if (c.board == QuestGroupType::WEEKLY) popup->m_WeeklyToggle->set_is_on(true);
+    world().tick();
+    QuestProgress* panel = popup->m_DailySubWindow->m_Progress.get();
+    EXPECT_EQ(panel->m_eQuestType, c.board);
+    size_t shown = 0;
+    for (const auto& box : panel->m_liProgressEntity) shown += box->object().active_self();
+    EXPECT_EQ(shown, c.boxes);
+    EXPECT_EQ(panel->m_Time->GetText(), c.countdown);
+    if (c.board == QuestGroupType::WEEKLY) {
+      // Redrawn while another tab is selected, the daily tab's dot shows its claimable quest.
+      popup->RefreshRedDot();
+      EXPECT_TRUE(Dot(popup->m_RedDot_Daily));
+      EXPECT_FALSE(Dot(popup->m_RedDot_Weekly));
+      EXPECT_NE(RowOf<QuestDailyEntity>(*popup, 201), nullptr);
+      EXPECT_EQ(RowOf<QuestDailyEntity>(*popup, 101), nullptr);
+    }
+    popup->GuiBase::OnExit();
+    world().tick();
+  }
+}
+
+TEST_F(QuestPopupTest, TheDailyBoardEntersAgainAtTheDaysResetUntilItsTabIsLeft) {
+  TimeManager::Instance()->SetBaseTime(*engine::DateTime::parse("2024-03-06T23:59:30"));
+  QuestPopup* popup = Open(kBoards);
+  ASSERT_NE(popup, nullptr);
+  before = game_.requests().size();
+  QuestProgress* panel = popup->m_DailySubWindow->m_Progress.get();
+  EXPECT_EQ(panel->m_CurrentPoint->GetText(), "60");
+  // The new day's board: 20 points.
+  Answer(Area::Quest, Action::Enter,
+         R"("daily":{"point":20,"list":[{"index":101,"score":0}]},"weekly":{"point":0,"list":[]})");
+  time_->set_step(1.0);
+  for (int i = 0; i < 28; ++i) world().tick();
+  Done();
+  EXPECT_TRUE(PathsSince(before).empty()) << "not before the reset";
+  for (int i = 0; i < 5; ++i) world().tick();
+  Done();
+  world().tick();
+  EXPECT_EQ(PathsSince(before), Texts{"/Quest/Enter"});
+  EXPECT_EQ(panel->m_CurrentPoint->GetText(), "20");
+  // On the main tab the daily board waits no more.
+  popup->m_MainToggle->set_is_on(true);
+  world().tick();
+  before = game_.requests().size();
+  time_->set_step(3600.0);
+  for (int i = 0; i < 30; ++i) world().tick();
+  Done();
+  EXPECT_TRUE(PathsSince(before).empty());
+}
+
 TEST_F(QuestPopupTest, TheMainTabListsTheLineAndClaimsIt) {
   QuestPopup* popup = Open(kBoards);
   ASSERT_NE(popup, nullptr);
+  engine::AudioLog::clear();
   popup->m_MainToggle->set_is_on(true);
   world().tick();
+  EXPECT_EQ(testsupport::HeardClips(), Texts{"Btn_Tap"});
   EXPECT_FALSE(popup->m_DailyToggle->is_on());
   EXPECT_FALSE(drv::visible(&popup->m_DailySubWindow->object()));
   EXPECT_FALSE(Dot(popup->m_RedDot_Main));
@@ -382,6 +480,41 @@ TEST_F(QuestPopupTest, TheMainTabListsTheLineAndClaimsIt) {
   EXPECT_FALSE(line->m_Button->interactable);
 }
 
+TEST_F(QuestPopupTest, TheMainTabLeavesOutALineWaitingForALockedGroup) {
+  QuestPopup* popup = Open(R"("main":[{"index":301,"step":1,"score":5,"status":1},)"
+                           R"({"index":303,"step":1,"score":0,"status":0}])");
+  ASSERT_NE(popup, nullptr);
+  popup->m_MainToggle->set_is_on(true);
+  world().tick();
+  EXPECT_NE(RowOf<QuestGeneralEntity>(*popup, 301), nullptr);
+  EXPECT_EQ(RowOf<QuestGeneralEntity>(*popup, 303), nullptr);
+  EXPECT_EQ(popup->m_MainSubWindow->curStepQuestList.size(), 1u);
+}
+
+TEST_F(QuestPopupTest, AVisitGoButtonOpensTheSiteAndCountsTheVisitAtOnce) {
+  QuestPopup* popup = Open(R"("main":[{"index":302,"step":1,"score":0,"status":0}])");
+  ASSERT_NE(popup, nullptr);
+  popup->m_MainToggle->set_is_on(true);
+  world().tick();
+  auto* line = RowOf<QuestGeneralEntity>(*popup, 302);
+  ASSERT_NE(line, nullptr);
+  ASSERT_TRUE(drv::visible(&line->m_MoveButton->object()));
+  EXPECT_FALSE(drv::visible(&line->m_Button->object()));
+  const std::string amountBefore = line->m_AmountText->GetText();
+  const auto& urls = world().application().opened_urls();
+  const size_t urlsBefore = urls.size();
+  before = game_.requests().size();
+  ASSERT_TRUE(drv::click_direct(&line->m_MoveButton->object()));
+  // Counted before the server answers.
+  ASSERT_NE(line->m_MainInfo, nullptr);
+  EXPECT_EQ(line->m_MainInfo->score, 1);
+  EXPECT_NE(line->m_AmountText->GetText(), amountBefore);
+  Done();
+  EXPECT_EQ(PathsSince(before), Texts{"/Quest/VisitSite"});
+  EXPECT_EQ(Texts(urls.begin() + static_cast<std::ptrdiff_t>(urlsBefore), urls.end()),
+            Texts{"https://site.example/visit"});
+}
+
 TEST_F(QuestPopupTest, AGoButtonOnMainShowsTheCampaignMenu) {
   QuestPopup* popup = Open(kBoards);
   ASSERT_NE(popup, nullptr);
@@ -397,11 +530,25 @@ TEST_F(QuestPopupTest, AGoButtonOnMainShowsTheCampaignMenu) {
 TEST_F(QuestPopupTest, ClosingAsksForTheNewQuestFlag) {
   QuestPopup* popup = Open(kBoards);
   ASSERT_NE(popup, nullptr);
+  int eventDots = 0;
+  const engine::Connection dots = RedDotManager::OnRefresh.add(
+      [&eventDots](RedDotType type) { eventDots += type == RedDotType::EVENT; });
   before = game_.requests().size();
   popup->OnExit();
   Done();
+  RedDotManager::OnRefresh.remove(dots);
   EXPECT_EQ(PathsSince(before), Texts{"/Quest/New"});
   EXPECT_FALSE(GuiManager::Instance()->IsShowExistGUI<QuestPopup>());
+  EXPECT_GE(eventDots, 1);
+}
+
+TEST_F(QuestPopupTest, AListedQuestWithoutStateRowScoresZero) {
+  QuestPopup* popup = Open(R"("daily":{"point":0,"list":[{"index":101,"score":10}]})");
+  ASSERT_NE(popup, nullptr);
+  auto* row = RowOf<QuestDailyEntity>(*popup, 102);
+  ASSERT_NE(row, nullptr);
+  EXPECT_EQ(row->m_AmountText->GetText(), "<color=#73F138>0</color>/10");
+  EXPECT_TRUE(drv::visible(&row->m_MoveButton->object()));
 }
 
 TEST_F(QuestPopupTest, NoQuestStateListsNothing) {
