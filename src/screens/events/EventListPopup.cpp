@@ -169,13 +169,10 @@ void EventBannerEntity::OnClickBanner() {
   const engine::Ref<EventBannerEntity> self(this);
   switch (TableData::GetEventType(*m_eventData)) {
     case EVENT_TYPE::COMPLETE:
-      if (CompleteEnter) {
-        CompleteEnter([self] {
-          if (EventBannerEntity* banner = self.get()) banner->ShowPopup();
-        });
-      } else {
-        ShowPopup();
-      }
+      // The completion state first; the wipe and the page follow its reply.
+      EventManager::Instance()->Send_CompleteEnter([self] {
+        if (EventBannerEntity* banner = self.get()) banner->ShowPopup();
+      });
       return;
     case EVENT_TYPE::QUEST:
       ShowEventPopup();

@@ -1,10 +1,10 @@
-// The attic through the UI driver against the loopback game server: the room opened from the
-// summon shop's tab and left behind the wipe, the price a buy button chooses (the ticket first),
-// the refusals of a tap (not enough, no lucky hero: the message and nothing sent), the hero choice
-// (grade-4 heroes, the faction filter, the commit, leaving with an uncommitted pick or without a
-// lucky hero), a ten-draw bought with tickets through the box popup to the reward popup with the
-// lucky hero broadcasts and the buttons' refresh, a refused purchase, an empty one-draw box, and
-// the rates list with and without a lucky hero.
+// The attic through the UI driver against the loopback game server: the room opened from the summon
+// shop's tab and left behind the wipe, the price a buy button chooses (the ticket first), the
+// refusals of a tap (not enough, hero slots full before the lucky hero check, no lucky hero: the
+// message and nothing sent), the hero choice (grade-4 heroes, the faction filter, the commit,
+// leaving with an uncommitted pick or without a lucky hero), a ten-draw bought with tickets through
+// the box popup to the reward popup with the lucky hero broadcasts and the buttons' refresh, a
+// refused purchase, an empty one-draw box, and the rates list with and without a lucky hero.
 
 #include "screens/gacha/AtticPopup.h"
 
@@ -250,6 +250,50 @@ TEST_F(AtticPopupTest, ATapRefusesWhenThePriceIsShortAndWithoutALuckyHeroShowsTh
   ASSERT_TRUE(drv::click(std::string(kAtticRoom) + "Buy1"));
   EXPECT_EQ(rewardUi->shown.size(), 1u);
   EXPECT_EQ(ConfirmText(), "");
+  Done();
+  EXPECT_TRUE(Sent("/Attic/Buy").empty());
+}
+
+TEST_F(AtticPopupTest, ADrawBeyondTheHeroSlotsToastsBeforeTheLuckyHeroCheckAndSendsNothing) {
+  StartAttic();
+  Own(9, 10);
+  // Five free slots: the one-draw fits, the ten-draw does not.
+  AccountManager::Instance()->UpdateHeroSlot(5);
+  AtticPopup* room = Open();
+  ASSERT_NE(room, nullptr);
+  struct Case {
+    const char* what;
+    int32_t lucky;
+    const char* button;
+    bool outOfRange;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"no lucky hero, ten draws: the slots' toast only", 0, "Buy1", true, ""},
+      {"no lucky hero, one draw: the message", 0, "Buy0", false,
+       "ui_localize_gacha_high_desc_none_select"},
+      {"a lucky hero, ten draws: the slots' toast, no question", kHero, "Buy1", true, ""},
+      {"a lucky hero, one draw: the question", kHero, "Buy0", false, "?"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    AtticManager::Instance()->SetLuckyHeroId(c.lucky);
+    accountUi->shown.clear();
+    ASSERT_TRUE(drv::click(std::string(kAtticRoom) + c.button));
+    const bool toasted = std::any_of(
+        accountUi->shown.begin(), accountUi->shown.end(),
+        [](const auto& shown) { return shown.key == "ui_localize_outrange_heroinventory"; });
+    EXPECT_EQ(toasted, c.outOfRange);
+    if (c.message == "?") {
+      EXPECT_TRUE(drv::visible("Front/ConfirmPopup/Frame/Cancel"));
+      EXPECT_NE(ConfirmText(), "ui_localize_gacha_high_desc_none_select");
+    } else {
+      EXPECT_EQ(ConfirmText(), c.message);
+    }
+    if (!c.message.empty())
+      ASSERT_TRUE(drv::click("Front/ConfirmPopup/Frame/Cancel") ||
+                  drv::click("Front/ConfirmPopup/Frame/Confirm"));
+  }
   Done();
   EXPECT_TRUE(Sent("/Attic/Buy").empty());
 }
