@@ -370,6 +370,7 @@ void BuildEventListPopup(engine::SceneObject& root) {
     engine::SceneObject* obj = PopupTemplates::Child(*frame, b.name, {b.x, 650}, {260, 90});
     auto* button = obj->add_component<EventListButton>();
     button->m_categoryType = std::string(b.category);
+    obj->add_component<engine::ui::Image>();
     button->m_menuImage = obj->add_component<AtlasImage>();
     button->m_activeSprite = "Event_Tab_On";
     button->m_unactiveSprite = "Event_Tab_Off";

@@ -244,7 +244,7 @@ TEST_F(AttendancePages, SlotsBeyondTheRowsKeepWhatTheyShowedAndRedrawsKeepOneBli
 
   // The claimable slot blinks; every redraw replaces its loop instead of adding one.
   AttendanceEntity* slot = page->m_attendanceEntityArray[2].get();
-  auto blinks = [slot] {
+  auto blinks = [this, slot] {
     int n = 0;
     for (const auto& info : world().sequences().running_of(*slot))
       n += info.name == "attendance blink";

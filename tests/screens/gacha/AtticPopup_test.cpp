@@ -416,8 +416,12 @@ TEST_F(AtticPopupTest, ATenDrawWithTicketsAsksBuysOpensTheBoxListsEveryPrizeAndR
   EXPECT_EQ(box->m_curSkel->current()->name, "open_box_gacha");
   ASSERT_TRUE(drv::click("Front/AtticBuyPopup/Tap"));  // ignored while opening
   EXPECT_EQ(box->m_curSkel->current()->name, "open_box_gacha");
-  // The opening (1 s), then ten prizes at 0.1 s steps.
-  Run(2.15);
+  // The three sounds at 0, 1.0 and 1.8 s; the opening (1 s), then ten prizes at 0.1 s steps.
+  Run(0.9);
+  EXPECT_EQ(testsupport::HeardClips(), (Texts{"Effect_Equip_Upgrade"}));
+  Run(0.2);
+  EXPECT_EQ(testsupport::HeardClips().size(), 2u);
+  Run(1.05);
   EXPECT_EQ(testsupport::HeardClips(),
             (Texts{"Effect_Equip_Upgrade", "Effect_Hero_Equip", "Effect_UnitGrade_Success"}));
   const auto shownSlots = std::count_if(box->m_itemList.begin(), box->m_itemList.end(),
@@ -452,8 +456,10 @@ TEST_F(AtticPopupTest, AOneDrawBoxWithoutPrizesSoundsOpensAndClosesWithAnEmptyRe
   ASSERT_TRUE(drv::click("Front/AtticBuyPopup/Tap"));
   EXPECT_EQ(box->m_curSkel->current()->name, "open_box");
   EXPECT_TRUE(drv::visible("Front/AtticBuyPopup/SingleBox/Effect"));
-  // The opening (0.5 s), then 0.75 s to the reward step.
-  Run(1.2);
+  // The two sounds at 0 and 0.4 s; the opening (0.5 s), then 0.75 s to the reward step.
+  Run(0.3);
+  EXPECT_EQ(testsupport::HeardClips(), (Texts{"Effect_Dice_Btn"}));
+  Run(0.9);
   EXPECT_TRUE(RewardLists().empty());
   EXPECT_EQ(testsupport::HeardClips(), (Texts{"Effect_Dice_Btn", "Effect_Equip_Upgrade"}));
   Run(0.1);
