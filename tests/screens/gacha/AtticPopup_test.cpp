@@ -254,6 +254,25 @@ TEST_F(AtticPopupTest, ATapRefusesWhenThePriceIsShortAndWithoutALuckyHeroShowsTh
   EXPECT_TRUE(Sent("/Attic/Buy").empty());
 }
 
+TEST_F(AtticPopupTest, AnUnpayableItemPriceToastsItsNotEnoughNoticeAndSendsNothing) {
+  // The only price is three tickets; two are owned.
+  AddRow(11, 1, {"ITEM", "9", "3"}, {"", "", ""});
+  Start();
+  Own(9, 2);
+  AtticManager::Instance()->SetLuckyHeroId(kHero);
+  AtticPopup* room = Open();
+  ASSERT_NE(room, nullptr);
+  EXPECT_FALSE(Button(*room, 0)->m_bIsEnough);
+  EXPECT_EQ(Button(*room, 0)->m_ePriceType, Wealth::ITEM);
+  rewardUi->shown.clear();
+  ASSERT_TRUE(drv::click(std::string(kAtticRoom) + "Buy0"));
+  ASSERT_EQ(rewardUi->shown.size(), 1u);
+  EXPECT_EQ(rewardUi->shown[0].text, "ui_localize_not_enought_any");
+  EXPECT_EQ(ConfirmText(), "");
+  Done();
+  EXPECT_TRUE(Sent("/Attic/Buy").empty());
+}
+
 TEST_F(AtticPopupTest, ADrawBeyondTheHeroSlotsToastsBeforeTheLuckyHeroCheckAndSendsNothing) {
   StartAttic();
   Own(9, 10);
