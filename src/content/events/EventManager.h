@@ -30,6 +30,7 @@
 #include "model/define/HeroRecords.h"
 #include "model/define/PlayerRecords.h"
 #include "net/protocol/EventRecords.h"
+#include "net/protocol/ManufactureRecords.h"
 #include "tables/rewards/Rewards.h"
 #include "tables/rows/EventBossTables.h"
 #include "tables/rows/EventMissionTables.h"
@@ -238,6 +239,13 @@ class EventManager : public Singleton::Component::SingletonComponent<EventManage
   void Send_EventExchange(int32_t index, int32_t count, int32_t defaultLimitCount,
                           std::function<void()> callBack);
   bool CheckReddotExchange(const Row& tableDataEvent) const;
+
+  // ---- Completion event ----
+  // The last Manufacture/Enter reply (the overall completion and the deliveries per target);
+  // nothing before the first.
+  Shared<ServerProtocol::ResManufactureEnter> m_completePacketData;
+  // Manufacture/Enter: the completion state is stored, then the callback.
+  void Send_CompleteEnter(std::function<void()> callBack);
 
   // ---- Event boss and roulette (their pages come later; no red dot until then) ----
   bool m_eventBossBattle = false;

@@ -310,6 +310,15 @@ void EventManager::Send_EventMissionEnter(std::function<void()> callBack) {
       nullptr);
 }
 
+void EventManager::Send_CompleteEnter(std::function<void()> callBack) {
+  Net().Send_ManufactureEnter(
+      true, Proto::ReqManufactureEnter(Account().UserToken()),
+      [this, callBack = std::move(callBack)](Shared<Proto::ResManufactureEnter> res) {
+        m_completePacketData = std::move(res);
+        Call(callBack);
+      });
+}
+
 void EventManager::Send_EventMissionTake(int32_t missionIndex, int32_t eventMissionID,
                                          int32_t missionPoint, std::function<void()> callBack) {
   Net().Send_EventMissionTake(

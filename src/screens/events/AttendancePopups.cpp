@@ -484,15 +484,22 @@ namespace {
 constexpr const char* kAttendanceDayRow = "UI/Slot/AttendanceEntity";
 constexpr const char* kAttendanceChest = "UI/Slot/AttendanceContinueEntity";
 
+// An atlas picture: the image it draws and its atlas name (the blink fades the image).
+AtlasImage* AttendanceAtlasImage(engine::SceneObject& parent, const char* name,
+                                 engine::ui::Vec2 pos, engine::ui::Vec2 size) {
+  engine::SceneObject* o = PopupTemplates::Child(parent, name, pos, size);
+  o->add_component<engine::ui::Image>()->raycast_target = false;
+  return o->add_component<AtlasImage>();
+}
+
 void BuildAttendanceDaySlot(engine::SceneObject& root) {
   engine::ui::rect_of(root).size_delta = {160, 200};
   auto* slot = root.add_component<AttendanceEntity>();
   slot->m_rewardSlot = PopupTemplates::Child(root, "Reward", {0, 10}, {120, 120})
                            ->add_component<ItemTableRewardSlot>();
   slot->m_dayText = PopupTemplates::Label(root, "Day", {0, 80}, {120, 30});
-  slot->m_effectImage = PopupTemplates::Child(root, "Effect", {0, 0}, {160, 200})->add_component<AtlasImage>();
-  slot->m_checkRewardNotifyImage =
-      PopupTemplates::Child(root, "Notice", {0, -70}, {120, 30})->add_component<AtlasImage>();
+  slot->m_effectImage = AttendanceAtlasImage(root, "Effect", {0, 0}, {160, 200});
+  slot->m_checkRewardNotifyImage = AttendanceAtlasImage(root, "Notice", {0, -70}, {120, 30});
   slot->m_checkObject = PopupTemplates::Child(root, "Check", {0, 0}, {160, 200});
   slot->m_checkIcon =
       PopupTemplates::Child(*slot->m_checkObject, "Icon", {0, 0}, {80, 80})->add_component<engine::ui::Image>();
@@ -509,8 +516,7 @@ void BuildAttendanceChest(engine::SceneObject& root) {
   engine::ui::rect_of(root).size_delta = {100, 100};
   auto* chest = root.add_component<AttendanceContinueEntity>();
   // The picture and the animated chest are children, so that hiding either keeps the chest.
-  chest->m_boxIcon =
-      PopupTemplates::Child(root, "Box", {0, 0}, {100, 100})->add_component<AtlasImage>();
+  chest->m_boxIcon = AttendanceAtlasImage(root, "Box", {0, 0}, {100, 100});
   chest->m_boxIcon->SetRaycast(false);
   chest->m_treasureBoxSkel = PopupTemplates::Child(root, "Chest", {0, 0}, {100, 100})
                                  ->add_component<engine::anim::UiSkeleton>();

@@ -169,13 +169,10 @@ void EventBannerEntity::OnClickBanner() {
   const engine::Ref<EventBannerEntity> self(this);
   switch (TableData::GetEventType(*m_eventData)) {
     case EVENT_TYPE::COMPLETE:
-      if (CompleteEnter) {
-        CompleteEnter([self] {
-          if (EventBannerEntity* banner = self.get()) banner->ShowPopup();
-        });
-      } else {
-        ShowPopup();
-      }
+      // The completion state first; the wipe and the page follow its reply.
+      EventManager::Instance()->Send_CompleteEnter([self] {
+        if (EventBannerEntity* banner = self.get()) banner->ShowPopup();
+      });
       return;
     case EVENT_TYPE::QUEST:
       ShowEventPopup();
@@ -373,6 +370,7 @@ void BuildEventListPopup(engine::SceneObject& root) {
     engine::SceneObject* obj = PopupTemplates::Child(*frame, b.name, {b.x, 650}, {260, 90});
     auto* button = obj->add_component<EventListButton>();
     button->m_categoryType = std::string(b.category);
+    obj->add_component<engine::ui::Image>();
     button->m_menuImage = obj->add_component<AtlasImage>();
     button->m_activeSprite = "Event_Tab_On";
     button->m_unactiveSprite = "Event_Tab_Off";

@@ -42,10 +42,6 @@ class EventBannerEntity : public engine::Component {
   const TableData::TableData_Eventpreset* m_eventPreset = nullptr;
   engine::SequenceSlot m_leftTimerSequence;
 
-  // The completion event's state request before its page opens (the completion event's screens
-  // install it); unset, the page opens at once.
-  static inline std::function<void(std::function<void()> then)> CompleteEnter;
-
   void InitEntity(const TableData::TableData_Event* eventData);
   void SetBannerImage();
   void SetBannerTitle();

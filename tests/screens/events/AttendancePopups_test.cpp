@@ -1,9 +1,11 @@
 // The attendance pages: the rows a page shows by group and check type, the day of each type
 // (fixed days counted from the start's own day), the check marks, the slider over the
 // milestones, the seven-day page's slots and its claim against the loopback game server (the
-// claim sent once, the reward popup, the slot marked; a refused claim keeps the reward), and
-// the monthly page's chests: their animated chest by attendance state, the claim's "open", and
-// the reward preview in pooled slots given back and refilled.
+// claim sent once, the reward popup, the slot marked; a refused claim keeps the reward; the mark
+// popping before the claim goes out), slots past the rows keeping what they showed, one blink
+// loop per claimable slot however often it is redrawn, the pages without the attendance record,
+// and the monthly page's chests: their animated chest by attendance state, the claim's "open",
+// and the reward preview in pooled slots given back and refilled.
 
 #include "screens/events/AttendancePopups.h"
 
@@ -15,6 +17,7 @@
 #include "core/ObjectPoolManager.h"
 #include "engine/anim/skeleton.h"
 #include "engine/assets/asset_bundle.h"
+#include "engine/core/world.h"
 #include "engine/ui/driver.h"
 #include "model/DefineObjectPool.h"
 #include "screens/events/EventScreens.h"
@@ -66,10 +69,10 @@ TEST(AttendanceRulesTest, TheCheckMarkFollowsTheRecordByTypeAndNeverWhileClaimab
     int32_t checkDay;
     bool claimable, withRecord, checked;
   } cases[] = {
-      {"DAY", 4, false, true, true},       {"DAY", 5, false, true, false},
-      {"DAY", 4, true, true, false},       {"DAY", 1, false, false, false},
-      {"FIXDAY", 3, false, true, true},    {"FIXDAY", 2, false, true, false},
-      {"CONTINUE", 2, false, true, true},  {"CONTINUE", 3, false, true, false},
+      {"DAY", 4, false, true, true},      {"DAY", 5, false, true, false},
+      {"DAY", 4, true, true, false},      {"DAY", 1, false, false, false},
+      {"FIXDAY", 3, false, true, true},   {"FIXDAY", 2, false, true, false},
+      {"CONTINUE", 2, false, true, true}, {"CONTINUE", 3, false, true, false},
       {"NONE", 1, false, true, false},
   };
   for (const auto& c : cases) {
@@ -218,6 +221,90 @@ TEST_F(AttendancePages, AClaimIsSentOnceShowsTheRewardAndMarksTheSlotARefusalKee
   EXPECT_FALSE(slot->m_rewardBtn->object().active_self());
   EXPECT_FALSE(slot->m_isReceiveReward);
   EXPECT_TRUE(slot->m_checkIcon->object().active_self());
+}
+
+TEST_F(AttendancePages, SlotsBeyondTheRowsKeepWhatTheyShowedAndRedrawsKeepOneBlinkLoop) {
+  Attendance(7, 2, {3});
+  AttendancePopup7Day* page = OpenSevenDay();
+  ASSERT_NE(page, nullptr);
+  // Fewer rows on the next drawing: the slots past them keep their rows and texts.
+  EventManager& events = *EventManager::Instance();
+  std::erase_if(events.m_attendanceDataList, [](const auto& row) {
+    return row->EventCheckType == std::string("DAY") && row->EventCheckDay > 3;
+  });
+  page->InitEventPopup(Running(1));
+  EXPECT_EQ(Rows(*page, EventCheckType::DAY), (Ids{1, 2, 3}));
+  for (size_t i = 3; i < 7; ++i) {
+    SCOPED_TRACE(i);
+    AttendanceEntity* slot = page->m_attendanceEntityArray[i].get();
+    ASSERT_NE(slot->m_attendanceData, nullptr);
+    EXPECT_EQ(slot->m_attendanceData->index, static_cast<int32_t>(i + 1));
+    EXPECT_EQ(slot->m_dayText->GetText(), std::to_string(i + 1));
+  }
+
+  // The claimable slot blinks; every redraw replaces its loop instead of adding one.
+  AttendanceEntity* slot = page->m_attendanceEntityArray[2].get();
+  auto blinks = [this, slot] {
+    int n = 0;
+    for (const auto& info : world().sequences().running_of(*slot))
+      n += info.name == "attendance blink";
+    return n;
+  };
+  EXPECT_EQ(blinks(), 1);
+  for (int i = 0; i < 3; ++i) {
+    slot->UpdateEntitiy();
+    world().run_seconds(0.3);
+  }
+  EXPECT_EQ(blinks(), 1);
+  // A slot with nothing to claim does not blink.
+  EXPECT_TRUE(world().sequences().running_of(*page->m_attendanceEntityArray[0]).empty());
+}
+
+TEST_F(AttendancePages, TheClaimPopsTheMarkFromDoubleSizeAndSendsAFifthOfASecondLater) {
+  Attendance(7, 2, {3});
+  AttendancePopup7Day* page = OpenSevenDay();
+  ASSERT_NE(page, nullptr);
+  AttendanceEntity* slot = page->m_attendanceEntityArray[2].get();
+  game_.answer(Area::Event, Action::AttendReward, Ok(R"("rewards":{"currency":{"gold":3}})"));
+  const size_t sent = game_.requests().size();
+  ASSERT_TRUE(engine::ui::driver::click(&slot->m_rewardBtn->object()));
+  engine::SceneObject& mark = slot->m_checkIcon->object();
+  EXPECT_TRUE(mark.active_self());
+  EXPECT_FLOAT_EQ(mark.transform().local_scale().x, 2.0f);
+  world().run_seconds(0.1);
+  EXPECT_EQ(game_.requests().size(), sent);
+  const float midway = mark.transform().local_scale().x;
+  EXPECT_LT(midway, 2.0f);
+  world().run_seconds(0.15);
+  EXPECT_FLOAT_EQ(mark.transform().local_scale().x, 1.0f);
+  ASSERT_TRUE(Settle());
+  ASSERT_EQ(game_.requests().size(), sent + 1);
+  EXPECT_EQ(game_.requests().back().path, "/Event/AttendReward");
+}
+
+TEST_F(AttendancePages, WithoutTheAttendanceRecordThePagesDrawNoMarkNoRunAndAnEmptySlider) {
+  Attendance(7, 5, {});
+  EventManager::Instance()->m_attendancePacketList->clear();
+  AttendancePopup7Day* page = OpenSevenDay();
+  ASSERT_NE(page, nullptr);
+  // The player's group is unknown: the rows of every group only (day 2 belongs to group 1).
+  EXPECT_EQ(Rows(*page, EventCheckType::DAY), (Ids{1, 3, 4, 5, 6, 7}));
+  for (const auto& slot : page->m_attendanceEntityArray) {
+    if (slot->m_attendanceData) EXPECT_FALSE(slot->m_checkIcon->object().active_self());
+  }
+  GuiManager::Instance()->HideGuiBaseAll(false);
+
+  EventManager::Hooks().openEventPage("AttendanceMonthlyPopup", Running(1));
+  auto* monthly = Shown<AttendanceMonthlyPopup>();
+  ASSERT_NE(monthly, nullptr);
+  monthly->m_slider->set_value(0.7f);
+  monthly->m_continueDayText->SetCustomText("");
+  monthly->InitEventPopup(Running(1));
+  EXPECT_EQ(monthly->m_continueEntityList.size(), 3u);
+  EXPECT_FLOAT_EQ(monthly->m_slider->value(), 0.0f);
+  EXPECT_EQ(monthly->m_continueDayText->GetText(), "");
+  for (const auto& chest : monthly->m_continueEntityList)
+    EXPECT_EQ(chest->m_boxIcon->GetImageName(), "Quest_Chest_Close1");
 }
 
 TEST_F(AttendancePages, TheMonthlyPagePlacesItsChestsAndFillsTheSliderFromTheRun) {

@@ -1,14 +1,19 @@
 // The event list against the loopback game server: the category it opens on, both orders of the
 // banners, the category buttons and their red dots, a banner's remaining time by kind and its
-// colours, the banner's tap by kind, the lobby's event button road, and the refresh a closing
-// page asks for.
+// colours, the banner's tap by kind (the completion event's state fetched before the wipe), the
+// lobby's event button road, the refresh a closing page asks for, and a page opened from its
+// banner closed by its control (the list refreshed) or by the back key (nothing more).
 
 #include "screens/events/EventListPopup.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "EventPageFixture.h"
+#include "screens/events/AttendancePopups.h"
 #include "screens/events/EventScreens.h"
+#include "support/AudioClips.h"
 #include "ui/widgets/TopMenuBase.h"
 #include "ui/windows/UIScreenEffect.h"
 
@@ -27,7 +32,7 @@ class EventListTest : public eventscreentest::EventScreenTest {
   }
   void TearDown() override {
     TopMenuSources::OpenEventList = nullptr;
-    EventBannerEntity::CompleteEnter = nullptr;
+    EventManager::Instance()->m_completePacketData = nullptr;
     EventManager::Instance()->m_attendanceDataList.clear();
     EventManager::Instance()->m_attendanceRewardPacketList->clear();
     EventManager::Instance()->m_attendancePacketList->clear();
@@ -70,9 +75,12 @@ TEST_F(EventListTest, BannersSortByKindInTheFirstCategoryAndByStartThenIdElsewhe
     const char* kind;
     const char* start;
   } table[] = {
-      {1, "MISSION", "2024-02-01 00:00:00"}, {2, "quest", "2024-02-03 00:00:00"},
-      {3, "EXCHANGE", ""},                   {4, "BOSS", "2024-02-03 00:00:00"},
-      {5, "COMPLETE", "  "},                 {6, "PASS", "2024-02-02 00:00:00"},
+      {1, "MISSION", "2024-02-01 00:00:00"},
+      {2, "quest", "2024-02-03 00:00:00"},
+      {3, "EXCHANGE", ""},
+      {4, "BOSS", "2024-02-03 00:00:00"},
+      {5, "COMPLETE", "  "},
+      {6, "PASS", "2024-02-02 00:00:00"},
       {7, "exchange", "2024-02-03 00:00:00"},
   };
   std::vector<const TableData::TableData_Event*> list;
@@ -253,23 +261,34 @@ TEST_F(EventListTest, ATapOpensThePageByKindAndTheLobbyButtonEntersThenWipesToTh
   Event("QUEST", 2, 1);
   Event("COMPLETE", 3, 1);
   Start();
-  std::vector<std::string> order;
-  EventBannerEntity::CompleteEnter = [&order](std::function<void()> then) {
-    order.push_back("complete enter");
-    then();
-  };
+  game_.answer(Area::Manufacture, Action::Enter,
+               Ok(R"("percent":42.5,"status":[{"index":3,"pushcnt":7}])"));
   const struct {
     int32_t typeId;
     bool wipes;
   } cases[] = {{1, true}, {2, false}, {3, true}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.typeId);
-    order.clear();
+    const size_t sent = game_.requests().size();
     EventBannerEntity* banner = Banner();
     banner->InitEntity(&Running(c.typeId));
     banner->OnClickBanner();
+    // The completion event asks for its state first; the wipe starts on the reply.
+    if (c.typeId == 3) {
+      EXPECT_FALSE(UIScreenEffectManager::Instance()->IsPlayingEffect());
+      ASSERT_TRUE(Settle());
+    }
     EXPECT_EQ(UIScreenEffectManager::Instance()->IsPlayingEffect(), c.wipes);
-    EXPECT_EQ(order.size(), c.typeId == 3 ? 1u : 0u);
+    const auto requests = game_.requests();
+    ASSERT_EQ(requests.size(), sent + (c.typeId == 3 ? 1u : 0u));
+    if (c.typeId == 3) {
+      EXPECT_EQ(requests.back().path, "/Manufacture/Enter");
+      const auto& state = EventManager::Instance()->m_completePacketData;
+      ASSERT_NE(state, nullptr);
+      EXPECT_FLOAT_EQ(state->percent, 42.5f);
+      ASSERT_TRUE(state->status && state->status->size() == 1u);
+      EXPECT_EQ(state->status->front()->pushcnt, 7);
+    }
     world().run_seconds(0.7);  // the wipe's cover
     EventParentPopup* host = Shown<EventParentPopup>();
     ASSERT_NE(host, nullptr);
@@ -301,6 +320,72 @@ TEST_F(EventListTest, ATapOpensThePageByKindAndTheLobbyButtonEntersThenWipesToTh
   auto again = game_.requests();
   ASSERT_GT(again.size(), before);
   EXPECT_EQ(again[before].path, "/Mission/Enter");
+}
+
+TEST_F(EventListTest, ABannerTapOpensItsPageTheCloseControlRefreshesTheListTheBackKeyDoesNot) {
+  Preset(2);
+  Page(2, "AttendancePopup7Day");
+  Event("ATTENDANCE", 2, 2, "2024-03-08 00:00:00").EventStartDate = "2024-02-28 00:00:00";
+  auto attend = registrytest::AddRow(group->EventAttendanceTable);
+  attend->index = 1, attend->EventCheckID = 2, attend->EventCheckType = "DAY";
+  attend->EventCheckDay = 1, attend->EventCheckReward = "CURRENCY,GOLD,1";
+  Start();
+  EventManager& events = *EventManager::Instance();
+  events.m_attendanceDataList = {TableManager::Event::Attendance::FindAll().front()};
+  auto record = std::make_shared<D::SAttend>();
+  record->eventid = 2;
+  events.m_attendancePacketList->assign({record});
+  auto reward = std::make_shared<D::SAttendReward>();
+  reward->index = 1, reward->rewardid = 9;
+  events.m_attendanceRewardPacketList->assign({reward});
+  game_.answer(Area::Mission, Action::Enter, Ok(""));
+  game_.answer(Area::Quest, Action::Enter, Ok(""));
+
+  EventListPopup* list = OpenList();
+  ASSERT_NE(list, nullptr);
+  ASSERT_EQ(EventIds(list->m_eventDataList), (Ids{102}));
+  auto open = [&] {
+    engine::SceneObject* row = list->m_scrollContent->GetInstanceObject(0);
+    ASSERT_NE(row, nullptr);
+    ASSERT_TRUE(engine::ui::driver::click(row->find_child("Banner")));
+    world().run_seconds(0.7);  // the wipe's cover
+    EventParentPopup* host = Shown<EventParentPopup>();
+    ASSERT_NE(host, nullptr);
+    ASSERT_NE(dynamic_cast<AttendancePopup7Day*>(host->m_currEvent.get()), nullptr);
+    world().run_seconds(1.0);
+  };
+
+  // The close control: the back sound, the wipe, the host closed, the running events fetched
+  // again and the list shown.
+  open();
+  engine::AudioLog::clear();
+  size_t sent = game_.requests().size();
+  EventParentPopup* host = Shown<EventParentPopup>();
+  ASSERT_TRUE(engine::ui::driver::click(
+      host->m_currEvent->object().find_child("Frame")->find_child("Close")));
+  world().run_seconds(0.7);
+  ASSERT_TRUE(Settle());
+  EXPECT_EQ(Shown<EventParentPopup>(), nullptr);
+  auto requests = game_.requests();
+  ASSERT_GT(requests.size(), sent);
+  EXPECT_EQ(requests[sent].path, "/Mission/Enter");
+  EXPECT_NE(Shown<EventListPopup>(), nullptr);
+  const auto heard = testsupport::HeardClips();
+  EXPECT_NE(std::find(heard.begin(), heard.end(), "Effect_Back"), heard.end());
+  world().run_seconds(1.0);
+
+  // The back key: the host and its page go, with no sound, no request and no list refresh.
+  open();
+  engine::AudioLog::clear();
+  sent = game_.requests().size();
+  int refreshed = 0;
+  EventListEvents::OnRefresh.add([&refreshed] { refreshed++; });
+  ASSERT_TRUE(GuiManager::Instance()->OnEscape());
+  ASSERT_TRUE(Settle());
+  EXPECT_EQ(Shown<EventParentPopup>(), nullptr);
+  EXPECT_EQ(game_.requests().size(), sent);
+  EXPECT_EQ(refreshed, 0);
+  EXPECT_TRUE(testsupport::HeardClips().empty());
 }
 
 TEST_F(EventListTest, TheReturnFromABossBattleReopensItsPageInTheHost) {

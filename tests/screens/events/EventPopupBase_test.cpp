@@ -9,6 +9,7 @@
 
 #include "EventPageFixture.h"
 #include "engine/core/world.h"
+#include "support/AudioClips.h"
 #include "ui/popups/ServicePopups.h"
 
 namespace {
@@ -41,7 +42,9 @@ TEST_F(EventPageHost, TheHostDestroysThePageShownBeforeInitializingTheNextAndClo
   EXPECT_EQ(EventManager::FindPageTemplate(Running(1)), "TestEventPage");
   EXPECT_EQ(EventManager::FindPageTemplate(Running(2)), "");
 
+  engine::AudioLog::clear();
   ASSERT_TRUE(EventParentPopup::OpenEventPage("TestEventPage", Running(1)));
+  EXPECT_EQ(testsupport::HeardClips(), std::vector<std::string>{"Effect_Popup_Open"});
   EventParentPopup* host = Shown<EventParentPopup>();
   ASSERT_NE(host, nullptr);
   TestEventPage* first = PageOf(host);
@@ -155,8 +158,13 @@ TEST_F(EventPageHost, PageRowsMoveElementsFromTheirDefaultPlaceNeverAddingUp) {
     const char* pos;
     float x, y;
   } cases[] = {
-      {"12,-4.5", 12.0f, -4.5f}, {"DEFAULT", 0, 0}, {"default", 0, 0}, {"7", 0, 0},
-      {"", 0, 0},                {"3,-1,9", 3.0f, -1.0f}, {"abc,2", 0, 2.0f},
+      {"12,-4.5", 12.0f, -4.5f},
+      {"DEFAULT", 0, 0},
+      {"default", 0, 0},
+      {"7", 0, 0},
+      {"", 0, 0},
+      {"3,-1,9", 3.0f, -1.0f},
+      {"abc,2", 0, 2.0f},
       // The second of two rows in turn is measured from the default place.
       {"12,-4.5", 12.0f, -4.5f},
   };

@@ -1,10 +1,10 @@
-// The attic through the UI driver against the loopback game server: the room opened from the
-// summon shop's tab and left behind the wipe, the price a buy button chooses (the ticket first),
-// the refusals of a tap (not enough, no lucky hero: the message and nothing sent), the hero choice
-// (grade-4 heroes, the faction filter, the commit, leaving with an uncommitted pick or without a
-// lucky hero), a ten-draw bought with tickets through the box popup to the reward popup with the
-// lucky hero broadcasts and the buttons' refresh, a refused purchase, an empty one-draw box, and
-// the rates list with and without a lucky hero.
+// The attic through the UI driver against the loopback game server: the room opened from the summon
+// shop's tab and left behind the wipe, the price a buy button chooses (the ticket first), the
+// refusals of a tap (not enough, hero slots full before the lucky hero check, no lucky hero: the
+// message and nothing sent), the hero choice (grade-4 heroes, the faction filter, the commit,
+// leaving with an uncommitted pick or without a lucky hero), a ten-draw bought with tickets through
+// the box popup to the reward popup with the lucky hero broadcasts and the buttons' refresh, a
+// refused purchase, an empty one-draw box, and the rates list with and without a lucky hero.
 
 #include "screens/gacha/AtticPopup.h"
 
@@ -254,6 +254,69 @@ TEST_F(AtticPopupTest, ATapRefusesWhenThePriceIsShortAndWithoutALuckyHeroShowsTh
   EXPECT_TRUE(Sent("/Attic/Buy").empty());
 }
 
+TEST_F(AtticPopupTest, AnUnpayableItemPriceToastsItsNotEnoughNoticeAndSendsNothing) {
+  // The only price is three tickets; two are owned.
+  AddRow(11, 1, {"ITEM", "9", "3"}, {"", "", ""});
+  Start();
+  Own(9, 2);
+  AtticManager::Instance()->SetLuckyHeroId(kHero);
+  AtticPopup* room = Open();
+  ASSERT_NE(room, nullptr);
+  EXPECT_FALSE(Button(*room, 0)->m_bIsEnough);
+  EXPECT_EQ(Button(*room, 0)->m_ePriceType, Wealth::ITEM);
+  rewardUi->shown.clear();
+  ASSERT_TRUE(drv::click(std::string(kAtticRoom) + "Buy0"));
+  ASSERT_EQ(rewardUi->shown.size(), 1u);
+  EXPECT_EQ(rewardUi->shown[0].text, "ui_localize_not_enought_any");
+  EXPECT_EQ(ConfirmText(), "");
+  Done();
+  EXPECT_TRUE(Sent("/Attic/Buy").empty());
+}
+
+TEST_F(AtticPopupTest, ADrawBeyondTheHeroSlotsToastsBeforeTheLuckyHeroCheckAndSendsNothing) {
+  StartAttic();
+  Own(9, 10);
+  // Five free slots: the one-draw fits, the ten-draw does not.
+  AccountManager::Instance()->UpdateHeroSlot(5);
+  AtticPopup* room = Open();
+  ASSERT_NE(room, nullptr);
+  struct Case {
+    const char* what;
+    int32_t lucky;
+    const char* button;
+    bool outOfRange;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"no lucky hero, ten draws: the slots' toast only", 0, "Buy1", true, ""},
+      {"no lucky hero, one draw: the message", 0, "Buy0", false,
+       "ui_localize_gacha_high_desc_none_select"},
+      {"a lucky hero, ten draws: the slots' toast, no question", kHero, "Buy1", true, ""},
+      {"a lucky hero, one draw: the question", kHero, "Buy0", false, "?"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    AtticManager::Instance()->SetLuckyHeroId(c.lucky);
+    accountUi->shown.clear();
+    ASSERT_TRUE(drv::click(std::string(kAtticRoom) + c.button));
+    const bool toasted = std::any_of(
+        accountUi->shown.begin(), accountUi->shown.end(),
+        [](const auto& shown) { return shown.key == "ui_localize_outrange_heroinventory"; });
+    EXPECT_EQ(toasted, c.outOfRange);
+    if (c.message == "?") {
+      EXPECT_TRUE(drv::visible("Front/ConfirmPopup/Frame/Cancel"));
+      EXPECT_NE(ConfirmText(), "ui_localize_gacha_high_desc_none_select");
+    } else {
+      EXPECT_EQ(ConfirmText(), c.message);
+    }
+    if (!c.message.empty())
+      ASSERT_TRUE(drv::click("Front/ConfirmPopup/Frame/Cancel") ||
+                  drv::click("Front/ConfirmPopup/Frame/Confirm"));
+  }
+  Done();
+  EXPECT_TRUE(Sent("/Attic/Buy").empty());
+}
+
 TEST_F(AtticPopupTest, TheHeroChoiceListsGradeFourHeroesCommitsThePickAndGuardsLeaving) {
   StartAttic();
   AtticPopup* room = Open();
@@ -372,8 +435,12 @@ TEST_F(AtticPopupTest, ATenDrawWithTicketsAsksBuysOpensTheBoxListsEveryPrizeAndR
   EXPECT_EQ(box->m_curSkel->current()->name, "open_box_gacha");
   ASSERT_TRUE(drv::click("Front/AtticBuyPopup/Tap"));  // ignored while opening
   EXPECT_EQ(box->m_curSkel->current()->name, "open_box_gacha");
-  // The opening (1 s), then ten prizes at 0.1 s steps.
-  Run(2.15);
+  // The three sounds at 0, 1.0 and 1.8 s; the opening (1 s), then ten prizes at 0.1 s steps.
+  Run(0.9);
+  EXPECT_EQ(testsupport::HeardClips(), (Texts{"Effect_Equip_Upgrade"}));
+  Run(0.2);
+  EXPECT_EQ(testsupport::HeardClips().size(), 2u);
+  Run(1.05);
   EXPECT_EQ(testsupport::HeardClips(),
             (Texts{"Effect_Equip_Upgrade", "Effect_Hero_Equip", "Effect_UnitGrade_Success"}));
   const auto shownSlots = std::count_if(box->m_itemList.begin(), box->m_itemList.end(),
@@ -408,8 +475,10 @@ TEST_F(AtticPopupTest, AOneDrawBoxWithoutPrizesSoundsOpensAndClosesWithAnEmptyRe
   ASSERT_TRUE(drv::click("Front/AtticBuyPopup/Tap"));
   EXPECT_EQ(box->m_curSkel->current()->name, "open_box");
   EXPECT_TRUE(drv::visible("Front/AtticBuyPopup/SingleBox/Effect"));
-  // The opening (0.5 s), then 0.75 s to the reward step.
-  Run(1.2);
+  // The two sounds at 0 and 0.4 s; the opening (0.5 s), then 0.75 s to the reward step.
+  Run(0.3);
+  EXPECT_EQ(testsupport::HeardClips(), (Texts{"Effect_Dice_Btn"}));
+  Run(0.9);
   EXPECT_TRUE(RewardLists().empty());
   EXPECT_EQ(testsupport::HeardClips(), (Texts{"Effect_Dice_Btn", "Effect_Equip_Upgrade"}));
   Run(0.1);

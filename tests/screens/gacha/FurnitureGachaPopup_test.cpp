@@ -1,8 +1,8 @@
 // The furniture summon through the UI driver against the loopback game server: the price each
-// button chooses and the price type it sends, a price string that yields nothing, the ten-draw
-// paid with tickets through HousingObj/Buy to the box popup and the reward popup of the pieces
-// drawn, a refused draw, a box popup without a box animation, and the rates list with its
-// countdown to the sale's end.
+// button chooses and the price type it sends, a price of several rewards paid whole, a price string
+// that yields nothing, the ten-draw (no hero slot check) paid with tickets through HousingObj/Buy
+// to the box popup and the reward popup of the pieces drawn, a refused draw, a box popup without a
+// box animation, and the rates list with its countdown to the sale's end.
 
 #include "screens/gacha/FurnitureGachaPopup.h"
 
@@ -124,6 +124,44 @@ TEST_F(FurnitureGachaPopupTest, EachButtonChoosesTicketsWhenPayableAndSendsItsPr
               t.priceid);
 }
 
+TEST_F(FurnitureGachaPopupTest, AWholePriceStringMustBePayableAndItsFirstRewardIsShown) {
+  StartFurniture({{"Gachaitem_x1", "ITEM,11,1,CURRENCY,STAR,5000"},
+                  {"GachaCost_x1", "CURRENCY,STAR,100,ITEM,11,1"},
+                  {"Gachaitem_x10", "ITEM,11,10"},
+                  {"GachaCost_x10", "CURRENCY,STAR,900,ITEM,11,50"}});
+  Own(11, 5);
+  FurnitureGachaPopup* room = Open();
+  ASSERT_NE(room, nullptr);
+  struct Case {
+    const char* what;
+    int64_t star;
+    size_t button;
+    HousingGachaPriceType type;
+    bool enough;
+    Wealth kind;
+    int64_t amount;
+  };
+  const Case cases[] = {
+      {"the ticket's STAR part is short: the main price, its STAR shown", 1000, 0,
+       HousingGachaPriceType::GachaCost_x1, true, Wealth::CURRENCY, 100},
+      {"the whole ticket price paid: its ticket shown", 6000, 0,
+       HousingGachaPriceType::Gachaitem_x1, true, Wealth::ITEM, 1},
+      {"the main price's items are short: its STAR in red", 6000, 1,
+       HousingGachaPriceType::GachaCost_x10, false, Wealth::CURRENCY, 900},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    wallet->star = c.star;
+    FurnitureGachaButton::OnRefresh.raise();
+    FurnitureGachaButton* button = Button(*room, c.button);
+    EXPECT_EQ(button->GetPriceType(), c.type);
+    EXPECT_EQ(button->m_bIsEnough, c.enough);
+    EXPECT_EQ(button->m_ePriceType, c.kind);
+    EXPECT_EQ(button->m_nAmount, c.amount);
+    EXPECT_EQ(button->m_price.size(), 2u);  // both rewards kept, the first shown
+  }
+}
+
 TEST_F(FurnitureGachaPopupTest, APriceStringThatYieldsNothingShowsNoPriceAndRefusesTheTap) {
   StartFurniture({{"GachaCost_x1", ""}, {"Gachaitem_x10", "ITEM,11,10"}, {"GachaCost_x10", "x"}});
   FurnitureGachaPopup* room = Open();
@@ -147,8 +185,11 @@ TEST_F(FurnitureGachaPopupTest, ATenDrawWithTicketsSendsPriceTypeThreeAndShowsTh
   StartFurniture();
   Own(11, 10);
   FurnitureGachaPopup* room = Open();
-  // No lucky hero: no figure, and buying works all the same.
+  // No lucky hero: no figure, and buying works all the same; so it does with every hero slot
+  // taken, since furniture takes none.
   EXPECT_FALSE(drv::visible(std::string(kFurnitureRoom) + "Character"));
+  AccountManager::Instance()->UpdateHeroSlot(0);
+  accountUi->shown.clear();
   game_.answer_result(Area::HousingObj, Action::Buy, 5);
   ASSERT_TRUE(drv::click(std::string(kFurnitureRoom) + "BuyMulti"));
   ASSERT_TRUE(drv::click("Front/ConfirmPopup/Frame/Confirm"));
@@ -163,6 +204,7 @@ TEST_F(FurnitureGachaPopupTest, ATenDrawWithTicketsSendsPriceTypeThreeAndShowsTh
   Done();
   const auto buys = Sent("/HousingObj/Buy");
   ASSERT_EQ(buys.size(), 2u);
+  EXPECT_TRUE(accountUi->shown.empty());
   EXPECT_EQ(buys[1].fields,
             (gametest::Fields{
                 {"gachaid", "7"}, {"priceid", "3"}, {"token", std::string(nettest::kToken)}}));
