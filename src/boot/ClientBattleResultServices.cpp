@@ -3,6 +3,7 @@
 #include "battle/presentation/AudioManager.h"
 #include "boot/GameSceneManager.h"
 #include "content/guild/GuildManager.h"
+#include "content/quest/tutorial/TutorialManager.h"
 #include "engine/base/log.h"
 #include "screens/battle/hud/BattleMainWindow.h"
 #include "screens/battle/results/ResultPopupTemplates.h"
@@ -58,4 +59,20 @@ void ClientBattleResultServices::PlayResultBgm(AssetBundleType type, const std::
 
 void ClientBattleResultServices::StartShownFight(bool guildWar) {
   engine::log::info(guildWar ? "battle: the guild war's shown fight" : "battle: the arena's shown fight");
+}
+
+void ClientBattleResultServices::TutorialBattleEnd() {
+  TutorialManager::OnProcessEvent.raise(TutorialProcessType::BattleEnd);
+}
+
+void ClientBattleResultServices::BeginDefeatTutorial() {
+  if (!TutorialManager::IsQuitting())
+    TutorialManager::Instance()->BeginTutorial(TutorialStartType::Defeat);
+}
+
+void ClientBattleResultServices::BeginOpeningBattle() {
+  if (TutorialManager::IsQuitting()) return;
+  TutorialManager* tutorials = TutorialManager::Instance();
+  if (tutorials->GetPlayingTutorialType() != TutorialType::OpeningFinalBattle)
+    tutorials->BeginOpeningBattle(true);
 }

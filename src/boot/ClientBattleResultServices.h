@@ -4,8 +4,8 @@
 // player's nickname; finish requests go to the network client's calls. The result popups of the
 // modes open through their templates, and the statistics popup the battle names on the Front
 // layer with the battle's values (guild war: the flags and one emblem per guild). The guild-boss
-// and world-boss results, the tutorial steps and the shown fight after a simulation are logged
-// until their windows and managers exist.
+// and world-boss results and the shown fight after a simulation are logged until their windows
+// and managers exist.
 
 #include <string>
 
@@ -26,4 +26,9 @@ class ClientBattleResultServices final : public BattleResultServices {
   // The shown battle HUD's bottom groups hide once its controls were set up.
   void HideBattleHudBottomControls() override;
   void StartShownFight(bool guildWar) override;
+  // The tutorial's battle-end step, the defeat tutorial, and after a tutorial battle the next opening tutorial behind
+  // the fade-out (none while the final opening battle's tutorial plays).
+  void TutorialBattleEnd() override;
+  void BeginDefeatTutorial() override;
+  void BeginOpeningBattle() override;
 };
