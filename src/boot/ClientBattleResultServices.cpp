@@ -61,6 +61,8 @@ void ClientBattleResultServices::StartShownFight(bool guildWar) {
   engine::log::info(guildWar ? "battle: the guild war's shown fight" : "battle: the arena's shown fight");
 }
 
+void ClientBattleResultServices::OnCampaignCleared() { TutorialManager::OnCheckToastPopup.raise(); }
+
 void ClientBattleResultServices::TutorialBattleEnd() {
   TutorialManager::OnProcessEvent.raise(TutorialProcessType::BattleEnd);
 }

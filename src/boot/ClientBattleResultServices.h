@@ -26,8 +26,10 @@ class ClientBattleResultServices final : public BattleResultServices {
   // The shown battle HUD's bottom groups hide once its controls were set up.
   void HideBattleHudBottomControls() override;
   void StartShownFight(bool guildWar) override;
-  // The tutorial's battle-end step, the defeat tutorial, and after a tutorial battle the next opening tutorial behind
-  // the fade-out (none while the final opening battle's tutorial plays).
+  // The tutorial manager's check of the contents the won stage opened (their announcement).
+  void OnCampaignCleared() override;
+  // The tutorial's battle-end step, the defeat tutorial, and after a tutorial battle the next
+  // opening tutorial behind the fade-out (none while the final opening battle's tutorial plays).
   void TutorialBattleEnd() override;
   void BeginDefeatTutorial() override;
   void BeginOpeningBattle() override;

@@ -35,8 +35,10 @@
 #include "content/arena/ArenaServices.h"
 #include "content/campaign/CampaignServices.h"
 #include "content/campaign/StageManager.h"
+#include "content/dungeon/DungeonManager.h"
 #include "content/dungeon/labyrinth/MazeManager.h"
 #include "content/events/EventManager.h"
+#include "content/friends/FriendManager.h"
 #include "content/gacha/AtticManager.h"
 #include "content/gacha/GachaManager.h"
 #include "content/gacha/GachaServices.h"
@@ -86,6 +88,7 @@
 #include "screens/arena/ArenaMatchPopup.h"
 #include "screens/arena/ArenaRecordPopup.h"
 #include "screens/arena/ArenaTrainningPopup.h"
+#include "screens/arena/GeneralArenaPopup.h"
 #include "screens/arena/GeneralArenaRewardPopup.h"
 #include "screens/arena/WorldArenaPopup.h"
 #include "screens/battle/hud/BattleHudTemplates.h"
@@ -112,7 +115,10 @@
 #include "screens/dungeon/labyrinth/MazeWindow.h"
 #include "screens/dungeon/stage/DungeonStageInfoPopup.h"
 #include "screens/dungeon/stage/DungeonStagePopup.h"
+#include "screens/events/EventBossPopup.h"
 #include "screens/events/EventScreens.h"
+#include "screens/gacha/AtticPopup.h"
+#include "screens/gacha/FurnitureGachaPopup.h"
 #include "screens/gacha/GachaDismissSelectPopup.h"
 #include "screens/gacha/GachaElementPopups.h"
 #include "screens/gacha/GachaPercentPopup.h"
@@ -131,6 +137,7 @@
 #include "screens/heroes/ui/HeroManagePopup.h"
 #include "screens/heroes/ui/HeroWagonPopup.h"
 #include "screens/heroes/ui/NewHeroPopup.h"
+#include "screens/housing/HousingScreens.h"
 #include "screens/items/ItemAmountBuyPopup.h"
 #include "screens/items/ItemDescriptionPopups.h"
 #include "screens/items/ItemInventoryPopup.h"
@@ -138,6 +145,7 @@
 #include "screens/items/ItemUsePopups.h"
 #include "screens/items/RewardPopup.h"
 #include "screens/lobby/ImageBannerPopup.h"
+#include "screens/lobby/LobbyHubWindows.h"
 #include "screens/lobby/LobbySources.h"
 #include "screens/lobby/MainUserWindow.h"
 #include "screens/lobby/NoticePopup.h"
@@ -146,11 +154,12 @@
 #include "screens/mercenary/MercenaryPopups.h"
 #include "screens/pveranking/PveRankingPopup.h"
 #include "screens/quest/ContentUnlockMessagePopup.h"
-#include "screens/quest/tutorial/TutorialTemplates.h"
-#include "screens/quest/tutorial/TutorialWindow.h"
 #include "screens/quest/QuestMove.h"
 #include "screens/quest/QuestPopup.h"
 #include "screens/quest/TriggerMissionEntity.h"
+#include "screens/quest/dialog/DialogPopup.h"
+#include "screens/quest/tutorial/TutorialTemplates.h"
+#include "screens/quest/tutorial/TutorialWindow.h"
 #include "screens/ranking/RankingBoardPopup.h"
 #include "screens/shop/CashShopBanner.h"
 #include "screens/shop/CashShopPackageItem.h"
@@ -235,6 +244,15 @@ bool OpenCampaignWindow(const std::string& line) {
   if (words[0] == "GuildWarPopup::InitializePopup") {
     if (auto* popup = gui->Show<GuildWarPopup>(GuiManager::ELayerType::Front, true))
       popup->InitializePopup();
+    return true;
+  }
+  // The return from an arena battle: the area window's arena entry ("AreaMainWindow::
+  // OnClickAreaHeroes GENERAL no-effect from-battle") on the area window the line before showed.
+  if (words[0] == "AreaMainWindow::OnClickAreaHeroes" && words.size() == 4) {
+    const auto* kind = engine::enum_table<ZKShare::Define::ArenaSubType>().find(words[1]);
+    auto* area = gui->Find<AreaMainWindow>();
+    if (!kind || !area) return false;
+    area->OnClickAreaHeroes(*kind, words[2] == "effect", words[3] == "from-battle");
     return true;
   }
   // The return from a world boss battle: the boss screen again.
@@ -331,6 +349,9 @@ void Install() {
   LobbySources::BeginLimitBreak = [] { TutorialManager::Instance()->BeginLimitBreak(); };
   // The announcement of the contents a won campaign stage unlocked, opened by the tutorials.
   ContentUnlockMessagePopup::Register();
+  // The story dialogue popup, which the dialogue manager opens for the lobby, the dungeon and the
+  // guild house.
+  DialogPopup::Register();
   // The tutorial window, its dialogs and the fade-out, and the scene facts the window waits on.
   TutorialTemplates::Register();
   TutorialWindowHooks::CurrentSceneName = [] { return GameSceneManager::GetSceneName(); };
@@ -433,7 +454,14 @@ void Install() {
   ArenaTrainningPopup::Register();
   WorldArenaPopup::Register();
   ArenaListPopup::Register();
+  GeneralArenaPopup::Register();
   GeneralArenaRewardPopup::Register();
+  ArenaListHooks::IsTutorialPlaying = [] { return TutorialManager::Instance()->IsPlaying(); };
+  // The return from a replay chosen from the records reopens the records too.
+  AreaMainWindow::FromReplayList = [] {
+    return BattleStageManager::Instance()->CurrentBattleState_Origin ==
+           Battle::BattleStateType::REPLAY_SELECT;
+  };
   // The bounty board, with the lobby's entry request and the new-bounty dot's clearing.
   BountyPopup::Register();
   VipRewardPopup::Register();
@@ -456,6 +484,9 @@ void Install() {
   GachaSelectPopup::Register();
   GachaPercentPopup::Register();
   GachaShopPopup::Register();
+  // The attic lucky box and the furniture summon rooms, opened from the summon shop's tabs.
+  AtticPopup::Register();
+  FurnitureGachaPopup::Register();
   LobbySources::OpenGachaShop = [] { GachaManager::Instance()->OpenGachaShop(false); };
   RedDotSources::GachaPriceCount = [](int32_t count) {
     return GachaManager::IsPossiblePriceCount(count);
@@ -463,10 +494,13 @@ void Install() {
   RedDotSources::FurniturePriceCount = [] { return HousingManager::IsPossiblePriceCount(); };
   RedDotSources::HousingLikeReddot = [] { return HousingManager::Instance()->IsShowLikeReddot(); };
   HousingHooks::RefreshLikeRedDot = [] { RedDotManager::Refresh(RedDotType::HOUSINGLIKE); };
+  // The housing screens' steps of leaving a visit and the lobby's housing entry.
+  HousingScreens::InstallHooks();
   RedDotSources::AtticPriceCount = [](int32_t count) {
     return AtticManager::IsPossiblePriceCount(count);
   };
   AtticManager::RefreshGachaRedDot = [] { RedDotManager::Refresh(RedDotType::GACHA); };
+  FriendManager::RefreshFriendRedDot = [] { RedDotManager::Refresh(RedDotType::FRIEND); };
   UpgradeEquipSlot::FurnitureExp = [](int32_t tableId, int32_t lv, int32_t exp) {
     return HousingManager::GetFurnitureExp(tableId, lv, exp);
   };
@@ -688,7 +722,12 @@ void Install() {
   DungeonSceneHooks::IsDungeonScene = [] {
     return GameSceneManager::GetSceneType() == AssetBundleSceneType::Dungeon;
   };
-  // The dungeon scene's screen, which the scene change into the dungeon opens.
+  // The adventure area's dungeon building loads the dungeons' state before the list opens.
+  LobbySources::DungeonEnter = [](std::function<void()> entered) {
+    DungeonManager::Instance()->Send_Enter(std::move(entered));
+  };
+  // The dungeon scene's screen, which the scene change into the dungeon opens, and the list the
+  // return from a dungeon opens.
   DungeonMainPopup::Register();
   SceneChangeServices& dungeonSceneChange = SceneChangeServices::Get();
   dungeonSceneChange.Open = [next = dungeonSceneChange.Open](std::string line) {
@@ -696,6 +735,13 @@ void Install() {
     if (words.size() == 2 && words[0] == "DungeonMainPopup::InitPopup" &&
         DungeonMainPopup::Open(engine::parse_int32(words[1]).value_or(0)))
       return;
+    if (line == "DungeonStagePopup::InitPopup" && !GuiManager::IsQuitting()) {
+      if (auto* list = GuiManager::Instance()->Show<DungeonStagePopup>(
+              GuiManager::ELayerType::Front, true)) {
+        list->InitPopup();
+        return;
+      }
+    }
     if (next) next(std::move(line));
   };
   // Content unlocks: the account's state changes raise the unlock event, and the contents and
@@ -734,6 +780,18 @@ void Install() {
   ChapterStoryPopup::ShowUnlockAttend = [] { EventManager::OnShowUnlockAttendEvent.raise(); };
   // The event list, the page host and the attendance pages, with the manager's window hooks.
   EventScreens::Register();
+  // The return from an event boss battle reopens the page of the event boss the page kept.
+  SceneChangeServices& bossReturn = SceneChangeServices::Get();
+  bossReturn.EventBossBattle = [] { return EventManager::Instance()->m_eventBossBattle; };
+  bossReturn.EventBossPresetID = [] {
+    const EventManager::RowRef& row = EventManager::Instance()->GetCurrEventBossTable();
+    return row ? row->EventPreset : 0;
+  };
+  bossReturn.EventBossTableID = [] {
+    const EventManager::RowRef& row = EventManager::Instance()->GetCurrEventBossTable();
+    return row ? row->EventID : 0;
+  };
+  EventBossPopup::InMainScene = HeroScreens::InMainScene;
 }
 
 }  // namespace ClientServices

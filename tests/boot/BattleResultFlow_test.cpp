@@ -25,12 +25,14 @@
 #include "screens/battle/results/ResultPopups.h"
 #include "screens/battle/statistics/BattleGraphPopup.h"
 #include "screens/battle/statistics/BattleGraphTemplates.h"
+#include "screens/quest/QuestGrid.h"
 #include "support/AudioClips.h"
 #include "support/TableGroups.h"
 #include "support/net/LoopbackGameServer.h"
 #include "tables/TableManager.h"
 #include "tables/rewards/RecordingRewardUi.h"
 #include "tables/rewards/RewardEnvironment.h"
+#include "tables/rows/QuestTables.h"
 #include "tables/rows/StageTables.h"
 #include "ui/windows/GuiManager.h"
 
@@ -54,7 +56,18 @@ class BattleResultFlow : public nettest::NetTest {
     engine::presentation().set_enabled(true);
     time_->set_step(1.0 / 60.0);
     auto group = registrytest::MakeMinimalGroup();
-    registrytest::AddBoardQuests(*group, "DAILY", {3, 4});
+    // Two daily quests of campaign tries: three tries and two.
+    for (int32_t index : {3, 4}) {
+      auto quest = registrytest::AddRow(group->QuestTable);
+      quest->Index = index, quest->Content = "Quest", quest->Group = "DAILY";
+      quest->QuestGroupID = "G" + std::to_string(index), quest->QuestListView = true;
+      auto step = registrytest::AddRow(group->QuestGroupTable);
+      step->Index = index, step->TYPE = "StageTry", step->QuestGroupID = quest->QuestGroupID;
+      step->QuestID = "try" + std::to_string(index), step->QuestStep = 1;
+      auto tries = registrytest::AddRow(group->QuestStageTryTable);
+      tries->QuestID = tries->QuestName = step->QuestID;
+      tries->Contents = "Stage", tries->Count = 6 - index;
+    }
     ASSERT_TRUE(TableManager::Init(group).ok());
     DataStorage::DATA_PLAYINFO::SaveBalanceMD5(kDigest);
     game_.set_table_digest(kDigest);
@@ -121,7 +134,12 @@ TEST_F(BattleResultFlow, AWonCampaignBattleOpensItsPopupFromTheFinishReplyAndLea
   // The quest summary fills once the quest state's reply has been applied.
   ASSERT_TRUE(Pump([] { return drv::visible(Frame("WinGroup/Quests/Quest1")); }));
   EXPECT_EQ(RequestsTo("/Quest/Enter"), 1);
-  EXPECT_EQ(drv::text_of(Frame("WinGroup/Quests/Quest0/Text")), "3 1");
+  EXPECT_EQ(drv::text_of(Frame("WinGroup/Quests/Quest0/Desc")), "try3");
+  EXPECT_EQ(drv::text_of(Frame("WinGroup/Quests/Quest0/Amount")), "1/3");
+  EXPECT_EQ(drv::text_of(Frame("WinGroup/Quests/Quest1/Amount")), "2/2");
+  auto* second = drv::find(Frame("WinGroup/Quests/Quest1"))->get_component<QuestSummary>();
+  EXPECT_EQ(second->color, QuestSummary::kAchievedColor);
+  EXPECT_FALSE(drv::visible(Frame("WinGroup/Quests/Quest2")));
 
   // The title loops "idle" after "in".
   tick(40);

@@ -15,5 +15,5 @@
   X(Effect_Levelup_Hero, 41) X(Effect_Hero_Equip, 42) X(Effect_Hero_Equip_Clear, 43) \
   X(Effect_Buy, 44) X(Effect_Dice_Btn, 45) X(Effect_UnitGrade_Success, 46) X(ArtifactUpgrade, 60) \
   X(Effect_Gacha_Item, 26) X(Effect_Gacha_SS, 27) X(Effect_Gacha_SSS, 28) \
-  X(Effect_Maze_Tile_Light, 61)
+  X(Effect_Maze_Tile_Light, 61) X(Effect_Dialog, 62)
 ENGINE_ENUM(ButtonSound, int32_t, ZK_ENUM_ButtonSound)

@@ -121,7 +121,7 @@ class DungeonManager : public Singleton::Data::SingletonData<DungeonManager> {
   SharedList<Shared<ZKShare::Define::SMateCandidate>> m_mateCandiDateList;
   // Dialogue group to its trigger still waiting, and to its lines.
   std::map<int32_t, DefineEvent::TriggerData> m_triggerDic;
-  std::map<int32_t, DialogData> m_dialogDic;
+  std::map<int32_t, std::vector<DialogData>> m_dialogDic;
   // Set when a boss battle is won; the walking party plays its winning animation and clears it.
   bool ShowWinnerAnim = false;
   int32_t m_bombCount = BOMB_IDLE;
@@ -239,7 +239,7 @@ class DungeonManager : public Singleton::Data::SingletonData<DungeonManager> {
   void InitTriggerDialog(int32_t dungeonID);
   // The lines of every group whose trigger is met now, those groups then no longer waiting;
   // isEnterTrigger tells whether one of them was an enter trigger. None when nothing is met.
-  std::optional<DialogData> CheckDialog(bool& isEnterTrigger);
+  std::optional<std::vector<DialogData>> CheckDialog(bool& isEnterTrigger);
   // Some waiting trigger is met now.
   bool IsShowDialog() const;
 

@@ -23,15 +23,11 @@ void DungeonManager::InitTriggerDialog(int32_t dungeonID) {
   // already and so not registered.
   std::set<int32_t> triggered;
   for (const auto& row : *rows) {
-    DialogData::Line line;
-    line.delay = row->DialogDelayTime;
-    line.clear = row->DialogClear;
-    line.type = row->direction      ? DIALOG_TYPE::CENTER
-                : row->DialogIsLeft ? DIALOG_TYPE::LEFT
-                                    : DIALOG_TYPE::RIGHT;
-    line.character = row->HeroID;
-    line.textKey = row->DialogText;
-    m_dialogDic[row->Group].lines.push_back(std::move(line));
+    const DIALOG_TYPE type = row->direction      ? DIALOG_TYPE::TITLE
+                             : row->DialogIsLeft ? DIALOG_TYPE::LEFT
+                                                 : DIALOG_TYPE::RIGHT;
+    m_dialogDic[row->Group].emplace_back(row->DialogDelayTime, row->DialogClear, type, row->HeroID,
+                                         row->DialogText, DIALOG_PLAY_TYPE::NONE, nullptr);
     if (engine::trim(row->Trigger).empty() || !triggered.insert(row->Group).second) continue;
     DefineEvent::TriggerData trigger(row->Trigger, "", -1, row->DungeonID, {});
     const TRIGGERS kind = trigger.TriggerEnum;
@@ -42,15 +38,15 @@ void DungeonManager::InitTriggerDialog(int32_t dungeonID) {
   }
 }
 
-std::optional<DialogData> DungeonManager::CheckDialog(bool& isEnterTrigger) {
+std::optional<std::vector<DialogData>> DungeonManager::CheckDialog(bool& isEnterTrigger) {
   isEnterTrigger = false;
-  std::optional<DialogData> out;
+  std::optional<std::vector<DialogData>> out;
   std::vector<int32_t> shown;
   for (const auto& [group, trigger] : m_triggerDic) {
     if (!trigger.IsClearTriggerClientSelf()) continue;
     if (!out) out.emplace();
     if (const auto lines = m_dialogDic.find(group); lines != m_dialogDic.end())
-      out->lines.insert(out->lines.end(), lines->second.lines.begin(), lines->second.lines.end());
+      out->insert(out->end(), lines->second.begin(), lines->second.end());
     if (trigger.TriggerEnum == TRIGGERS::DUNGEONENTER) isEnterTrigger = true;
     shown.push_back(group);
   }

@@ -435,18 +435,45 @@ engine::Sequence EventManager::CoOpenAttendancePopup() {
                                   });
   if (found == m_eventDataList.end()) co_return;
   const RowRef row = *found;
+  const std::string page = FindPageTemplate(*row);
+  if ((page == "AttendancePopup7Day" || page == "AttendanceMonthlyPopup") && Hooks().openEventPage)
+    Hooks().openEventPage(page, *row);
+}
+
+std::string EventManager::FindPageTemplate(const Row& eventData) {
   const TableData::TableData_Eventpreset* preset =
-      TableManager::Event::EventPreset::Find(row->EventPreset);
-  const auto* pages = preset ? TableManager::Event::EventPage::FindMany(preset->EventPageID) : nullptr;
-  if (!pages) co_return;
+      TableManager::Event::EventPreset::Find(eventData.EventPreset);
+  const auto* pages =
+      preset ? TableManager::Event::EventPage::FindMany(preset->EventPageID) : nullptr;
+  if (!pages) return {};
   for (const auto& page : *pages) {
-    if (!page || page->EventPagePrefab.empty()) continue;
-    if ((page->EventPagePrefab == "AttendancePopup7Day" ||
-         page->EventPagePrefab == "AttendanceMonthlyPopup") &&
-        Hooks().openEventPage) {
-      Hooks().openEventPage(page->EventPagePrefab, *row);
-    }
-    co_return;
+    if (page && !page->EventPagePrefab.empty()) return page->EventPagePrefab;
+  }
+  return {};
+}
+
+// ---- The pages the host opens for the boss and the roulettes ----------------------------------
+
+EventManager::RowRef EventManager::FindPlayingEventBossBaseTable() const {
+  for (const RowRef& row : m_eventDataList) {
+    if (row && TableData::GetEventType(*row) == EVENT_TYPE::BOSS) return row;
+  }
+  return nullptr;
+}
+
+void EventManager::OpenEventBossPopup() {
+  const RowRef row = FindPlayingEventBossBaseTable();
+  if (!row || !Hooks().openEventHost) return;
+  Hooks().openEventHost(FindPageTemplate(*row), *row);
+}
+
+void EventManager::OpenEventRoulettePopup() {
+  // A copy: a page may change the running list while it opens.
+  const std::vector<RowRef> running = m_eventDataList;
+  for (const RowRef& row : running) {
+    if (!row || row->EventListShow || TableData::GetEventType(*row) != EVENT_TYPE::ROULETTE)
+      continue;
+    if (Hooks().openEventHost) Hooks().openEventHost(FindPageTemplate(*row), *row);
   }
 }
 

@@ -43,6 +43,8 @@ struct EventHooks {
   std::function<void()> openEventList;
   // The page popup of that name on the Front layer, initialized with the event row.
   std::function<void(const std::string& page, const TableData::TableData_Event& row)> openEventPage;
+  // The page host on the Front layer showing that page of the event row.
+  std::function<void(const std::string& page, const TableData::TableData_Event& row)> openEventHost;
 };
 
 class EventManager : public Singleton::Component::SingletonComponent<EventManager> {
@@ -253,6 +255,23 @@ class EventManager : public Singleton::Component::SingletonComponent<EventManage
                        std::function<void(Shared<ServerProtocol::ResEventReplay>)> callback);
   bool CheckReddotEventBoss(const Row&) const { return false; }
   bool CheckReddotRoullet(const Row&) const { return false; }
+
+  // The boss event shown or fought (its page keeps it, the return from its battle reopens it).
+  RowRef m_eventBossTableBase;
+  void SetCurrEventBossData(int32_t bossIndex, RowRef tableBase) {
+    m_nCurrentBossIndex = bossIndex;
+    m_eventBossTableBase = std::move(tableBase);
+  }
+  const RowRef& GetCurrEventBossTable() const { return m_eventBossTableBase; }
+  // The first running BOSS event, or none.
+  RowRef FindPlayingEventBossBaseTable() const;
+  // The page template of an event: the first page row of its preset naming one; empty when the
+  // event names no preset or no page row names a template.
+  static std::string FindPageTemplate(const Row& eventData);
+  // The first running boss event's page in the host; nothing without one.
+  void OpenEventBossPopup();
+  // The page in the host of every running roulette event kept off the event list, in list order.
+  void OpenEventRoulettePopup();
 
  protected:
   void AwakeInstance() override {}

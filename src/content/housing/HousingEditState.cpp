@@ -1,11 +1,16 @@
 // The housing manager's share of the housing view: the edit state flags with their change event,
 // the piece being placed or moved, the grid spaces, occupied points and object centres of each
-// layer, the drawing parents and the camera.
+// layer, the drawing parents and the camera, and the bubbles and room objects the view takes from
+// the housing interface's pool.
 
 #include <algorithm>
 
 #include "content/housing/HousingManager.h"
+#include "core/AssetBundleType.h"
+#include "core/ObjectPoolManager.h"
 #include "engine/base/strings.h"
+#include "engine/core/transform.h"
+#include "engine/ui/canvas.h"
 
 using State = DefineHousing::HOUSING_STATE;
 
@@ -176,7 +181,59 @@ void HousingManager::ReleaseData() {
   m_objectCenterDic.clear();
   m_layerDic.clear();
   m_blockSpaceDic.clear();
-  m_camera = nullptr;
+  SetCamera(nullptr);
+  ClearNotifys();
+}
+
+void HousingManager::SetCamera(engine::SceneObject* go) {
+  m_camera = go;
+  m_cameraRect = go ? go->get_component<engine::ui::RectTransform>() : nullptr;
+}
+
+// ---- Bubbles and pooled room objects ----------------------------------------------------------
+
+namespace {
+
+constexpr AssetBundleType kHousingUiPool = AssetBundleType::Prefab_UI_Housing;
+
+void ReturnToHousingPool(engine::SceneObject* obj) {
+  if (obj) ObjectPoolManager::Instance()->ReturnItem(obj, kHousingUiPool, false);
+}
+
+}  // namespace
+
+engine::SceneObject* HousingManager::TakeNotifyObject(std::string_view name) {
+  engine::SceneObject* obj = ObjectPoolManager::Instance()->GetItem(name, kHousingUiPool);
+  if (!obj) return nullptr;
+  if (engine::SceneObject* front = FindLayer(static_cast<int32_t>(DefineHousing::LAYER::ETC))) {
+    obj->set_parent(front, true);
+  }
+  obj->transform().set_local_scale({1, 1, 1});
+  obj->set_active(true);
+  m_housingNotifyList.emplace_back(obj);
+  return obj;
+}
+
+void HousingManager::RemoveNotify(engine::SceneObject* notify) {
+  const auto it = std::ranges::find_if(
+      m_housingNotifyList, [&](const auto& ref) { return notify && ref.get() == notify; });
+  if (it == m_housingNotifyList.end()) return;
+  m_housingNotifyList.erase(it);
+  ReturnToHousingPool(notify);
+}
+
+void HousingManager::ClearNotifys() {
+  // A bubble destroyed with its scene reads missing and has nothing left to return.
+  for (const auto& ref : m_housingNotifyList) ReturnToHousingPool(ref.get());
+  m_housingNotifyList.clear();
+}
+
+std::string_view HousingManager::PoolObjectName(std::string_view path) {
+  return engine::trim(path).empty() ? std::string_view("Base1x1") : path;
+}
+
+engine::SceneObject* HousingManager::TakePoolObject(std::string_view path) {
+  return ObjectPoolManager::Instance()->GetItem(PoolObjectName(path), kHousingUiPool);
 }
 
 DefineHousing::LAYER HousingManager::ConvertLayer(std::string_view type) {

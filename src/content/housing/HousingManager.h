@@ -26,6 +26,8 @@
 #include "core/Singleton.h"
 #include "engine/base/datetime.h"
 #include "engine/base/shared.h"
+#include "engine/core/object.h"
+#include "engine/core/scene_object.h"
 #include "engine/core/signal.h"
 #include "model/define/ContentRecords.h"
 #include "model/define/PlayerRecords.h"
@@ -40,9 +42,9 @@ struct ResHousingSave;
 struct ResHousingSaveList;
 struct ResHousingVisit;
 }  // namespace ServerProtocol
-namespace engine {
-class SceneObject;
-}  // namespace engine
+namespace engine::ui {
+class RectTransform;
+}  // namespace engine::ui
 
 class HousingManager : public Singleton::Data::SingletonData<HousingManager> {
  public:
@@ -114,6 +116,9 @@ class HousingManager : public Singleton::Data::SingletonData<HousingManager> {
   std::map<int32_t, std::multiset<DefineHousing::Point>> m_objectCenterDic;
   std::map<int32_t, engine::SceneObject*> m_layerDic;
   engine::SceneObject* m_camera = nullptr;
+  engine::ui::RectTransform* m_cameraRect = nullptr;
+  // The bubbles following room objects, each a pooled object of the housing interface's pool.
+  std::vector<engine::Ref<engine::SceneObject>> m_housingNotifyList;
 
   // Raised after the shown floor changed.
   static inline engine::Signal<> OnFloorChange;
@@ -382,10 +387,37 @@ class HousingManager : public Singleton::Data::SingletonData<HousingManager> {
   // A layer keeps the first parent given.
   void SetLayer(int32_t layer, engine::SceneObject* parent);
   engine::SceneObject* FindLayer(int32_t layer) const;
-  void SetCamera(engine::SceneObject* go) { m_camera = go; }
+  // The camera object and its rectangle transform (none when the camera is none).
+  void SetCamera(engine::SceneObject* go);
   engine::SceneObject* GetCamera() const { return m_camera; }
-  // New empty spaces, centres, layers and occupancy, and no camera.
+  engine::ui::RectTransform* GetCameraRect() const { return m_cameraRect; }
+  // New empty spaces, centres, layers and occupancy, no camera and no bubbles.
   void ReleaseData();
+
+  // ---- Bubbles and pooled room objects ----
+  // The bubble template of that name from the housing interface's pool, under the front-most
+  // layer's parent at scale 1, active and listed; its component T (none when the pool hands out
+  // nothing or the object has no T; the object is listed all the same).
+  template <class T>
+  T* CreateNotify(std::string_view name) {
+    engine::SceneObject* obj = TakeNotifyObject(name);
+    return obj ? obj->get_component<T>() : nullptr;
+  }
+  const std::vector<engine::Ref<engine::SceneObject>>& GetNotifyList() const {
+    return m_housingNotifyList;
+  }
+  // Off the list and back to the pool; a bubble not listed stays where it is.
+  void RemoveNotify(engine::SceneObject* notify);
+  // Every listed bubble back to the pool, then an empty list.
+  void ClearNotifys();
+  // A room object of that template from the housing interface's pool ("Base1x1" when the name
+  // is empty or blank), as its component T.
+  template <class T>
+  T* GetPoolObjectBase(std::string_view path) {
+    engine::SceneObject* obj = TakePoolObject(path);
+    return obj ? obj->get_component<T>() : nullptr;
+  }
+  static std::string_view PoolObjectName(std::string_view path);
   static DefineHousing::LAYER ConvertLayer(std::string_view type);
   static bool LayerIsWall(int32_t layer);
   static DefineHousing::Point ConvertPoint(DefineHousing::Point point, DefineHousing::ARROW arrow) {
@@ -411,4 +443,6 @@ class HousingManager : public Singleton::Data::SingletonData<HousingManager> {
   void RemoveOwn(const std::vector<int32_t>& ids);
   // The waste pieces of the shown floor, appended.
   void AppendFloorWaste(HousingObjList& out) const;
+  engine::SceneObject* TakeNotifyObject(std::string_view name);
+  static engine::SceneObject* TakePoolObject(std::string_view path);
 };

@@ -82,6 +82,8 @@ class SkeletonComponent : public Base {
 // A skeleton in the world.
 class SkeletonView : public SkeletonComponent<Component> {
  public:
+  // The renderer's place in its sorting layer: higher draws over lower.
+  int sorting_order = 0;
   // Materials drawn in place of others: (the material replaced, its replacement).
   std::vector<std::pair<MaterialPtr, MaterialPtr>> custom_material_overrides;
 };

@@ -14,10 +14,10 @@
 #include "core/ResourceManager.h"
 #include "core/TimeManager.h"
 #include "engine/assets/templates.h"
-#include "engine/core/type_registry.h"
 #include "engine/ui/graphic.h"
 #include "localization/LocalizeManager.h"
 #include "screens/arena/ArenaTrainningPopup.h"
+#include "screens/arena/GeneralArenaPopup.h"
 #include "screens/arena/WorldArenaPopup.h"
 #include "screens/lobby/LobbyHubWindows.h"
 #include "tables/registry/Arena.h"
@@ -190,9 +190,8 @@ void ArenaCategoryEntity::OnClick() {
     return;
   }
   if (open) {
-    if (GuiBase* popup =
-            gui->ShowByKey("GeneralArenaPopup", GuiManager::ELayerType::Front, true, std::nullopt))
-      engine::TypeRegistry::invoke(*popup, "InitializePopup", {});
+    if (auto* popup = gui->Show<GeneralArenaPopup>(GuiManager::ELayerType::Front, true))
+      popup->InitializePopup();
     return;
   }
   const std::array<std::string, 3> parts =

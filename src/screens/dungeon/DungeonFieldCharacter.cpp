@@ -169,6 +169,10 @@ void DungeonFieldCharacter::CheckStandTile() {
     tile->UseTile(this, m_standTile, 0.0f, true, nullptr);
 }
 
+bool DungeonFieldCharacter::IsMapParty() const {
+  return m_dungeonMap && m_dungeonMap->m_dungeonFieldCharacter.get() == this;
+}
+
 void DungeonFieldCharacter::UpdateSortOrder() {
   if (m_dungeonMap) m_sortingOrder = m_dungeonMap->GetSortOrderLayer(m_standTile, m_sortOrderBonus);
 }
@@ -317,13 +321,16 @@ void DungeonFieldCharacter::BeginStep(GridPoint node, std::string* way) {
   if (way) *way += GetArrowToRoute(DungeonMap::GetDir(m_prevTile, m_standTile));
   SetAnimation(kRun, true, nullptr);
   if (!m_dungeonMap) return;
-  if (DungeonTileBase* left = m_dungeonMap->GetTile(m_prevTile)) left->MoveOutTile(this);
-  m_dungeonMap->StartFollowPoint(m_standTile);
+  if (IsMapParty()) {
+    if (DungeonTileBase* left = m_dungeonMap->GetTile(m_prevTile)) left->MoveOutTile(this);
+    m_dungeonMap->StartFollowPoint(m_standTile);
+  }
   UpdateSortOrder();
 }
 
 void DungeonFieldCharacter::HalfStep() {
-  if (!m_dungeonMap) return;
+  // Only the party lights the fog and records where the party stands.
+  if (!m_dungeonMap || !IsMapParty()) return;
   m_dungeonMap->StartSpreadTile(m_prevTile, 0, FieldAfterViewRange(),
                                 DefineDungeon::SPREADTYPE::DEEPHIDE);
   m_dungeonMap->StandCharacter(m_standTile);
@@ -347,6 +354,8 @@ engine::Sequence DungeonFieldCharacter::CoMoveRoute(GridPoint end, std::string w
     HalfStep();
     co_await engine::seconds(stepTime * 0.5f);
 
+    // Another figure (a dialogue figure) only walks: its tiles do nothing and nothing is sent.
+    if (!IsMapParty()) continue;
     const TILETYPE kind = m_dungeonMap ? m_dungeonMap->GetTileType(m_standTile) : TILETYPE::NULL_;
     const bool bomb = m_isPlayerble && DungeonManager::Instance()->ClientMoveByBomb();
     const bool stop = DungeonFunction::IsStopTile(kind, m_standTile) || bomb;
@@ -389,6 +398,10 @@ engine::Sequence DungeonFieldCharacter::CoMoveRoute(GridPoint end, std::string w
   }
   m_isDontOtherMove = false;
   m_routeCoroutine = {};
+  if (!IsMapParty()) {
+    SetAnimation(kIdle, true, nullptr);
+    co_return;
+  }
   if (m_dungeonMap) m_dungeonMap->StopFollowCharacter();
   if (!OnMoveEnd.empty()) OnMoveEnd.raise();
   SendMove(way, [] {});

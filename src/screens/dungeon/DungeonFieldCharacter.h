@@ -76,6 +76,9 @@ class DungeonFieldCharacter : public engine::Component {
   bool IsPlayerble() const { return m_isPlayerble; }
   void SetSortOrderBonus(int32_t value) { m_sortOrderBonus = value; }
   GridPoint GetStandPoint() const { return m_standTile; }
+  // The map's party; other figures (the dialogue figures) walk without lighting the fog, moving
+  // the camera, using tiles or sending their way.
+  bool IsMapParty() const;
   // Stops the walk and unbinds the dice; the flags and the animation name back to their start.
   void Clear();
   void BindEvent();

@@ -21,6 +21,7 @@
 #include "screens/dungeon/DungeonMissionButton.h"
 #include "screens/dungeon/DungeonNaviArrow.h"
 #include "screens/dungeon/DungeonStateWindow.h"
+#include "screens/dungeon/labyrinth/MazeDice.h"
 #include "screens/dungeon/stage/DungeonStageInfoPopup.h"
 #include "screens/lobby/DialogManager.h"
 #include "tables/registry/Dungeon.h"
@@ -131,9 +132,18 @@ void DungeonMainPopup::SetBombFadeOut() {
 
 void DungeonMainPopup::CheckDialog() {
   bool isEnterTrigger = false;
-  const std::optional<DialogData> dialog = DungeonManager::Instance()->CheckDialog(isEnterTrigger);
-  if (!dialog || dialog->lines.empty()) return;
-  DialogManager::Instance()->PlayDialog(*dialog);
+  std::optional<std::vector<DialogData>> dialog =
+      DungeonManager::Instance()->CheckDialog(isEnterTrigger);
+  if (!dialog || dialog->empty()) return;
+  // The entry dialogue stages its figures on the map; once they have left, the mission button
+  // tells what the dungeon asks.
+  DungeonMap* map = m_dungeonMap.get();
+  if (isEnterTrigger && map) {
+    map->ShowDialogEnter([mission = m_missionButton] {
+      if (DungeonMissionButton* button = mission.get()) button->ShowOpenDesc();
+    });
+  }
+  DialogManager::Instance()->PlayDialog(std::move(*dialog));
 }
 
 void DungeonMainPopup::SetTitle() {
@@ -229,8 +239,17 @@ void DungeonMainPopup::HandleBombChange() {
 }
 
 void DungeonMainPopup::HandlePlayDice(int32_t diceNumber, char moveDir) {
-  // The dice's roll is the screen's art; the walk it leads to does not wait on it.
-  OnEndMoveDiceEffect.raise(diceNumber, moveDir);
+  MazeDiceSkeletonEffect* dice = m_diceEffect.get();
+  if (!dice) {
+    OnEndMoveDiceEffect.raise(diceNumber, moveDir);
+    return;
+  }
+  dice->object().set_active(true);
+  const engine::Ref<MazeDiceSkeletonEffect> rolled(dice);
+  dice->PlayDice(diceNumber, 1.0f, nullptr, [rolled, diceNumber, moveDir] {
+    if (MazeDiceSkeletonEffect* shown = rolled.get()) shown->object().set_active(false);
+    OnEndMoveDiceEffect.raise(diceNumber, moveDir);
+  });
 }
 
 std::optional<ZKShare::Define::Currency> DungeonMainPopup::SmallRewardCurrency(

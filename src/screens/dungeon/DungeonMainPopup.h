@@ -32,6 +32,7 @@ class DungeonCurrencyTopWindow : public CurrencyTopWindow {
 };
 
 class DungeonBombUI;
+class MazeDiceSkeletonEffect;
 class DungeonMap;
 class DungeonMinimap;
 class DungeonMissionButton;
@@ -73,6 +74,8 @@ class DungeonMainPopup : public PopupBase {
   std::vector<engine::Ref<DungeonNaviArrow>> m_naviArrows;
   engine::Ref<DungeonBombUI> m_dungeonBombUI;
   engine::Ref<DungeonCurrencyTopWindow> m_currencyTopWindow;
+  // The rolling die of a move tile, hidden between rolls.
+  engine::Ref<MazeDiceSkeletonEffect> m_diceEffect;
   int32_t m_dungeonID = 0;
   bool m_fast = false;
 
@@ -120,7 +123,9 @@ class DungeonMainPopup : public PopupBase {
   void HandleBombChange();
   // The BOMBCLEAR points of the map, nearest to the party first.
   std::vector<DefineDungeon::GridPoint> FindPoint(DefineDungeon::TILETYPE kind) const;
-  // The dice of a move tile: without a dice effect the party walks at once.
+  // The dice of a move tile: the die is shown and rolls the steps at time scale 1; when its
+  // roll ends it hides and OnEndMoveDiceEffect is raised. Without a dice effect it is raised at
+  // once.
   void HandlePlayDice(int32_t diceNumber, char moveDir);
   // The currency the small reward notice shows for a bag without items: the first of star,
   // gold, hero experience, guild coin and dungeon coin that it holds; none without one.

@@ -17,6 +17,7 @@
 #include "screens/dungeon/DungeonNaviArrow.h"
 #include "screens/dungeon/DungeonObject.h"
 #include "screens/dungeon/DungeonStateWindow.h"
+#include "screens/dungeon/labyrinth/MazeDice.h"
 #include "ui/popups/PopupTemplates.h"
 #include "ui/widgets/AtlasSprite.h"
 #include "ui/windows/GuiManager.h"
@@ -123,6 +124,9 @@ void BuildDungeonMainPopup(SceneObject& root) {
   BuildDungeonMainBomb(root, *screen);
   BuildDungeonMainArrows(root, *screen);
   BuildDungeonMainNotice(root, *screen);
+  MazeDiceSkeletonEffect* dice = BuildMazeDiceRoll(root, {0, 200});
+  dice->object().set_active(false);
+  screen->m_diceEffect = dice;
 
   SceneObject* mission = Child(root, "Mission", {380, 300}, {200, 100});
   mission->add_component<engine::ui::Image>();
@@ -177,6 +181,17 @@ void BuildDungeonMap(SceneObject& root) {
   figure->m_baseCharacterSkel =
       world.create_object("Skeleton", party)->add_component<engine::anim::SkeletonView>();
   map->m_dungeonFieldCharacter = figure;
+  // The entry dialogue's figures, hidden until a dialogue stages them.
+  auto* enter = root.add_component<DungeonDialogEnter>();
+  for (const char* name : {"DialogFigure1", "DialogFigure2", "DialogFigure3"}) {
+    SceneObject* holder = world.create_object(name, tiles);
+    auto* speaker = holder->add_component<DungeonFieldCharacter>();
+    speaker->m_baseCharacterSkel =
+        world.create_object("Skeleton", holder)->add_component<engine::anim::SkeletonView>();
+    holder->set_active(false);
+    enter->m_dungeonDialogCharacterList.emplace_back(speaker);
+  }
+  map->m_dungeonDialogEnter = enter;
 }
 
 // The full map over a dimmed background, closed by its background; its tiles show their objects.

@@ -134,6 +134,13 @@ engine::Sequence DungeonMap::CoDungeonClearPopup() {
     popup->InitPopup("ui_localize_dungeon_clear_desc", {});
 }
 
+void DungeonMap::ShowDialogEnter(std::function<void()> exitCallBack) {
+  DungeonDialogEnter* enter = m_dungeonDialogEnter.get();
+  if (!enter) return;
+  enter->Init(this, std::move(exitCallBack));
+  enter->Show(m_dungeonID);
+}
+
 // ---- Party and tiles ----------------------------------------------------------------------------
 
 GridPoint DungeonMap::GetCharacterStandPoint() const {

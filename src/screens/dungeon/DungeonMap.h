@@ -5,6 +5,7 @@
 // from the party to a clicked tile.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "engine/core/sequence.h"
 #include "engine/core/signal.h"
 #include "engine/ui/graphic.h"
+#include "screens/dungeon/DungeonDialogEnter.h"
 #include "screens/dungeon/DungeonFieldCharacter.h"
 #include "screens/dungeon/DungeonMinimap.h"
 #include "screens/dungeon/DungeonParticle.h"
@@ -116,7 +118,11 @@ class DungeonMap : public MapBase<TableData::TableData_Dungeonmap, DungeonTileBa
                        DefineDungeon::SPREADTYPE spreadType) override;
 
   // ---- Tile effects ----
-  engine::Ref<DungeonParticle> m_dungeonParticle;  // optional
+  engine::Ref<DungeonParticle> m_dungeonParticle;        // optional
+  engine::Ref<DungeonDialogEnter> m_dungeonDialogEnter;  // optional
+  // Stages the entry dialogue's figures until the dialogue popup closes; exitCallBack runs once
+  // they have left. Nothing without the staging.
+  void ShowDialogEnter(std::function<void()> exitCallBack);
   // The particle of a tile's effect, before it (isAfter false) or after it.
   void ShowParticle(DefineDungeon::TILETYPE kind, GridPoint point, bool isAfter) {
     DungeonParticle* particle = m_dungeonParticle.get();

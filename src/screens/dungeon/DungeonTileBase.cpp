@@ -93,6 +93,8 @@ void DungeonTileBase::InitTile(int32_t, DungeonMap* map,
   SetTileOption(row);
   const int32_t order = map ? map->GetSortOrderLayer(m_tilePoint, 0) : 0;
   if (AtlasSprite* image = m_tileImage.get()) image->SetSortingOrder(order);
+  // The object animation draws just over its own tile's picture.
+  if (engine::anim::SkeletonView* skel = m_objectSkel.get()) skel->sorting_order = order + 1;
   const SHOWTYPE show =
       DungeonFunction::IsSeeTile(m_tilePoint) ? SHOWTYPE::HIDE : SHOWTYPE::DEEPHIDE;
   if (DungeonTileObjectBase* sorted = m_sortObjectBase.get())

@@ -6,18 +6,22 @@
 
 #include "content/events/EventManager.h"
 #include "core/Localize.h"
+#include "core/ObjectPoolManager.h"
 #include "core/Utils.h"
+#include "core/Utils_Transform.h"
 #include "engine/assets/templates.h"
 #include "engine/base/strings.h"
 #include "engine/core/world.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/canvas.h"
+#include "model/DefineObjectPool.h"
 #include "screens/events/EventListPopup.h"
+#include "screens/events/EventPageTemplates.h"
 #include "screens/events/EventTimeLabel.h"
 #include "tables/rewards/Helper_Reward.h"
 #include "ui/popups/PopupTemplates.h"
+#include "ui/widgets/ItemSlotTemplate.h"
 #include "ui/windows/GuiManager.h"
-#include "ui/windows/UIScreenEffect.h"
 
 namespace D = ZKShare::Define;
 
@@ -227,6 +231,7 @@ void AttendanceContinueEntity::InitEntity(const TableData::TableData_Event& even
   SetData();
   SetDay();
   SetBoxIcon();
+  SetBoxSkel();
 }
 
 void AttendanceContinueEntity::SetData() { m_isReceiveReward = AttendanceClaimable(m_attendanceData); }
@@ -245,6 +250,31 @@ void AttendanceContinueEntity::SetBoxIcon() {
   box->SetImage(AtlasType::UIICON, reached ? "Quest_Chest_Open" : "Quest_Chest_Close1");
 }
 
+void AttendanceContinueEntity::SetBoxSkel() {
+  engine::anim::UiSkeleton* skel = m_treasureBoxSkel.get();
+  if (!skel) return;
+  skel->object().set_active(true);
+  skel->starting_loop = true;
+  skel->time_scale = 1.0f;
+  skel->starting_animation = "idle";
+  skel->initialize(true);
+  if (m_isReceiveReward) {
+    SetTreasureBox("ready", true);
+  } else {
+    // The picture stands in for it.
+    skel->object().set_active(false);
+  }
+}
+
+void AttendanceContinueEntity::SetTreasureBox(const std::string& animName, bool loop) {
+  engine::anim::UiSkeleton* skel = m_treasureBoxSkel.get();
+  engine::anim::AnimationState* state = skel ? skel->state() : nullptr;
+  if (!state) return;
+  state->clear_tracks();
+  state->add_animation(0, animName, loop, 0.0f);
+  state->time_scale = 1.0f;
+}
+
 void AttendanceContinueEntity::OnClickReward() {
   if (!m_isReceiveReward) {
     ViewReward();
@@ -258,7 +288,12 @@ void AttendanceContinueEntity::OnClickReward() {
   EventManager::Instance()->Send_AttendanceReward(std::move(record), [self] {
     if (AttendanceContinueEntity* chest = self.get()) {
       chest->m_isReceiveReward = false;
-      chest->SetBoxIcon();
+      // Without an animated chest the picture shows the opened chest instead.
+      if (chest->m_treasureBoxSkel.get()) {
+        chest->SetTreasureBox("open", false);
+      } else {
+        chest->SetBoxIcon();
+      }
     }
   });
 }
@@ -267,14 +302,21 @@ void AttendanceContinueEntity::ViewReward() {
   if (engine::SceneObject* bg = m_viewRewardBackground.get()) bg->set_active(true);
   engine::SceneObject* parent = m_viewRewardParent.get();
   if (parent) parent->set_active(true);
-  if (parent && m_attendanceData) {
-    for (engine::SceneObject* child : parent->children()) engine::destroy(child);
+  if (parent && m_attendanceData && !ObjectPoolManager::IsQuitting()) {
+    ObjectPoolManager& pools = *ObjectPoolManager::Instance();
+    pools.ReturnPoolItemsWithSameName(DefineObjectPool::GENERIC_UI_POOL,
+                                      DefineObjectPool::ITEM_TABLE_BOX);
     const RewardList rewards =
         Helper_Reward::ReturnRewards(m_attendanceData->EventCheckReward, 0, 0).value_or(RewardList{});
     for (const Rewards& reward : rewards) {
-      engine::SceneObject* obj = engine::create_object("ItemTableRewardSlot", parent);
-      obj->transform().set_local_scale({0.6f, 0.6f, 0.6f});
-      obj->add_component<ItemTableRewardSlot>()->InitializeBox(reward);
+      auto* slot = pools.GetItem<ItemTableRewardSlot>(DefineObjectPool::ITEM_TABLE_BOX,
+                                                      DefineObjectPool::GENERIC_UI_POOL);
+      if (!slot) continue;
+      engine::Transform& t = slot->object().transform();
+      slot->object().set_parent(parent, false);
+      Utils::ResetLocalTransform(t);
+      t.set_local_scale({0.6f, 0.6f, 0.6f});
+      slot->InitializeBox(reward);
     }
   }
   // Drawn above the other chests.
@@ -312,14 +354,8 @@ void AttendancePopupBase::SetAttendanceData(EventCheckType checkType) {
 }
 
 void AttendancePopupBase::OnExit() {
-  const engine::Ref<AttendancePopupBase> self(this);
-  UIScreenEffectManager::Instance()->PlayScreenEffect(
-      DefineUIScreenEffect::UISCREEN_EFFECT_TYPE::EFFECT_PAGE, DefineUIScreenEffect::WIPE,
-      [self] {
-        if (AttendancePopupBase* page = self.get()) page->EventPopupBase::OnExit();
-        GuiManager::Instance()->Show<EventListPopup>(GuiManager::ELayerType::Front, true);
-      },
-      DefineUIScreenEffect::CALLBACK_TYPE::EVENT);
+  ExitThroughWipe(
+      [] { GuiManager::Instance()->Show<EventListPopup>(GuiManager::ELayerType::Front, true); });
 }
 
 void AttendancePopup7Day::InitEventPopup(const TableData::TableData_Event& eventData) {
@@ -468,56 +504,52 @@ void BuildAttendanceDaySlot(engine::SceneObject& root) {
 }
 
 void BuildAttendanceChest(engine::SceneObject& root) {
+  // Placed from the left edge of the milestone bar.
+  engine::ui::rect_of(root).anchor_min = engine::ui::rect_of(root).anchor_max = {0.0f, 0.5f};
   engine::ui::rect_of(root).size_delta = {100, 100};
   auto* chest = root.add_component<AttendanceContinueEntity>();
-  chest->m_boxIcon = root.add_component<AtlasImage>();
-  root.add_component<engine::ui::Button>()->on_click.add(chest, &AttendanceContinueEntity::OnClickReward);
+  // The picture and the animated chest are children, so that hiding either keeps the chest.
+  chest->m_boxIcon =
+      PopupTemplates::Child(root, "Box", {0, 0}, {100, 100})->add_component<AtlasImage>();
+  chest->m_boxIcon->SetRaycast(false);
+  chest->m_treasureBoxSkel = PopupTemplates::Child(root, "Chest", {0, 0}, {100, 100})
+                                 ->add_component<engine::anim::UiSkeleton>();
   chest->m_dayText = PopupTemplates::Label(root, "Day", {0, -60}, {100, 30});
-  chest->m_viewRewardBackground = PopupTemplates::Child(root, "PreviewBackground", {0, 120}, {400, 140});
+  engine::SceneObject* touch = PopupTemplates::Stretched(root, "Touch");
+  touch->add_component<engine::ui::Image>()->color = {0, 0, 0, 0};
+  touch->add_component<engine::ui::Button>()->on_click.add(
+      chest, &AttendanceContinueEntity::OnClickReward);
+  chest->m_viewRewardBackground =
+      PopupTemplates::Child(root, "PreviewBackground", {0, 120}, {400, 140});
+  chest->m_viewRewardBackground->add_component<engine::ui::Image>();
   chest->m_viewRewardBackground->add_component<engine::ui::Button>()->on_click.add(
       chest, &AttendanceContinueEntity::OnClickHide);
   chest->m_viewRewardParent = PopupTemplates::Child(root, "Preview", {0, 120}, {380, 120});
   chest->OnClickHide();
 }
 
-template <class P>
-P* BuildAttendanceFrame(engine::SceneObject& root) {
-  auto* page = root.add_component<P>();
-  engine::SceneObject* frame = PopupTemplates::DimmedFrame(root, page, {1200, 900});
-  page->m_bannerImage = PopupTemplates::Child(*frame, "Banner", {0, 330}, {1200, 240})
-                            ->template add_component<engine::ui::Image>();
-  page->m_bannerTitleText = PopupTemplates::Label(*frame, "Title", {0, 380}, {800, 60});
-  page->m_bannerInfoText = PopupTemplates::Label(*frame, "Info", {0, 320}, {800, 50});
-  page->m_leftTimeText = PopupTemplates::Label(*frame, "Time", {0, 260}, {800, 40});
-  PopupTemplates::ButtonWithLabel(*frame, "Close", {560, 410}, static_cast<EventPopupBase*>(page),
-                                  &EventPopupBase::OnExit);
-  PopupTemplates::ButtonWithLabel(*frame, "Help", {480, 410}, static_cast<EventPopupBase*>(page),
-                                  &EventPopupBase::OnClickHelp);
-  return page;
-}
-
 void BuildAttendancePopup7Day(engine::SceneObject& root) {
-  auto* page = BuildAttendanceFrame<AttendancePopup7Day>(root);
+  auto* page = EventPageTemplates::BuildFrame<AttendancePopup7Day>(root);
   engine::SceneObject* frame = root.find_child("Frame");
   for (int i = 0; i < 7; ++i) {
     engine::SceneObject* obj = engine::instantiate(kAttendanceDayRow, frame);
     if (!obj) continue;
     obj->set_name("Day" + std::to_string(i + 1));
-    engine::ui::rect_of(*obj).anchored_position = {-510.0f + 170.0f * static_cast<float>(i), -80};
+    engine::ui::rect_of(*obj).anchored_position = {-435.0f + 145.0f * static_cast<float>(i), -80};
     page->m_attendanceEntityArray.emplace_back(obj->get_component<AttendanceEntity>());
   }
 }
 
 void BuildAttendanceMonthlyPopup(engine::SceneObject& root) {
-  auto* page = BuildAttendanceFrame<AttendanceMonthlyPopup>(root);
+  auto* page = EventPageTemplates::BuildFrame<AttendanceMonthlyPopup>(root);
   engine::SceneObject* frame = root.find_child("Frame");
   page->m_scrollContent = PopupTemplates::ScrollList<ScrollContent_AttendanceEntity>(
-      *frame, "Days", {0, -40}, {1100, 420}, kAttendanceDayRow, 6);
-  page->m_continueParent = PopupTemplates::Child(*frame, "Milestones", {0, -330}, {1000, 100});
+      *frame, "Days", {0, -40}, {1000, 420}, kAttendanceDayRow, 6);
+  page->m_continueParent = PopupTemplates::Child(*frame, "Milestones", {0, -330}, {900, 100});
   page->m_attendanceConinueEntityTemplate = kAttendanceChest;
-  engine::SceneObject* bar = PopupTemplates::Child(*frame, "Progress", {0, -330}, {1000, 20});
+  engine::SceneObject* bar = PopupTemplates::Child(*frame, "Progress", {0, -330}, {900, 20});
   page->m_slider = bar->add_component<engine::ui::Slider>();
-  page->m_continueDayText = PopupTemplates::Label(*frame, "Run", {-540, -330}, {100, 40});
+  page->m_continueDayText = PopupTemplates::Label(*frame, "Run", {-460, -380}, {100, 40});
 }
 
 }  // namespace
@@ -525,6 +557,9 @@ void BuildAttendanceMonthlyPopup(engine::SceneObject& root) {
 void AttendancePopups::Register() {
   engine::TemplateRegistry::add(kAttendanceDayRow, BuildAttendanceDaySlot);
   engine::TemplateRegistry::add(kAttendanceChest, BuildAttendanceChest);
+  // The preview's pooled reward slot.
+  engine::TemplateRegistry::add(std::string(DefineObjectPool::ITEM_TABLE_BOX),
+                                ItemSlotTemplate::BuildRow<ItemTableRewardSlot>);
   engine::TemplateRegistry::add("UI/Popup/AttendancePopup7Day", BuildAttendancePopup7Day);
   engine::TemplateRegistry::add("UI/Popup/AttendanceMonthlyPopup", BuildAttendanceMonthlyPopup);
   GuiManager::RegisterWindow<AttendancePopup7Day>();

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/skeleton.h"
 #include "engine/base/datetime.h"
 #include "engine/core/sequence.h"
 #include "engine/ui/controls.h"
@@ -79,12 +80,15 @@ class AttendanceEntity : public engine::Component {
 
 class ScrollContent_AttendanceEntity : public ScrollContent<AttendanceEntity> {};
 
-// A milestone chest of the monthly page: closed, opened or ready to claim.
+// A milestone chest of the monthly page: closed, opened or ready to claim. A chest whose reward
+// waits shows its animated chest playing "ready" in place of the picture; its claim plays "open"
+// once.
 class AttendanceContinueEntity : public engine::Component {
  public:
   engine::Ref<AtlasImage> m_boxIcon;
   engine::Ref<LocalizeString> m_dayText;
   engine::Ref<engine::SceneObject> m_viewRewardBackground, m_viewRewardParent;
+  engine::Ref<engine::anim::UiSkeleton> m_treasureBoxSkel;
   const TableData::TableData_Eventattendance* m_attendanceData = nullptr;
   const TableData::TableData_Event* m_eventData = nullptr;
   bool m_isReceiveReward = false;
@@ -94,8 +98,14 @@ class AttendanceContinueEntity : public engine::Component {
   void SetData();
   void SetDay();
   void SetBoxIcon();
+  // Shown from "idle" and playing "ready" while the reward waits; hidden otherwise.
+  void SetBoxSkel();
+  // Track 0 holds only that animation, at time scale 1.
+  void SetTreasureBox(const std::string& animName, bool loop);
   // Claims a waiting reward; otherwise shows the reward preview.
   void OnClickReward();
+  // The rewards in pooled slots under the preview: every pooled slot of the name goes back
+  // first, so previews never stack slots.
   void ViewReward();
   void OnClickHide();
 

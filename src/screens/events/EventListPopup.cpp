@@ -127,7 +127,7 @@ void EventBannerEntity::UpdateLeftTime() {
   const EVENT_TYPE type = TableData::GetEventType(row);
   switch (type) {
     case EVENT_TYPE::EXCHANGE:
-      if (EventPopupBase::FindPageTemplate(row) == kEventListShopPage) {
+      if (EventManager::FindPageTemplate(row) == kEventListShopPage) {
         EventTimeLabel::SetEventTime(*text, "event_exchange_starshop_reflash",
                                      "event_exchange_starshop_reflashsec", row.TypeEventID, type);
       } else {
@@ -195,7 +195,7 @@ void EventBannerEntity::ShowPopup() {
 
 void EventBannerEntity::ShowEventPopup() {
   if (!m_eventData) return;
-  EventParentPopup::OpenEventPage(EventPopupBase::FindPageTemplate(*m_eventData), *m_eventData);
+  EventParentPopup::OpenEventPage(EventManager::FindPageTemplate(*m_eventData), *m_eventData);
 }
 
 void EventBannerEntity::PlayLeftTimerSequence() {

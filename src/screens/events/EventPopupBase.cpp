@@ -16,6 +16,7 @@
 #include "ui/popups/PopupTemplates.h"
 #include "ui/popups/ServicePopups.h"
 #include "ui/windows/GuiManager.h"
+#include "ui/windows/UIScreenEffect.h"
 
 // ---- The page frame ----
 
@@ -128,6 +129,17 @@ void EventPopupBase::OnExit() {
   }
 }
 
+void EventPopupBase::ExitThroughWipe(std::function<void()> then) {
+  const engine::Ref<EventPopupBase> self(this);
+  UIScreenEffectManager::Instance()->PlayScreenEffect(
+      DefineUIScreenEffect::UISCREEN_EFFECT_TYPE::EFFECT_PAGE, DefineUIScreenEffect::WIPE,
+      [self, then = std::move(then)] {
+        if (EventPopupBase* page = self.get()) page->EventPopupBase::OnExit();
+        if (then) then();
+      },
+      DefineUIScreenEffect::CALLBACK_TYPE::EVENT);
+}
+
 void EventPopupBase::Unsubscribe() {
   if (!m_subscribed) return;
   EventManager::OnExpireEvent.remove(this, &EventPopupBase::HandleExpireEvent);
@@ -137,17 +149,6 @@ void EventPopupBase::Unsubscribe() {
 void EventPopupBase::on_destroy() {
   Unsubscribe();
   PopupBase::on_destroy();
-}
-
-std::string EventPopupBase::FindPageTemplate(const TableData::TableData_Event& eventData) {
-  const auto* preset = TableManager::Event::EventPreset::Find(eventData.EventPreset);
-  if (!preset) return {};
-  const auto* rows = TableManager::Event::EventPage::FindMany(preset->EventPageID);
-  if (!rows) return {};
-  for (const auto& row : *rows) {
-    if (row && !row->EventPagePrefab.empty()) return row->EventPagePrefab;
-  }
-  return {};
 }
 
 // ---- The host ----

@@ -8,6 +8,7 @@
 // (EventParentPopup::OnExit) only hides the host and destroys the page.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "content/events/EventManager.h"
@@ -50,15 +51,15 @@ class EventPopupBase : public PopupBase {
   // The content help of the event's ContentsID; nothing for a content without a help row.
   virtual void OnClickHelp();
 
+  // The page wipe "wipe_black"; while it covers the screen, the close above and then `then` (the
+  // page may be gone by then: the host destroys it).
+  void ExitThroughWipe(std::function<void()> then);
+
   void SetEventTitle(const std::string& titleKey);
   void SetEventInfo(const std::string& infoKey);
   void PlayTimer();
   void StopTimer();
   bool IsExpire() const;
-
-  // The page template name of an event's preset: the first page row naming one; empty when the
-  // event names no preset or its page rows name no template.
-  static std::string FindPageTemplate(const TableData::TableData_Event& eventData);
 
  protected:
   void on_destroy() override;

@@ -1,10 +1,14 @@
 #include "screens/events/EventScreens.h"
 
 #include "content/events/EventManager.h"
+#include "engine/base/strings.h"
 #include "screens/events/AttendancePopups.h"
+#include "screens/events/EventBossPopup.h"
 #include "screens/events/EventListPopup.h"
 #include "screens/events/EventPopupBase.h"
-#include "engine/base/strings.h"
+#include "screens/events/EventRoulettePopup.h"
+#include "screens/lobby/LobbySources.h"
+#include "screens/quest/QuestMove.h"
 #include "tables/registry/Event.h"
 #include "ui/widgets/TopMenuBase.h"
 #include "ui/windows/GuiManager.h"
@@ -13,6 +17,8 @@ void EventScreens::Register() {
   EventParentPopup::Register();
   EventListPopup::Register();
   AttendancePopups::Register();
+  EventBossPopup::Register();
+  EventRoulettePopup::Register();
   EventHooks& hooks = EventManager::Hooks();
   hooks.openEventList = [] {
     if (auto* list = GuiManager::Instance()->Show<EventListPopup>(GuiManager::ELayerType::Front, true))
@@ -24,6 +30,13 @@ void EventScreens::Register() {
         GuiManager::Instance()->ShowByKey(page, GuiManager::ELayerType::Front, true, std::nullopt);
     if (auto* eventPage = dynamic_cast<EventPopupBase*>(window)) eventPage->InitEventPopup(row);
   };
+  hooks.openEventHost = [](const std::string& page, const TableData::TableData_Event& row) {
+    EventParentPopup::OpenEventPage(page, row);
+  };
+  // The lobby's boss and roulette buttons and the quests' go-to of the event boss.
+  LobbySources::OpenEventBossPopup = [] { EventManager::Instance()->OpenEventBossPopup(); };
+  LobbySources::OpenEventRoulettePopup = [] { EventManager::Instance()->OpenEventRoulettePopup(); };
+  QuestMove::OpenEventBossPopup = LobbySources::OpenEventBossPopup;
   TopMenuSources::OpenEventList = [] { EventListPopup::OpenFromLobby(); };
 }
 

@@ -43,8 +43,8 @@ void GachaPriceButton::InitialzePrice() {
   if (engine::SceneObject* dot = m_reddot.get()) dot->set_active(m_bIsEnough);
 }
 
-bool GachaPriceButton::IsPossiblePrice(const std::string& kind, const std::string& arg1,
-                                       const std::string& arg2) {
+bool GachaPriceLook::IsPossiblePrice(const std::string& kind, const std::string& arg1,
+                                     const std::string& arg2) {
   const TableData::GachaPrice price = TableData::ParseGachaPrice(kind, arg1, arg2);
   m_nAmount = price.Amount;
   if (price.Amount < 1) return false;
@@ -58,7 +58,9 @@ bool GachaPriceButton::IsPossiblePrice(const std::string& kind, const std::strin
   return GachaManager::IsPayablePrice(price);
 }
 
-void GachaPriceButton::SetPriceButton() {
+void GachaPriceButton::SetPriceButton() { DrawPrice(std::to_string(m_GachaInfo.GachaCount)); }
+
+void GachaPriceLook::DrawPrice(const std::string& count) {
   if (AtlasImage* icon = m_PriceIcon.get()) {
     if (m_ePriceType == Wealth::ITEM) {
       const TableData::TableData_Item* item = TableManager::Item::Find(m_nItemId);
@@ -73,10 +75,10 @@ void GachaPriceButton::SetPriceButton() {
     amount->SetColor(m_bIsEnough ? engine::Color{1, 1, 1, 1} : engine::Color{1, 0, 0, 1});
   }
   if (LocalizeString* caption = m_ButtonText.get())
-    caption->SetLocaleKey("ui_localize_gacha_count", {std::to_string(m_GachaInfo.GachaCount)});
+    caption->SetLocaleKey("ui_localize_gacha_count", {count});
 }
 
-std::string GachaPriceButton::PriceName() const {
+std::string GachaPriceLook::PriceName() const {
   if (LocalizeManager::IsQuitting()) return {};
   LocalizeManager* localize = LocalizeManager::Instance();
   if (m_ePriceType == Wealth::ITEM) {
@@ -92,20 +94,22 @@ void GachaPriceButton::OnClick() {
     SendBuyProtocol();
     return;
   }
-  GuiManager* gui = GuiManager::Instance();
+  AskBuy(std::to_string(m_GachaInfo.GachaCount), [this] { SendBuyProtocol(); });
+}
+
+void GachaPriceLook::AskBuy(const std::string& count, std::function<void()> buy) {
   std::string text;
   if (!LocalizeManager::IsQuitting()) {
     text = LocalizeManager::Instance()->GetLocalizeStr(
         "ui_localize_gacha_buy_desc",
-        std::vector<std::string>{PriceName(), std::to_string(m_nAmount),
-                                 std::to_string(m_GachaInfo.GachaCount)});
+        std::vector<std::string>{PriceName(), std::to_string(m_nAmount), count});
   }
-  gui->ShowMessageBox(GuiManager::ELayerType::Front,
-                      [self = engine::Ref<GachaPriceButton>(this)](bool yes) {
-                        if (GachaPriceButton* button = self.get(); button && yes)
-                          button->SendBuyProtocol();
-                      },
-                      true, true, {"ui_localize_buy", std::move(text)});
+  GuiManager::Instance()->ShowMessageBox(
+      GuiManager::ELayerType::Front,
+      [self = engine::Ref<GachaPriceLook>(this), buy = std::move(buy)](bool yes) {
+        if (self.get() && yes && buy) buy();
+      },
+      true, true, {"ui_localize_buy", std::move(text)});
 }
 
 bool GachaPriceButton::InValidClickCondition() {
@@ -114,7 +118,7 @@ bool GachaPriceButton::InValidClickCondition() {
   return HeroManager::Instance()->IsOutRangeInventory(m_GachaInfo.GachaCount);
 }
 
-bool GachaPriceButton::IsNotEnough() {
+bool GachaPriceLook::IsNotEnough() {
   if (m_bIsEnough) return false;
   if (m_ePriceType == Wealth::ITEM)
     Helper_Currency::NotEnoughNotice(PriceName());
@@ -158,17 +162,18 @@ void GachaPriceButton::CallbackBuyGacha(std::vector<std::string> results) {
   RedDotManager::Refresh(RedDotType::GACHA);
 }
 
-GachaPriceButton* GachaPriceButton::Attach(engine::ui::Button& button, LocalizeString* caption) {
+void GachaPriceLook::AttachParts(engine::ui::Button& button, GachaPriceLook& look) {
   using PopupTemplates::Child;
-  auto* price = button.object().add_component<GachaPriceButton>();
-  price->m_ButtonText = caption;
   engine::SceneObject* icon = Child(button.object(), "Icon", {-80, 0}, {50, 50});
   icon->add_component<engine::ui::Image>()->raycast_target = false;
-  price->m_PriceIcon = icon->add_component<AtlasImage>();
-  price->m_PriceAmount = PopupTemplates::Label(button.object(), "Amount", {40, 0}, {120, 50});
-  engine::SceneObject* dot = Child(button.object(), "Reddot", {120, 40}, {30, 30});
+  look.m_PriceIcon = icon->add_component<AtlasImage>();
+  look.m_PriceAmount = PopupTemplates::Label(button.object(), "Amount", {40, 0}, {120, 50});
+}
+
+GachaPriceButton* GachaPriceButton::Attach(engine::ui::Button& button, LocalizeString* caption) {
+  auto* price = GachaPriceLook::Attach<GachaPriceButton>(button, caption);
+  engine::SceneObject* dot = PopupTemplates::Child(button.object(), "Reddot", {120, 40}, {30, 30});
   dot->add_component<engine::ui::Image>();
   price->m_reddot = dot;
-  button.on_click.add(price, &GachaPriceButton::OnClick);
   return price;
 }

@@ -9,6 +9,7 @@
 // the owned amounts before sending.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,28 +21,66 @@
 #include "ui/widgets/AtlasImage.h"
 #include "ui/widgets/LocalizeString.h"
 
-class GachaPriceButton : public engine::Component {
+// The price part that every summon buy button shares (the hero summon's, the attic's and the
+// furniture summon's): the price chosen with whether it can be paid, drawn as the price's small
+// icon and amount (red when it cannot be paid) under the draw count, the not-enough notice of the
+// price and the question before a purchase.
+class GachaPriceLook : public engine::Component {
+ public:
+  engine::Ref<AtlasImage> m_PriceIcon;
+  engine::Ref<LocalizeString> m_PriceAmount;
+  engine::Ref<LocalizeString> m_ButtonText;
+
+  bool m_bIsEnough = false;
+  bool m_bIsSubPrice = false;
+  ZKShare::Define::Wealth m_ePriceType = ZKShare::Define::Wealth::CURRENCY;
+  ZKShare::Define::Currency m_eCurrencyType = ZKShare::Define::Currency::GOLD;
+  int32_t m_nItemId = 0;
+  int64_t m_nAmount = 0;
+
+  // Stores the parsed price (the amount always; the kind and its currency or item only for an
+  // amount of at least 1) and answers whether the player can pay it.
+  bool IsPossiblePrice(const std::string& kind, const std::string& arg1, const std::string& arg2);
+  // The icon of the price's item or currency at its native size, the amount (white when it can
+  // be paid, else red) and the caption "ui_localize_gacha_count" with the draw count.
+  void DrawPrice(const std::string& count);
+  // The localized name of the price shown (an item's name or a currency's).
+  std::string PriceName() const;
+  // When the price cannot be paid: its not-enough notice, and true.
+  bool IsNotEnough();
+  // The purchase question on the Front layer (a background tap closes it): "ui_localize_buy",
+  // "ui_localize_gacha_buy_desc" with the price's name, its amount and the draw count; `buy`
+  // runs on yes while the button lives.
+  void AskBuy(const std::string& count, std::function<void()> buy);
+
+  // Makes a button a price button of type T: its icon and amount under it and the tap wired to
+  // T::OnClick.
+  template <class T>
+  static T* Attach(engine::ui::Button& button, LocalizeString* caption) {
+    auto* look = button.object().add_component<T>();
+    look->m_ButtonText = caption;
+    AttachParts(button, *look);
+    button.on_click.add(look, &T::OnClick);
+    return look;
+  }
+
+ private:
+  static void AttachParts(engine::ui::Button& button, GachaPriceLook& look);
+};
+
+class GachaPriceButton : public GachaPriceLook {
  public:
   using Row = TableData::TableData_Gacha;
 
   // The FactionType of the element rows, which the midnight limit applies to.
   static constexpr const char* kRotationFaction = "Rotation";
 
-  engine::Ref<AtlasImage> m_PriceIcon;
-  engine::Ref<LocalizeString> m_PriceAmount;
-  engine::Ref<LocalizeString> m_ButtonText;
   engine::Ref<engine::SceneObject> m_reddot;
 
   bool m_bIsSingle = false;
   int32_t m_nGachaIndex = 0;
   int32_t m_nPropertyType = 0;
   Row m_GachaInfo;
-  bool m_bIsEnough = false;
-  bool m_bIsSubPrice = false;
-  ZKShare::Define::Wealth m_ePriceType = ZKShare::Define::Wealth::CURRENCY;
-  ZKShare::Define::Currency m_eCurrencyType = ZKShare::Define::Currency::GOLD;
-  int32_t m_nItemId = 0;
-  int32_t m_nAmount = 0;
 
   // Stores the row and the element sent as factionid, then chooses and draws the price.
   void InitializeButton(int32_t index, const Row& row, bool isSingle, int32_t element);
@@ -50,13 +89,9 @@ class GachaPriceButton : public engine::Component {
 
   // Chooses the price: the alternative one when it can be paid, else the main one.
   void InitialzePrice();
-  // Stores the parsed price (the amount always; the kind and its currency or item only for an
-  // amount of at least 1) and answers whether the player can pay it.
-  bool IsPossiblePrice(const std::string& kind, const std::string& arg1, const std::string& arg2);
   void SetPriceButton();
   // The first refusal that holds shows its notice and refuses the tap.
   bool InValidClickCondition();
-  bool IsNotEnough();
   bool IsTimeLimit();
   // Gacha/Buy with the price shown; the button sound plays before the reply.
   void SendBuyProtocol();
@@ -68,6 +103,4 @@ class GachaPriceButton : public engine::Component {
   // A limit before midnight in minutes as the summon toasts show it: 600 seconds give "10", 90
   // give "1.5".
   static std::string LimitMinutesText(int32_t seconds);
-  // The localized name of the price shown (an item's name or a currency's).
-  std::string PriceName() const;
 };

@@ -94,16 +94,14 @@ void BuildWishListPopup(engine::SceneObject& root) {
     entity->m_Background = Child(*o, "Highlight", {0, 0}, {900, 180});
     entity->m_Frame = Picture(*o, "Frame", {900, 180});
     entity->m_Frame->SetRaycast(false);  // a tap beside the slots reaches the entity
-    entity->m_PropertyIcon = PopupTemplates::Child(*o, "Property", {-380, 0}, {80, 80})
-                                 ->add_component<AtlasImage>();
+    entity->m_PropertyIcon =
+        PopupTemplates::Child(*o, "Property", {-380, 0}, {80, 80})->add_component<AtlasImage>();
     entity->m_PropertyName = PopupTemplates::Label(*o, "Name", {-250, 0}, {200, 60});
     entity->m_NewString = Mark(*o, "New");
     for (int32_t s = 0; s < WishListPopup::kWishSlots; ++s) {
       const std::string slotName = "Slot" + std::to_string(s);
-      engine::SceneObject* so = Child(*o, slotName.c_str(), {100.0f + 170.0f * s, 0}, {150, 150});
-      auto* slot = so->add_component<WishSlot>();
-      BuildWishSlot(*so, slot);
-      entity->m_liWishSlot.emplace_back(slot);
+      entity->m_liWishSlot.emplace_back(
+          WishSlot::Create(*o, slotName.c_str(), {100.0f + 170.0f * s, 0}));
     }
   }
   engine::SceneObject* bottom = Child(*main, "Bottom", {0, -450}, {1000, 450});
@@ -153,6 +151,13 @@ void WishSlot::SetRaycast(bool on) {
   if (engine::ui::Button* b = m_Button.get()) b->interactable = on;
 }
 
+WishSlot* WishSlot::Create(engine::SceneObject& parent, const char* name, engine::ui::Vec2 pos) {
+  engine::SceneObject* o = PopupTemplates::Child(parent, name, pos, {150, 150});
+  auto* slot = o->add_component<WishSlot>();
+  BuildWishSlot(*o, slot);
+  return slot;
+}
+
 // ---- WishPropertySlot ----
 
 void WishPropertySlot::InitalizeSlot(const Unitbase* row) {
@@ -181,7 +186,8 @@ void WishPropertySlot::OnClick() {
 
 // ---- WishListEntity ----
 
-void WishListEntity::InitalizeWishList(int32_t propertyType, bool isNew, const std::string& wishText) {
+void WishListEntity::InitalizeWishList(int32_t propertyType, bool isNew,
+                                       const std::string& wishText) {
   m_nPropertyType = propertyType;
   m_liSelectUnit.clear();
   for (const std::string& piece : engine::split(wishText, ';'))
@@ -292,8 +298,10 @@ void WishListPopup::OnEnter() {
     WishListEntity* entity = m_liListEntity[i].get();
     if (!entity) continue;
     bool isNew = false;
-    for (const Unitbase* row : m_dicPropertyUnitList[static_cast<int32_t>(i)]) isNew = isNew || row->NewHero;
-    entity->InitalizeWishList(static_cast<int32_t>(i) + 1, isNew, i < wishes.size() ? wishes[i] : "");
+    for (const Unitbase* row : m_dicPropertyUnitList[static_cast<int32_t>(i)])
+      isNew = isNew || row->NewHero;
+    entity->InitalizeWishList(static_cast<int32_t>(i) + 1, isNew,
+                              i < wishes.size() ? wishes[i] : "");
   }
   if (!m_bInitalized) {
     m_bInitalized = true;
@@ -387,8 +395,10 @@ void WishListPopup::OnExit() {
       true, true, {"ui_localize_wishlist_title", "ui_localize_wishlist_emptyslot"});
 }
 
+void WishListPopup::RegisterHeroRow() { engine::TemplateRegistry::add(kHeroRow, BuildHeroRow); }
+
 void WishListPopup::Register() {
-  engine::TemplateRegistry::add(kHeroRow, BuildHeroRow);
+  RegisterHeroRow();
   engine::TemplateRegistry::add("UI/Popup/WishListPopup", BuildWishListPopup);
   GuiManager::RegisterWindow<WishListPopup>();
 }

@@ -14,8 +14,8 @@
 #include "engine/core/signal.h"
 #include "engine/ui/controls.h"
 #include "tables/rows/UnitTables.h"
-#include "ui/widgets/ScrollContent.h"
 #include "ui/popups/PopupBase.h"
+#include "ui/widgets/ScrollContent.h"
 
 class AtlasImage;
 class LocalizeString;
@@ -42,6 +42,9 @@ class WishSlot : public engine::Component {
   // Raises OnClickEvent with the row shown, then forgets the row so a second tap does nothing.
   void OnClick();
   void SetRaycast(bool on);
+
+  // A wish slot object under parent, built as the wish list's.
+  static WishSlot* Create(engine::SceneObject& parent, const char* name, engine::ui::Vec2 pos);
 };
 
 // One choosable hero of the open element; the fade covers a hero already wished.
@@ -120,6 +123,8 @@ class WishListPopup : public PopupBase {
   void OnExit() override;
 
   static void Register();
+  // Registers the choosable hero row (kHeroRow) alone, for the other hero choices.
+  static void RegisterHeroRow();
 
  protected:
   void OnEnter() override;

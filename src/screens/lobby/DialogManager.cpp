@@ -1,5 +1,7 @@
 #include "screens/lobby/DialogManager.h"
 
+#include <utility>
+
 #include "content/heroes/HeroManager.h"
 #include "engine/core/world.h"
 #include "tables/registry/Unit.h"
@@ -19,21 +21,25 @@ void DialogManager::ShowWellComeDialog(SkinKeyType skinKeyType) {
     const TableData::TableData_Unitbase* unit = TableManager::Unit::Base::Find(skin);
     const TableData::TableData_Voice* voice = TableManager::Skin::FindVoice(skin, key);
     if (!voice) continue;
-    DialogData data;
-    data.lines.push_back({0.1f, true, DIALOG_TYPE::LEFT, unit ? unit->ID : skin, voice->Valuse,
-                          DIALOG_PLAY_TYPE::AUTOPLAY_AUTOCLOSE, voice, {}});
-    PlayDialog(data);
+    PlayDialog(DialogData(0.1f, true, DIALOG_TYPE::LEFT, unit ? unit->ID : skin, voice->Valuse,
+                          DIALOG_PLAY_TYPE::AUTOPLAY_AUTOCLOSE, voice));
     return;
   }
 }
 
-void DialogManager::PlayDialog(const DialogData& dialogData) {
+void DialogManager::PlayDialog(DialogData dialogData) {
+  std::vector<DialogData> list;
+  list.push_back(std::move(dialogData));
+  PlayDialog(std::move(list));
+}
+
+void DialogManager::PlayDialog(std::vector<DialogData> dialogList) {
   if (OpenDialogPopup) {
-    OpenDialogPopup(dialogData);
+    OpenDialogPopup(std::move(dialogList));
     return;
   }
-  for (const DialogData::Line& line : dialogData.lines)
-    OpenedLog.push_back("DialogPopup " + std::to_string(line.character) + " " + line.textKey);
+  for (const DialogData& line : dialogList)
+    OpenedLog.push_back("DialogPopup " + std::to_string(line.characterId) + " " + line.localizeKey);
 }
 
 void DialogManager::CheatPlay() {

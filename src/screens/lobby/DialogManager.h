@@ -7,8 +7,8 @@
 // until one has a voice line of the asked kind; when none has, nothing shows and the greeting is
 // no longer due either.
 //
-// The dialogue popup comes with the story dialogues; it is opened through OpenDialogPopup, which
-// it installs (until then the lines are logged in OpenedLog).
+// The dialogue popup is opened through OpenDialogPopup, which the popup installs when it is
+// registered (until then the lines are logged in OpenedLog as "DialogPopup <hero id> <text key>").
 
 #include <cstdint>
 #include <functional>
@@ -24,7 +24,7 @@ class DialogManager : public Singleton::Component::SingletonComponent<DialogMana
  public:
   static constexpr int32_t kMaxTries = 50;
 
-  static inline std::function<void(const DialogData&)> OpenDialogPopup;
+  static inline std::function<void(std::vector<DialogData>)> OpenDialogPopup;
   static inline std::vector<std::string> OpenedLog;
 
   bool m_isShowWellComeDialog = true;
@@ -33,7 +33,9 @@ class DialogManager : public Singleton::Component::SingletonComponent<DialogMana
   void DontShowWellComeDialog() { m_isShowWellComeDialog = false; }
   bool IsShowWellComeDialog() const { return m_isShowWellComeDialog; }
   void Init() { m_isShowWellComeDialog = true; }
-  void PlayDialog(const DialogData& dialogData);
+  // Opens the dialogue popup on the Front layer playing the line, or the lines.
+  void PlayDialog(DialogData dialogData);
+  void PlayDialog(std::vector<DialogData> dialogList);
   void CheatPlay();
 
  protected:

@@ -3,16 +3,23 @@
 #include <cstdio>
 #include <initializer_list>
 #include <optional>
+#include <string_view>
 #include <utility>
 
 #include "engine/assets/templates.h"
+#include "engine/core/type_registry.h"
 #include "engine/ui/controls.h"
+#include "screens/arena/ArenaListPopup.h"
+#include "screens/arena/ArenaRecordPopup.h"
+#include "screens/arena/GeneralArenaPopup.h"
+#include "screens/arena/WorldArenaPopup.h"
 #include "screens/heroes/growth/RelationScreens.h"
 #include "screens/lobby/LobbySources.h"
 #include "screens/lobby/MainUserWindow.h"
-#include "screens/pveranking/PveRankingPopup.h"
-#include "screens/shop/ContentShopPopup.h"
 #include "screens/lobby/RedDotSources.h"
+#include "screens/pveranking/PveRankingPopup.h"
+#include "screens/quest/UnlockComponent.h"
+#include "screens/shop/ContentShopPopup.h"
 #include "tables/Hooks.h"
 #include "ui/popups/ConfirmPopup.h"
 #include "ui/popups/PopupTemplates.h"
@@ -45,6 +52,10 @@ void AddBuildings(engine::SceneObject& parent, W& hub,
         [w = engine::Ref<W>(&hub), press = press] {
           if (W* h = w.get()) press(*h);
         });
+    // The house carries the housing's lock overlay.
+    if (std::string_view(name) == "House") {
+      UnlockComponent::AddLobbyOverlay(*obj, ContentType::Housing, 160, 80);
+    }
   }
 }
 
@@ -52,6 +63,17 @@ std::string D2(int64_t v) {
   char buf[24];
   std::snprintf(buf, sizeof buf, "%02lld", static_cast<long long>(v));
   return buf;
+}
+
+// An arena screen on the Front layer, initialized by `init`; logged by its name while it has no
+// window.
+template <class T, class Init>
+void AreaArenaOpen(const char* logged, Init init) {
+  if (T* popup = GuiManager::Instance()->Show<T>(GuiManager::ELayerType::Front, true)) {
+    init(*popup);
+  } else {
+    MainUserWindow::OpenedLog.push_back(logged);
+  }
 }
 
 }  // namespace
@@ -62,12 +84,18 @@ void LobbyWipe(std::function<void()> then) {
       std::move(then), DefineUIScreenEffect::CALLBACK_TYPE::EVENT);
 }
 
-void LobbyOpenLater(const std::string& popup, bool wipe, bool back, std::string logged) {
-  auto open = [popup, back, logged = logged.empty() ? popup : std::move(logged)] {
+void LobbyOpenLater(const std::string& popup, bool wipe, bool back, std::string logged,
+                    std::string init) {
+  auto open = [popup, back, logged = logged.empty() ? popup : std::move(logged),
+               init = std::move(init)] {
     const auto layer = back ? GuiManager::ELayerType::Back : GuiManager::ELayerType::Front;
-    if (!GuiManager::Instance()->ShowByKey(popup, layer, true, std::nullopt)) {
+    GuiBase* shown = GuiManager::Instance()->ShowByKey(popup, layer, true, std::nullopt);
+    if (!shown) {
       MainUserWindow::OpenedLog.push_back(logged);
+      return;
     }
+    if (!init.empty() && engine::TypeRegistry::has_method(popup, init))
+      engine::TypeRegistry::invoke(*shown, init, {});
   };
   if (wipe) {
     LobbyWipe(open);
@@ -111,10 +139,11 @@ namespace {
 
 // The content's entry request, then its popup behind the wipe when the reply arrives.
 void EnterThenOpen(const LobbySources::EnterRequest& enter, std::string popup, bool wipe,
-                   std::string logged = {}) {
-  Hooks::Call(enter, [popup = std::move(popup), wipe, logged = std::move(logged)] {
-    LobbyOpenLater(popup, wipe, false, logged);
-  });
+                   std::string logged = {}, std::string init = {}) {
+  Hooks::Call(enter,
+              [popup = std::move(popup), wipe, logged = std::move(logged), init = std::move(init)] {
+                LobbyOpenLater(popup, wipe, false, logged, init);
+              });
 }
 
 }  // namespace
@@ -179,12 +208,20 @@ std::array<std::string, 3> AreaMainWindow::BreakTexts(BreakTime time) {
 
 void AreaMainWindow::OnClickAreaHeroes(ZKShare::Define::ArenaSubType type, bool showEffect,
                                        bool isBattleToArea) {
+  using Kind = ZKShare::Define::ArenaSubType;
   auto open = [type, isBattleToArea] {
-    LobbyOpenLater("ArenaListPopup", false);
+    AreaArenaOpen<ArenaListPopup>("ArenaListPopup", [](ArenaListPopup& p) { p.InitializePopup(); });
     if (!isBattleToArea) return;
-    if (type == ZKShare::Define::ArenaSubType::WORLD) LobbyOpenLater("WorldArenaPopup", false);
-    if (type == ZKShare::Define::ArenaSubType::GENERAL) LobbyOpenLater("GeneralArenaPopup", false);
-    if (Hooks::Value(FromReplayList, false)) LobbyOpenLater("ArenaRecordPopup", false);
+    if (type == Kind::WORLD)
+      AreaArenaOpen<WorldArenaPopup>("WorldArenaPopup", [](WorldArenaPopup& p) {
+        p.InitializePopup(WorldArenaTapType::Fight);
+      });
+    if (type == Kind::GENERAL)
+      AreaArenaOpen<GeneralArenaPopup>("GeneralArenaPopup",
+                                       [](GeneralArenaPopup& p) { p.InitializePopup(); });
+    if (Hooks::Value(FromReplayList, false))
+      AreaArenaOpen<ArenaRecordPopup>("ArenaRecordPopup",
+                                      [type](ArenaRecordPopup& p) { p.InitializePopup(type); });
   };
   if (showEffect) {
     LobbyWipe(open);
@@ -211,7 +248,7 @@ void AreaMainWindow::OnClickBountyBoard() {
 }
 
 void AreaMainWindow::OnClickDungeon() {
-  EnterThenOpen(LobbySources::DungeonEnter, "DungeonStagePopup", true);
+  EnterThenOpen(LobbySources::DungeonEnter, "DungeonStagePopup", true, {}, "InitPopup");
 }
 
 void AreaMainWindow::OnClickPveRanking() {

@@ -21,10 +21,11 @@ namespace engine::ui {
 class ScrollRect;
 }
 
-// Opens a content's popup by class name (on Front unless told), behind the page wipe when asked;
-// while the popup has not landed, the log takes `logged` (how it was asked for) or its name.
-void LobbyOpenLater(const std::string& popup, bool wipe, bool back = false,
-                    std::string logged = {});
+// Opens a content's popup by class name (on Front unless told), behind the page wipe when asked,
+// then calls its registered method `init` (when given and registered) to fill it; while the popup
+// has not landed, the log takes `logged` (how it was asked for) or its name.
+void LobbyOpenLater(const std::string& popup, bool wipe, bool back = false, std::string logged = {},
+                    std::string init = {});
 // Plays the page wipe "wipe_black" and runs `then` while the screen is covered.
 void LobbyWipe(std::function<void()> then);
 

@@ -42,6 +42,9 @@ inline std::function<bool()> EventBossExpired;
 inline std::function<void(std::function<void()>)> EventEnter;
 // EventManager::IsShowRouletteMainBanner: the lobby shows the roulette button.
 inline std::function<bool()> RouletteShown;
+// EventManager::OpenEventBossPopup and OpenEventRoulettePopup: the pages of the running boss event
+// and of the roulettes kept off the event list, in the event host.
+inline std::function<void()> OpenEventBossPopup, OpenEventRoulettePopup;
 
 // QuestManager::FindCacheQuestGroupID with QuestPackage::GetTitle: the localized title of the
 // first quest package of a quest group; empty without one.

@@ -1,4 +1,5 @@
 // The lobby panel's side buttons and the views that show them while their contents run.
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -28,6 +29,15 @@ constexpr const char* kEventBossOver = "toast_event_time_expiration";
 
 void ShowSideButton(const engine::Ref<engine::SceneObject>& obj, bool shown) {
   if (engine::SceneObject* o = obj.get()) o->set_active(shown);
+}
+
+// An event page the event screens open; logged by name until they are installed.
+void LobbyOpenEventPage(const std::function<void()>& open, const char* logged) {
+  if (open) {
+    open();
+  } else {
+    MainUserWindow::OpenedLog.push_back(logged);
+  }
 }
 
 bool SideContentUnlocked(ContentType content) {
@@ -101,10 +111,14 @@ void MainButtonWindow::OnClick_EventBoss() {
     GuiManager::Instance()->ShowToastMessage(kEventBossOver, 2.0f);
     return;
   }
-  Hooks::Call(LobbySources::EventEnter, [] { LobbyOpenLater("EventBossPopup", true); });
+  Hooks::Call(LobbySources::EventEnter, [] {
+    LobbyWipe([] { LobbyOpenEventPage(LobbySources::OpenEventBossPopup, "EventBossPopup"); });
+  });
 }
 
-void MainButtonWindow::OnClick_EventRoulette() { LobbyOpenLater("EventRoulettePopup", false); }
+void MainButtonWindow::OnClick_EventRoulette() {
+  LobbyOpenEventPage(LobbySources::OpenEventRoulettePopup, "EventRoulettePopup");
+}
 
 void MainButtonWindow::OnClick_Ads() {
   if (auto* ads = GuiManager::Instance()->Show<AdsPopup>(GuiManager::ELayerType::Front, true)) {

@@ -10,6 +10,7 @@
 #include "screens/lobby/LobbyHubWindows.h"
 #include "screens/lobby/LobbySources.h"
 #include "screens/lobby/RedDotKinds.h"
+#include "screens/quest/UnlockComponent.h"
 #include "screens/shop/AdsPopup.h"
 #include "screens/shop/BuyConfirmPopup.h"
 #include "screens/worldboss/WorldBossEntry.h"
@@ -92,6 +93,8 @@ void BuildSideButtons(engine::SceneObject& parent, MainButtonWindow& panel) {
     const char* name;
     Click click;
     engine::Ref<engine::SceneObject> MainButtonWindow::*shown;
+    // The content whose lock overlay the button carries.
+    ContentType content = ContentType::None;
   };
   const Side sides[] = {
       {"Profile", &MainButtonWindow::OnClick_Profile, nullptr},
@@ -99,7 +102,7 @@ void BuildSideButtons(engine::SceneObject& parent, MainButtonWindow& panel) {
       {"CashShop", &MainButtonWindow::OnClick_CashShop, nullptr},
       {"Leaflet", &MainButtonWindow::OnClick_Leaflet, &MainButtonWindow::m_Leaflet},
       {"GuildWar", &MainButtonWindow::OnClick_GuildWar, &MainButtonWindow::m_GuildWar},
-      {"House", &MainButtonWindow::OnClick_House, nullptr},
+      {"House", &MainButtonWindow::OnClick_House, nullptr, ContentType::Housing},
       {"EventBoss", &MainButtonWindow::OnClick_EventBoss, &MainButtonWindow::m_EventBoss},
       {"Roulette", &MainButtonWindow::OnClick_EventRoulette, &MainButtonWindow::m_EventRoulette},
       {"Ads", &MainButtonWindow::OnClick_Ads, nullptr},
@@ -114,6 +117,8 @@ void BuildSideButtons(engine::SceneObject& parent, MainButtonWindow& panel) {
           if (MainButtonWindow* w = p.get()) (w->*click)();
         });
     if (side.shown) panel.*side.shown = obj;
+    if (side.content != ContentType::None)
+      UnlockComponent::AddLobbyOverlay(*obj, side.content, 90, 90);
   }
   engine::SceneObject* boss = panel.m_EventBoss.get();
   engine::SceneObject* icon = PopupTemplates::Child(*boss, "Icon", {0, 0}, {80, 80});

@@ -15,6 +15,7 @@
 #include "tables/rewards/Helper_Reward.h"
 #include "ui/helpers/Helper_Account.h"
 #include "ui/popups/PopupTemplates.h"
+#include "ui/popups/ServicePopups.h"
 #include "ui/widgets/ItemSlotTemplate.h"
 #include "ui/windows/GuiManager.h"
 
@@ -217,6 +218,10 @@ void PveRankingBoardPopup::OnClick_RewardInfo() {
     info->InitPopup();
 }
 
+void PveRankingBoardPopup::OnClick_Help() {
+  CommonStoryPopup::OpenContentHelp(ContentType::PveRanking);
+}
+
 void PveRankingBoardPopup::OnLeave() {
   if (auto* list = m_scrollContent.get()) list->eventItemUpdate = nullptr;
 }
@@ -256,6 +261,10 @@ void PveRankClearRewardPopup::InitPopup() {
   if (PveRankEmblemSlot* emblem = m_emblem.get()) emblem->InitSlot();
   PveBoardSeasonTime(m_seasonTime.get());
   if (list) list->TryListUpdate(static_cast<int32_t>(m_data.size()));
+}
+
+void PveRankClearRewardPopup::OnClick_Help() {
+  CommonStoryPopup::OpenContentHelp(ContentType::PveRanking);
 }
 
 void PveRankClearRewardPopup::OnLeave() {
@@ -341,6 +350,8 @@ void PveRankingBoardScreens::Register() {
     LocalizeString* label = nullptr;
     PopupTemplates::ButtonWithLabel(*frame, "RewardInfo", {300, 640}, &label)
         ->on_click.add(popup, &PveRankingBoardPopup::OnClick_RewardInfo);
+    PopupTemplates::ButtonWithLabel(*frame, "Help", {-400, 700}, &label)
+        ->on_click.add(popup, &PveRankingBoardPopup::OnClick_Help);
   });
   engine::TemplateRegistry::add("UI/Popup/PveRankRewardInfoPopup", [](engine::SceneObject& root) {
     auto* popup = root.add_component<PveRankRewardInfoPopup>();
@@ -354,6 +365,9 @@ void PveRankingBoardScreens::Register() {
         PveBoardFrame(root, popup, kPveClearRow, popup->m_scrollContent, popup->m_my);
     popup->m_seasonTime = PveBoardSeasonText(*frame);
     popup->m_emblem = PveBoardEmblem(*frame);
+    LocalizeString* label = nullptr;
+    PopupTemplates::ButtonWithLabel(*frame, "Help", {-400, 700}, &label)
+        ->on_click.add(popup, &PveRankClearRewardPopup::OnClick_Help);
   });
   GuiManager::RegisterWindow<PveRankingBoardPopup>();
   GuiManager::RegisterWindow<PveRankRewardInfoPopup>().method("InitPopup",

@@ -88,6 +88,8 @@ class PveRankingBoardPopup : public PopupBase {
 
   void InitPopup(Shared<ServerProtocol::ResPveRankingRanking> reply);
   void OnClick_RewardInfo();
+  // The ranked PvE's help.
+  void OnClick_Help();
 
  protected:
   void OnLeave() override;
@@ -116,6 +118,8 @@ class PveRankClearRewardPopup : public PopupBase {
   std::vector<const TableData::TableData_Pveclearreward*> m_data;
 
   void InitPopup();
+  // The ranked PvE's help.
+  void OnClick_Help();
 
  protected:
   void OnLeave() override;

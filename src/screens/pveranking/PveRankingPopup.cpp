@@ -12,6 +12,7 @@
 #include "screens/shop/ContentShopPopup.h"
 #include "tables/registry/Config.h"
 #include "ui/popups/PopupTemplates.h"
+#include "ui/popups/ServicePopups.h"
 #include "ui/windows/GuiManager.h"
 #include "ui/windows/UIScreenEffect.h"
 
@@ -136,6 +137,8 @@ void PveRankingPopup::HandleDailyChange() {
                                          false, false, {"ui_localize_alarm", kSeasonEndText});
 }
 
+void PveRankingPopup::OnClick_Help() { CommonStoryPopup::OpenContentHelp(ContentType::PveRanking); }
+
 void PveRankingPopup::OnExit() {
   GuiBase::OnExit();
   PopupTemplates::PlayUiSound(ButtonSound::Effect_Back);
@@ -172,6 +175,8 @@ void PveRankingPopup::Register() {
     });
     PopupTemplates::ButtonWithLabel(root, "Ranking", {450, 880}, &label)
         ->on_click.add(popup, &PveRankingPopup::OnClick_Ranking);
+    PopupTemplates::ButtonWithLabel(root, "Help", {450, 760}, &label)
+        ->on_click.add(popup, &PveRankingPopup::OnClick_Help);
   });
   GuiManager::RegisterWindow<PveRankingPopup>().method("InitializePopup",
                                                        &PveRankingPopup::InitializePopup);

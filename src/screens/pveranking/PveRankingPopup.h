@@ -49,6 +49,8 @@ class PveRankingPopup : public PopupBase {
   void HandleDailyChange();
   // PveRanking/Ranking, then the board with the reply.
   void OnClick_Ranking();
+  // The ranked PvE's help.
+  void OnClick_Help();
   void OnExit() override;
   // Shows the board on the Front layer with the reply.
   static void OpenBoard(Shared<ServerProtocol::ResPveRankingRanking> reply);

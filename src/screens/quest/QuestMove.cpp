@@ -8,6 +8,7 @@
 #include "content/campaign/StageManager.h"
 #include "content/dungeon/DungeonManager.h"
 #include "content/events/EventManager.h"
+#include "content/friends/FriendManager.h"
 #include "content/gacha/GachaManager.h"
 #include "content/guild/GuildManager.h"
 #include "content/heroes/ResonanceManager.h"
@@ -159,7 +160,7 @@ void MoveContent(DefineQuest::MoveContentsType type) {
       QuestMoveLobby(MainMenuType::HeroMainWindow);
       return;
     case Move::Friend:
-      QuestMoveSendFirst(FriendList, "FriendManager::Send_FriendList", [] {
+      FriendManager::Instance()->Send_FriendList([] {
         QuestMoveClear();
         QuestMoveLobby(MainMenuType::CampainMainWindow);
         QuestMoveShowByKey("FriendPopup", "FriendPopup::InitializePopup");
@@ -274,9 +275,8 @@ void MoveContent(DefineQuest::MoveContentsType type) {
     case Move::Housing:
       if (!QuestMoveUnlocked(ContentType::Housing)) return;
       QuestMoveSendFirst(LobbySources::HousingEnter, "HousingManager::Send_Enter", [] {
-        QuestMoveWipeToLobby(MainMenuType::CampMainWindow, [] {
-          QuestMoveShowByKey("HousingPopup", "HousingPopup::InitPopup");
-        });
+        QuestMoveWipeToLobby(MainMenuType::CampMainWindow,
+                             [] { QuestMoveShowByKey("HousingPopup", "HousingPopup::InitPopup"); });
       });
       return;
     case Move::Ability:

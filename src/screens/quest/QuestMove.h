@@ -15,9 +15,8 @@
 
 namespace QuestMove {
 
-// FriendManager::Send_FriendList and RaceManager::Send_RaceEnter: load their content's state; the
-// callback runs on success.
-inline std::function<void(std::function<void()>)> FriendList, RaceEnter;
+// RaceManager::Send_RaceEnter: loads the race's state; the callback runs on success.
+inline std::function<void(std::function<void()>)> RaceEnter;
 // EventManager::OpenEventBossPopup: the running boss event's popup.
 inline std::function<void()> OpenEventBossPopup;
 

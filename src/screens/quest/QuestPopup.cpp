@@ -2,18 +2,26 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <memory>
 #include <string>
 
 #include "battle/presentation/ButtonSound.h"
+#include "content/events/EventManager.h"
 #include "content/quest/QuestManager.h"
+#include "core/ObjectPoolManager.h"
 #include "core/TimeManager.h"
 #include "core/Utils_Date.h"
+#include "core/Utils_Transform.h"
+#include "engine/anim/skeleton_data.h"
 #include "engine/assets/templates.h"
 #include "engine/ui/canvas.h"
+#include "model/DefineObjectPool.h"
+#include "model/DefineSpriteAtlas.h"
 #include "model/QuestContentType.h"
 #include "model/define/ContentRecords.h"
 #include "screens/quest/QuestLists.h"
 #include "screens/quest/QuestSort.h"
+#include "tables/rewards/Helper_Reward.h"
 #include "ui/popups/PopupTemplates.h"
 #include "ui/service/RedDotManager.h"
 #include "ui/widgets/ItemSlotTemplate.h"
@@ -42,12 +50,32 @@ void QuestProgressEntity::InitializeEntity(QuestGroupType type, int32_t position
   m_nMaxPoint = needPoint;
   if (LocalizeString* need = m_NeedPoint.get()) need->SetCustomText(std::to_string(needPoint));
   OpenBox(opened);
+  SetTreasureBox();
   SetReddot(IsOnReddot());
 }
 
 void QuestProgressEntity::OpenBox(bool open) {
   m_bIsOpen = open;
-  if (engine::SceneObject* icon = m_BoxIcon.get()) icon->set_active(open);
+  if (AtlasImage* icon = m_BoxIcon.get()) {
+    icon->SetImage(AtlasType::UIICON, DefineSpriteAtlas::QUESTBOXICON[open ? 1 : 0]);
+    icon->object().set_active(open);
+  }
+}
+
+void QuestProgressEntity::SetTreasureBox() {
+  engine::anim::UiSkeleton* chest = m_treasureBoxSkel.get();
+  if (!chest) return;
+  SetTreasureBox("idle", true);
+  chest->object().set_active(!m_bIsOpen);
+  if (!m_bIsOpen && m_nPoint >= m_nMaxPoint) SetTreasureBox("ready", true);
+}
+
+void QuestProgressEntity::SetTreasureBox(const std::string& animation, bool loop) {
+  engine::anim::UiSkeleton* chest = m_treasureBoxSkel.get();
+  if (!chest || !chest->state()) return;
+  chest->state()->clear_tracks();
+  chest->state()->add_animation(0, animation, loop, 0.0f);
+  chest->state()->time_scale = 1.0f;
 }
 
 void QuestProgressEntity::SetReddot(bool on) {
@@ -55,13 +83,57 @@ void QuestProgressEntity::SetReddot(bool on) {
 }
 
 void QuestProgressEntity::OnClick_RewardBox() {
-  if (m_bIsOpen || m_nPoint < m_nMaxPoint) {
-    PopupTemplates::PlayUiSound(ButtonSound::Btn_Normal);
+  if (!m_bIsOpen && m_nPoint >= m_nMaxPoint) {
+    QuestManager::Instance()->Send_ExchangeQuest(QuestPopupSubscribers(OnExChagneEvent),
+                                                 m_eQuestType, m_QuestInfo.QuestGroup.Index,
+                                                 m_nIndex, 0);
+    SetReddot(false);
+    SetTreasureBox("open", false);
     return;
   }
-  QuestManager::Instance()->Send_ExchangeQuest(QuestPopupSubscribers(OnExChagneEvent), m_eQuestType,
-                                               m_QuestInfo.QuestGroup.Index, m_nIndex, 0);
-  SetReddot(false);
+  ShowReward(m_bIsOpen);
+  object().set_last_sibling();
+  PopupTemplates::PlayUiSound(ButtonSound::Btn_Normal);
+}
+
+RewardList QuestProgressEntity::BoxRewards() const {
+  RewardList rewards = Helper_Reward::ReturnRewards(m_QuestInfo.QuestGroup.Rewards, 0,
+                                                    m_QuestInfo.QuestGroup.VipPoint)
+                           .value_or(RewardList{});
+  const EventManager* events = EventManager::Instance();
+  const int32_t box = m_nIndex + 1;
+  RewardList extras;
+  if (m_eQuestType == QuestGroupType::WEEKLY) extras = events->GetWeeklyQuestClearReward(box);
+  if (m_eQuestType == QuestGroupType::DAILY) extras = events->GetDailyQuestClearReward(box);
+  rewards.insert(rewards.end(), extras.begin(), extras.end());
+  return rewards;
+}
+
+void QuestProgressEntity::ShowReward(bool received) {
+  if (AtlasImage* background = m_Background.get()) background->object().set_active(true);
+  engine::SceneObject* holder = m_RewardParent.get();
+  if (holder) holder->set_active(true);
+  if (ObjectPoolManager::IsQuitting()) return;
+  ObjectPoolManager& pools = *ObjectPoolManager::Instance();
+  pools.ReturnPoolItemsWithSameName(AssetBundleType::Prefab_UI_Common,
+                                    DefineObjectPool::ITEM_TABLE_BOX);
+  if (!holder) return;
+  const float scale = kRewardSlotScale;
+  for (const ::Rewards& reward : BoxRewards()) {
+    auto* slot = pools.GetItem<ItemTableRewardSlot>(
+        DefineObjectPool::ITEM_TABLE_BOX, AssetBundleType::Prefab_UI_Common, &holder->transform());
+    if (!slot) continue;
+    Utils::ResetLocalTransform(slot->transform());
+    slot->transform().set_local_scale({scale, scale, scale});
+    slot->InitializeBox(reward);
+    slot->SetActiveGlow(received);
+    slot->SetCheckIcon(received);
+  }
+}
+
+void QuestProgressEntity::HideReward() {
+  if (AtlasImage* background = m_Background.get()) background->object().set_active(false);
+  if (engine::SceneObject* holder = m_RewardParent.get()) holder->set_active(false);
 }
 
 // ---- QuestProgress ----
@@ -71,8 +143,10 @@ void QuestProgress::InitializeProgress(QuestGroupType type) {
   const ZKShare::Define::SQuest* board = QuestLists::Board(type);
   const int32_t point = board ? board->point : 0;
   if (LocalizeString* text = m_CurrentPoint.get()) text->SetCustomText(std::to_string(point));
-  if (engine::ui::Slider* bar = m_PointSlider.get()) bar->set_value(static_cast<float>(point) / 100.0f);
-  curQuestPackage = QuestManager::Instance()->FindCacheQuestPackage(QuestContentType::Quest, type, false);
+  if (engine::ui::Slider* bar = m_PointSlider.get())
+    bar->set_value(static_cast<float>(point) / 100.0f);
+  curQuestPackage =
+      QuestManager::Instance()->FindCacheQuestPackage(QuestContentType::Quest, type, false);
   for (size_t i = 0; i < m_liProgressEntity.size(); ++i) {
     QuestProgressEntity* box = m_liProgressEntity[i].get();
     if (!box) continue;
@@ -212,8 +286,8 @@ void QuestDailySubWindow::HandlerTakeEntity() {
 void QuestMainSubWindow::InitializeWindow(bool scrollToTop) {
   ScrollContent_QuestGeneralEntity* list = m_ScrollContent.get();
   if (!list) return;
-  curQuestList =
-      QuestManager::Instance()->FindCacheQuestPackage(QuestContentType::Quest, QuestGroupType::MAIN, true);
+  curQuestList = QuestManager::Instance()->FindCacheQuestPackage(QuestContentType::Quest,
+                                                                 QuestGroupType::MAIN, true);
   curStepQuestList = QuestLists::MainLines(curQuestList);
   list->eventItemUpdate = [this](int32_t index, QuestGeneralEntity* row) {
     if (!row || index < 0 || index >= static_cast<int32_t>(curStepQuestList.size())) return;
@@ -270,7 +344,8 @@ void QuestPopup::InitializeWindow() {
 void QuestPopup::OnTab(QuestGroupType type, bool on) {
   if (!on) return;
   // The tabs are exclusive: the others go off without their handlers.
-  for (engine::ui::Toggle* other : {m_DailyToggle.get(), m_WeeklyToggle.get(), m_MainToggle.get()}) {
+  for (engine::ui::Toggle* other :
+       {m_DailyToggle.get(), m_WeeklyToggle.get(), m_MainToggle.get()}) {
     const bool selected = other == (type == QuestGroupType::DAILY    ? m_DailyToggle.get()
                                     : type == QuestGroupType::WEEKLY ? m_WeeklyToggle.get()
                                                                      : m_MainToggle.get());
@@ -392,6 +467,28 @@ void BuildQuestGeneralRow(engine::SceneObject& root) {
   row->m_MoveButton->on_click.add(row, &QuestGeneralEntity::MoveContents);
 }
 
+AtlasImage* QuestPopupAtlasImage(engine::SceneObject& parent, const char* name,
+                                 engine::ui::Vec2 pos, engine::ui::Vec2 size) {
+  engine::SceneObject* o = PopupTemplates::Child(parent, name, pos, size);
+  o->add_component<engine::ui::Image>()->raycast_target = false;
+  return o->add_component<AtlasImage>();
+}
+
+// The reward box's chest: "idle" and "ready" loop, "open" plays once.
+std::shared_ptr<const engine::anim::SkeletonData> QuestChestSkeleton() {
+  static const std::shared_ptr<const engine::anim::SkeletonData> data = [] {
+    auto d = std::make_shared<engine::anim::SkeletonData>();
+    d->name = "QuestChest";
+    d->bones.push_back({"root"});
+    d->animations.push_back({"idle", 1.0f, {}});
+    d->animations.push_back({"ready", 0.5f, {}});
+    d->animations.push_back({"open", 0.5f, {}});
+    (void)engine::anim::validate_skeleton(*d);
+    return d;
+  }();
+  return data;
+}
+
 engine::SceneObject* QuestPopupDot(engine::SceneObject& parent) {
   engine::SceneObject* dot = PopupTemplates::Child(parent, "RedDot", {60, 30}, {30, 30});
   dot->add_component<engine::ui::Image>();
@@ -426,13 +523,23 @@ void BuildQuestPopup(engine::SceneObject& root) {
                                 ->add_component<engine::ui::Slider>();
   for (int32_t i = 0; i < kQuestPopupBoxes; ++i) {
     const std::string name = "Box" + std::to_string(i + 1);
-    engine::SceneObject* o =
-        PopupTemplates::Child(*panel, name.c_str(), {-240.0f + 140.0f * static_cast<float>(i), 20}, {120, 120});
+    engine::SceneObject* o = PopupTemplates::Child(
+        *panel, name.c_str(), {-240.0f + 140.0f * static_cast<float>(i), 20}, {120, 120});
     o->add_component<engine::ui::Image>();
     auto* box = o->add_component<QuestProgressEntity>();
-    engine::SceneObject* icon = PopupTemplates::Child(*o, "Open", {0, 0}, {100, 100});
-    icon->add_component<engine::ui::Image>();
-    box->m_BoxIcon = icon;
+    auto* chest = PopupTemplates::Child(*o, "Chest", {0, 0}, {110, 110})
+                      ->add_component<engine::anim::UiSkeleton>();
+    chest->data = QuestChestSkeleton();
+    chest->initialize(true);
+    box->m_treasureBoxSkel = chest;
+    box->m_BoxIcon = QuestPopupAtlasImage(*o, "Open", {0, 0}, {100, 100});
+    // The reward view above the box, hidden until the box is tapped.
+    AtlasImage* background = QuestPopupAtlasImage(*o, "RewardBackground", {0, 150}, {420, 150});
+    background->object().set_active(false);
+    box->m_Background = background;
+    engine::SceneObject* holder = PopupTemplates::Child(*o, "Rewards", {0, 150}, {400, 130});
+    holder->set_active(false);
+    box->m_RewardParent = holder;
     box->m_reddot = QuestPopupDot(*o);
     box->m_NeedPoint = PopupTemplates::Label(*o, "Need", {0, -70}, {100, 40});
     box->m_Button = o->add_component<engine::ui::Button>();
@@ -461,4 +568,5 @@ void QuestPopup::Register() {
   engine::TemplateRegistry::add(QuestGeneralEntity::kRowTemplate, BuildQuestGeneralRow);
   engine::TemplateRegistry::add("UI/Popup/QuestPopup", BuildQuestPopup);
   GuiManager::RegisterWindow<QuestPopup>();
+  TopMenuSources::OpenQuest = [] { Open(); };
 }

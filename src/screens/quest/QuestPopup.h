@@ -7,31 +7,41 @@
 // Closing asks the server for the new-quest flag, so the lobby's quest dot follows what is left.
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "content/quest/QuestPackage.h"
+#include "engine/anim/skeleton.h"
 #include "engine/core/component.h"
 #include "engine/core/sequence.h"
 #include "engine/core/signal.h"
 #include "engine/ui/controls.h"
 #include "model/QuestGroupType.h"
 #include "screens/quest/QuestEntities.h"
+#include "tables/rewards/Rewards.h"
 #include "ui/popups/PopupBase.h"
+#include "ui/widgets/AtlasImage.h"
 #include "ui/widgets/LocalizeString.h"
 #include "ui/widgets/ScrollContent.h"
 
 class ScrollContent_QuestDailyEntity : public ScrollContent<QuestDailyEntity> {};
 class ScrollContent_QuestGeneralEntity : public ScrollContent<QuestGeneralEntity> {};
 
-// One reward box of the progress panel.
+// One reward box of the progress panel: a chest that idles, shakes once its points are held and
+// opens with the exchange, and a reward view of what the box gives.
 class QuestProgressEntity : public engine::Component {
  public:
+  static constexpr float kRewardSlotScale = 0.6f;
+
   // Raised with the box position after a successful opening, for every subscribed panel.
   static inline engine::Signal<int32_t> OnExChagneEvent;
 
-  engine::Ref<engine::SceneObject> m_BoxIcon, m_reddot;
+  engine::Ref<AtlasImage> m_BoxIcon, m_Background;
+  engine::Ref<engine::SceneObject> m_RewardParent, m_reddot;
   engine::Ref<LocalizeString> m_NeedPoint;
   engine::Ref<engine::ui::Button> m_Button;
+  // The chest's animation; a layout may have none.
+  engine::Ref<engine::anim::UiSkeleton> m_treasureBoxSkel;
   QuestPackage m_QuestInfo{QuestAdvanceType::NONE, {}};
   QuestGroupType m_eQuestType = QuestGroupType::DAILY;
   int32_t m_nIndex = 0, m_nPoint = 0, m_nMaxPoint = 0;
@@ -39,12 +49,26 @@ class QuestProgressEntity : public engine::Component {
 
   void InitializeEntity(QuestGroupType type, int32_t position, const QuestPackage& package,
                         int32_t point, int32_t needPoint, bool opened);
-  // The opened icon shows only while opened.
+  // The icon shows the opened or closed chest and shows only while opened.
   void OpenBox(bool open);
   bool IsOnReddot() const { return !m_bIsOpen && m_nPoint >= m_nMaxPoint; }
   void SetReddot(bool on);
-  // A ready box sends Quest/Exchange; its reply opens it on every subscribed panel.
+  // The chest idles while closed, "ready" once its points are held; hidden once opened.
+  void SetTreasureBox();
+  void SetTreasureBox(const std::string& animation, bool loop);
+  // A ready box sends Quest/Exchange (its reply opens it on every subscribed panel) and plays
+  // "open"; any other box shows its rewards, marked received once opened.
   void OnClick_RewardBox();
+  void HideReward();
+  // What the box gives: its step's rewards (the VIP points first), then the running events'
+  // extras for its box number.
+  RewardList BoxRewards() const;
+
+ protected:
+  void on_disable() override { HideReward(); }
+
+ private:
+  void ShowReward(bool received);
 };
 
 // The board's points, bar and reward boxes.

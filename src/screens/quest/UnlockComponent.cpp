@@ -4,10 +4,13 @@
 #include "content/quest/QuestManager.h"
 #include "content/quest/UnlockManager.h"
 #include "engine/core/world.h"
+#include "engine/ui/controls.h"
+#include "engine/ui/graphic.h"
 #include "screens/lobby/LobbySources.h"
 #include "screens/lobby/RedDotSources.h"
 #include "tables/Hooks.h"
 #include "tables/registry/Content.h"
+#include "ui/popups/PopupTemplates.h"
 #include "ui/windows/GuiManager.h"
 
 namespace {
@@ -39,6 +42,39 @@ void UnlockFreeze(const engine::Ref<engine::anim::UiSkeleton>& skeleton, bool on
 }
 
 }  // namespace
+
+UnlockComponent* UnlockComponent::AddLobbyOverlay(engine::SceneObject& element, ContentType content,
+                                                  float width, float height) {
+  const bool active = element.active_self();
+  element.set_active(false);
+  engine::SceneObject* lock = PopupTemplates::Stretched(element, "Lock");
+  engine::SceneObject* chain = PopupTemplates::Child(*lock, "Chain", {0, 0}, {width, height});
+  chain->add_component<engine::ui::Image>();
+  auto* chainTap = chain->add_component<engine::ui::Button>();
+  engine::SceneObject* icon = PopupTemplates::Child(*lock, "Icon", {0, 0}, {width / 2, height / 2});
+  icon->add_component<engine::ui::Image>()->raycast_target = false;
+  const auto skeleton = [&](const char* name) {
+    engine::SceneObject* o = PopupTemplates::Child(*lock, name, {0, 0}, {width, height});
+    auto* s = o->add_component<engine::anim::UiSkeleton>();
+    s->raycast_target = false;
+    return s;
+  };
+  auto* overlay = element.add_component<UnlockComponent>();
+  overlay->m_eContentUnlockType = content;
+  overlay->m_UnlockObject = ObjectList{chain};
+  overlay->m_lockIconObject = icon;
+  overlay->m_isShowRecentlyUnlockEffect = true;
+  overlay->m_unlockSkel = skeleton("Unlock");
+  engine::anim::UiSkeleton* lockSkel = skeleton("LockSkel");
+  lockSkel->object().set_active(false);
+  overlay->m_lockSkel = lockSkel;
+  overlay->m_shaderChanger = lockSkel->object().add_component<ShaderChanger_Dissolve>();
+  overlay->m_openSkel = skeleton("Open");
+  overlay->m_openSkel->object().set_active(false);
+  chainTap->on_click.add(overlay, &UnlockComponent::OnClick_UnLockContent);
+  element.set_active(active);
+  return overlay;
+}
 
 void UnlockComponent::on_enable() {
   UnlockManager::OnChangeUnLockContent.remove(this, &UnlockComponent::HandlerUnLockContent);

@@ -62,6 +62,15 @@ class UnlockComponent : public engine::Component {
   // Whether the overlay's content row was found.
   bool HasContentRow() const { return !m_tContentunlock.ContentId.empty(); }
 
+  // The overlay of a lobby element of this content, as the lobby's templates place it: a chain
+  // covering the element ("Lock/Chain", its tap opening the locked-content box), the lock icon
+  // ("Lock/Icon"), the unlock animation ("Lock/Unlock"), the animated lock with its dissolve
+  // ("Lock/LockSkel") and the opening animation ("Lock/Open"), the animation playing for a
+  // content unlocked recently. Built while the element is inactive, so the first load sees every
+  // part.
+  static UnlockComponent* AddLobbyOverlay(engine::SceneObject& element, ContentType content,
+                                          float width, float height);
+
  protected:
   void on_enable() override;
   void on_disable() override;

@@ -23,6 +23,8 @@
 class RankBoardRankEntity : public engine::Component {
  public:
   static constexpr const char* kNoGuild = "---";
+  // The row template of the lists of these rows.
+  static constexpr const char* kRowTemplate = "UI/Slot/RankBoardRankEntity";
 
   engine::Ref<AtlasImage> m_RankIcon, m_Friend, m_Guild, m_Icon, m_Background, m_FactionIcon,
       m_PowerIcon;

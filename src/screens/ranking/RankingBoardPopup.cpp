@@ -162,7 +162,7 @@ void RankingBoardPopup::OnExit() {
 
 namespace {
 
-constexpr const char* kRankingBoardRankRow = "UI/Slot/RankBoardRankEntity";
+constexpr const char* kRankingBoardRankRow = RankBoardRankEntity::kRowTemplate;
 
 // The entry's parts under its own object; its tap is the entry's OnClick.
 template <class E>

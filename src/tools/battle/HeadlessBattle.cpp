@@ -329,6 +329,12 @@ bool HeadlessBattle::Impl::EnterCampaign(const BattleOptions& options) {
   login.basic = std::make_shared<D::SPlayer>();
   login.basic->playerid = kPlayerID;
   login.basic->nickname = "Headless";
+  // The labyrinth board's hero figure is the player's icon: the first ally.
+  if (options.maze) {
+    const auto icon = std::find_if(options.allies.begin(), options.allies.end(),
+                                   [](int32_t id) { return id != 0; });
+    if (icon != options.allies.end()) login.basic->profileids = std::to_string(*icon);
+  }
   AccountManager::Instance()->SetUserDataInfo(login);
   auto heroes = std::make_shared<std::vector<Shared<D::SHero>>>();
   auto troop = std::make_shared<std::vector<std::optional<Battle::HeroSelectValue>>>();

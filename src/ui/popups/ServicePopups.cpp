@@ -9,6 +9,7 @@
 #include "engine/ui/layout.h"
 #include "model/DataStorage/DataAreas.h"
 #include "net/GameServer.h"
+#include "tables/registry/Common.h"
 #include "ui/helpers/Helper_Link.h"
 #include "ui/popups/PopupTemplates.h"
 #include "ui/windows/GuiManager.h"
@@ -72,6 +73,14 @@ void CommonStoryPopup::OnEnter() { PopupTemplates::PlayUiSound(ButtonSound::Effe
 void CommonStoryPopup::OnExit() {
   PopupTemplates::PlayUiSound(ButtonSound::Effect_Back);
   PopupBase::OnExit();
+}
+
+void CommonStoryPopup::OpenContentHelp(ContentType content) {
+  const TableData::TableData_Contenthelp* help = TableManager::FindContentHelp(content);
+  if (!help) return;
+  if (auto* popup =
+          GuiManager::Instance()->Show<CommonStoryPopup>(GuiManager::ELayerType::Front, true))
+    popup->Init(*help, {}, {}, {});
 }
 
 void CommonStoryPopup::Bind(engine::ui::Toggle* toggle, StoryType type) {

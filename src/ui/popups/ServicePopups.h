@@ -12,6 +12,7 @@
 #include "engine/core/sequence.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls.h"
+#include "model/ContentType.h"
 #include "tables/rows/SystemTables.h"
 #include "ui/popups/PopupBase.h"
 #include "ui/widgets/AtlasImage.h"
@@ -55,6 +56,9 @@ class CommonStoryPopup : public PopupBase {
 
   void Init(const TableData::TableData_Contenthelp& contentHelp, Args helpargs, Args storyargs,
             Args roleargs);
+  // The popup on the Front layer with the content's help row, without arguments; nothing for a
+  // content without a help row.
+  static void OpenContentHelp(ContentType content);
   void OnClick_Help() { ShowPage(StoryType::HELP); }
   void OnClick_Story() { ShowPage(StoryType::STORY); }
   void OnClick_Role() { ShowPage(StoryType::ROLE); }

@@ -210,7 +210,13 @@ void TopMenuInventory::ButtonEvent() {
   OpenLater("ItemInventoryPopup", false);
 }
 
-void TopMenuQuest::ButtonEvent() { OpenLater("QuestPopup", false); }
+void TopMenuQuest::ButtonEvent() {
+  if (TopMenuSources::OpenQuest) {
+    TopMenuSources::OpenQuest();
+    return;
+  }
+  OpenLater("QuestPopup", false);
+}
 
 void TopMenuNotice::ButtonEvent() {
   TopMenuChild::ButtonEvent();
@@ -305,8 +311,9 @@ void TopMenuChild::OpenCashShopLater(DefineCashShop::CashShopCategoryType catego
       [category, tab] {
         GuiBase* shop = GuiManager::Instance()->ShowByKey(
             "CashShopPopup", GuiManager::ELayerType::Front, true, std::nullopt);
-        const std::vector<engine::Value> args = {engine::Value(int64_t{engine::to_underlying(category)}),
-                                                 engine::Value(int64_t{engine::to_underlying(tab)})};
+        const std::vector<engine::Value> args = {
+            engine::Value(int64_t{engine::to_underlying(category)}),
+            engine::Value(int64_t{engine::to_underlying(tab)})};
         if (!shop || !engine::TypeRegistry::invoke(*shop, "InitializePopup", args)) {
           OpenedLog.push_back("CashShopPopup::InitializePopup " + engine::enum_name(category) +
                               " " + engine::enum_name(tab));

@@ -21,8 +21,8 @@
 #include "engine/core/sequence.h"
 #include "engine/core/signal.h"
 #include "model/TopMenuType.h"
-#include "model/content/shop/DefineCashShop.h"
 #include "model/content/events/TriggerData.h"
+#include "model/content/shop/DefineCashShop.h"
 #include "ui/widgets/AtlasType.h"
 
 class AtlasImage;
@@ -71,6 +71,9 @@ inline std::function<bool(TopMenuType)> News;
 // The event button's road: the running events fetched, the wipe, the event list initialized;
 // unset, the list opens after the wipe.
 inline std::function<void()> OpenEventList;
+// The quest button's road: the quest state entered, then the quest popup initialized; unset, the
+// popup is asked for by name.
+inline std::function<void()> OpenQuest;
 }  // namespace TopMenuSources
 
 // The countdown texts of the offer buttons.

@@ -21,11 +21,11 @@ class DungeonDialogs : public DungeonRequests {
  protected:
   // "type:text" of each line shown, or none.
   std::optional<std::vector<std::string>> Shown(bool& isEnter) {
-    const std::optional<DialogData> dialog = dungeon().CheckDialog(isEnter);
+    const std::optional<std::vector<DialogData>> dialog = dungeon().CheckDialog(isEnter);
     if (!dialog) return std::nullopt;
     std::vector<std::string> out;
-    for (const DialogData::Line& line : dialog->lines)
-      out.push_back(std::string(engine::enum_name(line.type)) + ":" + line.textKey);
+    for (const DialogData& line : *dialog)
+      out.push_back(std::string(engine::enum_name(line.dialogType)) + ":" + line.localizeKey);
     return out;
   }
 };
@@ -40,7 +40,7 @@ TEST_F(DungeonDialogs, TheFirstEntryShowsItsGroupOnceAndAProgressGroupWaitsForIt
 
   bool isEnter = false;
   EXPECT_TRUE(dungeon().IsShowDialog());
-  EXPECT_EQ(Shown(isEnter), (std::vector<std::string>{"LEFT:hello", "CENTER:title"}));
+  EXPECT_EQ(Shown(isEnter), (std::vector<std::string>{"LEFT:hello", "TITLE:title"}));
   EXPECT_TRUE(isEnter);
   EXPECT_FALSE(dungeon().IsShowDialog());
   EXPECT_EQ(Shown(isEnter), std::nullopt);

@@ -4,14 +4,22 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "content/housing/HousingHooks.h"
 #include "content/housing/HousingManager.h"
+#include "core/AssetBundleManager.h"
+#include "core/ObjectPoolManager.h"
+#include "engine/assets/asset_bundle.h"
+#include "engine/assets/templates.h"
 #include "engine/core/scene_object.h"
+#include "engine/core/transform.h"
 #include "engine/core/world.h"
+#include "engine/ui/canvas.h"
 #include "support/SingletonWorld.h"
+#include "support/TempPaths.h"
 
 namespace {
 
@@ -210,6 +218,101 @@ TEST_F(HousingEditState, LayersKeepTheirFirstParentAndFurnitureTypesNameTheirLay
     EXPECT_EQ(HousingManager::LayerIsWall(layer), layer == 2 || layer == 3) << layer;
   }
   EXPECT_EQ(HousingManager::ConvertPoint({3, 3}, DH::ARROW::BOTTOM), (Point{2, 4}));
+}
+
+// The kinds the housing interface's pool hands out in these tests.
+class Bubble final : public engine::Component {};
+class RoomPiece final : public engine::Component {};
+
+class HousingPooledObjects : public HousingEditState {
+ protected:
+  void SetUp() override {
+    HousingEditState::SetUp();
+    temp_.emplace();
+    engine::TemplateRegistry::add("HousingTest/Bubble",
+                                  [](engine::SceneObject& root) { root.add_component<Bubble>(); });
+    engine::TemplateRegistry::add(
+        "HousingTest/Piece", [](engine::SceneObject& root) { root.add_component<RoomPiece>(); });
+    const auto path =
+        temp_->paths().shipped / "AssetBundle" /
+        AssetBundleManager::GetBundleName(AssetBundleType::Prefab_UI_Housing, {"prefab"});
+    ASSERT_TRUE(
+        engine::pack_bundle(path, {{"TimeNotify", "template", "prefab", "HousingTest/Bubble"},
+                                   {"Base1x1", "template", "prefab", "HousingTest/Piece"},
+                                   {"Chair2x2", "template", "prefab", "HousingTest/Piece"}})
+            .ok());
+    ObjectPoolManager::Instance()->Init();
+  }
+  void TearDown() override {
+    HousingEditState::TearDown();
+    engine::TemplateRegistry::remove("HousingTest/Bubble");
+    engine::TemplateRegistry::remove("HousingTest/Piece");
+    temp_.reset();
+  }
+  std::optional<testsupport::TempPaths> temp_;
+};
+
+TEST_F(HousingPooledObjects, BubblesFollowTheFrontLayerAndGoBackToThePoolOneByOneOrAllAtOnce) {
+  HousingManager& h = housing();
+  engine::SceneObject* front = world().create_object("MostFront");
+  h.SetLayer(static_cast<int32_t>(DH::LAYER::ETC), front);
+  Bubble* a = h.CreateNotify<Bubble>("TimeNotify");
+  ASSERT_NE(a, nullptr);
+  a->object().transform().set_local_scale({3, 3, 3});
+  Bubble* b = h.CreateNotify<Bubble>("TimeNotify");
+  ASSERT_NE(b, nullptr);
+  EXPECT_NE(a, b);
+  EXPECT_EQ(b->object().parent(), front);
+  EXPECT_TRUE(b->object().active_self());
+  EXPECT_EQ(b->object().transform().local_scale().x, 1.0f);
+  EXPECT_EQ(h.CreateNotify<RoomPiece>("TimeNotify"), nullptr);  // listed, but of another kind
+  ASSERT_EQ(h.GetNotifyList().size(), 3u);
+  // One removed: off the list and back in the pool, which hands it out again.
+  engine::SceneObject* first = &a->object();
+  h.RemoveNotify(first);
+  EXPECT_EQ(h.GetNotifyList().size(), 2u);
+  EXPECT_NE(first->parent(), front);
+  h.RemoveNotify(first);  // no longer listed: nothing
+  h.RemoveNotify(nullptr);
+  EXPECT_EQ(h.GetNotifyList().size(), 2u);
+  EXPECT_EQ(&h.CreateNotify<Bubble>("TimeNotify")->object(), first);
+  // Releasing the view's data returns every bubble and leaves none listed.
+  std::vector<engine::SceneObject*> listed;
+  for (const auto& ref : h.GetNotifyList()) listed.push_back(ref.get());
+  h.ReleaseData();
+  EXPECT_TRUE(h.GetNotifyList().empty());
+  for (engine::SceneObject* o : listed) EXPECT_NE(o->parent(), front);
+  EXPECT_EQ(h.FindLayer(static_cast<int32_t>(DH::LAYER::ETC)), nullptr);
+}
+
+TEST_F(HousingPooledObjects, RoomObjectsComeByTemplateNameWithTheSmallestForABlankOne) {
+  HousingManager& h = housing();
+  struct Case {
+    const char* path;
+    const char* name;
+  };
+  for (const Case& c : {Case{"Chair2x2", "Chair2x2"}, Case{"", "Base1x1"}, Case{"  ", "Base1x1"}}) {
+    RoomPiece* piece = h.GetPoolObjectBase<RoomPiece>(c.path);
+    ASSERT_NE(piece, nullptr) << c.path;
+    EXPECT_EQ(piece->object().name(), c.name);
+  }
+  EXPECT_EQ(h.GetPoolObjectBase<RoomPiece>("Missing"), nullptr);
+  EXPECT_TRUE(h.GetNotifyList().empty());  // room objects are no bubbles
+}
+
+TEST_F(HousingEditState, TheCameraKeepsItsRectangleUntilReleased) {
+  HousingManager& h = housing();
+  engine::SceneObject* camera = world().create_object("HousingCamera");
+  auto* rect = camera->add_component<engine::ui::RectTransform>();
+  h.SetCamera(camera);
+  EXPECT_EQ(h.GetCamera(), camera);
+  EXPECT_EQ(h.GetCameraRect(), rect);
+  h.SetCamera(world().create_object("Plain"));
+  EXPECT_EQ(h.GetCameraRect(), nullptr);
+  h.SetCamera(camera);
+  h.ReleaseData();
+  EXPECT_EQ(h.GetCamera(), nullptr);
+  EXPECT_EQ(h.GetCameraRect(), nullptr);
 }
 
 }  // namespace

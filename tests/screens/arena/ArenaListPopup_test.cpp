@@ -1,7 +1,8 @@
 // The arena list against the loopback game server, worked through the UI driver: the main call
 // and both panels (ranks, power, the locked world panel), a tap in a settlement break (the box
 // with the rest, nothing opened), a playing tutorial opening the arena anyway, the world panel
-// opening the world arena screen, and the mailbox asked at the end of the world arena's day and
+// opening the world arena screen, the area window's arena button opening the list behind the
+// wipe, and the mailbox asked at the end of the world arena's day and
 // of the general season on the manual clock.
 
 #include "screens/arena/ArenaListPopup.h"
@@ -16,12 +17,14 @@
 #include "content/RequestFixture.h"
 #include "content/arena/ArenaManager.h"
 #include "core/TimeManager.h"
+#include "engine/assets/templates.h"
 #include "engine/ui/driver.h"
 #include "engine/ui/input.h"
 #include "net/NetTestSupport.h"
 #include "screens/arena/ArenaSeasonTables.h"
 #include "screens/arena/WorldArenaPopup.h"
 #include "screens/heroes/troops/HeroTroopPopup_New.h"
+#include "screens/lobby/LobbyHubWindows.h"
 #include "support/AudioClips.h"
 #include "support/TableGroups.h"
 #include "support/net/LoopbackGameServer.h"
@@ -31,6 +34,7 @@
 #include "tables/rows/WorldArenaConfigBossTables.h"
 #include "ui/popups/ConfirmPopup.h"
 #include "ui/windows/GuiManager.h"
+#include "ui/windows/UIScreenEffect.h"
 
 namespace {
 
@@ -214,6 +218,27 @@ TEST_F(ArenaListPopupTest, ATapInASettlementBreakShowsTheRestAndOpensNothing) {
   world().tick();
   EXPECT_EQ(Sent("/WorldArena/Enter"), 1u);
   EXPECT_TRUE(GuiManager::Instance()->IsShowExistGUI<WorldArenaPopup>());
+}
+
+TEST_F(ArenaListPopupTest, TheAreaWindowsArenaButtonOpensTheListBehindTheWipe) {
+  ASSERT_TRUE(UIScreenEffectManager::Instance()->Initialize());
+  const bool areaRegistered = engine::TemplateRegistry::has("UI/Popup/AreaMainWindow");
+  AreaMainWindow::Register();
+  ASSERT_NE(GuiManager::Instance()->Show<AreaMainWindow>(GuiManager::ELayerType::Back, true),
+            nullptr);
+  Answer(Area::Arena, Action::Main, R"("rank":0,"tier":3,"worldrank":12)");
+  const size_t before = game_.requests().size();
+  ASSERT_TRUE(drv::click("Back/AreaMainWindow/AreaHeroes"));
+  Done();
+  EXPECT_FALSE(GuiManager::Instance()->IsShowExistGUI<ArenaListPopup>()) << "not before the wipe";
+  world().run_seconds(0.7);
+  Done();
+  world().tick();
+  EXPECT_EQ(PathsSince(before), Strings{"/Arena/Main"});
+  ASSERT_TRUE(GuiManager::Instance()->IsShowExistGUI<ArenaListPopup>());
+  EXPECT_EQ(Text("General/LeftPanel/Desc"), "1");
+  EXPECT_EQ(Text("World/LeftPanel/Desc"), "12");
+  if (!areaRegistered) engine::TemplateRegistry::remove("UI/Popup/AreaMainWindow");
 }
 
 TEST_F(ArenaListPopupTest, TheWorldPanelOpensTheWorldArenaOnItsFightTab) {

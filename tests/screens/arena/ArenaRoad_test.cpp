@@ -7,7 +7,8 @@
 // button sends the replay call, and the runner plays the replay from the reply's seed and sides
 // to the statistics it ends with, with nothing sent at its end. And the world arena: its screen
 // enters, the first opponent's row chooses it (toplayerid 21), and the runner simulates the fight
-// to the world-arena finish and its result popup.
+// to the world-arena finish and its result popup. Back from the general fight, the area window's
+// arena entry opens the list and the general arena, which enter again.
 
 #include <gtest/gtest.h>
 
@@ -22,18 +23,22 @@
 #include "content/RequestFixture.h"
 #include "content/arena/ArenaManager.h"
 #include "core/TimeManager.h"
+#include "engine/assets/templates.h"
 #include "engine/testing/loopback_server.h"
 #include "engine/ui/driver.h"
 #include "engine/ui/input.h"
 #include "net/NetworkManager.h"
 #include "net/RecordingNetworkUi.h"
+#include "screens/arena/ArenaListPopup.h"
 #include "screens/arena/ArenaMatchPopup.h"
 #include "screens/arena/ArenaRecordPopup.h"
 #include "screens/arena/ArenaSeasonTables.h"
 #include "screens/arena/GeneralArenaMatchEntity.h"
+#include "screens/arena/GeneralArenaPopup.h"
 #include "screens/arena/WorldArenaPopup.h"
 #include "screens/battle/statistics/BattleGraphTemplates.h"
 #include "screens/heroes/troops/HeroTroopPopup_New.h"
+#include "screens/lobby/LobbyHubWindows.h"
 #include "support/AudioClips.h"
 #include "support/ShownRows.h"
 #include "support/net/LoopbackGameServer.h"
@@ -166,16 +171,43 @@ TEST_F(ArenaRoad, TheSecondOpponentsBattleButtonToTheReportedResult) {
   };
   int32_t points = 0, rank = 0, wins = 0;
   int64_t gold = 0;
+  // The return to the lobby: the area window's arena entry from a battle opens the list and the
+  // general arena again, which ask for the main data and enter.
+  game.answer(Area::Arena, Action::Enter,
+              gametest::GoodReply(
+                  R"("ranks":[{"playerid":21,"nickname":"Alpha","profileids":"11;1;1","level":30,)"
+                  R"("cp":900,"arenapoint":1500}],"myrank":57,"mypoint":1024,"mycp":4000)"));
+  bool listShown = false, generalShown = false;
+  int32_t ownPlace = 0, rankers = 0;
+  size_t loadingsAfterFight = 0;
   o.afterResult = [&](const std::function<void()>&) {
+    loadingsAfterFight = LoadingShows();
     const ArenaManager& arena = *ArenaManager::Instance();
     points = arena.GetMyPoint();
     rank = arena.GetMyRank();
     wins = arena.GetArenaWinCount();
     gold = AccountManager::Instance()->Gold();
+    ArenaListPopup::Register();
+    GeneralArenaPopup::Register();
+    engine::World::current()
+        ->create_object("Area")
+        ->add_component<AreaMainWindow>()
+        ->OnClickAreaHeroes(D::ArenaSubType::GENERAL, false, true);
+    AwaitReplies();
+    GuiManager* gui = GuiManager::Instance();
+    listShown = gui->IsShowExistGUI<ArenaListPopup>();
+    auto* general = gui->Find<GeneralArenaPopup>();
+    generalShown = general && gui->IsShowExistGUI<GeneralArenaPopup>();
+    if (general) {
+      ownPlace = general->m_MyRankEntity->m_nRank;
+      rankers = general->m_ScrollContent->itemCount();
+    }
   };
 
   headless::HeadlessBattle battle;
   const headless::BattleOutcome out = battle.Run(o);
+  for (const char* name : {"UI/Popup/ArenaListPopup", "UI/Popup/GeneralArenaPopup"})
+    engine::TemplateRegistry::remove(name);
   ASSERT_EQ(rows, 2u);
   ASSERT_TRUE(out.decided);
   // The heroes beat the monsters, from the choice's seed.
@@ -183,9 +215,18 @@ TEST_F(ArenaRoad, TheSecondOpponentsBattleButtonToTheReportedResult) {
   EXPECT_EQ(out.seed, 4242);
   std::vector<std::string> paths;
   for (const auto& r : game.requests()) paths.push_back(r.path);
-  EXPECT_EQ(paths, (std::vector<std::string>{"/Arena/Search", "/Arena/Choice", "/Arena/Finish"}));
+  ASSERT_EQ(paths.size(), 5u);
+  EXPECT_EQ(std::vector<std::string>(paths.begin(), paths.begin() + 3),
+            (std::vector<std::string>{"/Arena/Search", "/Arena/Choice", "/Arena/Finish"}));
+  // The return's requests: the list's main data and the general arena's enter.
+  std::vector<std::string> returned(paths.begin() + 3, paths.end());
+  std::ranges::sort(returned);
+  EXPECT_EQ(returned, (std::vector<std::string>{"/Arena/Enter", "/Arena/Main"}));
+  EXPECT_TRUE(listShown);
+  EXPECT_TRUE(generalShown);
+  EXPECT_EQ(rankers, 1);
+  EXPECT_EQ(ownPlace, 58);
   const auto& requests = game.requests();
-  ASSERT_EQ(requests.size(), 3u);
   EXPECT_EQ(requests[1].fields.front(), (std::pair<std::string, std::string>{"seqid", "1"}));
   // The finish names the attacking troop and the result the simulation reached.
   auto field = [&](const char* name) {
@@ -198,7 +239,7 @@ TEST_F(ArenaRoad, TheSecondOpponentsBattleButtonToTheReportedResult) {
   EXPECT_FALSE(field("statistics").empty());
   // Only the search and the choice showed the loading indicator.
   EXPECT_EQ(loadingsBeforeFight, 2u);
-  EXPECT_EQ(LoadingShows(), 2u);
+  EXPECT_EQ(loadingsAfterFight, 2u);
   // The reply applied: the points, the rank (none was held), the win counted and paid.
   EXPECT_EQ(points, 1024);
   EXPECT_EQ(rank, 57);

@@ -1,6 +1,7 @@
 // The dungeon screen opened from its registered template: the map it makes in the world with the
 // minimap, the title, the hidden reward notice and the bomb counter's fade hook; its buttons to
-// the party list, the dungeon's information and the full map; and its leave.
+// the party list, the dungeon's information and the full map; the move tile's rolling die; and its
+// leave.
 
 #include "screens/dungeon/DungeonMainPopup.h"
 
@@ -8,17 +9,21 @@
 
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "DungeonWalkFixture.h"
 #include "screens/dungeon/DungeonBombUI.h"
+#include "screens/dungeon/DungeonDialogEnter.h"
 #include "screens/dungeon/DungeonFunction.h"
 #include "screens/dungeon/DungeonHeroListPopup.h"
 #include "screens/dungeon/DungeonMinimap.h"
+#include "screens/dungeon/labyrinth/MazeDice.h"
 #include "screens/dungeon/stage/DungeonStageInfoPopup.h"
 #include "screens/heroes/troops/TroopTemplates.h"
 #include "screens/heroes/ui/HeroSlotVariants.h"
 #include "screens/lobby/DialogManager.h"
+#include "screens/quest/dialog/DialogPopup.h"
 #include "ui/windows/GuiManager.h"
 
 namespace dungeontest {
@@ -39,6 +44,7 @@ class DungeonMainPopupTest : public DungeonWalkTest {
   }
   void TearDown() override {
     DungeonSceneHooks::GotoMainScene = nullptr;
+    DialogManager::OpenDialogPopup = nullptr;
     engine::ComponentCopiers::remove(typeid(DungeonMinimapTile));
     engine::ComponentCopiers::remove(typeid(DungeonFullMapTile));
     DungeonWalkTest::TearDown();
@@ -152,6 +158,69 @@ TEST_F(DungeonMainPopupTest, TheEntryDialogueOpensWithTheScreenAndLaterOnesAfter
   DialogManager::OpenedLog.clear();
 }
 
+TEST_F(DungeonMainPopupTest, TheEntryDialogueStagesItsFiguresUntilTheDialoguePopupCloses) {
+  const auto titled = editGroup;
+  editGroup = [titled](TableData::TableGroup& group) {
+    titled(group);
+    auto line = registrytest::AddRow(group.DungeonDialogTable);
+    line->DungeonID = 1, line->Group = 1, line->Trigger = "DUNGEONENTER;1;First";
+    line->DialogText = "hello";
+    // Four direction rows for the template's three figures.
+    for (auto [x, y, id] : {std::tuple{3, 0, 101}, {4, 1, 102}, {5, 2, 103}, {2, 2, 104}}) {
+      auto row = registrytest::AddRow(group.DungeonDialogDirectionTable);
+      row->DungeonID = 1, row->PositionX = x, row->PositionY = y, row->CharID = id;
+    }
+    auto mission = registrytest::AddRow(group.DungeonRewardTable);
+    mission->DungeonID = 1, mission->PositionX = 5, mission->PositionY = 0;
+    mission->OpenCondition = "DUNGEONFIND;1;50";
+  };
+  DialogPopup::Register();
+  DataStorage::DATA_DUNGEON::SetFast(true);
+  DungeonMainPopup* screen = OpenScreen();
+  ASSERT_NE(screen, nullptr);
+  DungeonMap* made = screen->m_dungeonMap.get();
+  ASSERT_NE(made, nullptr);
+  DungeonDialogEnter* enter = made->m_dungeonDialogEnter.get();
+  ASSERT_NE(enter, nullptr);
+  ASSERT_TRUE(GuiManager::Instance()->IsShowExistGUI<DialogPopup>());
+  EXPECT_TRUE(DialogManager::OpenedLog.empty());
+  // The first three rows have their figure; fast mode is off while the dialogue plays.
+  std::vector<GridPoint> stands;
+  for (const auto& figure : enter->m_dungeonDialogCharacterList) {
+    ASSERT_TRUE(figure->object().active_self());
+    stands.push_back(figure->GetStandPoint());
+  }
+  EXPECT_EQ(stands, (std::vector<GridPoint>{{3, 0}, {4, 1}, {5, 2}}));
+  EXPECT_FALSE(DataStorage::DATA_DUNGEON::IsFast());
+  const GridPoint partyPoint = dungeon().GetPlayerPoint();
+  const std::vector<std::string> before = Paths();
+
+  // The dialogue closes: the figures walk towards the party, taps on tiles locked meanwhile.
+  ASSERT_TRUE(GuiManager::Instance()->OnEscape());
+  EXPECT_FALSE(GuiManager::Instance()->IsShowExistGUI<DialogPopup>());
+  EXPECT_TRUE(made->m_lockTileClick);
+  for (const auto& figure : enter->m_dungeonDialogCharacterList)
+    EXPECT_TRUE(figure->m_routeCoroutine.running());
+  world().run_seconds(made->GetDungeonMoveTime() + 0.1);
+  for (const auto& figure : enter->m_dungeonDialogCharacterList)
+    EXPECT_FALSE(figure->object().active_self());
+  EXPECT_FALSE(made->m_lockTileClick);
+  EXPECT_TRUE(DataStorage::DATA_DUNGEON::IsFast());
+  // The mission button told what the dungeon asks; the figures' walk moved nothing of the party.
+  EXPECT_TRUE(RunUntil([&] { return Paths().size() > before.size(); }));
+  std::vector<std::string> after = Paths();
+  after.erase(after.begin(), after.begin() + static_cast<std::ptrdiff_t>(before.size()));
+  EXPECT_EQ(after, std::vector<std::string>{"/Dungeon/Progress"});
+  EXPECT_EQ(dungeon().GetPlayerPoint(), partyPoint);
+  EXPECT_EQ(made->GetCharacterStandPoint(), partyPoint);
+
+  // A later close of the popup stages nothing again.
+  DialogPopup::Open({});
+  world().run_seconds(1.0);
+  EXPECT_TRUE(DataStorage::DATA_DUNGEON::IsFast());
+  EXPECT_FALSE(made->m_lockTileClick);
+}
+
 TEST_F(DungeonMainPopupTest, TheTemplatesButtonsWorkThroughTheDriver) {
   DataStorage::DATA_DUNGEON::SetFast(false);
   DungeonMainPopup* screen = OpenScreen();
@@ -166,6 +235,27 @@ TEST_F(DungeonMainPopupTest, TheTemplatesButtonsWorkThroughTheDriver) {
   DungeonSceneHooks::GotoMainScene = [&] { ++mainScene; };
   ASSERT_TRUE(drv::click("Front/DungeonMainPopup/Back"));
   EXPECT_EQ(mainScene, 1);
+}
+
+TEST_F(DungeonMainPopupTest, AMoveTilesDiceRollsOnTheScreenBeforeItsWayIsWalked) {
+  DungeonMainPopup* screen = OpenScreen();
+  ASSERT_NE(screen, nullptr);
+  MazeDiceSkeletonEffect* dice = screen->m_diceEffect.get();
+  ASSERT_NE(dice, nullptr);
+  EXPECT_FALSE(dice->object().active_self());
+  std::vector<std::string> ended;
+  const engine::ScopedConnection listen = DungeonMainPopup::OnEndMoveDiceEffect.add_scoped(
+      [&](int32_t n, char way) { ended.push_back(std::to_string(n) + way); });
+  DungeonMainPopup::OnPlayMoveDice.raise(3, 'R');
+  EXPECT_TRUE(dice->object().active_self());
+  EXPECT_TRUE(dice->IsRolling());
+  EXPECT_EQ(dice->m_diceSkeleton->initial_skin, "03");
+  world().run_seconds(MazeDiceSkeletonEffect::kRollSeconds / 2);
+  EXPECT_TRUE(ended.empty());
+  world().run_seconds(MazeDiceSkeletonEffect::kRollSeconds);
+  EXPECT_EQ(ended, (std::vector<std::string>{"3R"}));
+  EXPECT_FALSE(dice->object().active_self());
+  EXPECT_FALSE(dice->IsRolling());
 }
 
 TEST_F(DungeonMainPopupTest, TheSmallRewardRisesWithItsFirstShownPartAndHides) {

@@ -223,6 +223,7 @@ TEST_F(DungeonTileViewTest, MapParametersMirrorBothObjectsAndTheRowPlacesTheSort
     EXPECT_EQ(tile.m_sortObjectBase->transform().local_position(), c.at);
     EXPECT_EQ(tile.m_tileImage->GetImageName(), "tile_" + std::to_string(kRowHeal));
     EXPECT_EQ(tile.m_tileImage->Parent()->sorting_order, map->GetSortOrderLayer({2, 1}, 0));
+    EXPECT_EQ(tile.m_objectSkel->sorting_order, map->GetSortOrderLayer({2, 1}, 0) + 1);
   }
 }
 

@@ -21,6 +21,7 @@
 #include "engine/ui/driver.h"
 #include "model/DefineObjectPool.h"
 #include "screens/equipment/EquipScreenFixture.h"
+#include "support/PoolBundle.h"
 #include "support/TempPaths.h"
 #include "tables/registry/Equip.h"
 #include "tables/rows/EquipmentTables.h"
@@ -211,14 +212,7 @@ class EquipPromotePoolTest : public EquipPromoteScreenTest {
       ItemSlotTemplate::Build(root);
       root.add_component<ItemTableRewardSlot>();
     });
-    std::vector<engine::BundleFile> entries = {{name, "template", "prefab", name}};
-    ASSERT_TRUE(engine::pack_bundle(temp_->paths().shipped / "AssetBundle" /
-                                        AssetBundleManager::GetBundleName(
-                                            AssetBundleType::Prefab_UI_Common, {"prefab"}),
-                                    entries)
-                    .ok());
-    ObjectPoolManager::Instance()->assetBundleTypeList = {AssetBundleType::Prefab_UI_Common};
-    ObjectPoolManager::Instance()->Init();
+    ASSERT_TRUE(testsupport::StartTemplatePool(*temp_, AssetBundleType::Prefab_UI_Common, {name}));
   }
   void TearDown() override {
     EquipPromoteScreenTest::TearDown();

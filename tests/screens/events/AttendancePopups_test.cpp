@@ -2,16 +2,24 @@
 // (fixed days counted from the start's own day), the check marks, the slider over the
 // milestones, the seven-day page's slots and its claim against the loopback game server (the
 // claim sent once, the reward popup, the slot marked; a refused claim keeps the reward), and
-// the monthly page's chests.
+// the monthly page's chests: their animated chest by attendance state, the claim's "open", and
+// the reward preview in pooled slots given back and refilled.
 
 #include "screens/events/AttendancePopups.h"
 
 #include <gtest/gtest.h>
 
 #include "EventPageFixture.h"
+#include "core/AssetBundleManager.h"
 #include "core/Localize.h"
+#include "core/ObjectPoolManager.h"
+#include "engine/anim/skeleton.h"
+#include "engine/assets/asset_bundle.h"
+#include "engine/ui/driver.h"
+#include "model/DefineObjectPool.h"
 #include "screens/events/EventScreens.h"
 #include "screens/items/RewardPopup.h"
+#include "support/TempPaths.h"
 #include "tables/rewards/RewardEnvironment.h"
 #include "ui/windows/GuiServices.h"
 
@@ -238,6 +246,166 @@ TEST_F(AttendancePages, TheMonthlyPagePlacesItsChestsAndFillsTheSliderFromTheRun
   page->InitEventPopup(row);
   EXPECT_EQ(page->m_continueEntityList.size(), 3u);
   EXPECT_EQ(page->m_continueParent->children().size(), 3u);
+}
+
+// The chest's animations: "idle" and "ready" loop, "open" plays once.
+std::shared_ptr<const engine::anim::SkeletonData> ChestData() {
+  auto d = std::make_shared<engine::anim::SkeletonData>();
+  d->bones.push_back({"root"});
+  for (auto [name, length] : {std::pair{"idle", 1.0f}, {"ready", 1.0f}, {"open", 0.5f}})
+    d->animations.push_back({name, length, {}});
+  EXPECT_TRUE(engine::anim::validate_skeleton(*d).ok());
+  return d;
+}
+
+// The monthly page with animated chests and the common UI bundle's pooled reward slot.
+class MonthlyChests : public AttendancePages {
+ protected:
+  static constexpr const char* kChest = "UI/Slot/AttendanceContinueEntity";
+  void SetUp() override {
+    temp_.emplace();
+    AttendancePages::SetUp();
+    const std::string slot(DefineObjectPool::ITEM_TABLE_BOX);
+    ASSERT_TRUE(engine::pack_bundle(temp_->paths().shipped / "AssetBundle" /
+                                        AssetBundleManager::GetBundleName(
+                                            DefineObjectPool::GENERIC_UI_POOL, {"prefab"}),
+                                    {{slot, "template", "prefab", slot}})
+                    .ok());
+    ObjectPoolManager::Instance()->assetBundleTypeList = {DefineObjectPool::GENERIC_UI_POOL};
+    ObjectPoolManager::Instance()->Init();
+    const engine::TemplateBuilder chest = *engine::TemplateRegistry::find(kChest);
+    engine::TemplateRegistry::add(kChest, [chest, data = ChestData()](engine::SceneObject& root) {
+      chest(root);
+      root.get_component<AttendanceContinueEntity>()->m_treasureBoxSkel->data = data;
+    });
+  }
+  void TearDown() override {
+    AttendancePages::TearDown();
+    temp_.reset();
+  }
+  AttendanceMonthlyPopup* Open(std::vector<int32_t> waiting) {
+    Attendance(3, 3, std::move(waiting));
+    EventManager::Hooks().openEventPage("AttendanceMonthlyPopup", Running(1));
+    return Shown<AttendanceMonthlyPopup>();
+  }
+  // The animated chest's track 0: "<name> loop" or "<name> once"; "hidden" when not shown.
+  static std::string Animation(const AttendanceContinueEntity& chest) {
+    engine::anim::UiSkeleton* skel = chest.m_treasureBoxSkel.get();
+    if (!engine::ui::driver::visible(&skel->object())) return "hidden";
+    const engine::anim::TrackEntry* entry = skel->state() ? skel->state()->current(0) : nullptr;
+    if (!entry) return "none";
+    return entry->animation().name + (entry->loop ? " loop" : " once");
+  }
+  static std::string Picture(const AttendanceContinueEntity& chest) {
+    return engine::ui::driver::visible(&chest.m_boxIcon->object()) ? chest.m_boxIcon->GetImageName()
+                                                                   : "hidden";
+  }
+  static std::vector<engine::SceneObject*> PreviewSlots(const AttendanceContinueEntity& chest) {
+    std::vector<engine::SceneObject*> out;
+    for (engine::SceneObject* child : chest.m_viewRewardParent->children())
+      if (child->active_self() && child->get_component<ItemTableRewardSlot>()) out.push_back(child);
+    return out;
+  }
+  std::optional<testsupport::TempPaths> temp_;
+};
+
+TEST_F(MonthlyChests, EachChestShowsTheAnimationOrPictureOfItsAttendanceState) {
+  // The run of 5 days reached day 3; day 7 waits for its claim; day 14 is ahead.
+  AttendanceMonthlyPopup* page = Open({107});
+  ASSERT_NE(page, nullptr);
+  ASSERT_EQ(page->m_continueEntityList.size(), 3u);
+  const struct {
+    int32_t day;
+    const char* animation;
+    const char* picture;
+  } cases[] = {
+      {3, "hidden", "Quest_Chest_Open"},
+      {7, "ready loop", "hidden"},
+      {14, "hidden", "Quest_Chest_Close1"},
+  };
+  for (size_t i = 0; i < 3; ++i) {
+    SCOPED_TRACE(cases[i].day);
+    const AttendanceContinueEntity& chest = *page->m_continueEntityList[i];
+    EXPECT_EQ(chest.m_attendanceData->EventCheckDay, cases[i].day);
+    EXPECT_EQ(Animation(chest), cases[i].animation);
+    EXPECT_EQ(Picture(chest), cases[i].picture);
+    EXPECT_EQ(chest.m_treasureBoxSkel->time_scale, 1.0f);
+  }
+}
+
+TEST_F(MonthlyChests, ATapClaimsTheWaitingChestWhichThenOpensOnceAndShowsItsPreview) {
+  AttendanceMonthlyPopup* page = Open({107});
+  ASSERT_NE(page, nullptr);
+  AttendanceContinueEntity& chest = *page->m_continueEntityList[1];
+  engine::SceneObject* touch = chest.object().find_child("Touch");
+  ASSERT_NE(touch, nullptr);
+
+  // Refused: the chest keeps waiting.
+  game_.answer_result(Area::Event, Action::AttendReward, 7);
+  ASSERT_TRUE(engine::ui::driver::click(touch));
+  ASSERT_TRUE(Settle());
+  EXPECT_TRUE(chest.m_isReceiveReward);
+  EXPECT_EQ(Animation(chest), "ready loop");
+
+  game_.answer(Area::Event, Action::AttendReward, Ok(R"("rewards":{"currency":{"gold":107}})"));
+  const size_t sent = game_.requests().size();
+  ASSERT_TRUE(engine::ui::driver::click(touch));
+  ASSERT_TRUE(Settle());
+  const auto requests = game_.requests();
+  ASSERT_EQ(requests.size(), sent + 1);
+  EXPECT_EQ(requests.back().path, "/Event/AttendReward");
+  const auto* claim = requests.back().as<ServerProtocol::ReqEventAttendReward>();
+  ASSERT_NE(claim, nullptr);
+  EXPECT_EQ(claim->rewardid, 1107);
+  EXPECT_EQ(EventManager::Instance()->FindAttendRewardPacket(107), nullptr);
+  EXPECT_FALSE(chest.m_isReceiveReward);
+  EXPECT_EQ(Animation(chest), "open once");
+  EXPECT_EQ(Picture(chest), "hidden");
+  GuiManager::Instance()->Hide<RewardPopup>();
+
+  // Claimed, a tap shows the preview and sends nothing.
+  ASSERT_TRUE(engine::ui::driver::click(touch));
+  ASSERT_TRUE(Settle());
+  EXPECT_EQ(game_.requests().size(), sent + 1);
+  EXPECT_TRUE(engine::ui::driver::visible(chest.m_viewRewardParent.get()));
+  EXPECT_EQ(PreviewSlots(chest).size(), 1u);
+}
+
+TEST_F(MonthlyChests, ThePreviewTakesPooledSlotsAndGivesThemBackBeforeTheNextPreview) {
+  AttendanceMonthlyPopup* page = Open({});
+  ASSERT_NE(page, nullptr);
+  AttendanceContinueEntity& first = *page->m_continueEntityList[0];
+  AttendanceContinueEntity& last = *page->m_continueEntityList[2];
+  // Two rewards on the last chest.
+  TableData::TableData_Eventattendance twoRewards = *last.m_attendanceData;
+  twoRewards.EventCheckReward = "CURRENCY,GOLD,1,CURRENCY,STAR,2";
+  last.m_attendanceData = &twoRewards;
+
+  last.ViewReward();
+  const std::vector<engine::SceneObject*> taken = PreviewSlots(last);
+  ASSERT_EQ(taken.size(), 2u);
+  for (engine::SceneObject* slot : taken) {
+    EXPECT_FLOAT_EQ(slot->transform().local_scale().x, 0.6f);
+    EXPECT_EQ(slot->transform().local_position().x, 0.0f);
+  }
+  EXPECT_EQ(last.object().sibling_index(),
+            static_cast<int>(last.object().parent()->children().size()) - 1);
+
+  // The next preview takes the slots back first: the last chest keeps none, the first gets one
+  // of the same objects.
+  first.ViewReward();
+  EXPECT_TRUE(PreviewSlots(last).empty());
+  const std::vector<engine::SceneObject*> refilled = PreviewSlots(first);
+  ASSERT_EQ(refilled.size(), 1u);
+  EXPECT_TRUE(refilled[0] == taken[0] || refilled[0] == taken[1]);
+  EXPECT_FLOAT_EQ(refilled[0]->transform().local_scale().y, 0.6f);
+
+  // The same preview again: refilled with as many slots, none added.
+  first.ViewReward();
+  EXPECT_EQ(PreviewSlots(first).size(), 1u);
+  first.OnClickHide();
+  EXPECT_FALSE(engine::ui::driver::visible(first.m_viewRewardParent.get()));
+  last.m_attendanceData = nullptr;
 }
 
 }  // namespace

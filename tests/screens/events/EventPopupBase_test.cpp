@@ -38,8 +38,8 @@ TEST_F(EventPageHost, TheHostDestroysThePageShownBeforeInitializingTheNextAndClo
   Event("EXCHANGE", 1, 1, "2024-03-05 00:00:00");
   Event("EXCHANGE", 2, 0);
   Start();
-  EXPECT_EQ(EventPopupBase::FindPageTemplate(Running(1)), "TestEventPage");
-  EXPECT_EQ(EventPopupBase::FindPageTemplate(Running(2)), "");
+  EXPECT_EQ(EventManager::FindPageTemplate(Running(1)), "TestEventPage");
+  EXPECT_EQ(EventManager::FindPageTemplate(Running(2)), "");
 
   ASSERT_TRUE(EventParentPopup::OpenEventPage("TestEventPage", Running(1)));
   EventParentPopup* host = Shown<EventParentPopup>();

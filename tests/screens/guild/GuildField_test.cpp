@@ -10,8 +10,10 @@
 #include <cmath>
 #include <deque>
 #include <string>
+#include <tuple>
 #include <vector>
 
+#include "account/Helper_Skin.h"
 #include "model/content/guild/GuildCampPos.h"
 #include "screens/guild/GuildEmblemSlot.h"
 #include "screens/guild/GuildScreensTest.h"
@@ -20,6 +22,8 @@
 #include "screens/guild/home/GuildHousePopup.h"
 #include "screens/guild/home/GuildMainPopup.h"
 #include "screens/guild/home/GuildMap.h"
+#include "support/AudioClips.h"
+#include "tables/rows/ContentShopSkinVoiceTables.h"
 
 namespace {
 
@@ -231,6 +235,15 @@ class GuildFieldTest : public guildtest::GuildScreensTest {
       copy->GuildMapExtend = copy->GuildLV == 2 ? 6 : 16;
       copy->GuildMapMember = 10;
       row = copy;
+    }
+    // Unit 501 speaks its ultimate line from its own bundle and its greeting from an unknown one.
+    for (const auto& [key, clip, bundle] :
+         {std::tuple{"ULT", "v501_ult", "Voice_Unit"}, std::tuple{"GREETING", "v501_hi", "Nope"}}) {
+      auto voice = registrytest::AddRow(group.VoiceTable);
+      voice->UnitID = 501;
+      voice->Key = key;
+      voice->Valuse = clip;
+      voice->AssetbundleType = bundle;
     }
   }
   // Frames of 1/60 s, so that the field's timed sequences run in a few hundred frames.
@@ -574,6 +587,61 @@ TEST_F(GuildHouseFieldTest, TheKeeperTalksOnceUntilTheBubbleFadesOut) {
   EXPECT_LE(npc->m_dialogCanvas->alpha, 0.0f);
   npc->OnClickCharacter();
   EXPECT_EQ(npc->m_dialogText->Key(), "npc_dialog_guild_cha_01");
+}
+
+// A tap on a walker draws one of five voice situations of its hero: on the main map the line's
+// voice plays alone, in the house the line goes to the figure's speech line; a situation the hero
+// has no line for does nothing.
+TEST_F(GuildHouseFieldTest, ATappedWalkerSpeaksOneOfItsHerosVoiceLines) {
+  Enter({Member(kMe, 2, R"("camppos":"1,1","profileids":"501;1;1")")}, "", 3);
+  testsupport::PrepareUiSounds({{TrackPlayType::VOICE, testsupport::MakeClip("v501_ult")},
+                                {TrackPlayType::VOICE, testsupport::MakeClip("v501_hi")}});
+  int32_t situation = 0;
+  GuildFieldWalk::FixedDraw = [&situation](int32_t lo, int32_t hi) {
+    if (lo == 1 && hi == 6) return situation;
+    return (lo + hi - 1) / 2;
+  };
+  struct Case {
+    SkinKeyType drawn;
+    std::vector<std::string> heard;
+  } cases[] = {{SkinKeyType::ULT, {"v501_ult"}},
+               {SkinKeyType::GREETING, {"v501_hi"}},
+               {SkinKeyType::DEATH, {}}};
+  GuildMap* map = OpenMainMap();
+  ASSERT_NE(map, nullptr);
+  GuildFieldCharacter* walker = map->m_characterList[0].get();
+  ASSERT_NE(walker, nullptr);
+  // The tests' units have no skeleton data, so the figure itself stays hidden: the tap goes to
+  // the walker's button directly.
+  ASSERT_TRUE(walker->m_characterNameText->object().active_self());
+  std::vector<std::string> spoken;
+  walker->m_dialog = [&spoken](int32_t unit, const TableData::TableData_Voice& voice) {
+    spoken.push_back(std::to_string(unit) + " " + voice.Valuse);
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(engine::enum_name(c.drawn));
+    situation = static_cast<int32_t>(c.drawn);
+    engine::AudioLog::clear();
+    ASSERT_TRUE(drv::click_direct(&walker->object()));
+    EXPECT_EQ(testsupport::HeardClips(), c.heard);
+  }
+  EXPECT_TRUE(spoken.empty());  // the main map speaks by voice alone
+  // In the house the same tap becomes a speech line of the unit, with no voice of its own.
+  main->OnExit();
+  tick(2);
+  GuildMap* room = OpenHouse();
+  ASSERT_NE(room, nullptr);
+  GuildFieldCharacter* guest = room->m_characterList[0].get();
+  ASSERT_NE(guest, nullptr);
+  guest->m_dialog = walker->m_dialog;
+  situation = static_cast<int32_t>(SkinKeyType::ULT);
+  engine::AudioLog::clear();
+  ASSERT_TRUE(drv::click_direct(&guest->object()));
+  EXPECT_EQ(spoken, std::vector<std::string>{"501 v501_ult"});
+  EXPECT_TRUE(testsupport::HeardClips().empty());
+  guest->m_dialog = nullptr;
+  ASSERT_TRUE(drv::click_direct(&guest->object()));  // no speech line: nothing
+  EXPECT_EQ(spoken.size(), 1u);
 }
 
 TEST(GuildFieldWalkers, TheKeepersTalkTableCoversTheTenDraws) {

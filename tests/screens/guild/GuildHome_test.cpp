@@ -261,14 +261,14 @@ TEST_F(GuildHouseGreetingTest, TheGreetingChanceAndLineFollowTheDraws) {
     std::string line;  // "" for no greeting
     const char* voice;
   } cases[] = {
-      {"30%", {30, 0}, "DialogPopup 0 npc_dialog_guild_ill_01", "GUILD_INFO_MEMBER_TALK_1"},
+      {"30%", {30, 0}, "DialogPopup -1 npc_dialog_guild_ill_01", "GUILD_INFO_MEMBER_TALK_1"},
       {"30%", {31}, "", nullptr},
-      {"100", {99, 1}, "DialogPopup 0 npc_dialog_guild_ill_02", "GUILD_INFO_MEMBER_TALK_2"},
-      {"0", {0, 2}, "DialogPopup 0 npc_dialog_guild_ill_03", "GUILD_INFO_MEMBER_TALK_3"},
+      {"100", {99, 1}, "DialogPopup -1 npc_dialog_guild_ill_02", "GUILD_INFO_MEMBER_TALK_2"},
+      {"0", {0, 2}, "DialogPopup -1 npc_dialog_guild_ill_03", "GUILD_INFO_MEMBER_TALK_3"},
       {"0", {1}, "", nullptr},
       // Unreadable or missing: greets without the chance draw.
-      {"often", {3}, "DialogPopup 0 npc_dialog_guild_ill_04", "GUILD_INFO_MEMBER_TALK_4"},
-      {nullptr, {4}, "DialogPopup 0 npc_dialog_guild_ill_05", "GUILD_INFO_MEMBER_TALK_5"},
+      {"often", {3}, "DialogPopup -1 npc_dialog_guild_ill_04", "GUILD_INFO_MEMBER_TALK_4"},
+      {nullptr, {4}, "DialogPopup -1 npc_dialog_guild_ill_05", "GUILD_INFO_MEMBER_TALK_5"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.value ? c.value : "no key");

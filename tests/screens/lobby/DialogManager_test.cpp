@@ -76,20 +76,21 @@ TEST_F(DialogManagerTest, TheGreetingIsAVoicedLineOfAHeroOnce) {
 
 TEST_F(DialogManagerTest, TheLineOpensTheDialoguePopupWithItsVoice) {
   SetHeroes({{103, 0}});
-  std::vector<DialogData> opened;
-  DialogManager::OpenDialogPopup = [&](const DialogData& d) { opened.push_back(d); };
+  std::vector<std::vector<DialogData>> opened;
+  DialogManager::OpenDialogPopup = [&](std::vector<DialogData> d) { opened.push_back(d); };
   manager->ShowWellComeDialog(SkinKeyType::GREETING);
   ASSERT_EQ(opened.size(), 1u);
-  ASSERT_EQ(opened[0].lines.size(), 1u);
-  const DialogData::Line& line = opened[0].lines[0];
+  ASSERT_EQ(opened[0].size(), 1u);
+  const DialogData& line = opened[0][0];
   EXPECT_FLOAT_EQ(line.delay, 0.1f);
   EXPECT_TRUE(line.clear);
-  EXPECT_EQ(line.type, DIALOG_TYPE::LEFT);
-  EXPECT_EQ(line.character, 103);
-  EXPECT_EQ(line.textKey, "voice_GREETING_103");
-  EXPECT_EQ(line.playType, DIALOG_PLAY_TYPE::AUTOPLAY_AUTOCLOSE);
-  ASSERT_NE(line.voice, nullptr);
-  EXPECT_EQ(line.voice->UnitID, 103);
+  EXPECT_EQ(line.dialogType, DIALOG_TYPE::LEFT);
+  EXPECT_EQ(line.characterId, 103);
+  EXPECT_EQ(line.skinName, "103");
+  EXPECT_EQ(line.localizeKey, "voice_GREETING_103");
+  EXPECT_EQ(line.autoPlay, DIALOG_PLAY_TYPE::AUTOPLAY_AUTOCLOSE);
+  ASSERT_NE(line.voiceData, nullptr);
+  EXPECT_EQ(line.voiceData->UnitID, 103);
   // Skipped, it is not due; the developer command makes it due and plays it.
   manager->Init();
   manager->DontShowWellComeDialog();

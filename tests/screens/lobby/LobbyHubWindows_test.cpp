@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/templates.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/driver.h"
 #include "screens/lobby/LobbySources.h"
@@ -91,6 +92,10 @@ TEST_F(LobbyHubWindowsTest, AnArenaReturnReopensTheListTheArenaAndTheRecord) {
       {ZKShare::Define::ArenaSubType::GENERAL, false, {"ArenaListPopup", "GeneralArenaPopup"}},
       {ZKShare::Define::ArenaSubType::NONE, false, {"ArenaListPopup"}},
   };
+  // The arena screens without templates, whatever other tests registered: each is logged.
+  for (const char* name : {"UI/Popup/ArenaListPopup", "UI/Popup/WorldArenaPopup",
+                           "UI/Popup/GeneralArenaPopup", "UI/Popup/ArenaRecordPopup"})
+    engine::TemplateRegistry::remove(name);
   AreaMainWindow area;
   for (const Case& c : cases) {
     MainUserWindow::OpenedLog.clear();
@@ -181,7 +186,8 @@ TEST_F(LobbyHubBuildingsTest, EachBuildingAsksForItsPopupAfterItsContentsEntryAn
        "HeroResonatingPopup", ""},
       {"Back/CampMainWindow/Town/Ascension", nullptr, true, "HeroPromotePopup", "JoinAscend"},
       {"Back/CampMainWindow/Town/House", &LobbySources::HousingEnter, true, "HousingPopup", ""},
-      {"Back/AreaMainWindow/Dungeon", &LobbySources::DungeonEnter, true, "DungeonStagePopup", ""},
+      {"Back/AreaMainWindow/Dungeon", &LobbySources::DungeonEnter, true, "DungeonStagePopup", "",
+       "JoinDungeon"},
       {"Back/AreaMainWindow/PveRanking", &LobbySources::PveRankingEnter, true, "PveRankingPopup",
        ""},
       {"Back/AreaMainWindow/BountyBoard", &LobbySources::BountyEnter, false, "BountyPopup SOLO",

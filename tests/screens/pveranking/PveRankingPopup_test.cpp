@@ -2,7 +2,9 @@
 // area's button sends PveRanking/Enter and opens the screen on its stages; the shop tab opens the
 // ranked PvE shop only after ContentShop/Enter; the board tab sends PveRanking/Ranking and lists
 // the rankers; the season's last day change closes the screen after its notice, an earlier one
-// redraws it. The board's rows, the reward bands and the clear rewards as tables.
+// redraws it; the quests' go-to enters and opens the screen behind the wipe; the help buttons of
+// the screen, the board and the clear rewards open the ranked PvE's help. The board's rows, the
+// reward bands and the clear rewards as tables.
 
 #include "screens/pveranking/PveRankingPopup.h"
 
@@ -14,15 +16,21 @@
 #include "../shop/ShopScreens.h"
 #include "account/TimeEventManager.h"
 #include "content/pveranking/PveRankingManager.h"
+#include "content/quest/QuestHooks.h"
+#include "content/quest/QuestPackage.h"
+#include "content/quest/TriggerManager.h"
 #include "content/shop/ContentShopManager.h"
 #include "engine/assets/templates.h"
 #include "screens/lobby/LobbyHubWindows.h"
 #include "screens/lobby/LobbySources.h"
+#include "screens/lobby/MainUserWindow.h"
 #include "screens/pveranking/PveRankingBoard.h"
+#include "screens/quest/QuestMove.h"
 #include "screens/shop/ContentShopPopup.h"
 #include "tables/rows/ContentShopSkinVoiceTables.h"
 #include "tables/rows/DemoPveRankingTables.h"
 #include "ui/popups/PopupTemplates.h"
+#include "ui/popups/ServicePopups.h"
 #include "ui/windows/UIScreenEffect.h"
 
 namespace {
@@ -61,12 +69,18 @@ class PveRankingPopupTest : public shopscreens::ShopScreenTest {
       slot->Index = 3001;
       slot->SubIndex = 1;
       slot->ShopCategoryID = "PveRanking";
+      auto help = registrytest::AddRow(g.ContentHelpTable);
+      help->Index = 1, help->ContentId = "PveRanking", help->HelpId = "help_pve_ranking";
+      help->helponoff = true;
     }});
+    ServicePopups::Register();
     LobbySources::PveRankingEnter = [](std::function<void()> entered) {
       PveRankingManager::Instance()->Send_Enter(std::move(entered));
     };
   }
   void TearDown() override {
+    QuestHooks::MoveContent = nullptr;
+    TriggerManager::MoveHooks() = {};
     LobbySources::PveRankingEnter = nullptr;
     PveRankingManager::Instance()->currentInfo = nullptr;
     GuiManager::Instance()->HideGuiBaseAll(false);
@@ -103,6 +117,58 @@ TEST_F(PveRankingPopupTest, TheAreaButtonEntersAndOpensTheScreenOnItsStages) {
   EXPECT_EQ(shown, (std::vector<int32_t>{1, 2}));
   EXPECT_EQ(popup->m_stageWindow->m_liStageEntity[0]->m_scoreText->GetText(),
             "score <color=yellow>900</color>");
+}
+
+TEST_F(PveRankingPopupTest, TheQuestsGoToEntersAndOpensTheScreenBehindTheWipe) {
+  QuestMove::Register();
+  Answer(Area::PveRanking, Action::Enter,
+         R"("stagelist":[{"difficultys":[{"lastedgrade":1,"score":900}]}])");
+  const size_t before = game_.requests().size();
+  QuestPackage::MoveContent(DefineQuest::MoveContentsType::PveRanking);
+  Done();
+  EXPECT_EQ(PathsSince(before), std::vector<std::string>{"/PveRanking/Enter"});
+  EXPECT_FALSE(Shown()) << "not before the wipe covers the lobby";
+  world().run_seconds(0.7);
+  Done();
+  ASSERT_TRUE(Shown());
+  EXPECT_EQ(Popup()->m_stageWindow->m_liStageEntity[0]->m_scoreText->GetText(),
+            "score <color=yellow>900</color>");
+  EXPECT_TRUE(MainUserWindow::OpenedLog.empty());
+}
+
+TEST_F(PveRankingPopupTest, TheHelpButtonsOpenTheRankedPveHelp) {
+  OpenFromTheArea();
+  ASSERT_TRUE(Shown());
+  GuiManager* gui = GuiManager::Instance();
+  const struct {
+    const char* help;
+    std::function<void()> open;  // the popup in front, whose help is tapped
+  } cases[] = {
+      {"Front/PveRankingPopup/Help", [] {}},
+      {"Front/PveRankClearRewardPopup/Frame/Help",
+       [gui] {
+         gui->Show<PveRankClearRewardPopup>(GuiManager::ELayerType::Front, true)->InitPopup();
+       }},
+      {"Front/PveRankingBoardPopup/Frame/Help",
+       [gui] {
+         gui->Hide<PveRankClearRewardPopup>();
+         gui->Show<PveRankingBoardPopup>(GuiManager::ELayerType::Front, true)
+             ->InitPopup(std::make_shared<ServerProtocol::ResPveRankingRanking>());
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.help);
+    c.open();
+    world().tick();
+    ASSERT_TRUE(drv::click(c.help));
+    world().tick();
+    auto* story = gui->Find<CommonStoryPopup>();
+    ASSERT_NE(story, nullptr);
+    EXPECT_TRUE(gui->IsShowExistGUI<CommonStoryPopup>());
+    EXPECT_EQ(story->m_strHelpKey, "help_pve_ranking");
+    story->OnExit();
+    world().tick();
+  }
 }
 
 TEST_F(PveRankingPopupTest, TheShopTabOpensTheRankedShopOnlyAfterItsEnter) {

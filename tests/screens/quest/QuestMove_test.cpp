@@ -16,6 +16,7 @@
 #include "content/quest/QuestPackage.h"
 #include "content/quest/TriggerManager.h"
 #include "content/tower/StagetowerManager.h"
+#include "engine/assets/templates.h"
 #include "engine/ui/driver.h"
 #include "screens/heroes/growth/HeroPromotePopup.h"
 #include "screens/lobby/LobbySources.h"
@@ -115,25 +116,29 @@ TEST_F(QuestMoveTest, EachDestinationSendsWipesAndOpensInItsOrder) {
        {"BountyPopup::InitBountyPopup SOLO"}},
       {Move::Dungeon, {"/Dungeon/Enter"}, true, "AreaMainWindow", {"DungeonStagePopup::InitPopup"}},
       {Move::Community, {}, false, "hidden", {}, "CommunityPopup"},
-      {Move::CashShop_Star,
-       {},
-       true,
-       "hidden",
-       {"CashShopPopup::InitializePopup Advenced Cash"}},
+      {Move::CashShop_Star, {}, true, "hidden", {"CashShopPopup::InitializePopup Advenced Cash"}},
       {Move::PveRanking, {"/PveRanking/Enter"}, true, "AreaMainWindow", {"PveRankingPopup"}},
       {Move::EventBoss,
        {"/Mission/Enter"},
        true,
        "CampainMainWindow",
        {"EventManager::OpenEventBossPopup"}},
+      {Move::Friend,
+       {"/Friend/Friends"},
+       false,
+       "CampainMainWindow",
+       {"FriendPopup::InitializePopup"}},
       // Not landed: the request is logged and never replies.
-      {Move::Friend, {}, false, "hidden", {"FriendManager::Send_FriendList"}},
       {Move::Minigame, {}, false, "hidden", {"RaceManager::Send_RaceEnter"}},
       // Locked or absent: nothing, without a message.
       {Move::Housing, {}, false, "hidden", {}},
       {Move::Ability, {}, false, "hidden", {}},
       {Move::WorldBoss, {}, false, "hidden", {}},
   };
+  // The arena screens without templates, whatever other tests registered: each is logged.
+  for (const char* name : {"UI/Popup/ArenaListPopup", "UI/Popup/WorldArenaPopup",
+                           "UI/Popup/GeneralArenaPopup", "UI/Popup/ArenaRecordPopup"})
+    engine::TemplateRegistry::remove(name);
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(engine::enum_name(c.move)));
     Reset();
@@ -164,6 +169,7 @@ TEST_F(QuestMoveTest, ARefusedEnterRequestEndsTheMoveBeforeAnythingIsHidden) {
       {Move::Dungeon, Area::Dungeon, Action::Enter},
       {Move::PveRanking, Area::PveRanking, Action::Enter},
       {Move::EventBoss, Area::Mission, Action::Enter},
+      {Move::Friend, Area::Friend, Action::Friends},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(engine::enum_name(c.move)));
@@ -210,9 +216,15 @@ TEST_F(QuestMoveTest, AQuestMovesByItsMoveTextElseOpensItsHttpAddress) {
     Texts opened;
   } cases[] = {
       {"a destination name", "Hero", "https://site.example/q", "HeroMainWindow", {}},
-      {"URL with an https address", "URL", "https://site.example/q", "hidden",
+      {"URL with an https address",
+       "URL",
+       "https://site.example/q",
+       "hidden",
        {"https://site.example/q"}},
-      {"other text with an http address", "Nowhere", "http://site.example/q", "hidden",
+      {"other text with an http address",
+       "Nowhere",
+       "http://site.example/q",
+       "hidden",
        {"http://site.example/q"}},
       {"URL without a QuestMove row", "URL", nullptr, "hidden", {}},
       {"an address of another scheme", "URL", "javascript:alert(1)", "hidden", {}},

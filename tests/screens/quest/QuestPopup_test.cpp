@@ -7,15 +7,33 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "../lobby/LobbyServerWorld.h"
+#include "content/events/EventManager.h"
 #include "content/quest/QuestHooks.h"
 #include "content/quest/QuestManager.h"
+#include "core/AssetBundleManager.h"
+#include "core/ObjectPoolManager.h"
+#include "core/ResourceManager.h"
+#include "engine/assets/asset_bundle.h"
+#include "engine/assets/templates.h"
+#include "engine/media/audio.h"
 #include "engine/ui/driver.h"
+#include "model/DefineObjectPool.h"
+#include "screens/lobby/MainButtonWindow.h"
 #include "screens/quest/QuestMove.h"
+#include "support/AudioClips.h"
+#include "support/PoolBundle.h"
+#include "support/TempPaths.h"
+#include "tables/registry/Event.h"
 #include "tables/rows/QuestTables.h"
+#include "ui/widgets/ItemBoxCache.h"
+#include "ui/widgets/ItemSlotTemplate.h"
+#include "ui/widgets/MenuSpread.h"
+#include "ui/widgets/TopMenuBase.h"
 #include "ui/windows/UIScreenEffect.h"
 
 namespace {
@@ -28,7 +46,8 @@ using registrytest::AddRow;
 
 // A quest of a board or the main lines, each step a Level condition of `count`.
 void AddQuestRows(TableData::TableGroup& g, int32_t index, const char* board, bool listed,
-                  const char* move, int32_t steps, int32_t count) {
+                  const char* move, int32_t steps, int32_t count, const char* rewards = "",
+                  int32_t vipPoint = 0) {
   auto quest = AddRow(g.QuestTable);
   quest->Index = index;
   quest->Content = "Quest";
@@ -43,6 +62,8 @@ void AddQuestRows(TableData::TableGroup& g, int32_t index, const char* board, bo
     row->QuestGroupID = quest->QuestGroupID;
     row->QuestID = "L" + std::to_string(index * 10 + step);
     row->QuestStep = step;
+    row->Rewards = rewards;
+    row->VipPoint = vipPoint;
     auto level = AddRow(g.QuestLevelTable);
     level->QuestID = row->QuestID;
     level->Count = count;
@@ -58,8 +79,21 @@ class QuestPopupTest : public uitest::LobbyServerTest {
       AddQuestRows(g, 101, "DAILY", true, "", 1, 10);
       AddQuestRows(g, 102, "DAILY", true, "Main", 1, 10);
       AddQuestRows(g, 201, "WEEKLY", true, "", 1, 10);
-      for (int32_t box = 1; box <= 5; ++box) AddQuestRows(g, 110 + box, "DAILY", false, "", 1, 1);
+      // Box 1 gives 5 VIP points and 100 gold, box 4 400 gold, the others nothing.
+      AddQuestRows(g, 111, "DAILY", false, "", 1, 1, "CURRENCY,GOLD,100", 5);
+      for (int32_t box = 2; box <= 5; ++box) {
+        AddQuestRows(g, 110 + box, "DAILY", false, "", 1, 1, box == 4 ? "CURRENCY,GOLD,400" : "");
+      }
       AddQuestRows(g, 301, "MAIN", true, "", 2, 5);
+      // The lobby's quest button.
+      auto menu = AddRow(g.MenuSettingBaseTable);
+      menu->Index = 10, menu->Key = "QUEST", menu->Component = "TopMenuQuest";
+      // A hot-time event that adds 7 gold to the first daily box while it runs.
+      auto event = AddRow(g.EventTable);
+      event->EventID = 60, event->EventType = "HOTTIME", event->TypeEventID = 9;
+      auto extra = AddRow(g.EventCurrencyLocalTable);
+      extra->index = 1, extra->Type = "HotTime", extra->EventID = 9;
+      extra->Trigger = "DAILY_QUEST_EXCHANGE;1", extra->Reward = "CURRENCY,GOLD,7";
     });
     ASSERT_TRUE(UIScreenEffectManager::Instance()->Initialize());
     QuestManager::Instance()->InitializeQuest();
@@ -68,6 +102,7 @@ class QuestPopupTest : public uitest::LobbyServerTest {
   }
   void TearDown() override {
     QuestHooks::MoveContent = nullptr;
+    TopMenuSources::OpenQuest = nullptr;
     LobbyServerTest::TearDown();
   }
   // Opens the popup on this Quest/Enter reply.
@@ -116,6 +151,35 @@ TEST_F(QuestPopupTest, TheQuestButtonEntersAndShowsTheDailyRows) {
   EXPECT_TRUE(Dot(popup->m_RedDot_Main));
 }
 
+TEST_F(QuestPopupTest, TheLobbysQuestButtonEntersTheQuestsAndOpensThePopupOnTheReply) {
+  Answer(Area::Quest, Action::Enter, kBoards);
+  auto* lobby = GuiManager::Instance()->Show<MainUserWindow>(GuiManager::ELayerType::Front, true);
+  ASSERT_NE(lobby, nullptr);
+  lobby->InitalizeMenu(static_cast<int32_t>(MainMenuType::CampainMainWindow), false);
+  TopMenuBase* right =
+      lobby->m_MainButtonWindow->m_TopMenuContorller->GetMenu(TopMenuPosition::RIGHT);
+  ASSERT_NE(right, nullptr);
+  right->m_MenuSpread->Refresh(true, false);
+  world().tick();
+  TopMenuChild* button = nullptr;
+  for (const auto& child : right->m_liChildMenu) {
+    if (child && child->MenuType == TopMenuType::QUEST) button = child.get();
+  }
+  ASSERT_NE(button, nullptr);
+  before = game_.requests().size();
+  ASSERT_TRUE(drv::click_direct(&button->object()));
+  EXPECT_FALSE(GuiManager::Instance()->IsShowExistGUI<QuestPopup>());  // not before the reply
+  Done();
+  world().tick();
+  EXPECT_EQ(PathsSince(before), Texts{"/Quest/Enter"});
+  auto* popup = GuiManager::Instance()->Find<QuestPopup>();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_TRUE(GuiManager::Instance()->IsShowExistGUI<QuestPopup>());
+  EXPECT_TRUE(popup->m_DailyToggle->is_on());
+  EXPECT_NE(RowOf<QuestDailyEntity>(*popup, 101), nullptr);
+  EXPECT_TRUE(MainUserWindow::OpenedLog.empty());
+}
+
 TEST_F(QuestPopupTest, ADailyClaimTurnsTheRowClaimedOnlyAfterTheReply) {
   QuestPopup* popup = Open(kBoards);
   ASSERT_NE(popup, nullptr);
@@ -158,7 +222,8 @@ TEST_F(QuestPopupTest, AReadyBoxSendsTheExchangeAndOpensOnTheReply) {
   }
   EXPECT_TRUE(panel->m_liProgressEntity[0]->m_bIsOpen);
   QuestProgressEntity* third = panel->m_liProgressEntity[2].get();
-  Answer(Area::Quest, Action::Exchange, R"("index":113,"gain":{"userexp":0},"currency":{"gold":5})");
+  Answer(Area::Quest, Action::Exchange,
+         R"("index":113,"gain":{"userexp":0},"currency":{"gold":5})");
   before = game_.requests().size();
   ASSERT_TRUE(drv::click_direct(&third->object()));
   EXPECT_FALSE(third->m_bIsOpen);  // nothing opens before the reply
@@ -170,6 +235,126 @@ TEST_F(QuestPopupTest, AReadyBoxSendsTheExchangeAndOpensOnTheReply) {
   ASSERT_TRUE(drv::click_direct(&panel->m_liProgressEntity[4]->object()));
   Done();
   EXPECT_TRUE(PathsSince(before).empty());
+}
+
+// The boxes' reward views take their slots from the common UI pool.
+class QuestBoxViewTest : public QuestPopupTest {
+ protected:
+  void SetUp() override {
+    temp_.emplace();
+    QuestPopupTest::SetUp();
+    const std::string name(DefineObjectPool::ITEM_TABLE_BOX);
+    engine::TemplateRegistry::add(name, [](engine::SceneObject& root) {
+      ItemSlotTemplate::Build(root);
+      root.add_component<ItemTableRewardSlot>();
+    });
+    ASSERT_TRUE(testsupport::StartTemplatePool(*temp_, AssetBundleType::Prefab_UI_Common, {name}));
+    // The hot-time event runs.
+    EventManager* events = EventManager::Instance();
+    events->InitTrigger();
+    for (const auto& row : TableManager::Event::FindAll()) events->AddEventData(row);
+  }
+  void TearDown() override {
+    QuestPopupTest::TearDown();
+    engine::TemplateRegistry::remove(std::string(DefineObjectPool::ITEM_TABLE_BOX));
+    ResourceManager::PoolRoot = nullptr;
+    temp_.reset();
+  }
+  // The shown slots of a box's reward view: wealth and amount, and whether each is marked
+  // received (glow and check).
+  struct Slot {
+    ZKShare::Define::Wealth wealth;
+    int64_t amount;
+    bool received;
+    bool operator==(const Slot&) const = default;
+  };
+  static std::vector<Slot> ViewOf(const QuestProgressEntity& box) {
+    std::vector<Slot> slots;
+    engine::SceneObject* holder = box.m_RewardParent.get();
+    if (!drv::visible(holder)) return slots;
+    for (ItemTableRewardSlot* slot : holder->components_in_children<ItemTableRewardSlot>(false)) {
+      const Rewards& r = slot->m_RewardInfo;
+      const int64_t amount =
+          r.wealth == ZKShare::Define::Wealth::VIPPOINT ? r.VipPoint.Amount : r.Currency.Amount;
+      const ItemBoxCache* cache = slot->m_ItemRewardCache.get();
+      const bool glow = cache && cache->m_Glow.get() && drv::visible(&cache->m_Glow->object());
+      const bool check =
+          cache && cache->m_checkIcon.get() && drv::visible(&cache->m_checkIcon->object());
+      EXPECT_EQ(glow, check);
+      EXPECT_FLOAT_EQ(slot->transform().local_scale().x, QuestProgressEntity::kRewardSlotScale);
+      slots.push_back({r.wealth, amount, check});
+    }
+    return slots;
+  }
+  static std::string ChestAnimation(const QuestProgressEntity& box) {
+    engine::anim::UiSkeleton* chest = box.m_treasureBoxSkel.get();
+    if (!chest || !drv::visible(&chest->object())) return "hidden";
+    const engine::anim::TrackEntry* entry = chest->state()->current(0);
+    return entry ? entry->animation().name + (entry->loop ? " loop" : " once") : "none";
+  }
+
+  std::optional<testsupport::TempPaths> temp_;
+};
+
+TEST_F(QuestBoxViewTest, ABoxShowsItsRewardsWithTheEventsExtrasAndItsChestFollowsItsState) {
+  QuestPopup* popup = Open(kBoards);
+  ASSERT_NE(popup, nullptr);
+  QuestProgress* panel = popup->m_DailySubWindow->m_Progress.get();
+  ASSERT_EQ(panel->m_liProgressEntity.size(), 5u);
+  // 60 points, box 1 opened: its chest is gone; 2 and 3 are ready, 4 and 5 idle.
+  const char* chests[] = {"hidden", "ready loop", "ready loop", "idle loop", "idle loop"};
+  for (size_t i = 0; i < 5; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(ChestAnimation(*panel->m_liProgressEntity[i]), chests[i]);
+    EXPECT_EQ(drv::visible(&panel->m_liProgressEntity[i]->m_BoxIcon->object()), i == 0);
+    EXPECT_FALSE(drv::visible(panel->m_liProgressEntity[i]->m_RewardParent.get()));
+  }
+  EXPECT_EQ(panel->m_liProgressEntity[0]->m_BoxIcon->GetImageName(), "Quest_Chest_Open");
+
+  using W = ZKShare::Define::Wealth;
+  QuestProgressEntity* first = panel->m_liProgressEntity[0].get();
+  QuestProgressEntity* fourth = panel->m_liProgressEntity[3].get();
+  struct Case {
+    const char* name;
+    QuestProgressEntity* box;
+    std::vector<Slot> shown;
+  };
+  const Case cases[] = {
+      // The opened box: VIP points first, its gold, then the event's extra; all received.
+      {"opened box",
+       first,
+       {{W::VIPPOINT, 5, true}, {W::CURRENCY, 100, true}, {W::CURRENCY, 7, true}}},
+      // A box short of points shows what it would give, unmarked; the other view's slots went
+      // back to the pool.
+      {"box without its points", fourth, {{W::CURRENCY, 400, false}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::AudioLog::clear();
+    before = game_.requests().size();
+    ASSERT_TRUE(drv::click_direct(&c.box->object()));
+    Done();
+    EXPECT_TRUE(PathsSince(before).empty());
+    EXPECT_EQ(ViewOf(*c.box), c.shown);
+    EXPECT_EQ(c.box->object().sibling_index(), c.box->object().parent()->child_count() - 1);
+    EXPECT_EQ(testsupport::HeardClips(), Texts{"Btn_Normal"});
+  }
+  // The first view's slots went back to the pool.
+  EXPECT_EQ(first->m_RewardParent->child_count(), 0);
+
+  // A ready box plays its chest's opening and sends the exchange; no reward view.
+  QuestProgressEntity* third = panel->m_liProgressEntity[2].get();
+  game_.answer_result(Area::Quest, Action::Exchange, 5);  // refused: the box stays as it is
+  ASSERT_TRUE(drv::click_direct(&third->object()));
+  EXPECT_EQ(ChestAnimation(*third), "open once");
+  EXPECT_FALSE(drv::visible(third->m_reddot.get()));
+  Done();
+  EXPECT_FALSE(third->m_bIsOpen);
+  EXPECT_TRUE(ViewOf(*third).empty());
+
+  // Disabling a box hides its view.
+  fourth->object().set_active(false);
+  EXPECT_FALSE(drv::visible(fourth->m_RewardParent.get()));
 }
 
 TEST_F(QuestPopupTest, TheMainTabListsTheLineAndClaimsIt) {

@@ -100,8 +100,11 @@ engine::SceneObject* BuildFrame(engine::SceneObject& root, ResultPopupBase* popu
   for (int i = 0; i < 3; ++i) {
     const std::string name = "Quest" + std::to_string(i);
     engine::SceneObject* row = Child(*quests, name.c_str(), {0, 100.0f - 100.0f * i}, {900, 90});
+    auto* line = row->add_component<QuestSummary>();
+    line->m_Desc = PopupTemplates::Label(*row, "Desc", {-160, 0}, {560, 60});
+    line->m_Amount = PopupTemplates::Label(*row, "Amount", {320, 0}, {200, 60});
     row->set_active(false);
-    grid->m_lisRows.push_back({row, Label(*row, "Text", {0, 0})});
+    grid->m_liQuestSummary.push_back(line);
   }
   popup->m_QuestGrid = grid;
   Button(*frame, "Retry", {-300, -520}, "ui_battle_retry", popup, &ResultPopupBase::OnRetry);

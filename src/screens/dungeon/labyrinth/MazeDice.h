@@ -79,3 +79,7 @@ class MazeDiceSkeletonEffect : public engine::Component {
   void EndRoll();
   engine::SequenceSlot m_roll;
 };
+
+// The rolling die's template, an object named "DiceRoll" under parent at pos: its hidden holder
+// with the die's skeleton and the two bone followers of its particles.
+MazeDiceSkeletonEffect* BuildMazeDiceRoll(engine::SceneObject& parent, engine::ui::Vec2 pos);

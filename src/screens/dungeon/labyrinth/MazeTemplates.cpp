@@ -117,17 +117,7 @@ void BuildMazeBoard(SceneObject& root, MazeWindow& window) {
 }
 
 void BuildMazeDice(SceneObject& root, MazeWindow& window) {
-  SceneObject* roll = Child(root, "DiceRoll", {0, 200}, {400, 400});
-  auto* rolling = roll->add_component<MazeDiceSkeletonEffect>();
-  SceneObject* holder = MazeHolder(*roll, "Holder");
-  rolling->m_diceSkeletonParent = holder;
-  rolling->m_diceSkeleton = MazeFigure(*holder, "Die");
-  rolling->m_boneFollowerBody =
-      MazeHolder(*holder, "Body")->add_component<engine::anim::UiBoneFollower>();
-  rolling->m_boneFollowerEffect =
-      MazeHolder(*holder, "Effect")->add_component<engine::anim::UiBoneFollower>();
-  holder->set_active(false);
-  window.m_mazeDiceSkeletonEffect = rolling;
+  window.m_mazeDiceSkeletonEffect = BuildMazeDiceRoll(root, {0, 200});
 
   SceneObject* still = Child(root, "DiceStill", {0, 200}, {200, 200});
   auto* picture = still->add_component<MazeDiceImageEffect>();
@@ -244,6 +234,20 @@ void BuildMazeWindow(SceneObject& root) {
 }
 
 }  // namespace
+
+MazeDiceSkeletonEffect* BuildMazeDiceRoll(SceneObject& parent, engine::ui::Vec2 pos) {
+  SceneObject* roll = Child(parent, "DiceRoll", pos, {400, 400});
+  auto* rolling = roll->add_component<MazeDiceSkeletonEffect>();
+  SceneObject* holder = MazeHolder(*roll, "Holder");
+  rolling->m_diceSkeletonParent = holder;
+  rolling->m_diceSkeleton = MazeFigure(*holder, "Die");
+  rolling->m_boneFollowerBody =
+      MazeHolder(*holder, "Body")->add_component<engine::anim::UiBoneFollower>();
+  rolling->m_boneFollowerEffect =
+      MazeHolder(*holder, "Effect")->add_component<engine::anim::UiBoneFollower>();
+  holder->set_active(false);
+  return rolling;
+}
 
 void MazeWindow::Register() {
   engine::TemplateRegistry::add(kMazeTileTemplate, BuildMazeTile);

@@ -272,6 +272,7 @@ void DungeonStagePopup::OnExit() {
 void DungeonStagePopup::Register() {
   engine::TemplateRegistry::add(kDungeonStageRow, BuildDungeonStageRow);
   engine::TemplateRegistry::add("UI/Popup/DungeonStagePopup", BuildDungeonStagePopup);
-  GuiManager::RegisterWindow<DungeonStagePopup>();
+  GuiManager::RegisterWindow<DungeonStagePopup>().method("InitPopup",
+                                                         &DungeonStagePopup::InitPopup);
   DungeonStageInfoPopup::Register();
 }

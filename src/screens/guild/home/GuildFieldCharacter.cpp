@@ -5,11 +5,14 @@
 #include <utility>
 
 #include "account/AccountManager.h"
+#include "account/Helper_Skin.h"
 #include "battle/Utils_Skeleton.h"
 #include "battle/presentation/AudioManager.h"
 #include "content/guild/GuildManager.h"
+#include "core/Utils.h"
 #include "core/Utils_Text.h"
 #include "engine/core/world.h"
+#include "engine/ui/controls.h"
 #include "screens/guild/home/GuildMap.h"
 #include "tables/registry/Guild.h"
 #include "tables/registry/Unit.h"
@@ -344,8 +347,35 @@ GuildFieldCharacter* GuildFieldCharacter::Build(engine::SceneObject& parent) {
   plate->add_component<engine::ui::Image>()->raycast_target = false;
   walker->m_characterNameBG = plate->add_component<AtlasImage>();
   walker->m_characterNameText = PopupTemplates::Label(*plate, "Name", {0, 0}, {100, 30});
+  // A tap anywhere on the figure reaches the walker.
+  root->add_component<engine::ui::Button>()->on_click.add(
+      [w = engine::Ref<GuildFieldCharacter>(walker)] {
+        if (GuildFieldCharacter* p = w.get()) p->OnClick();
+      });
   root->set_active(false);
   return walker;
+}
+
+void GuildFieldCharacter::OnClick() {
+  if (!m_member) return;
+  const std::vector<int32_t> ids = Utils::ParseProfileIDs(m_member->profileids);
+  if (ids.empty()) return;
+  const int32_t unitId = ids.front();
+  const auto key = static_cast<SkinKeyType>(WalkDraw(
+      static_cast<int32_t>(SkinKeyType::GET), static_cast<int32_t>(SkinKeyType::GREETING) + 1));
+  const TableData::TableData_Voice* voice =
+      TableManager::Skin::FindVoice(unitId, Helper_Skin::GetSkinKey(key));
+  if (!voice) return;
+  if (m_guildMapType == GuildDefine::GUILD_MAP_TYPE::HOUSE) {
+    if (m_dialog) m_dialog(unitId, *voice);
+    return;
+  }
+  if (AudioManager::IsQuitting()) return;
+  AudioManager* audio = AudioManager::Instance();
+  audio->Stop(TrackPlayType::VOICE);
+  audio->PlayForIngameVoice(
+      Utils::ParseEnum<AssetBundleType>(voice->AssetbundleType, AssetBundleType::Voice_UnitGeneral),
+      TrackPlayType::VOICE, voice->Valuse, true, false);
 }
 
 // ---- The house keeper ----

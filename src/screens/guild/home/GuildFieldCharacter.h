@@ -14,11 +14,12 @@
 
 #include "engine/anim/skeleton.h"
 #include "engine/core/component.h"
-#include "engine/ui/canvas.h"
 #include "engine/core/sequence.h"
+#include "engine/ui/canvas.h"
 #include "model/content/guild/GuildCharacterData.h"
 #include "model/content/guild/GuildDefine.h"
 #include "model/define/PlayerRecords.h"
+#include "tables/rows/ContentShopSkinVoiceTables.h"
 #include "ui/widgets/AtlasImage.h"
 #include "ui/widgets/LocalizeString.h"
 
@@ -60,6 +61,10 @@ class GuildFieldCharacter : public engine::Component {
   engine::Ref<AtlasImage> m_characterNameBG;
   engine::Ref<LocalizeString> m_characterNameText;
   GuildCharacterData m_guildCharacterData;
+  // The figure's speech line in the house: the story dialogue's talk part shows the voice row's
+  // text (Valuse) as a left line of the unit that closes by itself, with the row's voice. Without
+  // it a tap in the house does nothing.
+  std::function<void(int32_t unitId, const TableData::TableData_Voice& voice)> m_dialog;
   engine::Ref<GuildMap> m_guildMap;
   Shared<Member> m_member;
   engine::Ref<GuildTile> m_standTile, m_prevTile;
@@ -79,6 +84,11 @@ class GuildFieldCharacter : public engine::Component {
   void MoveCharacter();
   bool IsDontMove(GuildFieldWalk::Desire ignoreDesire) const;
   void UpdateCharacterAnim(const std::string& animName, bool isLoop);
+  // A tap: one of the hero's voice lines, drawn among its get, ultimate, death, entry and
+  // greeting lines; in the house as a speech line, on the main map as the voice alone (the
+  // voice track stopped first, the effects lowered meanwhile). A drawn line the unit lacks does
+  // nothing.
+  void OnClick();
   // Whether the glide to the last step's target is under way.
   bool IsGliding() const { return m_gliding; }
 

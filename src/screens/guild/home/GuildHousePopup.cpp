@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <utility>
 #include <vector>
 
 #include "account/AccountManager.h"
@@ -104,14 +105,8 @@ void GuildHousePopup::InitDialog() {
   audio->Stop(TrackPlayType::VOICE);
   audio->Play(AssetBundleType::Voice_UnitGeneral, TrackPlayType::VOICE, line.voice, false, false,
               1.0f);
-  DialogData dialog;
-  DialogData::Line& shown = dialog.lines.emplace_back();
-  shown.delay = 0.1f;
-  shown.clear = true;
-  shown.type = DIALOG_TYPE::LEFT;
-  shown.skin = "npc_01";
-  shown.textKey = std::move(text);
-  DialogManager::Instance()->PlayDialog(dialog);
+  DialogManager::Instance()->PlayDialog(DialogData(
+      0.1f, true, DIALOG_TYPE::LEFT, "npc_01", std::move(text), DIALOG_PLAY_TYPE::NONE, nullptr));
 }
 
 void GuildHousePopup::OnClickHelp() {

@@ -8,6 +8,7 @@
 #include "core/Utils_Transform.h"
 #include "engine/core/world.h"
 #include "screens/quest/tutorial/TutorialSceneHelpers.h"
+#include "ui/popups/PopupTemplates.h"
 
 using TutorialScreens::FrameTime;
 using TutorialScreens::SetActive;
@@ -26,11 +27,7 @@ void ShowKey(const engine::Ref<LocalizeString>& text, const std::string& key) {
 }
 
 // The UI sound of a dialog starting to move, on the effects track.
-void PlayDialogSound() {
-  if (AudioManager::IsQuitting()) return;
-  AudioManager::Instance()->Play(AssetBundleType::Sfx_UI, TrackPlayType::SFX,
-                                 std::string(TutorialDialog::kMoveSound), false, false, 1.0f);
-}
+void PlayDialogSound() { PopupTemplates::PlayUiSound(ButtonSound::Effect_Dialog); }
 
 }  // namespace
 

@@ -23,8 +23,6 @@ class TutorialDialog : public engine::Component {
   // Text alpha gained per second while an illustration or character text fades in.
   static constexpr float kTextFadeSpeed = 10.0f;
   static constexpr const char* kIdleAnimation = "idle";
-  // The UI sound clip of a move's start.
-  static constexpr const char* kMoveSound = "Effect_Dialog";
 
   engine::Ref<engine::SceneObject> m_chatTypeObject;
   engine::Ref<engine::SceneObject> m_imageTypeObject;

@@ -3,31 +3,43 @@
 // through the set-up's ranked PvE entry, the begin request carries the difficulty, stage and troop
 // and its reply the seed, the headless runner fights the battle, the finish goes through the
 // ranked PvE manager, whose reply is applied before the result popup is asked with the previous
-// best; a battle in the season's break sends no finish.
+// best; a battle in the season's break sends no finish. And through the UI driver: the screen
+// after its Enter, its Normal tab and the first stage's card start the fight, and the screen the
+// return reopens shows the card's new best.
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "account/AccountManager.h"
+#include "battle/setup/BattleStageManager.h"
 #include "content/pveranking/PveRankingManager.h"
 #include "core/TimeManager.h"
-#include "model/DataStorage/Environment.h"
 #include "engine/testing/loopback_server.h"
+#include "engine/ui/driver.h"
+#include "engine/ui/input.h"
+#include "model/DataStorage/DataAreas.h"
+#include "model/DataStorage/Environment.h"
+#include "net/NetworkManager.h"
+#include "screens/pveranking/PveRankingPopup.h"
+#include "support/AudioClips.h"
 #include "support/DecodeJson.h"
 #include "support/net/LoopbackGameServer.h"
 #include "tables/TableManager.h"
 #include "tables/rewards/RewardEnvironment.h"
 #include "tables/rows/ClientConfigTables.h"
 #include "tables/rows/DemoPveRankingTables.h"
-#include "battle/setup/BattleStageManager.h"
 #include "tools/battle/HeadlessBattle.h"
 #include "tools/battle/SampleSetTest.h"
+#include "ui/windows/GuiManager.h"
 
 namespace {
 
+namespace drv = engine::ui::driver;
 using gametest::Action;
 using gametest::Area;
 
@@ -41,6 +53,15 @@ std::string PveJoined(size_t count, F value) {
   std::string out;
   for (size_t i = 0; i < count; ++i) out += (i ? "," : "") + value(i);
   return out;
+}
+
+// Lets the replies of the requests in flight arrive, then runs one frame more.
+void AwaitReplies() {
+  for (int i = 0; i < 5000 && NetworkManager::Instance()->HttpClient().pending() > 0; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    engine::World::current()->tick();
+  }
+  engine::World::current()->tick();
 }
 
 class PveRankingRoad : public testsupport::SampleSetTest {
@@ -72,6 +93,12 @@ class PveRankingRoad : public testsupport::SampleSetTest {
     group->ConfigTable = group->ConfigTable
                              ? std::make_shared<TableData::ConfigTable>(*group->ConfigTable)
                              : std::make_shared<TableData::ConfigTable>();
+    // The first league's first stage is challenge 77.
+    testsupport::OwnTable(group->PveNoblityTable);
+    auto league = std::make_shared<TableData::TableData_Pvenoblity>();
+    league->idx = 0, league->Noblity = "Baron";
+    league->Challenge1_ID = kChallenge, league->Challenge2_ID = league->Challenge3_ID = kChallenge;
+    group->PveNoblityTable->List.push_back(league);
     for (auto [name, value] : {std::pair{"PveRank.SeasonDays", "14"}, {"PveRank.BreakMinute", "60"},
                                {"PveRank.TryCount", "1"}, {"PveRank.TryCount.Max", "5"}}) {
       auto config = std::make_shared<TableData::TableData_Config>();
@@ -176,6 +203,67 @@ TEST_F(PveRankingRoad, TheStageEntryBeginsFightsAndReportsAndTheReplyIsAppliedBe
     return a.rfind("ResultPopup_PveRanking", 0) == 0;
   });
   EXPECT_NE(popup, out.resultAsks.end()) << ::testing::PrintToString(out.resultAsks);
+}
+
+TEST_F(PveRankingRoad, TheStageCardStartsTheFightAndTheReturnReopensTheScreen) {
+  engine::testing::LoopbackServer http;
+  gametest::LoopbackGameServer game(http);
+  ASSERT_TRUE(http.start());
+  game.answer(Area::PveRanking, Action::Enter,
+              PveGood(R"("clearcount":4,"pvefreex":"2024-01-01T00:00:00","pvefreey":0,)"
+                      R"("stagelist":[{"difficultys":[{"lastedgrade":1,"score":10},)"
+                      R"({"lastedgrade":1,"score":300}]}])"));
+  game.answer(Area::PveRanking, Action::Begin, PveGood(BeginMembers()));
+  game.answer(Area::PveRanking, Action::Finish,
+              PveGood(R"("challenge":1,"getscore":500,"level":2,"currentpercent":1500,)"
+                      R"("rewardindex":3,"pvefreex":"2024-01-03T00:00:00","pvefreey":1)"));
+  headless::BattleOptions o = Options(http.url(""), "2024-01-05T12:00:00");
+  // The screen after the Enter reply; its Normal tab, then the first stage's card.
+  bool screenShown = false;
+  o.enterContent = [&] {
+    TimeManager::PveRankingDefaultTime = *engine::DateTime::parse("2024-01-01T00:00:00");
+    TimeManager::Instance()->SetBaseTime(*engine::DateTime::parse("2024-01-05T12:00:00"));
+    engine::ui::InputSim::reset();
+    testsupport::PrepareUiSounds();
+    PveRankingPopup::Register();
+    PveRankingManager::Instance()->Send_Enter([] { PveRankingPopup::Open(); });
+    AwaitReplies();
+    screenShown = GuiManager::Instance()->IsShowExistGUI<PveRankingPopup>();
+    ASSERT_TRUE(drv::click("Front/PveRankingPopup/Stages/Difficulty/Normal"));
+    ASSERT_TRUE(drv::click("Front/PveRankingPopup/Stages/Cards/Card0"));
+  };
+  // Back in the lobby the scene change reopens the screen: the card shows the new best.
+  bool reopened = false;
+  std::string score;
+  o.afterResult = [&](const std::function<void()>& tick) {
+    GuiManager::Instance()->HideGuiBaseAll(false);
+    reopened = PveRankingPopup::Open();
+    tick();
+    auto* popup = GuiManager::Instance()->Find<PveRankingPopup>();
+    reopened = reopened && popup && GuiManager::Instance()->IsShowExistGUI<PveRankingPopup>();
+    if (popup) score = popup->m_stageWindow->m_liStageEntity[0]->m_scoreText->GetText();
+  };
+  headless::HeadlessBattle battle;
+  const headless::BattleOutcome out = battle.Run(o);
+  EXPECT_TRUE(screenShown);
+  ASSERT_TRUE(out.decided);
+  EXPECT_EQ(out.seed, 4242);
+  const auto requests = game.requests();
+  std::vector<std::string> paths;
+  for (const auto& r : requests) paths.push_back(r.path);
+  EXPECT_EQ(paths, (std::vector<std::string>{"/PveRanking/Enter", "/PveRanking/Begin",
+                                             "/PveRanking/Finish"}));
+  ASSERT_EQ(requests.size(), 3u);
+  auto field = [&](const char* name) {
+    for (const auto& [n, v] : requests[1].fields)
+      if (n == name) return v;
+    return std::string("(none)");
+  };
+  EXPECT_EQ(field("difficulty"), "1");
+  EXPECT_EQ(field("challenge"), "1");
+  EXPECT_EQ(DataStorage::DATA_PVERANK::GetDifficult(), 1);
+  EXPECT_TRUE(reopened);
+  EXPECT_EQ(score, "score <color=yellow>500</color>");
 }
 
 TEST_F(PveRankingRoad, ABattleInTheSeasonsBreakSendsNoFinish) {

@@ -33,6 +33,7 @@
 #include "screens/battle/hud/PausePopup.h"
 #include "screens/battle/results/ResultPopupStage.h"
 #include "screens/battle/results/ResultPopupTemplates.h"
+#include "screens/quest/QuestGrid.h"
 #include "screens/worldboss/ResultPopup_WorldBoss.h"
 #include "support/AudioClips.h"
 #include "support/RegistryFixture.h"
@@ -43,6 +44,7 @@
 #include "tables/rewards/RewardEnvironment.h"
 #include "tables/rows/ClientConfigTables.h"
 #include "tables/rows/DungeonTables.h"
+#include "tables/rows/QuestTables.h"
 #include "tables/rows/StageTables.h"
 #include "ui/windows/GuiManager.h"
 
@@ -75,7 +77,77 @@ std::shared_ptr<ZKShare::Define::SProperty> Bag(int64_t gold, int64_t dungeoncoi
 }
 
 // The campaign manager applied the finish reply; the battle keeps its gain.
-FinishReply CampaignWin(int64_t gold = 100) { return ReplyOf<ZKShare::Define::SProperty>(Bag(gold)); }
+FinishReply CampaignWin(int64_t gold = 100) {
+  return ReplyOf<ZKShare::Define::SProperty>(Bag(gold));
+}
+
+// A listed quest on a board whose steps are conditions of one kind; step s of quest i has the
+// condition id "C<i>_<s>", which is also its title key, and `count` + s - 1 as its target.
+struct SummaryQuest {
+  int32_t index;
+  const char* board;
+  const char* kind;
+  int32_t battle;   // StageClear: the battle id
+  const char* sub;  // StageTry: Contents; Arena: ArenaKind
+  int32_t count;
+  int32_t steps = 1;
+};
+
+void AddSummaryQuest(TableData::TableGroup& g, const SummaryQuest& q) {
+  using registrytest::AddRow;
+  auto quest = AddRow(g.QuestTable);
+  quest->Index = q.index;
+  quest->Content = "Quest";
+  quest->Group = q.board;
+  quest->QuestGroupID = "G" + std::to_string(q.index);
+  quest->QuestListView = true;
+  for (int32_t step = 1; step <= q.steps; ++step) {
+    auto row = AddRow(g.QuestGroupTable);
+    row->Index = q.index * 10 + step;
+    row->TYPE = q.kind;
+    row->QuestGroupID = quest->QuestGroupID;
+    row->QuestID = "C" + std::to_string(q.index) + "_" + std::to_string(step);
+    row->QuestStep = step;
+    const std::string kind = q.kind;
+    const int32_t count = q.count + step - 1;
+    const auto fill = [&](auto condition) {
+      condition->QuestID = row->QuestID;
+      condition->QuestName = row->QuestID;
+      return condition;
+    };
+    if (kind == "StageClear") {
+      fill(AddRow(g.QuestStageClearTable))->BattleID = q.battle;
+    } else if (kind == "StageTry") {
+      auto c = fill(AddRow(g.QuestStageTryTable));
+      c->Contents = q.sub, c->Count = count;
+    } else if (kind == "Arena") {
+      auto c = fill(AddRow(g.QuestArenaTable));
+      c->ArenaKind = q.sub, c->Count = count;
+    } else if (kind == "Labyrinth") {
+      fill(AddRow(g.QuestLabyrinthTable))->Count = count;
+    } else if (kind == "SpiritTowerClear") {
+      fill(AddRow(g.QuestSpiritTowerClearTable))->Floor = count;
+    } else if (kind == "ChapterClear") {
+      fill(AddRow(g.QuestChapterClearTable))->ChapterID = count;
+    } else {
+      fill(AddRow(g.QuestLevelTable))->Count = count;
+    }
+  }
+}
+
+// The daily board in table order, two weekly quests and a main quest line of two steps.
+void AddSummaryQuests(TableData::TableGroup& g) {
+  const SummaryQuest quests[] = {
+      {11, "DAILY", "StageClear", 10101, "", 0},  {12, "DAILY", "StageTry", 0, "Stage", 3},
+      {13, "DAILY", "StageClear", 20005, "", 0},  {14, "DAILY", "StageTry", 0, "StageTower", 2},
+      {15, "DAILY", "Arena", 0, "Arena", 5},      {16, "DAILY", "Arena", 0, "WorldArena", 1},
+      {17, "DAILY", "Labyrinth", 0, "", 4},       {18, "DAILY", "SpiritTowerClear", 0, "", 9},
+      {19, "DAILY", "Level", 0, "", 1},           {20, "DAILY", "ChapterClear", 0, "", 2},
+      {31, "WEEKLY", "StageTry", 0, "Stage", 10}, {32, "WEEKLY", "Arena", 0, "Arena", 3},
+      {41, "MAIN", "StageTry", 0, "Stage", 6, 2},
+  };
+  for (const SummaryQuest& q : quests) AddSummaryQuest(g, q);
+}
 
 class ResultPopupTest : public nettest::NetTest {
  protected:
@@ -93,7 +165,7 @@ class ResultPopupTest : public nettest::NetTest {
     }
     auto boss = registrytest::AddRow(group->DungeonTileTable);
     boss->Index = 50, boss->TileType = "BattleBoss";
-    registrytest::AddBoardQuests(*group, "DAILY", {11, 12});
+    AddSummaryQuests(*group);
     // One free ranked try a day, at most five.
     const std::pair<const char*, const char*> tries[] = {{"PveRank.TryCount", "1"},
                                                          {"PveRank.TryCount.Max", "5"}};
@@ -350,7 +422,7 @@ TEST_F(ResultPopupTest, TheQuestGridRefreshesLiveWinsOnlyAndNeverShowsForTheHard
   };
   const Case cases[] = {
       {"normal campaign live win", false, "ResultPopup_Campaign", "InitializeWin",
-       GameModeType::CAMPAIN, true, 1, 0, 2},
+       GameModeType::CAMPAIN, true, 1, 0, 3},
       {"hard campaign live win", true, "ResultPopup_Campaign", "InitializeWin",
        GameModeType::CAMPAIN, false, 0, 0, 0},
       {"hard campaign replay", true, "ResultPopup_Campaign", "InitializeWinReplay",
@@ -367,11 +439,14 @@ TEST_F(ResultPopupTest, TheQuestGridRefreshesLiveWinsOnlyAndNeverShowsForTheHard
   const FinishReply towerWin = ReplyOf(tower);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    // The quest state already stored: one quest.
+    // The quest state already stored: one campaign quest.
     auto stored = std::make_shared<ZKShare::Define::SQuest>();
-    stored->list = MakeSharedList<Shared<ZKShare::Define::SQuestRow>>(
-        {std::make_shared<ZKShare::Define::SQuestRow>()});
+    auto row = std::make_shared<ZKShare::Define::SQuestRow>();
+    row->index = 11;
+    stored->list = MakeSharedList<Shared<ZKShare::Define::SQuestRow>>({row});
     QuestManager::Instance()->m_DailyQuest = stored;
+    QuestManager::Instance()->m_WeeklyQuest = nullptr;
+    QuestManager::Instance()->m_MainQuest = nullptr;
     StageManager::Instance()->m_eCurrentDifficult =
         c.hard ? StageDifficult::Hard : StageDifficult::Normal;
     const int before = QuestRequests();
@@ -385,6 +460,133 @@ TEST_F(ResultPopupTest, TheQuestGridRefreshesLiveWinsOnlyAndNeverShowsForTheHard
     EXPECT_EQ(QuestRequests() - before, c.requests);
     EXPECT_EQ(ShownQuestRows(c.popup), c.rowsAfterReply);
     Close();
+  }
+}
+
+TEST_F(ResultPopupTest, TheSummaryListsTheQuestsTheModeAdvancesDailyFirstThenWeeklyThenMain) {
+  // Daily 12 is achieved (3 of 3); the main line waits on its second step (4 of 7).
+  const std::string open = R"("daily":{"list":[{"index":12,"score":3},{"index":15,"score":1}]},)"
+                           R"("weekly":{"list":[{"index":31,"score":2},{"index":32,"score":3}]},)"
+                           R"("main":[{"index":41,"step":2,"score":4,"status":0}])";
+  // Daily 11 and 20 claimed: the weekly and main quests fill the free lines.
+  const std::string claimed =
+      R"("daily":{"list":[{"index":11,"score":-1},{"index":12,"score":1},{"index":20,"score":-1}]},)"
+      R"("weekly":{"list":[{"index":31,"score":2}]},)"
+      R"("main":[{"index":41,"step":2,"score":4,"status":0}])";
+  // Every daily quest of the campaign claimed and a claimed main line: the weekly one alone.
+  const std::string weeklyOnly =
+      R"("daily":{"list":[{"index":11,"score":-1},{"index":12,"score":-1},{"index":20,"score":-1}]},)"
+      R"("weekly":{"list":[{"index":31,"score":2}]},)"
+      R"("main":[{"index":41,"step":2,"score":-1,"status":0}])";
+  const FinishReply campaign = CampaignWin();
+  const FinishReply towerWin = ReplyOf(std::make_shared<SP::ResTowerFinish>());
+  auto mazeRecord = std::make_shared<SP::ResMazeFinish_Victory>();
+  mazeRecord->battlereward = Bag(0);
+  const FinishReply maze = ReplyOf<SP::ResMazeFinish>(mazeRecord);
+  auto dungeonRecord = std::make_shared<SP::ResDungeonFinish_Victory>();
+  dungeonRecord->battlereward = Bag(0);
+  const FinishReply dungeon = ReplyOf<SP::ResDungeonFinish>(dungeonRecord);
+  struct Case {
+    const char* name;
+    const char* popup;
+    GameModeType mode;
+    const FinishReply* reply;
+    const std::string& boards;
+    Strings titles;
+  };
+  const std::string none;
+  const Case cases[] = {
+      {"campaign: daily quests fill the lines",
+       "ResultPopup_Campaign",
+       GameModeType::CAMPAIN,
+       &campaign,
+       open,
+       {"C11_1", "C12_1", "C20_1"}},
+      {"campaign: weekly and main while lines are free",
+       "ResultPopup_Campaign",
+       GameModeType::CAMPAIN,
+       &campaign,
+       claimed,
+       {"C12_1", "C31_1", "C41_2"}},
+      {"campaign: claimed quests and lines add nothing",
+       "ResultPopup_Campaign",
+       GameModeType::CAMPAIN,
+       &campaign,
+       weeklyOnly,
+       {"C31_1"}},
+      {"campaign replay: no quest state yet",
+       "ResultPopup_Campaign",
+       GameModeType::CAMPAIN,
+       nullptr,
+       none,
+       {}},
+      {"tower: the tower battle's clear and tries",
+       "ResultPopup_Tower",
+       GameModeType::TOWER,
+       &towerWin,
+       open,
+       {"C13_1", "C14_1"}},
+      {"faction tower",
+       "ResultPopup_Tower",
+       GameModeType::TOWER_FACTION,
+       &towerWin,
+       open,
+       {"C18_1"}},
+      {"arena", "ResultPopup_Campaign", GameModeType::ARENA, &campaign, open, {"C15_1", "C32_1"}},
+      {"high arena", "ResultPopup_Campaign", GameModeType::ARENA_HIGH, &campaign, open, {"C16_1"}},
+      {"labyrinth", "ResultPopup_Maze", GameModeType::MAZE, &maze, open, {"C17_1"}},
+      {"dungeon: no line", "ResultPopup_Dungeon", GameModeType::DUNGEON, &dungeon, open, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QuestManager::Instance()->m_DailyQuest = nullptr;
+    QuestManager::Instance()->m_WeeklyQuest = nullptr;
+    QuestManager::Instance()->m_MainQuest = nullptr;
+    game_.answer(Area::Quest, Action::Enter,
+                 gametest::Reply(200, std::string("{\"result\":0,\"table\":\"") + kDigest + "\"" +
+                                          (c.boards.empty() ? "" : ",") + c.boards + "}"));
+    Open(c.popup, c.reply ? "InitializeWin" : "InitializeWinReplay", c.mode, c.reply);
+    ASSERT_TRUE(Settle());
+    tick();
+    Strings titles;
+    for (int i = 0; i < 3; ++i) {
+      const std::string line = Path(c.popup, "WinGroup/Quests/Quest" + std::to_string(i));
+      if (drv::visible(line)) titles.push_back(drv::text_of(line + "/Desc"));
+    }
+    EXPECT_EQ(titles, c.titles);
+    Close();
+  }
+}
+
+TEST_F(ResultPopupTest, ASummaryLineIsGreenOnceAchievedAndShowsItsScoreOverTheTarget) {
+  game_.answer(
+      Area::Quest, Action::Enter,
+      gametest::Reply(200,
+                      std::string("{\"result\":0,\"table\":\"") + kDigest +
+                          R"(","daily":{"list":[{"index":11,"score":-1},{"index":12,"score":3},)"
+                          R"({"index":20,"score":-1}]},"weekly":{"list":[{"index":31,"score":2}]},)"
+                          R"("main":[{"index":41,"step":2,"score":7,"status":0}]})"));
+  const FinishReply campaign = CampaignWin();
+  Open("ResultPopup_Campaign", "InitializeWin", GameModeType::CAMPAIN, &campaign);
+  ASSERT_TRUE(Settle());
+  tick();
+  const std::string lines = Path("ResultPopup_Campaign", "WinGroup/Quests/");
+  struct Line {
+    int position;
+    const char* desc;
+    const char* amount;
+  };
+  // An achieved daily quest, a weekly one on its way and the main line's second step (7 of 7).
+  for (const Line& l : {Line{0, "<color=#A8EA2D>C12_1</color>", "<color=#A8EA2D>3/3</color>"},
+                        Line{1, "<color=#909090>C31_1</color>", "<color=#909090>2/10</color>"},
+                        Line{2, "<color=#A8EA2D>C41_2</color>", "<color=#A8EA2D>7/7</color>"}}) {
+    SCOPED_TRACE(l.position);
+    const std::string line = lines + "Quest" + std::to_string(l.position);
+    ASSERT_TRUE(drv::visible(line));
+    const auto* summary = drv::find(line)->get_component<QuestSummary>();
+    ASSERT_NE(summary, nullptr);
+    EXPECT_EQ(summary->m_Desc->GetText(), l.desc);
+    EXPECT_EQ(summary->m_Amount->GetText(), l.amount);
   }
 }
 
@@ -483,7 +685,8 @@ TEST_F(ResultPopupTest, TheDungeonNoticeAndKeyBoxFollowTheTileTheKeyAndTheCoins)
     SCOPED_TRACE(c.name);
     DungeonManager* dungeon = DungeonManager::Instance();
     dungeon->m_dungeonID = c.dungeon;
-    dungeon->m_playerPoint = c.bossTile ? DefineDungeon::GridPoint{1, 1} : DefineDungeon::GridPoint{};
+    dungeon->m_playerPoint =
+        c.bossTile ? DefineDungeon::GridPoint{1, 1} : DefineDungeon::GridPoint{};
     FinishReply reply;
     if (c.validRecord) {
       auto res = std::make_shared<SP::ResDungeonFinish_Victory>();

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "../../../content/RequestFixture.h"
@@ -50,6 +51,19 @@ inline constexpr const char* kParticleBuilder = "UI/Maze/Particle";
 inline const char* kTiles = "[0,1,1,1,1,1,2,1,6,1,1,3,1,4,0]";
 // The same with the battle square at 7, for walks to 6 that land on a plain square.
 inline const char* kBattleAt7 = "[0,1,1,1,1,1,1,2,6,1,1,3,1,4,0]";
+
+// The course table's rows: course 1 UP 5, RIGHT 5, DOWN 5 (fifteen squares), course 2 RIGHT 4.
+inline void AddCourses(TableData::TableGroup& group) {
+  int32_t index = 0;
+  for (auto [id, type, count] : {std::tuple{1, "UP", 5}, std::tuple{1, "RIGHT", 5},
+                                 std::tuple{1, "DOWN", 5}, std::tuple{2, "RIGHT", 4}}) {
+    auto row = registrytest::AddRow(group.MazeCourseTable);
+    row->index = ++index;
+    row->MazeID = id;
+    row->CourseType = type;
+    row->CourseCount = count;
+  }
+}
 
 inline std::shared_ptr<engine::anim::SkeletonData> ParseSkeleton(const std::string& json) {
   auto parsed = engine::anim::parse_skeleton(json);
@@ -101,15 +115,7 @@ class MazeBoardTest : public contenttest::RequestTestOn<nettest::NetTest> {
 
   static void Tables() {
     auto group = registrytest::MakeMinimalGroup();
-    int32_t index = 0;
-    for (auto [id, type, count] : {std::tuple{1, "UP", 5}, std::tuple{1, "RIGHT", 5},
-                                   std::tuple{1, "DOWN", 5}, std::tuple{2, "RIGHT", 4}}) {
-      auto row = registrytest::AddRow(group->MazeCourseTable);
-      row->index = ++index;
-      row->MazeID = id;
-      row->CourseType = type;
-      row->CourseCount = count;
-    }
+    AddCourses(*group);
     auto basic = group->SystemBasicTable->List.front();
     const_cast<TableData::TableData_Systembasic&>(*basic).MazeResetTime = 72;
     const_cast<TableData::TableData_Systembasic&>(*basic).MazeDecideMove = "CURRENCY,star,30";

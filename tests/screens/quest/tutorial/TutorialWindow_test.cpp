@@ -142,7 +142,7 @@ class TutorialWindowTest : public uitest::LobbyServerTest {
       }
     });
     testsupport::PrepareUiSounds(
-        {{TrackPlayType::SFX, testsupport::MakeClip(TutorialDialog::kMoveSound, 0.1f)},
+        {{TrackPlayType::SFX, testsupport::MakeClip("Effect_Dialog", 0.1f)},
          {TrackPlayType::VOICE, testsupport::MakeClip("tutorial_voice", 1.0f)}});
     TutorialTemplates::Register();
     TutorialManager::SetUi(std::make_shared<QuestScreensTutorialUi>());
@@ -271,6 +271,33 @@ TEST_F(TutorialWindowTest, AFreeTutorialIsAbandonedByAnotherButtonAndATouchStepB
   EXPECT_EQ(DataStorage::DATA_TUTORIAL::LoadTutorial(5), 1);
   Done();
   EXPECT_EQ(TutorialRequests(), 1);
+}
+
+TEST_F(TutorialWindowTest, ASpotStepZoomsOntoItsTargetWithoutFingerOrListener) {
+  TutorialWindow* w =
+      Begin(13, TutorialType::Fix,
+            {Step(TutorialProcessType::All, TutorialButtonType::Spot, "BattleButton"), Touch()});
+  ASSERT_NE(w, nullptr);
+  Frames(1);
+  engine::ui::RectTransform* spot = w->m_spotLight.get();
+  ASSERT_TRUE(drv::visible(&spot->object()));
+  EXPECT_FLOAT_EQ(spot->size_delta.x, 3 * (240 + 10));  // three times the target plus the offset
+  EXPECT_FLOAT_EQ(spot->size_delta.y, 3 * (160 + 10));
+  EXPECT_EQ(drv::world_rect(&spot->object()).center(), drv::world_rect(battle.object).center());
+  EXPECT_FALSE(w->m_copyObject.present());
+  EXPECT_FALSE(drv::visible(w->m_fingerPivotObject.get()));
+  Seconds(0.2);
+  EXPECT_GT(spot->size_delta.x, 250.0f);
+  EXPECT_LT(spot->size_delta.x, 750.0f);
+  Seconds(0.2);
+  EXPECT_FLOAT_EQ(spot->size_delta.x, 250.0f);
+  EXPECT_FLOAT_EQ(spot->size_delta.y, 170.0f);
+  // The spotlight takes no touch: the background's click ends the step.
+  ASSERT_TRUE(drv::click(battle.object));
+  EXPECT_EQ(battle.clicks, 0);
+  Frames(1);
+  EXPECT_EQ(w->m_tutorialTaskStep, 2);
+  EXPECT_FLOAT_EQ(spot->size_delta.x, 0.0f);
 }
 
 TEST_F(TutorialWindowTest, OnlySkippableAndFreeTutorialsSkipAndASkipCompletesNothing) {

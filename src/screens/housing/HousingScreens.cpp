@@ -1,0 +1,56 @@
+#include "screens/housing/HousingScreens.h"
+
+#include <utility>
+
+#include "content/housing/HousingHooks.h"
+#include "content/housing/HousingManager.h"
+#include "core/AssetBundleType.h"
+#include "core/ObjectPoolManager.h"
+#include "screens/lobby/LobbySources.h"
+#include "ui/popups/PopupTemplates.h"
+#include "ui/windows/GuiManager.h"
+#include "ui/windows/UIScreenEffect.h"
+
+namespace HousingScreens {
+
+namespace {
+
+bool Shown(const char* key) { return GuiManager::Instance()->IsShowExistGUI(key); }
+
+// After the black wipe of the way back: the housing popup shows the own house's first floor
+// again, or hides when the guest book is open over it; the guest book comes to the top.
+void ShowOwnHouseAfterWipe() {
+  GuiManager& gui = *GuiManager::Instance();
+  if (Shown(kHousingPopup)) {
+    if (Shown(kHistoryPopup)) {
+      gui.Hide(kHousingPopup);
+    } else {
+      HousingManager::Instance()->ChangeFloorNotChecked(1);
+    }
+  }
+  if (Shown(kHistoryPopup)) {
+    gui.ShowByKey(kHistoryPopup, GuiManager::ELayerType::Front, true, std::nullopt);
+  }
+}
+
+}  // namespace
+
+void InstallHooks() {
+  HousingHooks::PlayExitVisitSound = [] { PopupTemplates::PlayUiSound(ButtonSound::Effect_Back); };
+  HousingHooks::ReturnToOwnHouse = [] {
+    // The visited house's room objects and bubbles go back to their pool before the wipe.
+    ObjectPoolManager::Instance()->ReturnAllPoolItems(AssetBundleType::Prefab_UI_Housing);
+    HousingManager::Instance()->m_housingNotifyList.clear();
+    UIScreenEffectManager::Instance()->PlayScreenEffect(
+        DefineUIScreenEffect::UISCREEN_EFFECT_TYPE::EFFECT_PAGE, DefineUIScreenEffect::WIPE,
+        ShowOwnHouseAfterWipe, DefineUIScreenEffect::CALLBACK_TYPE::EVENT);
+  };
+  HousingHooks::CloseHousingPopup = [] {
+    if (Shown(kHousingPopup)) GuiManager::Instance()->Hide(kHousingPopup);
+  };
+  LobbySources::HousingEnter = [](std::function<void()> entered) {
+    HousingManager::Instance()->Send_Enter(std::move(entered));
+  };
+}
+
+}  // namespace HousingScreens
