@@ -196,7 +196,14 @@ Result Run(engine::World& world, const Options& options,
     r.sentDuringSceneChange = !r.sent.empty() && AllDuringSceneChange();
     r.frames = road.Frames();
     r.ms = road.Now();
-    if (!r.ok()) r.shown = RoadFrames::ShownWindows();
+    if (!r.ok()) {
+      r.shown = RoadFrames::ShownWindows();
+      // The tutorial shown, at the step it waits in.
+      if (TutorialWindow* window = ShownWindow()) {
+        r.shown += "; tutorial " + std::to_string(window->GetTutorialIndex()) + " at step " +
+                   std::to_string(window->m_tutorialTaskStep);
+      }
+    }
     return r;
   };
   // A step reached; true when the road is to end there.
@@ -231,6 +238,8 @@ Result Run(engine::World& world, const Options& options,
                  !BattleStageManager::IsQuitting() && BattleStageManager::Instance()->IsTutorial();
         }))
       return finish();
+    // The first battle may have spawned before the road began: its steps count from here.
+    if (steps.stepped == nullptr) steps.OnSpawn();
     r.battles.emplace_back();
     OpeningBattle& battle = r.battles.back();
     const TableData::TableData_Stagebattle* row = BattleStageManager::Instance()->CurrentStageData;
