@@ -114,9 +114,11 @@ class OpeningRoad : public ::testing::Test {
   std::filesystem::path tables_;
 };
 
-// Off until the road passes the first battle's skill step: the step waits for the first hero's
-// skill to turn ready for a touch, which does not come before the battle is won, so the road stops
-// after the first fade.
+// Off until the road passes the first battle's skill step and the second battle loads: the step
+// waits for the first hero's special skill to wait for a touch, which the sample's heroes never
+// do (their active skills are not special skills), so the first tutorial never ends and the road
+// stops after the first fade; without that step the second tutorial begins, but the change from
+// the battle scene to the next battle does not reach it.
 TEST_F(OpeningRoad, DISABLED_ANewPlayerPlaysBothOpeningBattlesAndEntersTheLobby) {
   Open();
   const testsupport::OpeningPlay play = testsupport::PlayOpening(stand_.Url());
