@@ -67,10 +67,12 @@ void ClientBattleResultServices::TutorialBattleEnd() {
 }
 
 void ClientBattleResultServices::BeginDefeatTutorial() {
-  TutorialManager::Instance()->BeginTutorial(TutorialStartType::Defeat);
+  if (!TutorialManager::IsQuitting())
+    TutorialManager::Instance()->BeginTutorial(TutorialStartType::Defeat);
 }
 
 void ClientBattleResultServices::BeginOpeningBattle() {
+  if (TutorialManager::IsQuitting()) return;
   TutorialManager* tutorial = TutorialManager::Instance();
   if (tutorial->GetPlayingTutorialType() != TutorialType::OpeningFinalBattle)
     tutorial->BeginOpeningBattle(true);

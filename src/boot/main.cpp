@@ -10,8 +10,14 @@
 //       events from the battle sample set, and prints one line per step of that road too. Exit 0
 //       when the lobby shows the next stage with the gold the finish gave (with --lose, a
 //       line-up of one hero, when the lost stage is still current and the gold unchanged; with
-//       --lobby-only, at the lobby; for a new player, at the opening battle), else 1 naming the
-//       step reached. The data folder (default "zk-data") is emptied first unless --keep-data is
+//       --lobby-only, at the lobby), else 1 naming the step reached. A new player (a game server
+//       whose login gives tutorial bits 0) plays the opening battles instead (boot/startup/
+//       OpeningRun.h): the tutorial window's steps are answered through the UI driver, one line
+//       per step (each opening battle with its battle id and its end with result, steps and
+//       digest, the fade, the final flash, the main scene, the lobby, and the completion value
+//       the game server answered); exit 0 when the lobby shows and exactly one Account/Tutorial
+//       was answered, holding the bits of the opening tutorials, else 1 naming the step reached.
+//       The data folder (default "zk-data") is emptied first unless --keep-data is
 //       given.
 //   zkclient [--frames N]
 //       runs the first scene for N frames without a server and prints a one-line summary.
@@ -33,6 +39,7 @@
 #include "boot/ClientServices.h"
 #include "boot/Scenes.h"
 #include "boot/startup/CampaignRun.h"
+#include "boot/startup/OpeningRun.h"
 #include "boot/startup/StartupRun.h"
 #include "core/Singleton.h"
 #include "engine/base/log.h"
@@ -202,6 +209,31 @@ bool PlayCampaign(engine::World& world, const Args& a) {
   return r.ok() && r.win == !a.lose;
 }
 
+// A new player's opening battles from the first one to the lobby, with the battle sample set's
+// skeletons and events.
+bool PlayOpening(engine::World& world) {
+  if (auto used = CampaignRun::UseBattleSamples(headless::DefaultSamplesFolder()); !used) {
+    std::printf("zkclient: the battle samples do not read: %s\n", used.error().message.c_str());
+    return false;
+  }
+  const OpeningRun::Result r =
+      OpeningRun::Run(world, OpeningRun::Options{}, [](const OpeningRun::StepTime& s) {
+        std::printf("  %-15s frame %7lld  %9.2f ms  %s\n", s.step.c_str(),
+                    static_cast<long long>(s.frame), s.ms, s.detail.c_str());
+        std::fflush(stdout);
+      });
+  std::printf("zkclient: %s after %lld frames, %.2f ms%s\n",
+              r.ok() ? "opening played, lobby reached" : "opening stopped",
+              static_cast<long long>(r.frames), r.ms,
+              r.ok() ? "" : (" at step \"" + r.lastStep + "\"").c_str());
+  if (!r.ok() && r.lobby) {
+    std::printf("  expected one completion value holding %lld, the game server answered %zu\n",
+                static_cast<long long>(r.expectedBits), r.sent.size());
+  }
+  if (!r.shown.empty()) std::printf("  shown: %s\n", r.shown.c_str());
+  return r.ok();
+}
+
 // The start-up road against the server.
 int RunRoad(const Args& a) {
   namespace fs = std::filesystem;
@@ -225,6 +257,7 @@ int RunRoad(const Args& a) {
   options.server = a.server;
   options.maxFrames = a.maxFrames;
   options.maxSeconds = 20.0;
+  OpeningRun::WatchTutorialCalls();
   StartupRun::Prepare(world, options);
   const StartupRun::Result r = StartupRun::Run(world, options, [](const StartupRun::StepTime& s) {
     std::printf("  %-15s frame %7lld  %9.2f ms\n", s.step.c_str(), static_cast<long long>(s.frame), s.ms);
@@ -238,6 +271,7 @@ int RunRoad(const Args& a) {
               r.ok() ? "" : (" at step \"" + r.lastStep + "\"").c_str());
   bool ok = r.ok();
   if (r.lobby && !a.lobbyOnly) ok = PlayCampaign(world, a);
+  if (r.openingBattle) ok = PlayOpening(world);
   const bool shut = ShutDown(world);
   return ok && shut ? 0 : 1;
 }

@@ -3,7 +3,8 @@
 // start-up layer, which the shared test support does not link). CampaignStand packs the sample's
 // art as the main job does and runs the loopback game server on it, playing the battle sample's
 // campaign; PlayFirstStage starts the client to the lobby on the real clock and plays the first
-// stage from there on frames of fixed length, in one fresh world.
+// stage from there on frames of fixed length, in one fresh world; PlayOpening does the same for
+// a new player's opening battles, from the first one to the lobby.
 //
 //   testsupport::CampaignStand stand;
 //   ASSERT_TRUE(stand.Open()) << stand.error;
@@ -14,11 +15,16 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "boot/startup/CampaignRun.h"
+#include "boot/startup/LogoScene.h"
+#include "boot/startup/OpeningRun.h"
 #include "boot/startup/StartupRun.h"
 #include "engine/testing/loopback_server.h"
+#include "engine/services/local_services.h"
 #include "engine/ui/driver.h"
+#include "net/NetworkManager.h"
 #include "support/StartupRoad.h"
 #include "support/TempPaths.h"
 #include "support/net/LoopbackGameServer.h"
@@ -43,7 +49,8 @@ class CampaignStand {
   // Packs the art into temporary folders, makes the server's data with the battle sample's
   // tables, registers the sample's skeletons and events with the client and starts the server;
   // false with `error` set when a part fails.
-  bool Open() {
+  // `tables`, when given, replaces the sample's table folder on the server's side.
+  bool Open(const std::filesystem::path& tables = {}) {
     temp_.emplace();
     const std::filesystem::path server = temp_->paths().data.parent_path() / "bundle-server";
     auto packed = Packing::PackSample(ZK_SAMPLE_DIR,
@@ -53,7 +60,8 @@ class CampaignStand {
     if (!made) return Fail(made.error().message);
     data = std::move(made).value();
     const std::filesystem::path samples = headless::DefaultSamplesFolder();
-    if (auto used = gametest::UseBattleSamples(data, 2, samples / "tables"); !used)
+    if (auto used = gametest::UseBattleSamples(data, 2, tables.empty() ? samples / "tables" : tables);
+        !used)
       return Fail(used.error().message);
     if (auto loaded = gametest::LoadPackedBundles(data, server); !loaded)
       return Fail(loaded.error().message);
@@ -119,6 +127,48 @@ inline CampaignPlay PlayFirstStage(const std::string& url, bool lose) {
                 .count();
       },
       {}, std::move(clock));
+  return play;
+}
+
+struct OpeningPlay {
+  StartupRun::Result startup;
+  OpeningRun::Result road;
+  double wallMs = 0;  // of the opening road alone
+  // The attribution events the local services were handed, by token, in order.
+  std::vector<std::string> attribution;
+};
+
+// Start-up of a new player to the first opening battle on the real clock, then the opening
+// on frames of a sixtieth of a second, in one fresh world; the network client's Account/Tutorial
+// answers are watched meanwhile.
+inline OpeningPlay PlayOpening(const std::string& url, const OpeningRun::Options& options = {}) {
+  OpeningPlay play;
+  StartupRun::Options startup;
+  startup.server = url;
+  startup.maxSeconds = 20.0;
+  auto clock = std::make_unique<RealThenManualTimeSource>();
+  RealThenManualTimeSource* frames = clock.get();
+  OpeningRun::ForgetTutorialCalls();
+  OpeningRun::WatchTutorialCalls();
+  engine::services::LocalServices* services = nullptr;
+  play.startup = StartOnce(
+      startup,
+      [&] {
+        engine::World* world = engine::World::current();
+        // The road goes on only from the first opening battle.
+        if (world == nullptr || LogoSceneInitializer::LastStep != "opening battle") return;
+        frames->Manual(1.0 / 60.0);
+        const auto begin = std::chrono::steady_clock::now();
+        play.road = OpeningRun::Run(*world, options);
+        play.wallMs =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin)
+                .count();
+        if (services != nullptr) {
+          for (const auto& e : services->attribution_events()) play.attribution.push_back(e.token);
+        }
+      },
+      [&](engine::services::LocalServices& local) { services = &local; }, std::move(clock));
+  NetworkManager::TransportFactory = nullptr;
   return play;
 }
 

@@ -13,6 +13,7 @@
 #include "battle/InGameController.h"
 #include "battle/character/CharacterBase.h"
 #include "boot/loading/LoadTaskManager.h"
+#include "boot/startup/RoadFrames.h"
 #include "content/campaign/StageManager.h"
 #include "engine/base/enum.h"
 #include "engine/base/strings.h"
@@ -35,39 +36,28 @@ namespace CampaignRun {
 namespace {
 
 namespace driver = engine::ui::driver;
+using RoadFrames::Controller;
+using RoadFrames::Idle;
+using RoadFrames::kHud;
+using RoadFrames::kLobby;
+using RoadFrames::ShownWindows;
+using Road = RoadFrames::Road<Result, Options>;
 
 constexpr const char* kBattleButton = "Front/MainUserWindow/MainButtonWindow/Bottom/Campain/Battle";
-constexpr const char* kLobby = "Front/MainUserWindow";
-// The loading indicator of a request in flight, whose blocker takes every tap.
-constexpr const char* kLoading = "MostFront/LoadingPopup";
 constexpr const char* kStageStart = "Front/StageInformationPopup/Frame/Start";
 constexpr const char* kEditor = "Front/HeroTroopPopup_New";
 constexpr const char* kEditorStart = "Front/HeroTroopPopup_New/Start";
-constexpr const char* kHud = "Front/BattleMainWindow";
 constexpr const char* kSpeedButtons[] = {"Front/BattleMainWindow/BottomRight/FastX2",
                                          "Front/BattleMainWindow/BottomRight/FastX3",
                                          "Front/BattleMainWindow/BottomRight/FastX4"};
 constexpr const char* kResult = "Front/ResultPopup_Campaign";
 constexpr const char* kResultNext = "Front/ResultPopup_Campaign/Frame/Next";
-constexpr const char* kRewardPopup = "Front/RewardPopup";
-constexpr const char* kRewardClose = "Front/RewardPopup/Close";
 // Frames the lobby may take, once shown, until its map marks the stage the progress is on.
 constexpr int64_t kMarkerFrames = 600;
-
-// No load runs and no request is in flight: a tap reaches the windows. (The request indicator's
-// blocker takes taps from its showing on, while the indicator itself fades in later.)
-bool Idle() {
-  const engine::SceneObject* loading = driver::find(kLoading);
-  return !LoadTaskManager::IsLoading() && (loading == nullptr || !loading->active_in_hierarchy());
-}
 
 std::shared_ptr<const headless::BattleSamples>& Samples() {
   static std::shared_ptr<const headless::BattleSamples> samples;
   return samples;
-}
-
-InGameController* Controller() {
-  return InGameController::IsQuitting() ? nullptr : InGameController::Instance();
 }
 
 // The gold of a stage row's rewards.
@@ -89,100 +79,6 @@ int32_t MarkedStage() {
     if (mark != nullptr && mark->object().active_in_hierarchy()) return p->m_StageInfo->StageID;
   }
   return 0;
-}
-
-// The names of the windows shown on the Front layer, in sibling order.
-std::string ShownWindows() {
-  std::string names;
-  if (const engine::SceneObject* front = driver::find("Front")) {
-    for (const engine::SceneObject* w : front->children()) {
-      if (w == nullptr || !w->active_in_hierarchy()) continue;
-      names += (names.empty() ? "" : ", ") + w->name();
-    }
-  }
-  return names;
-}
-
-// The road's frames, steps and limits.
-class Road {
- public:
-  Road(engine::World& world, const Options& options, std::function<void(const StepTime&)> onStep)
-      : world_(world),
-        options_(options),
-        onStep_(std::move(onStep)),
-        start_(world.time().realtime_since_startup_d()),
-        firstFrame_(world.time().frame_count()) {}
-
-  double Now() const { return (world_.time().realtime_since_startup_d() - start_) * 1000.0; }
-  int64_t Frames() const { return world_.time().frame_count() - firstFrame_; }
-
-  void Step(std::string step, std::string detail = {}) {
-    StepTime t{std::move(step), std::move(detail), Frames(), Now()};
-    result.lastStep = t.step;
-    result.steps.push_back(t);
-    if (onStep_) onStep_(t);
-  }
-
-  // Runs frames until the condition holds (checked before each frame); false at a limit. A
-  // reward popup shown on the way is closed, as a player taps it away. While a request is in
-  // flight the frame waits a millisecond first: on a clock of fixed steps the reply then comes
-  // within a few frames of game time, as a game server's does.
-  template <class Condition>
-  bool Until(Condition condition) {
-    while (!condition()) {
-      if (Frames() >= options_.maxFrames || Now() >= options_.maxSeconds * 1000.0 ||
-          world_.application().quit_requested())
-        return false;
-      if (!NetworkManager::IsQuitting() && NetworkManager::Instance()->HttpClient().pending() > 0)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-      world_.tick();
-      if (driver::visible(kRewardPopup) && driver::click(kRewardClose)) ++rewardPopupsClosed;
-    }
-    return true;
-  }
-  void Frame() { world_.tick(); }
-
-  Result result;
-  int32_t rewardPopupsClosed = 0;
-
- private:
-  engine::World& world_;
-  const Options& options_;
-  std::function<void(const StepTime&)> onStep_;
-  double start_;
-  int64_t firstFrame_;
-};
-
-// Follows the battle's fixed steps from its spawn on: their count and the state digest after
-// the last one.
-struct BattleSteps {
-  int32_t steps = 0;
-  uint64_t digest = 0;
-  InGameController* stepped = nullptr;
-
-  void OnSpawn() {
-    InGameController* c = Controller();
-    if (c == nullptr || c == stepped) return;
-    stepped = c;
-    c->OnSyncUpdate.add(this, &BattleSteps::OnStep);
-  }
-  void OnStep() {
-    ++steps;
-    if (stepped != nullptr) digest = headless::StateHash(*stepped);
-  }
-  void Stop() {
-    InGameController::OnCallSpawnUnits.remove(this, &BattleSteps::OnSpawn);
-    if (stepped != nullptr && Controller() == stepped)
-      stepped->OnSyncUpdate.remove(this, &BattleSteps::OnStep);
-    stepped = nullptr;
-  }
-};
-
-// The digest as the battle option prints it ("0x" and sixteen hex digits).
-std::string Hex(uint64_t v) {
-  char text[24];
-  std::snprintf(text, sizeof text, "0x%016" PRIx64, v);
-  return text;
 }
 
 // Taps the player's heroes on the editor's picking list, in list order: all that fit, or one.
@@ -273,6 +169,15 @@ engine::Result<void> UseBattleSamples(const std::filesystem::path& folder) {
   return {};
 }
 
+void RegisterBattleSamples() {
+  if (const auto& samples = Samples()) {
+    samples->RegisterAssets();
+    if (samples->constants) Battle::Constants::BattleConstants = samples->constants;
+    if (samples->audios) Battle::Constants::Audios = samples->audios;
+    if (samples->names) Battle::Constants::Names = samples->names;
+  }
+}
+
 Result Run(engine::World& world, const Options& options,
            std::function<void(const StepTime&)> onStep) {
   Road road(world, options, std::move(onStep));
@@ -283,12 +188,7 @@ Result Run(engine::World& world, const Options& options,
     if (!r.ok()) r.shown = ShownWindows();
     return r;
   };
-  if (const auto& samples = Samples()) {
-    samples->RegisterAssets();
-    if (samples->constants) Battle::Constants::BattleConstants = samples->constants;
-    if (samples->audios) Battle::Constants::Audios = samples->audios;
-    if (samples->names) Battle::Constants::Names = samples->names;
-  }
+  RegisterBattleSamples();
   AccountManager* account = AccountManager::Instance();
   r.progressBefore = account->GetUserData().campaign;
   r.goldBefore = account->Gold();
@@ -306,10 +206,10 @@ Result Run(engine::World& world, const Options& options,
   const std::string lineUp = PlaceHeroes(road, options.lose);
   if (lineUp.empty()) return finish();
   road.Step("formation", "heroes " + lineUp);
-  BattleSteps steps;
-  InGameController::OnCallSpawnUnits.add(&steps, &BattleSteps::OnSpawn);
+  RoadFrames::BattleSteps steps;
+  steps.Start();
   struct StopSteps {
-    BattleSteps& s;
+    RoadFrames::BattleSteps& s;
     ~StopSteps() { s.Stop(); }
   } stopSteps{steps};
   const int64_t battleFrom = world.time().frame_count();
@@ -348,9 +248,10 @@ Result Run(engine::World& world, const Options& options,
   for (const engine::AudioLogEntry& e : engine::AudioLog::entries())
     r.battleSounds += e.frame >= battleFrom && e.action == engine::AudioAction::Play;
   road.Step("battle end", std::string(r.win ? "win" : "loss") + ", " +
-                              std::to_string(r.battleSteps) + " steps, digest " + Hex(r.digest) +
-                              ", damage markers up to " + std::to_string(r.damageMarkers) +
-                              " at once, " + std::to_string(r.battleSounds) + " sounds");
+                              std::to_string(r.battleSteps) + " steps, digest " +
+                              RoadFrames::Hex(r.digest) + ", damage markers up to " +
+                              std::to_string(r.damageMarkers) + " at once, " +
+                              std::to_string(r.battleSounds) + " sounds");
 
   // The popup asks for the quest state when it opens: its next button waits for the reply.
   if (!road.Until([] { return driver::visible(kResultNext) && Idle(); })) return finish();

@@ -61,6 +61,9 @@ struct Result {
 // Reads the battle sample folder and registers its skeletons, animation events and battle
 // settings for the units spawned from then on (it lives as long as the program).
 engine::Result<void> UseBattleSamples(const std::filesystem::path& folder);
+// Registers the read sample's assets and battle settings for the battles from then on (Run does
+// it first; the opening's road too).
+void RegisterBattleSamples();
 
 // Plays the current campaign stage from the shown lobby (see above); onStep sees each step as it
 // is reached. A won stage must end in the lobby on the next stage with the gained gold added, a

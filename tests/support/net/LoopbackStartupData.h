@@ -59,11 +59,12 @@ struct StartupData {
   std::string campaign = "1-1";
 };
 
-// The tables the battle sample's campaign replaces in the generated set: units, skills, buffs
-// and the campaign's stages and battles.
+// The tables the battle sample's campaign replaces in the generated set: units, skills, buffs,
+// the campaign's stages and battles, and the opening tutorials with their troop and battles.
 inline constexpr const char* kBattleSampleTables[] = {
     "UnitBase", "UnitGrade", "UnitLV",      "UnitTier", "SkillBase", "SkillFX",
-    "SkillLV",  "Buff",      "FactionBuff", "Basic",    "Stage",     "BattleCampaign"};
+    "SkillLV",  "Buff",      "FactionBuff", "Basic",    "Stage",     "BattleCampaign",
+    "BattleTutorial", "Tutorial", "TutorialBattleHero"};
 
 // The generated set of `rowsPerLargeTable` rows with the battle sample's tables of the folder
 // (samples/battle/tables) in place of its own, archived again: the player's heroes become the

@@ -5,8 +5,10 @@
 
 #include "battle/InGameController.h"
 #include "battle/presentation/AudioManager.h"
+#include "battle/setup/BattleStageManager.h"
 #include "content/campaign/StageManager.h"
 #include "content/quest/UnlockManager.h"
+#include "content/quest/tutorial/OpeningTroop.h"
 #include "content/quest/tutorial/TutorialManager.h"
 #include "content/worldboss/WorldBossManager.h"
 #include "core/Utils_Text.h"
@@ -16,6 +18,8 @@
 #include "engine/ui/controls.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/input.h"
+#include "platform/AdjustManager.h"
+#include "platform/DravManager.h"
 #include "screens/battle/hud/BattleMainWindow.h"
 #include "screens/battle/hud/BuffInfomationPopup.h"
 #include "screens/campaign/WorldmapPopup.h"
@@ -156,8 +160,11 @@ void TutorialWindow::BeginTutorial() {
   m_tutorialTaskStep = 0;
   SetActive(m_superBlock, false);
   if (!m_tutorialData) return;
-  if (IsOpeningTutorial())
+  if (IsOpeningTutorial()) {
+    if (m_tutorialData->tutorialType == TutorialType::OpeningBattle)
+      DravManager::Instance()->Log_Intro(false);
     m_openingSequence.start(*this, BeginOpeningBattle(), "BeginOpeningBattle");
+  }
   if (m_tutorialData->contentType != ContentType::End)
     UnlockManager::Instance()->AddRecentlyUnlock(m_tutorialData->contentType);
   UpdateTutorial();
@@ -242,8 +249,13 @@ engine::Sequence TutorialWindow::UpdateTutorialSequence() {
       BattleMainWindow* hud = BattleMainWindow::Current();
       if (hud && hud->IsInitializeUIEnd) {
         hud->HideTutorialUI(true, false);
-        if (!InGameController::IsQuitting() && InGameController::Instance()->IsAuto)
+        if (!InGameController::IsQuitting() && InGameController::Instance()->IsAuto) {
           hud->SetToggleAuto();
+          // The HUD keeps auto on in a tutorial battle against the player's button: the step
+          // itself switches it off, so that the hero's skill waits for the touch.
+          if (!BattleStageManager::IsQuitting() && BattleStageManager::Instance()->IsTutorial())
+            InGameController::Instance()->SetAuto(false);
+        }
       }
     }
     co_await engine::next_frame();
@@ -772,7 +784,11 @@ void TutorialWindow::EndTutorial(bool isClear) {
     AudioManager::Instance()->Stop(TrackPlayType::VOICE);
   if (m_tutorialData && m_tutorialData->tutorialType == TutorialType::OpeningFinalBattle &&
       CurrentScene() == kBattleSceneName) {
-    m_openingSequence.start(*this, FinalBattleEndTutorial(), "FinalBattleEndTutorial");
+    // A tap during the closing presentation ends nothing twice.
+    if (!m_finalBattleEnding) {
+      m_finalBattleEnding = true;
+      m_openingSequence.start(*this, FinalBattleEndTutorial(), "FinalBattleEndTutorial");
+    }
     return;
   }
   if (m_currTask && m_currTask->tutorialProcessType == TutorialProcessType::SkillEnable)
@@ -785,21 +801,86 @@ void TutorialWindow::EndTutorial(bool isClear) {
 // ---- Opening battles ----
 
 void TutorialWindow::StartOpeningBattle() {
-  engine::log::info("tutorial " + std::to_string(GetTutorialIndex()) +
-                    ": the opening battle's start is not presented yet");
+  if (!m_tutorialData || m_tutorialData->taskList.empty() || !m_tutorialData->taskList.front())
+    return;
+  const int32_t battleId = m_tutorialData->taskList.front()->battleStageType;
+  BattleStageManager::Instance()->GoToBattleSceneForTutorialBattle(
+      battleId, TutorialOpening::MakeOpeningTroop());
 }
 
 engine::Sequence TutorialWindow::BeginOpeningBattle() {
-  engine::log::info("tutorial " + std::to_string(GetTutorialIndex()) +
-                    ": the opening battle's entrance is not presented yet");
-  co_return;
+  // The cover stays over the scene load and until the battle HUD is ready. The first step asks
+  // for the battle's scene a frame later; a HUD of an earlier battle goes with the load.
+  engine::Ref<BattleMainWindow> earlier = BattleMainWindow::Current();
+  SetActive(m_superBlock, true);
+  co_await engine::next_frame();
+  while (SceneLoading() || earlier.present()) co_await engine::next_frame();
+  co_await engine::next_frame();
+  for (;;) {
+    BattleMainWindow* hud = BattleMainWindow::Current();
+    if (hud && hud->IsInitializeUIEnd) break;
+    co_await engine::next_frame();
+  }
+  if (!InGameController::IsQuitting()) {
+    InGameController* controller = InGameController::Instance();
+    controller->SetAuto(true);
+    controller->SetGameSpeed(Battle::BattleSpeedType::FAST_X2);
+  }
+  if (BattleMainWindow* hud = BattleMainWindow::Current()) hud->HideTutorialUI(true, true);
+  co_await engine::seconds(kOpeningCoverHold);
+
+  engine::SceneObject* cover = m_superBlock.get();
+  if (!cover) co_return;
+  engine::Ref<engine::ui::Image> image = cover->get_component<engine::ui::Image>();
+  if (!image) image = cover->add_component<engine::ui::Image>();
+  TweenImageColor* tween = cover->get_component<TweenImageColor>();
+  if (!tween) tween = cover->add_component<TweenImageColor>();
+  tween->Init(engine::Color{0.0f, 0.0f, 0.0f, 1.0f}, engine::Color{0.0f, 0.0f, 0.0f, 0.0f},
+              kOpeningCoverFadeTime, false);
+  co_await engine::seconds(kOpeningCoverWipeDelay);
+
+  float fill = 1.0f;
+  while (fill >= 0.0f) {
+    if (engine::ui::Image* shown = image.get()) shown->fill_amount = fill;
+    co_await engine::next_frame();
+    fill -= kOpeningCoverWipeSpeed * FrameTime();
+  }
+  SetActive(m_superBlock, false);
 }
 
 engine::Sequence TutorialWindow::FinalBattleEndTutorial() {
-  engine::log::info("tutorial " + std::to_string(GetTutorialIndex()) +
-                    ": the opening's closing presentation is not shown yet");
+  DravManager::Instance()->Log_Intro(true);
+  if (!InGameController::IsQuitting())
+    InGameController::Instance()->SetGameSpeed(Battle::BattleSpeedType::NORMAL);
+  if (BattleMainWindow* hud = BattleMainWindow::Current()) hud->ShowUnitBattleStatusSlot(false);
+
+  // The music fades out over a fifth of a second, set at the end of each frame.
+  for (float volume = 1.0f; volume > 0.0f;) {
+    volume -= kFinalMusicFadeSpeed * FrameTime();
+    co_await engine::end_of_frame();
+    if (!AudioManager::IsQuitting())
+      AudioManager::Instance()->SetSoundVolume(TrackPlayType::BGM, std::max(volume, 0.0f));
+  }
+  if (!AudioManager::IsQuitting()) {
+    AudioManager* audio = AudioManager::Instance();
+    audio->SetSoundVolume(TrackPlayType::BGM, 1.0f);
+    audio->Stop(TrackPlayType::BGM);
+    audio->Play(AssetBundleType::Sfx_UI, TrackPlayType::SFX, kFinalSceneChangeSound, false, false,
+                1.0f);
+  }
+  if (TweenImageColor* flash = m_flashBackEffect.get()) {
+    flash->object().set_active(true);
+    flash->object().set_last_sibling();
+    flash->Init(engine::Color{1.0f, 1.0f, 1.0f, 0.0f}, engine::Color{1.0f, 1.0f, 1.0f, 1.0f},
+                kFinalFlashTime, false);
+  }
+  co_await engine::seconds(kFinalFlashTime);
+
   HideUI();
   ClearAll();
+  if (TutorialWindowHooks::GotoMainScene) TutorialWindowHooks::GotoMainScene();
+  // The completion value goes out once, after the change to the lobby was asked for.
   TutorialManager::Instance()->EndTutorial(true);
-  co_return;
+  // The attribution events of the tutorial's completion and of a new character.
+  AdjustManager::Instance()->Event_TutorialEnd();
 }

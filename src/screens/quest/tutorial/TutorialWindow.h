@@ -61,6 +61,16 @@ class TutorialWindow : public engine::Component {
   static constexpr float kSpotZoomStart = 3.0f;
   static constexpr float kSpotZoomSpeed = 3.0f;
   static constexpr const char* kWorldButtonName = "World";
+  // The opening battle's cover: held 0.1 s once the HUD is ready, its colour faded out in 0.5 s,
+  // then after 0.05 s wiped away by its fill at 1.5 per second.
+  static constexpr float kOpeningCoverHold = 0.1f;
+  static constexpr float kOpeningCoverFadeTime = 0.5f;
+  static constexpr float kOpeningCoverWipeDelay = 0.05f;
+  static constexpr float kOpeningCoverWipeSpeed = 1.5f;
+  // The final battle's end: the music down at 5 per second, the white flash in 1 s.
+  static constexpr float kFinalMusicFadeSpeed = 5.0f;
+  static constexpr float kFinalFlashTime = 1.0f;
+  static constexpr const char* kFinalSceneChangeSound = "Scene_Change_Tutorial";
 
   // Set on the template.
   engine::Ref<engine::SceneObject> m_superBlock;
@@ -130,7 +140,9 @@ class TutorialWindow : public engine::Component {
   static void OnClosePopup();
   void ShowUnitBattleStatusSlot();
   void HideUnitBattleStatusSlot();
-  // The opening battles' presentation; these only log until the opening battles land.
+  // The opening battle of the tutorial's first step with the fixed troop of the
+  // TutorialBattleHero rows, as a tutorial battle (the window hangs under the tutorial manager's
+  // persistent object and outlives the scene change).
   void StartOpeningBattle();
 
  protected:
@@ -138,7 +150,11 @@ class TutorialWindow : public engine::Component {
 
  private:
   engine::Sequence UpdateTutorialSequence();
+  // The opening battle's presentation: the cover over the load, auto at double speed with the
+  // bottom HUD hidden, then the cover faded and wiped away.
   engine::Sequence BeginOpeningBattle();
+  // The final opening battle's end: intro-end log, normal speed, the music faded out, the white
+  // flash, then the lobby asked for, the tutorial completed and the attribution events sent.
   engine::Sequence FinalBattleEndTutorial();
   engine::Sequence FixHighlighPosition();
   engine::Sequence FreeBackgroundTouchCheck();
@@ -157,6 +173,7 @@ class TutorialWindow : public engine::Component {
   engine::SequenceSlot m_moveDialogSequence, m_updateSequence, m_fixMoveSequence,
       m_freeBackGroundTouchSequence, m_troopSequence, m_spotSequence, m_openingSequence,
       m_autoSequence;
+  bool m_finalBattleEnding = false;
   bool m_subscribedProcess = false;
   bool m_subscribedSkill = false;
 };

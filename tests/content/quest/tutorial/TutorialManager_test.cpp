@@ -18,6 +18,7 @@
 #include "content/heroes/HeroManager.h"
 #include "content/heroes/ResonanceManager.h"
 #include "content/quest/UnlockManager.h"
+#include "content/quest/tutorial/OpeningTroop.h"
 #include "engine/core/world.h"
 #include "model/DataStorage/DataAreas.h"
 #include "net/protocol/AccountRecords.h"
@@ -286,6 +287,84 @@ TEST_F(TutorialManagerTest, TheAutoToggleComesHalfASecondLaterAndOutlivesTheTuto
   EXPECT_EQ(ui_->trace, std::vector<std::string>{"auto"});
   tick(1000);
   EXPECT_EQ(ui_->trace.size(), 1u);
+}
+
+// The opening: the first-time tutorials one after the other, the battle's flag kept on the
+// device until the final one sends both; a new login with the server's 0 starts over.
+TEST_F(TutorialManagerTest, TheOpeningChainsItsBattlesAndSendsBothFlagsOnceAtTheEnd) {
+  Rows({{3, 1, "JoinFirstTime", "OpeningBattle", false},
+        {5, 2, "JoinFirstTime", "OpeningFinalBattle", false}});
+  TutorialManager& tutorials = Start();
+  tutorials.BeginOpeningBattle();
+  ASSERT_TRUE(tutorials.IsPlaying());
+  EXPECT_EQ(tutorials.m_currTutorial->tutorialIndex, 3);
+  tutorials.EndTutorial(true);
+  Done();
+  EXPECT_TRUE(Sent().empty());
+  EXPECT_EQ(DataStorage::DATA_TUTORIAL::LoadTutorial(3), 1);
+
+  tutorials.BeginOpeningBattle(true);
+  tick(400);
+  EXPECT_FALSE(tutorials.IsPlaying());  // behind the fade
+  tick(200);
+  ASSERT_TRUE(tutorials.IsPlaying());
+  EXPECT_EQ(tutorials.m_currTutorial->tutorialIndex, 5);
+  EXPECT_EQ(tutorials.GetPlayingTutorialType(), TutorialType::OpeningFinalBattle);
+  tutorials.EndTutorial(true);
+  Done();
+  EXPECT_EQ(Sent(), std::vector<std::string>{std::to_string((1 << 3) | (1 << 5))});
+
+  // Nothing is left to begin; a restart before the server kept the value finds 0 again.
+  tutorials.BeginOpeningBattle();
+  EXPECT_FALSE(tutorials.IsPlaying());
+  LogInWith(0);
+  ASSERT_TRUE(tutorials.InitTutorial());
+  EXPECT_EQ(DataStorage::DATA_TUTORIAL::LoadTutorial(3), 0);
+  tutorials.BeginOpeningBattle();
+  ASSERT_TRUE(tutorials.IsPlaying());
+  EXPECT_EQ(tutorials.m_currTutorial->tutorialIndex, 3);
+}
+
+TEST_F(TutorialManagerTest, TheOpeningTroopIsEveryTutorialBattleHeroRowInFileOrder) {
+  struct Hero {
+    int32_t type, grade, level;
+    std::vector<int32_t> equips;
+  };
+  const Hero rows[] = {{12, 3, 7, {101, 0, 103, 0}}, {11, 1, 1, {}}, {99, 5, 30, {7}}};
+  for (const Hero& h : rows) {
+    auto row = AddRow(group_->TutorialBattleHeroTable);
+    row->Hero1_ID = h.type;
+    row->Hero_Grade = h.grade;
+    row->Hero_LV = h.level;
+    row->Hero_EquipN = h.equips;
+  }
+  for (auto [id, faction] : {std::pair{11, 2}, std::pair{12, 4}}) {
+    auto unit = AddRow(group_->UnitBaseTable);
+    unit->ID = id;
+    unit->FactionID = faction;
+  }
+  Start();
+  const auto troop = TutorialOpening::MakeOpeningTroop();
+  ASSERT_TRUE(troop);
+  ASSERT_EQ(troop->size(), 3u);
+  const int32_t factions[] = {4, 2, 0};  // 99 has no unit row
+  const std::vector<std::vector<int32_t>> equips = {{101, 103}, {}, {7}};
+  for (size_t i = 0; i < troop->size(); ++i) {
+    const D::SHero& hero = *(*troop)[i];
+    EXPECT_EQ(hero.tableid, rows[i].type);
+    EXPECT_EQ(hero.grade, rows[i].grade);
+    EXPECT_EQ(hero.level, rows[i].level);
+    EXPECT_EQ(hero.factionid, factions[i]);
+    EXPECT_EQ(hero.heroid, 0);
+    EXPECT_EQ(hero.skinid, 0);
+    ASSERT_TRUE(hero.equips);
+    std::vector<int32_t> got;
+    for (const auto& e : *hero.equips) {
+      got.push_back(e->tableid);
+      EXPECT_EQ(e->lv + e->exp + e->bonusid + e->equipid, 0);
+    }
+    EXPECT_EQ(got, equips[i]) << "hero " << i;
+  }
 }
 
 TEST_F(TutorialManagerTest, TheLimitBreakNeedsFiveHeroesAtTheGradeTenCap) {
