@@ -255,6 +255,9 @@ void BuildResultPopup(engine::SceneObject& root) {
 
 void EquipPromotePopup::Register() {
   engine::TemplateRegistry::add("UI/Popup/EquipPromotePopup", BuildPromotePopup);
+  // The material slots come from the common UI pool under this name.
+  engine::TemplateRegistry::add(std::string(DefineObjectPool::ITEM_BOUNTY_BOX),
+                                ItemSlotTemplate::BuildRow<ItemTableRewardSlot>);
   GuiManager::RegisterWindow<EquipPromotePopup>();
 }
 

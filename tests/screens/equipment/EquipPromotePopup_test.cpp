@@ -207,11 +207,9 @@ class EquipPromotePoolTest : public EquipPromoteScreenTest {
   void SetUp() override {
     temp_.emplace();
     EquipPromoteScreenTest::SetUp();
+    // The screen's start-up registration provides the pooled slot template.
     const std::string name(DefineObjectPool::ITEM_BOUNTY_BOX);
-    engine::TemplateRegistry::add(name, [](engine::SceneObject& root) {
-      ItemSlotTemplate::Build(root);
-      root.add_component<ItemTableRewardSlot>();
-    });
+    ASSERT_TRUE(engine::TemplateRegistry::has(name));
     ASSERT_TRUE(testsupport::StartTemplatePool(*temp_, AssetBundleType::Prefab_UI_Common, {name}));
   }
   void TearDown() override {

@@ -47,6 +47,14 @@ class LobbySideButtonsTest : public LobbyWorld {
     unlock->ContentTitle = "house_title";
     unlock->ContentDescription = "house_desc";
     ASSERT_TRUE(TableManager::Init(group).ok());
+    // The buttons' screens without templates and the event pages not installed, whatever other
+    // tests registered: each opening is logged.
+    for (const char* name :
+         {"UI/Popup/OptionPopup", "UI/Popup/WorldmapPopup", "UI/Popup/CashShopPopup",
+          "UI/Popup/GuildWarPopup", "UI/Popup/HousingPopup"})
+      engine::TemplateRegistry::remove(name);
+    LobbySources::OpenEventBossPopup = nullptr;
+    LobbySources::OpenEventRoulettePopup = nullptr;
     RedDotSources::IsUnlockContent = [this](ContentType c) { return unlocked == c; };
     CampMainWindow::IsHaveGuild = [this] { return hasGuild; };
     LobbySources::GuildWarOpen = [this] { return warOpen; };

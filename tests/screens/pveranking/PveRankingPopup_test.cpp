@@ -228,12 +228,18 @@ TEST_F(PveRankingPopupTest, OpeningCountsTheSeasonsWholeDaysLeft) {
   PveRankingManager::Instance()->currentInfo =
       std::make_shared<ServerProtocol::ResPveRankingEnter>();
   const std::pair<const char*, int32_t> cases[] = {
-      {"2024-03-05T12:00:00", 9}, {"2024-03-14T18:00:00", 0}, {"2024-03-15T06:00:00", 13}};
+      {"2024-03-05T12:00:30", 9}, {"2024-03-14T18:00:30", 0}, {"2024-03-15T06:00:30", 13}};
+  // The banner counts down to the season's end in days, hours and minutes.
+  texts_["ui_localize_desc_arena_seasontime"] = "<%1%>d<%2%>h<%3%>m";
+  const char* countdowns[] = {"09d11h59m", "00d05h59m", "13d17h59m"};
+  int i = 0;
   for (auto [when, days] : cases) {
     SCOPED_TRACE(when);
     TimeManager::Instance()->SetBaseTime(*engine::DateTime::parse(when));
     ASSERT_TRUE(PveRankingPopup::Open());
     EXPECT_EQ(Popup()->m_resetDay, days);
+    world().tick();
+    EXPECT_EQ(drv::text_of("Front/PveRankingPopup/Season/Text"), countdowns[i++]);
   }
   TimeManager::PveRankingDefaultTime = start;
 }

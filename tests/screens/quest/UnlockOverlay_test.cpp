@@ -213,6 +213,48 @@ TEST_F(UnlockOverlayTest, AnUnlockByTheCampaignPlaysOnceThenDissolvesTheLock) {
   EXPECT_FALSE(Animating(b));
 }
 
+// The opening animation starts with the dissolve, plays 0.1 s and then holds its pose until the
+// dissolve ends.
+TEST_F(UnlockOverlayTest, TheOpeningAnimationFreezesAfterATenthOfASecond) {
+  Tables("1-6");
+  UnlockManager::Instance()->AddRecentlyUnlock(ContentType::Housing);
+  LockedButton b = Button("Housing");
+  ASSERT_TRUE(Animating(b));
+  world().run_seconds(1.05, 1050);  // the dissolve began about 0.05 s ago
+  ASSERT_FALSE(b.dissolve->values.empty());
+  EXPECT_TRUE(Shown(&b.lock->m_openSkel->object()));
+  EXPECT_FALSE(b.lock->m_openSkel->freeze);
+  world().run_seconds(0.03, 30);
+  EXPECT_FALSE(b.lock->m_openSkel->freeze);
+  world().run_seconds(0.04, 40);  // past 0.1 s since it started
+  EXPECT_TRUE(b.lock->m_openSkel->freeze);
+  world().run_seconds(0.5, 500);  // still dissolving, still held
+  ASSERT_TRUE(b.lock->m_unlockSequence.running());
+  EXPECT_TRUE(b.lock->m_openSkel->freeze);
+  world().run_seconds(1.0, 1000);
+  EXPECT_FALSE(b.lock->m_unlockSequence.running());
+  EXPECT_FALSE(b.lock->m_openSkel->freeze);
+}
+
+// The row and the quest package are looked up on the first enable only: later enables, unlock
+// changes and refreshes keep what was found.
+TEST_F(UnlockOverlayTest, TheRowAndPackageAreLookedUpOnce) {
+  Tables("1-5");
+  LockedButton b = Button("Housing", false);
+  ASSERT_TRUE(b.lock->HasContentRow());
+  ASSERT_TRUE(b.lock->m_tQuestPackage.has_value());
+  // Mark what was kept; a second lookup would replace the title and bring the package back.
+  b.lock->m_tContentunlock.ContentTitle = "kept_title";
+  b.lock->m_tQuestPackage.reset();
+  b.lock->object().set_active(false);
+  b.lock->object().set_active(true);
+  UnlockManager::RefreshUnLockContent();
+  b.lock->Refresh();
+  EXPECT_EQ(b.lock->m_tContentunlock.ContentTitle, "kept_title");
+  EXPECT_FALSE(b.lock->m_tQuestPackage.has_value());
+  EXPECT_TRUE(Shown(b.icon));
+}
+
 TEST_F(UnlockOverlayTest, DisablingMidwayStopsTheAnimationAndLeavesTheLockIcon) {
   Tables("1-6");
   UnlockManager::Instance()->AddRecentlyUnlock(ContentType::Housing);
