@@ -5,6 +5,7 @@
 
 #include "engine/base/utf8.h"
 #include "engine/core/world.h"
+#include "engine/ui/event_system.h"
 
 namespace engine::ui {
 
@@ -101,8 +102,10 @@ void ScrollRect::notify() {
   on_value_changed.raise(normalized_position());
 }
 
+float ScrollRect::bound(float v) const { return elastic() ? v : std::clamp(v, 0.0f, 1.0f); }
+
 void ScrollRect::set_vertical_normalized_position(float v) {
-  v = std::clamp(v, 0.0f, 1.0f);
+  v = bound(v);
   if (v == vertical_normalized_position() && v == vertical_) return;
   vertical_ = v;
   apply(1, v);
@@ -110,7 +113,7 @@ void ScrollRect::set_vertical_normalized_position(float v) {
 }
 
 void ScrollRect::set_horizontal_normalized_position(float v) {
-  v = std::clamp(v, 0.0f, 1.0f);
+  v = bound(v);
   if (v == horizontal_normalized_position() && v == horizontal_) return;
   horizontal_ = v;
   apply(0, v);
@@ -129,12 +132,13 @@ void ScrollRect::scroll_by(Vec2 delta) {
   const Vec2 before = normalized_position();
   c->anchored_position = c->anchored_position + delta;
   const Vec2 after = normalized_position();
-  const Vec2 clamped{std::clamp(after.x, 0.0f, 1.0f), std::clamp(after.y, 0.0f, 1.0f)};
+  const Vec2 clamped{bound(after.x), bound(after.y)};
   c->anchored_position = c->anchored_position - delta;
   if (!(clamped == before)) set_normalized_position(clamped);
 }
 
 void ScrollRect::on_drag(const PointerEvent& e) {
+  dragged_ = true;
   scroll_by({horizontal ? e.delta.x : 0.0f, vertical ? e.delta.y : 0.0f});
 }
 
@@ -142,6 +146,7 @@ void ScrollRect::on_late_update() {
   RectTransform* c = content.get();
   if (!c) return;
   if (!inertia) velocity = {};
+  if (dragged_ && !pointer_held()) dragged_ = false;
   const float dt = object().world().time().unscaled_delta();
   const float decay = std::pow(deceleration_rate, dt);
   for (int axis : {0, 1}) {
@@ -155,11 +160,20 @@ void ScrollRect::on_late_update() {
       speed *= decay;
       if (std::fabs(speed) < 1.0f) speed = 0.0f;
     }
-    // Held inside the ends: a glide or a jump past an end stops there.
+    // Held inside the ends: a glide or a jump past an end stops there. Elastic: the content
+    // stays where the held pointer put it, else springs back towards the end.
     const float n = axis == 0 ? horizontal_normalized_position() : vertical_normalized_position();
-    if (scroll_range(axis) > 0.0f && (n < 0.0f || n > 1.0f)) {
-      apply(axis, std::clamp(n, 0.0f, 1.0f));
+    const float range = scroll_range(axis);
+    if (range > 0.0f && (n < 0.0f || n > 1.0f)) {
       speed = 0.0f;
+      const float end = std::clamp(n, 0.0f, 1.0f);
+      if (!elastic()) {
+        apply(axis, end);
+      } else if (!dragged_) {
+        float over = (n - end) * range * (elasticity > 0.0f ? std::exp(-dt / elasticity) : 0.0f);
+        if (std::fabs(over) < 0.5f) over = 0.0f;
+        apply(axis, end + over / range);
+      }
     }
   }
   if (!(c->anchored_position == notified_content_)) {

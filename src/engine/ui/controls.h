@@ -126,6 +126,11 @@ class Slider : public Selectable {
 //     or by game code (its anchored position set) raises on_value_changed once.
 //   - A drag over the view moves the content with the pointer along its axes, held inside the
 //     ends; it stops a glide and leaves none behind.
+//   - Elastic movement lets a drag (or a position set) carry the content past an end; once the
+//     pointer is released the overshoot shrinks every late update by e^(-dt / elasticity) until
+//     it is under half a unit, when the content stands at the end. Clamped holds it inside.
+enum class MovementType { Elastic, Clamped };
+
 class ScrollRect : public Component, public PointerDragHandler {
  public:
   bool horizontal = false, vertical = true;
@@ -135,6 +140,8 @@ class ScrollRect : public Component, public PointerDragHandler {
   Vec2 velocity;
   bool inertia = true;
   float deceleration_rate = 0.135f;
+  MovementType movement_type = MovementType::Clamped;
+  float elasticity = 0.1f;  // seconds: the spring-back's time constant
 
   float vertical_normalized_position() const;
   void set_vertical_normalized_position(float v);
@@ -163,7 +170,11 @@ class ScrollRect : public Component, public PointerDragHandler {
   // Moves the content so that the axis stands at normalized value v.
   void apply(int axis, float v);
   void notify();
+  bool elastic() const { return movement_type == MovementType::Elastic; }
+  // The bounds a set position or a drag is held to: [0, 1] when clamped, none when elastic.
+  float bound(float v) const;
 
+  bool dragged_ = false;  // a drag moved the content and the pointer is still held
   float vertical_ = 1, horizontal_ = 0;
   Vec2 notified_content_;  // the content's anchored position at the last notification
 };

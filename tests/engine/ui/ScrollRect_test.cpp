@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "engine/testing/harness.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/driver.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/graphic.h"
 
 namespace engine::ui {
 namespace {
@@ -103,6 +107,55 @@ TEST_F(ScrollRectTest, TheDriverScrollsByUnitsToPositionsAndFlings) {
   view->object().set_active(false);
   EXPECT_FALSE(driver::scroll_by(&view->object(), {0, 10}));
   EXPECT_FALSE(driver::scroll_to("Front/None", {0, 0}));
+}
+
+TEST_F(ScrollRectTest, ElasticContentOvershootsWhileDraggedAndSpringsBackAfterRelease) {
+  view->viewport->object().add_component<Image>();  // something to press on
+  struct Case {
+    MovementType type;
+    float startY;  // the content's scroll before the drag
+    float dragY;   // the pointer's way (positive: up)
+    float heldY;   // the content while the pointer is still held
+  };
+  const Case cases[] = {
+      {MovementType::Clamped, 0, -300, 0},       // past the top: held at the end
+      {MovementType::Clamped, 2000, 300, 2000},  // past the bottom
+      {MovementType::Elastic, 0, -300, -300},    // overshoots the top
+      {MovementType::Elastic, 2000, 300, 2300},  // overshoots the bottom
+      {MovementType::Elastic, 1000, 300, 1300},  // inside: as clamped
+      {MovementType::Clamped, 1000, -300, 700},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << (c.type == MovementType::Elastic ? "elastic " : "clamped ")
+                                      << c.startY << " by " << c.dragY);
+    view->movement_type = c.type;
+    content->anchored_position.y = c.startY;
+    world().tick();
+    const Vec2 at = view->viewport->world_rect().center();
+    pointer_press(at);
+    pointer_move(at + Vec2{0, c.dragY});
+    for (int f = 0; f < 5; ++f) world().tick();  // held: no spring back
+    EXPECT_EQ(content->anchored_position.y, c.heldY);
+    pointer_release(at + Vec2{0, c.dragY});
+    world().tick();
+    const float end = std::clamp(c.heldY, 0.0f, 2000.0f);
+    if (c.heldY != end) {  // on its way back, not there in one frame
+      EXPECT_GT(std::fabs(content->anchored_position.y - c.heldY), 1.0f);
+      EXPECT_GT(std::fabs(content->anchored_position.y - end), 1.0f);
+    }
+    for (int f = 0; f < 60; ++f) world().tick();  // a second at 1/60 s
+    EXPECT_EQ(content->anchored_position.y, end);
+    EXPECT_FLOAT_EQ(view->vertical_normalized_position(), 1.0f - end / 2000.0f);
+  }
+  // Elastic: a position set past an end is taken, then springs back; clamped: held at the end.
+  view->movement_type = MovementType::Elastic;
+  view->set_vertical_normalized_position(1.05f);
+  EXPECT_EQ(content->anchored_position.y, -100);
+  for (int f = 0; f < 60; ++f) world().tick();
+  EXPECT_EQ(content->anchored_position.y, 0);
+  view->movement_type = MovementType::Clamped;
+  view->set_vertical_normalized_position(1.05f);
+  EXPECT_EQ(content->anchored_position.y, 0);
 }
 
 }  // namespace

@@ -376,6 +376,36 @@ TEST_F(GuildFieldTest, TheMiddleLayerIsSortedOncePerFrameFromTheHighestToTheLowe
   }
 }
 
+// After a zoom the scroll view holds its content inside the ends for 0.05 s, a new zoom
+// restarting that span, and lets it overshoot again afterwards; closing the map ends the span.
+TEST_F(GuildFieldTest, AZoomClampsTheScrollingForAMomentThenItIsElasticAgain) {
+  using engine::ui::MovementType;
+  Enter({Member(kMe, 2, R"("camppos":"1,1")")});
+  GuildMap* map = OpenMainMap();
+  ASSERT_NE(map, nullptr);
+  engine::ui::ScrollRect* scroll = map->m_guildScrollRect.get();
+  ASSERT_NE(scroll, nullptr);
+  EXPECT_EQ(scroll->movement_type, MovementType::Elastic);
+  const struct {
+    int frames;  // frames of 1/60 s to run; -1: a zoom instead
+    MovementType expected;
+  } steps[] = {{-1, MovementType::Clamped}, {2, MovementType::Clamped},
+               {-1, MovementType::Clamped}, {2, MovementType::Clamped},  // restarted at 2/60 s
+               {2, MovementType::Elastic},  {-1, MovementType::Clamped}};
+  for (size_t i = 0; i < std::size(steps); ++i) {
+    SCOPED_TRACE(i);
+    if (steps[i].frames < 0) {
+      map->m_zoomValue -= 0.05f;
+      map->UpdateZoom();
+    } else {
+      tick(steps[i].frames);
+    }
+    EXPECT_EQ(scroll->movement_type, steps[i].expected);
+  }
+  map->object().set_active(false);
+  EXPECT_EQ(scroll->movement_type, MovementType::Elastic);
+}
+
 TEST_F(GuildFieldTest, BadCampPositionsAreIgnored) {
   Enter({Member(kMe, 2, R"("camppos":"1,1")"), Member(20, 0, R"("camppos":"x,1")"),
          Member(21, 0, R"("camppos":"40,2")")});

@@ -558,14 +558,20 @@ void GuildMap::UpdateZoom() {
     const float scale = GuildMapGeometry::BackgroundScale(m_zoomValue, m_bgZoomPercent);
     background->transform().set_local_scale({scale, scale, scale});
   }
+  if (engine::ui::ScrollRect* scroll = m_guildScrollRect.get())
+    scroll->movement_type = engine::ui::MovementType::Clamped;
   m_scrollModeSequence.start(*this, CoScrollMode(), "GuildMap.ScrollMode");
   if (engine::ui::ScrollRect* scroll = m_guildScrollRect.get())
     HandleScrollRect(scroll->normalized_position());
 }
 
-// The engine's scroll view always holds its content inside the ends; the clamped span after a
-// zoom is kept as the sequence's run, so that the overscroll allowance stays off meanwhile.
-engine::Sequence GuildMap::CoScrollMode() { co_await engine::seconds(0.05f); }
+// Right after a zoom the content is held inside its ends, so that the resized content does not
+// spring; elastic again 0.05 s later.
+engine::Sequence GuildMap::CoScrollMode() {
+  co_await engine::seconds(0.05f);
+  if (engine::ui::ScrollRect* scroll = m_guildScrollRect.get())
+    scroll->movement_type = engine::ui::MovementType::Elastic;
+}
 
 void GuildMap::HandleScrollRect(engine::ui::Vec2) {
   engine::ui::ScrollRect* scroll = m_guildScrollRect.get();
@@ -586,6 +592,9 @@ void GuildMap::on_enable() { BindEvent(); }
 void GuildMap::on_disable() {
   RemoveEvent();
   m_scrollModeSequence.stop();
+  // A zoom's clamped span cut short by the disabling does not outlast it.
+  if (engine::ui::ScrollRect* scroll = m_guildScrollRect.get())
+    scroll->movement_type = engine::ui::MovementType::Elastic;
   m_lateInitSequence.stop();
   m_moveWaitTile = nullptr;
   HideGuildBuildingWindow();
@@ -682,6 +691,7 @@ GuildMap* GuildMap::Build(engine::SceneObject& parent, MapType type) {
   background->add_component<engine::ui::Image>()->raycast_target = false;
   engine::ui::ScrollRect* scroll = PopupTemplates::ScrollView(*root, "Scroll", {0, 0}, {1080, 1920});
   scroll->horizontal = scroll->vertical = true;
+  scroll->movement_type = engine::ui::MovementType::Elastic;
   auto* map = root->add_component<GuildMap>();
   map->m_guildBackGround = background;
   map->m_guildScrollRect = scroll;
