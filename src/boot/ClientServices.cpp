@@ -563,6 +563,11 @@ void Install() {
     return std::pair{row.ChapterID, row.StageID};
   };
   sceneChange.HeroManageLastUnitID = [] { return HeroManagePopup::lastUnitID; };
+  // A battle after a battle keeps the scene: its set-up scripts start again for the next battle.
+  sceneChange.StartBattleSceneLocalScripts = [] {
+    if (!InGameController::IsQuitting())
+      InGameController::Instance()->StartBattleSceneLocalScripts();
+  };
   // The labyrinth scene's load waits for the labyrinth's entry; every scene change's end reaches
   // the labyrinth manager, which then re-subscribes to the hero screen's events.
   sceneChange.SendMazeEnter = [](SceneChangeServices::Reply entered) {

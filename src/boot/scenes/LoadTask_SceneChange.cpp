@@ -350,8 +350,19 @@ engine::Sequence LoadTask_MainToBattleScene::OnProcess() {
   Svc().CrashLog(CrashlyticsString::BattleScene);
 }
 
+namespace {
+// The battle HUD windows the battle scene's set-up shows.
+constexpr const char* kBattleHudWindows[] = {"BattleMainWindow", "BattleMainWindow_WorldBoss",
+                                             "BattleMainWindow_GuildWar"};
+}  // namespace
+
 engine::Sequence LoadTask_GameReady::OnProcess() {
   if (m_eCurScene == AssetBundleSceneType::Battle) {
+    // The battle scene stays: the earlier battle's HUD closes, so that the next battle's show
+    // opens it afresh (its entry subscribes to the new battle and starts it).
+    if (!GuiManager::IsQuitting()) {
+      for (const char* hud : kBattleHudWindows) GuiManager::Instance()->Hide(hud);
+    }
     Svc().StartBattleSceneLocalScripts();
   } else if (BattleStageManager* s = Stage()) {
     s->CurrentBattleState_Origin = s->CurrentBattleState;

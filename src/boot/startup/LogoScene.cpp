@@ -13,6 +13,7 @@
 #include "battle/presentation/Helper_Audio.h"
 #include "boot/GameManager.h"
 #include "boot/GameSceneManager.h"
+#include "model/DefineScene.h"
 #include "boot/loading/LoadTask.h"
 #include "boot/loading/LoadTaskManager.h"
 #include "boot/loading/LoadTask_Login.h"
@@ -133,6 +134,8 @@ void LogoSceneInitializer::SetActivePlatform(bool active) {
 }
 
 void LogoSceneInitializer::on_create() {
+  // The logo scene is the one loaded, whatever scene an earlier run of the client left named.
+  GameSceneManager::SetSceneName(std::string(DefineScene::LOGO_SCENE));
   SetActive(m_Parent.get(), false);
   SetActive(m_LetterBox.get(), false);
   if (TitleGraphic* t = m_Title.get()) t->object().set_active(false);

@@ -248,8 +248,12 @@ Result Run(engine::World& world, const Options& options,
     if (step("opening battle " + std::to_string(n), "battle " + std::to_string(battle.battleId)))
       return finish();
 
+    // The final battle's flash starts while its battle is still over, before the change to
+    // the lobby ends it.
     bool gameOver = false;
+    bool flashed = false;
     if (!road.Until([&] {
+          flashed = flashed || driver::visible(kFlash);
           const InGameController* c = Controller();
           if (c == nullptr) return false;
           gameOver = gameOver || c->CurGameState == Battle::InGameStateType::GAMEOVER;
@@ -269,7 +273,7 @@ Result Run(engine::World& world, const Options& options,
     bool fade = false;
     if (!road.Until([&] {
           fade = driver::visible(kFadeOut);
-          return fade || driver::visible(kFlash);
+          return fade || flashed || driver::visible(kFlash);
         }))
       return finish();
     if (!fade) break;

@@ -38,8 +38,8 @@ std::string JoinCells(const Strings& parts, const std::string& sep) {
 constexpr int64_t kOpeningBits = (1 << 1) | (1 << 4);
 
 const Strings kOpeningRoad = {"opening battle 1", "battle end 1", "fade",
-                       "opening battle 2", "battle end 2", "final flash",
-                       "main scene",       "lobby",        "tutorial sent"};
+                              "opening battle 2", "battle end 2", "final flash",
+                              "main scene",       "lobby",        "tutorial sent"};
 
 class OpeningRoad : public ::testing::Test {
  protected:
@@ -114,12 +114,7 @@ class OpeningRoad : public ::testing::Test {
   std::filesystem::path tables_;
 };
 
-// Off until the road passes the first battle's skill step and the second battle loads: the step
-// waits for the first hero's special skill to wait for a touch, which the sample's heroes never
-// do (their active skills are not special skills), so the first tutorial never ends and the road
-// stops after the first fade; without that step the second tutorial begins, but the change from
-// the battle scene to the next battle does not reach it.
-TEST_F(OpeningRoad, DISABLED_ANewPlayerPlaysBothOpeningBattlesAndEntersTheLobby) {
+TEST_F(OpeningRoad, ANewPlayerPlaysBothOpeningBattlesAndEntersTheLobby) {
   Open();
   const testsupport::OpeningPlay play = testsupport::PlayOpening(stand_.Url());
   ASSERT_TRUE(play.startup.openingBattle) << play.startup.lastStep;
@@ -143,11 +138,13 @@ TEST_F(OpeningRoad, DISABLED_ANewPlayerPlaysBothOpeningBattlesAndEntersTheLobby)
   EXPECT_EQ(Detail(r, "tutorial sent"), std::to_string(kOpeningBits));
   EXPECT_TRUE(r.sentDuringSceneChange);
   EXPECT_EQ(Requests("/Campaign/Finish"), 0);
-  EXPECT_EQ(play.attribution, (Strings{std::string(AdjustManager::EVENT_COMPLETETUTORIAL),
+  // The start-up's login event, then the two of the opening's end.
+  EXPECT_EQ(play.attribution, (Strings{std::string(AdjustManager::EVENT_LOGIN),
+                                       std::string(AdjustManager::EVENT_COMPLETETUTORIAL),
                                        std::string(AdjustManager::EVENT_NEWCHARACTER)}));
 }
 
-TEST_F(OpeningRoad, DISABLED_ALostFirstBattleStillLeadsToTheFinalOne) {
+TEST_F(OpeningRoad, ALostFirstBattleStillLeadsToTheFinalOne) {
   Open(UnbeatableFirstBattle());
   const testsupport::OpeningPlay play = testsupport::PlayOpening(stand_.Url());
   const OpeningRun::Result& r = play.road;
@@ -160,7 +157,7 @@ TEST_F(OpeningRoad, DISABLED_ALostFirstBattleStillLeadsToTheFinalOne) {
   EXPECT_EQ(TutorialValues(), Strings{std::to_string(kOpeningBits)});
 }
 
-TEST_F(OpeningRoad, DISABLED_ARestartAfterTheFirstBattlePlaysTheOpeningAgain) {
+TEST_F(OpeningRoad, ARestartAfterTheFirstBattlePlaysTheOpeningAgain) {
   Open();
   OpeningRun::Options first;
   first.stopAt = "fade";

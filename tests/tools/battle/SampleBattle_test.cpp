@@ -738,7 +738,7 @@ TEST_F(SampleFolderTest, TheSampleFolderLoadsWhole) {
   ASSERT_TRUE(loaded.ok()) << loaded.error().message;
   const headless::BattleSamples& set = *loaded.value();
   EXPECT_EQ(set.skeletons.size(), 2u);
-  EXPECT_EQ(set.sync.size(), 43u);
+  EXPECT_EQ(set.sync.size(), 48u);
   EXPECT_TRUE(set.constants && set.audios);
   EXPECT_TRUE(set.InitTables().ok());
 }

@@ -108,6 +108,8 @@ void BattleMainWindow::InitalizeAddEventForBattle() {
 }
 
 void BattleMainWindow::OnLeave() {
+  // A closed HUD is initialized for no battle; the next battle's entry initializes it again.
+  IsInitializeUIEnd = false;
   InGameController::OnInitializeUI.remove(this, &BattleMainWindow::HandleInitInGameUI);
   InGameController::OnInitializeComplete.remove(this, &BattleMainWindow::HandleInitStatusSlot);
   InGameController::OnChangeTime.remove(this, &BattleMainWindow::HandleChangeTime);

@@ -89,9 +89,10 @@ void BuildTutorialWindow(engine::SceneObject& root) {
       });
   window->m_skipButton = skip;
 
-  engine::SceneObject* flash = Stretched(root, "FlashBack");
-  StretchedImage(*flash, "White", {1, 1, 1, 0})->raycast_target = false;
-  window->m_flashBackEffect = flash->add_component<TweenImageColor>();
+  // The flash's tween colours the image of its own object, the one drawn over the screen.
+  engine::ui::Image* white = StretchedImage(root, "FlashBack", {1, 1, 1, 0});
+  white->raycast_target = false;
+  window->m_flashBackEffect = white->object().add_component<TweenImageColor>();
 
   engine::SceneObject* super = Stretched(root, "SuperBlock");
   super->add_component<engine::ui::Image>()->color = {0, 0, 0, 1};

@@ -810,11 +810,16 @@ void TutorialWindow::StartOpeningBattle() {
 
 engine::Sequence TutorialWindow::BeginOpeningBattle() {
   // The cover stays over the scene load and until the battle HUD is ready. The first step asks
-  // for the battle's scene a frame later; a HUD of an earlier battle goes with the load.
+  // for the battle's scene a frame later; a HUD of an earlier battle closes with the change
+  // (the same window may open again for the next battle, initialized anew).
   engine::Ref<BattleMainWindow> earlier = BattleMainWindow::Current();
   SetActive(m_superBlock, true);
   co_await engine::next_frame();
-  while (SceneLoading() || earlier.present()) co_await engine::next_frame();
+  for (;;) {
+    const BattleMainWindow* shown = earlier.get();
+    if (!SceneLoading() && (shown == nullptr || !shown->IsInitializeUIEnd)) break;
+    co_await engine::next_frame();
+  }
   co_await engine::next_frame();
   for (;;) {
     BattleMainWindow* hud = BattleMainWindow::Current();
