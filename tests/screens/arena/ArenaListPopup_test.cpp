@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/setup/BattleStageManager.h"
 #include "content/RequestFixture.h"
 #include "content/arena/ArenaManager.h"
 #include "core/TimeManager.h"
@@ -168,6 +169,7 @@ TEST_F(ArenaListPopupTest, OpeningAsksForTheMainDataAndFillsBothPanels) {
     SCOPED_TRACE(c.main);
     Tables(c.unlocked);
     const size_t seen = Sent("/Arena/Main");
+    BattleStageManager::Instance()->SetCurrentStatBonus_My(nullptr);
     ArenaListPopup* popup = Open(c.main);
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(Sent("/Arena/Main"), seen + 1);
@@ -186,6 +188,11 @@ TEST_F(ArenaListPopupTest, OpeningAsksForTheMainDataAndFillsBothPanels) {
     EXPECT_EQ(Shown("World/TopRight"), world);
     EXPECT_EQ(Shown("World/CenterTier"), world);
     if (c.unlocked) EXPECT_EQ(Text("World/LeftPanel/Desc"), c.worldRank);
+    EXPECT_EQ(Text("General/RightPanel/Title"), "ui_localize_hero_total_power");
+    EXPECT_EQ(Text("General/RightPanel/Desc"), "0");
+    EXPECT_EQ(Text("General/Season/Text"), "ui_localize_desc_arena_seasontime");
+    // The player's stat bonus is taken for the deck power before the panels fill.
+    EXPECT_NE(BattleStageManager::Instance()->CurrentStatBonus_My, nullptr);
     popup->GuiBase::OnExit();
   }
 }
