@@ -247,7 +247,7 @@ class EventManager : public Singleton::Component::SingletonComponent<EventManage
   // Manufacture/Enter: the completion state is stored, then the callback.
   void Send_CompleteEnter(std::function<void()> callBack);
 
-  // ---- Event boss and roulette (their pages come later; no red dot until then) ----
+  // ---- Event boss and roulette (no red dot of their own) ----
   bool m_eventBossBattle = false;
   int32_t m_nCurrentBossIndex = 0;
   int32_t m_rouletteFreeCount = 0;

@@ -359,8 +359,7 @@ void AttendancePopupBase::OnExit() {
 }
 
 void AttendancePopup7Day::InitEventPopup(const TableData::TableData_Event& eventData) {
-  EventPopupBase::InitEventPopup(eventData);
-  BindEvent();
+  AttendancePopupBase::InitEventPopup(eventData);
   SetAttendanceData(EventCheckType::DAY);
   SetAttendanceEntity(m_attendanceEntityArray, EventCheckType::DAY);
 }
@@ -372,7 +371,6 @@ void AttendancePopup7Day::SetAttendanceEntity(
   size_t slot = 0;
   for (const auto* row : found->second) {
     if (slot >= entityArray.size()) break;
-    if (AttendanceRules::CheckType(*row) != eventCheckType) continue;
     if (AttendanceEntity* entity = entityArray[slot].get()) entity->InitEntity(*m_eventData, *row);
     ++slot;
   }
@@ -386,8 +384,7 @@ void AttendancePopup7Day::UpdateLeftTime() {
 }
 
 void AttendanceMonthlyPopup::InitEventPopup(const TableData::TableData_Event& eventData) {
-  EventPopupBase::InitEventPopup(eventData);
-  BindEvent();
+  AttendancePopupBase::InitEventPopup(eventData);
   SetAttendanceData(EventCheckType::DAY);
   SetAttendanceData(EventCheckType::CONTINUE);
   SetAttendanceEntity();

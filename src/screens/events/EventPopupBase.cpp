@@ -109,12 +109,7 @@ void EventPopupBase::HandleExpireEvent(const TableData::TableData_Event& eventDa
 void EventPopupBase::OnClickHelp() {
   if (!m_eventData) return;
   const ContentType type = Utils::ParseEnum<ContentType>(m_eventData->ContentsID, ContentType::End);
-  if (type == ContentType::End) return;
-  const auto* help = TableManager::FindContentHelp(type);
-  if (!help) return;
-  if (auto* popup =
-          GuiManager::Instance()->Show<CommonStoryPopup>(GuiManager::ELayerType::Front, true))
-    popup->Init(*help, {}, {}, {});
+  if (type != ContentType::End) CommonStoryPopup::OpenContentHelp(type);
 }
 
 void EventPopupBase::OnExit() {

@@ -7,6 +7,7 @@
 #include "battle/presentation/ButtonSound.h"
 #include "battle/skills/fx/ParticleBase.h"
 #include "core/ResourceManager.h"
+#include "core/Utils_Object.h"
 #include "engine/assets/templates.h"
 #include "engine/media/particles.h"
 #include "engine/tween/jump.h"
@@ -23,10 +24,6 @@ namespace {
 
 constexpr const char* kSingleBoxName = "AtticBox_SkeletonData";
 constexpr const char* kMultiBoxName = "AtticBoxGacha_SkeletonData";
-
-void BoxShown(engine::SceneObject* o, bool shown) {
-  if (o) o->set_active(shown);
-}
 
 // Gives a box skeleton its data when it has none; whether it has data now.
 bool BoxLoad(engine::anim::UiSkeleton* box, bool single) {
@@ -63,8 +60,8 @@ void BoxOpeningPopup::InitPopup(bool single, RewardList rewards) {
   engine::anim::UiSkeleton* multiBox = m_multiSkel.get();
   // A box without its skeleton data is no box animation.
   if (BoxLoad(singleBox, true) && BoxLoad(multiBox, false)) {
-    BoxShown(&singleBox->object(), single);
-    BoxShown(&multiBox->object(), !single);
+    singleBox->object().set_active(single);
+    multiBox->object().set_active(!single);
     m_curSkel = single ? singleBox : multiBox;
   }
   engine::anim::UiSkeleton* box = m_curSkel.get();
@@ -230,8 +227,8 @@ void AtticBuyPopup::RaiseRefresh() { AtticGachaButton::OnRefresh.raise(); }
 void FurnitureGachaResultPopup::RaiseRefresh() { FurnitureGachaButton::OnRefresh.raise(); }
 
 void FurnitureGachaResultPopup::OnPrepared() {
-  for (const auto& ref : m_singleEnables) BoxShown(ref.get(), m_isSingle);
-  for (const auto& ref : m_multiEnables) BoxShown(ref.get(), !m_isSingle);
+  for (const auto& ref : m_singleEnables) Utils::SafeActive(ref, m_isSingle);
+  for (const auto& ref : m_multiEnables) Utils::SafeActive(ref, !m_isSingle);
 }
 
 // ---- Templates ----

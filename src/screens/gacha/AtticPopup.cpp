@@ -7,6 +7,7 @@
 #include "battle/presentation/ButtonSound.h"
 #include "content/gacha/AtticManager.h"
 #include "content/heroes/HeroManager.h"
+#include "core/Utils_Object.h"
 #include "engine/assets/templates.h"
 #include "screens/gacha/AtticBuyPopup.h"
 #include "screens/gacha/GachaCharacter.h"
@@ -24,10 +25,6 @@
 namespace D = ZKShare::Define;
 
 namespace {
-
-void AtticShown(engine::SceneObject* o, bool shown) {
-  if (o) o->set_active(shown);
-}
 
 int32_t LuckyHeroId() { return AtticManager::Instance()->m_luckyHeroId; }
 
@@ -157,7 +154,7 @@ void AtticPopup::InitPopup() {
   SetReddot();
 }
 
-void AtticPopup::SetReddot() { AtticShown(m_reddot.get(), LuckyHeroId() == 0); }
+void AtticPopup::SetReddot() { Utils::SafeActive(m_reddot, LuckyHeroId() == 0); }
 
 void AtticPopup::OnClickHelp() { GachaRooms::OpenHelp(); }
 

@@ -8,6 +8,7 @@
 #include "content/gacha/AtticManager.h"
 #include "content/housing/HousingManager.h"
 #include "core/TimeManager.h"
+#include "core/Utils_Object.h"
 #include "engine/assets/templates.h"
 #include "engine/core/type_registry.h"
 #include "screens/gacha/AtticBuyPopup.h"
@@ -20,14 +21,6 @@
 #include "ui/windows/GuiManager.h"
 
 namespace D = ZKShare::Define;
-
-namespace {
-
-void FurnitureShown(engine::SceneObject* o, bool shown) {
-  if (o) o->set_active(shown);
-}
-
-}  // namespace
 
 void FurnitureRateList(int32_t groupId, RewardList& rewards, std::vector<float>& percents) {
   rewards.clear();
@@ -55,8 +48,8 @@ void FurnitureGachaButton::InitializeButton(bool isSingle) {
 void FurnitureGachaButton::Refresh() {
   InitialzePrice();
   const bool priced = !m_price.empty();
-  FurnitureShown(m_PriceIcon.get() ? &m_PriceIcon->object() : nullptr, priced);
-  FurnitureShown(m_PriceAmount.get() ? &m_PriceAmount->object() : nullptr, priced);
+  Utils::SafeActive(m_PriceIcon, priced);
+  Utils::SafeActive(m_PriceAmount, priced);
   DrawPrice(m_isSingle ? "1" : "10");
 }
 

@@ -38,9 +38,9 @@ void ShowOwnHouseAfterWipe() {
 void InstallHooks() {
   HousingHooks::PlayExitVisitSound = [] { PopupTemplates::PlayUiSound(ButtonSound::Effect_Back); };
   HousingHooks::ReturnToOwnHouse = [] {
-    // The visited house's room objects and bubbles go back to their pool before the wipe.
+    // The visited house's bubbles, then its room objects go back to their pool before the wipe.
+    HousingManager::Instance()->ClearNotifys();
     ObjectPoolManager::Instance()->ReturnAllPoolItems(AssetBundleType::Prefab_UI_Housing);
-    HousingManager::Instance()->m_housingNotifyList.clear();
     UIScreenEffectManager::Instance()->PlayScreenEffect(
         DefineUIScreenEffect::UISCREEN_EFFECT_TYPE::EFFECT_PAGE, DefineUIScreenEffect::WIPE,
         ShowOwnHouseAfterWipe, DefineUIScreenEffect::CALLBACK_TYPE::EVENT);

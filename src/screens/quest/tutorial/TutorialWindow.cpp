@@ -18,6 +18,7 @@
 #include "engine/ui/controls.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/input.h"
+#include "model/DefineScene.h"
 #include "platform/AdjustManager.h"
 #include "platform/DravManager.h"
 #include "screens/battle/hud/BattleMainWindow.h"
@@ -36,15 +37,13 @@ using TutorialScreens::SetActive;
 
 namespace {
 
-constexpr const char* kMainSceneName = "Main";
-constexpr const char* kBattleSceneName = "Battle";
 // The popups a step waits for.
 constexpr const char* kBlockingPopups[] = {"RewardPopup", "LevelupPopup", "NewHeroPopup",
                                            "OptionChangeNickNamePopup", "ConfirmPopup"};
 
 std::string CurrentScene() {
   return TutorialWindowHooks::CurrentSceneName ? TutorialWindowHooks::CurrentSceneName()
-                                               : std::string(kMainSceneName);
+                                               : std::string(DefineScene::MAIN_SCENE);
 }
 
 bool SceneLoading() { return TutorialWindowHooks::IsLoading && TutorialWindowHooks::IsLoading(); }
@@ -242,7 +241,7 @@ engine::Sequence TutorialWindow::UpdateTutorialSequence() {
 
   while (!m_isProcessCheck) {
     if (task->tutorialProcessType == TutorialProcessType::SkillEnable) {
-      if (CurrentScene() == kMainSceneName) {
+      if (CurrentScene() == DefineScene::MAIN_SCENE) {
         m_isProcessCheck = true;
         break;
       }
@@ -355,7 +354,7 @@ void TutorialWindow::HandleClickBackGround() {
     return;
   }
   if (m_tutorialData->tutorialStartType == TutorialStartType::Defeat &&
-      CurrentScene() == kBattleSceneName && TutorialWindowHooks::GotoMainScene) {
+      CurrentScene() == DefineScene::BATTLE_SCENE && TutorialWindowHooks::GotoMainScene) {
     TutorialWindowHooks::GotoMainScene();
   }
   UpdateTutorial();
@@ -783,7 +782,7 @@ void TutorialWindow::EndTutorial(bool isClear) {
   if (m_currTask && !m_currTask->voice.empty())
     AudioManager::Instance()->Stop(TrackPlayType::VOICE);
   if (m_tutorialData && m_tutorialData->tutorialType == TutorialType::OpeningFinalBattle &&
-      CurrentScene() == kBattleSceneName) {
+      CurrentScene() == DefineScene::BATTLE_SCENE) {
     // A tap during the closing presentation ends nothing twice.
     if (!m_finalBattleEnding) {
       m_finalBattleEnding = true;
