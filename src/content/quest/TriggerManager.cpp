@@ -10,6 +10,7 @@
 #include "content/heroes/HeroManager.h"
 #include "content/heroes/ResonanceManager.h"
 #include "content/quest/QuestManager.h"
+#include "content/quest/QuestPackage.h"
 #include "content/quest/UnlockManager.h"
 #include "content/tower/StagetowerManager.h"
 #include "core/Localize.h"
@@ -304,9 +305,5 @@ void TriggerManager::MoveTrigger(const DefineEvent::TriggerData& triggerData) {
   const auto dest =
       Utils::ParseEnum<DefineQuest::MoveContentsType>(row->MoveContentsType, DefineQuest::MoveContentsType::None);
   if (dest == DefineQuest::MoveContentsType::None) return;
-  if (hooks.moveContent) {
-    hooks.moveContent(dest);
-  } else {
-    TriggerLogMove("QuestPackage::MoveContent " + std::string(engine::enum_name(dest)));
-  }
+  QuestPackage::MoveContent(dest);
 }

@@ -5,8 +5,9 @@
 //
 // The rows are grouped by kind once, when first used. The manager also installs the trigger
 // judges' facts and its own answers into DefineEvent::Hooks() when it starts, and removes them
-// when released. The go-to opens windows, which live above this layer: it goes through
-// TriggerMoveHooks, which the trigger screens install; until then every step is logged.
+// when released. The go-to opens windows, which live above this layer: a purchase goes through
+// TriggerMoveHooks, which the trigger screens install (until then every step is logged), any other
+// destination through the quests' move (QuestPackage::MoveContent).
 
 #include <cstdint>
 #include <functional>
@@ -19,7 +20,6 @@
 #include "core/Singleton.h"
 #include "engine/base/shared.h"
 #include "model/content/events/TriggerData.h"
-#include "model/content/quest/DefineQuest.h"
 #include "model/content/shop/DefineCashShop.h"
 #include "tables/rows/ClientConfigTables.h"
 
@@ -34,8 +34,6 @@ struct TriggerMoveHooks {
   // The cash shop on the Front layer, filled on a category and tab.
   std::function<void(DefineCashShop::CashShopCategoryType, DefineCashShop::CashShopTabType)>
       openCashShop;
-  // The content navigation's move to a destination (QuestPackage::MoveContent).
-  std::function<void(DefineQuest::MoveContentsType)> moveContent;
   // The localized title of a quest package (QuestPackage::GetTitle).
   std::function<std::string(const QuestPackage&)> questTitle;
 };
@@ -90,7 +88,7 @@ class TriggerManager : public Singleton::Component::SingletonComponent<TriggerMa
   // boss tries, guild coins and guild room cleaning need a guild; else the content's unlock.
   bool IsUnlock(const DefineEvent::TriggerData& triggerData);
   // Goes to the trigger's destination: the purchase kinds to the cash shop behind the lobby and
-  // the wipe, the others to the row's MoveContentsType.
+  // the wipe, the others to the row's MoveContentsType by QuestPackage::MoveContent.
   void MoveTrigger(const DefineEvent::TriggerData& triggerData);
 
   // The description's key and parameters without resolving them: UsedParam's entries that are

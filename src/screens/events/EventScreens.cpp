@@ -8,7 +8,6 @@
 #include "screens/events/EventPopupBase.h"
 #include "screens/events/EventRoulettePopup.h"
 #include "screens/lobby/LobbySources.h"
-#include "screens/quest/QuestMove.h"
 #include "tables/registry/Event.h"
 #include "ui/widgets/TopMenuBase.h"
 #include "ui/windows/GuiManager.h"
@@ -36,7 +35,6 @@ void EventScreens::Register() {
   // The lobby's boss and roulette buttons and the quests' go-to of the event boss.
   LobbySources::OpenEventBossPopup = [] { EventManager::Instance()->OpenEventBossPopup(); };
   LobbySources::OpenEventRoulettePopup = [] { EventManager::Instance()->OpenEventRoulettePopup(); };
-  QuestMove::OpenEventBossPopup = LobbySources::OpenEventBossPopup;
   TopMenuSources::OpenEventList = [] { EventListPopup::OpenFromLobby(); };
 }
 

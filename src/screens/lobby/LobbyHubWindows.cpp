@@ -3,16 +3,16 @@
 #include <cstdio>
 #include <initializer_list>
 #include <optional>
-#include <string_view>
 #include <utility>
 
 #include "engine/assets/templates.h"
-#include "engine/core/type_registry.h"
 #include "engine/ui/controls.h"
+#include "model/ContentType.h"
 #include "screens/arena/ArenaListPopup.h"
 #include "screens/arena/ArenaRecordPopup.h"
 #include "screens/arena/GeneralArenaPopup.h"
 #include "screens/arena/WorldArenaPopup.h"
+#include "screens/dungeon/stage/DungeonStagePopup.h"
 #include "screens/heroes/growth/RelationScreens.h"
 #include "screens/lobby/LobbySources.h"
 #include "screens/lobby/MainUserWindow.h"
@@ -39,23 +39,29 @@ W* BuildHub(engine::SceneObject& root) {
   return w;
 }
 
+template <class W>
+struct Building {
+  const char* name;
+  void (*press)(W&);
+  // The content whose lock overlay the building carries.
+  ContentType content = ContentType::None;
+};
+
 // The hub's building buttons, each pressing its handler on the hub.
 template <class W>
 void AddBuildings(engine::SceneObject& parent, W& hub,
-                  std::initializer_list<std::pair<const char*, void (*)(W&)>> buildings) {
+                  std::initializer_list<Building<W>> buildings) {
   float y = 400;
-  for (const auto& [name, press] : buildings) {
-    engine::SceneObject* obj = PopupTemplates::Child(parent, name, {0, y}, {160, 80});
+  for (const Building<W>& building : buildings) {
+    engine::SceneObject* obj = PopupTemplates::Child(parent, building.name, {0, y}, {160, 80});
     y -= 90;
     obj->add_component<engine::ui::Image>();
     obj->add_component<engine::ui::Button>()->on_click.add(
-        [w = engine::Ref<W>(&hub), press = press] {
+        [w = engine::Ref<W>(&hub), press = building.press] {
           if (W* h = w.get()) press(*h);
         });
-    // The house carries the housing's lock overlay.
-    if (std::string_view(name) == "House") {
-      UnlockComponent::AddLobbyOverlay(*obj, ContentType::Housing, 160, 80);
-    }
+    if (building.content != ContentType::None)
+      UnlockComponent::AddLobbyOverlay(*obj, building.content, 160, 80);
   }
 }
 
@@ -63,17 +69,6 @@ std::string D2(int64_t v) {
   char buf[24];
   std::snprintf(buf, sizeof buf, "%02lld", static_cast<long long>(v));
   return buf;
-}
-
-// An arena screen on the Front layer, initialized by `init`; logged by its name while it has no
-// window.
-template <class T, class Init>
-void AreaArenaOpen(const char* logged, Init init) {
-  if (T* popup = GuiManager::Instance()->Show<T>(GuiManager::ELayerType::Front, true)) {
-    init(*popup);
-  } else {
-    MainUserWindow::OpenedLog.push_back(logged);
-  }
 }
 
 }  // namespace
@@ -84,18 +79,24 @@ void LobbyWipe(std::function<void()> then) {
       std::move(then), DefineUIScreenEffect::CALLBACK_TYPE::EVENT);
 }
 
-void LobbyOpenLater(const std::string& popup, bool wipe, bool back, std::string logged,
-                    std::string init) {
-  auto open = [popup, back, logged = logged.empty() ? popup : std::move(logged),
-               init = std::move(init)] {
-    const auto layer = back ? GuiManager::ELayerType::Back : GuiManager::ELayerType::Front;
-    GuiBase* shown = GuiManager::Instance()->ShowByKey(popup, layer, true, std::nullopt);
-    if (!shown) {
-      MainUserWindow::OpenedLog.push_back(logged);
-      return;
-    }
-    if (!init.empty() && engine::TypeRegistry::has_method(popup, init))
-      engine::TypeRegistry::invoke(*shown, init, {});
+GuiBase* LobbyShowOrLog(const std::string& popup, const std::string& logged) {
+  GuiBase* shown =
+      GuiManager::Instance()->ShowByKey(popup, GuiManager::ELayerType::Front, true, std::nullopt);
+  if (!shown) MainUserWindow::OpenedLog.push_back(logged);
+  return shown;
+}
+
+void LobbyCallOrLog(const std::function<void()>& open, const std::string& logged) {
+  if (open) {
+    open();
+  } else {
+    MainUserWindow::OpenedLog.push_back(logged);
+  }
+}
+
+void LobbyOpenLater(const std::string& popup, bool wipe, std::string logged) {
+  auto open = [popup, logged = logged.empty() ? popup : std::move(logged)] {
+    LobbyShowOrLog(popup, logged);
   };
   if (wipe) {
     LobbyWipe(open);
@@ -113,13 +114,8 @@ void CampMainWindow::ChangeScrollVerticalPosition(float value) {
 
 void CampMainWindow::OnClickLibrary() {
   LobbyWipe([] {
-    auto* list = dynamic_cast<RelationListPopup*>(GuiManager::Instance()->ShowByKey(
-        "RelationListPopup", GuiManager::ELayerType::Front, true, std::nullopt));
-    if (list) {
-      list->InitializePopup();
-    } else {
-      MainUserWindow::OpenedLog.push_back("RelationListPopup");
-    }
+    LobbyShow<RelationListPopup>("RelationListPopup",
+                                 [](RelationListPopup& p) { p.InitializePopup(); });
   });
 }
 
@@ -138,12 +134,8 @@ void CampMainWindow::OnClickGuild() {
 namespace {
 
 // The content's entry request, then its popup behind the wipe when the reply arrives.
-void EnterThenOpen(const LobbySources::EnterRequest& enter, std::string popup, bool wipe,
-                   std::string logged = {}, std::string init = {}) {
-  Hooks::Call(enter,
-              [popup = std::move(popup), wipe, logged = std::move(logged), init = std::move(init)] {
-                LobbyOpenLater(popup, wipe, false, logged, init);
-              });
+void EnterThenOpen(const LobbySources::EnterRequest& enter, std::string popup) {
+  Hooks::Call(enter, [popup = std::move(popup)] { LobbyOpenLater(popup, true); });
 }
 
 }  // namespace
@@ -156,7 +148,7 @@ void CampMainWindow::OnClickAscension() {
 }
 
 void CampMainWindow::OnClickRankingBoard() {
-  EnterThenOpen(LobbySources::RankBoardEnter, "RankingBoardPopup", true);
+  EnterThenOpen(LobbySources::RankBoardEnter, "RankingBoardPopup");
 }
 
 void CampMainWindow::OnClickStore() {
@@ -169,12 +161,12 @@ void CampMainWindow::OnClickStore() {
 }
 
 void CampMainWindow::OnClickResonating() {
-  EnterThenOpen(LobbySources::ResonanceEnter, "HeroResonatingPopup", true);
+  EnterThenOpen(LobbySources::ResonanceEnter, "HeroResonatingPopup");
 }
 
 void CampMainWindow::OnClick_House() {
   if (!RedDotSources::Ask(RedDotSources::IsUnlockContent, ContentType::Housing)) return;
-  EnterThenOpen(LobbySources::HousingEnter, "HousingPopup", true);
+  EnterThenOpen(LobbySources::HousingEnter, "HousingPopup");
 }
 
 void CampMainWindow::OnClickNobletavern() { Hooks::Call(LobbySources::OpenGachaShop); }
@@ -194,7 +186,7 @@ void CampMainWindow::Register() {
                      {"Ascension", [](C& c) { c.OnClickAscension(); }},
                      {"Library", [](C& c) { c.OnClickLibrary(); }},
                      {"Guild", [](C& c) { c.OnClickGuild(); }},
-                     {"House", [](C& c) { c.OnClick_House(); }}});
+                     {"House", [](C& c) { c.OnClick_House(); }, ContentType::Housing}});
   });
   GuiManager::RegisterWindow<CampMainWindow>();
 }
@@ -210,18 +202,18 @@ void AreaMainWindow::OnClickAreaHeroes(ZKShare::Define::ArenaSubType type, bool 
                                        bool isBattleToArea) {
   using Kind = ZKShare::Define::ArenaSubType;
   auto open = [type, isBattleToArea] {
-    AreaArenaOpen<ArenaListPopup>("ArenaListPopup", [](ArenaListPopup& p) { p.InitializePopup(); });
+    LobbyShow<ArenaListPopup>("ArenaListPopup", [](ArenaListPopup& p) { p.InitializePopup(); });
     if (!isBattleToArea) return;
     if (type == Kind::WORLD)
-      AreaArenaOpen<WorldArenaPopup>("WorldArenaPopup", [](WorldArenaPopup& p) {
+      LobbyShow<WorldArenaPopup>("WorldArenaPopup", [](WorldArenaPopup& p) {
         p.InitializePopup(WorldArenaTapType::Fight);
       });
     if (type == Kind::GENERAL)
-      AreaArenaOpen<GeneralArenaPopup>("GeneralArenaPopup",
-                                       [](GeneralArenaPopup& p) { p.InitializePopup(); });
+      LobbyShow<GeneralArenaPopup>("GeneralArenaPopup",
+                                   [](GeneralArenaPopup& p) { p.InitializePopup(); });
     if (Hooks::Value(FromReplayList, false))
-      AreaArenaOpen<ArenaRecordPopup>("ArenaRecordPopup",
-                                      [type](ArenaRecordPopup& p) { p.InitializePopup(type); });
+      LobbyShow<ArenaRecordPopup>("ArenaRecordPopup",
+                                  [type](ArenaRecordPopup& p) { p.InitializePopup(type); });
   };
   if (showEffect) {
     LobbyWipe(open);
@@ -242,13 +234,18 @@ void AreaMainWindow::OnClickMaze() { Hooks::Call(LobbySources::GotoMazeScene); }
 
 void AreaMainWindow::OnClickBountyBoard() {
   Hooks::Call(LobbySources::BountyEnter, [] {
-    LobbyOpenLater("BountyPopup", false, false, "BountyPopup SOLO");
+    LobbyOpenLater("BountyPopup", false, "BountyPopup SOLO");
     Hooks::Call(LobbySources::BeginTutorial, std::string("JoinBounty"));
   });
 }
 
 void AreaMainWindow::OnClickDungeon() {
-  EnterThenOpen(LobbySources::DungeonEnter, "DungeonStagePopup", true, {}, "InitPopup");
+  Hooks::Call(LobbySources::DungeonEnter, [] {
+    LobbyWipe([] {
+      LobbyShow<DungeonStagePopup>("DungeonStagePopup",
+                                   [](DungeonStagePopup& p) { p.InitPopup(); });
+    });
+  });
 }
 
 void AreaMainWindow::OnClickPveRanking() {

@@ -14,6 +14,7 @@
 
 #include "engine/base/datetime.h"
 #include "engine/core/signal.h"
+#include "engine/core/type_name.h"
 #include "model/define/ServerEnums.h"
 #include "ui/popups/PopupBase.h"
 
@@ -21,11 +22,19 @@ namespace engine::ui {
 class ScrollRect;
 }
 
-// Opens a content's popup by class name (on Front unless told), behind the page wipe when asked,
-// then calls its registered method `init` (when given and registered) to fill it; while the popup
-// has not landed, the log takes `logged` (how it was asked for) or its name.
-void LobbyOpenLater(const std::string& popup, bool wipe, bool back = false, std::string logged = {},
-                    std::string init = {});
+// Shows a content's popup by class name on the Front layer; while it has no window, none, and the
+// log takes `logged` (how it was asked for).
+GuiBase* LobbyShowOrLog(const std::string& popup, const std::string& logged);
+// Popup T on the Front layer, filled by `init`; while T has no window, the log takes `logged`.
+template <class T, class Init>
+void LobbyShow(const std::string& logged, Init init) {
+  if (T* popup = dynamic_cast<T*>(LobbyShowOrLog(engine::type_name<T>(), logged))) init(*popup);
+}
+// Runs a content's opening hook; while the content has not installed it, the log takes `logged`.
+void LobbyCallOrLog(const std::function<void()>& open, const std::string& logged);
+// Opens a content's popup by class name on the Front layer, behind the page wipe when asked;
+// while the popup has not landed, the log takes `logged` (how it was asked for) or its name.
+void LobbyOpenLater(const std::string& popup, bool wipe, std::string logged = {});
 // Plays the page wipe "wipe_black" and runs `then` while the screen is covered.
 void LobbyWipe(std::function<void()> then);
 
@@ -58,7 +67,7 @@ class CampMainWindow : public LobbyMenuWindow<CampMainWindow> {
   void OnClickLibrary();
   // Behind the wipe, the JoinAscend tutorial and the promotion popup.
   void OnClickAscension();
-  void OnClickCart() { LobbyOpenLater("HeroWagonPopup", true, false, "HeroWagonPopup Reset"); }
+  void OnClickCart() { LobbyOpenLater("HeroWagonPopup", true, "HeroWagonPopup Reset"); }
   // The buildings whose contents load their state first: the popup follows the reply.
   void OnClickRankingBoard();
   void OnClickStore();

@@ -31,15 +31,6 @@ void ShowSideButton(const engine::Ref<engine::SceneObject>& obj, bool shown) {
   if (engine::SceneObject* o = obj.get()) o->set_active(shown);
 }
 
-// An event page the event screens open; logged by name until they are installed.
-void LobbyOpenEventPage(const std::function<void()>& open, const char* logged) {
-  if (open) {
-    open();
-  } else {
-    MainUserWindow::OpenedLog.push_back(logged);
-  }
-}
-
 bool SideContentUnlocked(ContentType content) {
   return RedDotSources::Ask(RedDotSources::IsUnlockContent, content);
 }
@@ -92,7 +83,7 @@ void MainButtonWindow::OnClick_GuildWar() {
               GuiManager::Instance()->Show<MainUserWindow>(GuiManager::ELayerType::Front, true)) {
         lobby->InitalizeMenu(static_cast<int32_t>(MainMenuType::CampMainWindow), true);
       }
-      LobbyOpenLater("GuildWarPopup", false, false, "GuildWarPopup::InitPopup");
+      LobbyOpenLater("GuildWarPopup", false, "GuildWarPopup::InitPopup");
     });
   });
 }
@@ -112,20 +103,16 @@ void MainButtonWindow::OnClick_EventBoss() {
     return;
   }
   Hooks::Call(LobbySources::EventEnter, [] {
-    LobbyWipe([] { LobbyOpenEventPage(LobbySources::OpenEventBossPopup, "EventBossPopup"); });
+    LobbyWipe([] { LobbyCallOrLog(LobbySources::OpenEventBossPopup, "EventBossPopup"); });
   });
 }
 
 void MainButtonWindow::OnClick_EventRoulette() {
-  LobbyOpenEventPage(LobbySources::OpenEventRoulettePopup, "EventRoulettePopup");
+  LobbyCallOrLog(LobbySources::OpenEventRoulettePopup, "EventRoulettePopup");
 }
 
 void MainButtonWindow::OnClick_Ads() {
-  if (auto* ads = GuiManager::Instance()->Show<AdsPopup>(GuiManager::ELayerType::Front, true)) {
-    ads->Initialize();
-    return;
-  }
-  MainUserWindow::OpenedLog.push_back("AdsPopup::InitPopup");
+  LobbyShow<AdsPopup>("AdsPopup::InitPopup", [](AdsPopup& ads) { ads.Initialize(); });
 }
 
 void MainButtonWindow::SetEventBossView() {

@@ -9,13 +9,6 @@
 
 namespace QuestLists {
 
-const ZKShare::Define::SQuest* Board(QuestGroupType group) {
-  QuestManager* quests = QuestManager::Instance();
-  if (group == QuestGroupType::DAILY) return quests->m_DailyQuest.get();
-  if (group == QuestGroupType::WEEKLY) return quests->m_WeeklyQuest.get();
-  return nullptr;
-}
-
 bool BoxOpened(const ZKShare::Define::SQuest* board, int32_t position) {
   if (!board || !board->exchanges) return false;
   const auto& opened = *board->exchanges;
@@ -23,10 +16,10 @@ bool BoxOpened(const ZKShare::Define::SQuest* board, int32_t position) {
 }
 
 bool BoxReady(QuestGroupType group, int32_t boxCount) {
-  const ZKShare::Define::SQuest* board = Board(group);
+  const Shared<ZKShare::Define::SQuest> board = QuestManager::Instance()->FindGroupTypeQuest(group);
   if (!board) return false;
   for (int32_t position = 0; position < boxCount; ++position) {
-    if (!BoxOpened(board, position) && BoxNeed(position) <= board->point) return true;
+    if (!BoxOpened(board.get(), position) && BoxNeed(position) <= board->point) return true;
   }
   return false;
 }

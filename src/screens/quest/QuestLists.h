@@ -18,12 +18,10 @@ namespace QuestLists {
 // Progress box at `position` (0-based) needs (position + 1) x 20 quest points.
 constexpr int32_t BoxNeed(int32_t position) { return (position + 1) * 20; }
 
-// The manager's daily or weekly board; none for other kinds or before the first Quest/Enter.
-const ZKShare::Define::SQuest* Board(QuestGroupType group);
 // Whether the board's box at `position` was opened: its exchanges hold position + 1.
 bool BoxOpened(const ZKShare::Define::SQuest* board, int32_t position);
-// Whether one of the first `boxCount` boxes of a daily or weekly board is unopened with its points
-// held; false for other kinds.
+// Whether one of the first `boxCount` boxes of the manager's board of the kind
+// (QuestManager::FindGroupTypeQuest) is unopened with its points held; false without a board.
 bool BoxReady(QuestGroupType group, int32_t boxCount);
 
 // The main tab's lines: for each manager entry in order, the listed package of its Quest row

@@ -14,7 +14,6 @@
 #include "content/heroes/ResonanceManager.h"
 #include "content/pveranking/PveRankingManager.h"
 #include "content/quest/QuestHooks.h"
-#include "content/quest/TriggerManager.h"
 #include "content/quest/UnlockManager.h"
 #include "content/shop/ContentShopManager.h"
 #include "content/tower/StagetowerManager.h"
@@ -60,23 +59,6 @@ void QuestMoveLobby(MainMenuType menu) {
     main->InitalizeMenu(static_cast<int32_t>(menu), true);
 }
 
-// Popup T on the Front layer, initialized by `init`; the lobby's log takes `logged` while the
-// popup has no template.
-template <class T, class Init>
-void QuestMoveShow(const std::string& logged, Init init) {
-  if (T* popup = Gui()->Show<T>(GuiManager::ELayerType::Front, true)) {
-    init(*popup);
-  } else {
-    MainUserWindow::OpenedLog.push_back(logged);
-  }
-}
-
-// A popup that has no class in the client yet, by its key.
-void QuestMoveShowByKey(const std::string& key, const std::string& logged) {
-  if (!Gui()->ShowByKey(key, GuiManager::ELayerType::Front, true, std::nullopt))
-    MainUserWindow::OpenedLog.push_back(logged);
-}
-
 // The content's enter request, then `then` on its reply; a request that has not landed is logged
 // and never replies.
 void QuestMoveSendFirst(const LobbySources::EnterRequest& request, const char* name, Step then) {
@@ -99,8 +81,8 @@ void QuestMoveWipeToLobby(MainMenuType menu, Step then) {
 void QuestMoveArena(ZKShare::Define::ArenaSubType type, bool listFirst) {
   QuestMoveWipeToLobby(MainMenuType::AreaMainWindow, [type, listFirst] {
     if (listFirst)
-      QuestMoveShow<ArenaListPopup>("ArenaListPopup::InitializePopup",
-                                    [](ArenaListPopup& p) { p.InitializePopup(); });
+      LobbyShow<ArenaListPopup>("ArenaListPopup::InitializePopup",
+                                [](ArenaListPopup& p) { p.InitializePopup(); });
     if (auto* area = Gui()->Find<AreaMainWindow>()) area->OnClickAreaHeroes(type, false, true);
   });
 }
@@ -117,8 +99,8 @@ void QuestMoveContentShop(DefineContentShop::ContentShopCategoryType category) {
 
 void QuestMoveGuildMain() {
   GuildManager::Instance()->Send_GuildEnter([] {
-    QuestMoveShow<GuildMainPopup>("GuildMainPopup::InitPopup",
-                                  [](GuildMainPopup& p) { p.InitPopup(); });
+    LobbyShow<GuildMainPopup>("GuildMainPopup::InitPopup",
+                              [](GuildMainPopup& p) { p.InitPopup(); });
     Hooks::Call(LobbySources::BeginTutorial, std::string("JoinGuild"));
   });
 }
@@ -135,8 +117,8 @@ void QuestMoveGuild() {
         QuestMoveGuildMain();
         return;
       }
-      QuestMoveShow<GuildSearchPopup>("GuildSearchPopup::InitPopup",
-                                      [](GuildSearchPopup& p) { p.InitPopup(); });
+      LobbyShow<GuildSearchPopup>("GuildSearchPopup::InitPopup",
+                                  [](GuildSearchPopup& p) { p.InitPopup(); });
       PopupTemplates::PlayUiSound(ButtonSound::Effect_Popup_Open);
       Hooks::Call(LobbySources::BeginTutorial, std::string("JoinGuild"));
     });
@@ -163,7 +145,7 @@ void MoveContent(DefineQuest::MoveContentsType type) {
       FriendManager::Instance()->Send_FriendList([] {
         QuestMoveClear();
         QuestMoveLobby(MainMenuType::CampainMainWindow);
-        QuestMoveShowByKey("FriendPopup", "FriendPopup::InitializePopup");
+        LobbyShowOrLog("FriendPopup", "FriendPopup::InitializePopup");
       });
       return;
     case Move::Drav:
@@ -189,8 +171,8 @@ void MoveContent(DefineQuest::MoveContentsType type) {
         GuildManager::Instance()->Send_GuildEnter([] {
           QuestMoveClear();
           QuestMoveLobby(MainMenuType::CampMainWindow);
-          QuestMoveShow<GuildGeneralBossPopup>("GuildGeneralBossPopup::InitPopup 0",
-                                               [](GuildGeneralBossPopup& p) { p.InitPopup(0); });
+          LobbyShow<GuildGeneralBossPopup>("GuildGeneralBossPopup::InitPopup 0",
+                                           [](GuildGeneralBossPopup& p) { p.InitPopup(0); });
         });
       });
       return;
@@ -207,14 +189,14 @@ void MoveContent(DefineQuest::MoveContentsType type) {
     case Move::Resonance:
       ResonanceManager::Instance()->Send_Enter([] {
         QuestMoveWipeToLobby(MainMenuType::CampMainWindow, [] {
-          QuestMoveShow<HeroResonatingPopup>("HeroResonatingPopup::InitializeWindow",
-                                             [](HeroResonatingPopup& p) { p.InitializeWindow(); });
+          LobbyShow<HeroResonatingPopup>("HeroResonatingPopup::InitializeWindow",
+                                         [](HeroResonatingPopup& p) { p.InitializeWindow(); });
         });
       });
       return;
     case Move::GoddessTemple:
       QuestMoveWipeToLobby(MainMenuType::CampMainWindow, [] {
-        QuestMoveShow<HeroPromotePopup>("HeroPromotePopup", [](HeroPromotePopup&) {});
+        LobbyShow<HeroPromotePopup>("HeroPromotePopup", [](HeroPromotePopup&) {});
       });
       return;
     case Move::Guild:
@@ -223,7 +205,7 @@ void MoveContent(DefineQuest::MoveContentsType type) {
     case Move::Bounty:
       BountyManager::Instance()->Send_BountyEnter([] {
         QuestMoveWipeToLobby(MainMenuType::AreaMainWindow, [] {
-          QuestMoveShow<BountyPopup>("BountyPopup::InitBountyPopup SOLO", [](BountyPopup& p) {
+          LobbyShow<BountyPopup>("BountyPopup::InitBountyPopup SOLO", [](BountyPopup& p) {
             p.InitBountyPopup(DefineBounty::BOUNTY_TYPE::SOLO);
           });
         });
@@ -232,20 +214,20 @@ void MoveContent(DefineQuest::MoveContentsType type) {
     case Move::Dungeon:
       DungeonManager::Instance()->Send_Enter([] {
         QuestMoveWipeToLobby(MainMenuType::AreaMainWindow, [] {
-          QuestMoveShow<DungeonStagePopup>("DungeonStagePopup::InitPopup",
-                                           [](DungeonStagePopup& p) { p.InitPopup(); });
+          LobbyShow<DungeonStagePopup>("DungeonStagePopup::InitPopup",
+                                       [](DungeonStagePopup& p) { p.InitPopup(); });
         });
       });
       return;
     case Move::Community:
       Gui()->Hide("QuestPopup");
-      QuestMoveShow<CommunityPopup>("CommunityPopup::InitializePopup",
-                                    [](CommunityPopup& p) { p.InitializePopup(); });
+      LobbyShow<CommunityPopup>("CommunityPopup::InitializePopup",
+                                [](CommunityPopup& p) { p.InitializePopup(); });
       return;
     case Move::Minigame:
       QuestMoveSendFirst(RaceEnter, "RaceManager::Send_RaceEnter", [] {
         QuestMoveWipeToLobby(MainMenuType::AreaMainWindow, [] {
-          QuestMoveShowByKey("RaceSelectPopup", "RaceSelectPopup::InitializePopup");
+          LobbyShowOrLog("RaceSelectPopup", "RaceSelectPopup::InitializePopup");
         });
       });
       return;
@@ -276,27 +258,23 @@ void MoveContent(DefineQuest::MoveContentsType type) {
       if (!QuestMoveUnlocked(ContentType::Housing)) return;
       QuestMoveSendFirst(LobbySources::HousingEnter, "HousingManager::Send_Enter", [] {
         QuestMoveWipeToLobby(MainMenuType::CampMainWindow,
-                             [] { QuestMoveShowByKey("HousingPopup", "HousingPopup::InitPopup"); });
+                             [] { LobbyShowOrLog("HousingPopup", "HousingPopup::InitPopup"); });
       });
       return;
     case Move::Ability:
       if (!QuestMoveUnlocked(ContentType::Ability)) return;
       QuestMoveWipeToLobby(MainMenuType::CampMainWindow, [] {
-        QuestMoveShow<HeroResonatingPopup>("HeroResonatingPopup::InitializeWindow",
-                                           [](HeroResonatingPopup& p) { p.InitializeWindow(); });
+        LobbyShow<HeroResonatingPopup>("HeroResonatingPopup::InitializeWindow",
+                                       [](HeroResonatingPopup& p) { p.InitializeWindow(); });
         const int32_t hero = DataStorage::DATA_ABILITY::GetSelecHeroTableId();
-        QuestMoveShow<AbilityPopup>("AbilityPopup::InitPopup " + std::to_string(hero),
-                                    [hero](AbilityPopup& p) { p.InitPopup(hero); });
+        LobbyShow<AbilityPopup>("AbilityPopup::InitPopup " + std::to_string(hero),
+                                [hero](AbilityPopup& p) { p.InitPopup(hero); });
       });
       return;
     case Move::EventBoss:
       EventManager::Instance()->Send_EventEnter([] {
         QuestMoveWipeToLobby(MainMenuType::CampainMainWindow, [] {
-          if (OpenEventBossPopup) {
-            OpenEventBossPopup();
-          } else {
-            MainUserWindow::OpenedLog.push_back("EventManager::OpenEventBossPopup");
-          }
+          LobbyCallOrLog(LobbySources::OpenEventBossPopup, "EventManager::OpenEventBossPopup");
         });
       });
       return;
@@ -305,9 +283,6 @@ void MoveContent(DefineQuest::MoveContentsType type) {
   }
 }
 
-void Register() {
-  QuestHooks::MoveContent = MoveContent;
-  TriggerManager::MoveHooks().moveContent = MoveContent;
-}
+void Register() { QuestHooks::MoveContent = MoveContent; }
 
 }  // namespace QuestMove

@@ -17,12 +17,10 @@ namespace QuestMove {
 
 // RaceManager::Send_RaceEnter: loads the race's state; the callback runs on success.
 inline std::function<void(std::function<void()>)> RaceEnter;
-// EventManager::OpenEventBossPopup: the running boss event's popup.
-inline std::function<void()> OpenEventBossPopup;
 
 void MoveContent(DefineQuest::MoveContentsType type);
 
-// Installs the move as QuestPackage::MoveContent's and as the trigger missions' go-to.
+// Installs the move as QuestPackage::MoveContent's, which the trigger missions' go-to also takes.
 void Register();
 
 }  // namespace QuestMove

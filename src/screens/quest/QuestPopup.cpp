@@ -140,7 +140,7 @@ void QuestProgressEntity::HideReward() {
 
 void QuestProgress::InitializeProgress(QuestGroupType type) {
   m_eQuestType = type;
-  const ZKShare::Define::SQuest* board = QuestLists::Board(type);
+  const Shared<ZKShare::Define::SQuest> board = QuestManager::Instance()->FindGroupTypeQuest(type);
   const int32_t point = board ? board->point : 0;
   if (LocalizeString* text = m_CurrentPoint.get()) text->SetCustomText(std::to_string(point));
   if (engine::ui::Slider* bar = m_PointSlider.get())
@@ -155,7 +155,7 @@ void QuestProgress::InitializeProgress(QuestGroupType type) {
     if (i >= curQuestPackage.size()) continue;
     const auto position = static_cast<int32_t>(i);
     box->InitializeEntity(type, position, curQuestPackage[i], point, QuestLists::BoxNeed(position),
-                          QuestLists::BoxOpened(board, position));
+                          QuestLists::BoxOpened(board.get(), position));
   }
   StartTimer();
 }
@@ -292,16 +292,7 @@ void QuestMainSubWindow::InitializeWindow(bool scrollToTop) {
   list->eventItemUpdate = [this](int32_t index, QuestGeneralEntity* row) {
     if (!row || index < 0 || index >= static_cast<int32_t>(curStepQuestList.size())) return;
     const QuestPackage& package = curStepQuestList[static_cast<size_t>(index)];
-    ZKShare::Define::SMainQuest* entry = nullptr;
-    if (const auto& lines = QuestManager::Instance()->m_MainQuest) {
-      for (const auto& line : *lines) {
-        if (line && line->index == package.QuestParent.Index) {
-          entry = line.get();
-          break;
-        }
-      }
-    }
-    row->InitializeEntity(index, package, entry);
+    row->InitializeEntity(index, package, QuestMainEntry(package.QuestParent.Index));
   };
   list->TryListUpdate(static_cast<int32_t>(curStepQuestList.size()));
   if (scrollToTop) list->SelectedItemIndex(0);

@@ -24,10 +24,7 @@ int32_t QuestSortHigher(float x, float y) {
 }  // namespace
 
 int32_t QuestBoardScore(QuestGroupType group, int32_t index) {
-  QuestManager* quests = QuestManager::Instance();
-  const auto& board = group == QuestGroupType::DAILY    ? quests->m_DailyQuest
-                      : group == QuestGroupType::WEEKLY ? quests->m_WeeklyQuest
-                                                        : quests->m_DailyEventQuest;
+  const Shared<ZKShare::Define::SQuest> board = QuestManager::Instance()->FindGroupTypeQuest(group);
   if (!board || !board->list) return 0;
   for (const auto& row : *board->list) {
     if (row && row->index == index) return row->score;
@@ -35,7 +32,7 @@ int32_t QuestBoardScore(QuestGroupType group, int32_t index) {
   return 0;
 }
 
-const ZKShare::Define::SMainQuest* QuestMainEntry(int32_t index) {
+ZKShare::Define::SMainQuest* QuestMainEntry(int32_t index) {
   const auto& lines = QuestManager::Instance()->m_MainQuest;
   if (!lines) return nullptr;
   for (const auto& line : *lines) {

@@ -16,11 +16,11 @@ namespace ZKShare::Define {
 struct SMainQuest;
 }
 
-// The score of a daily or weekly quest (a Quest row Index) on its board; 0 without a row or
-// board, below 0 once claimed.
+// The score of a daily or weekly quest (a Quest row Index) on its board
+// (QuestManager::FindGroupTypeQuest); 0 without a row or board, below 0 once claimed.
 int32_t QuestBoardScore(QuestGroupType group, int32_t index);
 // The manager's main quest entry of a main quest line (a Quest row Index); none without one.
-const ZKShare::Define::SMainQuest* QuestMainEntry(int32_t index);
+ZKShare::Define::SMainQuest* QuestMainEntry(int32_t index);
 
 // The daily (weekly) board's order.
 class Sort_QuestBoardCompare {

@@ -18,6 +18,7 @@
 
 #include "content/campaign/StageManager.h"
 #include "content/guild/GuildManager.h"
+#include "content/quest/QuestHooks.h"
 #include "content/quest/QuestPackage.h"
 #include "core/Localize.h"
 #include "support/ClockFixture.h"
@@ -43,6 +44,7 @@ class TriggerRows : public testsupport::ClockWorld {
   }
   void TearDown() override {
     TriggerManager::MoveHooks() = {};
+    QuestHooks::MoveContent = nullptr;
     ClockWorld::TearDown();
     DefineEvent::Hooks() = {};
   }
@@ -267,7 +269,7 @@ TEST_F(TriggerRows, TheGoToTakesPurchasesToTheShopAndOthersToTheirDestination) {
     seen.push_back("shop " + std::string(engine::enum_name(category)) + " " +
                    std::string(engine::enum_name(tab)));
   };
-  hooks.moveContent = [&seen](DefineQuest::MoveContentsType dest) {
+  QuestHooks::MoveContent = [&seen](DefineQuest::MoveContentsType dest) {
     seen.push_back("move " + std::string(engine::enum_name(dest)));
   };
   const struct {

@@ -16,7 +16,6 @@
 #include "screens/events/EventRoulettePopup.h"
 #include "screens/events/EventScreens.h"
 #include "screens/lobby/LobbySources.h"
-#include "screens/quest/QuestMove.h"
 
 namespace {
 
@@ -35,7 +34,6 @@ class EventHostPages : public eventscreentest::EventScreenTest {
   void TearDown() override {
     EventBossPopup::InMainScene = nullptr;
     LobbySources::OpenEventBossPopup = LobbySources::OpenEventRoulettePopup = nullptr;
-    QuestMove::OpenEventBossPopup = nullptr;
     EventManager::Instance()->SetCurrEventBossData(0, nullptr);
     EventScreenTest::TearDown();
   }
@@ -67,7 +65,6 @@ TEST_F(EventHostPages, TheBossPageOpensInTheHostAndKeepsItsEventAsTheCurrentBoss
   Boss("2024-03-05 00:00:00");
   Start();
   ASSERT_TRUE(LobbySources::OpenEventBossPopup);
-  ASSERT_TRUE(QuestMove::OpenEventBossPopup);
   LobbySources::OpenEventBossPopup();
   auto* page = ShownPage<EventBossPopup>();
   ASSERT_NE(page, nullptr);

@@ -19,9 +19,11 @@
 #include "content/tower/StagetowerManager.h"
 #include "engine/assets/templates.h"
 #include "engine/ui/driver.h"
+#include "model/content/events/TriggerData.h"
 #include "screens/heroes/growth/HeroPromotePopup.h"
 #include "screens/lobby/LobbySources.h"
 #include "screens/lobby/MainUserWindow.h"
+#include "tables/rows/ClientConfigTables.h"
 #include "ui/popups/PopupTemplates.h"
 #include "ui/popups/ServicePopups.h"
 #include "ui/popups/ToastMessagePopup.h"
@@ -38,7 +40,11 @@ class QuestMoveTest : public uitest::LobbyServerTest {
  protected:
   void SetUp() override {
     LobbyServerTest::SetUp();
-    StartLobby();
+    // A trigger mission whose go-to leads to the heroes.
+    StartLobby([](TableData::TableGroup& g) {
+      auto row = registrytest::AddRow(g.TriggerDataTable);
+      row->Trigger = "USER_LEVEL", row->MoveContentsType = "Hero";
+    });
     ASSERT_TRUE(UIScreenEffectManager::Instance()->Initialize());
     PopupTemplates::RegisterCommonPopups();
     QuestMove::Register();
@@ -52,8 +58,10 @@ class QuestMoveTest : public uitest::LobbyServerTest {
   void TearDown() override {
     TowerHooks::OpenTowerScreen = nullptr;
     LobbySources::GotoMazeScene = nullptr;
+    LobbySources::OpenEventBossPopup = nullptr;
     QuestHooks::MoveContent = nullptr;
     TriggerManager::MoveHooks() = {};
+    DefineEvent::Hooks() = {};
     LobbyServerTest::TearDown();
   }
   // Nothing shown and nothing logged, as before a move.
@@ -143,7 +151,7 @@ TEST_F(QuestMoveTest, EachDestinationSendsWipesAndOpensInItsOrder) {
         "UI/Popup/ArenaRecordPopup", "UI/Popup/PveRankingPopup", "UI/Popup/DungeonStagePopup",
         "UI/Popup/BountyPopup", "UI/Popup/ContentShopPopup", "UI/Popup/CashShopPopup"})
     engine::TemplateRegistry::remove(name);
-  QuestMove::OpenEventBossPopup = nullptr;
+  LobbySources::OpenEventBossPopup = nullptr;
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(engine::enum_name(c.move)));
     Reset();
@@ -161,6 +169,18 @@ TEST_F(QuestMoveTest, EachDestinationSendsWipesAndOpensInItsOrder) {
     EXPECT_EQ(PathsSince(before), c.sent);
     if (c.shown) EXPECT_TRUE(GuiManager::Instance()->IsShowExistGUI(c.shown));
   }
+}
+
+TEST_F(QuestMoveTest, TheEventBossMoveOpensTheLobbysBossPageOnTheCampaignMenu) {
+  LobbySources::OpenEventBossPopup = [] { MainUserWindow::OpenedLog.push_back("boss page"); };
+  Reset();
+  QuestPackage::MoveContent(Move::EventBoss);
+  Done();
+  EXPECT_TRUE(MainUserWindow::OpenedLog.empty());  // not before the wipe
+  Wipe();
+  Done();
+  EXPECT_EQ(Lobby(), "CampainMainWindow");
+  EXPECT_EQ(MainUserWindow::OpenedLog, Texts{"boss page"});
 }
 
 TEST_F(QuestMoveTest, ARefusedEnterRequestEndsTheMoveBeforeAnythingIsHidden) {
@@ -264,9 +284,9 @@ TEST_F(QuestMoveTest, TheGachaAndGuildMovesByTheirGuildState) {
 }
 
 TEST_F(QuestMoveTest, ATriggerMissionGoesThroughTheSameMove) {
+  ASSERT_TRUE(TriggerManager::Instance()->Initialize());
   Reset();
-  ASSERT_TRUE(TriggerManager::MoveHooks().moveContent);
-  TriggerManager::MoveHooks().moveContent(Move::Hero);
+  DefineEvent::TriggerData("USER_LEVEL", {}).MoveTrigger();
   EXPECT_EQ(Lobby(), "HeroMainWindow");
 }
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "../lobby/LobbyServerWorld.h"
+#include "content/quest/QuestHooks.h"
 #include "content/quest/TriggerManager.h"
 #include "core/Localize.h"
 #include "engine/assets/templates.h"
@@ -63,7 +64,7 @@ class TriggerMissionRows : public uitest::LobbyServerTest {
     ASSERT_TRUE(UIScreenEffectManager::Instance()->Initialize());
     ASSERT_TRUE(TriggerManager::Instance()->Initialize());
     TriggerMissionEntity::Register();
-    TriggerManager::MoveHooks().moveContent = [this](DefineQuest::MoveContentsType dest) {
+    QuestHooks::MoveContent = [this](DefineQuest::MoveContentsType dest) {
       moves.push_back(std::string(engine::enum_name(dest)));
     };
     engine::SceneObject* canvas = &GuiManager::Instance()->frontCanvas->object();
@@ -75,6 +76,7 @@ class TriggerMissionRows : public uitest::LobbyServerTest {
   }
   void TearDown() override {
     TriggerManager::MoveHooks() = {};
+    QuestHooks::MoveContent = nullptr;
     Localize::SetLookup(nullptr);
     LobbyServerTest::TearDown();
     DefineEvent::Hooks() = {};

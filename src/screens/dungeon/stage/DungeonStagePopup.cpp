@@ -272,7 +272,6 @@ void DungeonStagePopup::OnExit() {
 void DungeonStagePopup::Register() {
   engine::TemplateRegistry::add(kDungeonStageRow, BuildDungeonStageRow);
   engine::TemplateRegistry::add("UI/Popup/DungeonStagePopup", BuildDungeonStagePopup);
-  GuiManager::RegisterWindow<DungeonStagePopup>().method("InitPopup",
-                                                         &DungeonStagePopup::InitPopup);
+  GuiManager::RegisterWindow<DungeonStagePopup>();
   DungeonStageInfoPopup::Register();
 }

@@ -1,12 +1,12 @@
 // The tutorial's target finders, one per button type, each on the class of the screen that shows
 // it. "From the last" walks the scene's objects of the kind from the last to the first; inactive
 // objects are never examined.
-#include <charconv>
 #include <string>
 #include <vector>
 
 #include "content/campaign/StageManager.h"
 #include "content/quest/tutorial/TutorialData.h"
+#include "engine/base/strings.h"
 #include "engine/core/world.h"
 #include "screens/battle/world/UnitStatusBar.h"
 #include "screens/bounty/BountyDispatchPopup.h"
@@ -22,12 +22,7 @@
 namespace {
 
 // The whole text as a decimal number; 0 when empty or not a number.
-int32_t ParseId(const std::string& name) {
-  int32_t value = 0;
-  const char* end = name.data() + name.size();
-  auto [ptr, ec] = std::from_chars(name.data(), end, value);
-  return ec == std::errc() && ptr == end ? value : 0;
-}
+int32_t ParseId(const std::string& name) { return engine::parse_int32(name).value_or(0); }
 
 template <class T>
 std::vector<T*> Active() {

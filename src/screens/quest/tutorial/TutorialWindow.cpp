@@ -14,6 +14,7 @@
 #include "core/Utils_Text.h"
 #include "core/Utils_Transform.h"
 #include "engine/base/log.h"
+#include "engine/base/strings.h"
 #include "engine/core/world.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/event_system.h"
@@ -118,14 +119,7 @@ void TutorialWindow::RotateChatDestinations(std::vector<engine::ui::Vec2>& desti
 
 std::string TutorialWindow::WorldBossInfoText(const std::string& text, bool isOpen,
                                               int32_t stepId) {
-  std::vector<std::string> parts;
-  size_t begin = 0;
-  for (;;) {
-    const size_t end = text.find(';', begin);
-    parts.push_back(text.substr(begin, end == std::string::npos ? std::string::npos : end - begin));
-    if (end == std::string::npos) break;
-    begin = end + 1;
-  }
+  const std::vector<std::string> parts = engine::split(text, ';');
   const int64_t index = static_cast<int64_t>(stepId) - 1;
   if (isOpen && index >= 0 && index < static_cast<int64_t>(parts.size()))
     return parts[static_cast<size_t>(index)];
