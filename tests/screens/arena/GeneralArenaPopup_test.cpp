@@ -135,7 +135,8 @@ TEST_F(GeneralArenaPopupTest, OpeningEntersAndListsTheRankersWithTheOwnRow) {
     EXPECT_EQ(mine->m_nRank, c.ownPlace);
     EXPECT_EQ(mine->m_strFloor, "1500");
     EXPECT_EQ(mine->m_strIconName, GeneralArenaPopup::kPointIcon);
-    EXPECT_EQ(mine->m_Power->GetText(), RankBoardRankEntity::PowerText(12345));
+    // The deck power of the reply, shortened: 12 345 reads "12K".
+    EXPECT_EQ(mine->m_Power->GetText(), "12K");
     EXPECT_EQ(tutorials, Strings{"JoinArena"});
     tutorials.clear();
     popup->OnExit();
@@ -184,7 +185,7 @@ TEST_F(GeneralArenaPopupTest, SavingTheDefenceDeckWhileOpenEntersAgain) {
   ASSERT_TRUE(Tap(2));
   const size_t before = game_.requests().size();
   Answer(Area::Arena, Action::UpdateDeck, "");
-  Answer(Area::Arena, Action::Enter, std::string(kRankers) + R"(,"myrank":4,"mycp":2500)");
+  Answer(Area::Arena, Action::Enter, std::string(kRankers) + R"(,"myrank":4,"mycp":2500000)");
   ASSERT_TRUE(drv::click("Front/HeroTroopPopup_New/Save"));
   Done();
   tick();
@@ -192,7 +193,7 @@ TEST_F(GeneralArenaPopupTest, SavingTheDefenceDeckWhileOpenEntersAgain) {
   tick();
   EXPECT_EQ(PathsSince(before), (Strings{"/Arena/UpdateDeck", "/Arena/Enter"}));
   EXPECT_EQ(Rows(*popup), (Strings{"1 Alpha", "2 Beta"}));
-  EXPECT_EQ(popup->m_MyRankEntity->m_Power->GetText(), RankBoardRankEntity::PowerText(2500));
+  EXPECT_EQ(popup->m_MyRankEntity->m_Power->GetText(), "2500K");
 }
 
 TEST_F(GeneralArenaPopupTest, TheButtonsOpenTheirScreens) {
