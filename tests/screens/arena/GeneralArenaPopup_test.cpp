@@ -23,7 +23,6 @@
 #include "screens/arena/WorldArenaPopup.h"
 #include "screens/lobby/LobbySources.h"
 #include "screens/shop/ContentShopPopup.h"
-#include "support/DecodeJson.h"
 #include "tables/rows/ContentShopSkinVoiceTables.h"
 #include "tables/rows/SystemTables.h"
 #include "ui/popups/PopupTemplates.h"
@@ -159,10 +158,7 @@ TEST_F(GeneralArenaPopupTest, APlayerWithoutAChosenNicknameIsAskedForOneOnEnteri
     SCOPED_TRACE(nickfree);
     asked = 0;
     // The flag as the account's first state brings it.
-    AccountManager::Instance()->OnCallbackAccountFirst(
-        testsupport::Decode<ServerProtocol::ResAccountFirst>(
-            std::string(R"({"result":0,"nickfree":)") + (nickfree ? "true" : "false") + "}"),
-        nullptr, nullptr);
+    arenatest::FirstDataNickFree(nickfree);
     GeneralArenaPopup* popup = Open();
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(asked, nickfree ? 1 : 0);

@@ -30,7 +30,6 @@
 #include "screens/options/OptionChangeNickNamePopup.h"
 #include "screens/shop/BuyConfirmPopup.h"
 #include "support/AudioClips.h"
-#include "support/DecodeJson.h"
 #include "support/ShownRows.h"
 #include "support/TableGroups.h"
 #include "support/net/LoopbackGameServer.h"
@@ -280,10 +279,7 @@ TEST_F(WorldArenaPopupTest, EnteringBeginsTheJoinTutorialAndAsksForTheFreeNickna
   for (bool nickfree : {false, true}) {
     SCOPED_TRACE(nickfree);
     tutorials = 0;
-    AccountManager::Instance()->OnCallbackAccountFirst(
-        testsupport::Decode<ServerProtocol::ResAccountFirst>(
-            std::string(R"({"result":0,"nickfree":)") + (nickfree ? "true" : "false") + "}"),
-        nullptr, nullptr);
+    arenatest::FirstDataNickFree(nickfree);
     Done();
     WorldArenaPopup* popup = Open(Enter(6, 0, ""));
     ASSERT_NE(popup, nullptr);
