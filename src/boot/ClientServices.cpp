@@ -152,6 +152,7 @@
 #include "screens/lobby/RedDotSources.h"
 #include "screens/mail/MailPopup.h"
 #include "screens/mercenary/MercenaryPopups.h"
+#include "screens/options/OptionChangeNickNamePopup.h"
 #include "screens/pveranking/PveRankingPopup.h"
 #include "screens/quest/ContentUnlockMessagePopup.h"
 #include "screens/quest/QuestMove.h"
@@ -457,6 +458,13 @@ void Install() {
   GeneralArenaPopup::Register();
   GeneralArenaRewardPopup::Register();
   ArenaListHooks::IsTutorialPlaying = [] { return TutorialManager::Instance()->IsPlaying(); };
+  // The arena screens' nickname popup in its forced form while the free change is unused, and
+  // the world arena's join tutorial.
+  OptionChangeNickNamePopup::Register();
+  WorldArenaScreenHooks::OpenForcedNicknamePopup = [] { OptionChangeNickNamePopup::Open(true); };
+  WorldArenaScreenHooks::BeginJoinWorldArenaTutorial = [] {
+    TutorialManager::Instance()->BeginTutorial(TutorialStartType::JoinWorldArena);
+  };
   // The return from a replay chosen from the records reopens the records too.
   AreaMainWindow::FromReplayList = [] {
     return BattleStageManager::Instance()->CurrentBattleState_Origin ==

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +13,7 @@
 #include "boot/ClientServices.h"
 #include "boot/GameManager.h"
 #include "boot/GameSceneManager.h"
+#include "boot/RecordingTutorialUi.h"
 #include "boot/loading/LoadTaskManager.h"
 #include "content/quest/tutorial/TutorialManager.h"
 #include "core/Localize.h"
@@ -75,30 +75,10 @@ TEST_F(ClientBattleResult, TheBoxShowsItsKeysOnTheFrontLayerAndPassesTheAnswer) 
   EXPECT_EQ(answers, 1);
 }
 
-// A tutorial screen stand-in: the fade-outs and windows it was asked for.
-class FadeRecordingUi final : public TutorialUi {
- public:
-  engine::SceneObject* CreateWindow(engine::SceneObject& parent, const std::string& name) override {
-    trace.push_back("window " + name);
-    return engine::create_object(name, &parent);
-  }
-  void BeginWindow(engine::SceneObject&, const std::shared_ptr<TutorialData>& t) override {
-    trace.push_back("begin " + std::to_string(t->tutorialIndex));
-  }
-  engine::SceneObject* CreateDialog(bool) override { return nullptr; }
-  engine::SceneObject* CreateFadeOut(float time) override {
-    trace.push_back("fade " + std::to_string(static_cast<int>(time * 1000)));
-    return engine::create_object("TutorialFadeOut");
-  }
-  void ToggleAutoBattle() override {}
-  void ShowUnlockMessage(std::deque<std::string>, const std::string&, float) override {}
-  std::vector<std::string> trace;
-};
-
 // The battle end's tutorial steps reach the tutorial manager: the game-over event, the defeat
 // tutorial, and the fade to the next opening battle but during the final opening battle.
 TEST_F(ClientBattleResult, TheBattleEndsTutorialStepsReachTheTutorialManager) {
-  auto ui = std::make_shared<FadeRecordingUi>();
+  auto ui = std::make_shared<boottest::RecordingTutorialUi>();
   TutorialManager::SetUi(ui);
   TutorialManager* tutorials = TutorialManager::Instance();
   auto defeat = std::make_shared<TutorialData>();

@@ -2,8 +2,9 @@
 // and both panels (ranks, power, the locked world panel), a tap in a settlement break (the box
 // with the rest, nothing opened), a playing tutorial opening the arena anyway, the world panel
 // opening the world arena screen, the area window's arena button opening the list behind the
-// wipe, and the mailbox asked at the end of the world arena's day and
-// of the general season on the manual clock.
+// wipe, the mailbox asked at the end of the world arena's day and of the general season on the
+// manual clock, the general panel's power of the defence deck shortened, and the panels' pictures
+// from the arena's texture bundle.
 
 #include "screens/arena/ArenaListPopup.h"
 
@@ -11,15 +12,21 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "account/StatusEnvironment.h"
 #include "battle/setup/BattleStageManager.h"
 #include "content/RequestFixture.h"
 #include "content/arena/ArenaManager.h"
+#include "content/heroes/HeroManager.h"
+#include "core/AssetBundleManager.h"
 #include "core/TimeManager.h"
+#include "engine/assets/asset_bundle.h"
 #include "engine/assets/templates.h"
 #include "engine/ui/driver.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/input.h"
 #include "net/NetTestSupport.h"
 #include "screens/arena/ArenaSeasonTables.h"
@@ -30,6 +37,7 @@
 #include "screens/lobby/LobbyHubWindows.h"
 #include "support/AudioClips.h"
 #include "support/TableGroups.h"
+#include "support/TempPaths.h"
 #include "support/net/LoopbackGameServer.h"
 #include "tables/TableManager.h"
 #include "tables/rows/QuestTables.h"
@@ -69,6 +77,7 @@ class ArenaListPopupTest : public contenttest::RequestTestOn<nettest::NetTest> {
     ArenaListHooks::IsTutorialPlaying = nullptr;
     ArenaHooks::ShowWorldArenaNewRecord = nullptr;
     TroopEditorServices::ReopenWorldArenaFight = nullptr;
+    StatusEnvironment::TotalPowerHero = nullptr;
     GuiManager::ClearAll();
     RequestTestOn::TearDown();
   }
@@ -338,6 +347,95 @@ TEST_F(ArenaListPopupTest, TheMailboxIsAskedAtTheDayAndTheSeasonEnds) {
   for (int i = 0; i < 35; ++i) world().tick();
   Done();
   EXPECT_EQ(Sent("/Mail/Inbox"), 3u);
+}
+
+TEST_F(ArenaListPopupTest, TheGeneralPanelShowsTheDefenceDecksPowerShortened) {
+  // Each hero's power is its level in thousands; the deck holds heroes by id, 0 for a free place.
+  StatusEnvironment::TotalPowerHero = [](const Shared<D::SHero>& hero, const D::SStatBonus&,
+                                         int32_t) {
+    return hero ? int64_t{hero->level} * 1000 : int64_t{0};
+  };
+  auto roster = MakeSharedList<Shared<D::SHero>>();
+  for (auto [id, level] : {std::pair{1, 9}, {2, 4}, {3, 12000}, {4, 345}}) {
+    auto hero = std::make_shared<D::SHero>();
+    hero->heroid = id;
+    hero->tableid = 100 + id;
+    hero->level = level;
+    roster->push_back(hero);
+  }
+  HeroManager::Instance()->SetHeroList(roster);
+  const struct {
+    std::vector<int32_t> deck;
+    const char* power;
+  } cases[] = {
+      {{0, 0, 0, 0, 0}, "0"},     // an empty deck
+      {{1, 0, 0, 0, 0}, "9000"},  // four digits stay as they are
+      {{1, 2, 0, 0, 0}, "13K"},   // 13 000
+      {{3, 4, 0, 0, 0}, "12M"},   // 12 345 000
+      {{1, 2, 3, 4, 0}, "12M"},   // 12 358 000
+      {{0, 0, 9, 0, 0}, "0"},     // a hero no longer owned counts nothing
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.power);
+    ArenaManager::Instance()->SetArenaDeck(c.deck);
+    ArenaListPopup* popup = Open(R"("rank":3,"tier":3,"worldrank":5)");
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(Text("General/RightPanel/Desc"), c.power);
+    popup->GuiBase::OnExit();
+    world().tick();
+  }
+}
+
+// The arena list with the arena's texture bundle shipped: each panel draws its own picture.
+class ArenaListPicturesTest : public ArenaListPopupTest {
+ protected:
+  void SetUp() override {
+    temp_.emplace();
+    ArenaListPopupTest::SetUp();
+  }
+  void TearDown() override {
+    ArenaListPopupTest::TearDown();
+    temp_.reset();
+  }
+  // A picture atlas of one sprite of that name.
+  static engine::BundleFile Picture(const char* name) {
+    return {name, "spriteatlas", "png",
+            std::string(R"({"sprites": [{"name": ")") + name + R"(", "rect": [0, 0, 900, 600]}]})"};
+  }
+  void ShipArenaTextures(const std::vector<engine::BundleFile>& files) {
+    ASSERT_TRUE(engine::pack_bundle(
+                    temp_->paths().shipped / "AssetBundle" /
+                        AssetBundleManager::GetBundleName(AssetBundleType::Texture_Arena, {"png"}),
+                    files)
+                    .ok());
+  }
+  static std::string PictureOf(const std::string& panel) {
+    engine::SceneObject* o = drv::find(kListFrame + panel);
+    engine::ui::Image* image = o ? o->get_component<engine::ui::Image>() : nullptr;
+    if (!image) return "no image";
+    return image->sprite ? engine::ui::strip_clone(image->sprite->name) : std::string("none");
+  }
+  std::optional<testsupport::TempPaths> temp_;
+};
+
+TEST_F(ArenaListPicturesTest, EachPanelDrawsItsPictureFromTheArenaTextures) {
+  ShipArenaTextures({Picture("Arena_List1"), Picture("Arena_List2")});
+  ArenaListPopup* popup = Open(R"("rank":3,"tier":3,"worldrank":5)");
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(PictureOf("General"), "Arena_List1");
+  EXPECT_EQ(PictureOf("World"), "Arena_List2");
+  // Drawn again on the next initialization, each still its own.
+  popup->Initialize();
+  EXPECT_EQ(PictureOf("General"), "Arena_List1");
+  EXPECT_EQ(PictureOf("World"), "Arena_List2");
+}
+
+TEST_F(ArenaListPicturesTest, APanelWhosePictureIsMissingDrawsNone) {
+  ShipArenaTextures({Picture("Arena_List1")});
+  ArenaListPopup* popup = Open(R"("rank":3,"tier":3,"worldrank":5)");
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(PictureOf("General"), "Arena_List1");
+  EXPECT_EQ(PictureOf("World"), "none");
 }
 
 }  // namespace

@@ -1,15 +1,19 @@
 #pragma once
 // The arena rows the arena screens' tests share: a general-arena season of a week counted from
 // the base date (its settlement its first hour, its pre-settlement its last 30 minutes), the VIP
-// screens and the rewarded-wins notice on, and one VIP row allowing five rewarded wins.
+// screens and the rewarded-wins notice on, and one VIP row allowing five rewarded wins; the
+// account's free nickname change as the first data bring it.
 
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "account/AccountManager.h"
 #include "engine/base/enum.h"
+#include "net/protocol/AccountRecords.h"
 #include "screens/arena/ArenaMatchPopup.h"
+#include "support/DecodeJson.h"
 #include "support/TableGroups.h"
 #include "tables/rows/ArenaMazeTables.h"
 #include "tables/rows/ClientConfigTables.h"
@@ -43,6 +47,14 @@ inline void RecordTicketPurchases(std::vector<std::string>& out) {
     out.push_back(std::to_string(item ? item->Index : 0) + " " + engine::enum_name(currency) + " " +
                   std::to_string(price));
   };
+}
+
+// The account's first data with the free nickname change unused (`nickfree`) or used.
+inline void FirstDataNickFree(bool nickfree) {
+  AccountManager::Instance()->OnCallbackAccountFirst(
+      testsupport::Decode<ServerProtocol::ResAccountFirst>(
+          std::string(R"({"result":0,"nickfree":)") + (nickfree ? "true" : "false") + "}"),
+      nullptr, nullptr);
 }
 
 }  // namespace arenatest

@@ -23,7 +23,6 @@
 #include "screens/arena/WorldArenaPopup.h"
 #include "screens/lobby/LobbySources.h"
 #include "screens/shop/ContentShopPopup.h"
-#include "support/DecodeJson.h"
 #include "tables/rows/ContentShopSkinVoiceTables.h"
 #include "tables/rows/SystemTables.h"
 #include "ui/popups/PopupTemplates.h"
@@ -135,7 +134,8 @@ TEST_F(GeneralArenaPopupTest, OpeningEntersAndListsTheRankersWithTheOwnRow) {
     EXPECT_EQ(mine->m_nRank, c.ownPlace);
     EXPECT_EQ(mine->m_strFloor, "1500");
     EXPECT_EQ(mine->m_strIconName, GeneralArenaPopup::kPointIcon);
-    EXPECT_EQ(mine->m_Power->GetText(), RankBoardRankEntity::PowerText(12345));
+    // The deck power of the reply, shortened: 12 345 reads "12K".
+    EXPECT_EQ(mine->m_Power->GetText(), "12K");
     EXPECT_EQ(tutorials, Strings{"JoinArena"});
     tutorials.clear();
     popup->OnExit();
@@ -158,10 +158,7 @@ TEST_F(GeneralArenaPopupTest, APlayerWithoutAChosenNicknameIsAskedForOneOnEnteri
     SCOPED_TRACE(nickfree);
     asked = 0;
     // The flag as the account's first state brings it.
-    AccountManager::Instance()->OnCallbackAccountFirst(
-        testsupport::Decode<ServerProtocol::ResAccountFirst>(
-            std::string(R"({"result":0,"nickfree":)") + (nickfree ? "true" : "false") + "}"),
-        nullptr, nullptr);
+    arenatest::FirstDataNickFree(nickfree);
     GeneralArenaPopup* popup = Open();
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(asked, nickfree ? 1 : 0);
@@ -184,7 +181,7 @@ TEST_F(GeneralArenaPopupTest, SavingTheDefenceDeckWhileOpenEntersAgain) {
   ASSERT_TRUE(Tap(2));
   const size_t before = game_.requests().size();
   Answer(Area::Arena, Action::UpdateDeck, "");
-  Answer(Area::Arena, Action::Enter, std::string(kRankers) + R"(,"myrank":4,"mycp":2500)");
+  Answer(Area::Arena, Action::Enter, std::string(kRankers) + R"(,"myrank":4,"mycp":2500000)");
   ASSERT_TRUE(drv::click("Front/HeroTroopPopup_New/Save"));
   Done();
   tick();
@@ -192,7 +189,7 @@ TEST_F(GeneralArenaPopupTest, SavingTheDefenceDeckWhileOpenEntersAgain) {
   tick();
   EXPECT_EQ(PathsSince(before), (Strings{"/Arena/UpdateDeck", "/Arena/Enter"}));
   EXPECT_EQ(Rows(*popup), (Strings{"1 Alpha", "2 Beta"}));
-  EXPECT_EQ(popup->m_MyRankEntity->m_Power->GetText(), RankBoardRankEntity::PowerText(2500));
+  EXPECT_EQ(popup->m_MyRankEntity->m_Power->GetText(), "2500K");
 }
 
 TEST_F(GeneralArenaPopupTest, TheButtonsOpenTheirScreens) {

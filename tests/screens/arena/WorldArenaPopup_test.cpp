@@ -12,12 +12,14 @@
 #include <string>
 #include <vector>
 
+#include "account/AccountManager.h"
 #include "battle/setup/BattleStageManager.h"
 #include "content/RequestFixture.h"
 #include "content/arena/ArenaManager.h"
 #include "content/heroes/HeroManager.h"
 #include "content/items/ItemManager.h"
 #include "core/TimeManager.h"
+#include "engine/assets/templates.h"
 #include "engine/ui/driver.h"
 #include "engine/ui/input.h"
 #include "net/NetTestSupport.h"
@@ -25,6 +27,7 @@
 #include "screens/arena/ArenaSeasonTables.h"
 #include "screens/arena/ArenaTrainningPopup.h"
 #include "screens/heroes/troops/HeroTroopPopup_New.h"
+#include "screens/options/OptionChangeNickNamePopup.h"
 #include "screens/shop/BuyConfirmPopup.h"
 #include "support/AudioClips.h"
 #include "support/ShownRows.h"
@@ -129,6 +132,8 @@ class WorldArenaPopupTest : public contenttest::RequestTestOn<nettest::NetTest> 
     RewardEnvironment::Wallet = nullptr;
     ArenaHooks::ShowWorldArenaNewRecord = nullptr;
     TroopEditorServices::ReopenWorldArenaFight = nullptr;
+    WorldArenaScreenHooks::BeginJoinWorldArenaTutorial = nullptr;
+    WorldArenaScreenHooks::OpenForcedNicknamePopup = nullptr;
     GuiManager::ClearAll();
     RequestTestOn::TearDown();
   }
@@ -263,6 +268,33 @@ TEST_F(WorldArenaPopupTest, OpeningEntersAndFillsTheHeaderAndTheOpponents) {
   EXPECT_EQ(refresh.m_buttonImage->GetImageName(), WorldArenaRefreshButton::kWaitSprite);
   EXPECT_EQ(refresh.m_buttonString->key, WorldArenaRefreshButton::kWaitKey);
   EXPECT_EQ(refresh.m_buttonString->paramList, (std::optional<Strings>{{"3", "20"}}));
+}
+
+TEST_F(WorldArenaPopupTest, EnteringBeginsTheJoinTutorialAndAsksForTheFreeNickname) {
+  // The hooks as start-up installs them, the tutorial's counted.
+  int tutorials = 0;
+  WorldArenaScreenHooks::BeginJoinWorldArenaTutorial = [&tutorials] { ++tutorials; };
+  WorldArenaScreenHooks::OpenForcedNicknamePopup = [] { OptionChangeNickNamePopup::Open(true); };
+  OptionChangeNickNamePopup::Register();
+  for (bool nickfree : {false, true}) {
+    SCOPED_TRACE(nickfree);
+    tutorials = 0;
+    arenatest::FirstDataNickFree(nickfree);
+    Done();
+    WorldArenaPopup* popup = Open(Enter(6, 0, ""));
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(tutorials, 1);
+    auto* nickname = GuiManager::Instance()->Find<OptionChangeNickNamePopup>();
+    EXPECT_EQ(GuiManager::Instance()->IsShowExistGUI<OptionChangeNickNamePopup>(), nickfree);
+    if (nickfree) {
+      ASSERT_NE(nickname, nullptr);
+      EXPECT_TRUE(nickname->m_bDefenseExit);
+      EXPECT_EQ(GuiManager::Instance()->GetCurrentGUIName(), "OptionChangeNickNamePopup");
+    }
+    popup->GuiBase::OnExit();
+    world().tick();
+  }
+  engine::TemplateRegistry::remove("UI/Popup/OptionChangeNickNamePopup");
 }
 
 TEST_F(WorldArenaPopupTest, AFailedEnterLeavesTheHeaderAndInitializesNoTab) {
