@@ -77,7 +77,7 @@ std::string GachaPriceLook::PriceName() const {
     const std::string* key = TableManager::Item::FindName(m_nItemId);
     return key ? localize->GetLocalizeStr(*key) : std::string();
   }
-  return localize->GetLocalizeStr(localize->GetCurrencyName(m_eCurrencyType));
+  return localize->GetCurrencyName(m_eCurrencyType);
 }
 
 void GachaPriceButton::OnClick() {
