@@ -1,6 +1,5 @@
 // The event boss: the player's records, the reward tiers of a damage and the finish of a battle.
 
-#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -63,11 +62,7 @@ EventManager::BossTier EventManager::GetEventBossHuntingRewardDataByPrev(int64_t
 }
 
 EventManager::BossTier EventManager::CreateDummyTable(const EventBossTierRow* prev) {
-  if (prev == nullptr) return nullptr;
-  // The step beyond a lone tier that the damage of its own threshold has reached.
-  const BossTier only[] = {std::make_shared<EventBossTierRow>(*prev)};
-  return TableData::GetEventBossRewardStep(std::span<const BossTier>(only),
-                                           prev->EventBossStepUpDamage);
+  return prev != nullptr ? TableData::EventBossRewardStepBeyond(*prev) : nullptr;
 }
 
 void EventManager::Send_BossFinish(std::string statistics, std::string playData, int64_t lcp,

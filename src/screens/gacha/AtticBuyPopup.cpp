@@ -9,12 +9,12 @@
 #include "core/ResourceManager.h"
 #include "core/Utils_Object.h"
 #include "engine/assets/templates.h"
+#include "engine/core/world.h"
 #include "engine/media/particles.h"
 #include "engine/tween/jump.h"
 #include "engine/tween/tween.h"
 #include "screens/gacha/AtticPopup.h"
 #include "screens/gacha/FurnitureGachaPopup.h"
-#include "screens/gacha/GachaDraws.h"
 #include "tables/rewards/Helper_Reward.h"
 #include "ui/popups/PopupTemplates.h"
 #include "ui/widgets/ItemSlotTemplate.h"
@@ -40,9 +40,9 @@ bool BoxLoad(engine::anim::UiSkeleton* box, bool single) {
   return box->data != nullptr;
 }
 
-// A float between the range's minimum and maximum.
+// A float between the range's minimum and maximum, from the world's presentation generator.
 float BoxBetween(engine::World& world, engine::ui::Vec2 range) {
-  return GachaDraws::Range(world, range.x, range.y);
+  return world.random().range(range.x, range.y);
 }
 
 }  // namespace

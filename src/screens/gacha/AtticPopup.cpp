@@ -88,18 +88,6 @@ void AtticGachaButton::Refresh() {
   DrawPrice(std::to_string(m_GachaInfo.GachaCount));
 }
 
-void AtticGachaButton::InitialzePrice() {
-  if (IsPossiblePrice(m_GachaInfo.SubPricetype, m_GachaInfo.SubPriceArg1,
-                      m_GachaInfo.SubPriceArg2)) {
-    m_bIsEnough = true;
-    m_bIsSubPrice = true;
-    return;
-  }
-  m_bIsEnough =
-      IsPossiblePrice(m_GachaInfo.PriceType, m_GachaInfo.PriceArg1, m_GachaInfo.PriceArg2);
-  m_bIsSubPrice = false;
-}
-
 void AtticGachaButton::OnClick() {
   if (IsNotEnough()) return;
   if (HeroManager::Instance()->IsOutRangeInventory(m_GachaInfo.GachaCount)) return;

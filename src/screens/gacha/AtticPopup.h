@@ -52,7 +52,7 @@ class AtticGachaButton : public GachaPriceLook {
   void InitializeButton(int32_t index, const Row& row);
   void Refresh();
   // The alternative price when it can be paid, else the main one.
-  void InitialzePrice();
+  void InitialzePrice() { ChooseRowPrice(m_GachaInfo); }
   // Not enough, a full hero inventory and no lucky hero refuse; then the figure runs to the box,
   // the question, and the purchase.
   void OnClick();

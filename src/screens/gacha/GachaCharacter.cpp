@@ -4,7 +4,6 @@
 
 #include "battle/Utils_Skeleton.h"
 #include "engine/core/world.h"
-#include "screens/gacha/GachaDraws.h"
 #include "tables/GameDataManager.h"
 #include "tables/registry/Unit.h"
 #include "ui/popups/PopupTemplates.h"
@@ -59,7 +58,7 @@ const char* GachaCharacter::TapAnimation(int32_t draw) {
 void GachaCharacter::OnClick() {
   if (!object().active_in_hierarchy()) return;
   m_move.stop();
-  const int32_t draw = GachaDraws::Int(object().world(), 0, 6);
+  const int32_t draw = object().world().random().range(0, 6);
   SetAnimation(TapAnimation(draw), false, [this] { StartMove(); });
 }
 
@@ -83,9 +82,9 @@ engine::Vec3 GachaCharacter::NextDestination() {
         marker ? engine::ui::rect_of(*marker).local_position() : engine::ui::Vec2{};
     return engine::Vec3{at.x, at.y + kBoxRaise, 0};
   }
-  engine::World& world = object().world();
-  const float x = GachaDraws::Range(world, -m_moveDist.x, m_moveDist.x);
-  const float y = GachaDraws::Range(world, -m_moveDist.y, m_moveDist.y);
+  engine::Random& random = object().world().random();
+  const float x = random.range(-m_moveDist.x, m_moveDist.x);
+  const float y = random.range(-m_moveDist.y, m_moveDist.y);
   return engine::Vec3{x, y, 0} + m_center;
 }
 

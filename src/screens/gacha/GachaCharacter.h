@@ -3,7 +3,7 @@
 // of its area (a half width and half height around a centre), turns to face where it runs, plays a
 // short animation when tapped and, when a buy button is tapped, runs to the box of that purchase
 // (200 above the box marker), idles there a second and wanders on. Without a lucky hero it is
-// hidden and ignores taps and buy taps. Its draws are GachaDraws'.
+// hidden and ignores taps and buy taps. It draws from the world's presentation generator.
 
 #include <cstdint>
 #include <functional>

@@ -31,15 +31,7 @@ void GachaPriceButton::InitializeButton(int32_t index, const Row& row, bool isSi
 }
 
 void GachaPriceButton::InitialzePrice() {
-  if (IsPossiblePrice(m_GachaInfo.SubPricetype, m_GachaInfo.SubPriceArg1,
-                      m_GachaInfo.SubPriceArg2)) {
-    m_bIsEnough = true;
-    m_bIsSubPrice = true;
-  } else {
-    m_bIsEnough =
-        IsPossiblePrice(m_GachaInfo.PriceType, m_GachaInfo.PriceArg1, m_GachaInfo.PriceArg2);
-    m_bIsSubPrice = false;
-  }
+  ChooseRowPrice(m_GachaInfo);
   if (engine::SceneObject* dot = m_reddot.get()) dot->set_active(m_bIsEnough);
 }
 
@@ -85,7 +77,7 @@ std::string GachaPriceLook::PriceName() const {
     const std::string* key = TableManager::Item::FindName(m_nItemId);
     return key ? localize->GetLocalizeStr(*key) : std::string();
   }
-  return localize->GetLocalizeStr(localize->GetCurrencyName(m_eCurrencyType));
+  return localize->GetCurrencyName(m_eCurrencyType);
 }
 
 void GachaPriceButton::OnClick() {

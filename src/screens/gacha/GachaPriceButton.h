@@ -41,6 +41,14 @@ class GachaPriceLook : public engine::Component {
   // Stores the parsed price (the amount always; the kind and its currency or item only for an
   // amount of at least 1) and answers whether the player can pay it.
   bool IsPossiblePrice(const std::string& kind, const std::string& arg1, const std::string& arg2);
+  // Chooses the price of a summon row: its alternative price (SubPricetype, SubPriceArg1,
+  // SubPriceArg2) when that can be paid, else its main one (PriceType, PriceArg1, PriceArg2),
+  // shown in red when neither can be paid.
+  template <class Row>
+  void ChooseRowPrice(const Row& row) {
+    m_bIsSubPrice = IsPossiblePrice(row.SubPricetype, row.SubPriceArg1, row.SubPriceArg2);
+    m_bIsEnough = m_bIsSubPrice || IsPossiblePrice(row.PriceType, row.PriceArg1, row.PriceArg2);
+  }
   // The icon of the price's item or currency at its native size, the amount (white when it can
   // be paid, else red) and the caption "ui_localize_gacha_count" with the draw count.
   void DrawPrice(const std::string& count);
@@ -87,7 +95,7 @@ class GachaPriceButton : public GachaPriceLook {
   // The tap: refusals, then the question of a multi-draw, then the purchase.
   void OnClick();
 
-  // Chooses the price: the alternative one when it can be paid, else the main one.
+  // Chooses the row's price (ChooseRowPrice); the red dot shows exactly when it can be paid.
   void InitialzePrice();
   void SetPriceButton();
   // The first refusal that holds shows its notice and refuses the tap.

@@ -6,24 +6,9 @@
 #include "battle/presentation/ButtonSound.h"
 #include "engine/assets/templates.h"
 #include "localization/LocalizeManager.h"
-#include "tables/rows/ContentShopSkinVoiceTables.h"
 #include "tables/rows/EquipmentTables.h"
-#include "tables/rows/FurnitureTables.h"
-#include "tables/rows/ItemGachaTables.h"
-#include "tables/rows/UnitTables.h"
 #include "ui/popups/PopupTemplates.h"
 #include "ui/widgets/ItemSlotTemplate.h"
-
-namespace {
-
-// The localized text of a row's name key, empty without the row.
-template <class Row, class Field>
-std::string RateNameOf(const Row& row, Field field) {
-  if (!row || LocalizeManager::IsQuitting()) return {};
-  return LocalizeManager::Instance()->GetLocalizeStr((*row).*field);
-}
-
-}  // namespace
 
 std::string RewardPercentSlot::PercentText(float percent) {
   char buffer[64];
@@ -33,43 +18,40 @@ std::string RewardPercentSlot::PercentText(float percent) {
 
 std::string RewardPercentSlot::TitleText(const Rewards& reward) {
   using ZKShare::Define::Wealth;
-  std::string name;
   int64_t amount = 0;
   switch (reward.wealth) {
     case Wealth::CURRENCY:
-      if (!LocalizeManager::IsQuitting()) {
-        LocalizeManager* localize = LocalizeManager::Instance();
-        name = localize->GetLocalizeStr(localize->GetCurrencyName(reward.Currency.CurrencyType));
-      }
       amount = reward.Currency.Amount;
       break;
     case Wealth::ITEM:
-      name = RateNameOf(reward.Item.tItem, &TableData::TableData_Item::Name);
       amount = reward.Item.Amount;
       break;
     case Wealth::HERO:
-      name = RateNameOf(reward.Hero.tUnit, &TableData::TableData_Unitbase::Name);
       amount = reward.Hero.Amount;
       break;
     case Wealth::EQUIP:
-      name = RateNameOf(reward.Equip.tEquipment, &TableData::TableData_Equipment::Name);
       amount = reward.Equip.Amount;
       break;
     case Wealth::SKIN:
-      name = RateNameOf(reward.Skin.tSkin, &TableData::TableData_Skinbasic::Name);
       amount = reward.Skin.Amount;
       break;
     case Wealth::ARTIFACT:
-      name = RateNameOf(reward.Artifact.tEquipment, &TableData::TableData_Equipment::Name);
       amount = reward.Artifact.Amount;
       break;
     case Wealth::FURNITURE:
-      name =
-          RateNameOf(reward.Furniture.tFurniture, &TableData::TableData_Furniture::FurnitureName);
       amount = reward.Furniture.Amount;
       break;
     default:
-      break;
+      return "[]x0";
+  }
+  std::string name;
+  if (!LocalizeManager::IsQuitting()) {
+    LocalizeManager* localize = LocalizeManager::Instance();
+    // An artifact is named by its equipment row, which the general reward name leaves out.
+    if (reward.wealth != Wealth::ARTIFACT)
+      name = localize->GetRewardName(reward);
+    else if (reward.Artifact.tEquipment)
+      name = localize->GetLocalizeStr(reward.Artifact.tEquipment->Name);
   }
   return "[" + name + "]x" + std::to_string(amount);
 }

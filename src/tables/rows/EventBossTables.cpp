@@ -16,14 +16,18 @@ Shared<const TableData_Eventbossreward> GetEventBossRewardStep(
     if (step->EventBossStepUpDamage > damage) return step;
     last = step;
   }
-  if (!last) return nullptr;
+  return last ? EventBossRewardStepBeyond(*last) : nullptr;
+}
+
+Shared<const TableData_Eventbossreward> EventBossRewardStepBeyond(
+    const TableData_Eventbossreward& last) {
   auto beyond = std::make_shared<TableData_Eventbossreward>();
-  beyond->index = last->index;
-  beyond->EventBossRewardID = last->EventBossRewardID;
-  beyond->EventBossStepUpDamage = last->EventBossStepUpDamage;
-  beyond->EventBossRewardStep = last->EventBossRewardStep < std::numeric_limits<int32_t>::max()
-                                    ? last->EventBossRewardStep + 1
-                                    : last->EventBossRewardStep;
+  beyond->index = last.index;
+  beyond->EventBossRewardID = last.EventBossRewardID;
+  beyond->EventBossStepUpDamage = last.EventBossStepUpDamage;
+  beyond->EventBossRewardStep = last.EventBossRewardStep < std::numeric_limits<int32_t>::max()
+                                    ? last.EventBossRewardStep + 1
+                                    : last.EventBossRewardStep;
   return beyond;
 }
 

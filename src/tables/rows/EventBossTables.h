@@ -53,6 +53,11 @@ ZK_TABLE(EventRoulette, Eventroulette, ZK_TABLE_EventRoulette)
 Shared<const TableData_Eventbossreward> GetEventBossRewardStep(
     std::span<const Shared<const TableData_Eventbossreward>> steps, int64_t damage);
 
+// The step one past a last step: its `index`, `EventBossRewardID` and `EventBossStepUpDamage`,
+// its step number plus one (held at the 32-bit maximum), no rewards.
+Shared<const TableData_Eventbossreward> EventBossRewardStepBeyond(
+    const TableData_Eventbossreward& last);
+
 // Progress of a completion goal in percent: the handed-in amount over `CompleteCount`, at most
 // 100. A goal of 0 or less counts as reached.
 float GetEventCompletePercent(const TableData_Eventcomplete& row, int64_t handedIn);

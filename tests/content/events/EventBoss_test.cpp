@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -107,6 +108,26 @@ TEST_F(EventBoss, ADamageWorksTowardsTheNextTierAndHasReachedThePreviousOne) {
   EXPECT_FALSE(EventManager::GetEventBossHuntingRewardData(77, 0));
   EXPECT_FALSE(EventManager::GetEventBossHuntingRewardDataByPrev(77, 0));
   EXPECT_FALSE(EventManager::CreateDummyTable(nullptr));
+  // The tier beyond a lone row: its index, group and threshold, the next step number (held at
+  // the 32-bit maximum), no rewards; the row itself is left as it was.
+  for (const int32_t step : {3, std::numeric_limits<int32_t>::max()}) {
+    SCOPED_TRACE(step);
+    TableData::TableData_Eventbossreward row;
+    row.index = 305;
+    row.EventBossRewardID = 31;
+    row.EventBossRewardStep = step;
+    row.EventBossStepUpDamage = 7000;
+    row.EventBossBasicReward = "CURRENCY,GOLD,1";
+    const auto dummy = EventManager::CreateDummyTable(&row);
+    ASSERT_TRUE(dummy);
+    EXPECT_NE(dummy.get(), &row);
+    EXPECT_EQ(dummy->index, 305);
+    EXPECT_EQ(dummy->EventBossRewardID, 31);
+    EXPECT_EQ(dummy->EventBossStepUpDamage, 7000);
+    EXPECT_EQ(dummy->EventBossRewardStep, step == 3 ? 4 : step);
+    EXPECT_EQ(dummy->EventBossBasicReward, "");
+    EXPECT_EQ(row.EventBossRewardStep, step);
+  }
   events().m_nCurrentBossIndex = 9;
   EXPECT_FALSE(events().GetEventBossHuntingRewardDataByPrev(0));
 }

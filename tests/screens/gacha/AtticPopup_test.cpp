@@ -4,7 +4,8 @@
 // message and nothing sent), the hero choice (grade-4 heroes, the faction filter, the commit,
 // leaving with an uncommitted pick or without a lucky hero), a ten-draw bought with tickets through
 // the box popup to the reward popup with the lucky hero broadcasts and the buttons' refresh, a
-// refused purchase, an empty one-draw box, and the rates list with and without a lucky hero.
+// refused purchase, an empty one-draw box, the rates list with and without a lucky hero, and the
+// localized names of the rates rows and of the price a purchase asks about.
 
 #include "screens/gacha/AtticPopup.h"
 
@@ -12,13 +13,22 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "localization/DefineLocalize.h"
+#include "localization/LocalizeManager.h"
 #include "screens/gacha/AtticScreensFixture.h"
 #include "screens/gacha/GachaShopPopup.h"
 #include "screens/heroes/ui/HeroPropertySlot.h"
 #include "tables/registry/Unit.h"
+#include "tables/rewards/Helper_Reward.h"
+#include "tables/rows/EquipmentTables.h"
+#include "tables/rows/FurnitureTables.h"
+#include "tables/rows/ItemGachaTables.h"
+#include "tables/rows/UnitTables.h"
 
 namespace gachatest {
 namespace {
@@ -538,6 +548,72 @@ TEST_F(AtticPopupTest, TheRatesListTheLuckyHeroOnlyOnceOneIsChosen) {
     EXPECT_EQ(room->m_luckyIcon->GetImageName(), "Icon_LuckyProduct1");
   }
   EXPECT_EQ(RewardPercentSlot::TitleText(Rewards{}), "[]x0");
+}
+
+TEST_F(AtticPopupTest, RatesRowsAndPriceQuestionsNameTheirRewardByItsLocalizedNameOnce) {
+  StartAttic();
+  LocalizeManager* localize = LocalizeManager::Instance();
+  localize->ChangeLocale(LocaleLanguageType::English, false, true, false);
+  const auto text = [localize](std::string key, std::string_view value) {
+    ASSERT_TRUE(localize->InitLocalizeCmd(std::move(key), value).ok());
+  };
+  text(std::string(DefineLocalize::CURRENCYNAME[1]), "Star");  // STAR
+  // A name that is also a key: looking the name up again would show this text instead.
+  text("star", "looked up again");
+  text("item_9", "Ticket");
+  text("unit_1401", "Lucky");
+  text("equip_7", "Ring");
+  text("furniture_5", "Sofa");
+
+  const auto hero = std::make_shared<TableData::TableData_Unitbase>();
+  hero->Name = "unit_1401";
+  const auto equip = std::make_shared<TableData::TableData_Equipment>();
+  equip->Name = "equip_7";
+  const auto furniture = std::make_shared<TableData::TableData_Furniture>();
+  furniture->FurnitureName = "furniture_5";
+  const auto of = [](Wealth wealth, const std::function<void(Rewards&)>& fill) {
+    Rewards r;
+    r.wealth = wealth;
+    fill(r);
+    return r;
+  };
+  struct Case {
+    const char* what;
+    Rewards reward;
+    const char* title;
+  };
+  const Case cases[] = {
+      {"a currency", Helper_Reward::MakeCurrency(ZKShare::Define::Currency::STAR, 100),
+       "[Star]x100"},
+      {"an item", Helper_Reward::MakeItem(9, 3), "[Ticket]x3"},
+      {"an item without its row", of(Wealth::ITEM, [](Rewards& r) { r.Item.Amount = 2; }), "[]x2"},
+      {"a hero", of(Wealth::HERO, [&](Rewards& r) { r.Hero.tUnit = hero, r.Hero.Amount = 1; }),
+       "[Lucky]x1"},
+      {"an artifact by its equipment row",
+       of(Wealth::ARTIFACT,
+          [&](Rewards& r) { r.Artifact.tEquipment = equip, r.Artifact.Amount = 4; }),
+       "[Ring]x4"},
+      {"a furniture piece",
+       of(Wealth::FURNITURE,
+          [&](Rewards& r) {
+            r.Furniture = {furniture, 1};
+          }),
+       "[Sofa]x1"},
+      {"a kind the list does not name",
+       of(Wealth::USEREXP, [](Rewards& r) { r.UserExp.Amount = 50; }), "[]x0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(RewardPercentSlot::TitleText(c.reward), c.title);
+  }
+
+  // The question before a purchase names the price shown: STAR without tickets, else the ticket.
+  AtticPopup* room = Open();
+  ASSERT_NE(room, nullptr);
+  EXPECT_EQ(Button(*room, 0)->PriceName(), "Star");
+  Own(9, 1);
+  Button(*room, 0)->Refresh();
+  EXPECT_EQ(Button(*room, 0)->PriceName(), "Ticket");
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 // hero slots, 1000 STAR, the ticket items 9 and 11, grade-4 heroes 1401 (faction 1) and 1402
 // (faction 2) and grade-3 hero 1301, the lucky hero's figure skeleton and the box skeletons with
 // short "in", "idle" and opening animations; the rooms registered, the wipe ready, the reward
-// popups recorded and the presentation draws fixed to the low end of their ranges.
+// popups recorded.
 
 #include <memory>
 #include <string>
@@ -25,7 +25,6 @@
 #include "screens/gacha/AtticPopup.h"
 #include "screens/gacha/FurnitureGachaPopup.h"
 #include "screens/gacha/GachaCharacter.h"
-#include "screens/gacha/GachaDraws.h"
 #include "screens/gacha/GachaResultPopup.h"
 #include "screens/items/RewardPopup.h"
 #include "screens/lobby/RedDotSources.h"
@@ -128,8 +127,6 @@ class AtticScreensTest : public contenttest::RequestTestOn<nettest::NetTest> {
               {"name": "open_box", "duration": 0.5}, {"name": "open_box_gacha", "duration": 1})");
       return box;
     };
-    GachaDraws::FixedRange = [](float lo, float) { return lo; };
-    GachaDraws::FixedInt = [this](int32_t lo, int32_t) { return lo + tapDraw; };
     GachaResultHooks::ChatLogined = [] { return true; };
     GachaResultHooks::ChatLucky = [this](const std::string& nick, int32_t id) {
       broadcasts.push_back(nick + " " + std::to_string(id));
@@ -149,8 +146,6 @@ class AtticScreensTest : public contenttest::RequestTestOn<nettest::NetTest> {
   void TearDown() override {
     GuiManager::ClearAll();
     BoxOpeningPopup::BoxSkeletonSource = nullptr;
-    GachaDraws::FixedRange = nullptr;
-    GachaDraws::FixedInt = nullptr;
     GachaResultHooks::ChatLogined = nullptr;
     GachaResultHooks::ChatLucky = nullptr;
     GachaCharacter::OnMoveDest.clear();
@@ -201,7 +196,6 @@ class AtticScreensTest : public contenttest::RequestTestOn<nettest::NetTest> {
   std::shared_ptr<RecordingRewardUi> rewardUi;
   std::shared_ptr<RecordingAccountUi> accountUi;
   std::unique_ptr<engine::anim::SkeletonDataAsset> lucky;
-  int32_t tapDraw = 0;
   Texts broadcasts;
 };
 
