@@ -1,0 +1,19 @@
+// Every screen test starts with no template registered: a test registers the screens and rows it
+// opens itself (their Register functions), so that none passes or fails by what an earlier test
+// left registered, in whatever order the tests run.
+#include <gtest/gtest.h>
+
+#include "engine/assets/templates_clear.h"
+
+namespace {
+
+class CleanTemplates : public ::testing::EmptyTestEventListener {
+  void OnTestStart(const ::testing::TestInfo&) override { engine::clear_template_registry(); }
+};
+
+[[maybe_unused]] const bool kInstalled = [] {
+  ::testing::UnitTest::GetInstance()->listeners().Append(new CleanTemplates);
+  return true;
+}();
+
+}  // namespace
