@@ -3,6 +3,7 @@
 // left registered, in whatever order the tests run.
 #include <gtest/gtest.h>
 
+#include "engine/assets/templates.h"
 #include "engine/assets/templates_clear.h"
 
 namespace {
@@ -15,5 +16,12 @@ class CleanTemplates : public ::testing::EmptyTestEventListener {
   ::testing::UnitTest::GetInstance()->listeners().Append(new CleanTemplates);
   return true;
 }();
+
+// The UI world of most screen tests registers its test windows' templates in every set-up; none
+// is left for a test without it.
+TEST(CleanTemplatesTest, NoTemplateOfAnEarlierTestIsLeft) {
+  EXPECT_FALSE(engine::TemplateRegistry::has("UI/Popup/WindowA"));
+  EXPECT_FALSE(engine::TemplateRegistry::has("UI/Popup/WindowB"));
+}
 
 }  // namespace
