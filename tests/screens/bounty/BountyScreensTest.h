@@ -14,7 +14,6 @@
 
 #include "content/RequestFixture.h"
 #include "core/TimeManager.h"
-#include "engine/assets/templates.h"
 #include "engine/ui/driver.h"
 #include "engine/ui/input.h"
 #include "net/NetTestSupport.h"
@@ -71,8 +70,6 @@ class BountyScreensTest : public contenttest::RequestTestOn<nettest::NetTest> {
     LobbySources::BountyEnter = nullptr;
     BountyHooks::ClearNewBountyDot = nullptr;
     GuiManager::ClearAll();
-    // The lobby's own tests open the board by key and expect no template.
-    engine::TemplateRegistry::remove("UI/Popup/BountyPopup");
     RequestTestOn::TearDown();
   }
   // The test's own rows, before the registry is built.

@@ -15,7 +15,6 @@
 #include "content/RequestFixture.h"
 #include "content/guild/GuildManager.h"
 #include "core/TimeManager.h"
-#include "engine/assets/templates.h"
 #include "engine/ui/driver.h"
 #include "engine/ui/input.h"
 #include "model/DataStorage/DataAreas.h"
@@ -113,13 +112,6 @@ class GuildScreensTest : public contenttest::RequestTestOn<nettest::NetTest> {
     GuildCreateWithSettingPopup::OnChangeGuildLanguage.clear();
     DialogManager::OpenedLog.clear();
     GuiManager::ClearAll();
-    // The lobby's tests open the guild popups by key and expect no template.
-    for (const char* key : {"UI/Popup/GuildMainPopup", "UI/Popup/GuildHousePopup",
-                            "UI/Popup/GuildManagePopup", "UI/Popup/GuildWantRegisterPopup",
-                            "UI/Popup/GuildSearchPopup", "UI/Popup/GuildInfomationPopup",
-                            "UI/Popup/GuildCreateWithSettingPopup", "UI/Popup/GuildNoticePopup",
-                            "UI/Popup/GuildNameChangePopup", "UI/Popup/GuildPastChangeMasterPopup"})
-      engine::TemplateRegistry::remove(key);
     RequestTestOn::TearDown();
   }
   // The test's own rows, before the registry is built.
