@@ -26,23 +26,13 @@ namespace contenttest {
 
 inline constexpr const char* kDigest = "0f343b0931126a20f133d67c2b018a3b";
 
-inline void LogIn(gametest::LoopbackGameServer& game) {
-  DataStorage::DATA_PLAYINFO::SaveBalanceMD5(kDigest);
-  game.set_table_digest(kDigest);
-  AccountManager::Instance()->SetUserDataInfo(testsupport::Decode<
-                                              ServerProtocol::ResAccountLogin_Normal>(
-      R"({"result":0,"token":")" + std::string(nettest::kToken) +
-      R"(","now":"2024-03-01T12:00:00","currency":{"gold":500},"lastidle":"2024-03-01T10:00:00",
-          "basic":{"playerid":7}})"));
-}
+// Logs in the player above (the test token, 500 gold, player id 7) and has the game server
+// answer with the checksum the client then holds.
+void LogIn(gametest::LoopbackGameServer& game);
 
 // `members`: the reply's own members as JSON text without braces ("" for none).
-inline void Answer(gametest::LoopbackGameServer& game, gametest::Area area,
-                   gametest::Action action, const std::string& members) {
-  game.answer(area, action,
-              gametest::Reply(200, "{\"result\":0,\"table\":\"" + std::string(kDigest) + "\"" +
-                                       (members.empty() ? "" : ",") + members + "}"));
-}
+void Answer(gametest::LoopbackGameServer& game, gametest::Area area, gametest::Action action,
+            const std::string& members);
 
 // A request a test sends and what the server must read of it.
 struct SentCall {
@@ -54,22 +44,8 @@ struct SentCall {
 
 // Sends each call in turn, lets its reply arrive (`settle`), and checks that the server read one
 // request more, at the call's address, with its method and its fields, into a request record.
-inline void ExpectEachSent(gametest::LoopbackGameServer& game, std::span<const SentCall> calls,
-                           const std::function<void()>& settle) {
-  size_t seen = game.requests().size();
-  for (const SentCall& c : calls) {
-    SCOPED_TRACE(c.path);
-    c.send();
-    settle();
-    const auto got = game.requests();
-    ASSERT_EQ(got.size(), seen + 1);
-    EXPECT_EQ(got[seen].path, c.path);
-    EXPECT_EQ(got[seen].method, c.method);
-    EXPECT_EQ(got[seen].fields, c.fields);
-    EXPECT_TRUE(got[seen].record) << got[seen].error;
-    seen = got.size();
-  }
-}
+void ExpectEachSent(gametest::LoopbackGameServer& game, std::span<const SentCall> calls,
+                    const std::function<void()>& settle);
 
 // A reward UI that shows nothing; a test's stand-in overrides what it traces (the reward bag).
 class QuietRewardUi : public RewardUi {
