@@ -284,12 +284,7 @@ ItemDecomposeInputWindow* InputPanel(engine::SceneObject& parent) {
   engine::SceneObject* root = Child(parent, "InputWindow", {0, 0}, {700, 400});
   root->add_component<engine::ui::Image>();
   auto* panel = root->add_component<ItemDecomposeInputWindow>();
-  engine::SceneObject* input = Child(*root, "Input", {0, 60}, {500, 100});
-  input->add_component<engine::ui::Image>();
-  auto* field = input->add_component<engine::ui::InputField>();
-  field->text_component =
-      Child(*input, "Text", {0, 0}, {480, 90})->add_component<engine::ui::Text>();
-  panel->m_inputField = field;
+  panel->m_inputField = PopupTemplates::InputBox(*root, "Input", {0, 60}, {500, 100});
   LocalizeString* label = nullptr;
   PopupTemplates::ButtonWithLabel(*root, "Confirm", {150, -120}, &label)->on_click.add([panel] {
     panel->OnClickConfirm();

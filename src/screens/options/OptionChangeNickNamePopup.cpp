@@ -40,14 +40,7 @@ void BuildOptionChangeNickNamePopup(engine::SceneObject& root) {
   auto* popup = PopupTemplates::DimmedWindow<OptionChangeNickNamePopup>(root);
   engine::SceneObject* frame = Child(root, "Frame", {0, 0}, {900, 700});
   frame->add_component<engine::ui::Image>();
-  engine::SceneObject* input = Child(*frame, "Input", {0, 140}, {700, 100});
-  input->add_component<engine::ui::Image>();
-  auto* field = input->add_component<engine::ui::InputField>();
-  field->text_component =
-      Child(*input, "Text", {0, 0}, {680, 80})->add_component<engine::ui::Text>();
-  // The player's own words: never markup.
-  field->text_component->rich_text = false;
-  popup->m_inputField = field;
+  popup->m_inputField = PopupTemplates::InputBox(*frame, "Input", {0, 140}, {700, 100});
   popup->m_useMoney = Label(*frame, "Owned", {-200, -20}, {250, 60});
   popup->m_textNeedMoney = Label(*frame, "Price", {200, -20}, {250, 60});
   popup->m_TopExitButton = &PopupTemplates::ButtonWithLabel(*frame, "TopExit", {400, 300}, popup,

@@ -242,11 +242,8 @@ void BuildInputConfirmPopup(engine::SceneObject& root) {
   engine::SceneObject* frame = Child(root, "Frame", {0, 0}, {760, 520});
   frame->add_component<engine::ui::Image>();
   popup->m_title = Label(*frame, "Title", {0, 190}, {660, 80});
-  engine::SceneObject* input = Child(*frame, "Input", {0, 40}, {600, 100});
-  input->add_component<engine::ui::Image>();
-  auto* field = input->add_component<engine::ui::InputField>();
-  field->text_component = Child(*input, "Text", {0, 0}, {580, 80})->add_component<engine::ui::Text>();
-  popup->m_empty = Label(*input, "Placeholder", {0, 0}, {580, 80});
+  engine::ui::InputField* field = InputBox(*frame, "Input", {0, 40}, {600, 100});
+  popup->m_empty = Label(field->object(), "Placeholder", {0, 0}, {580, 80});
   field->placeholder = popup->m_empty->object().get_component<engine::ui::Text>();
   popup->m_inputField = field;
   LocalizeString* confirm = nullptr;

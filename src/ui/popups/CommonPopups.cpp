@@ -195,6 +195,17 @@ engine::ui::Button* ButtonWithLabel(engine::SceneObject& parent, const char* nam
   return b;
 }
 
+engine::ui::InputField* InputBox(engine::SceneObject& parent, const char* name,
+                                 engine::ui::Vec2 pos, engine::ui::Vec2 size) {
+  engine::SceneObject* input = Child(parent, name, pos, size);
+  input->add_component<engine::ui::Image>();
+  auto* field = input->add_component<engine::ui::InputField>();
+  field->text_component = Child(*input, "Text", {0, 0}, {size.x - 20, size.y - 20})
+                              ->add_component<engine::ui::Text>();
+  field->text_component->rich_text = false;
+  return field;
+}
+
 engine::ui::ScrollRect* ScrollView(engine::SceneObject& parent, const char* name,
                                    engine::ui::Vec2 pos, engine::ui::Vec2 size) {
   engine::SceneObject* scrollObj = Child(parent, name, pos, size);

@@ -57,6 +57,10 @@ engine::SceneObject* DimmedFrame(engine::SceneObject& root, W* window, engine::u
   frame->template add_component<engine::ui::Image>();
   return frame;
 }
+// A text input "name" of `size` at `pos` on a picture, its text "Text" inside with a margin of 10
+// on each side. The text shows what the player typed as it stands, never as markup.
+engine::ui::InputField* InputBox(engine::SceneObject& parent, const char* name,
+                                 engine::ui::Vec2 pos, engine::ui::Vec2 size);
 // A scroll view of `size` at `pos` with its viewport and a content anchored at its top left.
 engine::ui::ScrollRect* ScrollView(engine::SceneObject& parent, const char* name,
                                    engine::ui::Vec2 pos, engine::ui::Vec2 size);

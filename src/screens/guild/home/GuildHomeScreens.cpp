@@ -48,14 +48,5 @@ engine::ui::Button* CloseButton(engine::SceneObject& parent, GuiBase& popup, eng
   return close;
 }
 
-engine::ui::InputField* InputBox(engine::SceneObject& parent, const char* name,
-                                 engine::ui::Vec2 pos, engine::ui::Vec2 size) {
-  engine::SceneObject* input = PopupTemplates::Child(parent, name, pos, size);
-  input->add_component<engine::ui::Image>();
-  auto* field = input->add_component<engine::ui::InputField>();
-  field->text_component = PopupTemplates::Child(*input, "Text", {0, 0}, {size.x - 20, size.y - 20})
-                              ->add_component<engine::ui::Text>();
-  return field;
-}
 
 }  // namespace GuildHomeScreens

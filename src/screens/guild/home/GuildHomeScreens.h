@@ -33,8 +33,5 @@ void OpenGuildShop();
 
 // The close button "Exit" of a popup's template: the popup's own exit.
 engine::ui::Button* CloseButton(engine::SceneObject& parent, GuiBase& popup, engine::ui::Vec2 pos);
-// A text input of `size` with its text inside.
-engine::ui::InputField* InputBox(engine::SceneObject& parent, const char* name,
-                                 engine::ui::Vec2 pos, engine::ui::Vec2 size);
 
 }  // namespace GuildHomeScreens

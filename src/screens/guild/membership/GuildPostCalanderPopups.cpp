@@ -16,8 +16,8 @@ void BuildGuildPostPopup(engine::SceneObject& root) {
   auto* popup = PopupTemplates::DimmedWindow<GuildPostPopup>(root);
   engine::SceneObject* frame = PopupTemplates::Child(root, "Frame", {0, 0}, {900, 900});
   frame->add_component<engine::ui::Image>();
-  popup->m_mailName = GuildHomeScreens::InputBox(*frame, "Title", {0, 300}, {800, 100});
-  popup->m_mailDesc = GuildHomeScreens::InputBox(*frame, "Body", {0, 0}, {800, 400});
+  popup->m_mailName = PopupTemplates::InputBox(*frame, "Title", {0, 300}, {800, 100});
+  popup->m_mailDesc = PopupTemplates::InputBox(*frame, "Body", {0, 0}, {800, 400});
   LocalizeString* label = nullptr;
   PopupTemplates::ButtonWithLabel(*frame, "Confirm", {180, -350}, &label)
       ->on_click.add(popup, &GuildPostPopup::OnClickConfirm);

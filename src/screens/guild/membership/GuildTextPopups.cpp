@@ -40,7 +40,7 @@ void BuildGuildNoticePopup(engine::SceneObject& root) {
   engine::SceneObject* frame = PopupTemplates::Child(root, "Frame", {0, 0}, {900, 700});
   frame->add_component<engine::ui::Image>();
   popup->m_titleText = PopupTemplates::Label(*frame, "Title", {0, 280}, {700, 70});
-  engine::ui::InputField* field = GuildHomeScreens::InputBox(*frame, "Input", {0, 30}, {800, 300});
+  engine::ui::InputField* field = PopupTemplates::InputBox(*frame, "Input", {0, 30}, {800, 300});
   popup->m_infoText = PopupTemplates::Label(field->object(), "Placeholder", {0, 0}, {780, 280});
   field->placeholder = popup->m_infoText->object().get_component<engine::ui::Text>();
   popup->m_notifyInputField = field;
@@ -53,7 +53,7 @@ void BuildGuildNameChangePopup(engine::SceneObject& root) {
   frame->add_component<engine::ui::Image>();
   PopupTemplates::Label(*frame, "Title", {0, 280}, {700, 70})
       ->SetLocaleKey("ui_localize_guild_name_change");
-  popup->m_guildName = GuildHomeScreens::InputBox(*frame, "Input", {0, 120}, {700, 100});
+  popup->m_guildName = PopupTemplates::InputBox(*frame, "Input", {0, 120}, {700, 100});
   engine::SceneObject* price = PopupTemplates::Child(*frame, "Price", {0, -40}, {600, 80});
   popup->m_currencyParent.push_back(price);
   popup->m_userCurrencyText = PopupTemplates::Label(*frame, "Owned", {-200, -40}, {250, 60});

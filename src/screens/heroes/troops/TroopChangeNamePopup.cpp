@@ -179,14 +179,7 @@ void BuildChangeNamePopup(SceneObject& root) {
   auto* popup = PopupTemplates::DimmedWindow<TroopChangeNamePopup>(root);
   SceneObject* frame = Child(root, "Frame", {0, 0}, {760, 480});
   frame->add_component<engine::ui::Image>();
-  SceneObject* input = Child(*frame, "Input", {0, 60}, {600, 100});
-  input->add_component<engine::ui::Image>();
-  auto* field = input->add_component<engine::ui::InputField>();
-  field->text_component =
-      Child(*input, "Text", {0, 0}, {580, 80})->add_component<engine::ui::Text>();
-  // The player's own words: never markup.
-  field->text_component->rich_text = false;
-  popup->m_InputField = field;
+  popup->m_InputField = PopupTemplates::InputBox(*frame, "Input", {0, 60}, {600, 100});
   LocalizeString* label = nullptr;
   PopupTemplates::ButtonWithLabel(*frame, "Confirm", {150, -150}, &label)
       ->on_click.add(popup, &TroopChangeNamePopup::OnConfirm);
