@@ -3,6 +3,7 @@
 #include <map>
 #include <set>
 
+#include "engine/assets/templates_clear.h"
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
 #include "engine/core/world.h"
@@ -24,6 +25,8 @@ void TemplateRegistry::remove(std::string_view name) {
   auto it = builders().find(name);
   if (it != builders().end()) builders().erase(it);
 }
+
+void clear_template_registry() { builders().clear(); }
 
 const TemplateBuilder* TemplateRegistry::find(std::string_view name) {
   auto it = builders().find(name);
@@ -52,7 +55,8 @@ SceneObject* instantiate_named(const TemplateBuilder& builder, std::string name,
   }
   // World placement: the template builds its root at the scene's root and is then parented
   // with its world placement kept; local placement builds it under the parent directly.
-  SceneObject* root = w->create_object(std::move(name), placement == Placement::Local ? parent : nullptr);
+  SceneObject* root =
+      w->create_object(std::move(name), placement == Placement::Local ? parent : nullptr);
   if (!root) return nullptr;
   root->set_active(false);  // hooks wait until the copy is complete
   Ref<SceneObject> keep(root);
@@ -111,7 +115,9 @@ const ComponentCopiers::Copier* ComponentCopiers::find(const std::type_info& typ
   return it == copiers().end() ? nullptr : &it->second;
 }
 
-void ComponentCopiers::remove(const std::type_info& type) { copiers().erase(std::type_index(type)); }
+void ComponentCopiers::remove(const std::type_info& type) {
+  copiers().erase(std::type_index(type));
+}
 
 SceneObject* copy_object(const SceneObject& original, std::string name, SceneObject* parent,
                          Placement placement) {
@@ -122,7 +128,8 @@ SceneObject* copy_object(const SceneObject& original, std::string name, SceneObj
     return nullptr;
   }
   const Transform& t = original.transform();
-  SceneObject* root = w->create_object(std::move(name), placement == Placement::Local ? parent : nullptr);
+  SceneObject* root =
+      w->create_object(std::move(name), placement == Placement::Local ? parent : nullptr);
   if (!root) return nullptr;
   root->set_active(false);  // hooks wait until the copy is complete
   Ref<SceneObject> keep(root);
@@ -150,7 +157,8 @@ SceneObject* instantiate(std::string_view template_name, SceneObject* parent) {
     return nullptr;
   }
   std::string_view leaf = template_name;
-  if (size_t slash = leaf.rfind('/'); slash != std::string_view::npos) leaf = leaf.substr(slash + 1);
+  if (size_t slash = leaf.rfind('/'); slash != std::string_view::npos)
+    leaf = leaf.substr(slash + 1);
   TemplateBuilder copy = *b;  // the builder may register others
   return instantiate(copy, leaf, parent);
 }

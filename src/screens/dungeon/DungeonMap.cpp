@@ -11,6 +11,7 @@
 #include "screens/dungeon/ClearPopup.h"
 #include "screens/dungeon/DungeonFunction.h"
 #include "screens/dungeon/DungeonView.h"
+#include "screens/quest/dialog/DialogPopup.h"
 #include "tables/registry/Dungeon.h"
 #include "ui/windows/GuiManager.h"
 
@@ -110,6 +111,7 @@ void DungeonMap::RemoveEvent() {
   Base::RemoveEvent();
   OnClickTile.remove(this, &DungeonMap::HandleClickTile);
   DungeonFieldCharacter::OnMoveEnd.remove(this, &DungeonMap::HandleShowClearPopup);
+  DialogPopup::OnExitDialog.remove(this, &DungeonMap::HandleClearPopupAfterDialog);
 }
 
 void DungeonMap::HandleShowClearPopup() {
@@ -123,15 +125,21 @@ void DungeonMap::HandleShowClearPopup() {
 
 engine::Sequence DungeonMap::CoDungeonClearPopup() {
   co_await engine::next_frame();
-  for (;;) {
-    if (GuiManager::IsQuitting()) co_return;
-    if (!DungeonManager::Instance()->IsShowDialog() &&
-        !GuiManager::Instance()->IsShowExistGUI(std::string("DialogPopup")))
-      break;
-    co_await engine::next_frame();
+  if (GuiManager::IsQuitting()) co_return;
+  if (DungeonManager::Instance()->IsShowDialog() ||
+      GuiManager::Instance()->IsShowExistGUI<DialogPopup>()) {
+    // A dialogue goes first: the check is made again a frame after it closes.
+    DialogPopup::OnExitDialog.remove(this, &DungeonMap::HandleClearPopupAfterDialog);
+    DialogPopup::OnExitDialog.add(this, &DungeonMap::HandleClearPopupAfterDialog);
+    co_return;
   }
   if (auto* popup = GuiManager::Instance()->Show<ClearPopup>(GuiManager::ELayerType::Front, true))
     popup->InitPopup("ui_localize_dungeon_clear_desc", {});
+}
+
+void DungeonMap::HandleClearPopupAfterDialog() {
+  DialogPopup::OnExitDialog.remove(this, &DungeonMap::HandleClearPopupAfterDialog);
+  start(CoDungeonClearPopup(), "CoClearPopup");
 }
 
 void DungeonMap::ShowDialogEnter(std::function<void()> exitCallBack) {

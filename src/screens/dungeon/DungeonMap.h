@@ -156,7 +156,10 @@ class DungeonMap : public MapBase<TableData::TableData_Dungeonmap, DungeonTileBa
   void RemoveEvent() override;
 
  private:
+  // One frame after a move: the clear notice, or, while a dungeon dialogue is due or open, a wait
+  // for the dialogue popup's close.
   engine::Sequence CoDungeonClearPopup();
+  void HandleClearPopupAfterDialog();
   // Places the party on every START tile in row order (the last one wins).
   void InitTileType(const Rows* rows);
   // The window around the party's tile: its centre and half sizes.

@@ -257,7 +257,6 @@ TEST_F(ArenaListPopupTest, ATapInASettlementBreakShowsTheRestAndOpensNothing) {
 
 TEST_F(ArenaListPopupTest, TheAreaWindowsArenaButtonOpensTheListBehindTheWipe) {
   ASSERT_TRUE(UIScreenEffectManager::Instance()->Initialize());
-  const bool areaRegistered = engine::TemplateRegistry::has("UI/Popup/AreaMainWindow");
   AreaMainWindow::Register();
   ASSERT_NE(GuiManager::Instance()->Show<AreaMainWindow>(GuiManager::ELayerType::Back, true),
             nullptr);
@@ -273,7 +272,6 @@ TEST_F(ArenaListPopupTest, TheAreaWindowsArenaButtonOpensTheListBehindTheWipe) {
   ASSERT_TRUE(GuiManager::Instance()->IsShowExistGUI<ArenaListPopup>());
   EXPECT_EQ(Text("General/LeftPanel/Desc"), "1");
   EXPECT_EQ(Text("World/LeftPanel/Desc"), "12");
-  if (!areaRegistered) engine::TemplateRegistry::remove("UI/Popup/AreaMainWindow");
 }
 
 TEST_F(ArenaListPopupTest, ATapOnTheLockedWorldPanelDoesNothing) {
@@ -305,7 +303,6 @@ TEST_F(ArenaListPopupTest, TheWorldPanelOpensTheWorldArenaOnItsFightTab) {
 }
 
 TEST_F(ArenaListPopupTest, TheWorldPanelsCornerButtonOpensTheTraining) {
-  const bool registered = engine::TemplateRegistry::has("UI/Popup/ArenaTrainningPopup");
   ArenaTrainningPopup::Register();
   ArenaListPopup* popup = Open(R"("rank":3,"tier":3,"worldrank":5)");
   ASSERT_NE(popup, nullptr);
@@ -318,7 +315,6 @@ TEST_F(ArenaListPopupTest, TheWorldPanelsCornerButtonOpensTheTraining) {
   Done();
   world().tick();
   EXPECT_TRUE(GuiManager::Instance()->IsShowExistGUI<ArenaTrainningPopup>());
-  if (!registered) engine::TemplateRegistry::remove("UI/Popup/ArenaTrainningPopup");
 }
 
 TEST_F(ArenaListPopupTest, TheMailboxIsAskedAtTheDayAndTheSeasonEnds) {

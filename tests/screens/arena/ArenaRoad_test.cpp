@@ -23,7 +23,6 @@
 #include "content/RequestFixture.h"
 #include "content/arena/ArenaManager.h"
 #include "core/TimeManager.h"
-#include "engine/assets/templates.h"
 #include "engine/testing/loopback_server.h"
 #include "engine/ui/driver.h"
 #include "engine/ui/input.h"
@@ -206,8 +205,6 @@ TEST_F(ArenaRoad, TheSecondOpponentsBattleButtonToTheReportedResult) {
 
   headless::HeadlessBattle battle;
   const headless::BattleOutcome out = battle.Run(o);
-  for (const char* name : {"UI/Popup/ArenaListPopup", "UI/Popup/GeneralArenaPopup"})
-    engine::TemplateRegistry::remove(name);
   ASSERT_EQ(rows, 2u);
   ASSERT_TRUE(out.decided);
   // The heroes beat the monsters, from the choice's seed.

@@ -15,7 +15,6 @@
 #include "account/AccountManager.h"
 #include "content/arena/ArenaManager.h"
 #include "core/TimeManager.h"
-#include "engine/assets/templates.h"
 #include "screens/arena/ArenaMatchPopup.h"
 #include "screens/arena/ArenaRecordPopup.h"
 #include "screens/arena/ArenaSeasonTables.h"
@@ -74,12 +73,6 @@ class GeneralArenaPopupTest : public trooptest::TroopScreenTest {
   void TearDown() override {
     LobbySources::BeginTutorial = nullptr;
     TroopScreenTest::TearDown();
-    // The screens registered here, so that later tests see their windows missing again.
-    for (const char* name :
-         {"UI/Popup/GeneralArenaPopup", "UI/Popup/ArenaMatchPopup", "UI/Popup/ArenaRecordPopup",
-          "UI/Popup/GeneralArenaRewardPopup", "UI/Popup/ContentShopPopup",
-          "UI/Popup/ContentShopPurchasePopup", "UI/Popup/ContentShopResetPopup"})
-      engine::TemplateRegistry::remove(name);
   }
   static void At(const char* when) {
     TimeManager::Instance()->SetBaseTime(*engine::DateTime::parse(when));

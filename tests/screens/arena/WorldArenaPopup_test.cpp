@@ -19,7 +19,6 @@
 #include "content/heroes/HeroManager.h"
 #include "content/items/ItemManager.h"
 #include "core/TimeManager.h"
-#include "engine/assets/templates.h"
 #include "engine/ui/driver.h"
 #include "engine/ui/input.h"
 #include "net/NetTestSupport.h"
@@ -294,7 +293,6 @@ TEST_F(WorldArenaPopupTest, EnteringBeginsTheJoinTutorialAndAsksForTheFreeNickna
     popup->GuiBase::OnExit();
     world().tick();
   }
-  engine::TemplateRegistry::remove("UI/Popup/OptionChangeNickNamePopup");
 }
 
 TEST_F(WorldArenaPopupTest, AFailedEnterLeavesTheHeaderAndInitializesNoTab) {

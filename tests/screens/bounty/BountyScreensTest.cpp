@@ -39,8 +39,6 @@ void BountyScreensTest::TearDown() {
   LobbySources::BountyEnter = nullptr;
   BountyHooks::ClearNewBountyDot = nullptr;
   GuiManager::ClearAll();
-  // The lobby's own tests open the board by key and expect no template.
-  engine::TemplateRegistry::remove("UI/Popup/BountyPopup");
   RequestTestOn::TearDown();
 }
 

@@ -14,7 +14,6 @@
 
 #include "content/RequestFixture.h"
 #include "core/TimeManager.h"
-#include "engine/assets/templates.h"
 #include "engine/ui/driver.h"
 #include "engine/ui/input.h"
 #include "net/NetTestSupport.h"

@@ -81,7 +81,6 @@ class CampaignRoad : public ::testing::Test {
   void TearDown() override {
     RewardEnvironment::UpdateSAsset = nullptr;
     CampainMainWindow::PushDirecting = nullptr;
-    engine::TemplateRegistry::remove("UI/Popup/CampainMainWindow");
     MainUserWindow::OpenedLog.clear();
   }
 };

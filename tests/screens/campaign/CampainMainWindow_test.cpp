@@ -97,8 +97,6 @@ class CampainMainWindowTest : public UiWorld {
     BattleSetupServices::GotoBattleScene = nullptr;
     GameDataManager::Instance()->MapPath = nullptr;
     UiWorld::TearDown();
-    // The lobby's tests open the campaign menu by name and expect no window behind it.
-    engine::TemplateRegistry::remove("UI/Popup/CampainMainWindow");
   }
 
   void Progress(const char* normal, int32_t chapter, int32_t lastJoin,

@@ -14,7 +14,6 @@
 #include "account/AccountManager.h"
 #include "content/campaign/ChapterState.h"
 #include "content/campaign/StageManager.h"
-#include "engine/assets/templates.h"
 #include "engine/ui/driver.h"
 #include "engine/ui/input.h"
 #include "net/NetTestSupport.h"
@@ -98,8 +97,6 @@ class ChapterStoryPopupTest : public nettest::NetTest {
   void TearDown() override {
     ChapterStoryPopup::ShowUnlockAttend = nullptr;
     GuiManager::ClearAll();
-    // The windows stay unlanded for the other tests of the program, as in their own builds.
-    engine::TemplateRegistry::remove("UI/Popup/ChapterStoryPopup");
     NetTest::TearDown();
   }
 
@@ -185,11 +182,10 @@ TEST_F(ChapterStoryPopupTest, TheNextChapterClosesThePopupThenAnnouncesIt) {
     Area area;
     const char* reply;
   };
-  const Case cases[] = {
-      {StageDifficult::Normal, "/Campaign/NextChapter", Area::Campaign,
-       R"("oldchapter":4,"newchapter":5)"},
-      {StageDifficult::Hard, "/HardCampaign/NextChapter", Area::HardCampaign,
-       R"("oldhchapter":4,"newhchapter":5)"}};
+  const Case cases[] = {{StageDifficult::Normal, "/Campaign/NextChapter", Area::Campaign,
+                         R"("oldchapter":4,"newchapter":5)"},
+                        {StageDifficult::Hard, "/HardCampaign/NextChapter", Area::HardCampaign,
+                         R"("oldhchapter":4,"newhchapter":5)"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.path);
     std::vector<std::string> trace;

@@ -16,7 +16,6 @@
 #include "account/AccountUi.h"
 #include "content/campaign/IdleClock.h"
 #include "core/TimeManager.h"
-#include "engine/assets/templates.h"
 #include "engine/ui/driver.h"
 #include "engine/ui/input.h"
 #include "net/NetTestSupport.h"
@@ -134,8 +133,6 @@ class IdleRewardPopupTest : public nettest::NetTest {
     AccountManager::SetUi(nullptr);
     RewardEnvironment::SetUi(nullptr);
     GuiManager::ClearAll();
-    // The windows stay unlanded for the other tests of the program, as in their own builds.
-    engine::TemplateRegistry::remove("UI/Popup/IdleRewardPopup");
     NetTest::TearDown();
   }
   void Answer(Area area, Action action, const std::string& members) {

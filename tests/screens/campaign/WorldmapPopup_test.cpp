@@ -16,7 +16,6 @@
 #include "account/AccountManager.h"
 #include "content/campaign/StageManager.h"
 #include "content/campaign/WorldMapRules.h"
-#include "engine/assets/templates.h"
 #include "engine/ui/driver.h"
 #include "engine/ui/input.h"
 #include "net/NetTestSupport.h"
@@ -141,9 +140,6 @@ class WorldmapPopupTest : public nettest::NetTest {
     WorldmapPopup::IsWorldBossOut = nullptr;
     GameDataManager::Instance()->MapPath = nullptr;
     GuiManager::ClearAll();
-    // The windows stay unlanded for the other tests of the program, as in their own builds.
-    engine::TemplateRegistry::remove("UI/Popup/WorldmapPopup");
-    engine::TemplateRegistry::remove("UI/Popup/ChapterStoryPopup");
     NetTest::TearDown();
   }
   void Answer(Area area, Action action, const std::string& members) {

@@ -16,6 +16,8 @@
 #include "screens/dungeon/ClearPopup.h"
 #include "screens/dungeon/ConditionBattleInfomationPopup.h"
 #include "screens/dungeon/DungeonMainPopup.h"
+#include "screens/lobby/DialogManager.h"
+#include "screens/quest/dialog/DialogPopup.h"
 
 namespace dungeontest {
 namespace {
@@ -267,24 +269,26 @@ TEST_F(DungeonWalkTest, TheWayLettersAndTheFacing) {
   EXPECT_EQ(party->object().transform().local_scale().x, 1.0f);
 }
 
+// The dungeon's clear notice when it is shown, else null.
+ClearPopup* ShownClearPopup() {
+  auto* popup = GuiManager::Instance()->Find<ClearPopup>();
+  return popup && popup->object().active_self() ? popup : nullptr;
+}
+
 }  // namespace
 TEST_F(DungeonWalkTest, AWalkAfterTheDungeonIsClearedShowsTheClearNoticeOnce) {
   DataStorage::DATA_DUNGEON::Reset();
   Build();
-  const auto clearPopup = [] {
-    auto* popup = GuiManager::Instance()->Find<ClearPopup>();
-    return popup && popup->object().active_self() ? popup : nullptr;
-  };
   // Below 100 percent a walk's end shows nothing.
   dungeon().m_dungeonProgressDic[1] = 99.0f;
   DungeonFieldCharacter::OnMoveEnd.raise();
   world().run_seconds(0.1);
-  EXPECT_EQ(clearPopup(), nullptr);
+  EXPECT_EQ(ShownClearPopup(), nullptr);
   dungeon().m_dungeonProgressDic[1] = 100.0f;
   DungeonFieldCharacter::OnMoveEnd.raise();
-  EXPECT_EQ(clearPopup(), nullptr);  // one frame later
+  EXPECT_EQ(ShownClearPopup(), nullptr);  // one frame later
   world().run_seconds(0.1);
-  ClearPopup* popup = clearPopup();
+  ClearPopup* popup = ShownClearPopup();
   ASSERT_NE(popup, nullptr);
   EXPECT_EQ(popup->m_desc->key, "ui_localize_dungeon_clear_desc");
   EXPECT_TRUE(popup->m_rewardList.empty());
@@ -293,7 +297,41 @@ TEST_F(DungeonWalkTest, AWalkAfterTheDungeonIsClearedShowsTheClearNoticeOnce) {
   EXPECT_FALSE(DataStorage::DATA_DUNGEON::IsShowClearPopup(1));
   DungeonFieldCharacter::OnMoveEnd.raise();
   world().run_seconds(0.1);
-  EXPECT_EQ(clearPopup(), nullptr);
+  EXPECT_EQ(ShownClearPopup(), nullptr);
+  DataStorage::DATA_DUNGEON::Reset();
+}
+
+TEST_F(DungeonWalkTest, TheClearNoticeWaitsUntilTheDialoguesHaveClosed) {
+  DataStorage::DATA_DUNGEON::Reset();
+  DialogPopup::Register();
+  Build();
+  const auto line = [](const char* key) {
+    return std::vector<DialogData>{
+        DialogData(0.1f, true, DIALOG_TYPE::LEFT, 103, key, DIALOG_PLAY_TYPE::NONE, nullptr)};
+  };
+  ASSERT_NE(DialogPopup::Open(line("first")), nullptr);
+  dungeon().m_dungeonProgressDic[1] = 100.0f;
+  DungeonFieldCharacter::OnMoveEnd.raise();
+  world().run_seconds(0.5);
+  EXPECT_EQ(ShownClearPopup(), nullptr);
+  // The first dialogue closes and another opens in the same frame: the notice waits for it too.
+  ASSERT_TRUE(GuiManager::Instance()->OnEscape());
+  ASSERT_NE(DialogPopup::Open(line("second")), nullptr);
+  world().run_seconds(0.5);
+  EXPECT_EQ(ShownClearPopup(), nullptr);
+  ASSERT_TRUE(GuiManager::Instance()->OnEscape());
+  EXPECT_EQ(ShownClearPopup(), nullptr);  // one frame later
+  world().run_seconds(0.1);
+  ClearPopup* popup = ShownClearPopup();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(popup->m_desc->key, "ui_localize_dungeon_clear_desc");
+  popup->OnExit();
+  // Later dialogues bring no second notice.
+  ASSERT_NE(DialogPopup::Open(line("third")), nullptr);
+  ASSERT_TRUE(GuiManager::Instance()->OnEscape());
+  world().run_seconds(0.1);
+  EXPECT_EQ(ShownClearPopup(), nullptr);
+  DialogManager::OpenDialogPopup = nullptr;
   DataStorage::DATA_DUNGEON::Reset();
 }
 

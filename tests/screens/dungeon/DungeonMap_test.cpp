@@ -403,8 +403,6 @@ TEST_F(DungeonMapTest, RouteMarkersShowTheRouteAndFadeBehindTheParty) {
   world().run_frames(1);
   EXPECT_LT(marker(0)->m_sprite->color.a, 1.0f);
   effect->ReturnPool();
-  engine::TemplateRegistry::remove("DungeonRouteYellow");
-  engine::TemplateRegistry::remove("DungeonRouteGreen");
 }
 
 }  // namespace

@@ -25,6 +25,7 @@
 #include "support/TempPaths.h"
 #include "tables/registry/Equip.h"
 #include "tables/rows/EquipmentTables.h"
+#include "ui/popups/PopupTemplates.h"
 #include "ui/widgets/ItemSlotTemplate.h"
 
 namespace equipment_screens {
@@ -214,7 +215,6 @@ class EquipPromotePoolTest : public EquipPromoteScreenTest {
   }
   void TearDown() override {
     EquipPromoteScreenTest::TearDown();
-    engine::TemplateRegistry::remove(std::string(DefineObjectPool::ITEM_BOUNTY_BOX));
     ResourceManager::PoolRoot = nullptr;
     temp_.reset();
   }

@@ -285,7 +285,6 @@ TEST_F(EquipmentStatLineTest, AStatRowsLevelUpParticleIsReplacedAndGoneAfterItsD
   o->set_active(false);
   world().tick();
   EXPECT_EQ(o->child_count(), 0);
-  engine::TemplateRegistry::remove("FX/StatLevelUp");
 }
 
 TEST_F(EquipmentStatLineTest, ASortingStatListHidesZeroBasesAndKeepsItsFirstOrder) {

@@ -70,8 +70,6 @@ class EventScreenTest : public guildscreentest::GuildScreenTest {
   void TearDown() override {
     EventManager::Instance()->m_eventDataList.clear();
     EventManager::Hooks() = {};
-    engine::TemplateRegistry::remove("UI/Popup/TestEventPage");
-    engine::TemplateRegistry::remove("UI/Popup/NoPage");
     GuildScreenTest::TearDown();
   }
   // An event row (EventID 100 + type id) with preset `preset` (0 for none).

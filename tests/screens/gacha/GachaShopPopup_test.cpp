@@ -125,7 +125,6 @@ class GachaShopPopupTest : public contenttest::RequestTestOn<nettest::NetTest> {
   }
   void TearDown() override {
     GuiManager::ClearAll();
-    engine::TemplateRegistry::remove("UI/Popup/AtticPopup");
     LobbySources::BeginTutorial = nullptr;
     RedDotSources::IsUnlockContent = nullptr;
     GachaManager::SetUi(nullptr);
@@ -216,7 +215,7 @@ TEST_F(GachaShopPopupTest, ASwipeNeedsTwoHundredPixelsMostlySideways) {
     float dx, dy;
     int32_t direction;
   };
-  const Case cases[] = {{150, 0, 0},  {-150, 0, 0}, {200, 0, 1},    {-200, 0, -1},
+  const Case cases[] = {{150, 0, 0},   {-150, 0, 0},  {200, 0, 1},    {-200, 0, -1},
                         {180, 100, 1}, {100, 180, 0}, {-160, 130, 0}, {0, -300, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.dx) + "," + std::to_string(c.dy));
@@ -228,7 +227,7 @@ TEST_F(GachaShopPopupTest, TheCarouselCentresTheShownKindAndWrapsOneStepOnly) {
   struct Wrap {
     int32_t position, offset, n, index;
   };
-  const Wrap wraps[] = {{0, -1, 3, 2}, {0, 0, 3, 0}, {0, 1, 3, 1}, {2, 1, 3, 0},
+  const Wrap wraps[] = {{0, -1, 3, 2}, {0, 0, 3, 0},  {0, 1, 3, 1}, {2, 1, 3, 0},
                         {0, -2, 5, 4}, {0, -1, 5, 4}, {4, 2, 5, 0}, {1, -1, 3, 0}};
   for (const Wrap& w : wraps) {
     SCOPED_TRACE(std::to_string(w.position) + "+" + std::to_string(w.offset));
@@ -306,7 +305,7 @@ TEST_F(GachaShopPopupTest, BannerTapsAndSwipesChangeKindsBehindTheFade) {
   ASSERT_NE(shop, nullptr);
   WipeEnds();
   GachaButtonWindow& window = *shop->m_cGachaButtonWindow;
-  ASSERT_EQ(window.m_cGachaSelectScroll->m_liSelectItem.size(), 2u);  // kind 3 is left out
+  ASSERT_EQ(window.m_cGachaSelectScroll->m_liSelectItem.size(), 2u);     // kind 3 is left out
   EXPECT_EQ(Banner(window, 2)->m_BannerName, "BackGround_Wind_Small1");  // pool 2 is open
   EXPECT_EQ(Banner(window, 1)->m_BannerName, "Banner1");
 

@@ -65,13 +65,6 @@ void GuildScreensTest::TearDown() {
   GuildCreateWithSettingPopup::OnChangeGuildLanguage.clear();
   DialogManager::OpenedLog.clear();
   GuiManager::ClearAll();
-  // The lobby's tests open the guild popups by key and expect no template.
-  for (const char* key : {"UI/Popup/GuildMainPopup", "UI/Popup/GuildHousePopup",
-                          "UI/Popup/GuildManagePopup", "UI/Popup/GuildWantRegisterPopup",
-                          "UI/Popup/GuildSearchPopup", "UI/Popup/GuildInfomationPopup",
-                          "UI/Popup/GuildCreateWithSettingPopup", "UI/Popup/GuildNoticePopup",
-                          "UI/Popup/GuildNameChangePopup", "UI/Popup/GuildPastChangeMasterPopup"})
-    engine::TemplateRegistry::remove(key);
   RequestTestOn::TearDown();
 }
 

@@ -15,7 +15,6 @@
 #include "content/RequestFixture.h"
 #include "content/guild/GuildManager.h"
 #include "core/TimeManager.h"
-#include "engine/assets/templates.h"
 #include "engine/ui/driver.h"
 #include "engine/ui/input.h"
 #include "model/DataStorage/DataAreas.h"

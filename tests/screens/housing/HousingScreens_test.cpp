@@ -116,9 +116,6 @@ class HousingScreensTest : public uitest::LobbyServerTest {
     LobbySources::HousingEnter = nullptr;
     HousingHooks::PlayExitVisitSound = HousingHooks::ReturnToOwnHouse = nullptr;
     HousingHooks::CloseHousingPopup = nullptr;
-    for (const char* key : {HousingScreens::kHousingPopup, HousingScreens::kHistoryPopup})
-      engine::TemplateRegistry::remove(std::string("UI/Popup/") + key);
-    engine::TemplateRegistry::remove("HousingTest/Piece");
     LobbyServerTest::TearDown();
     temp_.reset();
   }

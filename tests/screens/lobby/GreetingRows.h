@@ -5,10 +5,13 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "content/heroes/HeroManager.h"
 #include "support/TableGroups.h"
+#include "tables/rows/ContentShopSkinVoiceTables.h"
+#include "tables/rows/UnitTables.h"
 
 namespace uitest {
 

@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/assets/templates.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/driver.h"
 #include "screens/lobby/LobbySources.h"
@@ -92,10 +91,7 @@ TEST_F(LobbyHubWindowsTest, AnArenaReturnReopensTheListTheArenaAndTheRecord) {
       {ZKShare::Define::ArenaSubType::GENERAL, false, {"ArenaListPopup", "GeneralArenaPopup"}},
       {ZKShare::Define::ArenaSubType::NONE, false, {"ArenaListPopup"}},
   };
-  // The arena screens without templates, whatever other tests registered: each is logged.
-  for (const char* name : {"UI/Popup/ArenaListPopup", "UI/Popup/WorldArenaPopup",
-                           "UI/Popup/GeneralArenaPopup", "UI/Popup/ArenaRecordPopup"})
-    engine::TemplateRegistry::remove(name);
+  // The arena screens have no templates: each is logged.
   AreaMainWindow area;
   for (const Case& c : cases) {
     MainUserWindow::OpenedLog.clear();

@@ -11,7 +11,6 @@
 
 #include "account/AccountManager.h"
 #include "account/TimeEventManager.h"
-#include "engine/assets/templates.h"
 #include "engine/ui/driver.h"
 #include "screens/lobby/LobbyHubWindows.h"
 #include "screens/lobby/LobbySources.h"
@@ -47,12 +46,8 @@ class LobbySideButtonsTest : public LobbyWorld {
     unlock->ContentTitle = "house_title";
     unlock->ContentDescription = "house_desc";
     ASSERT_TRUE(TableManager::Init(group).ok());
-    // The buttons' screens without templates and the event pages not installed, whatever other
-    // tests registered: each opening is logged.
-    for (const char* name :
-         {"UI/Popup/OptionPopup", "UI/Popup/WorldmapPopup", "UI/Popup/CashShopPopup",
-          "UI/Popup/GuildWarPopup", "UI/Popup/HousingPopup"})
-      engine::TemplateRegistry::remove(name);
+    // The buttons' screens have no templates and the event pages are not installed: each opening
+    // is logged.
     LobbySources::OpenEventBossPopup = nullptr;
     LobbySources::OpenEventRoulettePopup = nullptr;
     RedDotSources::IsUnlockContent = [this](ContentType c) { return unlocked == c; };
@@ -136,9 +131,7 @@ TEST_F(LobbySideButtonsTest, EachButtonAsksForItsPopupBehindTheWipeWhereItWipes)
 }
 
 TEST_F(LobbySideButtonsTest, TheGuildWarEntersTheGuildThenOpensTheCampWithTheWarOverIt) {
-  // The war screen's opening is read off the log: its template may be registered by tests run
-  // before, which would open the real screen instead.
-  engine::TemplateRegistry::remove("UI/Popup/GuildWarPopup");
+  // The war screen's opening is read off the log: it has no template.
   // Without a guild the press asks nothing.
   panel->OnClick_GuildWar();
   EXPECT_TRUE(entered.empty());

@@ -14,7 +14,6 @@
 #include "account/AccountManager.h"
 #include "content/RequestFixture.h"
 #include "core/TimeManager.h"
-#include "engine/assets/templates.h"
 #include "engine/ui/driver.h"
 #include "engine/ui/input.h"
 #include "net/NetTestSupport.h"
@@ -70,9 +69,6 @@ class NickNamePopupTest : public contenttest::RequestTestOn<nettest::NetTest> {
     RewardEnvironment::Wallet = nullptr;
     GuiManager::ClearAll();
     RequestTestOn::TearDown();
-    // The screens registered here, so that later tests see their windows missing again.
-    for (const char* name : {"UI/Popup/GeneralArenaPopup", "UI/Popup/OptionChangeNickNamePopup"})
-      engine::TemplateRegistry::remove(name);
   }
   // The player "Kim" with `star` of the premium currency and the free change unused or used; the
   // first data's attendance call answered.

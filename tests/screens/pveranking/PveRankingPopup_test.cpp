@@ -23,7 +23,6 @@
 #include "content/quest/TriggerManager.h"
 #include "content/shop/ContentShopManager.h"
 #include "core/TimeManager.h"
-#include "engine/assets/templates.h"
 #include "screens/lobby/LobbyHubWindows.h"
 #include "screens/lobby/LobbySources.h"
 #include "screens/lobby/MainUserWindow.h"
@@ -89,11 +88,6 @@ class PveRankingPopupTest : public shopscreens::ShopScreenTest {
     LobbySources::PveRankingEnter = nullptr;
     PveRankingManager::Instance()->currentInfo = nullptr;
     GuiManager::Instance()->HideGuiBaseAll(false);
-    for (const char* name : {"UI/Popup/PveRankingPopup", "UI/Popup/PveRankingBoardPopup",
-                             "UI/Popup/PveRankRewardInfoPopup", "UI/Popup/PveRankClearRewardPopup",
-                             "UI/Popup/ContentShopPopup", "UI/Popup/ContentShopPurchasePopup",
-                             "UI/Popup/ContentShopResetPopup"})
-      engine::TemplateRegistry::remove(name);
     ShopScreenTest::TearDown();
   }
   static PveRankingPopup* Popup() { return GuiManager::Instance()->Find<PveRankingPopup>(); }

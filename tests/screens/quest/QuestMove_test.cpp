@@ -17,7 +17,6 @@
 #include "content/quest/QuestPackage.h"
 #include "content/quest/TriggerManager.h"
 #include "content/tower/StagetowerManager.h"
-#include "engine/assets/templates.h"
 #include "engine/ui/driver.h"
 #include "model/content/events/TriggerData.h"
 #include "screens/heroes/growth/HeroPromotePopup.h"
@@ -144,13 +143,8 @@ TEST_F(QuestMoveTest, EachDestinationSendsWipesAndOpensInItsOrder) {
       {Move::Ability, {}, false, "hidden", {}},
       {Move::WorldBoss, {}, false, "hidden", {}},
   };
-  // The destinations' screens without templates and the event boss pages not installed,
-  // whatever other tests registered: each is logged.
-  for (const char* name :
-       {"UI/Popup/ArenaListPopup", "UI/Popup/WorldArenaPopup", "UI/Popup/GeneralArenaPopup",
-        "UI/Popup/ArenaRecordPopup", "UI/Popup/PveRankingPopup", "UI/Popup/DungeonStagePopup",
-        "UI/Popup/BountyPopup", "UI/Popup/ContentShopPopup", "UI/Popup/CashShopPopup"})
-    engine::TemplateRegistry::remove(name);
+  // The destinations' screens have no templates and the event boss pages are not installed:
+  // each is logged.
   LobbySources::OpenEventBossPopup = nullptr;
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(engine::enum_name(c.move)));
@@ -262,9 +256,6 @@ TEST_F(QuestMoveTest, TheGachaAndGuildMovesByTheirGuildState) {
        "CampMainWindow",
        {"GuildGeneralBossPopup::InitPopup 0"}},
   };
-  for (const char* name :
-       {"UI/Popup/GuildMainPopup", "UI/Popup/GuildSearchPopup", "UI/Popup/GuildGeneralBossPopup"})
-    engine::TemplateRegistry::remove(name);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     Reset();

@@ -22,7 +22,6 @@
 #include "core/ResourceManager.h"
 #include "core/TimeManager.h"
 #include "engine/assets/asset_bundle.h"
-#include "engine/assets/templates.h"
 #include "engine/media/audio.h"
 #include "engine/ui/driver.h"
 #include "model/DefineObjectPool.h"
@@ -282,7 +281,6 @@ class QuestBoxViewTest : public QuestPopupTest {
   }
   void TearDown() override {
     QuestPopupTest::TearDown();
-    engine::TemplateRegistry::remove(std::string(DefineObjectPool::ITEM_TABLE_BOX));
     ResourceManager::PoolRoot = nullptr;
     temp_.reset();
   }

@@ -17,7 +17,6 @@
 #include "content/shop/ShopRecords.h"
 #include "core/ResourceManager.h"
 #include "core/TimeManager.h"
-#include "engine/assets/templates.h"
 #include "engine/core/world.h"
 #include "net/GameServer.h"
 #include "screens/shop/BuyConfirmPopup.h"
@@ -88,8 +87,6 @@ class CashShopPopupTest : public shopscreens::ShopScreenTest {
   void TearDown() override {
     CashShopManager::OnJoinPage.remove(joins_);
     GuiManager::Instance()->HideGuiBaseAll(false);
-    engine::TemplateRegistry::remove("UI/Popup/CashShopPopup");
-    engine::TemplateRegistry::remove("UI/Popup/RefundPopup");
     ShopScreenTest::TearDown();
     ResourceManager::PoolRoot = nullptr;
     temp_.reset();

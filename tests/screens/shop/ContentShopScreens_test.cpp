@@ -14,7 +14,6 @@
 #include "content/heroes/HeroManager.h"
 #include "content/shop/ContentShopManager.h"
 #include "core/TimeManager.h"
-#include "engine/assets/templates.h"
 #include "model/DataStorage/DataAreas.h"
 #include "screens/items/RewardPopup.h"
 #include "screens/lobby/LobbyHubWindows.h"
@@ -125,9 +124,6 @@ class ContentShopScreenTest : public shopscreens::ShopScreenTest {
     GuiManager::Instance()->HideGuiBaseAll(false);
     RewardEnvironment::SetUi(nullptr);
     RewardEnvironment::Wallet = nullptr;
-    for (const char* name : {"UI/Popup/ContentShopPopup", "UI/Popup/ContentShopPurchasePopup",
-                             "UI/Popup/ContentShopResetPopup"})
-      engine::TemplateRegistry::remove(name);
     ShopScreenTest::TearDown();
   }
   static std::string Stock(const std::vector<const char*>& texts) {

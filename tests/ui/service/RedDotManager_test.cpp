@@ -12,8 +12,8 @@
 
 #include "account/StatusEnvironment.h"
 #include "content/heroes/HeroHooks.h"
-#include "content/shop/CashShopManager.h"
 #include "content/heroes/HeroManager.h"
+#include "content/shop/CashShopManager.h"
 #include "engine/core/scene_object.h"
 #include "engine/ui/controls.h"
 #include "ui/UiWorld.h"
@@ -41,6 +41,9 @@ class RedDotManagerTest : public UiWorld {
  protected:
   void SetUp() override {
     UiWorld::SetUp();
+    // A release empties the lists of the badge types only, not that of the badges without a
+    // type: each test starts from an empty registry, whatever earlier tests showed.
+    RedDotManager::m_dicRedDot.clear();
     RedDotManager::Instance()->Initialize();
     LoggingDot::log.clear();
     TopMenuBase::OnRefreshReddot.clear();

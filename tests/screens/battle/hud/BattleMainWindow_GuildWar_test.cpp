@@ -17,7 +17,6 @@
 #include "battle/RecordingInGameServices.h"
 #include "battle/character/CharacterBase.h"
 #include "battle/setup/BattleStageManager.h"
-#include "engine/assets/templates.h"
 #include "engine/ui/input.h"
 #include "screens/battle/hud/BattleHudTemplates.h"
 #include "screens/battle/world/GuildWarCutIns.h"
@@ -283,10 +282,6 @@ TEST_F(GuildWarHudTest, ASupportCutInPlaysInsideTheHudAndAsksToLeaveAfterItsOut)
   EXPECT_GT(steps,
             static_cast<int>(SupportCutScene::HOLD_TIME / InGameController::DeltaTimeReal()));
   gui->HideGuiBaseAll(true);
-  for (std::string_view name :
-       {CutInTemplates::KILL_CUTSCENE_BUILDER, CutInTemplates::SUPPORT_CUTSCENE_ALLY_BUILDER,
-        CutInTemplates::SUPPORT_CUTSCENE_ENEMY_BUILDER})
-    engine::TemplateRegistry::remove(name);
   pools.DeleteAllItems();
   InGamePools::Installed = before;
 }

@@ -12,7 +12,6 @@
 #include "battle/BattleConstants.h"
 #include "battle/InGameController.h"
 #include "battle/setup/BattleStageManager.h"
-#include "engine/assets/templates.h"
 #include "engine/core/component.h"
 #include "engine/core/world.h"
 #include "screens/battle/world/BattleWorldObjects.h"
@@ -57,14 +56,6 @@ class WorldObjectsProbe : public engine::Component {
 
 class BattleWorldObjectsInBattleTest : public testsupport::SampleSetTest {
  protected:
-  void TearDown() override {
-    for (std::string_view name :
-         {Battle::Constants::DAMAGE_MARKER_NAME, Battle::Constants::BUFF_ICON_NAME,
-          Battle::Constants::DROP_COIN_NAME, Battle::Constants::BOSS_DROP_ITEM_NAME})
-      engine::TemplateRegistry::remove(name);
-    SampleSetTest::TearDown();
-  }
-
   static BattleOptions Stage(int32_t seed) {
     BattleOptions o;
     o.seed = seed;

@@ -33,10 +33,6 @@ class GuildWarCutInsTest : public testsupport::SingletonWorld {
     controller = InGameController::Instance();
   }
   void TearDown() override {
-    for (std::string_view name :
-         {CutInTemplates::KILL_CUTSCENE_BUILDER, CutInTemplates::SUPPORT_CUTSCENE_ALLY_BUILDER,
-          CutInTemplates::SUPPORT_CUTSCENE_ENEMY_BUILDER})
-      engine::TemplateRegistry::remove(name);
     InGameServices::Installed = nullptr;
     SingletonWorld::TearDown();
   }
@@ -208,7 +204,8 @@ TEST_F(GuildWarCutInsTest, TheSupportCutInRunsInHoldsOneBattleSecondThenOutAndAs
 // The skin's ENTRY voice row gives the line's key and the voice; other keys of the skin do not.
 TEST_F(GuildWarCutInsTest, TheSupportCutInSaysTheSkinsEntryLine) {
   auto group = registrytest::MakeMinimalGroup();
-  for (auto [key, value] : {std::pair{"GET", "VOICE_501_GET"}, std::pair{"ENTRY", "VOICE_501_ENTRY"}}) {
+  for (auto [key, value] :
+       {std::pair{"GET", "VOICE_501_GET"}, std::pair{"ENTRY", "VOICE_501_ENTRY"}}) {
     auto row = registrytest::AddRow(group->VoiceTable);
     row->UnitID = 501;
     row->Key = key;
@@ -220,7 +217,8 @@ TEST_F(GuildWarCutInsTest, TheSupportCutInSaysTheSkinsEntryLine) {
   services.asked.clear();
   cut->Init(501);
   EXPECT_EQ(cut->m_SpawnText->Key(), "VOICE_501_ENTRY");
-  EXPECT_EQ(services.asked, std::vector<std::string>{"PlayForIngameVoice Voice_UnitGeneral VOICE_501_ENTRY"});
+  EXPECT_EQ(services.asked,
+            std::vector<std::string>{"PlayForIngameVoice Voice_UnitGeneral VOICE_501_ENTRY"});
   EXPECT_EQ(cut->m_Animation->initial_skin, "501");
   EXPECT_EQ(cut->m_Animation->starting_animation, "in");
 }

@@ -14,7 +14,6 @@
 #include "battle/InGameController.h"
 #include "battle/SkeletonClips.h"
 #include "engine/anim/skeleton_data.h"
-#include "engine/assets/templates.h"
 #include "screens/battle/world/BattleWorldObjects.h"
 #include "support/SingletonWorld.h"
 #include "tools/battle/TemplatePools.h"
@@ -37,10 +36,6 @@ class WorldObjectsFixture : public testsupport::SingletonWorld {
     controller = InGameController::Instance();
   }
   void TearDown() override {
-    namespace C = Battle::Constants;
-    for (std::string_view name :
-         {C::DAMAGE_MARKER_NAME, C::BUFF_ICON_NAME, C::DROP_COIN_NAME, C::BOSS_DROP_ITEM_NAME})
-      engine::TemplateRegistry::remove(name);
     InGamePools::Installed = nullptr;
     pools.Clear();
     SingletonWorld::TearDown();

@@ -15,7 +15,6 @@
 #include "content/heroes/ResonanceManager.h"
 #include "content/heroes/ResonanceRules.h"
 #include "core/TimeManager.h"
-#include "engine/assets/templates.h"
 #include "screens/heroes/ui/HeroScreenFixture.h"
 #include "screens/lobby/LobbySources.h"
 #include "tables/rows/ResonanceVipTables.h"
@@ -70,8 +69,6 @@ class ResonatingScreenTest : public HeroScreenTest {
     world().tick();
   }
   void TearDown() override {
-    // The lobby's tests ask for the screen by key and expect no template for it.
-    engine::TemplateRegistry::remove("UI/Popup/HeroResonatingPopup");
     LobbySources::BeginTutorial = nullptr;
     AccountManager::SetUi(nullptr);
     HeroScreenTest::TearDown();

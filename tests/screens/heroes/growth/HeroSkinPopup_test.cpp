@@ -18,6 +18,7 @@
 #include "content/heroes/HeroSkinManager.h"
 #include "screens/heroes/ui/HeroScreenFixture.h"
 #include "screens/shop/BuySkinConfirmPopup.h"
+#include "tables/registry/Unit.h"
 #include "tables/rows/ContentShopSkinVoiceTables.h"
 #include "ui/widgets/ItemBoxCache.h"
 

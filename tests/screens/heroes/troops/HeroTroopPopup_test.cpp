@@ -258,7 +258,6 @@ TEST_F(TroopEditor, ALongPressOnACarriedHeroAsksForItsHeroPopup) {
     EXPECT_EQ(popup->m_Requests, std::vector<std::string>{c.request});
     Close();
   }
-  engine::TemplateRegistry::remove("UI/Popup/HeroManagePopup");
 }
 
 TEST_F(TroopEditor, TheAllyPowerFollowsEveryChange) {
@@ -335,8 +334,7 @@ TEST_F(TroopEditor, APlacedHeroIgnoresTapsWhileATutorialPlays) {
   Open(Mode::CAMPAIN);
   ASSERT_TRUE(Tap(1));
   // A tutorial window shows.
-  TutorialManager::Instance()->m_currTutorialWindow =
-      engine::create_object("TutorialWindow");
+  TutorialManager::Instance()->m_currTutorialWindow = engine::create_object("TutorialWindow");
   ASSERT_TRUE(drv::click(Place(0)));
   EXPECT_EQ(Heroes(), (Slots{1, 0, 0, 0, 0}));
   engine::destroy(TutorialManager::Instance()->m_currTutorialWindow.get());
