@@ -37,73 +37,21 @@ namespace bountytest {
 
 class BountyScreensTest : public contenttest::RequestTestOn<nettest::NetTest> {
  protected:
-  void SetUp() override {
-    RequestTestOn::SetUp();
-    auto group = registrytest::MakeMinimalGroup();
-    group->BountyQuestTable = std::make_shared<TableData::BountyQuestTable>();
-    for (auto [index, kind, star, need] :
-         {std::tuple{1, "SOLO", 3, 2}, std::tuple{2, "TEAM", 4, 1}}) {
-      auto row = registrytest::AddRow(group->BountyQuestTable);
-      row->Index = index;
-      row->BountyType = kind;
-      row->Star = star;
-      row->StarUnitQty = need;
-      row->Faction1Qty = 2;
-      row->Faction2Qty = 1;
-      row->Reward = "CURRENCY,GOLD,1000";
-      row->SpendTime = 6;
-    }
-    AddTables(*group);
-    ASSERT_TRUE(TableManager::Init(group).ok());
-    contenttest::LogIn(game_);
-    TimeManager::Instance()->SetBaseTime(*engine::DateTime::parse("2024-03-01T12:00:00"));
-    engine::ui::InputSim::reset();
-    GuiManager::Instance();
-    testsupport::PrepareUiSounds();
-    MainUserWindow::Register();
-    BountyPopup::Register();
-    RewardEnvironment::SetUi(rewards);
-    RedDotManager::Instance()->Initialize();
-  }
-  void TearDown() override {
-    RewardEnvironment::SetUi(nullptr);
-    LobbySources::BountyEnter = nullptr;
-    BountyHooks::ClearNewBountyDot = nullptr;
-    GuiManager::ClearAll();
-    RequestTestOn::TearDown();
-  }
+  BountyScreensTest();
+  ~BountyScreensTest() override;
+
+  void SetUp() override;
+  void TearDown() override;
   // The test's own rows, before the registry is built.
-  virtual void AddTables(TableData::TableGroup&) {}
+  virtual void AddTables(TableData::TableGroup&);
   // The VIP rows that show the VIP features and let level 0 fill bounty quests automatically.
-  static void AllowAutoFill(TableData::TableGroup& group) {
-    auto row = registrytest::AddRow(group.ConfigTable);
-    row->Name = "VipShow";
-    row->Value = "1";
-    group.VipTable = std::make_shared<TableData::VipTable>();
-    auto level = registrytest::AddRow(group.VipTable);
-    level->VIPLevel = 0;
-    level->UnlockBountyAutofill = true;
-  }
+  static void AllowAutoFill(TableData::TableGroup& group);
   // The requests the game server got on this path, in order.
-  std::vector<gametest::ServerRequest> Sent(const std::string& path) const {
-    std::vector<gametest::ServerRequest> out;
-    for (const auto& got : game_.requests())
-      if (got.path == path) out.push_back(got);
-    return out;
-  }
+  std::vector<gametest::ServerRequest> Sent(const std::string& path) const;
 
   // Answers Bounty/Enter with these members, presses the adventure window's bounty building and
   // waits for the board.
-  BountyPopup* OpenBoard(const std::string& enterMembers) {
-    EXPECT_NE(GuiManager::Instance()->Show<AreaMainWindow>(GuiManager::ELayerType::Back, true),
-              nullptr);
-    Answer(gametest::Area::Bounty, gametest::Action::Enter, enterMembers);
-    EXPECT_TRUE(
-        engine::ui::driver::click(engine::ui::driver::find("Back/AreaMainWindow/BountyBoard")));
-    Done();
-    world().tick();
-    return GuiManager::Instance()->Find<BountyPopup>();
-  }
+  BountyPopup* OpenBoard(const std::string& enterMembers);
 
   std::shared_ptr<RecordingRewardUi> rewards = std::make_shared<RecordingRewardUi>();
 };

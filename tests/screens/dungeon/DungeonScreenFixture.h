@@ -22,25 +22,11 @@ namespace dungeontest {
 
 class DungeonScreenTest : public DungeonRequests {
  protected:
-  void SetUp() override {
-    DungeonRequests::SetUp();
-    engine::ui::InputSim::reset();
-    engine::tween::init();
-    GuiManager::Instance();
-    GuiManager::ClearAll();
-    ASSERT_TRUE(UIScreenEffectManager::Instance()->Initialize());
-    PopupTemplates::RegisterCommonPopups();
-    DungeonStagePopup::Register();
-    ConditionBattleInfomationPopup::Register();
-    ConditionHeroListPopup::Register();
-    ClearPopup::Register();
-    testsupport::PrepareUiSounds();
-  }
-  void TearDown() override {
-    GuiManager::ClearAll();
-    DungeonFunction::Windows() = {};
-    DungeonRequests::TearDown();
-  }
+  DungeonScreenTest();
+  ~DungeonScreenTest() override;
+
+  void SetUp() override;
+  void TearDown() override;
 };
 
 }  // namespace dungeontest

@@ -27,35 +27,15 @@ inline constexpr const char* kDigest = "5d41402abc4b2a76b9719d911017c592";
 
 class GuildScreenTest : public nettest::NetTest {
  protected:
-  void SetUp() override {
-    NetTest::SetUp();
-    DataStorage::DATA_PLAYINFO::SaveBalanceMD5(kDigest);
-    game_.set_table_digest(kDigest);
-    engine::ui::InputSim::reset();
-    GuiManager::Instance();
-    GuiManager::ClearAll();
-    ASSERT_TRUE(UIScreenEffectManager::Instance()->Initialize());
-    PopupTemplates::RegisterCommonPopups();
-    testsupport::PrepareUiSounds();
-  }
-  void TearDown() override {
-    GuildManager::Instance()->m_playerGuild = nullptr;
-    GuiManager::ClearAll();
-    NetTest::TearDown();
-  }
+  GuildScreenTest();
+  ~GuildScreenTest() override;
+
+  void SetUp() override;
+  void TearDown() override;
   // The player 7 logs in; `members`: more of the login reply's members as JSON text.
-  static void LogIn(const std::string& members = "") {
-    AccountManager::Instance()->SetUserDataInfo(
-        testsupport::Decode<ServerProtocol::ResAccountLogin_Normal>(
-            R"({"result":0,"token":")" + std::string(nettest::kToken) +
-            R"(","now":"2024-03-01T12:00:00","basic":{"playerid":7})" +
-            (members.empty() ? "" : ",") + members + "}"));
-  }
+  static void LogIn(const std::string& members = "");
   // A reply of result 0 with these members (JSON text without braces, "" for none).
-  static gametest::Reply Ok(const std::string& members) {
-    return gametest::Reply(200, std::string("{\"result\":0,\"table\":\"") + kDigest + "\"" +
-                                    (members.empty() ? "" : ",") + members + "}");
-  }
+  static gametest::Reply Ok(const std::string& members);
   gametest::LoopbackGameServer game_{server_};
 };
 
