@@ -12,6 +12,7 @@
 #include "model/define/ServerEnums.h"
 #include "platform/DravManager.h"
 #include "tables/registry/Common.h"
+#include "model/define/Versions.h"
 #include "tables/rewards/Helper_Currency.h"
 #include "tables/rows/SystemTables.h"
 #include "ui/popups/PopupTemplates.h"
@@ -104,7 +105,8 @@ void OptionChangeNickNamePopup::InitializeWindow(bool bDefenseExit) {
 const char* OptionChangeNickNamePopup::Refusal(const std::string& name,
                                                const std::string& current) {
   if (name.empty()) return "ERROR_EXCEED_NICKNAME_MIN_LENGTH";
-  if (engine::length16(name) > kMaxLength) return "ui_not_allow_because_of_long_nickname";
+  if (engine::length16(name) > static_cast<size_t>(ZKShare::Define::SizeInfo::MAX_NICKNAME_LETTER_LENGTH))
+    return "ui_not_allow_because_of_long_nickname";
   if (name == current) return "ui_Duplicate_Nickname";
   if (LocalizeManager::Instance()->IsLocalizeExceptStr(name))
     return "ui_not_allow_because_of_except";
@@ -124,7 +126,7 @@ void OptionChangeNickNamePopup::OnClick_UpdateNickName() {
     return;
   }
   const int64_t price = NickPrice();
-  if (Helper_Currency::GetCurrency(ZKShare::Define::Currency::STAR) < price) {
+  if (!Helper_Currency::IsVaildCurrency(ZKShare::Define::Currency::STAR, price)) {
     NickToast("ui_localize_not_enought_currency");
     return;
   }
@@ -147,7 +149,7 @@ void OptionChangeNickNamePopup::Send(const std::string& nickname) {
 
 void OptionChangeNickNamePopup::HandlerChangeUserInfo() {
   if (NickAccount().NickName() == m_openedNickName) return;
-  NickToast(Localize::TextOrKey("ui_localize_done_nickname"));
+  NickToast("ui_localize_done_nickname");
   m_bDefenseExit = false;
   // The account clears the free change after its change event: still set, this was the first.
   if (NickFree()) {

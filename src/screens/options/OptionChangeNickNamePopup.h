@@ -15,9 +15,6 @@
 
 class OptionChangeNickNamePopup : public PopupBase {
  public:
-  // The longest nickname, in UTF-16 units.
-  static constexpr size_t kMaxLength = 12;
-
   engine::Ref<engine::ui::InputField> m_inputField;
   engine::Ref<engine::SceneObject> m_TopExitButton, m_BottomExitButton;
   engine::Ref<LocalizeString> m_textNeedMoney, m_useMoney;
@@ -32,7 +29,7 @@ class OptionChangeNickNamePopup : public PopupBase {
   void OnExit() override;
 
   // The toast key refusing `name` against the current nickname, nullptr when it passes: empty,
-  // longer than kMaxLength, unchanged, or against the nickname rules or the word filter.
+  // longer than the nickname's letter limit (in UTF-16 units), unchanged, or against the nickname rules or the word filter.
   static const char* Refusal(const std::string& name, const std::string& current);
   // Shows the popup on the Front layer and initializes it.
   static void Open(bool bDefenseExit);

@@ -103,7 +103,9 @@ class NickNamePopupTest : public contenttest::RequestTestOn<nettest::NetTest> {
     OptionChangeNickNamePopup* popup = Popup();
     ASSERT_NE(popup, nullptr);
     popup->m_inputField->set_text("");
-    if (!name.empty()) ASSERT_TRUE(drv::type(drv::find(std::string(kFrame) + "Input"), name));
+    if (!name.empty()) {
+      ASSERT_TRUE(drv::type(drv::find(std::string(kFrame) + "Input"), name));
+    }
     GuiManager::Instance()->Hide("ToastMessagePopup");
     ASSERT_TRUE(drv::click(std::string(kFrame) + "Confirm"));
   }
