@@ -2,34 +2,6 @@
 
 namespace nettest {
 
-std::string PercentDecode(std::string_view s) {
-  std::string out;
-  for (size_t i = 0; i < s.size(); ++i) {
-    if (s[i] == '%' && i + 2 < s.size()) {
-      out.push_back(static_cast<char>(std::stoi(std::string(s.substr(i + 1, 2)), nullptr, 16)));
-      i += 2;
-    } else {
-      out.push_back(s[i]);
-    }
-  }
-  return out;
-}
-
-std::vector<std::pair<std::string, std::string>> QueryParams(std::string_view query) {
-  std::vector<std::pair<std::string, std::string>> out;
-  size_t pos = 0;
-  while (pos < query.size()) {
-    size_t amp = query.find('&', pos);
-    if (amp == std::string_view::npos) amp = query.size();
-    std::string_view part = query.substr(pos, amp - pos);
-    const size_t eq = part.find('=');
-    out.emplace_back(std::string(part.substr(0, eq)),
-                     eq == std::string_view::npos ? "" : PercentDecode(part.substr(eq + 1)));
-    pos = amp + 1;
-  }
-  return out;
-}
-
 NetTest::NetTest() = default;
 
 NetTest::~NetTest() = default;

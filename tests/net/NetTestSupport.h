@@ -88,12 +88,6 @@ struct ResTestMulti_C : ResTestMulti {
   ENGINE_FIELDS_DERIVED(ResTestMulti_C, ResTestMulti, ZK_FIELDS_nettest_ResTestMulti_C)
 };
 
-// Decodes %XX escapes (the server's view of a query value).
-std::string PercentDecode(std::string_view s);
-
-// The parameters of a query as the server splits it at "&" and "=".
-std::vector<std::pair<std::string, std::string>> QueryParams(std::string_view query);
-
 // What a test's handlers received.
 struct Calls {
   std::vector<std::string> events;  // "ok", "fail <code> <args or ->"

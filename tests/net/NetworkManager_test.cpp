@@ -13,6 +13,7 @@
 
 #include "NetTestSupport.h"
 #include "core/Singleton.h"
+#include "engine/io/query.h"
 #include "tables/BalanceManager.h"
 
 namespace nettest {
@@ -67,7 +68,7 @@ TEST_F(Routines, TheAddressArrivesExactlyAndEveryValueStaysOneParameter) {
             "/Account/UpdateProfile?nickname=Kim%20Lee%3B%20%EA%B9%80%20%C3%A9&level=3&"
             "hidden=False&region=EUROPE&message=a%26b%3Dc%3Fd%23e%2Bf%25g%20h&playerid=7&token=" +
                 std::string(kToken) + "&");
-  const auto params = QueryParams(got[0].query);
+  const engine::http::Form params = engine::http::decode_form(got[0].query, false);
   ASSERT_EQ(params.size(), 7u);
   EXPECT_EQ(params[0], (std::pair<std::string, std::string>{"nickname", r.nickname}));
   EXPECT_EQ(params[4], (std::pair<std::string, std::string>{"message", r.message}));
