@@ -207,11 +207,6 @@ Result Run(engine::World& world, const Options& options,
   if (lineUp.empty()) return finish();
   road.Step("formation", "heroes " + lineUp);
   RoadFrames::BattleSteps steps;
-  steps.Start();
-  struct StopSteps {
-    RoadFrames::BattleSteps& s;
-    ~StopSteps() { s.Stop(); }
-  } stopSteps{steps};
   const int64_t battleFrom = world.time().frame_count();
   if (!driver::click(kEditorStart)) return finish();
 

@@ -226,11 +226,6 @@ Result Run(engine::World& world, const Options& options,
 
   for (int32_t n = 1;; ++n) {
     RoadFrames::BattleSteps steps;
-    steps.Start();
-    struct StopSteps {
-      RoadFrames::BattleSteps& s;
-      ~StopSteps() { s.Stop(); }
-    } stopSteps{steps};
     if (!road.Until([] {
           const InGameController* c = Controller();
           return driver::visible(kHud) && c != nullptr &&

@@ -120,13 +120,16 @@ class Road {
 };
 
 // Follows the battle's fixed steps from its spawn on: their count and the state digest after
-// the last one. Listens from Start to Stop (one battle each).
+// the last one. Listens from its making until Stop or its end (one battle each).
 struct BattleSteps {
   int32_t steps = 0;
   uint64_t digest = 0;
   InGameController* stepped = nullptr;
 
-  void Start() { InGameController::OnCallSpawnUnits.add(this, &BattleSteps::OnSpawn); }
+  BattleSteps() { InGameController::OnCallSpawnUnits.add(this, &BattleSteps::OnSpawn); }
+  ~BattleSteps() { Stop(); }
+  BattleSteps(const BattleSteps&) = delete;
+  BattleSteps& operator=(const BattleSteps&) = delete;
   void OnSpawn() {
     InGameController* c = Controller();
     if (c == nullptr || c == stepped) return;
