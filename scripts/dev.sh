@@ -2,7 +2,9 @@
 # Set-up, build, run and test on a Debian machine.
 #   scripts/dev.sh run    install what is missing, build the client and its run's tools, pack the
 #                         sample's art, run the main job (start-up, then the first campaign stage;
-#                         --lose plays it with a line-up too weak to win)
+#                         --lose plays it with a line-up too weak to win; --hooks prints the census
+#                         of the hooks instead: the hooks the client's start-up set and left unset,
+#                         by layer)
 #   scripts/dev.sh test   install what is missing, build, run every test; then the platform
 #                         layer's tests under the sanitizers and a short run of every fuzz target
 #                         (build-sanitize/, scripts/fuzz.sh --smoke)
@@ -79,6 +81,9 @@ case "${1:-}" in
     # passed on.
     install_missing
     build zkclient
+    for a in "$@"; do
+      [ "$a" = "--hooks" ] && exec "$BUILD_DIR/src/zkclient" --hooks
+    done
     build loopback_game_server
     build zkpack
     shift
@@ -108,6 +113,7 @@ case "${1:-}" in
     install_missing
     python3 scripts/check_layers.py
     python3 scripts/check_definitions.py
+    python3 scripts/check_hooks.py
     build
     ctest --test-dir "$BUILD_DIR" --output-on-failure -j "$JOBS"
     # Under the sanitizers, from one clang build, within the test command's time budget: the

@@ -9,45 +9,50 @@
 #include <optional>
 
 #include "engine/base/shared.h"
+#include "engine/core/hook.h"
 #include "model/define/ContentRecords.h"
 #include "tables/Hooks.h"
 
 namespace AccountEnvironment {
 
 // VIPManager::GetVipLevel: the level reached by the account's VIP points.
-inline std::function<int32_t()> GetVipLevel;
+inline engine::Hook<int32_t()> GetVipLevel{"AccountEnvironment::GetVipLevel"};
 // VIPManager::GetAddHeroSlotCount: the current VIP row's extra hero slots.
-inline std::function<int32_t()> GetAddHeroSlotCount;
+inline engine::Hook<int32_t()> GetAddHeroSlotCount{"AccountEnvironment::GetAddHeroSlotCount"};
 // VIPManager::GetFastIdleAddCount: the current VIP row's extra fast idle collections.
-inline std::function<int32_t()> GetFastIdleAddCount;
+inline engine::Hook<int32_t()> GetFastIdleAddCount{"AccountEnvironment::GetFastIdleAddCount"};
 // VIPManager::AddRewardVIP(level): grants the rewards of one VIP level.
-inline std::function<void(int32_t level)> AddRewardVIP;
+inline engine::Hook<void(int32_t level)> AddRewardVIP{"AccountEnvironment::AddRewardVIP"};
 // VIPManager::ChangeVipLevel(prev, now).
-inline std::function<void(int32_t prev, int32_t now)> ChangeVipLevel;
+inline engine::Hook<void(int32_t prev, int32_t now)> ChangeVipLevel{
+    "AccountEnvironment::ChangeVipLevel"};
 // HousingManager::GetEffect_ValueInt for ContentEffectType::Hero_inven.
-inline std::function<int32_t()> HousingHeroInvenEffect;
+inline engine::Hook<int32_t()> HousingHeroInvenEffect{"AccountEnvironment::HousingHeroInvenEffect"};
 // UnlockManager::RefreshUnLockContent.
-inline std::function<void()> RefreshUnLockContent;
+inline engine::Hook<void()> RefreshUnLockContent{"AccountEnvironment::RefreshUnLockContent"};
 // The service manager's image banners and notices of the login reply.
-inline std::function<void(SharedList<Shared<ZKShare::Define::SImageBanner>>,
-                          SharedList<Shared<ZKShare::Define::SNotice>>)>
-    SetServiceNotices;
+inline engine::Hook<void(SharedList<Shared<ZKShare::Define::SImageBanner>>,
+                         SharedList<Shared<ZKShare::Define::SNotice>>)>
+    SetServiceNotices{"AccountEnvironment::SetServiceNotices"};
 // AdjustManager::Event_Login (the manager checks whether attribution is enabled).
-inline std::function<void()> EventLogin;
+inline engine::Hook<void()> EventLogin{"AccountEnvironment::EventLogin"};
 // DravManager::Log_Stage and Log_Cromyanon: the analytics events of a campaign stage's and a
 // tower floor's start or end (the stage text, the floor number).
-inline std::function<void(const std::string& stage, bool isStart)> LogStage;
-inline std::function<void(int32_t floor, bool isStart)> LogTowerFloor;
+inline engine::Hook<void(const std::string& stage, bool isStart)> LogStage{
+    "AccountEnvironment::LogStage"};
+inline engine::Hook<void(int32_t floor, bool isStart)> LogTowerFloor{
+    "AccountEnvironment::LogTowerFloor"};
 // DravManager::Log_Labyrinth: the analytics event of a labyrinth floor's start or end.
-inline std::function<void(int32_t floor, bool isStart)> LogLabyrinth;
+inline engine::Hook<void(int32_t floor, bool isStart)> LogLabyrinth{
+    "AccountEnvironment::LogLabyrinth"};
 // Helper_UserStatus::RemoveBonusStat and AddBonusStat around a change of the account's bonus.
-inline std::function<void()> RemoveBonusStat;
-inline std::function<void()> AddBonusStat;
+inline engine::Hook<void()> RemoveBonusStat{"AccountEnvironment::RemoveBonusStat"};
+inline engine::Hook<void()> AddBonusStat{"AccountEnvironment::AddBonusStat"};
 // The chat connection's combat-power pushes; ChatConnected tells whether it exists.
-inline std::function<bool()> ChatConnected;
-inline std::function<void(int64_t)> UpdateAllCp;
-inline std::function<void(int64_t)> UpdateArenaCp;
-inline std::function<void(int64_t)> UpdateWorldArenaCp;
+inline engine::Hook<bool()> ChatConnected{"AccountEnvironment::ChatConnected"};
+inline engine::Hook<void(int64_t)> UpdateAllCp{"AccountEnvironment::UpdateAllCp"};
+inline engine::Hook<void(int64_t)> UpdateArenaCp{"AccountEnvironment::UpdateArenaCp"};
+inline engine::Hook<void(int64_t)> UpdateWorldArenaCp{"AccountEnvironment::UpdateWorldArenaCp"};
 
 using Hooks::Call;
 using Hooks::Value;

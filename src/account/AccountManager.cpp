@@ -8,6 +8,7 @@
 #include "core/Utils_Date.h"
 #include "core/Utils_Text.h"
 #include "engine/base/enum.h"
+#include "engine/core/hook.h"
 #include "model/CLanguageType.h"
 #include "model/DataStorage/Option_Game.h"
 #include "model/ProfileSkinType.h"
@@ -16,10 +17,8 @@
 
 namespace {
 
-std::shared_ptr<AccountUi>& InstalledUi() {
-  static std::shared_ptr<AccountUi> ui;
-  return ui;
-}
+engine::HookSlot<AccountUi> g_InstalledUi{"AccountManager::Ui"};
+engine::HookSlot<AccountUi>& InstalledUi() { return g_InstalledUi; }
 
 const TableData::TableData_Profileskin* FrameRow(int32_t index) {
   return TableManager::Profile::Find(ProfileSkinType::PROFILE, index);

@@ -12,6 +12,7 @@
 
 #include "engine/base/datetime.h"
 #include "engine/base/shared.h"
+#include "engine/core/hook.h"
 #include "model/define/HeroRecords.h"
 #include "net/protocol/AccountRecords.h"
 #include "tables/Hooks.h"
@@ -38,39 +39,45 @@ inline FirstStep Relations;      // RelationManager::SetRelationList(relations)
 inline FirstStep Vip;            // VIPManager::AddRewardVIP(viprewardlvs)
 inline FirstStep Gacha;          // m_liWishList(wishlist), m_liAutoDismiss(autodismiss)
 inline FirstStep EventRefresh;   // EventManager::RefreshInit(), then m_rouletteFreeCount
-inline std::function<void()> ResonanceMost;  // SetResonanceMost(Helper_Hero::SetMostFiveHeroes)
+inline engine::Hook<void()> ResonanceMost{
+    "AccountRequestHooks::ResonanceMost"};  // SetResonanceMost(Helper_Hero::SetMostFiveHeroes)
 inline FirstStep WorldBossAttic; // m_attackBossIndexList, AtticManager::m_luckyHeroId
 // RunGameManager: CurrentReward (never fewer than four), SetTimers(runheroes), LatestDateTime.
-inline std::function<void(SharedList<int32_t> amounts,
-                          SharedList<Shared<ZKShare::Define::SRunHero>> heroes, engine::DateTime)>
-    RunGame;
+inline engine::Hook<void(SharedList<int32_t> amounts,
+                         SharedList<Shared<ZKShare::Define::SRunHero>> heroes, engine::DateTime)>
+    RunGame{"AccountRequestHooks::RunGame"};
 inline FirstStep Housing;        // HousingManager::SetData(reply)
 inline FirstStep Abilities;      // m_freeRollCount(freeability), m_abilityList(abilities)
 inline FirstStep Ads;            // AdsManager::SetPickupRewards(ads)
 // StageManager::SetCurrentDifficult: hard when true (it stores the choice again).
-inline std::function<void(bool hard)> SetCurrentDifficult;
+inline engine::Hook<void(bool hard)> SetCurrentDifficult{
+    "AccountRequestHooks::SetCurrentDifficult"};
 
 // ---- The other replies ----
 // ItemManager::ImportItem of each stack, in order.
-inline std::function<void(const SharedList<Shared<ZKShare::Define::SItem>>&)> ImportItems;
+inline engine::Hook<void(const SharedList<Shared<ZKShare::Define::SItem>>&)> ImportItems{
+    "AccountRequestHooks::ImportItems"};
 // The new flags, in this order: the ranking board, quests, notices, the race, the world-boss
 // missions, housing likes, then the lobby's account dots and RedDotManager::AllRefresh.
-inline std::function<void(bool)> RankBoardNew;
-inline std::function<void(bool)> QuestNew;
-inline std::function<void(bool)> NoticeNew;
-inline std::function<void(bool)> RaceNew;
-inline std::function<void(const SharedList<int32_t>&)> WorldBossMissionReddot;
-inline std::function<void(bool)> HousingNewLike;
-inline std::function<void(bool fr, bool cashshop, bool guild, bool bounty)> AccountTopDots;
-inline std::function<void()> RedDotAllRefresh;
+inline engine::Hook<void(bool)> RankBoardNew{"AccountRequestHooks::RankBoardNew"};
+inline engine::Hook<void(bool)> QuestNew{"AccountRequestHooks::QuestNew"};
+inline engine::Hook<void(bool)> NoticeNew{"AccountRequestHooks::NoticeNew"};
+inline engine::Hook<void(bool)> RaceNew{"AccountRequestHooks::RaceNew"};
+inline engine::Hook<void(const SharedList<int32_t>&)> WorldBossMissionReddot{
+    "AccountRequestHooks::WorldBossMissionReddot"};
+inline engine::Hook<void(bool)> HousingNewLike{"AccountRequestHooks::HousingNewLike"};
+inline engine::Hook<void(bool fr, bool cashshop, bool guild, bool bounty)> AccountTopDots{
+    "AccountRequestHooks::AccountTopDots"};
+inline engine::Hook<void()> RedDotAllRefresh{"AccountRequestHooks::RedDotAllRefresh"};
 // QuestManager::Send_NewQuest without callback.
-inline std::function<void()> SendNewQuest;
+inline engine::Hook<void()> SendNewQuest{"AccountRequestHooks::SendNewQuest"};
 // HousingManager's m_visitLikeCount.
-inline std::function<void(int64_t)> VisitLikeCount;
+inline engine::Hook<void(int64_t)> VisitLikeCount{"AccountRequestHooks::VisitLikeCount"};
 // DravManager::Logout.
-inline std::function<void()> Logout;
+inline engine::Hook<void()> Logout{"AccountRequestHooks::Logout"};
 // EventManager::UpdateAttendData(attends, attendrewards).
-inline std::function<void(const ServerProtocol::ResAccountUpdateAttend&)> UpdateAttendData;
+inline engine::Hook<void(const ServerProtocol::ResAccountUpdateAttend&)> UpdateAttendData{
+    "AccountRequestHooks::UpdateAttendData"};
 
 using Hooks::Call;
 

@@ -5,17 +5,28 @@
 
 #include <functional>
 
+#include "engine/core/hook.h"
+
 namespace DailyChangeHooks {
 
-inline std::function<void()> ResetChallengeCount;          // StagetowerManager
-inline std::function<void()> ResetArenaWinCount;           // ArenaManager::nArenaWinCount = 0
-inline std::function<void()> UpdateCurrentBossData;        // WorldBossManager
-inline std::function<void()> PveRankingDailyChange;        // PveRankingManager::DailyChange
-inline std::function<void()> HousingUpdateDailyChange;     // HousingManager::UpdateDailyChange
-inline std::function<void()> UpdateDailyChangeAttend;      // EventManager
-inline std::function<void()> UpdateDailyChangeEventBoss;   // EventManager
-inline std::function<void()> AbilityDailyChange;           // AbilityManager::DailyChange
-inline std::function<void()> ResetDailyAdsReward;          // AdsManager
+inline engine::Hook<void()> ResetChallengeCount{
+    "DailyChangeHooks::ResetChallengeCount"};  // StagetowerManager
+inline engine::Hook<void()> ResetArenaWinCount{
+    "DailyChangeHooks::ResetArenaWinCount"};  // ArenaManager::nArenaWinCount = 0
+inline engine::Hook<void()> UpdateCurrentBossData{
+    "DailyChangeHooks::UpdateCurrentBossData"};  // WorldBossManager
+inline engine::Hook<void()> PveRankingDailyChange{
+    "DailyChangeHooks::PveRankingDailyChange"};  // PveRankingManager::DailyChange
+inline engine::Hook<void()> HousingUpdateDailyChange{
+    "DailyChangeHooks::HousingUpdateDailyChange"};  // HousingManager::UpdateDailyChange
+inline engine::Hook<void()> UpdateDailyChangeAttend{
+    "DailyChangeHooks::UpdateDailyChangeAttend"};  // EventManager
+inline engine::Hook<void()> UpdateDailyChangeEventBoss{
+    "DailyChangeHooks::UpdateDailyChangeEventBoss"};  // EventManager
+inline engine::Hook<void()> AbilityDailyChange{
+    "DailyChangeHooks::AbilityDailyChange"};  // AbilityManager::DailyChange
+inline engine::Hook<void()> ResetDailyAdsReward{
+    "DailyChangeHooks::ResetDailyAdsReward"};  // AdsManager
 
 // Calls every installed hook in the day-change order.
 inline void RunAll() {

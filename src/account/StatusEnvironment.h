@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "engine/base/shared.h"
+#include "engine/core/hook.h"
 #include "model/define/HeroRecords.h"
 #include "model/define/ServerEnums.h"
 #include "tables/Hooks.h"
@@ -16,33 +17,40 @@
 namespace StatusEnvironment {
 
 // CharacterStat::GetCP(CharacterStat::GetDefaultStat(unit, level, grade, tier)).
-inline std::function<int64_t(int32_t unit, int32_t level, int32_t grade, int32_t tier)> BasePower;
+inline engine::Hook<int64_t(int32_t unit, int32_t level, int32_t grade, int32_t tier)> BasePower{
+    "StatusEnvironment::BasePower"};
 // CharacterStat::GetEquipmentCP(equipment id, level, faction bonus matches).
-inline std::function<int64_t(int32_t id, int32_t level, bool factionMatch)> EquipmentPower;
+inline engine::Hook<int64_t(int32_t id, int32_t level, bool factionMatch)> EquipmentPower{
+    "StatusEnvironment::EquipmentPower"};
 // CharacterStat::GetCP(CharacterStat::GetBonusStat(unit, level, bonus)).
-inline std::function<int64_t(int32_t unit, int32_t level, const ZKShare::Define::SStatBonus&)>
-    BonusPower;
+inline engine::Hook<int64_t(int32_t unit, int32_t level, const ZKShare::Define::SStatBonus&)>
+    BonusPower{"StatusEnvironment::BonusPower"};
 // CharacterStat::GetReadySmartEquip(equipment id, level, faction bonus, hero faction): whether an
 // owned unworn piece of the same part, family and type has more equipment power.
-inline std::function<bool(int32_t id, int32_t level, bool factionBonus, int32_t heroFaction)>
-    ReadySmartEquip;
+inline engine::Hook<bool(int32_t id, int32_t level, bool factionBonus, int32_t heroFaction)>
+    ReadySmartEquip{"StatusEnvironment::ReadySmartEquip"};
 // CharacterStat::GetRaiseTrainingStatCP(stat type).
-inline std::function<int64_t(int32_t statType)> RaiseTrainingStatPower;
+inline engine::Hook<int64_t(int32_t statType)> RaiseTrainingStatPower{
+    "StatusEnvironment::RaiseTrainingStatPower"};
 // Helper_Hero::GetTotalPowerHero(hero, bonus, level offset).
-inline std::function<int64_t(const Shared<ZKShare::Define::SHero>&,
-                             const ZKShare::Define::SStatBonus&, int32_t)>
-    TotalPowerHero;
+inline engine::Hook<int64_t(const Shared<ZKShare::Define::SHero>&,
+                            const ZKShare::Define::SStatBonus&, int32_t)>
+    TotalPowerHero{"StatusEnvironment::TotalPowerHero"};
 // HeroManager's roster, in roster order; none without one.
-inline std::function<SharedList<Shared<ZKShare::Define::SHero>>()> HeroList;
+inline engine::Hook<SharedList<Shared<ZKShare::Define::SHero>>()> HeroList{
+    "StatusEnvironment::HeroList"};
 // GuildManager::Send_GuildWarUpdateMyCp.
-inline std::function<void(int64_t)> SendGuildWarUpdateMyCp;
+inline engine::Hook<void(int64_t)> SendGuildWarUpdateMyCp{
+    "StatusEnvironment::SendGuildWarUpdateMyCp"};
 
 // ResonanceManager's nResonanceSlot, IsUnlimited and CrystalHeroIncreaseSlotCount.
-inline std::function<int32_t()> ResonanceSlot;
-inline std::function<bool()> ResonanceUnlimited;
-inline std::function<int32_t()> CrystalHeroIncreaseSlotCount;
+inline engine::Hook<int32_t()> ResonanceSlot{"StatusEnvironment::ResonanceSlot"};
+inline engine::Hook<bool()> ResonanceUnlimited{"StatusEnvironment::ResonanceUnlimited"};
+inline engine::Hook<int32_t()> CrystalHeroIncreaseSlotCount{
+    "StatusEnvironment::CrystalHeroIncreaseSlotCount"};
 // HousingManager::GetEffect_Value of an effect: a percentage capped by the effect's maximum.
-inline std::function<int32_t(ZKShare::Define::ContentEffectType)> HousingEffectValue;
+inline engine::Hook<int32_t(ZKShare::Define::ContentEffectType)> HousingEffectValue{
+    "StatusEnvironment::HousingEffectValue"};
 
 using Hooks::Value;
 

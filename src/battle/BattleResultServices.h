@@ -15,12 +15,13 @@
 #include "battle/BattleValues.h"
 #include "battle/setup/BattleStageManager.h"
 #include "engine/base/shared.h"
+#include "engine/core/hook.h"
 #include "model/battle/PlayerProfileInfo.h"
 
 class BattleResultServices {
  public:
   virtual ~BattleResultServices() = default;
-  static inline BattleResultServices* Installed = nullptr;
+  static inline engine::HookSlot<BattleResultServices> Installed{"BattleResultServices::Installed"};
 
   // A mode's finish request, as the feature manager's operation takes it.
   struct FinishRequest {

@@ -12,7 +12,7 @@ ObjectPoolManager* Manager() {
 
 }  // namespace
 
-InGamePools* InGamePools::Installed = &g_clientPools;
+engine::HookSlot<InGamePools> InGamePools::Installed{"InGamePools::Installed", &g_clientPools};
 
 void ClientPools::DeleteAllItems() {
   if (ObjectPoolManager* m = Manager()) m->DeleteAllItems();

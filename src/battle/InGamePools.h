@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "core/AssetBundleType.h"
+#include "engine/core/hook.h"
 
 namespace engine {
 class SceneObject;
@@ -18,7 +19,7 @@ class InGamePools {
 
   // The pools the controller asks: the client's pool manager unless a test installed others;
   // none asks nothing.
-  static InGamePools* Installed;
+  static engine::HookSlot<InGamePools> Installed;
 
   // Destroys every pooled object of every pool.
   virtual void DeleteAllItems() = 0;

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "core/AssetBundleType.h"
+#include "engine/core/hook.h"
 #include "engine/core/math.h"
 #include "engine/core/signal.h"
 #include "engine/ui/canvas.h"
@@ -28,7 +29,7 @@ class InGameServices {
   virtual ~InGameServices() = default;
 
   // The installed services, or none.
-  static inline InGameServices* Installed = nullptr;
+  static inline engine::HookSlot<InGameServices> Installed{"InGameServices::Installed"};
 
   // GameManager::ALL_CAMERA_DISENABLED: a battle is simulated without display.
   virtual bool AllCameraDisabled() = 0;

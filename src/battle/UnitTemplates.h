@@ -9,6 +9,8 @@
 #include <functional>
 #include <string_view>
 
+#include "engine/core/hook.h"
+
 namespace engine {
 class SceneObject;
 }
@@ -31,7 +33,8 @@ inline constexpr float BOSS_HIT_POSITIONS[][2] = {
 // Adds the world-space status bar to a unit's "StatusBar" child while a template is built. The
 // bar is battle presentation, which installs this (UnitStatusBar::InstallOnUnitTemplates); without
 // it a unit has no bar and reports to none.
-inline std::function<void(engine::SceneObject& statusBar)> AddStatusBar;
+inline engine::Hook<void(engine::SceneObject& statusBar)> AddStatusBar{
+    "UnitTemplates::AddStatusBar"};
 
 // Registers both builders (again: replaces them).
 void Register();

@@ -25,6 +25,7 @@
 #include "boot/ClientInGameServices.h"
 #include "boot/GameManager.h"
 #include "boot/GameSceneManager.h"
+#include "boot/ServerSelect.h"
 #include "boot/loading/LoadTaskManager.h"
 #include "boot/loading/LoadTask_DirectingProcess.h"
 #include "boot/scenes/SceneChangeServices.h"
@@ -294,10 +295,13 @@ void Install() {
   GameRestart::SetHandler([] { GameSceneManager::Instance()->GotoRestart(); });
   // The guest id the gate reply takes when it asks for no random one: the device's identifier
   // from the platform services (none without them, and the gate makes a random id).
-  NetworkEnvironment::DeviceUniqueIdentifier = [] {
+  // The developer server popup fills an emptied guest id field with the same identifier.
+  const auto deviceIdentifier = [] {
     engine::services::Services* s = engine::services::current();
     return s && s->device ? s->device->unique_identifier() : std::string();
   };
+  NetworkEnvironment::DeviceUniqueIdentifier = deviceIdentifier;
+  ServerSelectWindow::DeviceUniqueIdentifier = deviceIdentifier;
   LocalizeManager::InstallServices();
   AccountServices::Install();
   HeroServices::Install();
@@ -585,7 +589,7 @@ void Install() {
   GameSceneManager::OnEventChangedSceneEnd.remove(mazeSceneEnd);
   mazeSceneEnd =
       GameSceneManager::OnEventChangedSceneEnd.add([] { MazeHooks::OnChangedSceneEnd.raise(); });
-  sceneChange.Open = [logged = sceneChange.Open](std::string line) {
+  sceneChange.Open = [logged = sceneChange.Open.function()](std::string line) {
     if (!OpenCampaignWindow(line) && !EventScreens::OpenSceneChangePage(line) && logged)
       logged(std::move(line));
   };
@@ -704,7 +708,7 @@ void Install() {
     PveRankingManager::Instance()->Send_Enter(std::move(entered));
   };
   SceneChangeServices& pveSceneChange = SceneChangeServices::Get();
-  pveSceneChange.Open = [next = pveSceneChange.Open](std::string line) {
+  pveSceneChange.Open = [next = pveSceneChange.Open.function()](std::string line) {
     if (line == "PveRankingPopup::InitializePopup" && PveRankingPopup::Open()) return;
     if (next) next(std::move(line));
   };
@@ -719,7 +723,7 @@ void Install() {
   MazeSceneHooks::CurrentSceneName = [] { return GameSceneManager::GetSceneName(); };
   MazeSceneHooks::IsLoading = [] { return LoadTaskManager::IsLoading(); };
   SceneChangeServices& mazeSceneChange = SceneChangeServices::Get();
-  mazeSceneChange.Open = [next = mazeSceneChange.Open](std::string line) {
+  mazeSceneChange.Open = [next = mazeSceneChange.Open.function()](std::string line) {
     if (!OpenMazeWindow(line) && next) next(std::move(line));
   };
   // The dungeon list, its information popup and the battle tile's popup, and the scene router the
@@ -743,7 +747,7 @@ void Install() {
   // return from a dungeon opens.
   DungeonMainPopup::Register();
   SceneChangeServices& dungeonSceneChange = SceneChangeServices::Get();
-  dungeonSceneChange.Open = [next = dungeonSceneChange.Open](std::string line) {
+  dungeonSceneChange.Open = [next = dungeonSceneChange.Open.function()](std::string line) {
     const std::vector<std::string> words = engine::split(line, ' ');
     if (words.size() == 2 && words[0] == "DungeonMainPopup::InitPopup" &&
         DungeonMainPopup::Open(engine::parse_int32(words[1]).value_or(0)))

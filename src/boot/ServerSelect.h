@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/hook.h"
 #include "engine/core/signal.h"
 #include "engine/ui/controls.h"
 
@@ -33,7 +34,8 @@ class ServerSelectWindow : public engine::Component {
  public:
   static constexpr const char* PLAYERPREFS_SELECTED_SERVER_INDEX = "SelectedServerIndex";
   // The device's identifier, the guest id of an emptied field; the publisher layer installs it.
-  static inline std::function<std::string()> DeviceUniqueIdentifier;
+  static inline engine::Hook<std::string()> DeviceUniqueIdentifier{
+      "ServerSelectWindow::DeviceUniqueIdentifier"};
 
   engine::Ref<engine::ui::InputField> m_inputTextField;
   engine::Ref<ServerDropDown> m_DropDown;

@@ -24,7 +24,13 @@
 //   zkclient --battle [SAMPLES]
 //       loads the battle sample set (default: the build's samples/battle), runs its campaign
 //       battle headless to the result and prints one summary line; exit 0 when it was decided.
-//   Both take [--services FILE]: the phone's and the publisher's services are the local
+//   zkclient --hooks [--waiting FILE]
+//       makes the client's composition as the main job does (the local services, the start-up
+//       road's installations, the managers the post-login load starts), prints the census of the
+//       hooks (boot/HookCensus.h): per layer the hooks set and unset; with --waiting, checks it
+//       against that waiting list and exits 1 on any hook that is unset and not listed, or listed
+//       and set.
+//   They take [--services FILE]: the phone's and the publisher's services are the local
 //   stand-ins (engine/services/local_services.h); FILE, a JSON object of their settings,
 //   chooses their answers.
 
@@ -35,9 +41,13 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "boot/ClientServices.h"
+#include "boot/GameManager.h"
+#include "boot/HookCensus.h"
 #include "boot/Scenes.h"
+#include "boot/loading/LoadTask_Login.h"
 #include "boot/startup/CampaignRun.h"
 #include "boot/startup/OpeningRun.h"
 #include "boot/startup/StartupRun.h"
@@ -45,9 +55,11 @@
 #include "engine/base/log.h"
 #include "engine/core/world.h"
 #include "engine/io/crypto.h"
+#include "engine/io/fs.h"
 #include "engine/io/paths.h"
 #include "engine/services/local_services.h"
 #include "model/DefineScene.h"
+#include "net/NetworkManager.h"
 #include "tools/battle/BattleCommand.h"
 #include "tools/battle/BattleSamples.h"
 
@@ -64,6 +76,8 @@ struct Args {
   bool lose = false;
   bool lobbyOnly = false;
   bool battle = false;
+  bool hooks = false;
+  std::string waiting;
   std::string battleSamples;
   long long maxFrames = 100000000;
   bool bad = false;
@@ -105,6 +119,10 @@ Args ParseArgs(int argc, char** argv) {
       a.lose = true;
     } else if (arg == "--lobby-only") {
       a.lobbyOnly = true;
+    } else if (arg == "--hooks") {
+      a.hooks = true;
+    } else if (arg == "--waiting" && hasValue) {
+      a.waiting = argv[++i];
     } else if (arg == "--battle") {
       a.battle = true;
       if (hasValue && std::strncmp(argv[i + 1], "--", 2) != 0) a.battleSamples = argv[++i];
@@ -234,6 +252,44 @@ bool PlayOpening(engine::World& world) {
   return r.ok();
 }
 
+// The census of the hooks after the main job's composition, checked against the waiting list
+// when one is given.
+int RunHooks(const Args& a) {
+  engine::World world(std::make_unique<engine::RealTimeSource>());
+  engine::services::LocalServices services(LoadServices(a.services));
+  services.install();
+  StartupRun::Options options;
+  options.server = a.server.empty() ? "http://127.0.0.1:40000" : a.server;
+  StartupRun::Prepare(world, options);
+  // The first scene's game manager and the network client, then the managers the post-login
+  // load starts: each installs its hooks as it starts.
+  world.create_object("GameManager")->add_component<GameManager>();
+  NetworkManager::Instance();
+  if (!LoadTask_LoginProcess::InitializeManagers())
+    std::printf("zkclient: a manager of the post-login load did not start\n");
+  const std::vector<HookCensus::Row> census = HookCensus::Take();
+  std::printf("%s", HookCensus::Print(census).c_str());
+  int code = ShutDown(world) ? 0 : 1;
+  if (a.waiting.empty()) return code;
+  std::string text;
+  if (auto read = engine::fs::read_all(a.waiting); read.ok())
+    text = read.value();
+  else {
+    std::printf("zkclient: the waiting list does not read: %s\n", read.error().message.c_str());
+    return 1;
+  }
+  auto waiting = HookCensus::ReadWaiting(text);
+  if (!waiting.ok()) {
+    std::printf("zkclient: %s: %s\n", a.waiting.c_str(), waiting.error().message.c_str());
+    return 1;
+  }
+  const std::vector<std::string> faults = HookCensus::Check(census, waiting.value());
+  for (const std::string& f : faults) std::printf("census: %s\n", f.c_str());
+  std::printf("census: %zu hooks, %zu waiting, %zu faults\n", census.size(), waiting.value().size(),
+              faults.size());
+  return faults.empty() ? code : 1;
+}
+
 // The start-up road against the server.
 int RunRoad(const Args& a) {
   namespace fs = std::filesystem;
@@ -288,5 +344,6 @@ int main(int argc, char** argv) {
     std::printf("%s\n", line.c_str());
     return code;
   }
+  if (a.hooks) return RunHooks(a);
   return a.server.empty() ? RunFrames(a.frames, a.services) : RunRoad(a);
 }

@@ -19,6 +19,7 @@
 
 #include "engine/base/result.h"
 #include "engine/base/secret.h"
+#include "engine/core/hook.h"
 
 class Aes {
  public:
@@ -27,7 +28,7 @@ class Aes {
 
   // The configured key of the fixed operations: 32 hexadecimal digits. Installed by whoever
   // configures the client; without it (or with a malformed value) the fixed operations fail.
-  static inline std::function<engine::Secret()> ConfiguredKey;
+  static inline engine::Hook<engine::Secret()> ConfiguredKey{"Aes::ConfiguredKey"};
 
   static Aes* Instance();
   void Init() {}

@@ -33,6 +33,7 @@
 #include "engine/assets/asset_bundle.h"
 #include "engine/base/log.h"
 #include "engine/base/shared.h"
+#include "engine/core/hook.h"
 #include "engine/core/sequence.h"
 
 // One known bundle: a line of a manifest. Names come from shipped and downloaded manifests, so a
@@ -119,7 +120,8 @@ class AssetBundleManager : public Singleton::Component::SingletonComponent<Asset
   // ---- Paths ----
   // The bundle server's base address (the gate reply's bundle address); start-up installs the
   // network layer's. Empty without one.
-  static inline std::function<std::string()> BaseDownloadURLSource;
+  static inline engine::Hook<std::string()> BaseDownloadURLSource{
+      "AssetBundleManager::BaseDownloadURLSource"};
   static std::string baseDownloadURL() { return BaseDownloadURLSource ? BaseDownloadURLSource() : std::string(); }
   // The shipped bundle folder, "<shipped>/AssetBundle/".
   static std::string streamingPath();

@@ -2,29 +2,23 @@
 
 #include <utility>
 
+#include "engine/core/hook.h"
+
 namespace Localize {
 
 namespace {
 
-Lookup& Installed() {
-  static Lookup lookup;
-  return lookup;
-}
+engine::Hook<Lookup::result_type(std::string_view, const std::vector<std::string>&)> g_lookup{
+    "Localize::Lookup"};
+engine::Hook<bool()> g_englishCheck{"Localize::EnglishCheck"};
+engine::Hook<void(engine::ui::Text&, std::string_view, const std::vector<std::string>&)> g_apply{
+    "Localize::ApplyToTarget"};
+engine::Hook<engine::ui::Font*(FontSymbol)> g_fonts{"Localize::FontLookup"};
 
-std::function<bool()>& EnglishCheck() {
-  static std::function<bool()> check;
-  return check;
-}
-
-ApplyTarget& InstalledApply() {
-  static ApplyTarget apply;
-  return apply;
-}
-
-FontLookup& InstalledFonts() {
-  static FontLookup fonts;
-  return fonts;
-}
+Lookup& Installed() { return g_lookup; }
+std::function<bool()>& EnglishCheck() { return g_englishCheck; }
+ApplyTarget& InstalledApply() { return g_apply; }
+FontLookup& InstalledFonts() { return g_fonts; }
 
 }  // namespace
 

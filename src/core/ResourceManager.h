@@ -17,8 +17,8 @@
 #include <utility>
 #include <vector>
 
-#include "core/AssetBundleType.h"
 #include "core/AssetBundleManager.h"
+#include "core/AssetBundleType.h"
 #include "core/SGPool.h"
 #include "core/Singleton.h"
 #include "engine/assets/asset.h"
@@ -27,9 +27,10 @@
 #include "engine/base/enum.h"
 #include "engine/base/log.h"
 #include "engine/core/component.h"
+#include "engine/core/hook.h"
 #include "engine/core/scene_object.h"
-#include "engine/core/transform.h"
 #include "engine/core/sequence.h"
+#include "engine/core/transform.h"
 
 // The kinds of built-in resources, each with its folder prefix (ResourcePath::GetPath).
 #define ZK_ENUM_ResourceType(X) \
@@ -127,7 +128,7 @@ class ResourceManager : public Singleton::Data::SingletonData<ResourceManager> {
 
   // The object the named pools' holders hang under: the game manager's, installed by
   // start-up. Without it (or when it answers nullptr) the holders are roots of the scene.
-  static inline std::function<engine::SceneObject*()> PoolRoot;
+  static inline engine::Hook<engine::SceneObject*()> PoolRoot{"ResourceManager::PoolRoot"};
 
   std::map<std::string, std::unique_ptr<SG::Pool>, std::less<>> poolDict;
 

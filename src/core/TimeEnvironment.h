@@ -10,12 +10,15 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/hook.h"
+
 namespace TimeEnvironment {
 
 // The configuration table's text of a key; none when absent.
-inline std::function<std::optional<std::string>(std::string_view key)> ConfigText;
+inline engine::Hook<std::optional<std::string>(std::string_view key)> ConfigText{
+    "TimeEnvironment::ConfigText"};
 // Stores a 32-bit value under a key of the key-value store.
-inline std::function<void(std::string_view key, int32_t value)> SaveInt;
+inline engine::Hook<void(std::string_view key, int32_t value)> SaveInt{"TimeEnvironment::SaveInt"};
 
 inline std::optional<std::string> GetConfigText(std::string_view key) {
   return ConfigText ? ConfigText(key) : std::nullopt;

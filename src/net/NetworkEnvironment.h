@@ -9,16 +9,20 @@
 #include <string>
 
 #include "engine/base/datetime.h"
+#include "engine/core/hook.h"
 
 namespace NetworkEnvironment {
 
 // Stores the server time of the gate reply (the account manager's server clock).
-inline std::function<void(engine::DateTime)> UpdateServerTime;
+inline engine::Hook<void(engine::DateTime)> UpdateServerTime{
+    "NetworkEnvironment::UpdateServerTime"};
 // The device's unique identifier, the guest id when the gate asks for no random one.
-inline std::function<std::string()> DeviceUniqueIdentifier;
+inline engine::Hook<std::string()> DeviceUniqueIdentifier{
+    "NetworkEnvironment::DeviceUniqueIdentifier"};
 // The end of a maintenance as the player reads it: shifted into the device's clock and written
 // with the localized date parts.
-inline std::function<std::string(engine::DateTime)> MaintenanceEndText;
+inline engine::Hook<std::string(engine::DateTime)> MaintenanceEndText{
+    "NetworkEnvironment::MaintenanceEndText"};
 // The store the build sells through, as a ZKShare::Define::BillingType value.
 inline int32_t PurchaseBillingType = 1;
 

@@ -7,6 +7,7 @@
 #include "core/GameRestart.h"
 #include "core/Localize.h"
 #include "engine/base/strings.h"
+#include "engine/core/hook.h"
 #include "engine/core/world.h"
 #include "model/DataStorage/DataAreas.h"
 #include "model/DataStorage/Option_Game.h"
@@ -24,10 +25,8 @@ constexpr float kToastSeconds = 1.0f;
 // The length of a guest id the gate asks to be made at random.
 constexpr int32_t kRandomGuestIdLength = 64;
 
-std::shared_ptr<NetworkUi>& UiSlot() {
-  static std::shared_ptr<NetworkUi> ui;
-  return ui;
-}
+engine::HookSlot<NetworkUi> g_UiSlot{"NetworkManager::Ui"};
+engine::HookSlot<NetworkUi>& UiSlot() { return g_UiSlot; }
 
 std::string Localized(std::string_view key, const std::vector<std::string>& params = {}) {
   return Localize::Text(key, params).value_or(std::string(key));
@@ -100,7 +99,7 @@ void SwitchBaseAddress(const std::optional<std::string>& arg) {
 }  // namespace
 
 NetworkUi& NetworkManager::Ui() {
-  std::shared_ptr<NetworkUi>& ui = UiSlot();
+  engine::HookSlot<NetworkUi>& ui = UiSlot();
   if (!ui) ui = std::make_shared<RecordingNetworkUi>();
   return *ui;
 }

@@ -41,6 +41,7 @@
 #include "core/Singleton.h"
 #include "engine/base/log.h"
 #include "engine/base/shared.h"
+#include "engine/core/hook.h"
 #include "engine/core/sequence.h"
 #include "engine/io/http.h"
 #include "engine/io/json.h"
@@ -75,7 +76,8 @@ class NetworkManager : public Singleton::Component::SingletonComponent<NetworkMa
 
   // Makes the transport of the manager's HTTP client, when the manager first sends; without a
   // factory (or when it gives none) the client uses libcurl. Tests install scripted transports.
-  static inline std::function<std::unique_ptr<engine::http::Transport>()> TransportFactory;
+  static inline engine::Hook<std::unique_ptr<engine::http::Transport>()> TransportFactory{
+      "NetworkManager::TransportFactory"};
 
   // What the manager shows: the window manager, or until it exists a recording stand-in.
   static NetworkUi& Ui();

@@ -10,6 +10,7 @@
 
 #include "core/Singleton.h"
 #include "engine/base/shared.h"
+#include "engine/core/hook.h"
 #include "engine/core/signal.h"
 #include "tables/registry/Ads.h"
 
@@ -20,7 +21,7 @@ class AdsManager : public Singleton::Component::SingletonComponent<AdsManager> {
   // Raised whenever the day's record is set or added to.
   static inline engine::Signal<> onRewardUpdateEvent;
   // The red-dot manager's refresh of the ads dot; installed by its owner, nothing until then.
-  static inline std::function<void()> RefreshAdsRedDot;
+  static inline engine::Hook<void()> RefreshAdsRedDot{"AdsManager::RefreshAdsRedDot"};
 
   // The record from the server's texts "1" ... "4" and "Final", in order; other texts are
   // skipped. Null changes nothing.

@@ -30,6 +30,7 @@
 #include <string_view>
 
 #include "core/Singleton.h"
+#include "engine/core/hook.h"
 #include "engine/core/sequence.h"
 #include "model/define/ServerEnums.h"
 
@@ -47,12 +48,14 @@ class BalanceManager : public Singleton::Data::SingletonData<BalanceManager> {
   // Sends the balance request (its md5 field, empty before the first download) without a loading
   // indicator and later calls the handler with the reply body. Installed by the game-server
   // client; transport failures and error statuses are its business and call no handler.
-  static inline std::function<void(const std::string& md5, ReplyHandler)> SendBalanceRequest;
+  static inline engine::Hook<void(const std::string& md5, ReplyHandler)> SendBalanceRequest{
+      "BalanceManager::SendBalanceRequest"};
   // The same for the localization request (its code field, a LanguageCode name such as "KR").
-  static inline std::function<void(const std::string& code, ReplyHandler)> SendLocalizeRequest;
+  static inline engine::Hook<void(const std::string& code, ReplyHandler)> SendLocalizeRequest{
+      "BalanceManager::SendLocalizeRequest"};
   // The component whose object hosts the unpacking sequence: the game manager's, set by start-up.
   // Without a host, or with an inactive one, the archive is written and unpacked at once.
-  static inline std::function<engine::Component*()> SequenceHost;
+  static inline engine::Hook<engine::Component*()> SequenceHost{"BalanceManager::SequenceHost"};
 
   // The callback of the download under way, shared by both kinds; each request replaces it.
   CallResult OnCallResult;

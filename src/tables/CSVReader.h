@@ -18,6 +18,7 @@
 
 #include "engine/base/ordered_map.h"
 #include "engine/base/result.h"
+#include "engine/core/hook.h"
 
 class CSVReader {
  public:
@@ -28,7 +29,7 @@ class CSVReader {
   using Row = engine::OrderedMap<std::string, std::string>;
 
   // Called when splitting a text fails; start-up points it at the game's restart.
-  static inline std::function<void()> OnSplitFailure;
+  static inline engine::Hook<void()> OnSplitFailure{"CSVReader::OnSplitFailure"};
 
   // The rows of a CSV text: line 0 is the header; data start at line 2 when useType (line 1
   // then holds the column types), else at line 1. A line whose cells are all empty is skipped.

@@ -15,11 +15,12 @@
 #include <vector>
 
 #include "core/PathGroup.h"
-#include "tables/SkeletalAnimData.h"
 #include "core/Singleton.h"
 #include "core/SystemData.h"
 #include "engine/base/enum.h"
 #include "engine/base/shared.h"
+#include "engine/core/hook.h"
+#include "tables/SkeletalAnimData.h"
 #include "tables/TableGroup.h"
 #include "tables/registry/Index.h"
 #include "tables/rows/SkillTables.h"
@@ -84,7 +85,7 @@ class GameDataManager : public Singleton::Data::SingletonData<GameDataManager> {
   // the error log instead, so a failed start is never silent), the application version shown in
   // the loading error box and the application's data folder (the tool scenes read their tables
   // under it). Confirming either box restarts the game.
-  static inline std::shared_ptr<GameDataUi> Ui;
+  static inline engine::HookSlot<GameDataUi> Ui{"GameDataManager::Ui"};
   static inline std::string ApplicationVersion;
   static inline std::string ApplicationDataPath;
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/base/shared.h"
+#include "engine/core/hook.h"
 #include "model/define/HeroRecords.h"
 #include "tables/rows/EquipmentTables.h"
 
@@ -28,7 +29,8 @@ class Helper_Equipment {
  public:
   // EquipManager's owned, unworn pieces (m_liEquipList), which the equipment manager installs;
   // without it the player owns nothing.
-  static inline std::function<SharedList<Shared<ZKShare::Define::SEquip>>()> OwnedEquipList;
+  static inline engine::Hook<SharedList<Shared<ZKShare::Define::SEquip>>()> OwnedEquipList{
+      "Helper_Equipment::OwnedEquipList"};
 
   // The per-level experience steps of the piece's enhancement curve, the steps above 0 in order.
   static std::vector<int32_t> GetEnhanceEquipmentExperienceList(

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/core/hook.h"
 #include "tables/registry/Build.h"
 #include "tables/registry/CampaignFields.h"
 #include "tables/registry/ConfigFields.h"
@@ -12,7 +13,7 @@
 
 namespace TableManager {
 
-std::function<engine::DateTime()> Now;
+engine::Hook<engine::DateTime()> Now{"TableManager::Now"};
 
 engine::Result<void> Init(Shared<TableData::TableGroup> table) {
   if (!table) return engine::Error("The balance table group is missing");

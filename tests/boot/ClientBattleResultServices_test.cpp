@@ -50,7 +50,8 @@ class ClientBattleResult : public testsupport::SingletonWorld {
 
 TEST_F(ClientBattleResult, StartUpInstallsTheClientsServices) {
   ClientServices::Install();
-  EXPECT_NE(dynamic_cast<ClientBattleResultServices*>(BattleResultServices::Installed), nullptr);
+  EXPECT_NE(dynamic_cast<ClientBattleResultServices*>(BattleResultServices::Installed.get()),
+            nullptr);
   // The result popups' close guard reads the load flag; the ranked PvE's entry sets the grade.
   ASSERT_TRUE(ResultPopupBase::IsLoading);
   LoadTaskManager::isLoading = true;

@@ -17,7 +17,7 @@ namespace {
 using ClientWorldBossServices = boottest::ClientServicesWorld;
 
 TEST_F(ClientWorldBossServices, TheReturnFromABossBattleReopensTheBossScreen) {
-  const auto installed = WorldBossHooks::IsUnlockContent;
+  const auto installed = WorldBossHooks::IsUnlockContent.function();
   WorldBossHooks::IsUnlockContent = [](ContentType type) { return type == ContentType::WorldBoss; };
   // A day the boss is out.
   WorldBossManager::Instance()->m_bossData.Compute(

@@ -32,11 +32,12 @@
 #include "battle/character/PoolRef.h"
 #include "battle/character/UnitStatusBarBase.h"
 #include "battle/data/AnimSyncData.h"
+#include "core/Utils.h"
 #include "engine/anim/animation_state.h"
 #include "engine/anim/skeleton_pose.h"
-#include "core/Utils.h"
 #include "engine/base/color.h"
 #include "engine/base/shared.h"
+#include "engine/core/hook.h"
 #include "engine/core/math.h"
 #include "engine/core/object.h"
 #include "engine/core/scene_object.h"
@@ -194,8 +195,10 @@ class CharacterBase : public ObjectBase {
   // The presentation of an event (particle, sound, shader, shake) and the projectile launch; the
   // battle presentation installs them. Per event: the unit, the event and the effect permission
   // of the unit's state.
-  static inline std::function<void(CharacterBase&, const AnimEvent&, bool)> PresentAnimEvent;
-  static inline std::function<void(CharacterBase&, const AnimEvent&)> FireProjectile;
+  static inline engine::Hook<void(CharacterBase&, const AnimEvent&, bool)> PresentAnimEvent{
+      "CharacterBase::PresentAnimEvent"};
+  static inline engine::Hook<void(CharacterBase&, const AnimEvent&)> FireProjectile{
+      "CharacterBase::FireProjectile"};
 
   // ---- Shader ---------------------------------------------------------------------------------
   std::map<Battle::UnitShaderType, ShaderChanger*> m_dicShaderChanger;
@@ -446,7 +449,8 @@ class CharacterBase : public ObjectBase {
   bool IsNoPauseStateWhenSpecialSkill() const;
   // The battle pause of a special skill (unit, seconds, with the ally's cut scene); the
   // controller's pause installs it.
-  static inline std::function<void(CharacterBase&, float, bool)> PauseForSpecialSkill;
+  static inline engine::Hook<void(CharacterBase&, float, bool)> PauseForSpecialSkill{
+      "CharacterBase::PauseForSpecialSkill"};
   bool m_bWaitSpecialSkillEffect = false;
 
   // ---- Animation ------------------------------------------------------------------------------
@@ -814,7 +818,8 @@ class CharacterBase : public ObjectBase {
   float m_fCurrentDialogueDuration = 0.0f;
   // Puts a text key (no arguments) on the bubble's localized label; the localization layer
   // installs it. Until then the text widget shows the key itself.
-  static inline std::function<void(CharacterBase&, const std::string&)> SetDialogueLocalizeKey;
+  static inline engine::Hook<void(CharacterBase&, const std::string&)> SetDialogueLocalizeKey{
+      "CharacterBase::SetDialogueLocalizeKey"};
   // The bubble's grown and resting scales.
   static constexpr float kDialogueExpandScale = 0.012f;
   static constexpr float kDialogueRestScale = 0.01f;

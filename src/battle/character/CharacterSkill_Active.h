@@ -15,6 +15,7 @@
 #include "battle/character/CharacterState.h"
 #include "battle/character/PoolRef.h"
 #include "battle/skills/SkillFXTrigger.h"
+#include "engine/core/hook.h"
 #include "model/battle/SkillEnums.h"
 
 namespace TableData {
@@ -53,7 +54,8 @@ class CharacterSkill_Active : public CharacterState {
 
   // Plays a voice of a skill's start (unit, voice name); installed by the battle's audio, until
   // then skills start silently.
-  static inline std::function<void(CharacterBase&, const std::string&)> PlaySkillVoice;
+  static inline engine::Hook<void(CharacterBase&, const std::string&)> PlaySkillVoice{
+      "CharacterSkill_Active::PlaySkillVoice"};
 
   // ---- State hooks ---------------------------------------------------------------------------
   bool CheckStateEnable(bool touch) override;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/AssetBundleType.h"
+#include "engine/core/hook.h"
 
 class CharacterBase;
 
@@ -15,7 +16,7 @@ class CombatPresentation {
  public:
   virtual ~CombatPresentation() = default;
 
-  static inline CombatPresentation* Installed = nullptr;
+  static inline engine::HookSlot<CombatPresentation> Installed{"CombatPresentation::Installed"};
 
   // A clip without delay or loop.
   virtual void PlaySoundSFX(AssetBundleType bundle, const std::string& name) = 0;

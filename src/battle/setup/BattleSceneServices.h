@@ -13,6 +13,7 @@
 
 #include "battle/setup/BattleStageManager.h"
 #include "engine/base/shared.h"
+#include "engine/core/hook.h"
 #include "engine/ui/canvas.h"
 #include "model/define/HeroRecords.h"
 
@@ -21,7 +22,7 @@ class BattleSceneServices {
   virtual ~BattleSceneServices() = default;
 
   // The installed services, or none.
-  static inline BattleSceneServices* Installed = nullptr;
+  static inline engine::HookSlot<BattleSceneServices> Installed{"BattleSceneServices::Installed"};
 
   // GuiManager::Show of a window on the Front layer ("BattleMainWindow",
   // "BattleMainWindow_WorldBoss", "BattleMainWindow_GuildWar").

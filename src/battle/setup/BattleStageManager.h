@@ -7,18 +7,19 @@
 #include <cstdint>
 #include <functional>
 #include <map>
-#include <optional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "battle/setup/FactionBuffType.h"
 #include "battle/BattleValues.h"
+#include "battle/setup/FactionBuffType.h"
 #include "core/Singleton.h"
 #include "engine/base/enum.h"
 #include "engine/base/secret.h"
 #include "engine/base/shared.h"
+#include "engine/core/hook.h"
 #include "engine/core/object.h"
 #include "model/DataStorage/DataAreas.h"
 #include "model/battle/HeroSelectValue.h"
@@ -458,15 +459,17 @@ class BattleStageManager : public Singleton::Component::SingletonComponent<Battl
 // owner, and a missing one does nothing (or gives the neutral value beside it).
 namespace BattleSetupServices {
 // The battle scene's load through the load-task pipeline (GameSceneManager::GotoBattleScene).
-inline std::function<void(bool noLoadingPage)> GotoBattleScene;
+inline engine::Hook<void(bool noLoadingPage)> GotoBattleScene{
+    "BattleSetupServices::GotoBattleScene"};
 // The tutorials that start when a battle of that mode is entered (TutorialManager::BeginTutorial).
-inline std::function<void(Battle::GameModeType)> BeginTutorial;
+inline engine::Hook<void(Battle::GameModeType)> BeginTutorial{"BattleSetupServices::BeginTutorial"};
 // A toast with the text of a localization key.
-inline std::function<void(const std::string& key)> ShowToast;
+inline engine::Hook<void(const std::string& key)> ShowToast{"BattleSetupServices::ShowToast"};
 // The formation editor edits a troop preset (HeroTroopPopup_New::IsTroopMode); false without one.
-inline std::function<bool()> IsTroopMode;
+inline engine::Hook<bool()> IsTroopMode{"BattleSetupServices::IsTroopMode"};
 // The PvE result popup's clear grade (ResultPopup_PveRanking::ClearGrade).
-inline std::function<void(int32_t)> SetPveClearGrade;
+inline engine::Hook<void(int32_t)> SetPveClearGrade{"BattleSetupServices::SetPveClearGrade"};
 // The DPS test data's unit settings (DPSTestSave::LoadSaveData); none without test data.
-inline std::function<std::vector<DPSTestUnitSetting>()> LoadDPSTestData;
+inline engine::Hook<std::vector<DPSTestUnitSetting>()> LoadDPSTestData{
+    "BattleSetupServices::LoadDPSTestData"};
 }  // namespace BattleSetupServices

@@ -37,6 +37,7 @@
 #include "boot/loading/LoadTask.h"
 #include "boot/loading/ServerManifest.h"
 #include "core/AssetBundleManager.h"
+#include "engine/core/hook.h"
 
 class LoadTask_GameInitialize : public LoadTask {
  public:
@@ -54,7 +55,8 @@ class LoadTask_GameInitialize : public LoadTask {
 
   // The device's free space in whole megabytes, nothing when it cannot be measured; tests replace
   // it. Default: the data folder's volume.
-  static inline std::function<std::optional<int64_t>()> FreeSpaceSource;
+  static inline engine::Hook<std::optional<int64_t>()> FreeSpaceSource{
+      "LoadTask_GameInitialize::FreeSpaceSource"};
 
   std::vector<BundleManifest> liDownload;
   std::map<std::string, std::pair<std::string, int64_t>> dicBundle;

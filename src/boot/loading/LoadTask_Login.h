@@ -11,6 +11,7 @@
 #include <string>
 
 #include "boot/loading/LoadTask.h"
+#include "engine/core/hook.h"
 #include "engine/core/signal.h"
 
 class LoadTask_LoginProcess : public LoadTask {
@@ -22,7 +23,8 @@ class LoadTask_LoginProcess : public LoadTask {
   // Initializes the feature managers in their start order; whether all succeeded.
   static bool InitializeManagers();
   // Sees each manager's type name just before its initialization (the load's trace).
-  static inline std::function<void(const std::string&)> OnManagerStart;
+  static inline engine::Hook<void(const std::string&)> OnManagerStart{
+      "LoadTask_LoginProcess::OnManagerStart"};
 };
 
 class LoadTask_StartToMainScene : public LoadTask {

@@ -3,28 +3,26 @@
 #include "account/AccountManager.h"
 #include "boot/startup/StartupPublisher.h"
 
-namespace {
-
-SceneChangeServices MakeDefaults() {
-  SceneChangeServices s;
-  s.SendAccountNew = [](SceneChangeServices::Reply reply, SceneChangeServices::Failure failed) {
+SceneChangeServices::SceneChangeServices() {
+  SendAccountNew = [](Reply reply, Failure failed) {
     AccountManager::Instance()->Send_AccountNew(std::move(reply), std::move(failed));
   };
-  s.Open = [](std::string line) { SceneChangeServices::OpenedLog.push_back(std::move(line)); };
-  s.CrashLog = [](const std::string& text) {
+  Open.set_default([](std::string line) { OpenedLog.push_back(std::move(line)); });
+  CrashLog = [](const std::string& text) {
     if (StartupPublisher* publisher = StartupPublisher::Get()) publisher->SetCrashlyticsLog(text);
   };
-  return s;
 }
+
+namespace {
+
+// At namespace scope, so that its hooks are in the registry from the program's start.
+SceneChangeServices g_services;
 
 }  // namespace
 
-SceneChangeServices& SceneChangeServices::Get() {
-  static SceneChangeServices services = MakeDefaults();
-  return services;
-}
+SceneChangeServices& SceneChangeServices::Get() { return g_services; }
 
 void SceneChangeServices::Reset() {
-  Get() = MakeDefaults();
+  Get() = SceneChangeServices();
   OpenedLog.clear();
 }

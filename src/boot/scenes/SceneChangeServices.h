@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/hook.h"
 #include "ui/helpers/MainMenuType.h"
 
 struct SceneChangeServices {
@@ -20,34 +21,51 @@ struct SceneChangeServices {
 
   // ---- Facts ----
   // A battle against the event boss is running (EventManager::m_eventBossBattle).
-  std::function<bool()> EventBossBattle = [] { return false; };
+  engine::Hook<bool()> EventBossBattle{"SceneChangeServices::EventBossBattle",
+                                       [] { return false; }};
   // The event boss's preset (its page list) and its table row id.
-  std::function<int32_t()> EventBossPresetID = [] { return 0; };
-  std::function<int32_t()> EventBossTableID = [] { return 0; };
+  engine::Hook<int32_t()> EventBossPresetID{"SceneChangeServices::EventBossPresetID",
+                                            [] { return 0; }};
+  engine::Hook<int32_t()> EventBossTableID{"SceneChangeServices::EventBossTableID",
+                                           [] { return 0; }};
   // The dungeon the dungeon manager has open.
-  std::function<int32_t()> CurrentDungeonID = [] { return 0; };
+  engine::Hook<int32_t()> CurrentDungeonID{"SceneChangeServices::CurrentDungeonID",
+                                           [] { return 0; }};
   // The ranked PvE content is between seasons.
-  std::function<bool()> PveRankingIsBreakTime = [] { return false; };
+  engine::Hook<bool()> PveRankingIsBreakTime{"SceneChangeServices::PveRankingIsBreakTime",
+                                             [] { return false; }};
   // The chapter and stage of the stage popup last opened, and the tower floor last replayed.
-  std::function<std::pair<int32_t, int32_t>()> LastPopupStage = [] { return std::pair{0, 0}; };
-  std::function<int32_t()> LastReplayTowerFloor = [] { return 0; };
+  engine::Hook<std::pair<int32_t, int32_t>()> LastPopupStage{"SceneChangeServices::LastPopupStage",
+                                                             [] {
+                                                               return std::pair{0, 0};
+                                                             }};
+  engine::Hook<int32_t()> LastReplayTowerFloor{"SceneChangeServices::LastReplayTowerFloor",
+                                               [] { return 0; }};
   // The hero the hero popup showed last.
-  std::function<int32_t()> HeroManageLastUnitID = [] { return 0; };
+  engine::Hook<int32_t()> HeroManageLastUnitID{"SceneChangeServices::HeroManageLastUnitID",
+                                               [] { return 0; }};
 
   // ---- Requests (each calls its reply once the server answered, or its failure) ----
-  std::function<void(Reply, Failure)> SendEnterQuest = [](Reply r, Failure) { r(); };
-  std::function<void(Reply)> SendMazeEnter = [](Reply r) { r(); };
+  engine::Hook<void(Reply, Failure)> SendEnterQuest{"SceneChangeServices::SendEnterQuest",
+                                                    [](Reply r, Failure) { r(); }};
+  engine::Hook<void(Reply)> SendMazeEnter{"SceneChangeServices::SendMazeEnter",
+                                          [](Reply r) { r(); }};
   // Default: AccountManager::Send_AccountNew.
-  std::function<void(Reply, Failure)> SendAccountNew;
+  engine::Hook<void(Reply, Failure)> SendAccountNew{"SceneChangeServices::SendAccountNew"};
 
   // ---- Effects ----
   // A window operation by its name and arguments (see above).
-  std::function<void(std::string)> Open;
+  engine::Hook<void(std::string)> Open{"SceneChangeServices::Open"};
   // Restarts the battle scene's local objects when the battle scene stays loaded.
-  std::function<void()> StartBattleSceneLocalScripts = [] {};
+  engine::Hook<void()> StartBattleSceneLocalScripts{
+      "SceneChangeServices::StartBattleSceneLocalScripts", [] {}};
   // The crash report's log line (default: the installed start-up publisher's SetCrashlyticsLog;
   // nothing without one).
-  std::function<void(const std::string&)> CrashLog;
+  engine::Hook<void(const std::string&)> CrashLog{"SceneChangeServices::CrashLog"};
+
+  // The defaults: the account refresh and the crash log go to the account and the start-up
+  // publisher, window operations to OpenedLog.
+  SceneChangeServices();
 
   static SceneChangeServices& Get();
   // Back to the defaults, with an empty log.

@@ -13,6 +13,7 @@
 #include "boot/startup/TermsPopup.h"
 #include "core/Singleton.h"
 #include "engine/core/component.h"
+#include "engine/core/hook.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/sequence.h"
 #include "engine/core/signal.h"
@@ -83,7 +84,8 @@ class LogoSceneInitializer : public engine::Component {
   static std::string ApplicationVersion();
 
   // Each step of the road as it is reached ("logo", "gate", ...): the main job prints them.
-  static inline std::function<void(std::string_view)> StepReporter;
+  static inline engine::Hook<void(std::string_view)> StepReporter{
+      "LogoSceneInitializer::StepReporter"};
   // The last step reached, also without a reporter.
   static inline std::string LastStep;
 

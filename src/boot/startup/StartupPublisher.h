@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/hook.h"
 #include "engine/core/signal.h"
 #include "model/DefineDravSDK.h"
 
@@ -47,5 +48,5 @@ class StartupPublisher {
   static StartupPublisher* Get() { return installed_.get(); }
 
  private:
-  static inline std::shared_ptr<StartupPublisher> installed_;
+  static inline engine::HookSlot<StartupPublisher> installed_{"StartupPublisher::installed_"};
 };

@@ -10,6 +10,7 @@
 
 #include "engine/base/enum.h"
 #include "engine/base/shared.h"
+#include "engine/core/hook.h"
 #include "model/define/PlayerRecords.h"
 #include "tables/Hooks.h"
 #include "tables/rewards/Rewards.h"
@@ -32,16 +33,20 @@ namespace ArenaHooks {
 using Heroes = SharedList<Shared<ZKShare::Define::SBattleHero>>;
 
 // BattleStageManager::SetCurrentStatBonus_My and SetCurrentStatBonus_VS.
-inline std::function<void(Shared<ZKShare::Define::SStatBonus>)> SetCurrentStatBonusMy;
-inline std::function<void(Shared<ZKShare::Define::SStatBonus>)> SetCurrentStatBonusVS;
+inline engine::Hook<void(Shared<ZKShare::Define::SStatBonus>)> SetCurrentStatBonusMy{
+    "ArenaHooks::SetCurrentStatBonusMy"};
+inline engine::Hook<void(Shared<ZKShare::Define::SStatBonus>)> SetCurrentStatBonusVS{
+    "ArenaHooks::SetCurrentStatBonusVS"};
 // BattleStageManager::StartReplayArena(mode, seed, own heroes, opponent heroes); the mode is the
 // value of the battle's GameModeType (ARENA 7, ARENA_HIGH 8).
-inline std::function<void(int32_t mode, int32_t seed, Heroes, Heroes)> StartReplayArena;
+inline engine::Hook<void(int32_t mode, int32_t seed, Heroes, Heroes)> StartReplayArena{
+    "ArenaHooks::StartReplayArena"};
 // DravManager::Log_ArenaStart and Log_ArenaResult(win).
-inline std::function<void()> LogArenaStart;
-inline std::function<void(bool)> LogArenaResult;
+inline engine::Hook<void()> LogArenaStart{"ArenaHooks::LogArenaStart"};
+inline engine::Hook<void(bool)> LogArenaResult{"ArenaHooks::LogArenaResult"};
 // WorldArenaNewRecordPopup on the Front layer, initialized with the entries.
-inline std::function<void(const std::vector<WorldArenaNewRecordData>&)> ShowWorldArenaNewRecord;
+inline engine::Hook<void(const std::vector<WorldArenaNewRecordData>&)> ShowWorldArenaNewRecord{
+    "ArenaHooks::ShowWorldArenaNewRecord"};
 
 using Hooks::Call;
 

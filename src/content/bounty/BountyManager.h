@@ -19,15 +19,16 @@
 #include <vector>
 
 #include "core/Singleton.h"
-#include "engine/base/datetime.h"
-#include "engine/base/shared.h"
 #include "engine/base/color.h"
+#include "engine/base/datetime.h"
 #include "engine/base/enum.h"
+#include "engine/base/shared.h"
+#include "engine/core/hook.h"
 #include "engine/core/signal.h"
 #include "model/define/ContentRecords.h"
 #include "model/define/HeroRecords.h"
-#include "tables/rows/BountyTables.h"
 #include "tables/rewards/Rewards.h"
+#include "tables/rows/BountyTables.h"
 
 namespace DefineBounty {
 
@@ -81,7 +82,7 @@ struct BountyUserData {
 // What the bounty asks of the layers above it; neutral until installed.
 namespace BountyHooks {
 // RedDotManager: clears the account's new-bounty flag and refreshes the bounty dots.
-inline std::function<void()> ClearNewBountyDot;
+inline engine::Hook<void()> ClearNewBountyDot{"BountyHooks::ClearNewBountyDot"};
 }  // namespace BountyHooks
 
 class BountyManager : public Singleton::Component::SingletonComponent<BountyManager> {

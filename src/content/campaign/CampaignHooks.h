@@ -5,14 +5,16 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/hook.h"
 #include "tables/Hooks.h"
 
 namespace CampaignHooks {
 
 // AdjustManager::Event_StageClear with the normal progress before a finish reply moved it.
-inline std::function<void(const std::string& progress)> EventStageClear;
+inline engine::Hook<void(const std::string& progress)> EventStageClear{
+    "CampaignHooks::EventStageClear"};
 // TutorialManager::BeginTutorial(TutorialStartType::InNextChapter), after a next-chapter reply.
-inline std::function<void()> BeginNextChapterTutorial;
+inline engine::Hook<void()> BeginNextChapterTutorial{"CampaignHooks::BeginNextChapterTutorial"};
 
 using Hooks::Call;
 

@@ -14,6 +14,7 @@
 #include "content/dungeon/labyrinth/MazeManager.h"
 #include "content/heroes/HeroManager.h"
 #include "engine/base/log.h"
+#include "engine/core/hook.h"
 #include "model/DataStorage/DataAreas.h"
 #include "tables/registry/Unit.h"
 #include "tables/rows/UnitTables.h"
@@ -32,7 +33,7 @@ const std::vector<Shared<D::SHero>>& OwnedHeroes() {
   return list ? *list : none;
 }
 
-std::shared_ptr<DungeonUi> g_dungeonUi;
+engine::HookSlot<DungeonUi> g_dungeonUi{"DungeonManager::Ui"};
 
 int32_t UseHeroLevel() {
   const auto* setting = TableManager::Dungeon::Config();

@@ -55,10 +55,12 @@ void EventReportDates(const TableData::TableData_Event& row) {
 
 }  // namespace
 
-EventHooks& EventManager::Hooks() {
-  static EventHooks hooks;
-  return hooks;
-}
+namespace {
+// At namespace scope, so that its hooks are in the registry from the program's start.
+EventHooks g_eventHooks;
+}  // namespace
+
+EventHooks& EventManager::Hooks() { return g_eventHooks; }
 
 // ---- Lifecycle ----------------------------------------------------------------------------------
 

@@ -21,6 +21,7 @@
 #include "core/Singleton.h"
 #include "engine/base/datetime.h"
 #include "engine/base/shared.h"
+#include "engine/core/hook.h"
 #include "engine/core/sequence.h"
 #include "engine/core/signal.h"
 #include "model/content/events/DefineEvent.h"
@@ -39,13 +40,15 @@
 // What the event manager asks of the screens; an unset entry does nothing.
 struct EventHooks {
   // RedDotManager::Refresh of the EVENT dots.
-  std::function<void()> refreshEventRedDot;
+  engine::Hook<void()> refreshEventRedDot{"EventHooks::refreshEventRedDot"};
   // The event list popup on the Front layer, initialized.
-  std::function<void()> openEventList;
+  engine::Hook<void()> openEventList{"EventHooks::openEventList"};
   // The page popup of that name on the Front layer, initialized with the event row.
-  std::function<void(const std::string& page, const TableData::TableData_Event& row)> openEventPage;
+  engine::Hook<void(const std::string& page, const TableData::TableData_Event& row)> openEventPage{
+      "EventHooks::openEventPage"};
   // The page host on the Front layer showing that page of the event row.
-  std::function<void(const std::string& page, const TableData::TableData_Event& row)> openEventHost;
+  engine::Hook<void(const std::string& page, const TableData::TableData_Event& row)> openEventHost{
+      "EventHooks::openEventHost"};
 };
 
 class EventManager : public Singleton::Component::SingletonComponent<EventManager> {

@@ -10,6 +10,7 @@
 #include "engine/base/enum.h"
 #include "engine/base/secret.h"
 #include "engine/base/shared.h"
+#include "engine/core/hook.h"
 #include "model/define/PlayerRecords.h"
 
 #define ZK_ENUM_FriendSortType(X) X(NONE, 0) X(STATUS, 1) X(NICKNAME, 2)
@@ -20,7 +21,7 @@ class FriendManager : public Singleton::Data::SingletonData<FriendManager> {
   using FriendList = SharedList<Shared<ZKShare::Define::SFriend>>;
 
   // RedDotManager::Refresh of the FRIEND dots, installed by start-up; nothing until then.
-  static inline std::function<void()> RefreshFriendRedDot;
+  static inline engine::Hook<void()> RefreshFriendRedDot{"FriendManager::RefreshFriendRedDot"};
 
   const engine::Secret& UserToken() const;
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/Singleton.h"
+#include "engine/core/hook.h"
 #include "tables/rows/HighGachaTables.h"
 
 class AtticManager : public Singleton::Data::SingletonData<AtticManager> {
@@ -15,7 +16,7 @@ class AtticManager : public Singleton::Data::SingletonData<AtticManager> {
   using Row = TableData::TableData_Highgacha;
 
   // RedDotManager::Refresh of the GACHA dots, installed by start-up.
-  static inline std::function<void()> RefreshGachaRedDot;
+  static inline engine::Hook<void()> RefreshGachaRedDot{"AtticManager::RefreshGachaRedDot"};
 
   // The unit id of the chosen lucky hero; below 1: none chosen.
   int32_t m_luckyHeroId = 0;

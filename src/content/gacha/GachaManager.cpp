@@ -6,6 +6,7 @@
 #include "content/gacha/GachaWishText.h"
 #include "content/items/ItemManager.h"
 #include "content/quest/QuestManager.h"
+#include "engine/core/hook.h"
 #include "model/DataStorage/DataAreas.h"
 #include "net/protocol/GachaRecords.h"
 #include "tables/registry/Gacha.h"
@@ -17,10 +18,8 @@ using namespace ContentRequests;  // Net, Account, Call
 
 namespace {
 
-std::shared_ptr<GachaShopUi>& InstalledUi() {
-  static std::shared_ptr<GachaShopUi> ui;
-  return ui;
-}
+engine::HookSlot<GachaShopUi> g_InstalledUi{"GachaManager::Ui"};
+engine::HookSlot<GachaShopUi>& InstalledUi() { return g_InstalledUi; }
 
 bool IsPayableMainPrice(const GachaManager::Row& row) {
   return GachaManager::IsPayablePrice(TableData::GachaMainPrice(row));

@@ -16,6 +16,7 @@
 #include "core/Localize.h"
 #include "core/TimeManager.h"
 #include "engine/base/strings.h"
+#include "engine/core/hook.h"
 #include "model/DataStorage/DataAreas.h"
 #include "model/ProfileSkinType.h"
 #include "tables/registry/Arena.h"
@@ -31,14 +32,10 @@ using namespace ContentRequests;  // Net, Account, Call, ApplyAssets
 
 namespace {
 
-std::shared_ptr<GuildUi>& InstalledUi() {
-  static std::shared_ptr<GuildUi> ui;
-  return ui;
-}
-std::shared_ptr<GuildChatHub>& InstalledHub() {
-  static std::shared_ptr<GuildChatHub> hub;
-  return hub;
-}
+engine::HookSlot<GuildUi> g_InstalledUi{"GuildManager::Ui"};
+engine::HookSlot<GuildUi>& InstalledUi() { return g_InstalledUi; }
+engine::HookSlot<GuildChatHub> g_InstalledHub{"GuildManager::ChatHub"};
+engine::HookSlot<GuildChatHub>& InstalledHub() { return g_InstalledHub; }
 GuildUi* Ui() { return InstalledUi().get(); }
 GuildChatHub* Hub() { return InstalledHub().get(); }
 

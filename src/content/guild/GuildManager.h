@@ -24,6 +24,7 @@
 #include "core/Singleton.h"
 #include "engine/base/datetime.h"
 #include "engine/base/shared.h"
+#include "engine/core/hook.h"
 #include "engine/core/signal.h"
 #include "model/content/guild/GuildDefine.h"
 #include "model/content/guild/GuildPositionStatus.h"
@@ -320,7 +321,8 @@ class GuildManager : public Singleton::Data::SingletonData<GuildManager> {
   using WarFail = std::function<void(int32_t code, std::string args)>;
   using LegionHero = Shared<ZKShare::Define::SLegionHero>;
   // The captains' portrait ids for the battle set-up (attack, defence), which installs it.
-  static inline std::function<void(int32_t attackID, int32_t defenseID)> SetWarCaptainPortraits;
+  static inline engine::Hook<void(int32_t attackID, int32_t defenseID)> SetWarCaptainPortraits{
+      "GuildManager::SetWarCaptainPortraits"};
   // GuildWar/Enter: the war record is rebuilt from the reply (no tickets, no purchase limit).
   void Send_EnterGuildWar(Callback onSuccess);
   // GuildWar/Form: the decks' news flags, both legions' table ids, most-used heroes and captains;

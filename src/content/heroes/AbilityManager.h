@@ -16,6 +16,7 @@
 
 #include "core/Singleton.h"
 #include "engine/base/shared.h"
+#include "engine/core/hook.h"
 #include "engine/core/signal.h"
 #include "model/define/HeroRecords.h"
 #include "model/define/ServerEnums.h"
@@ -29,9 +30,9 @@ namespace AbilityHooks {
 inline engine::Signal<> OnRefreshUI;
 // Opens the confirmation of a pending cube result with the hero type, its lines before and the
 // drawn ones after; the ability screens install it. Until then nothing opens.
-inline std::function<void(int32_t heroTableId, std::vector<int32_t> before,
-                          std::vector<int32_t> after)>
-    ShowConfirmPopup;
+inline engine::Hook<void(int32_t heroTableId, std::vector<int32_t> before,
+                         std::vector<int32_t> after)>
+    ShowConfirmPopup{"AbilityHooks::ShowConfirmPopup"};
 
 }  // namespace AbilityHooks
 

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "engine/base/enum.h"
+#include "engine/core/hook.h"
 #include "engine/core/signal.h"
 #include "model/define/HeroRecords.h"
 #include "tables/Hooks.h"
@@ -18,13 +19,14 @@ namespace HeroHooks {
 ENGINE_ENUM(RedDot, int32_t, ZK_ENUM_HeroHooks_RedDot)
 
 // RedDotManager::Refresh of the dot.
-inline std::function<void(RedDot)> RefreshRedDot;
+inline engine::Hook<void(RedDot)> RefreshRedDot{"HeroHooks::RefreshRedDot"};
 // GuiManager::Find<NewHeroPopup>() is not none.
-inline std::function<bool()> IsNewHeroPopupShown;
+inline engine::Hook<bool()> IsNewHeroPopupShown{"HeroHooks::IsNewHeroPopupShown"};
 // The hero's promotion result window (HeroPromoteResultPopup.SetInit of the hero).
-inline std::function<void(const ZKShare::Define::SHero&)> OpenHeroRewardWindow;
+inline engine::Hook<void(const ZKShare::Define::SHero&)> OpenHeroRewardWindow{
+    "HeroHooks::OpenHeroRewardWindow"};
 // DravManager::Log_CharacterEvolution of the new grade.
-inline std::function<void(int32_t)> LogCharacterEvolution;
+inline engine::Hook<void(int32_t)> LogCharacterEvolution{"HeroHooks::LogCharacterEvolution"};
 
 // The hero screen's events, raised by it (HeroManagePopup::OnChangeAllHeroEvent when the screen is
 // left after managing heroes, OnChangeSingleHeroEvent with the shown hero's changed record) and

@@ -9,6 +9,7 @@
 
 #include "content/housing/DefineHousing.h"
 #include "engine/base/shared.h"
+#include "engine/core/hook.h"
 #include "model/define/ContentRecords.h"
 #include "tables/Hooks.h"
 
@@ -35,13 +36,13 @@ class HousingGridSpace {
 namespace HousingHooks {
 
 // RedDotManager::Refresh of the HOUSINGLIKE dots.
-inline std::function<void()> RefreshLikeRedDot;
+inline engine::Hook<void()> RefreshLikeRedDot{"HousingHooks::RefreshLikeRedDot"};
 // Leaving a visit: the back-button sound; the way back to the own house inside the housing
 // view (the pooled housing objects returned, the black wipe, the housing popup shown again on
 // floor 1 and the visit history brought to the front); closing the housing popup.
-inline std::function<void()> PlayExitVisitSound;
-inline std::function<void()> ReturnToOwnHouse;
-inline std::function<void()> CloseHousingPopup;
+inline engine::Hook<void()> PlayExitVisitSound{"HousingHooks::PlayExitVisitSound"};
+inline engine::Hook<void()> ReturnToOwnHouse{"HousingHooks::ReturnToOwnHouse"};
+inline engine::Hook<void()> CloseHousingPopup{"HousingHooks::CloseHousingPopup"};
 
 using Hooks::Call;
 

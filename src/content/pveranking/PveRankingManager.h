@@ -12,8 +12,9 @@
 
 #include "core/Singleton.h"
 #include "engine/base/datetime.h"
-#include "engine/core/sequence.h"
 #include "engine/base/shared.h"
+#include "engine/core/hook.h"
+#include "engine/core/sequence.h"
 #include "net/protocol/PveRankingRecords.h"
 
 namespace TableData {
@@ -30,7 +31,8 @@ enum class DIFFICULTY : int32_t { EASY = 0, NORMAL = 1, HARD = 2, HELL = 3 };
 namespace PveRankingHooks {
 // Whether the window of that key is in the window manager's stack; until start-up installs it
 // no window counts as shown.
-inline std::function<bool(const std::string& windowKey)> IsWindowShown;
+inline engine::Hook<bool(const std::string& windowKey)> IsWindowShown{
+    "PveRankingHooks::IsWindowShown"};
 }  // namespace PveRankingHooks
 
 class PveRankingManager : public Singleton::Component::SingletonComponent<PveRankingManager> {

@@ -8,23 +8,24 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/hook.h"
 #include "model/QuestGroupType.h"
 #include "model/content/quest/DefineQuest.h"
 
 namespace QuestHooks {
 
 // LocalizeManager::GetPropertyName, GetUnitGradeName and GetEquipGradeName.
-inline std::function<std::string(int32_t faction)> PropertyName;
-inline std::function<std::string(int32_t grade)> UnitGradeName;
-inline std::function<std::string(int32_t grade)> EquipGradeName;
+inline engine::Hook<std::string(int32_t faction)> PropertyName{"QuestHooks::PropertyName"};
+inline engine::Hook<std::string(int32_t grade)> UnitGradeName{"QuestHooks::UnitGradeName"};
+inline engine::Hook<std::string(int32_t grade)> EquipGradeName{"QuestHooks::EquipGradeName"};
 
 // RedDotManager::Refresh of the QUEST dots.
-inline std::function<void()> RefreshQuestRedDot;
+inline engine::Hook<void()> RefreshQuestRedDot{"QuestHooks::RefreshQuestRedDot"};
 
 // DravManager::Log_QuestAllClear of the group.
-inline std::function<void(QuestGroupType)> LogQuestAllClear;
+inline engine::Hook<void(QuestGroupType)> LogQuestAllClear{"QuestHooks::LogQuestAllClear"};
 
 // The content navigation's move (QuestPackage::MoveContent), installed by the quest screens.
-inline std::function<void(DefineQuest::MoveContentsType)> MoveContent;
+inline engine::Hook<void(DefineQuest::MoveContentsType)> MoveContent{"QuestHooks::MoveContent"};
 
 }  // namespace QuestHooks

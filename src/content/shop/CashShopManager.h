@@ -21,6 +21,7 @@
 #include "core/TimeManager.h"
 #include "engine/base/datetime.h"
 #include "engine/base/shared.h"
+#include "engine/core/hook.h"
 #include "engine/core/sequence.h"
 #include "engine/core/signal.h"
 #include "model/content/events/TriggerData.h"
@@ -30,22 +31,22 @@
 namespace CashShopHooks {
 // The lobby's own cash-shop red dot (an account-top flag the red-dot service holds); installed by
 // the screens, false without it.
-inline std::function<bool()> AccountTopReddot;
+inline engine::Hook<bool()> AccountTopReddot{"CashShopHooks::AccountTopReddot"};
 // Re-checks the mail red dots after the subscription claim sent new mail; installed by the
 // screens, nothing without it.
-inline std::function<void()> RefreshMailReddot;
+inline engine::Hook<void()> RefreshMailReddot{"CashShopHooks::RefreshMailReddot"};
 // Re-checks the cash shop's red dots after the limited offer was looked at; nothing without it.
-inline std::function<void()> RefreshCashShopReddot;
+inline engine::Hook<void()> RefreshCashShopReddot{"CashShopHooks::RefreshCashShopReddot"};
 // The name of the scene shown; empty without the hook.
-inline std::function<std::string()> SceneName;
+inline engine::Hook<std::string()> SceneName{"CashShopHooks::SceneName"};
 // Whether the screen is free for a special-seller popup: none of the reward, level-up, new-hero,
 // nickname and two special-seller popups is shown and no tutorial plays; false without the hook,
 // so no popup opens before the screens are there.
-inline std::function<bool()> IsFreeForInstantPopup;
+inline engine::Hook<bool()> IsFreeForInstantPopup{"CashShopHooks::IsFreeForInstantPopup"};
 // Opens the offer's popup on the front layer, the select popup for a SELECT offer.
-inline std::function<void(const ZKShare::Define::SInstant& offer,
-                          DefineCashShop::SpecialSellerType kind)>
-    ShowInstantPopup;
+inline engine::Hook<void(const ZKShare::Define::SInstant& offer,
+                         DefineCashShop::SpecialSellerType kind)>
+    ShowInstantPopup{"CashShopHooks::ShowInstantPopup"};
 }  // namespace CashShopHooks
 
 // The counters the special-seller triggers compare: the progress seen at the last progress check,

@@ -18,6 +18,7 @@
 #include <string>
 
 #include "engine/base/secret.h"
+#include "engine/core/hook.h"
 
 namespace CashShopStore {
 
@@ -30,7 +31,8 @@ using Answer = std::function<void(Outcome outcome, engine::Secret purchaseToken)
 
 // The payment of the package `packageId`; the store service's side maps it to its product id.
 // Start-up installs it; without one every payment fails.
-inline std::function<void(const std::string& packageId, Answer answer)> Purchase;
+inline engine::Hook<void(const std::string& packageId, Answer answer)> Purchase{
+    "CashShopStore::Purchase"};
 
 }  // namespace CashShopStore
 

@@ -15,13 +15,14 @@
 #include <tuple>
 #include <vector>
 
+#include "content/tower/TowerTexts.h"
 #include "core/Singleton.h"
 #include "engine/base/shared.h"
+#include "engine/core/hook.h"
 #include "engine/core/signal.h"
 #include "model/ContentType.h"
 #include "model/define/PlayerRecords.h"
 #include "model/define/SProperty.h"
-#include "content/tower/TowerTexts.h"
 #include "net/protocol/TowerRecords.h"
 #include "tables/rows/TowerTables.h"
 
@@ -29,10 +30,10 @@
 // value written beside it.
 namespace TowerHooks {
 // UnlockManager::IsUnlockContent: false (locked) until installed.
-inline std::function<bool(ContentType)> IsUnlockContent;
+inline engine::Hook<bool(ContentType)> IsUnlockContent{"TowerHooks::IsUnlockContent"};
 // Opens the tower list with its doors (false) or the selected tower's floor screen (true) on the
 // front layer; nothing until the tower screens install it.
-inline std::function<void(bool floorScreen)> OpenTowerScreen;
+inline engine::Hook<void(bool floorScreen)> OpenTowerScreen{"TowerHooks::OpenTowerScreen"};
 }  // namespace TowerHooks
 
 class StagetowerManager : public Singleton::Data::SingletonData<StagetowerManager> {

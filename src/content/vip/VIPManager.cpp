@@ -6,6 +6,7 @@
 
 #include "account/AccountManager.h"
 #include "content/ContentRequests.h"
+#include "engine/core/hook.h"
 #include "net/protocol/CashShopRecords.h"
 #include "tables/registry/Config.h"
 #include "tables/registry/Shop.h"
@@ -16,10 +17,8 @@ using namespace ContentRequests;  // Net, Account, Call
 
 namespace {
 
-std::shared_ptr<VipUi>& InstalledUi() {
-  static std::shared_ptr<VipUi> ui;
-  return ui;
-}
+engine::HookSlot<VipUi> g_InstalledUi{"VIPManager::Ui"};
+engine::HookSlot<VipUi>& InstalledUi() { return g_InstalledUi; }
 
 const VIPManager::Row& EmptyRow() {
   static const VIPManager::Row empty{};

@@ -14,6 +14,7 @@
 #include "core/Singleton.h"
 #include "engine/base/datetime.h"
 #include "engine/base/shared.h"
+#include "engine/core/hook.h"
 #include "model/ContentType.h"
 #include "model/define/ContentRecords.h"
 #include "model/define/PlayerRecords.h"
@@ -25,15 +26,15 @@
 // neutral value written beside it.
 namespace WorldBossHooks {
 // UnlockManager::IsUnlockContent: false (locked) until installed.
-inline std::function<bool(ContentType)> IsUnlockContent;
+inline engine::Hook<bool(ContentType)> IsUnlockContent{"WorldBossHooks::IsUnlockContent"};
 // The HP of the battle's default stats of a unit (its table id, level, grade and tier); 0 until
 // the battle installs it.
-inline std::function<double(int32_t unitID, int32_t level, int32_t grade, int32_t tier)>
-    DefaultStatHp;
+inline engine::Hook<double(int32_t unitID, int32_t level, int32_t grade, int32_t tier)>
+    DefaultStatHp{"WorldBossHooks::DefaultStatHp"};
 // Opens the boss screen, or the mission popup of a boss index, on the front layer; nothing until
 // the world-boss screens install them.
-inline std::function<void()> OpenBossPopup;
-inline std::function<void(int32_t bossIndex)> OpenMissionPopup;
+inline engine::Hook<void()> OpenBossPopup{"WorldBossHooks::OpenBossPopup"};
+inline engine::Hook<void(int32_t bossIndex)> OpenMissionPopup{"WorldBossHooks::OpenMissionPopup"};
 }  // namespace WorldBossHooks
 
 class WorldBossManager : public Singleton::Data::SingletonData<WorldBossManager> {

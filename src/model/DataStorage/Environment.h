@@ -11,24 +11,27 @@
 #include <string>
 
 #include "engine/base/datetime.h"
+#include "engine/core/hook.h"
 #include "model/LocaleLanguageType.h"
 
 namespace DataStorage::Environment {
 
 // The logged-in player's id (the account state); 0 before login.
-inline std::function<int64_t()> PlayerID;
+inline engine::Hook<int64_t()> PlayerID{"DataStorage::Environment::PlayerID"};
 // The server clock; year 1 without one.
-inline std::function<engine::DateTime()> ServerNow;
+inline engine::Hook<engine::DateTime()> ServerNow{"DataStorage::Environment::ServerNow"};
 // The id of the PvE ranking challenge being set up for a battle; none when no challenge is set up.
-inline std::function<std::optional<int32_t>()> CurrentPveChallengeID;
+inline engine::Hook<std::optional<int32_t>()> CurrentPveChallengeID{
+    "DataStorage::Environment::CurrentPveChallengeID"};
 // The device clock in local time; year 1 without one.
-inline std::function<engine::DateTime()> DeviceNow;
+inline engine::Hook<engine::DateTime()> DeviceNow{"DataStorage::Environment::DeviceNow"};
 // The name of the device's system language ("Korean", "English", ...); empty without one.
-inline std::function<std::string()> SystemLanguage;
+inline engine::Hook<std::string()> SystemLanguage{"DataStorage::Environment::SystemLanguage"};
 // The name of the device's current time zone; empty without one.
-inline std::function<std::string()> TimeZoneName;
+inline engine::Hook<std::string()> TimeZoneName{"DataStorage::Environment::TimeZoneName"};
 // Switches the shown texts to the language (the localization manager); nothing without one.
-inline std::function<void(LocaleLanguageType type, bool force, bool resource)> ChangeLocale;
+inline engine::Hook<void(LocaleLanguageType type, bool force, bool resource)> ChangeLocale{
+    "DataStorage::Environment::ChangeLocale"};
 
 inline int64_t GetPlayerID() { return PlayerID ? PlayerID() : 0; }
 inline engine::DateTime GetServerNow() { return ServerNow ? ServerNow() : engine::DateTime(); }

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "engine/base/datetime.h"
+#include "engine/core/hook.h"
 #include "engine/core/sequence.h"
 #include "model/define/ServerEnums.h"
 #include "ui/popups/PopupBase.h"
@@ -19,7 +20,7 @@
 // What the arena list asks of the managers that come later; each is neutral until installed.
 namespace ArenaListHooks {
 // TutorialManager::IsPlaying: false.
-inline std::function<bool()> IsTutorialPlaying;
+inline engine::Hook<bool()> IsTutorialPlaying{"ArenaListHooks::IsTutorialPlaying"};
 }  // namespace ArenaListHooks
 
 class ArenaCategoryEntity : public CategoryEntityBase<ZKShare::Define::ArenaSubType> {

@@ -6,12 +6,13 @@
 #include <cstdint>
 #include <functional>
 
+#include "engine/core/hook.h"
 #include "model/define/ServerEnums.h"
 #include "screens/arena/ArenaLimitNotice.h"
 #include "screens/arena/GeneralArenaMatchEntity.h"
+#include "ui/popups/PopupBase.h"
 #include "ui/widgets/AtlasImage.h"
 #include "ui/widgets/LocalizeString.h"
-#include "ui/popups/PopupBase.h"
 
 namespace TableData {
 struct TableData_Item;
@@ -22,9 +23,9 @@ class ArenaMatchPopup : public PopupBase {
   // The amount purchase popup of an item in a currency at a price each; whoever owns it installs
   // the opening and reports a purchase to HandlerBuyArenaTicket (its purchase event). Until then
   // the purchase is logged.
-  static inline std::function<void(const TableData::TableData_Item*, ZKShare::Define::Currency,
-                                   int32_t price)>
-      OpenItemAmountBuy;
+  static inline engine::Hook<void(const TableData::TableData_Item*, ZKShare::Define::Currency,
+                                  int32_t price)>
+      OpenItemAmountBuy{"ArenaMatchPopup::OpenItemAmountBuy"};
 
   engine::Ref<ScrollContent_GeneralArenaMatchEntity> m_ScrollContent;
   engine::Ref<AtlasImage> m_TicketIcon;

@@ -14,6 +14,7 @@
 #include "content/arena/ArenaHooks.h"
 #include "engine/anim/skeleton.h"
 #include "engine/base/enum.h"
+#include "engine/core/hook.h"
 #include "engine/core/sequence.h"
 #include "engine/ui/controls.h"
 #include "screens/arena/WorldArenaLists.h"
@@ -31,9 +32,11 @@ ENGINE_ENUM(WorldArenaTapType, int32_t, ZK_ENUM_WorldArenaTapType)
 // installed.
 namespace WorldArenaScreenHooks {
 // TutorialManager::BeginTutorial(TutorialStartType::JoinWorldArena).
-inline std::function<void()> BeginJoinWorldArenaTutorial;
+inline engine::Hook<void()> BeginJoinWorldArenaTutorial{
+    "WorldArenaScreenHooks::BeginJoinWorldArenaTutorial"};
 // The nickname popup in its forced form (exits hidden), while the free change is unused.
-inline std::function<void()> OpenForcedNicknamePopup;
+inline engine::Hook<void()> OpenForcedNicknamePopup{
+    "WorldArenaScreenHooks::OpenForcedNicknamePopup"};
 }  // namespace WorldArenaScreenHooks
 
 class WorldArenaPopup : public PopupBase {

@@ -14,6 +14,7 @@
 #include "engine/anim/skeleton.h"
 #include "engine/base/shared.h"
 #include "engine/core/component.h"
+#include "engine/core/hook.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/sequence.h"
 #include "engine/core/signal.h"
@@ -49,7 +50,8 @@ class PlayerMapPosition : public engine::Component {
 
   // The players popup of a stage or a chapter (StageCurrentUserPopup); installed by that popup,
   // nothing until then.
-  static inline std::function<void(PlayerMapType kind, PlayerList players)> ShowPlayersPopup;
+  static inline engine::Hook<void(PlayerMapType kind, PlayerList players)> ShowPlayersPopup{
+      "PlayerMapPosition::ShowPlayersPopup"};
 
   engine::Ref<AtlasImage> m_Arrow;
   engine::Ref<engine::SceneObject> m_Effect;
@@ -133,10 +135,11 @@ class CampainMainWindow : public PopupBase {
   // Queues the directing sequence into the load pipeline (BeginPush, a directing task, EndPush
   // with LoadPage_DirectingProcessNotFinishEvent); false while the pipeline is busy. Start-up
   // installs it; without it nothing is queued.
-  static inline std::function<bool(std::function<engine::Sequence()>)> PushDirecting;
+  static inline engine::Hook<bool(std::function<engine::Sequence()>)> PushDirecting{
+      "CampainMainWindow::PushDirecting"};
   // Whether the level-up popup is shown and the image-banner popup is not: the directing waits
   // while it holds. Installed by the level-up popup; without it nothing is waited for.
-  static inline std::function<bool()> LevelUpPopupShown;
+  static inline engine::Hook<bool()> LevelUpPopupShown{"CampainMainWindow::LevelUpPopupShown"};
   // Raised when a clear animation has ended.
   static inline engine::Signal<> OnAnimationEndEvent;
 

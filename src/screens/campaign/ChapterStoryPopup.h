@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/hook.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/signal.h"
 #include "engine/ui/controls.h"
@@ -30,7 +31,7 @@ class ChapterStoryPopup : public PopupBase {
   static inline engine::Signal<> OnNextChapterEvent;
   // The event manager's attendance check after the next chapter was entered
   // (EventManager::OnShowUnlockAttendEvent); nothing until it is installed.
-  static inline std::function<void()> ShowUnlockAttend;
+  static inline engine::Hook<void()> ShowUnlockAttend{"ChapterStoryPopup::ShowUnlockAttend"};
 
   engine::Ref<LocalizeString> m_ChapterName;
   engine::Ref<LocalizeString> m_ChapterDescription;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/base/shared.h"
+#include "engine/core/hook.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/sequence.h"
 #include "engine/ui/controls.h"
@@ -61,7 +62,8 @@ class StageInformationPopup : public PopupBase {
   static constexpr const char* kRewardSlot = "UI/Slot/ItemTableRewardSlot";
   // Opens the stage records popup (StageVictoryUserPopup::InitVictoryUserWindow) with the stage's
   // battle id and the records; installed by that popup, nothing until then.
-  static inline std::function<void(int32_t stageIndex, VictoryUsers infos)> ShowVictoryUsers;
+  static inline engine::Hook<void(int32_t stageIndex, VictoryUsers infos)> ShowVictoryUsers{
+      "StageInformationPopup::ShowVictoryUsers"};
 
   engine::Ref<LocalizeString> m_titleStage;
   engine::Ref<LocalizeString> m_descStage;

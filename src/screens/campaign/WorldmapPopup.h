@@ -17,6 +17,7 @@
 #include "engine/anim/skeleton.h"
 #include "engine/base/shared.h"
 #include "engine/core/component.h"
+#include "engine/core/hook.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/sequence.h"
 #include "engine/ui/controls.h"
@@ -115,9 +116,9 @@ class WorldmapPopup : public PopupBase {
   engine::ui::Vec2 ContentScale() const;
 
   // Refreshes the lobby's battle button; installed by the lobby, nothing until then.
-  static inline std::function<void()> RefreshBattleButton;
+  static inline engine::Hook<void()> RefreshBattleButton{"WorldmapPopup::RefreshBattleButton"};
   // Whether the world boss is out (WorldBossManager::IsEmergence); false until installed.
-  static inline std::function<bool()> IsWorldBossOut;
+  static inline engine::Hook<bool()> IsWorldBossOut{"WorldmapPopup::IsWorldBossOut"};
 
   // The template "UI/Popup/WorldmapPopup" with its chapter point template, and the window class.
   static void Register();

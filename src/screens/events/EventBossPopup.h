@@ -6,13 +6,14 @@
 
 #include <functional>
 
+#include "engine/core/hook.h"
 #include "screens/events/EventPopupBase.h"
 #include "tables/rows/EventBossTables.h"
 
 class EventBossPopup : public EventPopupBase {
  public:
   // The current scene is the main scene (installed by start-up; true without it).
-  static inline std::function<bool()> InMainScene;
+  static inline engine::Hook<bool()> InMainScene{"EventBossPopup::InMainScene"};
 
   const TableData::TableData_Eventboss* m_eventBossData = nullptr;
 

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/anim/skeleton.h"
+#include "engine/core/hook.h"
 #include "engine/core/sequence.h"
 #include "engine/ui/canvas.h"
 #include "tables/rewards/Rewards.h"
@@ -28,8 +29,8 @@ class BoxOpeningPopup : public PopupBase {
   static constexpr const char* kIn = "in";
   static constexpr const char* kIdle = "idle";
   // The skeleton data of the one-draw and of the multi-draw box, when a test gives them.
-  static inline std::function<std::shared_ptr<const engine::anim::SkeletonData>(bool single)>
-      BoxSkeletonSource;
+  static inline engine::Hook<std::shared_ptr<const engine::anim::SkeletonData>(bool single)>
+      BoxSkeletonSource{"BoxOpeningPopup::BoxSkeletonSource"};
 
   engine::Ref<engine::anim::UiSkeleton> m_singleSkel;
   engine::Ref<engine::anim::UiSkeleton> m_multiSkel;

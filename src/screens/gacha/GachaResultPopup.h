@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/hook.h"
 #include "engine/core/sequence.h"
 #include "engine/core/signal.h"
 #include "model/define/SProperty.h"
@@ -34,11 +35,12 @@ struct SkeletonData;
 // What the result popup asks of parts that come later; each does nothing until installed.
 namespace GachaResultHooks {
 // Whether the chat client exists and is logged in: false.
-inline std::function<bool()> ChatLogined;
+inline engine::Hook<bool()> ChatLogined{"GachaResultHooks::ChatLogined"};
 // Broadcasts a lucky draw (the player's nickname, the unit id) to the chat: nothing.
-inline std::function<void(const std::string& nickname, int32_t unitId)> ChatLucky;
+inline engine::Hook<void(const std::string& nickname, int32_t unitId)> ChatLucky{
+    "GachaResultHooks::ChatLucky"};
 // TutorialManager::BeginTutorial of the start type GachaEnd: nothing.
-inline std::function<void()> BeginGachaEndTutorial;
+inline engine::Hook<void()> BeginGachaEndTutorial{"GachaResultHooks::BeginGachaEndTutorial"};
 }  // namespace GachaResultHooks
 
 class GachaResultPopup : public PopupBase {
@@ -95,7 +97,8 @@ class GachaResultPopup : public PopupBase {
   // The skeleton data of the cards, the entrance and the epic presentation (their animations
   // "slide_up", "open_item", "open_rare", "open_epic", "open", "idle" and the entrance's bones
   // "card_01" to "card_10"): from the installed source, else the UI skeleton bundle.
-  static inline std::function<std::shared_ptr<const engine::anim::SkeletonData>()> SkeletonSource;
+  static inline engine::Hook<std::shared_ptr<const engine::anim::SkeletonData>()> SkeletonSource{
+      "GachaResultPopup::SkeletonSource"};
   static constexpr const char* kSkeletonName = "GachaResult_SkeletonData";
   static std::shared_ptr<const engine::anim::SkeletonData> LoadSkeletonData();
 

@@ -11,12 +11,13 @@
 #include <vector>
 
 #include "engine/base/enum.h"
+#include "engine/core/hook.h"
 #include "engine/core/signal.h"
 #include "engine/ui/controls.h"
 #include "tables/Helper_Equipment.h"
+#include "ui/popups/PopupBase.h"
 #include "ui/widgets/ItemSlotVariants.h"
 #include "ui/widgets/LocalizeString.h"
-#include "ui/popups/PopupBase.h"
 
 #define ZK_ENUM_ItemInventoryType(X) X(ALL, 0) X(EQUIPMENT, 1) X(ITEM, 2) X(FURNITURE, 3) X(End, 4)
 ENGINE_ENUM(ItemInventoryType, int32_t, ZK_ENUM_ItemInventoryType)
@@ -26,7 +27,8 @@ class ItemInventoryPopup : public PopupBase {
   static constexpr const char* kRowTemplate = "UI/Slot/ItemInfoSlot";
   // HousingManager's storage groups (stored furniture grouped by table id, level, experience and
   // lock); none until start-up installs it.
-  static inline std::function<std::vector<HousingObjSet>()> FurnitureSets;
+  static inline engine::Hook<std::vector<HousingObjSet>()> FurnitureSets{
+      "ItemInventoryPopup::FurnitureSets"};
 
   engine::Ref<engine::ui::Toggle> m_Toggle_All;
   engine::Ref<engine::ui::Toggle> m_Toggle_Item;

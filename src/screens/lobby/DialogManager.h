@@ -18,13 +18,15 @@
 #include "account/Helper_Skin.h"
 #include "content/quest/DialogData.h"
 #include "core/Singleton.h"
+#include "engine/core/hook.h"
 #include "tables/rows/ContentShopSkinVoiceTables.h"
 
 class DialogManager : public Singleton::Component::SingletonComponent<DialogManager> {
  public:
   static constexpr int32_t kMaxTries = 50;
 
-  static inline std::function<void(std::vector<DialogData>)> OpenDialogPopup;
+  static inline engine::Hook<void(std::vector<DialogData>)> OpenDialogPopup{
+      "DialogManager::OpenDialogPopup"};
   static inline std::vector<std::string> OpenedLog;
 
   bool m_isShowWellComeDialog = true;

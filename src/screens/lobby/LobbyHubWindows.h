@@ -13,6 +13,7 @@
 #include <string>
 
 #include "engine/base/datetime.h"
+#include "engine/core/hook.h"
 #include "engine/core/signal.h"
 #include "engine/core/type_name.h"
 #include "model/define/ServerEnums.h"
@@ -58,8 +59,9 @@ class CampMainWindow : public LobbyMenuWindow<CampMainWindow> {
 
   // GuildManager::IsHaveGuild and Send_GuildRecommend, whose reply says whether the player
   // meanwhile belongs to a guild; without the guild manager no guild and no reply.
-  static inline std::function<bool()> IsHaveGuild;
-  static inline std::function<void(std::function<void(bool)>)> SendGuildRecommend;
+  static inline engine::Hook<bool()> IsHaveGuild{"CampMainWindow::IsHaveGuild"};
+  static inline engine::Hook<void(std::function<void(bool)>)> SendGuildRecommend{
+      "CampMainWindow::SendGuildRecommend"};
 
   void ChangeScrollVerticalPosition(float value);
   void OnClickGuild();
@@ -92,10 +94,11 @@ class AreaMainWindow : public LobbyMenuWindow<AreaMainWindow> {
   struct BreakTime {
     engine::TimeSpan length, elapsed;
   };
-  static inline std::function<std::optional<BreakTime>()> PveBreakTime;
+  static inline engine::Hook<std::optional<BreakTime>()> PveBreakTime{
+      "AreaMainWindow::PveBreakTime"};
   // BattleStageManager::CurrentBattleState_Origin is REPLAY_SELECT: the arena battle was started
   // from the replay list.
-  static inline std::function<bool()> FromReplayList;
+  static inline engine::Hook<bool()> FromReplayList{"AreaMainWindow::FromReplayList"};
 
   // The days, hours and minutes left of the break, two digits each.
   static std::array<std::string, 3> BreakTexts(BreakTime time);

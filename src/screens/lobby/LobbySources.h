@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/hook.h"
 #include "engine/core/signal.h"
 #include "model/ContentType.h"
 #include "tables/rows/SystemTables.h"
@@ -18,14 +19,14 @@
 namespace LobbySources {
 
 // GuildManager::IsPossiableGuildWar: a guild war can be entered now.
-inline std::function<bool()> GuildWarOpen;
+inline engine::Hook<bool()> GuildWarOpen{"LobbySources::GuildWarOpen"};
 // GuildManager::Send_GuildEnter: loads the guild state; the callback runs on success.
-inline std::function<void(std::function<void()>)> GuildEnter;
+inline engine::Hook<void(std::function<void()>)> GuildEnter{"LobbySources::GuildEnter"};
 // GuildManager::OnChangeGuild: raised by the guild manager when the player's guild changes.
 inline engine::Signal<> OnChangeGuild;
 
 // HousingManager::Send_Enter: loads the housing state; the callback runs on success.
-inline std::function<void(std::function<void()>)> HousingEnter;
+inline engine::Hook<void(std::function<void()>)> HousingEnter{"LobbySources::HousingEnter"};
 
 // The event boss button's looks of the running boss event: whether the boss is playing, the
 // ShortCutIcon of its row and the EventBannerTitleText key of its event preset.
@@ -35,20 +36,22 @@ struct EventBossButton {
   std::string title;
 };
 // EventManager::FindPlayingEventBossTable with IsPlayingEventBoss; none without a boss event.
-inline std::function<std::optional<EventBossButton>()> EventBoss;
+inline engine::Hook<std::optional<EventBossButton>()> EventBoss{"LobbySources::EventBoss"};
 // EventManager::IsExpireEventBoss: the boss event's time is over.
-inline std::function<bool()> EventBossExpired;
+inline engine::Hook<bool()> EventBossExpired{"LobbySources::EventBossExpired"};
 // EventManager::Send_EventEnter: loads the event state; the callback runs on success.
-inline std::function<void(std::function<void()>)> EventEnter;
+inline engine::Hook<void(std::function<void()>)> EventEnter{"LobbySources::EventEnter"};
 // EventManager::IsShowRouletteMainBanner: the lobby shows the roulette button.
-inline std::function<bool()> RouletteShown;
+inline engine::Hook<bool()> RouletteShown{"LobbySources::RouletteShown"};
 // EventManager::OpenEventBossPopup and OpenEventRoulettePopup: the pages of the running boss event
 // and of the roulettes kept off the event list, in the event host.
-inline std::function<void()> OpenEventBossPopup, OpenEventRoulettePopup;
+inline engine::Hook<void()> OpenEventBossPopup{"LobbySources::OpenEventBossPopup"};
+inline engine::Hook<void()> OpenEventRoulettePopup{"LobbySources::OpenEventRoulettePopup"};
 
 // QuestManager::FindCacheQuestGroupID with QuestPackage::GetTitle: the localized title of the
 // first quest package of a quest group; empty without one.
-inline std::function<std::string(const std::string& questGroupId)> QuestGroupTitle;
+inline engine::Hook<std::string(const std::string& questGroupId)> QuestGroupTitle{
+    "LobbySources::QuestGroupTitle"};
 // The title and text of the locked-content box of a content: the localized ContentTitle of its
 // unlock row, then "<size=18><color=#AB735E>" + the title of the first quest of the row's
 // QuestGroupId + "</color></size>\n\n" + the localized ContentDescription; empty without a row.
@@ -59,14 +62,16 @@ std::vector<std::string> LockedContentTexts(const TableData::TableData_Contentun
 
 // ChatServerManager's initialization: creates its logger and, when the account has a chat
 // address, starts the chat client's connection.
-inline std::function<void()> StartChat;
+inline engine::Hook<void()> StartChat{"LobbySources::StartChat"};
 
 // TutorialManager::CheckReadyTutorial(JoinMainMenu, priority), BeginTutorial of a start type
 // ("JoinMainMenu", "JoinAscend", "JoinBounty") and BeginLimitBreak (the StartLimitBreak tutorial
 // when it is due).
-inline std::function<bool(int32_t priority)> MainMenuTutorialReady;
-inline std::function<void(const std::string& startType)> BeginTutorial;
-inline std::function<void()> BeginLimitBreak;
+inline engine::Hook<bool(int32_t priority)> MainMenuTutorialReady{
+    "LobbySources::MainMenuTutorialReady"};
+inline engine::Hook<void(const std::string& startType)> BeginTutorial{
+    "LobbySources::BeginTutorial"};
+inline engine::Hook<void()> BeginLimitBreak{"LobbySources::BeginLimitBreak"};
 
 // The hubs' entry requests, each loading its content's state; the callback runs on success:
 // RankBoardManager::Send_EnterBoard, ContentShopManager::Send_ShopEnter,
@@ -76,11 +81,11 @@ using EnterRequest = std::function<void(std::function<void()>)>;
 inline EnterRequest RankBoardEnter, ContentShopEnter, ResonanceEnter, BountyEnter, DungeonEnter,
     PveRankingEnter;
 // GachaManager::OpenGachaShop(false): enters the gacha and opens its shop.
-inline std::function<void()> OpenGachaShop;
+inline engine::Hook<void()> OpenGachaShop{"LobbySources::OpenGachaShop"};
 // StagetowerManager::OpenTowerPopup(false): the tower list when the faction towers are unlocked,
 // else the tower.
-inline std::function<void()> OpenTowerPopup;
+inline engine::Hook<void()> OpenTowerPopup{"LobbySources::OpenTowerPopup"};
 // GameSceneManager::GotoMazeScene: the labyrinth scene.
-inline std::function<void()> GotoMazeScene;
+inline engine::Hook<void()> GotoMazeScene{"LobbySources::GotoMazeScene"};
 
 }  // namespace LobbySources

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "content/heroes/HeroManager.h"
+#include "engine/core/hook.h"
 #include "engine/core/signal.h"
 #include "model/ContentType.h"
 #include "tables/Hooks.h"
@@ -17,22 +18,22 @@
 namespace RedDotSources {
 
 // UnlockManager::IsUnlockContent.
-inline std::function<bool(ContentType)> IsUnlockContent;
+inline engine::Hook<bool(ContentType)> IsUnlockContent{"RedDotSources::IsUnlockContent"};
 
 // ChattingLogger: whether it exists, and the unique keys of its channels.
-inline std::function<bool()> ChatLoggerExists;
-inline std::function<std::vector<std::string>()> ChatChannelKeys;
+inline engine::Hook<bool()> ChatLoggerExists{"RedDotSources::ChatLoggerExists"};
+inline engine::Hook<std::vector<std::string>()> ChatChannelKeys{"RedDotSources::ChatChannelKeys"};
 // The lobby main window's current main menu (a MainMenuType value); -1 when it is not shown.
-inline std::function<int32_t()> LobbyMainMenu;
+inline engine::Hook<int32_t()> LobbyMainMenu{"RedDotSources::LobbyMainMenu"};
 
 // RankBoardManager::curPossiableReceiveReward.
-inline std::function<bool()> RankBoardReward;
+inline engine::Hook<bool()> RankBoardReward{"RedDotSources::RankBoardReward"};
 // QuestManager::UseActivateClearQuest.
-inline std::function<bool()> QuestClear;
+inline engine::Hook<bool()> QuestClear{"RedDotSources::QuestClear"};
 
 // FriendManager: new requests, new hero-lending news, and today's friendship points.
-inline std::function<bool()> FriendNewRequest;
-inline std::function<bool()> FriendNewMercenary;
+inline engine::Hook<bool()> FriendNewRequest{"RedDotSources::FriendNewRequest"};
+inline engine::Hook<bool()> FriendNewMercenary{"RedDotSources::FriendNewMercenary"};
 struct FriendPoints {
   int64_t recvToday = 0;  // m_curTodayRecvPoint
   int64_t recvLimit = 0;  // DailyFshipTake
@@ -43,35 +44,37 @@ struct FriendPoints {
   };
   std::vector<Friend> friends;  // GetCurFriendList(FriendSortType::NONE)
 };
-inline std::function<FriendPoints()> FriendPointState;
+inline engine::Hook<FriendPoints()> FriendPointState{"RedDotSources::FriendPointState"};
 // MercenaryManager::m_isLendRequest: installed by the mercenary screens' registration
 // (MercenaryScreens::Register), false while the manager has not started.
-inline std::function<bool()> MercenaryLendRequest;
+inline engine::Hook<bool()> MercenaryLendRequest{"RedDotSources::MercenaryLendRequest"};
 
 // CashShopManager::CheckReddot(category, tab).
-inline std::function<bool(int32_t category, int32_t tab)> CashShopReddot;
+inline engine::Hook<bool(int32_t category, int32_t tab)> CashShopReddot{
+    "RedDotSources::CashShopReddot"};
 // GachaManager, AtticManager and HousingManager::IsPossiblePriceCount.
-inline std::function<bool(int32_t count)> GachaPriceCount;
-inline std::function<bool(int32_t count)> AtticPriceCount;
-inline std::function<bool()> FurniturePriceCount;
+inline engine::Hook<bool(int32_t count)> GachaPriceCount{"RedDotSources::GachaPriceCount"};
+inline engine::Hook<bool(int32_t count)> AtticPriceCount{"RedDotSources::AtticPriceCount"};
+inline engine::Hook<bool()> FurniturePriceCount{"RedDotSources::FurniturePriceCount"};
 // Helper_Hero::EnablePromote with the roster and one hero.
-inline std::function<bool(const HeroManager::HeroList&, const ZKShare::Define::SHero&)>
-    EnablePromote;
+inline engine::Hook<bool(const HeroManager::HeroList&, const ZKShare::Define::SHero&)>
+    EnablePromote{"RedDotSources::EnablePromote"};
 // EventManager::IsReddot, CheckReddotEventBoss of the running boss event (false when none runs),
 // CheckReddotRoullet.
-inline std::function<bool()> EventReddot;
-inline std::function<bool()> EventBossReddot;
-inline std::function<bool()> EventRouletteReddot;
+inline engine::Hook<bool()> EventReddot{"RedDotSources::EventReddot"};
+inline engine::Hook<bool()> EventBossReddot{"RedDotSources::EventBossReddot"};
+inline engine::Hook<bool()> EventRouletteReddot{"RedDotSources::EventRouletteReddot"};
 // AbilityManager::EnableFreeRoll.
-inline std::function<bool()> AbilityFreeRoll;
+inline engine::Hook<bool()> AbilityFreeRoll{"RedDotSources::AbilityFreeRoll"};
 // RaceManager::bIsNewRaceRedDot, bIsNewRewardRedDot; RunGameManager::IsReddot.
-inline std::function<bool()> RaceNew;
-inline std::function<bool()> RaceNewReward;
-inline std::function<bool()> RunGameReddot;
+inline engine::Hook<bool()> RaceNew{"RedDotSources::RaceNew"};
+inline engine::Hook<bool()> RaceNewReward{"RedDotSources::RaceNewReward"};
+inline engine::Hook<bool()> RunGameReddot{"RedDotSources::RunGameReddot"};
 // WorldBossManager::IsMissionReddot(index).
-inline std::function<bool(int32_t index)> WorldBossMissionReddot;
+inline engine::Hook<bool(int32_t index)> WorldBossMissionReddot{
+    "RedDotSources::WorldBossMissionReddot"};
 // HousingManager::IsShowLikeReddot.
-inline std::function<bool()> HousingLikeReddot;
+inline engine::Hook<bool()> HousingLikeReddot{"RedDotSources::HousingLikeReddot"};
 
 // The events the badges re-check on, raised by their screens and managers once those land:
 // OpenBookPopup::OnChangeEvent (the book's rewards changed) and the cash shop's OnRefreshEndShop,

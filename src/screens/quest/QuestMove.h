@@ -11,12 +11,13 @@
 
 #include <functional>
 
+#include "engine/core/hook.h"
 #include "model/content/quest/DefineQuest.h"
 
 namespace QuestMove {
 
 // RaceManager::Send_RaceEnter: loads the race's state; the callback runs on success.
-inline std::function<void(std::function<void()>)> RaceEnter;
+inline engine::Hook<void(std::function<void()>)> RaceEnter{"QuestMove::RaceEnter"};
 
 void MoveContent(DefineQuest::MoveContentsType type);
 

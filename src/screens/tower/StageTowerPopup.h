@@ -14,30 +14,32 @@
 #include "content/tower/StagetowerManager.h"
 #include "engine/anim/skeleton.h"
 #include "engine/core/component.h"
+#include "engine/core/hook.h"
 #include "engine/core/sequence.h"
 #include "engine/tween/tween.h"
-#include "ui/widgets/PlayerProfileSlot.h"
 #include "tables/rows/TowerTables.h"
+#include "ui/popups/PopupBase.h"
 #include "ui/widgets/AtlasImage.h"
 #include "ui/widgets/FormationRows.h"
 #include "ui/widgets/LocalizeString.h"
+#include "ui/widgets/PlayerProfileSlot.h"
 #include "ui/widgets/ScrollContent.h"
-#include "ui/popups/PopupBase.h"
 
 // What the floor screen asks of the screens and managers that come later; each is neutral (as
 // written beside it) until installed.
 namespace TowerFloorHooks {
 // TutorialManager::BeginTutorial(TutorialStartType::JoinKingsTower): nothing.
-inline std::function<void()> BeginJoinKingsTowerTutorial;
+inline engine::Hook<void()> BeginJoinKingsTowerTutorial{
+    "TowerFloorHooks::BeginJoinKingsTowerTutorial"};
 // Whether the cash shop holds new special-seller offers or shows the special-seller popup: false.
-inline std::function<bool()> SpecialSellerPending;
+inline engine::Hook<bool()> SpecialSellerPending{"TowerFloorHooks::SpecialSellerPending"};
 // Loads the floor's clear records popup, shown by its window key, with the records, the reward
 // text and the floor's battle: nothing.
-inline std::function<void(GuiBase*, StagetowerManager::Records, std::string, int32_t)>
-    LoadStageInformation;
+inline engine::Hook<void(GuiBase*, StagetowerManager::Records, std::string, int32_t)>
+    LoadStageInformation{"TowerFloorHooks::LoadStageInformation"};
 // Loads the players popup, shown by its window key, with the floor's players (tower type): nothing.
-inline std::function<void(GuiBase*, std::vector<Shared<ZKShare::Define::STowerUser>>)>
-    LoadCurrentUsers;
+inline engine::Hook<void(GuiBase*, std::vector<Shared<ZKShare::Define::STowerUser>>)>
+    LoadCurrentUsers{"TowerFloorHooks::LoadCurrentUsers"};
 }  // namespace TowerFloorHooks
 
 // Floor rows by FloorID, the higher first.

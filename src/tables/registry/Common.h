@@ -10,6 +10,7 @@
 
 #include "engine/base/datetime.h"
 #include "engine/base/shared.h"
+#include "engine/core/hook.h"
 #include "model/ContentType.h"
 #include "tables/TableGroup.h"
 #include "tables/registry/Index.h"
@@ -38,7 +39,7 @@ namespace TableManager {
 
 // The current time for finders that compare table dates with now. Start-up sets it to the
 // server clock; finders never read the device clock.
-extern std::function<engine::DateTime()> Now;
+extern engine::Hook<engine::DateTime()> Now;
 
 // ---- The table group and the single rows ----
 

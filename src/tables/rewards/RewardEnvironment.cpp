@@ -2,13 +2,13 @@
 
 #include <utility>
 
+#include "engine/core/hook.h"
+
 namespace RewardEnvironment {
 
 namespace {
-std::shared_ptr<RewardUi>& InstalledUi() {
-  static std::shared_ptr<RewardUi> ui;
-  return ui;
-}
+engine::HookSlot<RewardUi> g_InstalledUi{"RewardEnvironment::Ui"};
+engine::HookSlot<RewardUi>& InstalledUi() { return g_InstalledUi; }
 }  // namespace
 
 void SetUi(std::shared_ptr<RewardUi> ui) { InstalledUi() = std::move(ui); }

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/base/shared.h"
+#include "engine/core/hook.h"
 #include "model/define/HeroRecords.h"
 #include "model/define/SCurrency.h"
 #include "model/define/SProperty.h"
@@ -49,54 +50,68 @@ namespace RewardEnvironment {
 
 // ---- The player ----
 // AccountManager::GetCurrency: the account's own wallet; none before login.
-inline std::function<Shared<ZKShare::Define::SCurrency>()> Wallet;
+inline engine::Hook<Shared<ZKShare::Define::SCurrency>()> Wallet{"RewardEnvironment::Wallet"};
 // AccountManager::UpdateSAsset: replaces the wallet.
-inline std::function<void(Shared<ZKShare::Define::SCurrency>)> UpdateSAsset;
+inline engine::Hook<void(Shared<ZKShare::Define::SCurrency>)> UpdateSAsset{
+    "RewardEnvironment::UpdateSAsset"};
 // AccountManager's Level and Exp, and UpdateLevel(level, exp).
-inline std::function<int32_t()> Level;
-inline std::function<int64_t()> Exp;
-inline std::function<void(int32_t, int64_t)> UpdateLevel;
+inline engine::Hook<int32_t()> Level{"RewardEnvironment::Level"};
+inline engine::Hook<int64_t()> Exp{"RewardEnvironment::Exp"};
+inline engine::Hook<void(int32_t, int64_t)> UpdateLevel{"RewardEnvironment::UpdateLevel"};
 // AccountManager::UpdateProfileDecorateFrame.
-inline std::function<void(const SharedList<Shared<ZKShare::Define::SFrame>>&)> UpdateProfileFrames;
+inline engine::Hook<void(const SharedList<Shared<ZKShare::Define::SFrame>>&)> UpdateProfileFrames{
+    "RewardEnvironment::UpdateProfileFrames"};
 // ItemManager::GetItemAmount and IsVaildItemAmount.
-inline std::function<int64_t(int32_t itemId)> ItemAmount;
-inline std::function<bool(int32_t itemId, int64_t amount)> IsVaildItemAmount;
+inline engine::Hook<int64_t(int32_t itemId)> ItemAmount{"RewardEnvironment::ItemAmount"};
+inline engine::Hook<bool(int32_t itemId, int64_t amount)> IsVaildItemAmount{
+    "RewardEnvironment::IsVaildItemAmount"};
 // VIPManager::GetVipPoint.
-inline std::function<int64_t()> VipPoint;
+inline engine::Hook<int64_t()> VipPoint{"RewardEnvironment::VipPoint"};
 // LocalizeManager::GetCurrencyName; without it the currency's own name.
-inline std::function<std::string(ZKShare::Define::Currency)> CurrencyName;
+inline engine::Hook<std::string(ZKShare::Define::Currency)> CurrencyName{
+    "RewardEnvironment::CurrencyName"};
 
 // ---- The receivers of a reward bag, in the order a bag is applied ----
-inline std::function<void(const SharedList<Shared<ZKShare::Define::SLittleHero>>&)> IncreaseHero;
-inline std::function<void(const SharedList<Shared<ZKShare::Define::SEquip>>&)> IncreaseEquipment;
-inline std::function<void(const SharedList<Shared<ZKShare::Define::SItem>>&)> IncreaseItem;
-inline std::function<void(const SharedList<Shared<ZKShare::Define::SPassPoint>>&)> IncreasePassPoint;
-inline std::function<void(const SharedList<Shared<ZKShare::Define::SSkin>>&)> IncreaseSkin;
-inline std::function<void(const SharedList<Shared<ZKShare::Define::SArtifact>>&)> IncreaseArtifact;
-inline std::function<void(const SharedList<Shared<ZKShare::Define::SFrame>>&)> UpdateGuildFrame;
-inline std::function<void(const SharedList<Shared<ZKShare::Define::SMiniHousingObj>>&)>
-    IncreaseHousingObject;
+inline engine::Hook<void(const SharedList<Shared<ZKShare::Define::SLittleHero>>&)> IncreaseHero{
+    "RewardEnvironment::IncreaseHero"};
+inline engine::Hook<void(const SharedList<Shared<ZKShare::Define::SEquip>>&)> IncreaseEquipment{
+    "RewardEnvironment::IncreaseEquipment"};
+inline engine::Hook<void(const SharedList<Shared<ZKShare::Define::SItem>>&)> IncreaseItem{
+    "RewardEnvironment::IncreaseItem"};
+inline engine::Hook<void(const SharedList<Shared<ZKShare::Define::SPassPoint>>&)> IncreasePassPoint{
+    "RewardEnvironment::IncreasePassPoint"};
+inline engine::Hook<void(const SharedList<Shared<ZKShare::Define::SSkin>>&)> IncreaseSkin{
+    "RewardEnvironment::IncreaseSkin"};
+inline engine::Hook<void(const SharedList<Shared<ZKShare::Define::SArtifact>>&)> IncreaseArtifact{
+    "RewardEnvironment::IncreaseArtifact"};
+inline engine::Hook<void(const SharedList<Shared<ZKShare::Define::SFrame>>&)> UpdateGuildFrame{
+    "RewardEnvironment::UpdateGuildFrame"};
+inline engine::Hook<void(const SharedList<Shared<ZKShare::Define::SMiniHousingObj>>&)>
+    IncreaseHousingObject{"RewardEnvironment::IncreaseHousingObject"};
 
 // ---- Level announcements ----
 // AdjustManager::Event_PlayerLevel and DravManager::Log_PlayerLevel.
-inline std::function<void(int32_t)> EventPlayerLevel;
-inline std::function<void(int32_t)> LogPlayerLevel;
+inline engine::Hook<void(int32_t)> EventPlayerLevel{"RewardEnvironment::EventPlayerLevel"};
+inline engine::Hook<void(int32_t)> LogPlayerLevel{"RewardEnvironment::LogPlayerLevel"};
 
 // ---- Idle rewards ----
 // StageManager::GetCurrentStageIdle: the idle row of the current normal stage; none without one.
-inline std::function<const TableData::TableData_Stageidle*()> CurrentStageIdle;
+inline engine::Hook<const TableData::TableData_Stageidle*()> CurrentStageIdle{
+    "RewardEnvironment::CurrentStageIdle"};
 // ArenaManager::GetTrainingStat(currency): a percentage.
-inline std::function<float(ZKShare::Define::Currency)> TrainingStat;
+inline engine::Hook<float(ZKShare::Define::Currency)> TrainingStat{
+    "RewardEnvironment::TrainingStat"};
 // VIPManager::GetIdleGoldAddPercent and GetIdleHeroExpAddPercent: fractions.
-inline std::function<float()> IdleGoldAddPercent;
-inline std::function<float()> IdleHeroExpAddPercent;
+inline engine::Hook<float()> IdleGoldAddPercent{"RewardEnvironment::IdleGoldAddPercent"};
+inline engine::Hook<float()> IdleHeroExpAddPercent{"RewardEnvironment::IdleHeroExpAddPercent"};
 // HousingManager::GetEffect_ValuePercent of the Gold and Hero_exp effects: fractions.
-inline std::function<float()> HousingGoldPercent;
-inline std::function<float()> HousingHeroExpPercent;
+inline engine::Hook<float()> HousingGoldPercent{"RewardEnvironment::HousingGoldPercent"};
+inline engine::Hook<float()> HousingHeroExpPercent{"RewardEnvironment::HousingHeroExpPercent"};
 // HousingManager::GetEffect_ValuePercent of the labyrinth's Maze_gold and Maze_heroexp effects:
 // fractions (0 until installed).
-inline std::function<float()> HousingMazeGoldPercent;
-inline std::function<float()> HousingMazeHeroExpPercent;
+inline engine::Hook<float()> HousingMazeGoldPercent{"RewardEnvironment::HousingMazeGoldPercent"};
+inline engine::Hook<float()> HousingMazeHeroExpPercent{
+    "RewardEnvironment::HousingMazeHeroExpPercent"};
 
 // The window manager's popups; none until one is installed (nothing is shown then).
 void SetUi(std::shared_ptr<RewardUi> ui);

@@ -213,7 +213,7 @@ void BattleSamples::RegisterAssets() const {
   if (existing == nullptr) {
     // Made here, the game data's own load finds no table source (the set's tables are in the
     // registry already): its error box goes to a stand-in that shows nothing.
-    const std::shared_ptr<GameDataUi> previous = GameDataManager::Ui;
+    const std::shared_ptr<GameDataUi> previous = GameDataManager::Ui.shared();
     GameDataManager::Ui = std::make_shared<RecordingGameDataUi>();
     existing = GameDataManager::Instance();
     GameDataManager::Ui = previous;

@@ -476,18 +476,18 @@ BattleOutcome HeadlessBattle::Run(const BattleOptions& options) {
   InGameServices::Installed = &m.services;
   engine::PresentationGuard presentation(options.presentation);
   engine::ParticleLog::clear();
-  auto previousAnimEvent = CharacterBase::PresentAnimEvent;
-  auto previousHitParticle = SkillFX_Base::SpawnHitParticle;
+  auto previousAnimEvent = CharacterBase::PresentAnimEvent.function();
+  auto previousHitParticle = SkillFX_Base::SpawnHitParticle.function();
   CharacterBase::PresentAnimEvent = &Impl::PresentAnimEvent;
   SkillFX_Base::SpawnHitParticle = &Impl::SpawnHitParticle;
   static_cast<engine::ManualTimeSource&>(m.world->time_source())
       .set_step(static_cast<double>(Battle::Constants::TARGET_DELTA_TIME) * options.stepsPerFrame);
 
   // What the campaign entry replaces while it runs, put back at the end.
-  auto previousGoto = BattleSetupServices::GotoBattleScene;
+  auto previousGoto = BattleSetupServices::GotoBattleScene.function();
   BattleSceneServices* previousScene = BattleSceneServices::Installed;
   BattleResultServices* previousResult = BattleResultServices::Installed;
-  auto previousFactory = NetworkManager::TransportFactory;
+  auto previousFactory = NetworkManager::TransportFactory.function();
   const std::string previousLive = GameServer::curLiveAddress;
   const DefineManager::SERVER_MODE previousMode = DefineManager::ServerMode;
   m.scene = RecordingBattleSceneServices();

@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include "engine/core/hook.h"
 #include "engine/core/sequence.h"
 #include "engine/ui/canvas.h"
 #include "ui/popups/PopupBase.h"
@@ -17,7 +18,7 @@ class LoadingPopup : public PopupBase {
 
   // Whether every camera is off for a battle simulated without display; the start-up installs
   // the game manager's flag.
-  static inline std::function<bool()> AllCamerasDisabled;
+  static inline engine::Hook<bool()> AllCamerasDisabled{"LoadingPopup::AllCamerasDisabled"};
 
   void InitializeWindow(bool enable, float fViewTime);
   void SetActiveBackgroundBlack(bool bActive);

@@ -6,6 +6,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/core/hook.h"
 #include "model/define/HeroRecords.h"
 #include "model/define/SProperty.h"
 #include "ui/widgets/ItemRewardGroup.h"
@@ -16,10 +17,10 @@ class RewardPopupBase : public GuiBase {
  public:
   // Fills the hero view with the heroes received and, with `scrollLimit`, sizes it by their
   // count; the reward popup of the screens installs it. Until then the view is only shown.
-  static inline std::function<void(engine::SceneObject& view,
-                                   const std::vector<ZKShare::Define::SHero>& heroes,
-                                   bool scrollLimit)>
-      InitHeroRewards;
+  static inline engine::Hook<void(engine::SceneObject& view,
+                                  const std::vector<ZKShare::Define::SHero>& heroes,
+                                  bool scrollLimit)>
+      InitHeroRewards{"RewardPopupBase::InitHeroRewards"};
 
   engine::Ref<ItemRewardGroup> m_ItemRewardGroup;
   engine::Ref<engine::SceneObject> m_HeroRewradController;

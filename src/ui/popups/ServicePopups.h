@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/hook.h"
 #include "engine/core/sequence.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls.h"
@@ -87,7 +88,8 @@ class CommunityButtonEntity : public engine::Component {
   // The place name a community visit is reported under.
   static constexpr const char* kVisitSiteName = "Community";
   // Reports a visit of an outside place to the quests (the quest manager installs it).
-  static inline std::function<void(const std::string& siteName)> ReportVisitSite;
+  static inline engine::Hook<void(const std::string& siteName)> ReportVisitSite{
+      "CommunityButtonEntity::ReportVisitSite"};
 
   engine::Ref<AtlasImage> m_Icon;
   engine::Ref<LocalizeString> m_Title;

@@ -14,6 +14,7 @@
 
 #include "core/Singleton.h"
 #include "engine/base/shared.h"
+#include "engine/core/hook.h"
 #include "model/define/ContentRecords.h"
 
 class ServiceManager : public Singleton::Data::SingletonData<ServiceManager> {
@@ -49,9 +50,10 @@ class ServiceManager : public Singleton::Data::SingletonData<ServiceManager> {
   void AllRead();
 
   // ---- The popups (installed by them) ----
-  static inline std::function<void(const Banners&, bool showHideToggle, std::function<void()>)>
-      OpenImageBannerPopup;
-  static inline std::function<void(std::function<void()>)> OpenNoticePopup;
+  static inline engine::Hook<void(const Banners&, bool showHideToggle, std::function<void()>)>
+      OpenImageBannerPopup{"ServiceManager::OpenImageBannerPopup"};
+  static inline engine::Hook<void(std::function<void()>)> OpenNoticePopup{
+      "ServiceManager::OpenNoticePopup"};
   static inline std::vector<std::string> OpenedLog;
 
   Banners liImageBanner;

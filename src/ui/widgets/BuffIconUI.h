@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "engine/core/component.h"
+#include "engine/core/hook.h"
 #include "engine/core/object.h"
 #include "engine/core/scene_object.h"
 #include "engine/ui/graphic.h"
@@ -30,7 +31,8 @@ class BuffIconUI : public engine::Component {
 
   // Opens the faction-buff information of a side; installed by the screens (none: a tap does
   // nothing).
-  static inline std::function<void(Helper_FactionBuff::FactionBuffType)> OpenBuffPageHandler;
+  static inline engine::Hook<void(Helper_FactionBuff::FactionBuffType)> OpenBuffPageHandler{
+      "BuffIconUI::OpenBuffPageHandler"};
 
   engine::Ref<engine::SceneObject> m_ImageObject;  // the icon's picture
   engine::Ref<AtlasImage> m_BuffImage, m_BuffFrame;

@@ -12,6 +12,7 @@
 #include "battle/skills/fx/ShaderChanger.h"
 #include "engine/anim/skeleton.h"
 #include "engine/core/component.h"
+#include "engine/core/hook.h"
 #include "engine/core/sequence.h"
 #include "model/define/HeroRecords.h"
 #include "model/define/PlayerRecords.h"
@@ -56,7 +57,7 @@ class GenericRankEntity : public engine::Component {
   // The badges of the first three ranks are DefineSpriteAtlas::RANK of the icon atlas.
   static constexpr const char* kNoRank = "----";
   // Whether the player is a friend (the friends' manager installs it); none: nobody is.
-  static inline std::function<bool(int64_t)> IsMyFriendPlayer;
+  static inline engine::Hook<bool(int64_t)> IsMyFriendPlayer{"GenericRankEntity::IsMyFriendPlayer"};
 
   engine::Ref<engine::SceneObject> m_guildIcon;
   engine::Ref<engine::SceneObject> m_friendIcon;

@@ -9,6 +9,7 @@
 
 #include "battle/InGameController.h"
 #include "engine/core/component.h"
+#include "engine/core/hook.h"
 #include "engine/core/math.h"
 #include "engine/media/particles.h"
 #include "engine/tween/tween.h"
@@ -18,8 +19,8 @@
 class HeroSlotSpread : public engine::Component {
  public:
   // Fills a hero slot with a hero record; the hero screens, built above this layer, install it.
-  static inline std::function<void(engine::SceneObject& slot, const ZKShare::Define::SHero& hero)>
-      InitHeroSlot;
+  static inline engine::Hook<void(engine::SceneObject& slot, const ZKShare::Define::SHero& hero)>
+      InitHeroSlot{"HeroSlotSpread::InitHeroSlot"};
 
   // Seconds of battle step time between the spawn effect and the slide, and the slide's length.
   static constexpr float kSlideDelay = 0.5f;

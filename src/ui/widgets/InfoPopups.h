@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/hook.h"
 #include "model/ItemType.h"
 #include "tables/rows/ItemGachaTables.h"
 
@@ -24,9 +25,9 @@ bool Handles(const std::string& popup);
 // Drops every opener and Unhandled (a fresh start between tests).
 void Reset();
 // A request no screen opens goes here; nothing by default.
-inline std::function<void(const std::string& popup, const std::string& init,
-                          const std::string& args)>
-    Unhandled;
+inline engine::Hook<void(const std::string& popup, const std::string& init,
+                         const std::string& args)>
+    Unhandled{"InfoPopups::Unhandled"};
 // The latest kKeptRequests only, so a long session does not grow it.
 inline constexpr size_t kKeptRequests = 64;
 inline std::vector<std::string> OpenedLog;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/hook.h"
 #include "engine/core/object.h"
 #include "engine/core/sequence.h"
 #include "engine/ui/canvas.h"
@@ -33,7 +34,8 @@ class ItemBoxCache : public engine::Component {
  public:
   // Opens the tooltip of a slot; the tooltip widgets install it. Until then every opening is
   // appended to OpenedTooltips.
-  static inline std::function<void(ItemBoxCache& slot, const TooltipTitleDesc& data)> OpenTooltip;
+  static inline engine::Hook<void(ItemBoxCache& slot, const TooltipTitleDesc& data)> OpenTooltip{
+      "ItemBoxCache::OpenTooltip"};
   // The latest kKeptTooltips only, so a long session does not grow it.
   static constexpr size_t kKeptTooltips = 64;
   static inline std::vector<TooltipTitleDesc> OpenedTooltips;

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "content/housing/HousingObjSet.h"
+#include "engine/core/hook.h"
 #include "engine/core/signal.h"
 #include "model/define/ContentRecords.h"
 #include "model/define/HeroRecords.h"
@@ -119,7 +120,8 @@ class UpgradeEquipSlot : public ItemBoxBase {
   // (slot index, experience change, gold change) of one material added or removed.
   static inline engine::Signal<int32_t, int32_t, int64_t> OnSelectItemEvent;
   // HousingManager::GetFurnitureExp(table id, level, experience): a furniture's worth as material.
-  static inline std::function<int32_t(int32_t, int32_t, int32_t)> FurnitureExp;
+  static inline engine::Hook<int32_t(int32_t, int32_t, int32_t)> FurnitureExp{
+      "UpgradeEquipSlot::FurnitureExp"};
 
   SLOT_TYPE m_slotType = SLOT_TYPE::ITEM;
   int32_t m_nIndex = 0, m_nAmount = 0, m_nMaxAmount = 0;
@@ -165,7 +167,7 @@ class RandomItemSlot : public engine::Component {
 class SkinInfoSlot : public ItemBoxBase {
  public:
   // HeroSkinManager::IsUseSkin(unit id): whether the player owns the skin.
-  static inline std::function<bool(int32_t)> IsUseSkin;
+  static inline engine::Hook<bool(int32_t)> IsUseSkin{"SkinInfoSlot::IsUseSkin"};
 
   engine::Ref<engine::SceneObject> m_UnUseText;
   engine::Ref<AtlasImage> m_UnUseShadowSkin;

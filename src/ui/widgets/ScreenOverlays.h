@@ -10,6 +10,7 @@
 
 #include "battle/skills/fx/ParticleBase.h"
 #include "engine/core/component.h"
+#include "engine/core/hook.h"
 #include "engine/core/sequence.h"
 #include "engine/core/signal.h"
 #include "engine/ui/canvas.h"
@@ -55,7 +56,7 @@ class WorldNoticeWindow : public engine::Component {
   static inline std::deque<WorldNotice> qUserNoticeList;
   static inline std::deque<WorldNotice> qAdminNoticeList;
   // Whether a load is running now (start-up installs the load-task manager's flag); none: no.
-  static inline std::function<bool()> IsLoadRunning;
+  static inline engine::Hook<bool()> IsLoadRunning{"WorldNoticeWindow::IsLoadRunning"};
   // The windows over which player notices hide (the gacha result and photo camera popups).
   static inline std::vector<std::string> HidingWindows = {"GachaResultPopup", "PhotoCameraPopup"};
 

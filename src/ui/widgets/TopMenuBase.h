@@ -18,6 +18,7 @@
 
 #include "engine/base/datetime.h"
 #include "engine/core/component.h"
+#include "engine/core/hook.h"
 #include "engine/core/sequence.h"
 #include "engine/core/signal.h"
 #include "model/TopMenuType.h"
@@ -48,18 +49,22 @@ ENGINE_ENUM(TopMenuPosition, int32_t, ZK_ENUM_TopMenuPosition)
 namespace TopMenuSources {
 // The first running event that shows an offer button (SubMenuShow), in the events' list order;
 // none without one.
-inline std::function<const TableData::TableData_Event*()> BuyInAppEvent;
+inline engine::Hook<const TableData::TableData_Event*()> BuyInAppEvent{
+    "TopMenuSources::BuyInAppEvent"};
 // Whether the cash shop's Limited tab has packages on sale.
-inline std::function<bool()> LimitedSellerOnSale;
+inline engine::Hook<bool()> LimitedSellerOnSale{"TopMenuSources::LimitedSellerOnSale"};
 // The menu types of the running special seller offers with an instant-package row (their
 // SubMenuKey), at most "SpecialSellerMaxCount" of them, in offer order.
-inline std::function<std::vector<TopMenuType>()> SpecialSellerMenus;
+inline engine::Hook<std::vector<TopMenuType>()> SpecialSellerMenus{
+    "TopMenuSources::SpecialSellerMenus"};
 // The end of special seller offer number k (CashShopManager::GetSpeiclaSeller(k)); none out of
 // range.
-inline std::function<std::optional<engine::DateTime>(int32_t k)> SpecialSellerExpire;
+inline engine::Hook<std::optional<engine::DateTime>(int32_t k)> SpecialSellerExpire{
+    "TopMenuSources::SpecialSellerExpire"};
 // The ends (EndDate with EndTime) of the cash shop's Limited packages that have an end date;
 // none without a Limited list (CashShopManager::GetSellItemList(Limited)).
-inline std::function<std::optional<std::vector<engine::DateTime>>()> LimitedSellerEnds;
+inline engine::Hook<std::optional<std::vector<engine::DateTime>>()> LimitedSellerEnds{
+    "TopMenuSources::LimitedSellerEnds"};
 // CashShopManager::OnExpireInstant and OnRefreshInstant, EventManager::OnRefreshBuyInapp: raised
 // by those managers when a special seller offer ends, when the offers change and when the
 // events' offers change.
@@ -67,13 +72,13 @@ inline engine::Signal<> OnExpireInstant;
 inline engine::Signal<> OnRefreshInstant;
 inline engine::Signal<> OnRefreshBuyInapp;
 // The news of SHOP, EVENT, INVENTORY and QUEST.
-inline std::function<bool(TopMenuType)> News;
+inline engine::Hook<bool(TopMenuType)> News{"TopMenuSources::News"};
 // The event button's road: the running events fetched, the wipe, the event list initialized;
 // unset, the list opens after the wipe.
-inline std::function<void()> OpenEventList;
+inline engine::Hook<void()> OpenEventList{"TopMenuSources::OpenEventList"};
 // The quest button's road: the quest state entered, then the quest popup initialized; unset, the
 // popup is asked for by name.
-inline std::function<void()> OpenQuest;
+inline engine::Hook<void()> OpenQuest{"TopMenuSources::OpenQuest"};
 }  // namespace TopMenuSources
 
 // The countdown texts of the offer buttons.

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/core/component.h"
+#include "engine/core/hook.h"
 #include "engine/core/object.h"
 #include "engine/core/signal.h"
 #include "engine/ui/controls.h"
@@ -20,8 +21,8 @@ class TopStatusWindow : public engine::Component {
  public:
   // Fills the player icon widget with a profile; installed by the profile screens. Until then
   // the icon keeps what it shows and only the profile record is kept (m_ProfileInfo).
-  static inline std::function<void(engine::SceneObject& slot, const PlayerProfileInfo& info)>
-      ShowProfile;
+  static inline engine::Hook<void(engine::SceneObject& slot, const PlayerProfileInfo& info)>
+      ShowProfile{"TopStatusWindow::ShowProfile"};
 
   engine::Ref<engine::ui::Slider> m_ExperienceBar;
   engine::Ref<LocalizeString> m_LevelNickname, m_TotalPower, m_Gold, m_Cash;

@@ -122,7 +122,7 @@ TEST_F(EventHostPages, TheRouletteButtonOpensThePageOfEveryRouletteOffTheListInO
   Roulette(9, false);
   Start();
   std::vector<int32_t> opened;
-  const auto open = EventManager::Hooks().openEventHost;
+  const auto open = EventManager::Hooks().openEventHost.function();
   EventManager::Hooks().openEventHost = [&opened, open](const std::string& page,
                                                         const TableData::TableData_Event& row) {
     opened.push_back(row.TypeEventID);

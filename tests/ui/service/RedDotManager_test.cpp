@@ -69,7 +69,8 @@ class RedDotManagerTest : public UiWorld {
   static engine::Color ColorOf(LoggingDot* dot) { return dot->m_cDotImage->Parent()->color; }
 
   int topRefreshes = 0;
-  decltype(StatusEnvironment::ReadySmartEquip) savedSmartEquip = StatusEnvironment::ReadySmartEquip;
+  std::function<bool(int, int, bool, int)> savedSmartEquip =
+      StatusEnvironment::ReadySmartEquip.function();
 };
 
 TEST_F(RedDotManagerTest, ARefreshRechecksItsTypeThenItsHubAndRaisesTheTopBarsOncePerRefresh) {

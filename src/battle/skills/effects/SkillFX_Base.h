@@ -18,6 +18,7 @@
 #include "battle/CharacterStat.h"
 #include "battle/ColliderData.h"
 #include "battle/skills/SkillFXTrigger.h"
+#include "engine/core/hook.h"
 #include "engine/core/signal.h"
 #include "engine/ui/canvas.h"
 #include "model/battle/SkillEnums.h"
@@ -88,8 +89,10 @@ class SkillFX_Base {
   // The presentation of a hit: the hit particle on a unit (target, owner's unit, particle name)
   // and the hit sound of a buff grant (unit, sound kind). Installed by the battle presentation;
   // until then a hit shows nothing.
-  static inline std::function<void(CharacterBase&, CharacterBase*, const std::string&)> SpawnHitParticle;
-  static inline std::function<void(CharacterBase&, Battle::Hit_WpnType)> PlayHitSound;
+  static inline engine::Hook<void(CharacterBase&, CharacterBase*, const std::string&)>
+      SpawnHitParticle{"SkillFX_Base::SpawnHitParticle"};
+  static inline engine::Hook<void(CharacterBase&, Battle::Hit_WpnType)> PlayHitSound{
+      "SkillFX_Base::PlayHitSound"};
 
   // ---- Virtual hooks, in slot order ------------------------------------------------------------
   virtual int32_t BuffID() const;

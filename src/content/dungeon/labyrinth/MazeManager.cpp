@@ -15,6 +15,7 @@
 #include "content/quest/QuestManager.h"
 #include "core/TimeManager.h"
 #include "engine/base/log.h"
+#include "engine/core/hook.h"
 #include "model/DataStorage/DataAreas.h"
 #include "tables/registry/Common.h"
 #include "tables/registry/Config.h"
@@ -28,7 +29,7 @@ using namespace ContentRequests;  // Net, Account, Call, ApplyAssets
 
 namespace {
 
-std::shared_ptr<MazeUi> g_ui;
+engine::HookSlot<MazeUi> g_ui{"MazeManager::Ui"};
 
 void ImportItems(const SharedList<Shared<D::SItem>>& items) {
   AccountRequestHooks::Call(AccountRequestHooks::ImportItems, items);

@@ -10,6 +10,7 @@
 #include "content/quest/QuestManager.h"
 #include "content/quest/UnlockManager.h"
 #include "engine/base/log.h"
+#include "engine/core/hook.h"
 #include "engine/core/world.h"
 #include "model/DataStorage/DataAreas.h"
 #include "net/protocol/AccountRecords.h"
@@ -30,10 +31,8 @@ constexpr float kTutorialUnlockMessageDelay = 1.5f;
 // CheatSkipAllTutorial marks the tutorials below this one.
 constexpr int32_t kTutorialCheatCount = 63;
 
-std::shared_ptr<TutorialUi>& TutorialInstalledUi() {
-  static std::shared_ptr<TutorialUi> ui;
-  return ui;
-}
+engine::HookSlot<TutorialUi> g_TutorialInstalledUi{"TutorialManager::Ui"};
+engine::HookSlot<TutorialUi>& TutorialInstalledUi() { return g_TutorialInstalledUi; }
 
 }  // namespace
 

@@ -19,6 +19,7 @@
 
 #include "content/quest/tutorial/TutorialData.h"
 #include "core/Singleton.h"
+#include "engine/core/hook.h"
 #include "engine/core/object.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/sequence.h"
@@ -49,7 +50,7 @@ class TutorialUi {
 
 namespace TutorialHooks {
 // BattleStageManager::IsTutorial: a tutorial battle is being played.
-inline std::function<bool()> IsTutorialBattle;
+inline engine::Hook<bool()> IsTutorialBattle{"TutorialHooks::IsTutorialBattle"};
 }  // namespace TutorialHooks
 
 class TutorialManager : public Singleton::Component::SingletonComponent<TutorialManager> {

@@ -83,10 +83,12 @@ bool TriggerPercentReaches(const TriggerData& trigger,
 
 }  // namespace
 
-TriggerHooks& Hooks() {
-  static TriggerHooks hooks;
-  return hooks;
-}
+namespace {
+// At namespace scope, so that its hooks are in the registry from the program's start.
+TriggerHooks g_hooks;
+}  // namespace
+
+TriggerHooks& Hooks() { return g_hooks; }
 
 void TriggerData::Init(std::string_view trigger, std::string_view triggerType,
                        int32_t triggerRequireValue, int32_t index,

@@ -19,6 +19,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/hook.h"
 #include "model/content/events/DefineEvent.h"
 
 namespace TableData {
@@ -31,32 +32,36 @@ class TriggerData;
 
 struct TriggerHooks {
   // ---- Facts of the local judge ----
-  std::function<int32_t()> accountLevel;
+  engine::Hook<int32_t()> accountLevel{"DefineEvent::TriggerHooks::accountLevel"};
   // The highest total combat power the account has reached.
-  std::function<int64_t()> highTotalPower;
+  engine::Hook<int64_t()> highTotalPower{"DefineEvent::TriggerHooks::highTotalPower"};
   // The level of the first hero record of the roster.
-  std::function<int32_t()> firstHeroLevel;
+  engine::Hook<int32_t()> firstHeroLevel{"DefineEvent::TriggerHooks::firstHeroLevel"};
   // The chapter and stage numbers of the current normal-mode stage.
-  std::function<std::pair<int32_t, int32_t>()> currentNormalStage;
+  engine::Hook<std::pair<int32_t, int32_t>()> currentNormalStage{
+      "DefineEvent::TriggerHooks::currentNormalStage"};
   // The current normal-mode chapter number.
-  std::function<int32_t()> currentNormalChapter;
+  engine::Hook<int32_t()> currentNormalChapter{"DefineEvent::TriggerHooks::currentNormalChapter"};
   // The floor number of the current tower floor.
-  std::function<int32_t()> towerFloor;
+  engine::Hook<int32_t()> towerFloor{"DefineEvent::TriggerHooks::towerFloor"};
   // The number of open resonance slots.
-  std::function<int32_t()> resonanceSlots;
+  engine::Hook<int32_t()> resonanceSlots{"DefineEvent::TriggerHooks::resonanceSlots"};
   // By dungeon id: its current explored percent and the percent of its condition-reward tiles
   // used. The dungeon manager installs them.
-  std::function<float(int32_t)> progress;
-  std::function<float(int32_t)> conditionReward;
+  engine::Hook<float(int32_t)> progress{"DefineEvent::TriggerHooks::progress"};
+  engine::Hook<float(int32_t)> conditionReward{"DefineEvent::TriggerHooks::conditionReward"};
   // The `Index` of the normal stage row of a chapter and stage (0 for no row).
-  std::function<int32_t(int32_t chapter, int32_t stage)> stageIndex;
+  engine::Hook<int32_t(int32_t chapter, int32_t stage)> stageIndex{
+      "DefineEvent::TriggerHooks::stageIndex"};
 
   // ---- The trigger table's answers (the trigger manager's) ----
-  std::function<bool(const TriggerData&)> isUnlock;
-  std::function<bool(const TriggerData&)> isMoveDest;
-  std::function<void(const TriggerData&)> moveTrigger;
-  std::function<std::string(const TriggerData&)> localizeDesc;
-  std::function<std::string(const TriggerData&)> localizeTitle;
+  engine::Hook<bool(const TriggerData&)> isUnlock{"DefineEvent::TriggerHooks::isUnlock"};
+  engine::Hook<bool(const TriggerData&)> isMoveDest{"DefineEvent::TriggerHooks::isMoveDest"};
+  engine::Hook<void(const TriggerData&)> moveTrigger{"DefineEvent::TriggerHooks::moveTrigger"};
+  engine::Hook<std::string(const TriggerData&)> localizeDesc{
+      "DefineEvent::TriggerHooks::localizeDesc"};
+  engine::Hook<std::string(const TriggerData&)> localizeTitle{
+      "DefineEvent::TriggerHooks::localizeTitle"};
 };
 
 // The installed hooks; one table for the program.

@@ -7,6 +7,7 @@
 
 #include <functional>
 
+#include "engine/core/hook.h"
 #include "engine/core/scene_object.h"
 #include "engine/ui/controls.h"
 #include "ui/windows/GuiBase.h"
@@ -14,8 +15,10 @@
 // The scene changes the pause popup's exit asks for, installed by start-up (the scene manager
 // lives above the screens); an unset one does nothing.
 struct BattleSceneExits {
-  static inline std::function<void()> GotoMainScene, GotoMazeScene;
-  static inline std::function<void(int32_t dungeonID)> GotoDungeonScene;
+  static inline engine::Hook<void()> GotoMainScene{"BattleSceneExits::GotoMainScene"};
+  static inline engine::Hook<void()> GotoMazeScene{"BattleSceneExits::GotoMazeScene"};
+  static inline engine::Hook<void(int32_t dungeonID)> GotoDungeonScene{
+      "BattleSceneExits::GotoDungeonScene"};
 };
 
 class PausePopup : public GuiBase {

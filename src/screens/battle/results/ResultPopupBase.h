@@ -12,6 +12,7 @@
 #include "battle/setup/BattleStageManager.h"
 #include "engine/anim/skeleton.h"
 #include "engine/base/shared.h"
+#include "engine/core/hook.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/sequence.h"
 #include "model/define/SProperty.h"
@@ -27,7 +28,7 @@ class ResultPopupBase : public GuiBase {
   using RewardBag = Shared<const ZKShare::Define::SProperty>;
 
   // The client's load flag (start-up installs it; unset: no load runs).
-  static inline std::function<bool()> IsLoading;
+  static inline engine::Hook<bool()> IsLoading{"ResultPopupBase::IsLoading"};
 
   engine::Ref<engine::SceneObject> m_WinGroup, m_LoseGroup;
   engine::Ref<engine::anim::UiSkeleton> m_WinTitle, m_LoseTitle;

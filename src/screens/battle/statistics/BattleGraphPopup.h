@@ -16,15 +16,16 @@
 #include "battle/setup/BattleStageManager.h"
 #include "engine/base/shared.h"
 #include "engine/core/component.h"
+#include "engine/core/hook.h"
 #include "engine/core/math.h"
 #include "engine/core/scene_object.h"
 #include "engine/ui/controls.h"
 #include "model/battle/PlayerProfileInfo.h"
 #include "model/define/PlayerRecords.h"
 #include "screens/heroes/ui/HeroSlot.h"
-#include "ui/widgets/PlayerProfileSlot.h"
 #include "ui/widgets/AtlasImage.h"
 #include "ui/widgets/LocalizeString.h"
+#include "ui/widgets/PlayerProfileSlot.h"
 #include "ui/windows/GuiBase.h"
 
 namespace BattleGraphs {
@@ -34,7 +35,7 @@ using GraphList = std::vector<Shared<Battle::BattleGraphValue>>;
 // What the statistics popups ask above the screens, installed by start-up: whether a load-task
 // chain runs (closing is ignored then); an unset one answers no.
 struct Services {
-  static inline std::function<bool()> IsLoading;
+  static inline engine::Hook<bool()> IsLoading{"BattleGraphs::Services::IsLoading"};
 };
 bool IsLoading();
 

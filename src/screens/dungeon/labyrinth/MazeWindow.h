@@ -19,6 +19,7 @@
 #include "content/dungeon/labyrinth/DefineMaze.h"
 #include "content/dungeon/labyrinth/MazeHooks.h"
 #include "engine/anim/skeleton.h"
+#include "engine/core/hook.h"
 #include "engine/core/math.h"
 #include "engine/core/sequence.h"
 #include "engine/core/signal.h"
@@ -38,12 +39,13 @@ class ParticleBase;
 // What the board asks of the scene router above the screens, installed by start-up; unset, the
 // scene counts as the labyrinth's, nothing loads, and the lobby is not reached.
 struct MazeSceneHooks {
-  static inline std::function<void()> GotoMainScene;
-  static inline std::function<std::string()> CurrentSceneName;
-  static inline std::function<bool()> IsLoading;
+  static inline engine::Hook<void()> GotoMainScene{"MazeSceneHooks::GotoMainScene"};
+  static inline engine::Hook<std::string()> CurrentSceneName{"MazeSceneHooks::CurrentSceneName"};
+  static inline engine::Hook<bool()> IsLoading{"MazeSceneHooks::IsLoading"};
   // The content shops' entry request (the shop's manager lives with its screens): the callback
   // runs on its reply; unset, at once.
-  static inline std::function<void(std::function<void()>)> SendShopEnter;
+  static inline engine::Hook<void(std::function<void()>)> SendShopEnter{
+      "MazeSceneHooks::SendShopEnter"};
 };
 
 class MazeWindow : public GuiBase {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/hook.h"
 #include "engine/core/sequence.h"
 #include "engine/ui/controls.h"
 #include "model/content/dungeon/DefineDungeon.h"
@@ -21,9 +22,9 @@
 // What the dungeon's entry screens ask of the scene router above them, installed by start-up;
 // unset, nothing loads and the current scene counts as none.
 struct DungeonSceneHooks {
-  static inline std::function<void(int32_t)> GotoDungeonScene;
-  static inline std::function<void()> GotoMainScene;
-  static inline std::function<bool()> IsDungeonScene;
+  static inline engine::Hook<void(int32_t)> GotoDungeonScene{"DungeonSceneHooks::GotoDungeonScene"};
+  static inline engine::Hook<void()> GotoMainScene{"DungeonSceneHooks::GotoMainScene"};
+  static inline engine::Hook<bool()> IsDungeonScene{"DungeonSceneHooks::IsDungeonScene"};
 };
 
 class DungeonStageEntity;

@@ -9,6 +9,7 @@
 
 #include "engine/anim/skeleton.h"
 #include "engine/core/component.h"
+#include "engine/core/hook.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/sequence.h"
 #include "model/ContentType.h"
@@ -29,7 +30,8 @@ class GuildBuildingWindow : public engine::Component {
   engine::Ref<GuildTile> m_selectTile;
 
   // Whether a campaign progress ("chapter-stage") unlocks a content; locked until installed.
-  static inline std::function<bool(ContentType, const std::string& stage)> IsUnlockContentAt;
+  static inline engine::Hook<bool(ContentType, const std::string& stage)> IsUnlockContentAt{
+      "GuildBuildingWindow::IsUnlockContentAt"};
 
   // Opens over the touched camp: the move button by the viewer's and the owner's ranks, the house
   // button on another member's camp whose campaign unlocks the housing.

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/hook.h"
 #include "engine/core/type_registry.h"
 #include "engine/ui/controls.h"
 #include "ui/windows/GuiBase.h"
@@ -16,7 +17,7 @@
 namespace GuildHomeScreens {
 
 // A uniform draw in [lo, hi): the world's presentation random, unless a test fixes the draws.
-inline std::function<int32_t(int32_t lo, int32_t hi)> FixedDraw;
+inline engine::Hook<int32_t(int32_t lo, int32_t hi)> FixedDraw{"GuildHomeScreens::FixedDraw"};
 int32_t Draw(int32_t lo, int32_t hi);
 
 // The page wipe "wipe_black"; `then` runs on the wipe's event, when the screen is covered.

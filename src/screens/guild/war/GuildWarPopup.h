@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/base/shared.h"
+#include "engine/core/hook.h"
 #include "engine/ui/controls.h"
 #include "model/define/HeroRecords.h"
 #include "model/define/ServerEnums.h"
@@ -20,19 +21,20 @@
 // What the war screen asks of screens that land with other parts; each does nothing until set.
 namespace GuildWarScreenHooks {
 // TutorialManager::BeginTutorial(JoinGuildWarByWarMemeber).
-inline std::function<void()> BeginWarTutorial;
+inline engine::Hook<void()> BeginWarTutorial{"GuildWarScreenHooks::BeginWarTutorial"};
 // The legion editor's initialization on a position, its rebuild and whether its captain panel is
 // open (closing it then).
-inline std::function<void(ZKShare::Define::GuildWarPosition)> InitializeEditWindow;
-inline std::function<void()> RefreshEditWindow;
-inline std::function<bool()> CloseEditCaptainPanel;
+inline engine::Hook<void(ZKShare::Define::GuildWarPosition)> InitializeEditWindow{
+    "GuildWarScreenHooks::InitializeEditWindow"};
+inline engine::Hook<void()> RefreshEditWindow{"GuildWarScreenHooks::RefreshEditWindow"};
+inline engine::Hook<bool()> CloseEditCaptainPanel{"GuildWarScreenHooks::CloseEditCaptainPanel"};
 // The removal popup of a full legion (GuildUi::OpenWarUnsetHeroPopup), and the close of the
 // removal and selection popups once the replacement was placed (GuildUi::OnWarLineupReplaced).
-inline std::function<void(ZKShare::Define::GuildWarPosition, Shared<ZKShare::Define::SLegionHero>,
-                          SharedList<Shared<ZKShare::Define::SLegionHero>>,
-                          std::function<void(std::string uniqueid)>)>
-    OpenUnsetHeroPopup;
-inline std::function<void()> LineupReplaced;
+inline engine::Hook<void(ZKShare::Define::GuildWarPosition, Shared<ZKShare::Define::SLegionHero>,
+                         SharedList<Shared<ZKShare::Define::SLegionHero>>,
+                         std::function<void(std::string uniqueid)>)>
+    OpenUnsetHeroPopup{"GuildWarScreenHooks::OpenUnsetHeroPopup"};
+inline engine::Hook<void()> LineupReplaced{"GuildWarScreenHooks::LineupReplaced"};
 }  // namespace GuildWarScreenHooks
 
 class GuildWarPopup : public PopupBase {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/hook.h"
 #include "engine/core/scene_object.h"
 #include "engine/ui/controls.h"
 #include "tables/registry/Index.h"
@@ -151,7 +152,7 @@ namespace AbilityPickers {
 
 // The tutorial of the abilities' first use (TutorialManager::BeginTutorial with
 // TutorialStartType::JoinAbility), begun when a hero is chosen; nothing until installed.
-inline std::function<void()> BeginJoinAbilityTutorial;
+inline engine::Hook<void()> BeginJoinAbilityTutorial{"AbilityPickers::BeginJoinAbilityTutorial"};
 
 // Registers the three pickers' templates and windows.
 void Register();

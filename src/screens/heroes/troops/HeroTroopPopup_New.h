@@ -19,6 +19,7 @@
 
 #include "battle/setup/BattleStageManager.h"
 #include "battle/setup/FactionBuffType.h"
+#include "engine/core/hook.h"
 #include "engine/core/math.h"
 #include "engine/core/signal.h"
 #include "engine/tween/tween.h"
@@ -78,27 +79,36 @@ struct WarJoinInfo {
 // answers false (the floor: 0; the tower checks: passed); an unset scene change or popup does
 // nothing; an unset chat update is logged.
 struct TroopEditorServices {
-  static inline std::function<bool()> IsLoading;
-  static inline std::function<void()> GotoMainScene, GotoMazeScene;
-  static inline std::function<void(int32_t dungeonID)> GotoDungeonScene;
-  static inline std::function<int32_t()> CurrentDungeonID;
-  static inline std::function<bool()> IsUnlockTroop;
-  static inline std::function<bool()> PveRankingIsBreakTime;
-  static inline std::function<bool()> IsEventBossBattle, IsExpireEventBoss;
-  static inline std::function<int32_t()> TowerFloorID;
-  static inline std::function<bool(const std::vector<int32_t>& heroIDs)> IsAccurateFactionHeros;
-  static inline std::function<bool()> IsChallengeCurTower;
-  static inline std::function<bool()> IsMazeAuto;
+  static inline engine::Hook<bool()> IsLoading{"TroopEditorServices::IsLoading"};
+  static inline engine::Hook<void()> GotoMainScene{"TroopEditorServices::GotoMainScene"};
+  static inline engine::Hook<void()> GotoMazeScene{"TroopEditorServices::GotoMazeScene"};
+  static inline engine::Hook<void(int32_t dungeonID)> GotoDungeonScene{
+      "TroopEditorServices::GotoDungeonScene"};
+  static inline engine::Hook<int32_t()> CurrentDungeonID{"TroopEditorServices::CurrentDungeonID"};
+  static inline engine::Hook<bool()> IsUnlockTroop{"TroopEditorServices::IsUnlockTroop"};
+  static inline engine::Hook<bool()> PveRankingIsBreakTime{
+      "TroopEditorServices::PveRankingIsBreakTime"};
+  static inline engine::Hook<bool()> IsEventBossBattle{"TroopEditorServices::IsEventBossBattle"};
+  static inline engine::Hook<bool()> IsExpireEventBoss{"TroopEditorServices::IsExpireEventBoss"};
+  static inline engine::Hook<int32_t()> TowerFloorID{"TroopEditorServices::TowerFloorID"};
+  static inline engine::Hook<bool(const std::vector<int32_t>& heroIDs)> IsAccurateFactionHeros{
+      "TroopEditorServices::IsAccurateFactionHeros"};
+  static inline engine::Hook<bool()> IsChallengeCurTower{
+      "TroopEditorServices::IsChallengeCurTower"};
+  static inline engine::Hook<bool()> IsMazeAuto{"TroopEditorServices::IsMazeAuto"};
   // The world-arena screen re-opens on its fight tab after its defence deck was saved.
-  static inline std::function<void()> ReopenWorldArenaFight;
+  static inline engine::Hook<void()> ReopenWorldArenaFight{
+      "TroopEditorServices::ReopenWorldArenaFight"};
   // The arena defence deck was saved (the tutorial's ArenaSave step).
-  static inline std::function<void()> OnArenaDeckSaved;
+  static inline engine::Hook<void()> OnArenaDeckSaved{"TroopEditorServices::OnArenaDeckSaved"};
   // The guild war's tactic choice for the deck being edited (GuildWarFormationSelectPopup::Init),
   // which applies the chosen tactic to the registered guild-war editor.
-  static inline std::function<void(ZKShare::Define::GuildWarPosition)> OpenGuildWarFormationSelect;
+  static inline engine::Hook<void(ZKShare::Define::GuildWarPosition)> OpenGuildWarFormationSelect{
+      "TroopEditorServices::OpenGuildWarFormationSelect"};
   // The members' defence heroes after a defence deck was saved, for the chat server
   // (ChatComponent::UpdateGuildWarDefenseDeck).
-  static inline std::function<void(const std::vector<WarJoinInfo>&)> UpdateGuildWarDefenseDeck;
+  static inline engine::Hook<void(const std::vector<WarJoinInfo>&)> UpdateGuildWarDefenseDeck{
+      "TroopEditorServices::UpdateGuildWarDefenseDeck"};
 
   static void Reset() {
     IsLoading = IsUnlockTroop = PveRankingIsBreakTime = IsEventBossBattle = IsExpireEventBoss =

@@ -12,6 +12,7 @@
 
 #include "battle/setup/BattleStageManager.h"
 #include "engine/core/component.h"
+#include "engine/core/hook.h"
 #include "engine/core/sequence.h"
 #include "engine/core/signal.h"
 #include "engine/ui/canvas.h"
@@ -48,7 +49,8 @@ class TroopTeamEntity : public engine::Component,
   // A reorder or removal reply arrived (the troop page rebuilds its list).
   static inline engine::Signal<> OnProtocolChangeEvent;
   // Opens the rename popup on the preset; installed by that popup (nothing until then).
-  static inline std::function<void(Shared<ZKShare::Define::STroop>)> OpenRenamePopup;
+  static inline engine::Hook<void(Shared<ZKShare::Define::STroop>)> OpenRenamePopup{
+      "TroopTeamEntity::OpenRenamePopup"};
 
   engine::Ref<engine::ui::CanvasGroup> m_CanvasGroup;
   engine::Ref<engine::SceneObject> m_EditParent;

@@ -11,6 +11,7 @@
 #include "engine/base/color.h"
 #include "engine/base/shared.h"
 #include "engine/core/component.h"
+#include "engine/core/hook.h"
 #include "model/define/HeroRecords.h"
 #include "tables/rows/EquipmentTables.h"
 
@@ -45,7 +46,8 @@ class ArtifactChangeEntity : public engine::Component {
   using SHero = ZKShare::Define::SHero;
 
   // The changed hero record after an equip or a swap from a row.
-  static inline std::function<void(Shared<SHero>)> OnEquipEvent;
+  static inline engine::Hook<void(Shared<SHero>)> OnEquipEvent{
+      "ArtifactChangeEntity::OnEquipEvent"};
 
   engine::Ref<ItemInfoSlot> m_InfoSlot;
   engine::Ref<HeroSlotInventory> m_EquipHeroSlot;

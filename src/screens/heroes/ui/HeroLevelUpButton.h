@@ -14,6 +14,7 @@
 
 #include "engine/base/color.h"
 #include "engine/core/component.h"
+#include "engine/core/hook.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/sequence.h"
 #include "engine/core/signal.h"
@@ -49,7 +50,7 @@ void ShowKey(LocalizeString* label, std::string_view key, const std::string& par
 
 // GameSceneManager::GetSceneType() == the main scene; installed by start-up, false without it
 // (then the promotion popup opens over the current screens).
-inline std::function<bool()> InMainScene;
+inline engine::Hook<bool()> InMainScene{"HeroScreens::InMainScene"};
 
 }  // namespace HeroScreens
 

@@ -13,6 +13,7 @@
 
 #include "engine/base/shared.h"
 #include "engine/core/component.h"
+#include "engine/core/hook.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/signal.h"
 #include "engine/ui/text.h"
@@ -39,8 +40,8 @@ class HeroSlotCache : public engine::Component {
  public:
   // The rented or lent entry of a hero id (the mercenary manager's GetRantHeroID); none without
   // one, and always none until the mercenary screens install it.
-  static inline std::function<Shared<ZKShare::Define::SMercenaryRented>(int32_t heroID)>
-      GetRantHeroID;
+  static inline engine::Hook<Shared<ZKShare::Define::SMercenaryRented>(int32_t heroID)>
+      GetRantHeroID{"HeroSlotCache::GetRantHeroID"};
 
   engine::Ref<AtlasImage> m_Character;
   engine::Ref<AtlasImage> m_ImageFrame;

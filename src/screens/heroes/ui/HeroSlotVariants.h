@@ -10,6 +10,7 @@
 #include <string>
 
 #include "battle/setup/BattleStageManager.h"
+#include "engine/core/hook.h"
 #include "engine/ui/controls.h"
 #include "screens/heroes/ui/HeroSlot.h"
 #include "ui/widgets/tooltips/TooltipKinds.h"
@@ -52,7 +53,7 @@ class HeroSlotInventory_GuildWarPlayerSelectSlot : public HeroSlotInventory {
 class HeroSlotInventory_RunGame : public HeroSlot {
  public:
   // The run game's chosen unit (the run-game manager's m_nUnitID); 0 until it is installed.
-  static inline std::function<int32_t()> ChosenUnitID;
+  static inline engine::Hook<int32_t()> ChosenUnitID{"HeroSlotInventory_RunGame::ChosenUnitID"};
 
   engine::Ref<engine::ui::Text> m_LockTimeText;
   bool IsTimerLocked = true;
@@ -70,8 +71,8 @@ class HeroSlotMaze : public HeroSlotInventory {
  public:
   // The HP percent of a hero's condition in a labyrinth or dungeon (the maze and dungeon
   // managers' hero data); none without condition data or until they are installed.
-  static inline std::function<std::optional<float>(Battle::GameModeType, int32_t heroID)>
-      FindConditionHpPercent;
+  static inline engine::Hook<std::optional<float>(Battle::GameModeType, int32_t heroID)>
+      FindConditionHpPercent{"HeroSlotMaze::FindConditionHpPercent"};
 
   engine::Ref<engine::ui::Slider> m_hpSlider;
   engine::Ref<engine::ui::Slider> m_mpSlider;

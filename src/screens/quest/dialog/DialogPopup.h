@@ -17,6 +17,7 @@
 
 #include "content/quest/DialogData.h"
 #include "engine/anim/skeleton_data.h"
+#include "engine/core/hook.h"
 #include "engine/core/sequence.h"
 #include "engine/core/signal.h"
 #include "engine/ui/graphic.h"
@@ -36,7 +37,8 @@ class DialogPopup : public PopupBase {
   // Raised every time the popup closes.
   static inline engine::Signal<> OnExitDialog;
   // Where the template takes the speakers' skeleton data; the bundle's asset when unset.
-  static inline std::function<std::shared_ptr<const engine::anim::SkeletonData>()> SkeletonSource;
+  static inline engine::Hook<std::shared_ptr<const engine::anim::SkeletonData>()> SkeletonSource{
+      "DialogPopup::SkeletonSource"};
 
   // Set on the template.
   engine::Ref<DialogSkeleton> m_leftSkel, m_rightSkel;

@@ -17,6 +17,7 @@
 #include "content/quest/tutorial/TutorialData.h"
 #include "engine/anim/skeleton.h"
 #include "engine/core/component.h"
+#include "engine/core/hook.h"
 #include "engine/core/sequence.h"
 #include "engine/ui/canvas.h"
 #include "ui/widgets/AtlasImage.h"
@@ -27,9 +28,10 @@ class TutorialDialog;
 // What the window asks of the scene router above the screens, installed by start-up; unset, no
 // scene loads, the scene is "Main" and the main scene is not reached.
 struct TutorialWindowHooks {
-  static inline std::function<std::string()> CurrentSceneName;
-  static inline std::function<bool()> IsLoading;
-  static inline std::function<void()> GotoMainScene;
+  static inline engine::Hook<std::string()> CurrentSceneName{
+      "TutorialWindowHooks::CurrentSceneName"};
+  static inline engine::Hook<bool()> IsLoading{"TutorialWindowHooks::IsLoading"};
+  static inline engine::Hook<void()> GotoMainScene{"TutorialWindowHooks::GotoMainScene"};
 };
 
 // Where a highlight stands: the UI world position of an object is its pivot point on the screen.

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/hook.h"
 #include "engine/core/object.h"
 #include "model/battle/BattleEnums.h"
 #include "model/define/ServerEnums.h"
@@ -26,8 +27,8 @@ class ItemSelectSlot;
 // the localized faction name and hero state name of a number. Without them the number itself is
 // the key shown.
 namespace TooltipNames {
-inline std::function<std::string(int32_t)> FactionName;
-inline std::function<std::string(int32_t)> HeroStateName;
+inline engine::Hook<std::string(int32_t)> FactionName{"TooltipNames::FactionName"};
+inline engine::Hook<std::string(int32_t)> HeroStateName{"TooltipNames::HeroStateName"};
 }  // namespace TooltipNames
 
 // The panel of a title and a description stacked in a grid: the grid's height becomes the sum

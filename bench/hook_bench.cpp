@@ -1,0 +1,41 @@
+// What calling a hook costs beside calling the plain std::function it replaced: both hold the same
+// callable, and the calls go through one call of the function's own. The two should be equal.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <functional>
+
+#include "engine/core/hook.h"
+
+namespace {
+
+std::function<int64_t(int64_t)> g_plain;
+engine::Hook<int64_t(int64_t)> g_hook{"HookBench::Hook"};
+
+void Install() {
+  g_plain = [](int64_t v) { return v * 3 + 1; };
+  g_hook = [](int64_t v) { return v * 3 + 1; };
+}
+
+void BM_CallPlainFunction(benchmark::State& state) {
+  Install();
+  int64_t v = 1;
+  for (auto _ : state) {
+    if (g_plain) v = g_plain(v) & 0xffff;
+    benchmark::DoNotOptimize(v);
+  }
+}
+BENCHMARK(BM_CallPlainFunction);
+
+void BM_CallHook(benchmark::State& state) {
+  Install();
+  int64_t v = 1;
+  for (auto _ : state) {
+    if (g_hook) v = g_hook(v) & 0xffff;
+    benchmark::DoNotOptimize(v);
+  }
+}
+BENCHMARK(BM_CallHook);
+
+}  // namespace

@@ -1,0 +1,51 @@
+#pragma once
+// The census of the hooks: every hook of the registry (engine/core/hook.h) after the client's
+// start-up installed what it installs, whether it is set, by layer; and the check of the census
+// against the list of hooks that wait for a content not built yet.
+//
+// The waiting list is a text file, one hook a line: "name | what it waits for | why". Blank lines
+// and lines starting with '#' are skipped.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/result.h"
+
+namespace HookCensus {
+
+struct Row {
+  std::string name;
+  // The declaring file from the source folder on, and its layer ("battle/presentation").
+  std::string file;
+  std::string layer;
+  bool installed = false;
+};
+
+// Every hook alive now, in the layer order of the architecture, by name within a layer.
+std::vector<Row> Take();
+
+// The layer a source path belongs to ("screens/lobby/LobbySources.h" gives "screens"), the
+// longest layer folder the path starts with; empty for none.
+std::string LayerOf(std::string_view file);
+
+struct Waiting {
+  std::string name;
+  std::string waitsFor;
+  std::string why;
+};
+
+// The waiting list from its text. Fails on a line without three non-empty fields, or a hook
+// named twice, naming the line.
+[[nodiscard]] engine::Result<std::vector<Waiting>> ReadWaiting(std::string_view text);
+
+// What the census does not allow, one line each: a hook that is not set and not waiting, a
+// waiting hook that is set (its entry is stale) and a waiting hook the registry does not hold.
+std::vector<std::string> Check(const std::vector<Row>& census, const std::vector<Waiting>& waiting);
+
+// The census as text: per layer, the count of set and unset hooks, then each unset hook with its
+// file, then the set ones.
+std::string Print(const std::vector<Row>& census);
+
+}  // namespace HookCensus

@@ -1,0 +1,62 @@
+#include "engine/core/hook.h"
+
+#include <algorithm>
+#include <tuple>
+
+namespace engine {
+
+namespace {
+
+// The registry is a list threaded through the hooks themselves: adding and removing allocate
+// nothing, and a hook made during static initialization finds the list ready.
+HookEntry*& Head() {
+  static HookEntry* head = nullptr;
+  return head;
+}
+
+}  // namespace
+
+std::string_view hook_file_of(std::string_view path) {
+  // The segment that starts latest wins: a tree checked out under a folder named "src" still
+  // gives the path inside the tree.
+  size_t best = std::string_view::npos;
+  size_t skip = 0;
+  for (std::string_view folder : {std::string_view("src/"), std::string_view("tests/")}) {
+    for (size_t at = path.rfind(folder); at != std::string_view::npos;
+         at = at == 0 ? std::string_view::npos : path.rfind(folder, at - 1)) {
+      if (at != 0 && path[at - 1] != '/' && path[at - 1] != '\\') continue;
+      if (best == std::string_view::npos || at > best) {
+        best = at;
+        skip = folder.size();
+      }
+      break;
+    }
+  }
+  return best == std::string_view::npos ? path : path.substr(best + skip);
+}
+
+HookEntry::HookEntry(const char* name, const char* file) : name_(name), file_(hook_file_of(file)) {
+  HookEntry*& head = Head();
+  next_ = head;
+  if (head) head->prev_ = this;
+  head = this;
+}
+
+HookEntry::~HookEntry() {
+  if (prev_)
+    prev_->next_ = next_;
+  else
+    Head() = next_;
+  if (next_) next_->prev_ = prev_;
+}
+
+std::vector<const HookEntry*> hooks() {
+  std::vector<const HookEntry*> all;
+  for (const HookEntry* h = Head(); h; h = h->next_) all.push_back(h);
+  std::ranges::stable_sort(all, {}, [](const HookEntry* h) {
+    return std::tuple{h->name(), h->file()};
+  });
+  return all;
+}
+
+}  // namespace engine

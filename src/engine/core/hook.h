@@ -1,0 +1,156 @@
+#pragma once
+// Hooks: slots that a lower layer reads and a higher one fills when the program starts. Every
+// hook is declared through this one form, which puts it in a registry with its name and the file
+// that declares it, so that a program can list every hook and whether it is installed.
+//
+//   struct SkillFX_Base {
+//     static inline engine::Hook<void(CharacterBase&)> PlayHitSound{"SkillFX_Base::PlayHitSound"};
+//   };
+//   SkillFX_Base::PlayHitSound = [](CharacterBase& u) { ... };   // the higher layer installs it
+//   if (SkillFX_Base::PlayHitSound) SkillFX_Base::PlayHitSound(unit);
+//
+// - `Hook<Sig>` is a `std::function<Sig>` (calling it costs what calling the function costs), with
+//   a name. A hook declared with a default callable reads as not installed until something else
+//   is assigned; assigning nullptr empties it.
+// - `HookSlot<T>` holds an installed service object: a shared one (`std::shared_ptr<T>`) or one
+//   the installer keeps alive itself (a plain pointer, held without ownership).
+// - The declaring file is the one the hook's declaration stands in (`__builtin_FILE()`, which gcc
+//   and clang give a default argument at the call; clang 14 has no std::source_location).
+// - A hook is neither copied nor moved: assigning one hook to another copies what is installed.
+// - The registry lists the hooks alive now, in no particular order (`hooks()` sorts them by name).
+//   Hooks are made and read on the frame thread and during static initialization only; a hook's
+//   name is a string literal.
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+namespace engine {
+
+// One hook of the registry.
+class HookEntry {
+ public:
+  HookEntry(const HookEntry&) = delete;
+  HookEntry& operator=(const HookEntry&) = delete;
+
+  // "Namespace::Class::Name", as written at the declaration.
+  std::string_view name() const { return name_; }
+  // The declaring file, from its source or test folder on ("battle/skills/effects/SkillFX_Base.h").
+  std::string_view file() const { return file_; }
+  // Something other than the declaration's default is installed.
+  virtual bool installed() const = 0;
+
+ protected:
+  HookEntry(const char* name, const char* file);
+  ~HookEntry();
+
+ private:
+  friend std::vector<const HookEntry*> hooks();
+  std::string_view name_;
+  std::string_view file_;
+  HookEntry* prev_ = nullptr;
+  HookEntry* next_ = nullptr;
+};
+
+// Every hook alive now, sorted by name (then by file).
+std::vector<const HookEntry*> hooks();
+
+// The part of a declaring file's path from its source or test folder on: the text after the last
+// "src/" or "tests/" segment, or the whole path without one.
+std::string_view hook_file_of(std::string_view path);
+
+template <class Sig>
+class Hook;
+
+template <class R, class... A>
+class Hook<R(A...)> : public std::function<R(A...)>, public HookEntry {
+ public:
+  using function_type = std::function<R(A...)>;
+
+  explicit Hook(const char* name, const char* file = __builtin_FILE()) : HookEntry(name, file) {}
+  // With a default the hook answers with until it is installed.
+  template <class F>
+  requires std::is_constructible_v<function_type, F&&> Hook(const char* name, F&& fallback,
+                                                            const char* file = __builtin_FILE())
+      : function_type(std::forward<F>(fallback)), HookEntry(name, file), defaulted_(true) {}
+
+  // Installs a callable, or empties the hook with nullptr.
+  template <class F>
+  requires(!std::is_same_v<std::remove_cvref_t<F>, Hook> &&
+           std::is_assignable_v<function_type&, F&&>) Hook&
+  operator=(F&& f) {
+    function_type::operator=(std::forward<F>(f));
+    defaulted_ = false;
+    return *this;
+  }
+  // Copies what the other hook holds (its default stays a default).
+  Hook& operator=(const Hook& other) {
+    if (this != &other) {
+      function_type::operator=(static_cast<const function_type&>(other));
+      defaulted_ = other.defaulted_;
+    }
+    return *this;
+  }
+
+  // Puts in a default the hook answers with until something is installed.
+  template <class F>
+  requires std::is_assignable_v<function_type&, F&&>
+  void set_default(F&& fallback) {
+    function_type::operator=(std::forward<F>(fallback));
+    defaulted_ = true;
+  }
+
+  const function_type& function() const { return *this; }
+  bool installed() const override { return !defaulted_ && static_cast<bool>(function()); }
+
+ private:
+  bool defaulted_ = false;
+};
+
+template <class T>
+class HookSlot : public HookEntry {
+ public:
+  explicit HookSlot(const char* name, const char* file = __builtin_FILE())
+      : HookEntry(name, file) {}
+  // A slot that starts with the declaring layer's own object (held without ownership), which
+  // counts as installed: the layer serves itself until something replaces it.
+  HookSlot(const char* name, T* own, const char* file = __builtin_FILE())
+      : HookEntry(name, file), p_(std::shared_ptr<T>(), own) {}
+
+  HookSlot& operator=(std::shared_ptr<T> p) {
+    p_ = std::move(p);
+    return *this;
+  }
+  // An object the installer keeps alive (a static of its own).
+  HookSlot& operator=(T* p) {
+    p_ = std::shared_ptr<T>(std::shared_ptr<T>(), p);
+    return *this;
+  }
+  HookSlot& operator=(std::nullptr_t) {
+    p_.reset();
+    return *this;
+  }
+  HookSlot& operator=(const HookSlot& other) {
+    p_ = other.p_;
+    return *this;
+  }
+
+  void reset() { p_.reset(); }
+
+  T* get() const { return p_.get(); }
+  const std::shared_ptr<T>& shared() const { return p_; }
+  T* operator->() const { return p_.get(); }
+  T& operator*() const { return *p_; }
+  explicit operator bool() const { return p_ != nullptr; }
+  operator T*() const { return p_.get(); }
+  bool installed() const override { return p_ != nullptr; }
+
+ private:
+  std::shared_ptr<T> p_;
+};
+
+}  // namespace engine

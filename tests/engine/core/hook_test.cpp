@@ -1,0 +1,131 @@
+// Hooks: the registry sees every hook with its name and declaring file, and tells installed hooks
+// from empty and defaulted ones.
+
+#include "engine/core/hook.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+namespace {
+
+// The registry's entry of that name, if any.
+const HookEntry* Find(std::string_view name) {
+  for (const HookEntry* h : hooks())
+    if (h->name() == name) return h;
+  return nullptr;
+}
+
+std::optional<bool> InstalledOf(std::string_view name) {
+  const HookEntry* h = Find(name);
+  return h ? std::optional<bool>(h->installed()) : std::nullopt;
+}
+
+inline Hook<int(int)> Doubler{"HookTest::Doubler"};
+
+TEST(Hooks, AFunctionHookIsRegisteredAndInstalledByAssignment) {
+  const HookEntry* entry = Find("HookTest::Doubler");
+  ASSERT_NE(entry, nullptr);
+  EXPECT_EQ(entry->file(), "engine/core/hook_test.cpp");
+  EXPECT_FALSE(entry->installed());
+  EXPECT_FALSE(Doubler);
+
+  Doubler = [](int v) { return v * 2; };
+  EXPECT_TRUE(entry->installed());
+  EXPECT_EQ(Doubler(21), 42);
+  // Passed where a std::function is taken, it is the function it holds.
+  const std::function<int(int)>& asFunction = Doubler;
+  EXPECT_EQ(asFunction(4), 8);
+
+  Doubler = nullptr;
+  EXPECT_FALSE(entry->installed());
+  EXPECT_FALSE(Doubler);
+}
+
+TEST(Hooks, ADefaultAnswersButDoesNotCountAsInstalled) {
+  Hook<int()> answer{"HookTest::Answer", [] { return 7; }};
+  EXPECT_EQ(answer(), 7);
+  EXPECT_EQ(InstalledOf("HookTest::Answer"), false);
+
+  answer = [] { return 9; };
+  EXPECT_EQ(InstalledOf("HookTest::Answer"), true);
+  answer.set_default([] { return 1; });
+  EXPECT_EQ(answer(), 1);
+  EXPECT_EQ(InstalledOf("HookTest::Answer"), false);
+
+  // Assigning a hook copies what it holds, a default staying a default.
+  Hook<int()> other{"HookTest::Other"};
+  other = answer;
+  EXPECT_EQ(other(), 1);
+  EXPECT_EQ(InstalledOf("HookTest::Other"), false);
+  answer = [] { return 3; };
+  other = answer;
+  EXPECT_EQ(InstalledOf("HookTest::Other"), true);
+}
+
+TEST(Hooks, AHookLeavesTheRegistryWithItsObject) {
+  {
+    Hook<void()> scoped{"HookTest::Scoped"};
+    EXPECT_NE(Find("HookTest::Scoped"), nullptr);
+  }
+  EXPECT_EQ(Find("HookTest::Scoped"), nullptr);
+  // The others are still listed, sorted by name.
+  const std::vector<const HookEntry*> all = hooks();
+  EXPECT_NE(Find("HookTest::Doubler"), nullptr);
+  EXPECT_TRUE(std::is_sorted(all.begin(), all.end(), [](const HookEntry* a, const HookEntry* b) {
+    return a->name() < b->name();
+  }));
+}
+
+struct Service {
+  virtual ~Service() = default;
+  virtual int Value() const { return 5; }
+};
+
+TEST(Hooks, ASlotHoldsASharedOrAKeptObject) {
+  HookSlot<Service> slot{"HookTest::Slot"};
+  EXPECT_EQ(InstalledOf("HookTest::Slot"), false);
+  EXPECT_EQ(slot.get(), nullptr);
+
+  auto shared = std::make_shared<Service>();
+  slot = shared;
+  EXPECT_EQ(InstalledOf("HookTest::Slot"), true);
+  EXPECT_EQ(slot->Value(), 5);
+  EXPECT_EQ(shared.use_count(), 2);
+
+  // A static of the installer's is held without ownership.
+  static Service kept;
+  slot = &kept;
+  EXPECT_EQ(shared.use_count(), 1);
+  Service* raw = slot;
+  EXPECT_EQ(raw, &kept);
+  slot = nullptr;
+  EXPECT_FALSE(slot);
+  EXPECT_EQ(InstalledOf("HookTest::Slot"), false);
+
+  // A slot made with its layer's own object counts as installed.
+  HookSlot<Service> own{"HookTest::Own", &kept};
+  EXPECT_EQ(InstalledOf("HookTest::Own"), true);
+}
+
+TEST(Hooks, TheDeclaringFileIsTakenFromTheSourceFolderOn) {
+  struct Case {
+    std::string_view path, file;
+  };
+  for (const Case& c :
+       {Case{"/work/main/src/battle/skills/SkillFX_Base.h", "battle/skills/SkillFX_Base.h"},
+        Case{"src/core/Localize.cpp", "core/Localize.cpp"},
+        Case{"/home/src/tree/src/ui/a.h", "ui/a.h"},
+        Case{"/work/src/tree/tests/ui/a_test.cpp", "ui/a_test.cpp"},
+        Case{"/work/mysrc/a.h", "/work/mysrc/a.h"}, Case{"C:\\tree\\src/ui/a.h", "ui/a.h"},
+        Case{"a.h", "a.h"}}) {
+    EXPECT_EQ(hook_file_of(c.path), c.file) << c.path;
+  }
+}
+
+}  // namespace
+}  // namespace engine
