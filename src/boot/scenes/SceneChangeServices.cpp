@@ -3,12 +3,12 @@
 #include "account/AccountManager.h"
 #include "boot/startup/StartupPublisher.h"
 
-SceneChangeServices::SceneChangeServices() {
-  SendAccountNew = [](Reply reply, Failure failed) {
+void SceneChangeServices::SetDefaults(SceneChangeServices& s) {
+  s.SendAccountNew = [](Reply reply, Failure failed) {
     AccountManager::Instance()->Send_AccountNew(std::move(reply), std::move(failed));
   };
-  Open.set_default([](std::string line) { OpenedLog.push_back(std::move(line)); });
-  CrashLog = [](const std::string& text) {
+  s.Open.set_default([](std::string line) { OpenedLog.push_back(std::move(line)); });
+  s.CrashLog = [](const std::string& text) {
     if (StartupPublisher* publisher = StartupPublisher::Get()) publisher->SetCrashlyticsLog(text);
   };
 }

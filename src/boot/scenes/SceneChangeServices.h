@@ -65,10 +65,14 @@ struct SceneChangeServices {
 
   // The defaults: the account refresh and the crash log go to the account and the start-up
   // publisher, window operations to OpenedLog.
-  SceneChangeServices();
+  // (Defined here, so that the hooks' declaring file is this header.)
+  SceneChangeServices() { SetDefaults(*this); }
 
   static SceneChangeServices& Get();
   // Back to the defaults, with an empty log.
   static void Reset();
   static inline std::vector<std::string> OpenedLog;
+
+ private:
+  static void SetDefaults(SceneChangeServices& s);
 };
