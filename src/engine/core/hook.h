@@ -72,21 +72,23 @@ class Hook<R(A...)> : public std::function<R(A...)>, public HookEntry {
   using function_type = std::function<R(A...)>;
 
   explicit Hook(const char* name, const char* file = __builtin_FILE()) : HookEntry(name, file) {}
+  // clang-format off
   // With a default the hook answers with until it is installed.
   template <class F>
-  requires std::is_constructible_v<function_type, F&&> Hook(const char* name, F&& fallback,
-                                                            const char* file = __builtin_FILE())
+    requires std::is_constructible_v<function_type, F&&>
+  Hook(const char* name, F&& fallback, const char* file = __builtin_FILE())
       : function_type(std::forward<F>(fallback)), HookEntry(name, file), defaulted_(true) {}
 
   // Installs a callable, or empties the hook with nullptr.
   template <class F>
-  requires(!std::is_same_v<std::remove_cvref_t<F>, Hook> &&
-           std::is_assignable_v<function_type&, F&&>) Hook&
-  operator=(F&& f) {
+    requires(!std::is_same_v<std::remove_cvref_t<F>, Hook> &&
+             std::is_assignable_v<function_type&, F&&>)
+  Hook& operator=(F&& f) {
     function_type::operator=(std::forward<F>(f));
     defaulted_ = false;
     return *this;
   }
+  // clang-format on
   // Copies what the other hook holds (its default stays a default).
   Hook& operator=(const Hook& other) {
     if (this != &other) {
@@ -97,12 +99,14 @@ class Hook<R(A...)> : public std::function<R(A...)>, public HookEntry {
   }
 
   // Puts in a default the hook answers with until something is installed.
+  // clang-format off
   template <class F>
-  requires std::is_assignable_v<function_type&, F&&>
+    requires std::is_assignable_v<function_type&, F&&>
   void set_default(F&& fallback) {
     function_type::operator=(std::forward<F>(fallback));
     defaulted_ = true;
   }
+  // clang-format on
 
   const function_type& function() const { return *this; }
   bool installed() const override { return !defaulted_ && static_cast<bool>(function()); }
