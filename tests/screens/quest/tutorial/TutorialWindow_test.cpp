@@ -153,8 +153,9 @@ class TutorialWindowTest : public uitest::LobbyServerTest {
                                      std::tuple{&shop, "ShopButton", Vec2{-200, -600}}}) {
       button->object = Child(*lobby, name, pos, {240, 160});
       button->object->add_component<engine::ui::Image>();
+      LobbyButton* target = button;  // a structured binding is no capture for clang 14
       button->object->add_component<engine::ui::Button>()->on_click.add(
-          [button] { ++button->clicks; });
+          [target] { ++target->clicks; });
     }
   }
   void TearDown() override {
