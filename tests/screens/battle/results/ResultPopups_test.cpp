@@ -998,6 +998,34 @@ TEST_F(WorldBossResultTest, ClearedOrNotTheHpLeftAndTheRewardsFollowTheRecord) {
   }
 }
 
+// The retry fights on from the damage the finish reply left, as the boss screen's button does,
+// and is refused as that button is: without a try left or with the boss cleared.
+TEST_F(WorldBossResultTest, ARetryStartsFromTheRecordsDamageAndNeedsATryAndAnUnclearedBoss) {
+  struct Case {
+    const char* name;
+    bool clear;
+    int32_t count;
+    bool starts;
+  };
+  const Case cases[] = {
+      {"a try left", false, 1, true},
+      {"no try left", false, 0, false},
+      {"cleared", true, 2, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Record(c.clear, 5100, c.count);
+    BattleStageManager::Instance()->WorldBoss_PrevRecieveDamage = 100;  // before this fight
+    const FinishReply reply = ReplyOf<ZKShare::Define::SProperty>(Bag(5));
+    Open("ResultPopup_WorldBoss", "InitializeWin", GameModeType::WORLDBOSS, &reply);
+    asked.clear();
+    EXPECT_TRUE(drv::click(Path("ResultPopup_WorldBoss", "Retry")));
+    EXPECT_EQ(asked, c.starts ? Strings{"battle"} : Strings{});
+    EXPECT_EQ(BattleStageManager::Instance()->WorldBoss_PrevRecieveDamage, c.starts ? 5100 : 100);
+    Close();
+  }
+}
+
 TEST_F(WorldBossResultTest, ACloseDuringALoadDoesNothingAndLaterGoesToTheMainScene) {
   Record(false, 0, 1);
   const FinishReply reply = ReplyOf<ZKShare::Define::SProperty>(Bag(5));
