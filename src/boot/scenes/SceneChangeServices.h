@@ -36,7 +36,7 @@ struct SceneChangeServices {
 
   // ---- Requests (each calls its reply once the server answered, or its failure) ----
   std::function<void(Reply, Failure)> SendEnterQuest = [](Reply r, Failure) { r(); };
-  std::function<void(Reply)> SendMazeEnter = [](Reply r) { r(); };
+  std::function<void(Reply, Failure)> SendMazeEnter = [](Reply r, Failure) { r(); };
   // Default: AccountManager::Send_AccountNew.
   std::function<void(Reply, Failure)> SendAccountNew;
 
