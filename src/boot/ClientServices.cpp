@@ -582,8 +582,9 @@ void Install() {
   };
   // The labyrinth scene's load waits for the labyrinth's entry; every scene change's end reaches
   // the labyrinth manager, which then re-subscribes to the hero screen's events.
-  sceneChange.SendMazeEnter = [](SceneChangeServices::Reply entered) {
-    MazeManager::Instance()->Send_RequestMazeEnter(std::move(entered));
+  sceneChange.SendMazeEnter = [](SceneChangeServices::Reply entered,
+                                 SceneChangeServices::Failure failed) {
+    MazeManager::Instance()->Send_RequestMazeEnter(std::move(entered), std::move(failed));
   };
   static engine::Connection mazeSceneEnd;
   GameSceneManager::OnEventChangedSceneEnd.remove(mazeSceneEnd);

@@ -24,9 +24,12 @@ using ClientMazeServices = boottest::ClientServicesWorld;
 
 TEST_F(ClientMazeServices, TheSceneLoadWaitsForTheEntryAndSceneEndsReachTheLabyrinth) {
   bool entered = false;
-  SceneChangeServices::Get().SendMazeEnter([&entered] { entered = true; });
+  bool refused = false;
+  SceneChangeServices::Get().SendMazeEnter([&entered] { entered = true; },
+                                           [&refused](int32_t) { refused = true; });
   // The stand-in answered at once; the entry request answers only with the server's reply.
   EXPECT_FALSE(entered);
+  EXPECT_FALSE(refused);
 
   int ends = 0;
   engine::Connection heard = MazeHooks::OnChangedSceneEnd.add([&ends] { ++ends; });

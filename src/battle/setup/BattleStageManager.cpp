@@ -4,6 +4,7 @@
 #include "battle/setup/BattleStageManager.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -13,6 +14,7 @@
 #include "battle/InGameController.h"
 #include "content/arena/ArenaHooks.h"
 #include "content/arena/ArenaManager.h"
+#include "content/campaign/StageManager.h"
 #include "content/dungeon/DungeonManager.h"
 #include "content/events/EventManager.h"
 #include "content/guild/GuildManager.h"
@@ -318,6 +320,49 @@ void BattleStageManager::StartRetryCurrentStage() {
     return;
   }
   SceneChange(CurrentGameMode, false);
+}
+
+namespace {
+
+// The battle the server begins for the mode's next begin request, which names no stage: the
+// progress stage of the campaign's difficulty, or the tower's current floor; none at the
+// chapter's end or past the last open floor.
+std::optional<int32_t> ProgressBattleID(GameModeType mode) {
+  if (mode == GameModeType::CAMPAIN) {
+    const StageManager& stages = *StageManager::Instance();
+    if (stages.IsAnotherChapter()) return std::nullopt;
+    if (stages.IsDifficultHard()) {
+      const auto row = stages.GetCurrentHardStage();
+      return row ? std::optional<int32_t>(row->Index) : std::nullopt;
+    }
+    const auto row = stages.GetCurrentNormalStage();
+    return row ? std::optional<int32_t>(row->Index) : std::nullopt;
+  }
+  const StagetowerManager::Floor* floor = StagetowerManager::Instance()->GetCurStageTower();
+  if (!floor || !floor->Enable) return std::nullopt;
+  return floor->BattleID;
+}
+
+}  // namespace
+
+bool BattleStageManager::StartRetryFromResult() {
+  const GameModeType mode = CurrentGameMode;
+  const bool tower = mode == GameModeType::TOWER || mode == GameModeType::TOWER_FACTION;
+  // A win moves the progress on: a retry of the stage just fought would fight its enemies while
+  // the server begins, and credits, the next one.
+  if ((mode == GameModeType::CAMPAIN || tower) && CurrentBattleState != BattleStateType::TUTORIAL) {
+    const int32_t fought = CurrentStageData ? CurrentStageData->Index : 0;
+    const std::optional<int32_t> next = ProgressBattleID(mode);
+    if (next != fought) {
+      if (!next || !TableManager::GetStageBattle(*next)) return false;
+      // The next floor is refused at the daily limit, as the floor's start refuses it.
+      if (tower && !StagetowerManager::Instance()->IsChallengeCurTower()) return false;
+      GoToBattleSceneForStage(mode, *next);
+      return true;
+    }
+  }
+  StartRetryCurrentStage();
+  return true;
 }
 
 // ---- Scene change and state -------------------------------------------------------------------------

@@ -170,6 +170,13 @@ class BattleStageManager : public Singleton::Component::SingletonComponent<Battl
   void GoToBattleSceneForWorldBoss();
   // The pause and result popups' retry.
   void StartRetryCurrentStage();
+  // The result popups' retry. The campaign's and the towers' begin requests name no stage: the
+  // server begins the progress's stage or floor. When that is no longer the one fought (a win
+  // moved the progress on), the retry sets it up as the lobby's battle button and the floor's
+  // start do, with its enemies and row; it starts nothing, and answers false, when there is none
+  // to enter (the chapter's end, the last open floor, the tower's daily limit). Otherwise, as
+  // StartRetryCurrentStage.
+  bool StartRetryFromResult();
 
   // ---- Scene change and state ------------------------------------------------------------------
   void SceneChange(GameModeType mode, bool noLoadingPage);

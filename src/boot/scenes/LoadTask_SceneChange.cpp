@@ -301,12 +301,19 @@ void LoadTask_MainToMazeScene::HandlerShowPopupEvent() {
 }
 
 engine::Sequence LoadTask_MainToMazeScene::OnProcess() {
-  auto entered = std::make_shared<bool>(false);
-  Svc().SendMazeEnter([entered] { *entered = true; });
+  // As the account refresh's wait: 0 waiting, 1 entered, -1 refused. A refused entry opens its
+  // box, which restarts the game; the load goes no further instead of waiting for ever.
+  auto result = std::make_shared<int>(0);
+  Svc().SendMazeEnter([result] { *result = 1; },
+                      [result](int32_t code) {
+                        *result = -1;
+                        OpenFailedCallBox(code);
+                      });
   StopBattle();
   DeletePooledObjects();
   SceneChange::AddOnceOnFinishLoad(&HandlerShowPopupEvent);
-  while (!*entered) co_await engine::next_frame();
+  while (*result == 0) co_await engine::next_frame();
+  if (*result < 0) co_await engine::forever();
   Complete(true, CrashlyticsString::MazeScene);
 }
 

@@ -67,6 +67,8 @@ class LoadTask_BattleToMazeScene : public LoadTask_SceneChangeBase {
   static void HandlerShowMaze();
 };
 
+// Lobby to labyrinth: waits for the labyrinth's entry; a refused entry opens its box
+// (OpenFailedCallBox) and the load goes no further.
 class LoadTask_MainToMazeScene : public LoadTask_SceneChangeBase {
  public:
   engine::Sequence OnProcess() override;

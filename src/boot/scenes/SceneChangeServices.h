@@ -48,8 +48,8 @@ struct SceneChangeServices {
   // ---- Requests (each calls its reply once the server answered, or its failure) ----
   engine::Hook<void(Reply, Failure)> SendEnterQuest{"SceneChangeServices::SendEnterQuest",
                                                     [](Reply r, Failure) { r(); }};
-  engine::Hook<void(Reply)> SendMazeEnter{"SceneChangeServices::SendMazeEnter",
-                                          [](Reply r) { r(); }};
+  engine::Hook<void(Reply, Failure)> SendMazeEnter{"SceneChangeServices::SendMazeEnter",
+                                                   [](Reply r, Failure) { r(); }};
   // Default: AccountManager::Send_AccountNew.
   engine::Hook<void(Reply, Failure)> SendAccountNew{"SceneChangeServices::SendAccountNew"};
 

@@ -53,7 +53,10 @@ SharedList<Shared<ZKShare::Define::SPveStage>> PveRankingManager::GetCurrentStag
 
 std::vector<int32_t> PveRankingManager::GetTop3Score() const {
   std::vector<int32_t> scores;
-  for (const Shared<ZKShare::Define::SPveStage>& stage : *GetCurrentStageList()) {
+  // Without a stage list the list is made here: the loop holds it, since a range over the
+  // pointee of a returned pointer outlives the pointer.
+  const auto stages = GetCurrentStageList();
+  for (const Shared<ZKShare::Define::SPveStage>& stage : *stages) {
     if (!stage || !stage->difficultys) continue;
     for (const Shared<ZKShare::Define::SPveStage::SData>& entry : *stage->difficultys) {
       if (entry) scores.push_back(entry->score);

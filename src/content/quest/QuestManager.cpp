@@ -58,7 +58,8 @@ Shared<D::SQuestRow> QuestBoardRow(const D::SQuest& board, int32_t index) {
 // Index) and, when `step` is given, whose step is that step; none otherwise.
 const QuestPackage* QuestBoardPackage(QuestManager& quests, const TableData::TableData_Quest& quest,
                                       QuestGroupType group, const int32_t* step) {
-  const std::string_view groupName = engine::enum_name(group);
+  // The name is a string of its own: a view of the returned name would dangle at the compare.
+  const std::string groupName = engine::enum_name(group);
   for (const QuestPackage& package : quests.FindCacheQuestGroupID(quest.QuestGroupID)) {
     if (package.QuestParent.Group != groupName || package.QuestParent.Index != quest.Index)
       continue;

@@ -131,6 +131,10 @@ bool release(const SceneObject* obj) {
 
 bool hold(const SceneObject* obj, double seconds) {
   if (!press(obj)) return false;
+  // The frames of the hold may destroy the target (a popup closing under the finger): it is
+  // held by handle, and the pointer is let go where it went down.
+  const Ref<SceneObject> target(obj);
+  const Vec2 pressed_at = world_rect(obj).center();
   if (World* w = World::current()) {
     // Game time summed from frame steps carries rounding: a nanosecond short counts as there.
     const double until = w->time().time_d() + seconds - 1e-9;
@@ -138,8 +142,9 @@ bool hold(const SceneObject* obj, double seconds) {
     const double limit = 600.0 * (seconds > 0.0 ? seconds : 0.0) + 600.0;
     for (int i = 0; w->time().time_d() < until && i < limit; ++i) w->tick();
   }
-  pointer_release(world_rect(obj).center());
-  return true;
+  const SceneObject* held = target.get();
+  pointer_release(held ? world_rect(held).center() : pressed_at);
+  return held != nullptr;
 }
 bool hold(std::string_view path, double seconds) { return hold(find(path), seconds); }
 

@@ -53,7 +53,8 @@ bool press(const SceneObject* obj);
 bool press(std::string_view path);
 // The release of the held pointer at the centre of the object's rectangle.
 bool release(const SceneObject* obj);
-// A press at the centre, frames for that many seconds of game time, and a release there.
+// A press at the centre, frames for that many seconds of game time, and a release there; false
+// too when the frames destroyed the object (the release then goes where the press went down).
 bool hold(const SceneObject* obj, double seconds);
 bool hold(std::string_view path, double seconds);
 // A press at the centre, then one move per frame for steps frames, evenly to centre + by, and a

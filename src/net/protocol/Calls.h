@@ -21,7 +21,9 @@
 //           back the levels it raised locally; its handler passes the code on to the filter.
 //           The dungeon move (Dungeon/Move) and the wall, assign and jail answers of its tiles
 //           (Dungeon/Wall, Assign, Jail) take one so that the walking party, waiting for the
-//           reply, learns of a failure; their handlers pass the code on to the filter.
+//           reply, learns of a failure; their handlers pass the code on to the filter. The
+//           labyrinth's entry (Maze/Enter) takes one so that the load waiting for it ends in
+//           its box on a failure.
 // indicator: how the callers ask for the loading indicator - On (every caller shows it), Off
 //           (none does), OnOrOff (callers differ), Caller (the caller passes on its own flag).
 // note:     Usual; HandWritten (the method is written by hand, NetworkManager.cpp: the gate
@@ -363,7 +365,7 @@ struct ReplyTypes {
   X(Manufacture, Insert, Send_ManufactureInsert, Get, ReqManufactureInsert, ResManufactureInsert, None, On, Usual)
 
 #define ZK_CALLS_Maze(X) \
-  X(Maze, Enter, Send_MazeEnter, Get, ReqMazeEnter, ResMazeEnter, None, On, Usual) \
+  X(Maze, Enter, Send_MazeEnter, Get, ReqMazeEnter, ResMazeEnter, Code, On, Usual) \
   X(Maze, Dice, Send_MazeDice, MultiGet, ReqMazeDice, ZK_REPLIES_MazeDice, None, On, Usual) \
   X(Maze, Begin, Send_MazeBegin, Get, ReqMazeBegin, ResMazeBegin, None, On, Usual) \
   X(Maze, Finish, Send_MazeFinish, MultiGet, ReqMazeFinish, ZK_REPLIES_MazeFinish, Code, On, Usual) \

@@ -374,6 +374,9 @@ void StageTowerPopup::InitStageInfo() {
 }
 
 void StageTowerPopup::OnEnter() {
+  // Every showing listens to the day change until its hide (OnLeave), not the first one only.
+  TimeEventManager::OnDailyChange.remove(this, &StageTowerPopup::HandlerDailyChange);
+  TimeEventManager::OnDailyChange.add(this, &StageTowerPopup::HandlerDailyChange);
   m_curStageTower = CurrentFloorRow();
   InitMaxFloor();
   InitStageInfo();
@@ -408,8 +411,6 @@ void StageTowerPopup::OnStart() {
       if (StageTowerPopup* popup = self.get()) popup->HandlerTowerFloor(index, row);
     };
   }
-  TimeEventManager::OnDailyChange.remove(this, &StageTowerPopup::HandlerDailyChange);
-  TimeEventManager::OnDailyChange.add(this, &StageTowerPopup::HandlerDailyChange);
   HandlerDailyChange();
 }
 

@@ -7,6 +7,7 @@
 #include "content/worldboss/WorldBossManager.h"
 #include "engine/base/format.h"
 #include "screens/battle/hud/PausePopup.h"
+#include "screens/worldboss/WorldBossPopup.h"
 
 bool ResultPopup_WorldBoss::IsWin() { return WorldBossManager::Instance()->GetClear(); }
 
@@ -74,6 +75,13 @@ void ResultPopup_WorldBoss::InitializeWinReplay() {
   ShowOutcome(true);
   HideRewards();
   if (ItemRewardGroup* second = m_exchagneItemGroup.get()) second->object().set_active(false);
+}
+
+void ResultPopup_WorldBoss::OnRetry() {
+  // A plain retry would start from the damage before this fight: the boss would get back the HP
+  // this fight took.
+  if (!WorldBossPopup::CanEnterBattle()) return;
+  WorldBossPopup::EnterBattle();
 }
 
 void ResultPopup_WorldBoss::OnShowGraph() {

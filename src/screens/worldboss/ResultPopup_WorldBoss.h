@@ -33,7 +33,10 @@ class ResultPopup_WorldBoss : public ResultPopupBase {
   void InitializeWin(RewardBag reward) override;
   void InitializeWinReplay() override;
   void InitializeLose() override { InitializeWinReplay(); }
-  void OnRetry() override { Retry(); }
+  // The next fight starts from the boss's damage as the finish reply left it, as the boss
+  // screen's battle button starts it; without a try left or with the boss cleared it is refused,
+  // as that button is.
+  void OnRetry() override;
   void OnNext() override {
     OnExit();
     PlaySound(ButtonSound::Btn_Normal);

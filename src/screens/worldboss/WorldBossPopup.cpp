@@ -191,8 +191,7 @@ void WorldBossPopup::InitPopup() {
   }
   PopupTemplates::PlayUiSound(ButtonSound::Effect_Popup_Open);
   if (HeroManageTooltip* tooltip = m_tooltip.get()) tooltip->Off();
-  if (engine::ui::Button* button = m_battleButton.get())
-    button->interactable = BossScreenTries() >= 1 && !boss.GetClear();
+  if (engine::ui::Button* button = m_battleButton.get()) button->interactable = CanEnterBattle();
   if (WorldBossUICharacter* figure = m_worldBossCharacter.get()) {
     figure->SetBoss();
     figure->SetFreeze(false);
@@ -244,6 +243,14 @@ void WorldBossPopup::OnClickMission() {
 
 void WorldBossPopup::OnClickBattle() {
   PopupTemplates::PlayUiSound(ButtonSound::Effect_Battle_Start);
+  EnterBattle();
+}
+
+bool WorldBossPopup::CanEnterBattle() {
+  return BossScreenTries() >= 1 && !BossOfScreen().GetClear();
+}
+
+void WorldBossPopup::EnterBattle() {
   InGameController::Instance()->WorldCheatBattle = false;
   const WorldBossManager& boss = BossOfScreen();
   BattleStageManager::Instance()->GoToBattleSceneForWorldBoss(

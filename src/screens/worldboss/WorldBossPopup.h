@@ -91,6 +91,10 @@ class WorldBossPopup : public PopupBase {
   void OnClickHelp();
   void OnClickMission();
   void OnClickBattle();
+  // Whether today's boss can be fought: a try is left and the boss is not cleared.
+  static bool CanEnterBattle();
+  // The fight with today's boss, from the damage the boss's record holds (the server's total).
+  static void EnterBattle();
   void SetReddot(bool enable);
 
   // The windows, and the manager's hooks that open the boss screen and the mission popup.

@@ -210,6 +210,7 @@ void GuiManager::Hide(std::string _guiTypeName) {
 }
 
 void GuiManager::HideGuiBaseAll(bool _bDestroy) {
+  m_loadingShowings = 0;  // the indicator goes with the rest; later ends find nothing counted
   size_t count = _showGuiStringList.size();
   for (size_t i = 0; i < count && !_showGuiStringList.empty(); ++i) Hide(_showGuiStringList.front());
   if (_bDestroy) {
@@ -285,6 +286,15 @@ void GuiManager::ShowToastMessage(std::string _str, float _duration, engine::Vec
 }
 
 void GuiManager::ShowLoading(bool _isShow, bool _isView) {
+  // Every request shows and ends the one indicator: counted, the first of two to end leaves
+  // the cover over the other, whose button would otherwise take a second press. An end with
+  // nothing counted (after the windows were hidden) changes nothing more.
+  if (_isShow) {
+    ++m_loadingShowings;
+  } else if (m_loadingShowings > 0) {
+    --m_loadingShowings;
+  }
+  if (!_isShow && m_loadingShowings > 0 && !IgnoreLoadingPopup) return;
   if (!_isShow || IgnoreLoadingPopup) {
     Show<LoadingPopup>(ELayerType::MostFront, false, std::nullopt);
     return;

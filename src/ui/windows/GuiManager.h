@@ -110,6 +110,8 @@ class GuiManager : public Singleton::Component::SingletonComponent<GuiManager> {
   void ShowToastMessage(std::string _str, float _duration, std::vector<std::string> _params);
   void ShowToastMessage(std::string _str, float _duration, engine::Vec3 _addPosition,
                         std::vector<std::string> _params);
+  // Shows the loading indicator (isView: visible after half a second of real time) or ends one
+  // showing; the showings are counted and the indicator lifts at the last end.
   void ShowLoading(bool _isShow, bool _isView);
   static void ShowQuitGame(std::vector<std::string> _params);
   void ShowExitMessageBox();
@@ -156,4 +158,6 @@ class GuiManager : public Singleton::Component::SingletonComponent<GuiManager> {
   std::map<std::string, engine::Ref<GuiBase>> _showGuiEntityList;
   std::map<std::string, engine::Ref<GuiBase>> _hideGuiEntityList;
   std::vector<std::string> _showGuiStringList;
+  // The loading indicator's showings not yet ended: it lifts at the last end (ShowLoading).
+  int32_t m_loadingShowings = 0;
 };

@@ -89,8 +89,8 @@ class SceneChangeTest : public testsupport::SingletonWorld {
     s.SendEnterQuest = [this](SceneChangeServices::Reply r, SceneChangeServices::Failure f) {
       Request("EnterQuest", std::move(r), std::move(f));
     };
-    s.SendMazeEnter = [this](SceneChangeServices::Reply r) {
-      Request("MazeEnter", std::move(r), nullptr);
+    s.SendMazeEnter = [this](SceneChangeServices::Reply r, SceneChangeServices::Failure f) {
+      Request("MazeEnter", std::move(r), std::move(f));
     };
     s.CrashLog = [this](const std::string& t) { crash.push_back(t); };
     s.StartBattleSceneLocalScripts = [this] { ++localRestarts; };
@@ -363,6 +363,23 @@ TEST_F(SceneChangeTest, MainToMazeWaitsForTheEntryReply) {
   pending[0]();
   ASSERT_TRUE(RunToEnd());
   EXPECT_EQ(built["Maze"], 1);
+}
+
+// A refused labyrinth entry ends the load in the box of its failure, as a refused account
+// refresh does, instead of leaving the client behind its loading page.
+TEST_F(SceneChangeTest, ARefusedLabyrinthEntryEndsTheLoadInItsBoxAndLoadsNoScene) {
+  GameSceneManager::SetSceneName("Main");
+  refused["MazeEnter"] = engine::to_underlying(ZKShare::Define::ErrorCode::NOT_ENOUGH_GOLD);
+  GameSceneManager::GotoMazeScene();
+  Tick(60);
+  EXPECT_EQ(requests, Log{"MazeEnter"});
+  const auto boxes = ui_->Of(RecordingNetworkUi::Kind::MessageBox);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].params, (std::vector<std::string>{"ui_localize_server_error_title",
+                                                       "ui_localize_common_http_error"}));
+  EXPECT_EQ(built["Maze"], 0);
+  EXPECT_TRUE(ui_->CloseMessageBox());
+  EXPECT_EQ(restarts, 1);
 }
 
 // ---- The reopen handler of every game mode ----

@@ -56,6 +56,16 @@ class Pressable : public Component,
   void on_pointer_click(Vec2) override { log->push_back("plain.click"); }
 };
 
+// Destroys its object on the frame after the press: a popup closing under a held finger.
+class DestroyedWhenPressed : public Component, public PointerDownHandler {
+ public:
+  bool pressed = false;
+  void on_pointer_down(Vec2) override { pressed = true; }
+  void on_update() override {
+    if (pressed) engine::destroy(&object());
+  }
+};
+
 class EventSystemTest : public engine::testing::Harness {
  protected:
   void TearDown() override {
@@ -247,6 +257,12 @@ TEST_F(EventSystemTest, TheDriverHoldsForGameTimeAndDragsOneMovePerFrame) {
   button->set_active(false);
   EXPECT_FALSE(driver::hold(button, 0.1));
   EXPECT_FALSE(driver::drag(button, {30, 0}));
+}
+
+TEST_F(EventSystemTest, AHoldWhoseTargetIsDestroyedMeanwhileAnswersFalseAndLetsGo) {
+  button->add_component<DestroyedWhenPressed>();
+  EXPECT_FALSE(driver::hold(button, 0.2));
+  EXPECT_FALSE(pointer_held());  // let go all the same
 }
 
 }  // namespace

@@ -16,6 +16,9 @@
 #include "core/TimeManager.h"
 #include "engine/ui/driver.h"
 #include "engine/ui/input.h"
+#include "battle/setup/BattleStageManager.h"
+#include "screens/battle/results/ResultPopupTemplates.h"
+#include "screens/battle/results/ResultPopups.h"
 #include "screens/campaign/CampainMainWindow.h"
 #include "screens/campaign/StageInformationPopup.h"
 #include "screens/lobby/MainUserWindow.h"
@@ -51,17 +54,16 @@ std::shared_ptr<const engine::anim::SkeletonData> StageData() {
   return d;
 }
 
-// Chapter 1: stage 1 (a battle without enemies, won in its first step) shows its popup; stages 2
-// and 3 follow. Its map has three points.
+// Chapter 1: stage 1 (a battle without enemies, won in its first step) shows its popup; stage 2
+// (the five monsters) and 3 follow. Its map has three points.
 class CampaignRoad : public ::testing::Test {
  protected:
   void SetUp() override {
     auto group = battlesample::MakeGroup();
-    const int32_t battles[] = {battlesample::kEmptyStage, battlesample::kStage,
-                               battlesample::kStage};
+    const int32_t battles[] = {battlesample::kEmptyStage, battlesample::kStage, 1003};
     for (int32_t s = 1; s <= 3; ++s) {
       auto row = registrytest::AddRow(group->StageTable);
-      row->Index = s == 1 ? battles[0] : 1000 + s;
+      row->Index = battles[s - 1];
       row->ChapterID = 1;
       row->StageID = s;
       row->MappiontName = "1-" + std::to_string(s);
@@ -69,6 +71,7 @@ class CampaignRoad : public ::testing::Test {
       row->InfoView = s == 1;
     }
     ASSERT_TRUE(TableManager::Init(group).ok());
+    ResultPopupTemplates::Register();
     MainUserWindow::Register();
     StageInformationPopup::Register();
     CampainMainWindow::Register();
@@ -83,14 +86,21 @@ class CampaignRoad : public ::testing::Test {
     CampainMainWindow::PushDirecting = nullptr;
     MainUserWindow::OpenedLog.clear();
   }
+  // The battle of stage 1-1 with the sample heroes, won in its first step; the finish reply moves
+  // the progress on to 1-2 and sets the gold to 900.
+  static headless::BattleOptions WonStageOne() {
+    headless::BattleOptions o;
+    o.seed = 5;
+    o.allies.assign(std::begin(battlesample::kHeroes), std::end(battlesample::kHeroes));
+    o.campaignStage = battlesample::kEmptyStage;
+    o.finishBody =
+        R"({"result":0,"campaign":"1-2","currency":{"gold":900},"gain":{"userexp":0}})";
+    return o;
+  }
 };
 
 TEST_F(CampaignRoad, TheBattleButtonToAWonStageAndBackToTheMovedMarker) {
-  headless::BattleOptions o;
-  o.seed = 5;
-  o.allies.assign(std::begin(battlesample::kHeroes), std::end(battlesample::kHeroes));
-  o.campaignStage = battlesample::kEmptyStage;
-  o.finishBody = R"({"result":0,"campaign":"1-2","currency":{"gold":900},"gain":{"userexp":0}})";
+  headless::BattleOptions o = WonStageOne();
   // The lobby at the campaign, the progress on 1-1: the battle button opens the stage's popup,
   // whose start enters its battle.
   bool popupShown = false;
@@ -169,6 +179,48 @@ TEST_F(CampaignRoad, TheBattleButtonToAWonStageAndBackToTheMovedMarker) {
   EXPECT_TRUE(clearPlayed);
   EXPECT_TRUE(pointOneCleared);
   EXPECT_EQ(marker, 2);
+}
+
+// Campaign/Begin names no stage: after the win of 1-1 the server begins 1-2. The result's retry
+// sets up 1-2, its row and its five monsters, and begins it, so the fight is the stage credited.
+TEST_F(CampaignRoad, ARetryAfterAWinBeginsTheNextStageWithItsEnemies) {
+  headless::BattleOptions o = WonStageOne();
+  o.enterCampaign = [] {
+    AccountManager::Instance()->UpdateCampaign(0, "1-1");
+    AccountManager::Instance()->UpdateChapter(0, 1);
+    StageManager::Instance()->m_eCurrentDifficult = StageDifficult::Normal;
+    engine::ui::InputSim::reset();
+    testsupport::PrepareUiSounds();
+    BattleStageManager::Instance()->GoToBattleSceneForStage(Battle::GameModeType::CAMPAIN,
+                                                            battlesample::kEmptyStage);
+  };
+  o.showResult = [](const std::string& popup, const std::string& operation,
+                    const BattleResultServices::FinishReply* reply) {
+    ResultPopupTemplates::Show(popup, operation, reply);
+  };
+  int32_t retried = 0;
+  size_t enemies = 0;
+  o.afterResult = [&](const std::function<void()>& tick) {
+    tick();
+    auto* result = GuiManager::Instance()->Find<ResultPopup_Campaign>();
+    ASSERT_NE(result, nullptr);
+    result->OnRetry();
+    for (int i = 0; i < 10; ++i) tick();  // the battle scene
+    BattleStageManager& stage = *BattleStageManager::Instance();
+    stage.StartBattleFromBattleScene();  // the troop popup's start
+    for (int i = 0; i < 10; ++i) tick();
+    retried = stage.CurrentStageData ? stage.CurrentStageData->Index : 0;
+    if (stage.CurrentSpawnInfo_Enemy) {
+      for (const auto& e : *stage.CurrentSpawnInfo_Enemy) enemies += e != nullptr;
+    }
+  };
+
+  headless::HeadlessBattle battle;
+  const headless::BattleOutcome out = battle.Run(o);
+  ASSERT_TRUE(out.win);
+  EXPECT_EQ(retried, battlesample::kStage);
+  EXPECT_EQ(enemies, 5u);
+  EXPECT_EQ(out.RequestsTo("/Campaign/Begin").size(), 2u);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "account/AccountManager.h"
+#include "content/mail/MailManager.h"
 #include "content/RequestFixture.h"
 #include "core/TimeManager.h"
 #include "engine/ui/driver.h"
@@ -29,6 +30,8 @@
 #include "tables/TableManager.h"
 #include "tables/rewards/RewardEnvironment.h"
 #include "tables/rows/ClientConfigTables.h"
+#include "ui/popups/LoadingPopup.h"
+#include "ui/popups/PopupTemplates.h"
 #include "ui/helpers/MainMenuType.h"
 #include "ui/service/ConsoleCheatManager.h"
 #include "ui/service/RedDotBase.h"
@@ -368,6 +371,29 @@ TEST_F(MailScreenTest, TakeAllAndRemoveAllChangeExactlyTheMailsTheirRepliesName)
   EXPECT_FALSE(Usable("Left"));  // no taken mail is left
   const auto heard = testsupport::HeardClips();
   EXPECT_NE(std::ranges::find(heard, "Effect_Clear"), heard.end());
+}
+
+// A background request (here a refetch of the box) that ends while "take all" still waits
+// leaves the screen covered: a second press reaches no button, and the server hears one take.
+TEST_F(MailScreenTest, ABackgroundRequestEndingFirstLeavesTakeAllCoveredUntilItsReply) {
+  PopupTemplates::RegisterCommonPopups();
+  NetworkManager::SetUi(std::make_shared<GuiNetworkUi>());
+  MailPopup* popup = Open({Mail(2, 9, false, true)});
+  ASSERT_NE(popup, nullptr);
+  game_.answer(Area::Mail, Action::TakeAll,
+               gametest::Reply(200, "{\"result\":0,\"table\":\"" + std::string(contenttest::kDigest) +
+                                        "\",\"mailids\":[2],\"gain\":{\"currency\":{\"gold\":10}}}")
+                   .after(0.5));
+  ASSERT_TRUE(drv::click(std::string(kFrame) + "Right"));
+  MailManager::Instance()->Send_SearchMail(nullptr);  // answered at once
+  ASSERT_TRUE(Pump([&] { return net().HttpClient().pending() == 1 && Requests("/Mail/Inbox") == 2; }));
+  tick(2);
+  drv::click(std::string(kFrame) + "Right");
+  Done();
+  tick(2);
+  EXPECT_EQ(Requests("/Mail/TakeAll"), 1);
+  EXPECT_FALSE(GuiManager::Instance()->IsShowExistGUI<LoadingPopup>());  // lifted at the last end
+  NetworkManager::SetUi(ui_);
 }
 
 TEST_F(MailScreenTest, AFailedTakeLeavesTheMailUntakenAndOpensNoPopup) {

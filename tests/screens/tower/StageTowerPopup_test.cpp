@@ -312,6 +312,21 @@ TEST_F(TowerFloorTest, ADailyResetThatClosesTheTowerLeavesForTheList) {
   EXPECT_NE(GuiManager::Instance()->Find<StageTowerListPopup>(), nullptr);
 }
 
+// The screen listens to the day change on every showing, not on its first frame only.
+TEST_F(TowerFloorTest, ADailyResetClosesTheTowerOnTheScreensSecondShowingToo) {
+  Tables(50, 50);
+  Floors(1, 3);
+  TowerHooks::IsUnlockContent = [](ContentType t) { return t == ContentType::FactionTower; };
+  StagetowerManager::Instance()->SetFactionType(1);
+  ASSERT_NE(Open(), nullptr);
+  GuiManager::Instance()->Hide<StageTowerPopup>();
+  world().tick();
+  ASSERT_NE(Open(), nullptr);
+  TimeManager::Instance()->SetBaseTime(*engine::DateTime::parse("2024-03-05T12:00:00"));  // Tuesday
+  TimeEventManager::OnDailyChange.raise();
+  EXPECT_EQ(MessageText(), "ERROR_TOO_LONGTIME");
+}
+
 TEST_F(TowerFloorTest, AWonFloorPlaysItsClearOpensTheNextGateAndScrollsUp) {
   Tables(50, 50);
   Floors(6, 1);

@@ -167,13 +167,45 @@ TEST_F(CommonPopupsTest, LoadingIndicatorTurnsOpaqueAfterHalfASecondOfRealTime) 
   gui->ShowLoading(true, false);
   world().run_seconds(1.0);
   EXPECT_EQ(alpha(), 0.0f);
-  // No count: one hide ends it while another request would still wait.
+}
+
+// Requests overlap: a background one (a timer's, a refetch) that ends first must not uncover a
+// screen whose own request still waits, or its button takes a second press.
+TEST_F(CommonPopupsTest, TheLoadingCoverCountsItsShowingsAndLiftsAtTheLastEnd) {
+  struct Case {
+    const char* name;
+    std::vector<bool> calls;  // ShowLoading(true) or (false), in order
+    bool shown;
+  };
+  const Case cases[] = {
+      {"one showing ended", {true, false}, false},
+      {"two showings, the first to end leaves the cover", {true, true, false}, true},
+      {"two showings, both ended", {true, true, false, false}, false},
+      {"an end of nothing counts for nothing", {false, true}, true},
+      {"ends past the count lift it once", {true, false, false, true, true, false}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (bool show : c.calls) gui->ShowLoading(show, true);
+    EXPECT_EQ(gui->IsShowExistGUI<LoadingPopup>(), c.shown);
+    gui->HideGuiBaseAll(false);  // the next case starts from no cover
+  }
+  // Hiding every window takes the cover and its count: a later end is no one's.
+  gui->ShowLoading(true, true);
+  gui->HideGuiBaseAll(false);
   gui->ShowLoading(true, true);
   gui->ShowLoading(false, true);
   EXPECT_FALSE(gui->IsShowExistGUI<LoadingPopup>());
+  // Ignored, a showing only hides, and still counts so that its end takes no other's.
+  gui->ShowLoading(true, true);
   gui->IgnoreLoadingPopup = true;
   gui->ShowLoading(true, true);
   EXPECT_FALSE(gui->IsShowExistGUI<LoadingPopup>());
+  gui->IgnoreLoadingPopup = false;
+  gui->ShowLoading(false, true);
+  gui->ShowLoading(true, true);
+  gui->ShowLoading(false, true);
+  EXPECT_TRUE(gui->IsShowExistGUI<LoadingPopup>());  // the first showing waits still
 }
 
 TEST_F(CommonPopupsTest, TheNetworkClientsBoxesRunOnTheWindowManager) {

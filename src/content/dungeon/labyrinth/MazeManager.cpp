@@ -46,7 +46,7 @@ MazeUi* MazeManager::Ui() { return g_ui.get(); }
 
 // ---- Entry ----
 
-void MazeManager::Send_RequestMazeEnter(std::function<void()> callBack) {
+void MazeManager::Send_RequestMazeEnter(std::function<void()> callBack, FinishFailed failed) {
   m_isExpireMaze = false;
   BindHeroManagePopupEvent();
   Net().Send_MazeEnter(true, Proto::ReqMazeEnter(Account().UserToken()),
@@ -81,6 +81,13 @@ void MazeManager::Send_RequestMazeEnter(std::function<void()> callBack) {
                          Call(callBack);
                          SetFinishPassPoints();
                          if (res->firstenter) LogLabyrinth(m_mazeStep, true);
+                       },
+                       [failed = std::move(failed)](int32_t code) {
+                         if (failed) {
+                           failed(code);
+                         } else {
+                           NetworkManager::ToFiliterOutErrorCode(code);
+                         }
                        });
 }
 

@@ -110,8 +110,10 @@ class MazeManager : public Singleton::Component::SingletonComponent<MazeManager>
   // ---- Requests ----
   using FinishFailed = std::function<void(int32_t code)>;
   // Maze/Enter: the floor, the pending square, the dice, the party and its conditions; then the
-  // course, the callback, the floor boss's pass points and the floor-start log.
-  void Send_RequestMazeEnter(std::function<void()> callBack);
+  // course, the callback, the floor boss's pass points and the floor-start log. A refused entry
+  // changes nothing and hands its code to `failed` (the load waiting for it ends in its box), or,
+  // without one, to the error filter.
+  void Send_RequestMazeEnter(std::function<void()> callBack, FinishFailed failed = nullptr);
   // Maze/Roll: the dice to hold; the callback gets the first value (0 without values). A failed
   // roll hands its code to the error filter and to `failed`, so the board does not stay busy.
   void Send_DiceRoll(std::function<void(int32_t)> callBack, FinishFailed failed = nullptr);

@@ -133,11 +133,10 @@ void ResultPopupBase::ShowReplayWin(GameModeType mode) {
   InitializeQuestGrid(mode, false);
 }
 
-void ResultPopupBase::Retry() { BattleStageManager::Instance()->StartRetryCurrentStage(); }
+bool ResultPopupBase::Retry() { return BattleStageManager::Instance()->StartRetryFromResult(); }
 
 void ResultPopupBase::RetryWithClick() {
-  Retry();
-  PlaySound(ButtonSound::Btn_Normal);
+  if (Retry()) PlaySound(ButtonSound::Btn_Normal);
 }
 
 void ResultPopupBase::ExitToMainScene() {

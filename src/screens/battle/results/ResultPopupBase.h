@@ -91,8 +91,10 @@ class ResultPopupBase : public GuiBase {
   void ShowLiveWin(const RewardBag& reward);
   // The common win frame, the rewards hidden and the quest grid of the mode without refresh.
   void ShowReplayWin(Battle::GameModeType mode);
-  // The battle starts again (with the click sound).
-  static void Retry();
+  // The battle starts again (with the click sound), or, after a win that moved the campaign or
+  // tower progress on, the stage the server begins next; false (nothing starts, no sound) when
+  // there is none to enter.
+  static bool Retry();
   static void RetryWithClick();
   // Hides the window unless a load runs; false (nothing done) while one runs.
   bool CloseUnlessLoading();

@@ -13,6 +13,7 @@
 #include "engine/core/scene_object.h"
 #include "engine/core/world.h"
 #include "model/ContentType.h"
+#include "net/NetworkManager.h"
 #include "screens/heroes/ui/HeroLevelPopups.h"
 #include "screens/heroes/ui/HeroManagePopup.h"
 #include "screens/lobby/LobbyHubWindows.h"
@@ -181,7 +182,12 @@ void HeroLevelUpButton::on_enable() {
 void HeroLevelUpButton::on_disable() {
   OnOutputCallbackEvent.remove(this, &HeroLevelUpButton::HandlerTierUpResult);
   iePressSequence.stop();
+  // Hiding (the popup closing mid-hold) ends a hold as a release does: its levels were raised and
+  // paid for on the roster and wallet already, so they are sent, and given back if refused. A
+  // press that raised nothing is no tap. At the application's quit nothing is sent any more.
+  if (bIsPress && nLevelCount >= 1 && !NetworkManager::IsQuitting()) SendHold();
   bIsPress = false;
+  nLevelCount = 0;
 }
 
 void HeroLevelUpButton::on_destroy() {

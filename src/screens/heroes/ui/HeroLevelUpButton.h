@@ -1,9 +1,9 @@
 #pragma once
 // The level-up row of the hero popup in management mode: the level-up button (a tap levels once;
 // a hold raises the level locally every 0.1 s of real time after 0.5 s, takes the price off the
-// cached currency at once and sends one request with the count on release), the cost of the next
-// level, the equip-all and unequip-all buttons with the smart-equip red dot, and the shortcut
-// that offers raising the hero several tier steps at once.
+// cached currency at once and sends one request with the count on release, or when the button
+// hides mid-hold), the cost of the next level, the equip-all and unequip-all buttons with the
+// smart-equip red dot, and the shortcut that offers raising the hero several tier steps at once.
 
 #include <array>
 #include <cstdint>

@@ -9,9 +9,11 @@
 #include "engine/assets/templates.h"
 #include "engine/base/log.h"
 #include "engine/core/world.h"
+#include "engine/media/particles.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/text.h"
 #include "screens/battle/hud/BattleMainWindow.h"
+#include "screens/battle/world/UnitStatusBar.h"
 #include "screens/campaign/WorldmapPopup.h"
 #include "screens/quest/ContentUnlockMessagePopup.h"
 #include "screens/quest/tutorial/TutorialDialog.h"
@@ -19,6 +21,7 @@
 #include "screens/quest/tutorial/TutorialWindow.h"
 #include "ui/popups/PopupTemplates.h"
 #include "ui/widgets/CustomButton.h"
+#include "ui/widgets/LocalizeString.h"
 #include "ui/windows/GuiManager.h"
 
 namespace {
@@ -161,8 +164,67 @@ void CopyImage(const engine::ui::Image& from, engine::ui::Image& to) {
   to.fill_amount = from.fill_amount;
 }
 
+// A label's copy shows the same text in the same style; its binding keeps the key and its
+// parameters and takes the copy's own text (the same object's, as a label's binding does).
+void CopyText(const engine::ui::Text& from, engine::ui::Text& to) {
+  CopyGraphic(from, to);
+  to.set_text(from.text());
+  to.set_font_size(from.font_size());
+  to.font = from.font;
+  to.style = from.style;
+  to.alignment = from.alignment;
+  to.line_spacing = from.line_spacing;
+  to.rich_text = from.rich_text;
+  to.wrap = from.wrap;
+}
+void CopyLabel(const LocalizeString& from, LocalizeString& to) {
+  to.fontSymbolType = from.fontSymbolType;
+  to.key = from.key;
+  to.paramList = from.paramList;
+  to.isReceiveChangeLocalizeEvent = from.isReceiveChangeLocalizeEvent;
+  to.isRefreshPreferredWidth = from.isRefreshPreferredWidth;
+  to.isRefreshPreferredHeight = from.isRefreshPreferredHeight;
+}
+// A status slot's copy and its bar's keep the shown state; the unit stays linked to the slot
+// copied from (the copy only forwards its tap to it).
+void CopyStatusSlotBar(const UnitStatusSlotBar& from, UnitStatusSlotBar& to) {
+  to.m_Enemy = from.m_Enemy;
+  to.m_fHealth = from.m_fHealth;
+  to.m_fMaxHealth = from.m_fMaxHealth;
+  to.m_fPrevHealth = from.m_fPrevHealth;
+  to.HealthRatio = from.HealthRatio;
+  to.HealthDecreaseRatio = from.HealthDecreaseRatio;
+  to.SteminaRatio = from.SteminaRatio;
+  to.ShieldRatio = from.ShieldRatio;
+  to.IsHPSliderEnabled = from.IsHPSliderEnabled;
+  to.IsMPSliderEnabled = from.IsMPSliderEnabled;
+  to.IsShieldShown = from.IsShieldShown;
+  to.IsGray = from.IsGray;
+}
+void CopyStatusSlot(const UnitBattleStatusSlot& from, UnitBattleStatusSlot& to) {
+  to.IsStatusSlotBarActive = from.IsStatusSlotBarActive;
+  to.IsGray = from.IsGray;
+  to.m_bSkillEnable = from.m_bSkillEnable;
+  to.m_BaseInfo = from.m_BaseInfo;
+}
+
+// A particle system's copy keeps its settings and starts stopped.
+void CopyParticles(const engine::ParticleSystem& from, engine::ParticleSystem& to) {
+  to.duration = from.duration;
+  to.looping = from.looping;
+  to.start_delay = from.start_delay;
+  to.max_lifetime = from.max_lifetime;
+  to.simulation_speed = from.simulation_speed;
+  to.use_unscaled_time = from.use_unscaled_time;
+}
+
 void RegisterHighlightCopiers() {
   engine::ComponentCopiers::add<engine::ui::Image>(CopyImage);
+  engine::ComponentCopiers::add<engine::ui::Text>(CopyText);
+  engine::ComponentCopiers::add<LocalizeString>(CopyLabel);
+  engine::ComponentCopiers::add<UnitStatusSlotBar>(CopyStatusSlotBar);
+  engine::ComponentCopiers::add<UnitBattleStatusSlot>(CopyStatusSlot);
+  engine::ComponentCopiers::add<engine::ParticleSystem>(CopyParticles);
   engine::ComponentCopiers::add<AtlasImage>();
   engine::ComponentCopiers::add<engine::ui::Button>(
       [](const engine::ui::Button& from, engine::ui::Button& to) {

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "account/AccountManager.h"
 #include "battle/InGameController.h"
 #include "battle/RecordingBattleResultServices.h"
 #include "content/campaign/StageManager.h"
@@ -20,6 +21,7 @@
 #include "content/pveranking/PveRankingManager.h"
 #include "content/quest/QuestManager.h"
 #include "content/shop/CashShopManager.h"
+#include "content/tower/StagetowerManager.h"
 #include "content/worldboss/WorldBossManager.h"
 #include "core/TimeManager.h"
 #include "engine/base/log.h"
@@ -46,6 +48,7 @@
 #include "tables/rows/DungeonTables.h"
 #include "tables/rows/QuestTables.h"
 #include "tables/rows/StageTables.h"
+#include "tables/rows/TowerTables.h"
 #include "ui/windows/GuiManager.h"
 
 namespace {
@@ -795,6 +798,92 @@ TEST_F(ResultPopupTest,
   EXPECT_EQ(asked, Strings{"battle"});
 }
 
+// The campaign's and the towers' begin requests name no stage: the server begins the progress's
+// stage or floor. After a win that moved the progress on, the retry sets that one up, with its
+// row; with none to enter it starts nothing; after a loss it fights the same stage again.
+TEST_F(ResultPopupTest, ARetrySetsUpTheStageOrFloorTheServerBeginsNext) {
+  auto group = registrytest::MakeMinimalGroup();
+  for (int32_t stage = 1; stage <= 2; ++stage) {
+    auto row = registrytest::AddRow(group->StageTable);
+    row->ChapterID = 1, row->StageID = stage, row->Index = 900 + stage, row->Type = "NORMAL";
+    row->MappiontName = "1-" + std::to_string(stage);
+  }
+  // The general tower and the fire tower (three floors a day), floors 1 and 2 open.
+  group->TowerTable = std::make_shared<TableData::TowerTable>();
+  auto general = registrytest::AddRow(group->TowerTable);
+  general->TowerId = "NORMALTOWER", general->EnterDay = "ALL";
+  auto fire = registrytest::AddRow(group->TowerTable);
+  fire->TowerId = "FIRETOWER", fire->EnterDay = "ALL", fire->UseFaction = 1;
+  fire->DailyChallengeFloor = 3;
+  group->TowerNormalTable = std::make_shared<TableData::TowerNormalTable>();
+  group->TowerFireTable = std::make_shared<TableData::TowerFireTable>();
+  for (int32_t floor = 1; floor <= 3; ++floor) {
+    auto row = registrytest::AddRow(group->TowerNormalTable);
+    row->FloorID = floor, row->BattleID = 1000 + floor, row->Enable = floor <= 2;
+    auto fireRow = registrytest::AddRow(group->TowerFireTable);
+    fireRow->FloorID = floor, fireRow->BattleID = 2000 + floor, fireRow->Enable = floor <= 2;
+  }
+  for (int32_t battle : {901, 902, 1001, 1002, 1003, 2001, 2002}) {
+    auto row = registrytest::AddRow(group->BattleCampaignTable);
+    row->Index = battle, row->BattleType = "NORMAL";
+  }
+  ASSERT_TRUE(TableManager::Init(group).ok());
+  StageManager::Instance()->m_eCurrentDifficult = StageDifficult::Normal;
+
+  struct Case {
+    const char* name;
+    const char* popup;
+    GameModeType mode;
+    bool win;
+    int32_t fought;         // the battle just fought
+    const char* campaign;   // the progress after it (campaign)
+    int32_t faction;        // the tower (tower)
+    int32_t floor, tries;   // its floor after the fight and the day's challenges
+    int32_t retried;        // the battle set up by the retry; 0: none starts
+  };
+  const Case cases[] = {
+      {"a won stage: the next", "ResultPopup_Campaign", GameModeType::CAMPAIN, true, 901, "1-2", 0,
+       1, 0, 902},
+      {"a lost stage: the same", "ResultPopup_Campaign", GameModeType::CAMPAIN, false, 901, "1-1",
+       0, 1, 0, 901},
+      {"the chapter's last stage won: none", "ResultPopup_Campaign", GameModeType::CAMPAIN, true,
+       902, "2-1", 0, 1, 0, 0},
+      {"a won floor: the next", "ResultPopup_Tower", GameModeType::TOWER, true, 1001, "1-1", 0, 2,
+       0, 1002},
+      {"a lost floor: the same", "ResultPopup_Tower", GameModeType::TOWER, false, 1001, "1-1", 0, 1,
+       0, 1001},
+      {"the last open floor won: none", "ResultPopup_Tower", GameModeType::TOWER, true, 1002, "1-1",
+       0, 3, 0, 0},
+      {"a won faction floor: the next", "ResultPopup_Tower", GameModeType::TOWER_FACTION, true,
+       2001, "1-1", 1, 2, 1, 2002},
+      {"a won faction floor at the daily limit: none", "ResultPopup_Tower",
+       GameModeType::TOWER_FACTION, true, 2001, "1-1", 1, 2, 3, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    AccountManager* account = AccountManager::Instance();
+    account->UpdateCampaign(0, c.campaign);
+    account->UpdateChapter(0, 1);
+    account->UpdateTowerFloor(c.faction, c.floor);
+    StagetowerManager::Instance()->SetFactionType(c.faction);
+    StagetowerManager::Instance()->m_challengeCountDic[c.faction] = c.tries;
+    BattleStageManager& battles = *BattleStageManager::Instance();
+    battles.CurrentStageData = TableManager::GetStageBattle(c.fought);
+    battles.CurrentBattleState = Battle::BattleStateType::NORMAL;
+    const FinishReply reply = CampaignWin();
+    Open(c.popup, c.win ? "InitializeWin" : "InitializeLose", c.mode, c.win ? &reply : nullptr);
+    asked.clear();
+    EXPECT_TRUE(drv::click(Path(c.popup, "Retry")));
+    EXPECT_EQ(asked, c.retried ? Strings{"battle"} : Strings{});
+    ASSERT_NE(battles.CurrentStageData, nullptr);
+    EXPECT_EQ(battles.CurrentStageData->Index, c.retried ? c.retried : c.fought);
+    EXPECT_EQ(battles.CurrentGameMode, c.mode);
+    Close();
+  }
+  StagetowerManager::Instance()->m_challengeCountDic.clear();
+  StagetowerManager::Instance()->SetFactionType(0);
+}
+
 // ---- The win celebration ------------------------------------------------------------------------
 
 TEST_F(ResultPopupTest, TheBannerShowsAfterTheDelayOnceAndAgainFromTheLastCall) {
@@ -905,6 +994,34 @@ TEST_F(WorldBossResultTest, ClearedOrNotTheHpLeftAndTheRewardsFollowTheRecord) {
     if (c.second) {
       EXPECT_EQ(Gold(Group("ExchangeRewards")), c.secondGold);
     }
+    Close();
+  }
+}
+
+// The retry fights on from the damage the finish reply left, as the boss screen's button does,
+// and is refused as that button is: without a try left or with the boss cleared.
+TEST_F(WorldBossResultTest, ARetryStartsFromTheRecordsDamageAndNeedsATryAndAnUnclearedBoss) {
+  struct Case {
+    const char* name;
+    bool clear;
+    int32_t count;
+    bool starts;
+  };
+  const Case cases[] = {
+      {"a try left", false, 1, true},
+      {"no try left", false, 0, false},
+      {"cleared", true, 2, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Record(c.clear, 5100, c.count);
+    BattleStageManager::Instance()->WorldBoss_PrevRecieveDamage = 100;  // before this fight
+    const FinishReply reply = ReplyOf<ZKShare::Define::SProperty>(Bag(5));
+    Open("ResultPopup_WorldBoss", "InitializeWin", GameModeType::WORLDBOSS, &reply);
+    asked.clear();
+    EXPECT_TRUE(drv::click(Path("ResultPopup_WorldBoss", "Retry")));
+    EXPECT_EQ(asked, c.starts ? Strings{"battle"} : Strings{});
+    EXPECT_EQ(BattleStageManager::Instance()->WorldBoss_PrevRecieveDamage, c.starts ? 5100 : 100);
     Close();
   }
 }

@@ -80,6 +80,46 @@ TEST_F(HeroLevelUpTest, ARefusedHoldGivesBackTheLevelAndTheCurrencyItTook) {
   EXPECT_EQ(row->m_LevelupButton->unitlvInfo->LV, 1) << "the row shows the stored level again";
 }
 
+// The popup closing mid-hold hides the button: the hold ends as a release ends it, so the levels
+// raised and the gold spent locally are sent, and given back when the server refuses them.
+TEST_F(HeroLevelUpTest, AHoldEndedByTheButtonHidingSendsWhatItGathered) {
+  struct Case {
+    const char* name;
+    int32_t result;  // of the level-up reply
+    int32_t level;   // the roster's after the reply
+    int64_t gold;
+  };
+  const Case cases[] = {
+      {"accepted", 0, 3, 100},
+      {"refused", 5, 1, 300},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    // Each case from level 1 with 300 gold and the row shown.
+    SetCurrency(300, 30);
+    Shared<SHero> stored = HeroManager::Instance()->FindHerobyHeroID(kHero);
+    stored->level = 1;
+    row->object().parent()->set_active(true);
+    row->InitalizeButton(stored);
+    world().tick();
+    const size_t sent = LevelUps().size();
+    if (c.result == 0) {
+      AnswerLevel(3);
+    } else {
+      game_.answer_result(gametest::Area::Hero, gametest::Action::LevelUp, c.result);
+    }
+    ASSERT_TRUE(drv::press(&row->m_LevelupButton->object()));
+    ASSERT_TRUE(RunSeconds(0.65));  // two levels raised and paid for
+    ASSERT_EQ(stored->level, 3);
+    row->object().parent()->set_active(false);
+    drv::release(&row->m_LevelupButton->object());
+    Done();
+    EXPECT_EQ(LevelUps(sent), std::vector<std::string>{"2"});
+    EXPECT_EQ(Level(), c.level);
+    EXPECT_EQ(Gold(), c.gold);
+  }
+}
+
 TEST_F(HeroLevelUpTest, AShortPressLevelsOnceAfterItsChecks) {
   struct Case {
     const char* what;

@@ -21,6 +21,9 @@
 #include "engine/ui/driver.h"
 #include "engine/ui/event_system.h"
 #include "model/DataStorage/DataAreas.h"
+#include "engine/assets/templates.h"
+#include "screens/battle/hud/BattleHudTemplates.h"
+#include "screens/battle/world/UnitStatusBar.h"
 #include "screens/heroes/troops/TroopCharacterViewGroup_New.h"
 #include "screens/heroes/ui/HeroSlot.h"
 #include "screens/quest/ContentUnlockMessagePopup.h"
@@ -29,6 +32,7 @@
 #include "screens/quest/tutorial/TutorialTemplates.h"
 #include "support/AudioClips.h"
 #include "tables/rows/UnitTables.h"
+#include "ui/widgets/LocalizeString.h"
 #include "ui/popups/PopupTemplates.h"
 
 namespace {
@@ -153,8 +157,9 @@ class TutorialWindowTest : public uitest::LobbyServerTest {
                                      std::tuple{&shop, "ShopButton", Vec2{-200, -600}}}) {
       button->object = Child(*lobby, name, pos, {240, 160});
       button->object->add_component<engine::ui::Image>();
+      LobbyButton* target = button;  // a structured binding is no capture for clang 14
       button->object->add_component<engine::ui::Button>()->on_click.add(
-          [button] { ++button->clicks; });
+          [target] { ++target->clicks; });
     }
   }
   void TearDown() override {
@@ -237,6 +242,71 @@ TEST_F(TutorialWindowTest, AFixedTutorialHighlightsALobbyButtonAndItsCopyForward
   EXPECT_EQ(DataStorage::DATA_TUTORIAL::LoadTutorial(3), 1);
   Done();
   EXPECT_EQ(TutorialRequests(), 1);
+}
+
+// The component classes of the object and its children, child by child, that the copy lacks,
+// as "<path>: <class>".
+std::vector<std::string> DroppedComponents(const engine::SceneObject& from,
+                                           const engine::SceneObject& to, const std::string& path) {
+  std::vector<std::string> dropped;
+  for (const auto& c : from.components()) {
+    bool kept = false;
+    for (const auto& made : to.components()) kept = kept || typeid(*made) == typeid(*c);
+    if (!kept) dropped.push_back(path + ": " + typeid(*c).name());
+  }
+  const auto& children = from.children();
+  const auto& copies = to.children();
+  for (size_t i = 0; i < children.size(); ++i) {
+    const std::string at = path + "/" + children[i]->name();
+    if (i >= copies.size()) {
+      dropped.push_back(at + ": (the object)");
+      continue;
+    }
+    for (std::string& d : DroppedComponents(*children[i], *copies[i], at))
+      dropped.push_back(std::move(d));
+  }
+  return dropped;
+}
+
+// The highlight is a copy of its target: every component of the templates it copies has a
+// copier, so the copy shows the target's texts, bars and marks.
+TEST_F(TutorialWindowTest, AHighlightCopyOfATargetTemplateKeepsEveryComponent) {
+  BattleHudTemplates::Register();
+  engine::SceneObject* hud = engine::instantiate("UI/Popup/BattleMainWindow", lobby);
+  ASSERT_NE(hud, nullptr);
+  const auto slots = hud->components_in_children<UnitBattleStatusSlot>(true);
+  ASSERT_FALSE(slots.empty());
+  UnitBattleStatusSlot* slot = slots.front();
+  slot->m_CharacterName->SetCustomText("Hero");
+  slot->m_StatusBar->HealthRatio = 0.25f;
+  LocalizeString* label = nullptr;
+  engine::ui::Button* button = PopupTemplates::ButtonWithLabel(*lobby, "Labelled", {0, 0}, &label);
+  label->SetLocaleKey("battle_start");
+  struct Case {
+    const char* name;
+    engine::SceneObject* target;
+  };
+  const Case cases[] = {{"the battle HUD's status slot", &slot->object()},
+                        {"a labelled button", &button->object()}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::SceneObject* copy =
+        engine::copy_object(*c.target, c.target->name(), lobby, engine::Placement::World);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(DroppedComponents(*c.target, *copy, c.target->name()), std::vector<std::string>{});
+  }
+  const auto labels = lobby->children().back()->components_in_children<LocalizeString>(true);
+  ASSERT_EQ(labels.size(), 1u);
+  EXPECT_EQ(labels[0]->Key(), "battle_start");
+  engine::SceneObject* slotCopy = lobby->children()[lobby->children().size() - 2];
+  auto* copiedSlot = slotCopy->get_component<UnitBattleStatusSlot>();
+  ASSERT_NE(copiedSlot, nullptr);
+  auto* name = slotCopy->find_child("Name");
+  ASSERT_NE(name, nullptr);
+  EXPECT_EQ(name->get_component<engine::ui::Text>()->text(), "Hero");
+  const auto bars = slotCopy->components_in_children<UnitStatusSlotBar>(true);
+  ASSERT_EQ(bars.size(), 1u);
+  EXPECT_FLOAT_EQ(bars[0]->HealthRatio, 0.25f);
 }
 
 TEST_F(TutorialWindowTest, AFreeTutorialIsAbandonedByAnotherButtonAndATouchStepByAnyTouch) {
