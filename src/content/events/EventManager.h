@@ -215,7 +215,9 @@ class EventManager : public Singleton::Component::SingletonComponent<EventManage
   }
   Shared<ZKShare::Define::SMission> FindMissionPacket(int32_t typeEventID) const;
   void Send_EventMissionEnter(std::function<void()> callBack);
-  void Send_EventMissionTake(int32_t missionIndex, int32_t eventMissionID, int32_t missionPoint,
+  // The reply marks the mission taken (a score of -1; a mission without a score row gets one) and
+  // sets the event's point total to the reply's.
+  void Send_EventMissionTake(int32_t missionIndex, int32_t eventMissionID,
                              std::function<void()> callBack);
   void Send_EventMissionExchange(int32_t missionId, int32_t pointIndex,
                                  std::function<void()> callBack);
