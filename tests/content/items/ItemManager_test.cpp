@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ItemFixture.h"
@@ -96,22 +97,45 @@ TEST_F(ItemTest, EachWriteChangesTheStacksAndRaisesItsEvents) {
   }
 }
 
-TEST_F(ItemTest, TheStoredStackIsTheRecordGivenUntilItIsReplaced) {
+// A reward's or reply's record is shown by its popup after it was stored; the bag keeps a stack
+// of its own, so neither a later write of the bag changes that record nor the reverse.
+TEST_F(ItemTest, TheBagKeepsItsOwnStackOfEachRecordGiven) {
   Rows();
   Hold({{1, 5}});
   const Shared<D::SItem> first = items().GetItem(1);
   items().IncreaseItem(std::make_shared<D::SItem>(1, 2), false);
   EXPECT_EQ(items().GetItem(1), first);  // grown in place
   EXPECT_EQ(first->count, 7);
+  // An absolute count: the reply's record keeps its count when the bag changes afterwards.
   auto reply = std::make_shared<D::SItem>(1, 3);
   items().ImportItem(reply);
-  EXPECT_EQ(items().GetItem(1), reply);  // the reply's record takes the place
+  EXPECT_NE(items().GetItem(1), reply);
+  EXPECT_EQ(items().GetItemAmount(1), 3);
   EXPECT_EQ(first->count, 7);
   items().DecreaseItem(std::make_shared<D::SItem>(1, 1), false);
-  EXPECT_EQ(reply->count, 2);
-  auto gained = std::make_shared<D::SItem>(3, 4);
+  EXPECT_EQ(items().GetItemAmount(1), 2);
+  EXPECT_EQ(reply->count, 3);
+  reply->count = 40;
+  EXPECT_EQ(items().GetItemAmount(1), 2);
+  // A new kind, first by an absolute count, then by a gain: each reward shows what it gave.
+  auto imported = std::make_shared<D::SItem>(6, 2);
+  items().ImportItem(imported);
+  items().IncreaseItem(std::make_shared<D::SItem>(6, 1), false);
+  EXPECT_EQ(imported->count, 2);
+  EXPECT_EQ(items().GetItemAmount(6), 3);
+  auto gained = std::make_shared<D::SItem>(3, 8);
   items().IncreaseItem(gained, false);
-  EXPECT_EQ(items().GetItem(3), gained);
+  EXPECT_NE(items().GetItem(3), gained);
+  auto more = std::make_shared<D::SItem>(3, 3);
+  items().IncreaseItem(more, false);
+  EXPECT_EQ(std::make_pair(gained->count, more->count), std::make_pair(8, 3));
+  EXPECT_EQ(items().GetItemAmount(3), 11);
+  // The list form stores copies too.
+  auto list = List({{7, 2}});
+  items().IncreaseItem(list);
+  items().IncreaseItem(std::make_shared<D::SItem>(7, 5), false);
+  EXPECT_EQ(list->at(0)->count, 2);
+  EXPECT_EQ(items().GetItemAmount(7), 7);
 }
 
 TEST_F(ItemTest, TheLoginListIsKeptAsGivenAndSorted) {
