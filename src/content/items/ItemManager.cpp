@@ -170,7 +170,9 @@ void ItemManager::CreateItem(const Shared<D::SItem>& item) {
 void ItemManager::IncreaseItem(const Shared<D::SItem>& item, bool _invCallback) {
   if (item) {
     if (const Shared<D::SItem> stack = GetItem(item->tableid)) {
-      stack->count = engine::wrap_add(stack->count, item->count);
+      // A sum past the count's range holds at its limit rather than turning negative; the next
+      // absolute count from a reply brings the exact value.
+      stack->count = engine::saturating_add(stack->count, item->count);
     } else {
       CreateItem(item);
     }
@@ -193,7 +195,7 @@ void ItemManager::DecreaseItem(const Shared<D::SItem>& item, bool _invCallback) 
     const int32_t index = GetItemIndex(item->tableid);
     if (index >= 0) {
       D::SItem& stack = *(*m_liItemList)[index];
-      stack.count = engine::wrap_sub(stack.count, item->count);
+      stack.count = engine::saturating_sub(stack.count, item->count);
       if (stack.count < 1) RemoveAt(static_cast<size_t>(index));
     }
   }

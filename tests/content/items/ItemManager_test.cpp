@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <utility>
@@ -136,6 +137,47 @@ TEST_F(ItemTest, TheBagKeepsItsOwnStackOfEachRecordGiven) {
   items().IncreaseItem(std::make_shared<D::SItem>(7, 5), false);
   EXPECT_EQ(list->at(0)->count, 2);
   EXPECT_EQ(items().GetItemAmount(7), 7);
+}
+
+// A stack's count is an int32_t: a sum past its range holds at the limit instead of turning
+// negative, and the next absolute count from a reply brings the exact value.
+TEST_F(ItemTest, StackSumsHoldAtTheLimitsOfTheCount) {
+  Rows();
+  constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+  constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
+  auto one = [](int32_t id, int32_t count) { return std::make_shared<D::SItem>(id, count); };
+  struct Case {
+    const char* name;
+    int32_t held;
+    std::function<void(ItemManager&)> write;
+    int32_t after;
+  };
+  const Case cases[] = {
+      {"a gain to the limit", kMax - 3, [&](ItemManager& m) { m.IncreaseItem(one(1, 3), false); },
+       kMax},
+      {"a gain past the limit", kMax - 3, [&](ItemManager& m) { m.IncreaseItem(one(1, 4), false); },
+       kMax},
+      {"a gain at the limit", kMax, [&](ItemManager& m) { m.IncreaseItem(one(1, kMax), false); },
+       kMax},
+      {"a list of gains past the limit", kMax - 1,
+       [](ItemManager& m) { m.IncreaseItem(List({{1, 1}, {1, 1}, {1, 1}})); }, kMax},
+      {"spending a negative count past the limit", kMax - 1,
+       [&](ItemManager& m) { m.DecreaseItem(one(1, -5), false); }, kMax},
+      {"spending past the lower limit removes", -5,
+       [&](ItemManager& m) { m.DecreaseItem(one(1, kMax), false); }, 0},
+      {"a negative gain below the lower limit", -5,
+       [&](ItemManager& m) { m.IncreaseItem(one(1, kMin), false); }, kMin},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Hold({{1, c.held}});
+    c.write(items());
+    EXPECT_EQ(items().GetItemAmount(1), c.after);
+  }
+  Hold({{1, kMax}});
+  items().IncreaseItem(one(1, 10), false);
+  items().ImportItem(one(1, 123));
+  EXPECT_EQ(items().GetItemAmount(1), 123);
 }
 
 TEST_F(ItemTest, TheLoginListIsKeptAsGivenAndSorted) {
