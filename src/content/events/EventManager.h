@@ -133,7 +133,10 @@ class EventManager : public Singleton::Component::SingletonComponent<EventManage
   // ---- Rebuild steps ----
   void AddEventData(int32_t typeEventID, EVENT_TYPE eventType);
   void AddEventData(RowRef addEvent);
+  // The pass's row, in place of the row the pass already has in the list.
   void AddEventDataByPass(int32_t typeEventId);
+  // The event id joins the shown ids unless it is there.
+  void MarkEventShown(int32_t eventId);
   // Adds every event of the kind running by date; true when the list grew.
   bool AddEventData_DateTime(EVENT_TYPE eventType);
   void InitBuyInApp();

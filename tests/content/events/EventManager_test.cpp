@@ -336,6 +336,28 @@ TEST_F(EventRequests, PassesRefreshWhenExpiredClaimStepsAndShowTheirDot) {
   EXPECT_TRUE(EventManager::ParseSPoint(&gold)->empty());
 }
 
+// The login refresh lists the passes it holds and asks for the expired ones anew: the renewed
+// pass takes its own row's place, so the list holds one row per pass event.
+TEST_F(EventRequests, ARenewedPassKeepsOneRowInTheEventList) {
+  Event("BOSS", 4);
+  for (auto [id, point] : {std::pair{3, "BATTLEEXP"}, std::pair{9, "LOGINEXP"}}) {
+    auto pass = AddRow(group->EventPassTable);
+    pass->EventID = id, pass->PassName = point, pass->ResetPointType = point;
+  }
+  Start();
+  events().m_passPacketList->push_back(Pass(3, 15, At(1, 6)));  // expired
+  events().m_passPacketList->push_back(Pass(9, 0, At(20)));
+  Answer(Area::Event, Action::PassRefresh,
+         R"("pass":{"eventid":3,"resetpoint":0,"expire":"2024-03-31T00:00:00"})");
+  events().RefreshInit();
+  Done();
+  EXPECT_EQ(Listed(), (Kinds{"PASS 3", "PASS 9", "BOSS 4"}));
+  EXPECT_EQ(events().FindPassPacket(3)->expire, At(31, 0));
+  // A new record of a listed pass (a campaign reply's new pass) replaces its row too.
+  events().AddPass(Pass(9, 0, At(25)));
+  EXPECT_EQ(Listed(), (Kinds{"PASS 3", "PASS 9", "BOSS 4"}));
+}
+
 TEST_F(EventRequests, AttendanceShowsWhileARewardWaitsOrDaysRemainAndAClaimRemovesItsReward) {
   Event("ATTENDANCE", 1);
   for (int32_t day : {1, 2, 3}) {
