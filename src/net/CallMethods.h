@@ -40,6 +40,7 @@ struct ReplyRoot<ReplyTypes<T0, Tn...>> {
   void M(bool _loading, ServerProtocol::Req _request, \
          Callback<ServerProtocol::ReplyRoot<ZK_REPLY_TYPES(Res)>::type> _response, FailCode _fail)
 #define ZK_SEND_SIGNATURE_Post_None(M, Req, Res) ZK_SEND_SIGNATURE_Get_None(M, Req, Res)
+#define ZK_SEND_SIGNATURE_Post_Code(M, Req, Res) ZK_SEND_SIGNATURE_Get_Code(M, Req, Res)
 #define ZK_SEND_SIGNATURE_Raw_None(M, Req, Res) \
   void M(bool _loading, ServerProtocol::Req _request, RawCallback _response)
 

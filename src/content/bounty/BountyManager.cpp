@@ -110,28 +110,28 @@ Shared<D::SBountyHeroExtend> BountyManager::GetSelectMercenaryHero() const {
 // ---- Busy heroes ----
 
 bool BountyManager::IsBusyHero(int64_t playerId, int32_t heroId) const {
-  return m_busyCount.contains({playerId, heroId});
+  return m_busyPairs.contains({playerId, heroId});
 }
 
 const BountyManager::HeroIds* BountyManager::FindBusyHeroId(int64_t playerId, int32_t heroId) const {
-  if (!m_busyCount.contains({playerId, heroId})) return nullptr;
+  if (!m_busyPairs.contains({playerId, heroId})) return nullptr;
   const auto it = std::ranges::find(m_busyHeroIds, HeroIds{playerId, heroId});
   return it == m_busyHeroIds.end() ? nullptr : &*it;
 }
 
+// A hero is named busy by the automatic pick's reservation and again by the dispatch reply, and
+// by every reading of a board whose quest is still under way; one claim frees it, so it stands
+// once.
 void BountyManager::AppendBusy(HeroIds ids) {
-  m_busyHeroIds.push_back(ids);
-  ++m_busyCount[{ids.playerId, ids.heroId}];
+  if (m_busyPairs.insert({ids.playerId, ids.heroId}).second) m_busyHeroIds.push_back(ids);
 }
 
 void BountyManager::ClearBusy() {
   m_busyHeroIds.clear();
-  m_busyCount.clear();
+  m_busyPairs.clear();
 }
 
-void BountyManager::AddBusyHero(int64_t playerId, int32_t heroId) {
-  if (!IsBusyHero(playerId, heroId)) AppendBusy({playerId, heroId});
-}
+void BountyManager::AddBusyHero(int64_t playerId, int32_t heroId) { AppendBusy({playerId, heroId}); }
 
 void BountyManager::AddBusyHero(const SBountyHero& hero) { AddBusyHero(FindBountyPlayerId(hero), hero.heroid); }
 
@@ -139,8 +139,7 @@ void BountyManager::RemoveBusyHero(int64_t playerId, int32_t heroId) {
   const auto it = std::ranges::find(m_busyHeroIds, HeroIds{playerId, heroId});
   if (it == m_busyHeroIds.end()) return;
   m_busyHeroIds.erase(it);
-  auto count = m_busyCount.find({playerId, heroId});
-  if (--count->second == 0) m_busyCount.erase(count);
+  m_busyPairs.erase({playerId, heroId});
 }
 
 void BountyManager::RemoveBusyHero(const SBountyHero& hero) {

@@ -13,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -106,8 +107,8 @@ class BountyManager : public Singleton::Component::SingletonComponent<BountyMana
   static inline engine::Signal<> OnShowLevelUpParticle;
 
   DefineBounty::BountyUserData m_bountyUserData;
-  // The busy heroes in the order they were added (a pair may stand twice); change them only
-  // through the busy operations, which keep the count of each pair beside the list.
+  // The busy heroes in the order they were added, each pair once; change them only through the
+  // busy operations, which keep the set of pairs beside the list.
   std::vector<HeroIds> m_busyHeroIds;
   std::vector<Shared<SBountyHero>> m_selectDispatchHeros;
   Shared<SBountyHero> m_selectMercenaryHero;
@@ -149,7 +150,7 @@ class BountyManager : public Singleton::Component::SingletonComponent<BountyMana
   void RemoveBusyHero(const SBountyHero& sBountyHero);
   // The owner of the hero: another player's for a lent hero, else the player's own id.
   static int64_t FindBountyPlayerId(const SBountyHero& sBountyHero);
-  // Busy entries from dispatched texts, appended as they are (a pair may stand twice); a text that
+  // Busy entries from dispatched texts, appended unless the pair is busy already; a text that
   // does not read is skipped. The one-text form splits it at ";" first.
   void ParseAddDispatchHero(const std::vector<std::string>& parseData);
   void ParseAddDispatchHero(std::string_view parseDatas);
@@ -206,9 +207,9 @@ class BountyManager : public Singleton::Component::SingletonComponent<BountyMana
   void FreeOwnHeroes(const BountyData& bountyData);
   void AppendBusy(HeroIds ids);
   void ClearBusy();
-  // How many entries of the busy list hold each pair: the busy test of the automatic pick runs
-  // once per roster hero, so it looks the pair up here rather than walking the list.
-  std::map<std::pair<int64_t, int32_t>, int32_t> m_busyCount;
+  // The pairs of the busy list: the busy test of the automatic pick runs once per roster hero, so
+  // it looks the pair up here rather than walking the list.
+  std::set<std::pair<int64_t, int32_t>> m_busyPairs;
   // The claim's common reply: wallet and gain, the reward popup (the level, and the level-up,
   // when it closes), the clear counts.
   template <class Res>

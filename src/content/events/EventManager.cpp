@@ -188,16 +188,33 @@ void EventManager::AddEventData(RowRef addEvent) {
   if (!addEvent) return;
   const int32_t id = addEvent->EventID;
   m_eventDataList.push_back(std::move(addEvent));
-  if (std::find(m_showEventIDList.begin(), m_showEventIDList.end(), id) == m_showEventIDList.end())
-    m_showEventIDList.push_back(id);
+  MarkEventShown(id);
+}
+
+void EventManager::MarkEventShown(int32_t eventId) {
+  if (std::find(m_showEventIDList.begin(), m_showEventIDList.end(), eventId) ==
+      m_showEventIDList.end())
+    m_showEventIDList.push_back(eventId);
 }
 
 void EventManager::AddEventDataByPass(int32_t typeEventId) {
   for (const auto& pass : TableManager::Event::Pass::FindAll()) {
-    if (pass && pass->EventID == typeEventId) {
-      AddEventData(DefineEvent::ConvertTableDataEventByPass(pass.get()));
+    if (!pass || pass->EventID != typeEventId) continue;
+    RowRef row = DefineEvent::ConvertTableDataEventByPass(pass.get());
+    // A pass renewed after the list was built (the expiry refresh of the login, a campaign
+    // reply's new pass) takes its own row's place: a second row would show the pass twice.
+    const auto listed = std::find_if(m_eventDataList.begin(), m_eventDataList.end(),
+                                     [typeEventId](const RowRef& r) {
+                                       return r && r->EventID == typeEventId &&
+                                              TableData::GetEventType(*r) == EVENT_TYPE::PASS;
+                                     });
+    if (listed == m_eventDataList.end()) {
+      AddEventData(std::move(row));
       return;
     }
+    *listed = std::move(row);
+    MarkEventShown(typeEventId);
+    return;
   }
 }
 

@@ -133,7 +133,10 @@ class EventManager : public Singleton::Component::SingletonComponent<EventManage
   // ---- Rebuild steps ----
   void AddEventData(int32_t typeEventID, EVENT_TYPE eventType);
   void AddEventData(RowRef addEvent);
+  // The pass's row, in place of the row the pass already has in the list.
   void AddEventDataByPass(int32_t typeEventId);
+  // The event id joins the shown ids unless it is there.
+  void MarkEventShown(int32_t eventId);
   // Adds every event of the kind running by date; true when the list grew.
   bool AddEventData_DateTime(EVENT_TYPE eventType);
   void InitBuyInApp();
@@ -215,7 +218,9 @@ class EventManager : public Singleton::Component::SingletonComponent<EventManage
   }
   Shared<ZKShare::Define::SMission> FindMissionPacket(int32_t typeEventID) const;
   void Send_EventMissionEnter(std::function<void()> callBack);
-  void Send_EventMissionTake(int32_t missionIndex, int32_t eventMissionID, int32_t missionPoint,
+  // The reply marks the mission taken (a score of -1; a mission without a score row gets one) and
+  // sets the event's point total to the reply's.
+  void Send_EventMissionTake(int32_t missionIndex, int32_t eventMissionID,
                              std::function<void()> callBack);
   void Send_EventMissionExchange(int32_t missionId, int32_t pointIndex,
                                  std::function<void()> callBack);

@@ -320,18 +320,26 @@ void EventManager::Send_CompleteEnter(std::function<void()> callBack) {
 }
 
 void EventManager::Send_EventMissionTake(int32_t missionIndex, int32_t eventMissionID,
-                                         int32_t missionPoint, std::function<void()> callBack) {
+                                         std::function<void()> callBack) {
   Net().Send_EventMissionTake(
       false, Proto::ReqMissionTake(Account().UserToken(), missionIndex),
-      [this, missionIndex, eventMissionID, missionPoint,
+      [this, missionIndex, eventMissionID,
        callBack = std::move(callBack)](Shared<Proto::ResMissionTake> res) {
         if (const Shared<D::SMission> record = FindMissionPacket(eventMissionID)) {
-          if (record->list) {
-            for (const auto& row : *record->list) {
-              if (row && row->index == missionIndex) row->score = -1;
-            }
+          // A mission the enter reply listed no score for is taken all the same: without a row of
+          // its own it would stay claimable with its dot lit until the next enter.
+          if (!record->list) record->list = MakeSharedList<Shared<D::SQuestRow>>();
+          const auto row = std::find_if(record->list->begin(), record->list->end(),
+                                        [missionIndex](const auto& r) { return r && r->index == missionIndex; });
+          if (row != record->list->end()) {
+            (*row)->score = -1;
+          } else {
+            auto taken = std::make_shared<D::SQuestRow>();
+            taken->index = missionIndex;
+            taken->score = -1;
+            record->list->push_back(std::move(taken));
           }
-          record->point += missionPoint;
+          record->point = res->totalpoint;
         }
         EventRecordsApplyReward(res->currency, res->gain, callBack);
       },

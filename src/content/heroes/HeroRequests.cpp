@@ -266,8 +266,10 @@ void HeroManager::Send_DismissHero(HeroList heroes, Shared<D::SProperty> gain,
                          [this, ids, heroes = std::move(heroes), gain = std::move(gain),
                           callback = std::move(callback)](Shared<Proto::ResHeroDismiss> res) {
                            ApplyAssets(*res);
-                           for (const int32_t id : ids) ArenaManager::Instance()->RemoveHero(id);
+                           // The heroes leave the roster before the decks: a deck left empty
+                           // takes the roster's first hero, which must not be one dismissed.
                            DecreaseHero(heroes);
+                           for (const int32_t id : ids) ArenaManager::Instance()->RemoveHero(id);
                            Helper_Reward::ShowReward(gain, nullptr);
                            Call(callback);
                          });

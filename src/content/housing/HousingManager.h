@@ -307,7 +307,8 @@ class HousingManager : public Singleton::Data::SingletonData<HousingManager> {
   LoadUpdateData GetLoadUpdateData(int32_t slot) const;
 
   // ---- Visits and likes ----
-  // Another player's house; -1 asks for a random one; the own id does nothing at all.
+  // Another player's house; -1 asks for a random one; the own id does nothing at all. The granted
+  // visit shows the reply's floor (the first when it names none); a refused one changes nothing.
   void Send_Visit(int64_t playerId, int32_t floor, DefineHousing::VISIT_TYPE visitType,
                   std::function<void()> callBack);
   // Another floor of the house visited; nothing outside a visit.

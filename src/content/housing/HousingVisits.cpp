@@ -34,10 +34,12 @@ void HousingManager::Send_Visit(int64_t playerId, int32_t floor,
                                 DefineHousing::VISIT_TYPE visitType,
                                 std::function<void()> callBack) {
   if (playerId == Account().PlayerID()) return;
-  m_floor = 1;
   Net().Send_HousingVisit(
       true, Proto::ReqHousingVisit(Account().UserToken(), playerId, floor),
       [this, visitType, callBack = std::move(callBack)](Shared<Proto::ResHousingVisit> res) {
+        // The floor changes when the visit is granted, so a refused visit leaves the own house's
+        // floor, where the next placements, saves and heroes go.
+        m_floor = res->curfloor > 0 ? res->curfloor : 1;
         m_visitData = res;
         m_housingType = DefineHousing::HOUSING_TYPE::VISIT;
         m_visitType = visitType;

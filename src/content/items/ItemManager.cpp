@@ -141,11 +141,13 @@ void ItemManager::ImportItem(const Shared<D::SItem>& item) {
   if (!item) return;
   const int32_t index = GetItemIndex(item->tableid);
   if (index < 0) {
-    if (item->count >= 1) Append(item);
+    if (item->count >= 1) Append(OwnStack(*item));
   } else if (item->count < 1) {
     RemoveAt(static_cast<size_t>(index));
   } else {
-    (*m_liItemList)[index] = item;  // same table id, same position: the index holds
+    // A new stack of the same table id at the same position: the index holds, and holders of
+    // the old stack keep its count.
+    (*m_liItemList)[index] = OwnStack(*item);
   }
   OnChangeItemValue.raise();
 }
@@ -155,12 +157,22 @@ void ItemManager::ImportItem(const ItemList& items) {
   for (const auto& item : *items) ImportItem(item);
 }
 
-void ItemManager::CreateItem(const Shared<D::SItem>& item) { Append(item); }
+// A reply's record stays the reply's: a reward popup shows it after the bag stored it, and the
+// bag's stack grows in place with later gains, which must not change what that reward showed.
+Shared<D::SItem> ItemManager::OwnStack(const D::SItem& item) {
+  return std::make_shared<D::SItem>(item.tableid, item.count);
+}
+
+void ItemManager::CreateItem(const Shared<D::SItem>& item) {
+  if (item) Append(OwnStack(*item));
+}
 
 void ItemManager::IncreaseItem(const Shared<D::SItem>& item, bool _invCallback) {
   if (item) {
     if (const Shared<D::SItem> stack = GetItem(item->tableid)) {
-      stack->count = engine::wrap_add(stack->count, item->count);
+      // A sum past the count's range holds at its limit rather than turning negative; the next
+      // absolute count from a reply brings the exact value.
+      stack->count = engine::saturating_add(stack->count, item->count);
     } else {
       CreateItem(item);
     }
@@ -183,7 +195,7 @@ void ItemManager::DecreaseItem(const Shared<D::SItem>& item, bool _invCallback) 
     const int32_t index = GetItemIndex(item->tableid);
     if (index >= 0) {
       D::SItem& stack = *(*m_liItemList)[index];
-      stack.count = engine::wrap_sub(stack.count, item->count);
+      stack.count = engine::saturating_sub(stack.count, item->count);
       if (stack.count < 1) RemoveAt(static_cast<size_t>(index));
     }
   }

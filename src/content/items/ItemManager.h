@@ -3,9 +3,10 @@
 // from the first data after login and afterwards changed only by replies: a reply's stack
 // records are written as absolute counts (ImportItem), reward bags are added (IncreaseItem,
 // through Helper_Reward::UpdateReward) and what the client spends itself is subtracted
-// (DecreaseItem). The stored stacks are the records given: GetItem returns the record itself, so
-// a later change of that stack is seen through it until the stack is replaced. Screens read the
-// stacks through the lookups and follow OnChangeItemValue.
+// (DecreaseItem). The bag keeps stacks of its own: a record given to it is copied, never stored,
+// so a reply's or reward's record keeps what it showed. GetItem returns the bag's stack, so a
+// later change of that stack is seen through it until the stack is replaced. Counts hold at the
+// limits of int32_t. Screens read the stacks through the lookups and follow OnChangeItemValue.
 //
 // Beside the list the manager keeps an index of the position of the first stack of each table
 // id, so that the lookups of a large inventory need no scan; every change of the list here
@@ -70,22 +71,22 @@ class ItemManager : public Singleton::Data::SingletonData<ItemManager> {
   bool GetItemReddot() const;
 
   // ---- Changes ----
-  // Absolute count: none does nothing (no event). Without a stack the record is appended when
-  // its count is at least 1; with one, a count below 1 removes the stack and any other count
-  // puts the record in its place. Then the event, also when nothing was added. No sort.
+  // Absolute count: none does nothing (no event). Without a stack a copy of the record is
+  // appended when its count is at least 1; with one, a count below 1 removes the stack and any
+  // other count puts a copy in its place. Then the event, also when nothing was added. No sort.
   void ImportItem(const Shared<ZKShare::Define::SItem>& item);
   // Each record as above, one event per record (none for an empty list); no sort.
   void ImportItem(const ItemList& items);
-  // The stack grows by the record's count (in place), else the record is appended whatever its
-  // count. The sort and the event follow only with `_invCallback`.
+  // The stack grows by the record's count (in place, holding at the limits), else a copy of the
+  // record is appended whatever its count. The sort and the event follow only with `_invCallback`.
   void IncreaseItem(const Shared<ZKShare::Define::SItem>& item, bool _invCallback);
   // None does nothing; else each record without sort or event, then one sort and one event
   // (also for an empty list).
   void IncreaseItem(const ItemList& items);
-  // Appends the record at the end.
+  // Appends a copy of the record at the end; none does nothing.
   void CreateItem(const Shared<ZKShare::Define::SItem>& item);
-  // The stack shrinks by the record's count and goes below 1; no stack, no change. The sort and
-  // the event follow only with `_invCallback`, also without a stack.
+  // The stack shrinks by the record's count (holding at the limits) and goes below 1; no stack,
+  // no change. The sort and the event follow only with `_invCallback`, also without a stack.
   void DecreaseItem(const Shared<ZKShare::Define::SItem>& item, bool _invCallback);
   // None does nothing; else each record without sort or event, then one sort and one event.
   void DecreaseItem(const ItemList& items);
@@ -111,6 +112,8 @@ class ItemManager : public Singleton::Data::SingletonData<ItemManager> {
   // Appends the record and indexes it when it is its table id's first stack.
   void Append(const Shared<ZKShare::Define::SItem>& item);
   void RebuildIndex() const;
+  // The bag's own stack of a record's table id and count.
+  static Shared<ZKShare::Define::SItem> OwnStack(const ZKShare::Define::SItem& item);
 
   ItemList m_liItemList;
   // Table id to the position of its first stack. Rebuilt on demand when the list changed size

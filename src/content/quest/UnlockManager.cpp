@@ -33,10 +33,14 @@ bool UnlockManager::IsUnlockContent(int index) const {
 bool UnlockManager::IsUnlockContent(const std::string& stageName, ContentType _eType) const {
   const QuestPackage* package = UnlockFirstPackage(TableManager::ContentUnlock::Find(_eType));
   if (!package) return false;
-  if (package->QuestType != QuestAdvanceType::StageClear) return IsUnLockContent(*package);
-  if (StageManager::Instance()->IsDifficultHard()) return false;
+  // The other player's content is judged by that player's progress alone: neither the own
+  // chapter nor the own campaign's Hard selection says anything of it.
+  const bool stageBound = package->QuestType == QuestAdvanceType::StageClear;
+  if (!stageBound && package->QuestType != QuestAdvanceType::ChapterClear)
+    return IsUnLockContent(*package);
   const TableData::TableData_Stage* stage = TableManager::FindStageToMappointName(stageName);
-  return stage && package->GetConditionAmount() < stage->Index;
+  if (!stage) return false;
+  return package->GetConditionAmount() < (stageBound ? stage->Index : stage->ChapterID);
 }
 
 bool UnlockManager::IsUnLockContent(const QuestPackage& _questPackage) {

@@ -22,9 +22,10 @@ class UnlockManager : public Singleton::Data::SingletonData<UnlockManager> {
   // A content without unlock row, or whose quest group has no package, is locked.
   bool IsUnlockContent(ContentType _eType) const;
   bool IsUnlockContent(int index) const;
-  // Measured against another player's campaign progress (a stage map point name): a condition
-  // other than StageClear answers from the own progress; Hard selected here gives false; an
-  // unknown map point gives false.
+  // Measured against another player's campaign progress (a stage map point name): StageClear
+  // below that stage's Index, ChapterClear below its chapter, whatever the own progress and the
+  // own Hard selection; an unknown map point gives false. Other kinds as for the own progress
+  // (which they do not read).
   bool IsUnlockContent(const std::string& stageName, ContentType _eType) const;
   // ChapterClear and StageClear: the condition amount is strictly below the normal campaign's
   // chapter or stage Index; PropertyPoint and Gacha always; every other kind never.

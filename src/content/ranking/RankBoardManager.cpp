@@ -3,6 +3,8 @@
 
 #include "content/ranking/RankBoardManager.h"
 
+#include <algorithm>
+
 #include <string>
 #include <utility>
 
@@ -106,8 +108,10 @@ void RankBoardManager::Send_TakeReward(std::function<void()> _callback, RankingB
           if (state && !state->recved) allReceived = false;
         }
         if (allReceived) {
-          curPossiableReceiveReward = false;
           ClearBoardFlag(_eType);
+          // The global flag is the lobby's dot over all boards: another board with a reward
+          // ready keeps it lit.
+          if (!AnyBoardFlag()) curPossiableReceiveReward = false;
         }
         Call(_callback);
       });
@@ -144,6 +148,12 @@ bool RankBoardManager::IsPossiableReward(RankingBoardType _eType) const {
     case RankingBoardType::HARDCAMPAIGN: return curHardCampaignToReward;
     default: return false;
   }
+}
+
+bool RankBoardManager::AnyBoardFlag() const {
+  return curCampaignToReward || curHardCampaignToReward || curTowerToReward ||
+         std::find(curFactionsReward.begin(), curFactionsReward.end(), true) !=
+             curFactionsReward.end();
 }
 
 void RankBoardManager::ClearBoardFlag(RankingBoardType _eType) {

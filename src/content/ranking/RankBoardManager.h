@@ -40,9 +40,8 @@ class RankBoardManager : public Singleton::Data::SingletonData<RankBoardManager>
   // Board/RewardList: the board's milestone states replaced by the reply's, keyed by `index`.
   void Send_RewardList(std::function<void()> _callback, RankingBoardType _eType);
   // Board/TakeReward: the wallet replaced by the reply's, the milestone marked received; when
-  // every stored milestone of that board is received, the global reward flag and the board's
-  // own flag are cleared (the global one even while another board still has a reward ready: the
-  // next new-flags reply sets it again). Then the callback.
+  // every stored milestone of that board is received, the board's own flag is cleared, and the
+  // global reward flag with it when no board flag remains. Then the callback.
   void Send_TakeReward(std::function<void()> _callback, RankingBoardType _eType, int32_t _index);
 
   // ---- State ----
@@ -97,4 +96,6 @@ class RankBoardManager : public Singleton::Data::SingletonData<RankBoardManager>
  private:
   // Clears the board's own flag; nothing for a board without one.
   void ClearBoardFlag(RankingBoardType _eType);
+  // Whether some board (campaign, hard campaign, tower or a faction) has its flag set.
+  bool AnyBoardFlag() const;
 };

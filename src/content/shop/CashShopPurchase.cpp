@@ -1,10 +1,16 @@
 #include "content/shop/CashShopPurchase.h"
 
+#include <algorithm>
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 #include "content/ContentRequests.h"
+#include "engine/base/strings.h"
+#include "model/DataStorage/PrefsManager.h"
+#include "model/define/ServerEnums.h"
 #include "net/NetworkEnvironment.h"
 #include "net/protocol/CashShopRecords.h"
 
@@ -13,15 +19,95 @@ using namespace ContentRequests;  // Net, Account, Call
 
 namespace DefineCashShop {
 
-void SendPurchase(const std::string& packageId, engine::Secret purchaseToken,
-                  PurchaseCallBack callBack) {
+namespace {
+
+// The paid purchases the game server has not answered for yet, one line of package id, a tab and
+// the store's token each. They live in the settings store, so a purchase paid just before the
+// client ended or lost its connection reaches the server after the next login.
+constexpr std::string_view kKeptPurchasesKey = "CashShop_KeptPurchases";
+
+struct KeptPurchase {
+  std::string packageId;
+  std::string token;
+};
+
+std::vector<KeptPurchase> ReadKept() {
+  std::vector<KeptPurchase> out;
+  const std::string text = DataStorage::PrefsManager::GetString(kKeptPurchasesKey);
+  for (const std::string& line : engine::split(text, '\n')) {
+    const std::vector<std::string> parts = engine::split(line, '\t');
+    if (parts.size() != 2 || parts[1].empty()) continue;
+    out.push_back({parts[0], parts[1]});
+  }
+  return out;
+}
+
+void WriteKept(const std::vector<KeptPurchase>& kept) {
+  if (kept.empty()) {
+    DataStorage::PrefsManager::DeleteKey(kKeptPurchasesKey);
+  } else {
+    std::string text;
+    for (const KeptPurchase& k : kept) text += k.packageId + "\t" + k.token + "\n";
+    DataStorage::PrefsManager::SetString(kKeptPurchasesKey, text);
+  }
+  // At once: the purchase is paid, and a crash before the next save must not lose it.
+  DataStorage::PrefsManager::Save();
+}
+
+void Keep(const std::string& packageId, const std::string& token) {
+  std::vector<KeptPurchase> kept = ReadKept();
+  if (std::ranges::any_of(kept, [&](const KeptPurchase& k) { return k.token == token; })) return;
+  kept.push_back({packageId, token});
+  WriteKept(kept);
+}
+
+void Forget(const std::string& token) {
+  if (token.empty()) return;
+  std::vector<KeptPurchase> kept = ReadKept();
+  if (std::erase_if(kept, [&](const KeptPurchase& k) { return k.token == token; }) > 0)
+    WriteKept(kept);
+}
+
+// CashShop/Purchase. For a kept token any answer of the server, success or a result code, ends
+// the keeping; no answer (the connection failed, the reply did not read) keeps the token for the
+// next login. A failure reaches the error filter as it did without a handler of the call's own.
+void SendPurchaseRequest(const std::string& packageId, const std::string& token,
+                         PurchaseCallBack callBack) {
+  namespace E = ZKShare::Define;
   Net().Send_CashShopPurchase(
       true,
       Proto::ReqCashShopPurchase(Account().UserToken(), packageId,
-                                 NetworkEnvironment::PurchaseBillingType, std::move(purchaseToken)),
-      [packageId, callBack = std::move(callBack)](Shared<Proto::ResCashShopPurchase> res) {
+                                 NetworkEnvironment::PurchaseBillingType, engine::Secret(token)),
+      [packageId, token, callBack = std::move(callBack)](Shared<Proto::ResCashShopPurchase> res) {
+        Forget(token);
         Call(callBack, packageId, res->vippoint, res->premiumid);
+      },
+      [token](int32_t code) {
+        const bool unread = code == engine::to_underlying(E::ErrorCode::FAILED);
+        if (!unread && code != engine::to_underlying(E::ErrorCode::HTTPERROR)) Forget(token);
+        NetworkManager::ToFiliterOutErrorCode(
+            unread ? engine::to_underlying(E::ErrorCode::HTTPERROR) : code, std::nullopt);
       });
+}
+
+}  // namespace
+
+void SendPurchase(const std::string& packageId, engine::Secret purchaseToken,
+                  PurchaseCallBack callBack) {
+  // Kept before the request goes out: the store has taken the money already. A free package
+  // (no token) was never paid, so nothing keeps it.
+  if (!purchaseToken.empty()) Keep(packageId, purchaseToken.reveal());
+  SendPurchaseRequest(packageId, purchaseToken.reveal(), std::move(callBack));
+}
+
+void SendKeptPurchases() {
+  for (const KeptPurchase& k : ReadKept()) SendPurchaseRequest(k.packageId, k.token, nullptr);
+}
+
+std::vector<std::string> KeptPurchasePackages() {
+  std::vector<std::string> out;
+  for (const KeptPurchase& k : ReadKept()) out.push_back(k.packageId);
+  return out;
 }
 
 void Check(const std::string& packageId, std::function<void()> allowed,

@@ -12,10 +12,16 @@
 // failed payment runs the failure callback and sends nothing. A pending payment sends nothing and
 // runs no callback yet: the store finishes it later. A failed purchase reply is the network
 // client's central error filter's; the callback does not run.
+//
+// A paid purchase is kept in the settings store (package id and the store's token) from before
+// its CashShop/Purchase goes out until the game server answered for it, with success or a result
+// code. One without an answer (no connection, a reply that did not read) stays, and after the
+// next login each kept purchase is sent once more, without a callback.
 
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/base/secret.h"
 #include "engine/core/hook.h"
@@ -54,8 +60,13 @@ void PayAndPurchase(const std::string& packageId, PurchaseCallBack callBack,
                     std::function<void()> failedCallBack = nullptr);
 
 // Step 3 alone: CashShop/Purchase with the token (empty for a free package, which the store
-// never sees); its reply runs the callback as above.
+// never sees and nothing keeps); its reply runs the callback as above.
 void SendPurchase(const std::string& packageId, engine::Secret purchaseToken,
                   PurchaseCallBack callBack);
+
+// After a login: CashShop/Purchase once for each kept purchase, in the order they were paid.
+void SendKeptPurchases();
+// The package ids of the kept purchases, in the order they were paid.
+std::vector<std::string> KeptPurchasePackages();
 
 }  // namespace DefineCashShop

@@ -5,6 +5,7 @@
 
 #include "account/AccountRequestHooks.h"
 #include "content/shop/CashShopManager.h"
+#include "content/shop/CashShopPurchase.h"
 #include "net/protocol/AccountRecords.h"
 
 namespace ShopServices {
@@ -18,6 +19,8 @@ void Install() {
     shop.SetBeginnerEndTime(reply.beginnerend);
     shop.SetSpecialSeller(reply.instants);
     shop.SetDefeatData(reply.defeat ? *reply.defeat : ZKShare::Define::SDefeat{});
+    // Purchases paid while the server could not be told are told now, once each.
+    DefineCashShop::SendKeptPurchases();
   };
 }
 

@@ -1,8 +1,10 @@
 #include "content/tower/TowerTexts.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
+#include "engine/base/log.h"
 #include "engine/base/strings.h"
 
 namespace DefineStageTower {
@@ -22,15 +24,25 @@ std::optional<std::vector<int32_t>> ReadOpenDays(std::string_view enterDay) {
   for (char c : text) blank = blank && (c == ' ' || c == '\t');
   if (blank) return std::nullopt;
   std::vector<int32_t> days;
+  bool unknown = false;
   for (const std::string& piece : engine::split(text, ',')) {
-    if (engine::to_upper_ascii(piece) == "ALL") {
+    // The table is written by hand: "[MON, WED]" and "mon" name the days they look like.
+    const std::string name = engine::to_upper_ascii(engine::trim(piece));
+    if (name == "ALL") {
       days.push_back(kAllDays);
       continue;
     }
-    int32_t day = 0;
-    for (size_t i = 0; i < kDays.size(); ++i)
-      if (kDays[i] == piece) day = static_cast<int32_t>(i);
-    days.push_back(day);
+    const auto found = std::find(kDays.begin(), kDays.end(), name);
+    if (found == kDays.end()) {
+      // Read as a day it would open the tower on that day and close it on its own.
+      unknown = true;
+      continue;
+    }
+    days.push_back(static_cast<int32_t>(found - kDays.begin()));
+  }
+  if (unknown) {
+    engine::log::warning("data fault: tower open days \"" + std::string(enterDay) +
+                         "\" name no weekday in some piece");
   }
   return days;
 }

@@ -20,10 +20,10 @@ TOWER_TYPE ParseTowerType(std::string_view towerId);
 
 // An open-days piece of "ALL" (any letter case): every day.
 inline constexpr int32_t kAllDays = -1;
-// The pieces of open days in order: "[" and "]" removed, split at ","; each the weekday (Sunday
-// 0 to Saturday 6) of its exact three-letter name ("MON"; a padded or lower-case piece, or any
-// other text, is Sunday, as the server's day names are read), or kAllDays. None for an empty or
-// blank text (a tower never open, a door that keeps its lock).
+// The pieces of open days in order: "[" and "]" removed, split at ","; each, trimmed and in any
+// letter case, the weekday (Sunday 0 to Saturday 6) of its three-letter name ("MON"), or kAllDays.
+// A piece naming no day opens no day and is left out, with one data-fault line for the text. None
+// for an empty or blank text (a tower never open, a door that keeps its lock).
 std::optional<std::vector<int32_t>> ReadOpenDays(std::string_view enterDay);
 
 }  // namespace DefineStageTower

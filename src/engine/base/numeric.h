@@ -47,6 +47,21 @@ constexpr T wrap_mul(T a, T b) {
   return static_cast<T>(static_cast<U>(static_cast<U>(a) * static_cast<U>(b)));
 }
 
+// Arithmetic that holds at the type's limits instead of wrapping: a count that cannot hold the
+// sum keeps the nearest value it can.
+template <class T>
+constexpr T saturating_add(T a, T b) {
+  T out{};
+  if (!__builtin_add_overflow(a, b, &out)) return out;
+  return b < 0 ? std::numeric_limits<T>::min() : std::numeric_limits<T>::max();
+}
+template <class T>
+constexpr T saturating_sub(T a, T b) {
+  T out{};
+  if (!__builtin_sub_overflow(a, b, &out)) return out;
+  return b < 0 ? std::numeric_limits<T>::max() : std::numeric_limits<T>::min();
+}
+
 // Addition that reports overflow instead of wrapping.
 template <class T>
 Result<T> checked_add(T a, T b) {

@@ -109,6 +109,9 @@ void NetworkManager::SendRaw(CallId id, bool loading, Req request, RawCallback r
 #define ZK_SEND_BODY_Post_None(A, S, N, Res)                  \
   SendPost<ServerProtocol::CallNote::N, ServerProtocol::Res>( \
       ZK_SEND_ID(A, S), _loading, std::move(_request), std::move(_response), nullptr);
+#define ZK_SEND_BODY_Post_Code(A, S, N, Res)                  \
+  SendPost<ServerProtocol::CallNote::N, ServerProtocol::Res>( \
+      ZK_SEND_ID(A, S), _loading, std::move(_request), std::move(_response), std::move(_fail));
 #define ZK_SEND_BODY_Raw_None(A, S, N, Res)                                             \
   SendRaw<ServerProtocol::CallNote::N>(ZK_SEND_ID(A, S), _loading, std::move(_request), \
                                        std::move(_response));

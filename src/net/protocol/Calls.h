@@ -23,7 +23,9 @@
 //           (Dungeon/Wall, Assign, Jail) take one so that the walking party, waiting for the
 //           reply, learns of a failure; their handlers pass the code on to the filter. The
 //           labyrinth's entry (Maze/Enter) takes one so that the load waiting for it ends in
-//           its box on a failure.
+//           its box on a failure. The paid purchase (CashShop/Purchase) takes one so that the
+//           shop keeps the store's token while no answer came; its handler passes the code on
+//           to the filter as well.
 // indicator: how the callers ask for the loading indicator - On (every caller shows it), Off
 //           (none does), OnOrOff (callers differ), Caller (the caller passes on its own flag).
 // note:     Usual; HandWritten (the method is written by hand, NetworkManager.cpp: the gate
@@ -165,7 +167,7 @@ struct ReplyTypes {
 
 #define ZK_CALLS_CashShop(X) \
   X(CashShop, VIPReward, Send_VIPReward, Get, ReqCashShopVIPReward, ResCashShopVIPReward, None, On, Usual) \
-  X(CashShop, Purchase, Send_CashShopPurchase, Post, ReqCashShopPurchase, ResCashShopPurchase, None, On, Usual) \
+  X(CashShop, Purchase, Send_CashShopPurchase, Post, ReqCashShopPurchase, ResCashShopPurchase, Code, On, Usual) \
   X(CashShop, Check, Send_CashShopCheck, Get, ReqCashShopCheck, ResCashShopCheck, CodeArgs, On, Usual) \
   X(CashShop, Claim, Send_CashShopClaim, Get, ReqCashShopClaim, ResCashShopClaim, CodeArgs, On, Usual) \
   X(CashShop, Instant, Send_CashShopInstant, Get, ReqCashShopInstant, ResCashShopInstant, CodeArgs, On, Usual)

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -160,16 +161,61 @@ TEST_F(BountyTest, TheBoardListsFinishedThenOfferedByExpiryThenUnderWay) {
   EXPECT_TRUE(bounty().IsBusyHero(7, 6));
 }
 
-TEST_F(BountyTest, BusyEntriesFromTextsAppendAndTheAddDoesNot) {
+TEST_F(BountyTest, APairIsBusyOnceHoweverOftenItIsNamed) {
   bounty().ParseAddDispatchHero(std::vector<std::string>{"5", "9001.77", "x", "1.2.3", "5"});
-  EXPECT_EQ(bounty().m_busyHeroIds.size(), 3u);  // 5 twice, 9001.77
+  EXPECT_EQ(bounty().m_busyHeroIds.size(), 2u);  // 5 once, 9001.77
   bounty().ParseAddDispatchHero(std::string_view("8;9001.78,1;"));
   EXPECT_TRUE(bounty().IsBusyHero(7, 8));
   EXPECT_FALSE(bounty().IsBusyHero(9001, 78));  // "9001.78,1" does not read
   bounty().AddBusyHero(7, 8);
-  EXPECT_EQ(bounty().m_busyHeroIds.size(), 4u);
+  EXPECT_EQ(bounty().m_busyHeroIds.size(), 3u);
   bounty().RemoveBusyHero(7, 5);
-  EXPECT_TRUE(bounty().IsBusyHero(7, 5));  // the second entry stays
+  EXPECT_FALSE(bounty().IsBusyHero(7, 5));
+  EXPECT_EQ(bounty().m_busyHeroIds.size(), 2u);
+}
+
+// Each way of naming a hero busy again before its claim: the one claim frees it.
+TEST_F(BountyTest, OneClaimFreesAHeroNamedBusyTwice) {
+  struct Case {
+    const char* name;
+    std::function<void()> twice;
+  };
+  const char* enter =
+      R"("level":1,"quests":[{"id":1207,"index":1,"faction1":1,"faction2":2,"expire":"2024-03-02T00:00:00"}])";
+  const Case cases[] = {
+      // The automatic pick reserves the hero before sending; the reply names it again.
+      {"reserved, then dispatched",
+       [&] {
+         bounty().AddBusyHero(7, 31);
+         Answer(Area::Bounty, Action::Dispatch, "");
+         bounty().Send_Dispatch("1207", "31", nullptr);
+         Done();
+       }},
+      // A solo reset reads the board again while the quest is under way.
+      {"dispatched, then the board reset",
+       [&] {
+         Answer(Area::Bounty, Action::Dispatch, "");
+         bounty().Send_Dispatch("1207", "31", nullptr);
+         Done();
+         Answer(Area::Bounty, Action::Reset,
+                R"("quests":[{"id":1207,"index":1,"faction1":1,"faction2":2,"expire":"2024-03-02T00:00:00","dispatchids":["31"],"finish":"2024-03-01T12:00:00"}])");
+         bounty().Send_ResetSoloBounty(nullptr);
+         Done();
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Answer(Area::Bounty, Action::Enter, enter);
+    bounty().Send_BountyEnter(nullptr);
+    Done();
+    c.twice();
+    ASSERT_TRUE(bounty().IsBusyHero(7, 31));
+    ASSERT_EQ(bounty().GetSoloBountyDataList().size(), 1u);
+    Answer(Area::Bounty, Action::Receive, R"("level":1,"gain":{"currency":{"gold":5}})");
+    bounty().Send_Reward(bounty().GetSoloBountyDataList()[0], BountyType::SOLO, nullptr);
+    Done();
+    EXPECT_FALSE(bounty().IsBusyHero(7, 31));
+  }
 }
 
 TEST_F(BountyTest, TheRewardPreviewAddsTheHousingBonusOfItsKind) {

@@ -10,6 +10,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../RequestFixture.h"
@@ -335,6 +336,28 @@ TEST_F(EventRequests, PassesRefreshWhenExpiredClaimStepsAndShowTheirDot) {
   EXPECT_TRUE(EventManager::ParseSPoint(&gold)->empty());
 }
 
+// The login refresh lists the passes it holds and asks for the expired ones anew: the renewed
+// pass takes its own row's place, so the list holds one row per pass event.
+TEST_F(EventRequests, ARenewedPassKeepsOneRowInTheEventList) {
+  Event("BOSS", 4);
+  for (auto [id, point] : {std::pair{3, "BATTLEEXP"}, std::pair{9, "LOGINEXP"}}) {
+    auto pass = AddRow(group->EventPassTable);
+    pass->EventID = id, pass->PassName = point, pass->ResetPointType = point;
+  }
+  Start();
+  events().m_passPacketList->push_back(Pass(3, 15, At(1, 6)));  // expired
+  events().m_passPacketList->push_back(Pass(9, 0, At(20)));
+  Answer(Area::Event, Action::PassRefresh,
+         R"("pass":{"eventid":3,"resetpoint":0,"expire":"2024-03-31T00:00:00"})");
+  events().RefreshInit();
+  Done();
+  EXPECT_EQ(Listed(), (Kinds{"PASS 3", "PASS 9", "BOSS 4"}));
+  EXPECT_EQ(events().FindPassPacket(3)->expire, At(31, 0));
+  // A new record of a listed pass (a campaign reply's new pass) replaces its row too.
+  events().AddPass(Pass(9, 0, At(25)));
+  EXPECT_EQ(Listed(), (Kinds{"PASS 3", "PASS 9", "BOSS 4"}));
+}
+
 TEST_F(EventRequests, AttendanceShowsWhileARewardWaitsOrDaysRemainAndAClaimRemovesItsReward) {
   Event("ATTENDANCE", 1);
   for (int32_t day : {1, 2, 3}) {
@@ -393,16 +416,22 @@ TEST_F(EventRequests, MissionsTakeAndExchangeAndTheirDotsReadTheScores) {
   const auto& row = *TableManager::Event::FindAll().front();
   // Mission 23 has no score row: it counts 0, which its count of 0 clears.
   EXPECT_TRUE(events().CheckReddotMission(row));
-  Answer(Area::Mission, Action::Take, R"("gainpoint":99,"totalpoint":99)");
-  events().Send_EventMissionTake(23, 2, 6, nullptr);
+  // Refused: nothing is taken.
+  game_.answer_result(Area::Mission, Action::Take, 5);
+  events().Send_EventMissionTake(23, 2, nullptr);
   Done();
   const auto record = events().FindMissionPacket(2);
-  EXPECT_EQ(record->point, 10);  // the caller's points, not the reply's
-  // Only a mission with a score row is marked taken; the next enter brings 23's row.
+  EXPECT_EQ(record->point, 4);
   EXPECT_EQ(record->list->size(), 2u);
-  auto taken = std::make_shared<D::SQuestRow>();
-  taken->index = 23, taken->score = -1;
-  record->list->push_back(taken);
+  EXPECT_TRUE(events().CheckReddotMission(row));
+  Answer(Area::Mission, Action::Take, R"("gainpoint":6,"totalpoint":11)");
+  events().Send_EventMissionTake(23, 2, nullptr);
+  Done();
+  EXPECT_EQ(record->point, 11);  // the reply's total
+  // Mission 23 had no score row: it gets one, taken.
+  ASSERT_EQ(record->list->size(), 3u);
+  EXPECT_EQ(std::make_pair(record->list->at(2)->index, record->list->at(2)->score),
+            std::make_pair(23, -1));
   // Mission 21 (USER_LEVEL;10 at 9) and 22 (GACHA at 1 of 3) are not cleared.
   EXPECT_FALSE(events().CheckReddotMission(row));
   record->list->at(1)->score = 3;
@@ -490,7 +519,7 @@ TEST_F(EventRequests, EveryCallSendsItsFields) {
   const std::string token(nettest::kToken);
   const contenttest::SentCall calls[] = {
       {"/Mission/Enter", "GET", [&] { e.Send_EventMissionEnter(nullptr); }, {{"token", token}}},
-      {"/Mission/Take", "GET", [&] { e.Send_EventMissionTake(23, 2, 6, nullptr); },
+      {"/Mission/Take", "GET", [&] { e.Send_EventMissionTake(23, 2, nullptr); },
        {{"index", "23"}, {"token", token}}},
       {"/Mission/Exchange", "GET", [&] { e.Send_EventMissionExchange(2, 5, nullptr); },
        {{"index", "5"}, {"token", token}}},

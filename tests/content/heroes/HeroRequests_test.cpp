@@ -427,8 +427,49 @@ TEST_F(HeroRequests, ResetRevertAndDismiss) {
                           "reward hero 105/2", "callback"}));
   EXPECT_EQ(heroes().HeroCount(), 0);
   EXPECT_EQ(Owned(), (std::vector<int32_t>{40, 41, 32, 31}));
-  // Hero 2 left the deck empty, which took the roster's first hero then.
-  EXPECT_EQ(ArenaManager::Instance()->liGeneralArenaDeck, (std::vector<int32_t>{1, 0}));
+  // The deck lost both and no hero is left to fill it.
+  EXPECT_EQ(ArenaManager::Instance()->liGeneralArenaDeck, (std::vector<int32_t>{0, 0}));
+  EXPECT_EQ(ArenaManager::Instance()->nArenaDeckTotalPower, 0);
+}
+
+// A deck a dismissal empties takes the roster's first hero, which must be one still owned after
+// the dismissal, and reports that hero's power.
+TEST_F(HeroRequests, ADismissalThatEmptiesADeckFillsItWithAHeroStillOwned) {
+  struct Case {
+    const char* name;
+    std::vector<int32_t> deck;
+    std::vector<int32_t> dismissed;
+    std::vector<int32_t> after;
+    bool reported;
+  };
+  const Case cases[] = {
+      {"the roster's first hero dismissed", {1, 0}, {1}, {2, 0}, true},
+      {"another hero dismissed", {2, 0}, {2}, {1, 0}, true},
+      {"the deck keeps a hero", {1, 2}, {1}, {0, 2}, false},
+      {"nobody left", {0, 2}, {1, 2}, {0, 0}, false},
+  };
+  ArenaManager& arena = *ArenaManager::Instance();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Reset();
+    arena.liGeneralArenaDeck = c.deck;
+    auto dismissed = MakeSharedList<Shared<D::SHero>>();
+    for (int32_t id : c.dismissed) dismissed->push_back(MakeHero({id}));
+    Answer(Area::Hero, Action::Dismiss, R"("currency":{"gold":900})");
+    heroes().Send_DismissHero(dismissed, nullptr, nullptr);
+    Done();
+    EXPECT_EQ(arena.liGeneralArenaDeck, c.after);
+    for (int32_t id : arena.liGeneralArenaDeck) {
+      if (id != 0) EXPECT_NE(heroes().FindHerobyHeroID(id), nullptr) << id;
+    }
+    const int64_t reported = arena.nArenaDeckTotalPower;
+    if (c.reported) {
+      EXPECT_GT(reported, 0);
+      EXPECT_EQ(reported, arena.GetArenaDeckListTotalPower(false));
+    } else {
+      EXPECT_EQ(reported, 0);
+    }
+  }
 }
 
 TEST_F(HeroRequests, RepliesAboutHeroesNotInTheRosterChangeNothing) {

@@ -580,11 +580,18 @@ TEST_F(HousingSocial, VisitsShowAnotherHouseAndItsFloorsAndLeaveForTheOwn) {
   EXPECT_EQ(game_.requests().size(), before);
   const char* visit =
       R"("toplayer":{"playerid":55},"curfloor":1,"openfloor":2,"housingobjs":[{"housingobjid":70,"tableid":200,"loc":{"floor":1}}],"heroes":[{"tableid":101,"skinid":901},{"tableid":102}],"acclikerecv":31)";
+  // Refused: still in the own house, on its own floor, nobody called.
+  game_.answer_result(Area::Housing, Action::Visit, 5);
+  h.Send_Visit(-1, 1, DH::VISIT_TYPE::IN_HOUSE, Record("visited"));
+  Done();
+  EXPECT_FALSE(h.IsVisit());
+  EXPECT_EQ(h.GetFloor(), 3);
   Answer(Area::Housing, Action::Visit, visit);
   h.Send_Visit(-1, 1, DH::VISIT_TYPE::IN_HOUSE, Record("visited"));
-  EXPECT_EQ(h.GetFloor(), 1);  // before the reply
+  EXPECT_EQ(h.GetFloor(), 3);  // before the reply
   EXPECT_FALSE(h.IsVisit());
   Done();
+  EXPECT_EQ(h.GetFloor(), 1);
   EXPECT_TRUE(h.IsVisit());
   EXPECT_EQ(h.GetVisitType(), DH::VISIT_TYPE::IN_HOUSE);
   EXPECT_EQ(h.GetVisitTotalLikeCount(), 31);
@@ -627,6 +634,30 @@ TEST_F(HousingSocial, VisitsShowAnotherHouseAndItsFloorsAndLeaveForTheOwn) {
   EXPECT_EQ(h.GetVisit(), nullptr);
   EXPECT_EQ(trace,
             (std::vector<std::string>{"visited", "floor", "liked", "sound in visit", "close"}));
+}
+
+// The visited house opens on the floor its reply shows, the first one when the reply names none;
+// the own house's floor is not touched until the visit is granted.
+TEST_F(HousingSocial, AGrantedVisitTakesTheFloorOfTheReply) {
+  struct Case {
+    const char* reply;
+    int32_t floor;
+  };
+  const Case cases[] = {
+      {R"("toplayer":{"playerid":55},"curfloor":2,"openfloor":3)", 2},
+      {R"("toplayer":{"playerid":55},"openfloor":3)", 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.reply);
+    HousingManager& h = housing();
+    h.m_housingType = DH::HOUSING_TYPE::NORMAL;
+    h.m_floor = 3;
+    Answer(Area::Housing, Action::Visit, c.reply);
+    h.Send_Visit(-1, 2, DH::VISIT_TYPE::ETC, nullptr);
+    Done();
+    EXPECT_TRUE(h.IsVisit());
+    EXPECT_EQ(h.GetFloor(), c.floor);
+  }
 }
 
 TEST_F(HousingSocial, LikesAreTakenWithinTheDaysLimitAndDriveTheRedDot) {

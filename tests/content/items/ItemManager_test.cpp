@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ItemFixture.h"
@@ -96,22 +98,86 @@ TEST_F(ItemTest, EachWriteChangesTheStacksAndRaisesItsEvents) {
   }
 }
 
-TEST_F(ItemTest, TheStoredStackIsTheRecordGivenUntilItIsReplaced) {
+// A reward's or reply's record is shown by its popup after it was stored; the bag keeps a stack
+// of its own, so neither a later write of the bag changes that record nor the reverse.
+TEST_F(ItemTest, TheBagKeepsItsOwnStackOfEachRecordGiven) {
   Rows();
   Hold({{1, 5}});
   const Shared<D::SItem> first = items().GetItem(1);
   items().IncreaseItem(std::make_shared<D::SItem>(1, 2), false);
   EXPECT_EQ(items().GetItem(1), first);  // grown in place
   EXPECT_EQ(first->count, 7);
+  // An absolute count: the reply's record keeps its count when the bag changes afterwards.
   auto reply = std::make_shared<D::SItem>(1, 3);
   items().ImportItem(reply);
-  EXPECT_EQ(items().GetItem(1), reply);  // the reply's record takes the place
+  EXPECT_NE(items().GetItem(1), reply);
+  EXPECT_EQ(items().GetItemAmount(1), 3);
   EXPECT_EQ(first->count, 7);
   items().DecreaseItem(std::make_shared<D::SItem>(1, 1), false);
-  EXPECT_EQ(reply->count, 2);
-  auto gained = std::make_shared<D::SItem>(3, 4);
+  EXPECT_EQ(items().GetItemAmount(1), 2);
+  EXPECT_EQ(reply->count, 3);
+  reply->count = 40;
+  EXPECT_EQ(items().GetItemAmount(1), 2);
+  // A new kind, first by an absolute count, then by a gain: each reward shows what it gave.
+  auto imported = std::make_shared<D::SItem>(6, 2);
+  items().ImportItem(imported);
+  items().IncreaseItem(std::make_shared<D::SItem>(6, 1), false);
+  EXPECT_EQ(imported->count, 2);
+  EXPECT_EQ(items().GetItemAmount(6), 3);
+  auto gained = std::make_shared<D::SItem>(3, 8);
   items().IncreaseItem(gained, false);
-  EXPECT_EQ(items().GetItem(3), gained);
+  EXPECT_NE(items().GetItem(3), gained);
+  auto more = std::make_shared<D::SItem>(3, 3);
+  items().IncreaseItem(more, false);
+  EXPECT_EQ(std::make_pair(gained->count, more->count), std::make_pair(8, 3));
+  EXPECT_EQ(items().GetItemAmount(3), 11);
+  // The list form stores copies too.
+  auto list = List({{7, 2}});
+  items().IncreaseItem(list);
+  items().IncreaseItem(std::make_shared<D::SItem>(7, 5), false);
+  EXPECT_EQ(list->at(0)->count, 2);
+  EXPECT_EQ(items().GetItemAmount(7), 7);
+}
+
+// A stack's count is an int32_t: a sum past its range holds at the limit instead of turning
+// negative, and the next absolute count from a reply brings the exact value.
+TEST_F(ItemTest, StackSumsHoldAtTheLimitsOfTheCount) {
+  Rows();
+  constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+  constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
+  auto one = [](int32_t id, int32_t count) { return std::make_shared<D::SItem>(id, count); };
+  struct Case {
+    const char* name;
+    int32_t held;
+    std::function<void(ItemManager&)> write;
+    int32_t after;
+  };
+  const Case cases[] = {
+      {"a gain to the limit", kMax - 3, [&](ItemManager& m) { m.IncreaseItem(one(1, 3), false); },
+       kMax},
+      {"a gain past the limit", kMax - 3, [&](ItemManager& m) { m.IncreaseItem(one(1, 4), false); },
+       kMax},
+      {"a gain at the limit", kMax, [&](ItemManager& m) { m.IncreaseItem(one(1, kMax), false); },
+       kMax},
+      {"a list of gains past the limit", kMax - 1,
+       [](ItemManager& m) { m.IncreaseItem(List({{1, 1}, {1, 1}, {1, 1}})); }, kMax},
+      {"spending a negative count past the limit", kMax - 1,
+       [&](ItemManager& m) { m.DecreaseItem(one(1, -5), false); }, kMax},
+      {"spending past the lower limit removes", -5,
+       [&](ItemManager& m) { m.DecreaseItem(one(1, kMax), false); }, 0},
+      {"a negative gain below the lower limit", -5,
+       [&](ItemManager& m) { m.IncreaseItem(one(1, kMin), false); }, kMin},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Hold({{1, c.held}});
+    c.write(items());
+    EXPECT_EQ(items().GetItemAmount(1), c.after);
+  }
+  Hold({{1, kMax}});
+  items().IncreaseItem(one(1, 10), false);
+  items().ImportItem(one(1, 123));
+  EXPECT_EQ(items().GetItemAmount(1), 123);
 }
 
 TEST_F(ItemTest, TheLoginListIsKeptAsGivenAndSorted) {

@@ -247,16 +247,20 @@ TEST_F(QuestUnlock, MapPointVariantMeasuresStagesAgainstTheOtherPlayer) {
   Progress("1-2", 4);  // the own chapter opens Friend, the own stage keeps Maze locked
   struct Case {
     const char* other;
-    bool hard;
+    bool hard;  // the own campaign's selection, which says nothing of the other player
     ContentType content;
     bool open;
   };
   for (const Case& c : std::vector<Case>{{"1-26", false, ContentType::Maze, true},
                                          {"1-25", false, ContentType::Maze, false},
-                                         {"1-26", true, ContentType::Maze, false},
+                                         {"1-26", true, ContentType::Maze, true},
                                          {"7-7", false, ContentType::Maze, false},  // no stage row
-                                         {"1-1", false, ContentType::Friend, true},
-                                         {"1-1", true, ContentType::Friend, true}}) {
+                                         // The other player's chapter, not the own one.
+                                         {"1-1", false, ContentType::Friend, false},
+                                         {"1-30", false, ContentType::Friend, false},
+                                         {"9-1", false, ContentType::Friend, true},
+                                         {"9-1", true, ContentType::Friend, true},
+                                         {"7-7", false, ContentType::Friend, false}}) {
     StageManager::Instance()->m_eCurrentDifficult =
         c.hard ? StageDifficult::Hard : StageDifficult::Normal;
     EXPECT_EQ(unlocks().IsUnlockContent(c.other, c.content), c.open)

@@ -230,32 +230,46 @@ TEST_F(RankBoard, RewardListReplacesTheBoardsStatesKeyedByIndex) {
   EXPECT_EQ(States(T::TOWER), (std::vector<std::string>{"1:open"}));
 }
 
-TEST_F(RankBoard, TakingTheLastOpenMilestoneClearsTheGlobalAndTheBoardsFlag) {
+// The global flag is the lobby's dot over every board: it clears with the last board flag only.
+TEST_F(RankBoard, TakingTheLastOpenMilestoneClearsTheBoardsFlagAndTheGlobalWithTheLastBoard) {
   struct Case {
     T type;
+    const char* flags;  // the board flags of the enter reply
     const char* states;
     int32_t take;
     bool globalAfter, boardAfter;
   };
+  const char* all =
+      R"("newcampaign":true,"newhcampaign":true,"newtower":true,"newfactions":[true,true,true,true])";
   const Case cases[] = {
       // Another milestone of the board still open: every flag stays.
-      {T::CAMPAIGN, R"([{"index":1},{"index":2}])", 1, true, true},
-      // The last open one: both cleared, though the tower still has its reward ready.
-      {T::CAMPAIGN, R"([{"index":1,"recved":true},{"index":2}])", 2, false, false},
-      {T::FACTION_NATURE, R"([{"index":7}])", 7, false, false},
-      {T::HARDCAMPAIGN, R"([{"index":3},{"index":4,"recved":true}])", 3, false, false},
+      {T::CAMPAIGN, all, R"([{"index":1},{"index":2}])", 1, true, true},
+      // The last open one clears the board's flag; the global one stays while others are ready.
+      {T::CAMPAIGN, all, R"([{"index":1,"recved":true},{"index":2}])", 2, true, false},
+      {T::CAMPAIGN, R"("newcampaign":true,"newfactions":[false,false,false,false])",
+       R"([{"index":1,"recved":true},{"index":2}])", 2, false, false},
+      {T::FACTION_NATURE, R"("newfactions":[false,false,true,false])", R"([{"index":7}])", 7,
+       false, false},
+      {T::FACTION_NATURE, R"("newfactions":[false,false,true,true])", R"([{"index":7}])", 7, true,
+       false},
+      {T::HARDCAMPAIGN, R"("newhcampaign":true,"newtower":true)",
+       R"([{"index":3},{"index":4,"recved":true}])", 3, true, false},
+      {T::HARDCAMPAIGN, R"("newhcampaign":true)", R"([{"index":3},{"index":4,"recved":true}])", 3,
+       false, false},
       // An index the board does not hold leaves an open one open.
-      {T::TOWER, R"([{"index":5}])", 6, true, true},
+      {T::TOWER, all, R"([{"index":5}])", 6, true, true},
   };
+  const T boards[] = {T::FACTION_FIRE, T::FACTION_WIND, T::FACTION_NATURE, T::FACTION_WATER,
+                      T::CAMPAIGN,     T::TOWER,        T::HARDCAMPAIGN};
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.states);
-    Answer(Area::Board, Action::Enter,
-           R"("newcampaign":true,"newhcampaign":true,"newtower":true,
-              "newfactions":[true,true,true,true])");
+    SCOPED_TRACE(std::string(c.flags) + " " + c.states);
+    Answer(Area::Board, Action::Enter, c.flags);
     board().Send_EnterBoard(nullptr);
     Done();
     board().SetPossiableReceiveReward(true);
     FetchStates(c.type, c.states);
+    std::vector<bool> before;
+    for (T b : boards) before.push_back(board().IsPossiableReward(b));
     Answer(Area::Board, Action::TakeReward, R"("currency":{"gold":900})");
     std::vector<std::string> order;
     board().Send_TakeReward(
@@ -269,8 +283,9 @@ TEST_F(RankBoard, TakingTheLastOpenMilestoneClearsTheGlobalAndTheBoardsFlag) {
     EXPECT_EQ(board().GetPossiableReceiveReward(), c.globalAfter);
     EXPECT_EQ(board().IsPossiableReward(c.type), c.boardAfter);
     // The other boards keep their flags.
-    const T other = c.type == T::TOWER ? T::CAMPAIGN : T::TOWER;
-    EXPECT_TRUE(board().IsPossiableReward(other));
+    for (size_t k = 0; k < std::size(boards); ++k) {
+      if (boards[k] != c.type) EXPECT_EQ(board().IsPossiableReward(boards[k]), before[k]) << k;
+    }
     for (const auto& state : board().GetTypeToRewardList(c.type))
       if (state->index == c.take) EXPECT_TRUE(state->recved);
   }

@@ -11,11 +11,15 @@
 
 #include "../RequestFixture.h"
 #include "content/shop/CashShopPackage.h"
+#include "account/AccountRequestHooks.h"
 #include "content/shop/CashShopPurchase.h"
+#include "content/shop/ShopServices.h"
 #include "engine/base/log.h"
 #include "model/content/shop/DefineCashShop.h"
+#include "model/DataStorage/PrefsManager.h"
 #include "model/content/shop/DefineContentShop.h"
 #include "net/NetTestSupport.h"
+#include "net/protocol/AccountRecords.h"
 #include "support/TableGroups.h"
 #include "tables/TableManager.h"
 
@@ -333,6 +337,7 @@ class PurchaseTest : public contenttest::RequestTestOn<nettest::NetTest> {
   }
   void TearDown() override {
     CashShopStore::Purchase = nullptr;
+    AccountRequestHooks::CashShop = nullptr;
     RequestTestOn::TearDown();
   }
   void Buy(const std::string& selectarg = {}) {
@@ -418,6 +423,72 @@ TEST_F(PurchaseTest, AnUnpaidOrRefusedPurchaseSendsNoPurchase) {
     EXPECT_EQ(asked, c.asked);
     EXPECT_EQ(trace, c.trace);
   }
+}
+
+// A paid purchase is kept in the settings store until the server answered for it, with success
+// or a refusal; without an answer it stays for the next login.
+TEST_F(PurchaseTest, APaidPurchaseIsKeptUntilTheServerAnswersForIt) {
+  using Kept = std::vector<std::string>;
+  struct Case {
+    const char* name;
+    gametest::Reply reply;
+    Kept kept;
+    std::vector<std::string> trace;
+  };
+  const Case cases[] = {
+      {"bought", gametest::GoodReply(R"("vippoint":120,"premiumid":3)"), {},
+       {"bought pkg_select vip 120 premium 3"}},
+      {"refused by the server", gametest::Reply(200, R"({"result":5})"), {}, {}},
+      {"no connection", gametest::Reply::dropped(), {"pkg_select"}, {}},
+      {"a reply that does not read", gametest::Reply(200, "not json"), {"pkg_select"}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    DataStorage::PrefsManager::DeleteAll();
+    trace.clear();
+    game_.answer(Area::CashShop, Action::Purchase, c.reply);
+    Buy();
+    EXPECT_EQ(KeptPurchasePackages(), c.kept);
+    EXPECT_EQ(trace, c.trace);
+  }
+  // A free package never reached the store: nothing is kept for it.
+  game_.answer(Area::CashShop, Action::Purchase, gametest::Reply::dropped());
+  DataStorage::PrefsManager::DeleteAll();
+  SendPurchase("pkg_free", engine::Secret{}, nullptr);
+  Done();
+  EXPECT_TRUE(KeptPurchasePackages().empty());
+  EXPECT_FALSE(engine::log::recent_contains(kStoreToken));
+}
+
+TEST_F(PurchaseTest, KeptPurchasesAreSentOnceAfterTheNextLogin) {
+  game_.answer(Area::CashShop, Action::Purchase, gametest::Reply::dropped());
+  Buy();
+  outcome = CashShopStore::Outcome::Cancelled;
+  Buy();  // a cancelled payment keeps nothing
+  ASSERT_EQ(KeptPurchasePackages(), (std::vector<std::string>{"pkg_select"}));
+  EXPECT_EQ(trace, (std::vector<std::string>{"failed"}));
+  trace.clear();
+  // The next login's first data: the kept purchase goes out once, with its token, and the
+  // answer ends the keeping; no callback is left to run.
+  game_.reset(Area::CashShop, Action::Purchase);
+  ShopServices::Install();
+  const size_t before = game_.requests().size();
+  AccountRequestHooks::CashShop(ServerProtocol::ResAccountFirst{});
+  Done();
+  const auto got = game_.requests();
+  ASSERT_EQ(got.size(), before + 1);
+  EXPECT_EQ(got.back().path, "/CashShop/Purchase");
+  EXPECT_EQ(got.back().fields, (gametest::Fields{{"packageid", "pkg_select"},
+                                                 {"type", "1"},
+                                                 {"purchasetoken", kStoreToken},
+                                                 {"token", std::string(nettest::kToken)}}));
+  EXPECT_TRUE(KeptPurchasePackages().empty());
+  EXPECT_TRUE(trace.empty());
+  // The login after that has nothing left to send.
+  AccountRequestHooks::CashShop(ServerProtocol::ResAccountFirst{});
+  Done();
+  EXPECT_EQ(game_.requests().size(), before + 1);
+  EXPECT_FALSE(engine::log::recent_contains(kStoreToken));
 }
 
 TEST_F(PurchaseTest, WithoutAStoreThePaymentFails) {

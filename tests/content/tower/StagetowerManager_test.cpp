@@ -17,7 +17,9 @@
 #include "account/AccountManager.h"
 #include "content/heroes/HeroManager.h"
 #include "content/mercenary/MercenaryManager.h"
+#include "content/tower/TowerTexts.h"
 #include "core/TimeManager.h"
+#include "engine/base/log.h"
 #include "net/NetTestSupport.h"
 #include "support/DecodeJson.h"
 #include "support/TableGroups.h"
@@ -100,13 +102,29 @@ TEST_F(TowerTest, OpenWeekdaysFollowTheServersDay) {
       {"[MON,WED]", 4, true},   {"[MON,WED]", 6, true},   {"[MON,WED]", 5, false},
       {"[MON,WED]", 3, false},  {"ALL", 5, true},         {"all", 3, true},
       {"", 4, false},           {"  ", 4, false},
-      // A blank after the comma makes " WED" no day name: it reads as Sunday.
-      {"[MON, WED]", 4, true},  {"[MON, WED]", 3, true},  {"[MON, WED]", 6, false},
+      // Written by hand: blanks around a piece and its letter case do not matter.
+      {"[MON, WED]", 6, true},  {"[MON, WED]", 3, false}, {"[ mon ,Wed ]", 4, true},
+      {"[ mon ,Wed ]", 6, true}, {" All ", 5, true},
+      // A piece that names no day opens no day: not Sunday.
+      {"[MON,XYZ]", 3, false},  {"[MON,XYZ]", 4, true},   {"[,MON]", 3, false},
+      {"[SUNDAY]", 3, false},
   };
   for (const Case& c : cases) {
     Today(c.dayOfMonth);
     EXPECT_EQ(StagetowerManager::IsUnlockDay(c.days), c.open) << c.days << " on day " << c.dayOfMonth;
   }
+  // One data-fault line for a text with pieces naming no day, none for a sound one.
+  auto faults = [] {
+    size_t n = 0;
+    for (const auto& line : engine::log::recent())
+      if (line.text.find("data fault: tower open days") != std::string::npos) ++n;
+    return n;
+  };
+  engine::log::clear_recent();
+  EXPECT_EQ(DefineStageTower::ReadOpenDays("[MON,XYZ,,]"), (std::vector<int32_t>{1}));
+  EXPECT_EQ(faults(), 1u);
+  EXPECT_EQ(DefineStageTower::ReadOpenDays("[sat, ALL]"), (std::vector<int32_t>{6, -1}));
+  EXPECT_EQ(faults(), 1u);
   // A faction without a tower row is open; the fire tower by its row.
   Today(5);
   EXPECT_TRUE(StagetowerManager::IsUnlockDay(4));

@@ -1,6 +1,6 @@
 // The tower table's texts: any tower kind reads as one of the kinds, upper-cased or not; any open
-// days read as pieces that are weekdays or every day, one per ","-piece, and a text of the pieces'
-// names written back reads as the same pieces.
+// days read as pieces that are weekdays or every day, a ","-piece naming no day left out, and a
+// text of the pieces' names written back reads as the same pieces (none at all as no days).
 #include <array>
 #include <string>
 
@@ -23,6 +23,6 @@ ZK_FUZZ_TARGET(tower_texts) {
     written += (i > 0 ? "," : "") + std::string(day == T::kAllDays ? "ALL" : kNames[static_cast<size_t>(day)]);
   }
   written += "]";
-  ZK_FUZZ_CHECK(T::ReadOpenDays(written) == days);
+  ZK_FUZZ_CHECK(days->empty() ? !T::ReadOpenDays(written) : T::ReadOpenDays(written) == days);
   return 0;
 }

@@ -54,8 +54,9 @@ TEST(CallTable, CountsByRoutineHandlerAndIndicator) {
   EXPECT_EQ(kinds[CallKind::Gate], 1);
   EXPECT_EQ(fails[FailForm::CodeArgs], 40);
   EXPECT_EQ(NamesWhere([](const CallRow& r) { return r.fail == FailForm::Code; }),
-            (std::vector<std::string>{"Account/Login", "Dungeon/Move", "Dungeon/Jail", "Dungeon/Finish",
-                                      "Dungeon/Wall", "Dungeon/Assign", "Hero/LevelUp", "Maze/Enter",
+            (std::vector<std::string>{"Account/Login", "CashShop/Purchase", "Dungeon/Move",
+                                      "Dungeon/Jail", "Dungeon/Finish", "Dungeon/Wall",
+                                      "Dungeon/Assign", "Hero/LevelUp", "Maze/Enter",
                                       "Maze/Finish", "Maze/Roll"}));
   // Every battle's finish takes a failure handler (the battle shows its own box).
   EXPECT_EQ(NamesWhere([](const CallRow& r) {

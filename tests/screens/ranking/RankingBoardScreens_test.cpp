@@ -404,7 +404,8 @@ TEST_F(RankingScreens, TheRewardButtonListsTheMilestonesAndATakeRebindsTheRowsAn
   ASSERT_TRUE(Settle());
   EXPECT_FALSE(Visible(popup->m_reddot.get()));
   EXPECT_FALSE(Visible(overview->m_CampaignEntity->m_RedDot.get()));
-  EXPECT_FALSE(boards().GetPossiableReceiveReward());
+  // The lobby's dot stays: the wind faction's board still has a reward ready.
+  EXPECT_TRUE(boards().GetPossiableReceiveReward());
 }
 
 TEST_F(RankingScreens, FactionMilestonesMatchStatesByPositionAndTheRestAreUnreached) {
