@@ -19,36 +19,50 @@
 
 namespace AccountRequestHooks {
 
-using FirstStep = std::function<void(const ServerProtocol::ResAccountFirst&)>;
+using FirstStep = engine::Hook<void(const ServerProtocol::ResAccountFirst&)>;
 
 // ---- The first data, in the order they run ----
-inline FirstStep Inventory;      // ItemManager::SetItemList(items), EquipManager::SetEquipList,
-                                 // ArtifactManager::SetArtifactList
-inline FirstStep Events;         // passrewards, SetExchangePacketList, SetBuyInAppFirst(firsts,
-                                 // stores), evtbosses
-inline FirstStep Heroes;         // HeroManager::SetHeroList(herolist), SetBookList(booklist)
-inline FirstStep Mercenaries;    // SetRentedList(rentedlist), SetSModeCount(usemercenary)
-inline FirstStep Resonance;      // SetUnlimited, nResonanceCrystalCount, SetResonanceLevel(lv, false)
-inline FirstStep CashShop;       // products, subscripts, firsts, beginnerend, instants, defeat
-inline FirstStep Friends;        // FriendManager::SetBlacklist(blackids)
-inline FirstStep Skins;          // HeroSkinManager::SetEquipSkinUnit(skins, equipskins)
-inline FirstStep Tower;          // StagetowerManager::SetChallengeCount(towergoups)
-inline FirstStep Arena;          // decks, SetTraningLevel(statbonus's level, no power update),
-                                 // nArenaWinCount
-inline FirstStep Relations;      // RelationManager::SetRelationList(relations)
-inline FirstStep Vip;            // VIPManager::AddRewardVIP(viprewardlvs)
-inline FirstStep Gacha;          // m_liWishList(wishlist), m_liAutoDismiss(autodismiss)
-inline FirstStep EventRefresh;   // EventManager::RefreshInit(), then m_rouletteFreeCount
+inline FirstStep Inventory{"AccountRequestHooks::Inventory"};  // ItemManager::SetItemList(items),
+                                                               // EquipManager::SetEquipList,
+                                                               // ArtifactManager::SetArtifactList
+inline FirstStep Events{
+    "AccountRequestHooks::Events"};  // passrewards, SetExchangePacketList, SetBuyInAppFirst(firsts,
+                                     // stores), evtbosses
+inline FirstStep Heroes{
+    "AccountRequestHooks::Heroes"};  // HeroManager::SetHeroList(herolist), SetBookList(booklist)
+inline FirstStep Mercenaries{
+    "AccountRequestHooks::Mercenaries"};  // SetRentedList(rentedlist), SetSModeCount(usemercenary)
+inline FirstStep Resonance{
+    "AccountRequestHooks::Resonance"};  // SetUnlimited, nResonanceCrystalCount,
+                                        // SetResonanceLevel(lv, false)
+inline FirstStep CashShop{"AccountRequestHooks::CashShop"};  // products, subscripts, firsts,
+                                                             // beginnerend, instants, defeat
+inline FirstStep Friends{"AccountRequestHooks::Friends"};  // FriendManager::SetBlacklist(blackids)
+inline FirstStep Skins{
+    "AccountRequestHooks::Skins"};  // HeroSkinManager::SetEquipSkinUnit(skins, equipskins)
+inline FirstStep Tower{
+    "AccountRequestHooks::Tower"};  // StagetowerManager::SetChallengeCount(towergoups)
+inline FirstStep Arena{"AccountRequestHooks::Arena"};  // decks, SetTraningLevel(statbonus's level,
+                                                       // no power update), nArenaWinCount
+inline FirstStep Relations{
+    "AccountRequestHooks::Relations"};             // RelationManager::SetRelationList(relations)
+inline FirstStep Vip{"AccountRequestHooks::Vip"};  // VIPManager::AddRewardVIP(viprewardlvs)
+inline FirstStep Gacha{
+    "AccountRequestHooks::Gacha"};  // m_liWishList(wishlist), m_liAutoDismiss(autodismiss)
+inline FirstStep EventRefresh{
+    "AccountRequestHooks::EventRefresh"};  // EventManager::RefreshInit(), then m_rouletteFreeCount
 inline engine::Hook<void()> ResonanceMost{
     "AccountRequestHooks::ResonanceMost"};  // SetResonanceMost(Helper_Hero::SetMostFiveHeroes)
-inline FirstStep WorldBossAttic; // m_attackBossIndexList, AtticManager::m_luckyHeroId
+inline FirstStep WorldBossAttic{
+    "AccountRequestHooks::WorldBossAttic"};  // m_attackBossIndexList, AtticManager::m_luckyHeroId
 // RunGameManager: CurrentReward (never fewer than four), SetTimers(runheroes), LatestDateTime.
 inline engine::Hook<void(SharedList<int32_t> amounts,
                          SharedList<Shared<ZKShare::Define::SRunHero>> heroes, engine::DateTime)>
     RunGame{"AccountRequestHooks::RunGame"};
-inline FirstStep Housing;        // HousingManager::SetData(reply)
-inline FirstStep Abilities;      // m_freeRollCount(freeability), m_abilityList(abilities)
-inline FirstStep Ads;            // AdsManager::SetPickupRewards(ads)
+inline FirstStep Housing{"AccountRequestHooks::Housing"};  // HousingManager::SetData(reply)
+inline FirstStep Abilities{
+    "AccountRequestHooks::Abilities"};  // m_freeRollCount(freeability), m_abilityList(abilities)
+inline FirstStep Ads{"AccountRequestHooks::Ads"};  // AdsManager::SetPickupRewards(ads)
 // StageManager::SetCurrentDifficult: hard when true (it stores the choice again).
 inline engine::Hook<void(bool hard)> SetCurrentDifficult{
     "AccountRequestHooks::SetCurrentDifficult"};

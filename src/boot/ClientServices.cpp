@@ -54,6 +54,7 @@
 #include "content/pveranking/PveRankingServices.h"
 #include "content/quest/QuestHooks.h"
 #include "content/quest/QuestManager.h"
+#include "content/quest/TriggerManager.h"
 #include "content/quest/UnlockManager.h"
 #include "content/quest/tutorial/TutorialManager.h"
 #include "content/ranking/RankBoardServices.h"
@@ -147,6 +148,7 @@
 #include "screens/items/RewardPopup.h"
 #include "screens/lobby/ImageBannerPopup.h"
 #include "screens/lobby/LobbyHubWindows.h"
+#include "screens/lobby/LobbyMenuSources.h"
 #include "screens/lobby/LobbySources.h"
 #include "screens/lobby/MainUserWindow.h"
 #include "screens/lobby/NoticePopup.h"
@@ -700,6 +702,8 @@ void Install() {
   CashShopBannerTemplates::Register();
   SpecialSellerScreens::Register();
   CashShopHooks::SceneName = [] { return GameSceneManager::GetSceneName(); };
+  // The lobby's badges and top-menu rows read the cash shop, the events, the bag and the quests.
+  LobbyMenuSources::Install();
   // The cash shop screen, the content shops' reset confirmation and the content shops' entry.
   CashShopPopup::Register();
   ContentShopPopup::Register();
@@ -779,8 +783,12 @@ void Install() {
   SceneChangeServices::Get().PveRankingIsBreakTime = [] {
     return PveRankingManager::Instance()->IsBreakTime().first;
   };
-  // The trigger mission row, and the lobby and cash shop windows its go-to opens.
+  // The trigger mission row, and the lobby and cash shop windows its go-to opens; a trigger's
+  // unlock text names its unlocking quest by the quest's title.
   TriggerMissionEntity::Register();
+  TriggerManager::MoveHooks().questTitle = [](const QuestPackage& quest) {
+    return quest.GetTitle();
+  };
   // The "go" buttons' content navigation, for quests and trigger missions.
   QuestMove::Register();
   // The quest popup and its rows, which QuestPopup::Open shows after Quest/Enter.

@@ -56,7 +56,12 @@ engine::Result<std::vector<Waiting>> ReadWaiting(std::string_view text) {
     ++line;
     const std::string_view trimmed = engine::trim(raw);
     if (trimmed.empty() || trimmed.front() == '#') continue;
+    // The reason is the rest of the line, '|' and all.
     std::vector<std::string> fields = engine::split(trimmed, '|');
+    if (fields.size() > 3) {
+      for (size_t i = 3; i < fields.size(); ++i) fields[2] += "|" + fields[i];
+      fields.resize(3);
+    }
     for (std::string& f : fields) f = std::string(engine::trim(f));
     if (fields.size() != 3 || fields[0].empty() || fields[1].empty() || fields[2].empty())
       return engine::Error(engine::format("line {0}: expected \"name | waits for | why\"", line));

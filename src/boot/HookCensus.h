@@ -3,8 +3,8 @@
 // start-up installed what it installs, whether it is set, by layer; and the check of the census
 // against the list of hooks that wait for a content not built yet.
 //
-// The waiting list is a text file, one hook a line: "name | what it waits for | why". Blank lines
-// and lines starting with '#' are skipped.
+// The waiting list is a text file, one hook a line: "name | what it waits for | why" (the reason
+// may hold '|' itself). Blank lines and lines starting with '#' are skipped.
 
 #include <cstdint>
 #include <string>

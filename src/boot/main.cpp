@@ -255,6 +255,17 @@ bool PlayOpening(engine::World& world) {
 // The census of the hooks after the main job's composition, checked against the waiting list
 // when one is given.
 int RunHooks(const Args& a) {
+  // The managers' starts read and write settings: a folder of its own, removed at the end, keeps
+  // the player's data out of it.
+  const engine::Paths paths = engine::make_temp_paths();
+  engine::set_paths(paths);
+  struct RemoveAtEnd {
+    std::filesystem::path root;
+    ~RemoveAtEnd() {
+      std::error_code ec;
+      std::filesystem::remove_all(root, ec);
+    }
+  } removeAtEnd{paths.data.parent_path()};
   engine::World world(std::make_unique<engine::RealTimeSource>());
   engine::services::LocalServices services(LoadServices(a.services));
   services.install();
@@ -265,11 +276,11 @@ int RunHooks(const Args& a) {
   // load starts: each installs its hooks as it starts.
   world.create_object("GameManager")->add_component<GameManager>();
   NetworkManager::Instance();
-  if (!LoadTask_LoginProcess::InitializeManagers())
-    std::printf("zkclient: a manager of the post-login load did not start\n");
+  const bool started = LoadTask_LoginProcess::InitializeManagers();
+  if (!started) std::printf("zkclient: a manager of the post-login load did not start\n");
   const std::vector<HookCensus::Row> census = HookCensus::Take();
   std::printf("%s", HookCensus::Print(census).c_str());
-  int code = ShutDown(world) ? 0 : 1;
+  int code = ShutDown(world) && started ? 0 : 1;
   if (a.waiting.empty()) return code;
   std::string text;
   if (auto read = engine::fs::read_all(a.waiting); read.ok())

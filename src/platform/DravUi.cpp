@@ -2,8 +2,11 @@
 
 #include <utility>
 
+#include "engine/core/hook.h"
+
 namespace {
-DravUi* g_installed = nullptr;
+// The publisher layer's boxes; the window manager's (GuiDravUi) unless one is installed.
+engine::HookSlot<DravUi> g_installed{"DravUi::Installed"};
 }  // namespace
 
 DravUi& DravUi::Current() {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -35,20 +36,19 @@ TEST(HookCensus, TheWaitingListReadsOneHookALine) {
       "# hooks that wait\n"
       "\n"
       "  LobbySources::GuildEnter | the lobby's buttons | the guild entry is not wired\n"
-      "ChatHooks::Send|chat|no chat screens\r\n");
+      "ChatHooks::Send|chat|no chat screens | not yet\r\n");
   ASSERT_TRUE(read.ok()) << read.error().message;
   ASSERT_EQ(read.value().size(), 2u);
   EXPECT_EQ(read.value()[0].name, "LobbySources::GuildEnter");
   EXPECT_EQ(read.value()[0].waitsFor, "the lobby's buttons");
   EXPECT_EQ(read.value()[0].why, "the guild entry is not wired");
-  EXPECT_EQ(read.value()[1].why, "no chat screens");
+  EXPECT_EQ(read.value()[1].why, "no chat screens | not yet");
 
   struct Bad {
     const char* text;
     const char* message;
   };
   for (const Bad& b : {Bad{"A::B | chat\n", "line 1: expected \"name | waits for | why\""},
-                       Bad{"A::B | chat | why | more\n", "line 1: expected"},
                        Bad{"# c\nA::B |  | why\n", "line 2: expected"},
                        Bad{"A::B | chat | x\nA::B | chat | y\n", "line 2: A::B is listed twice"}}) {
     auto r = HookCensus::ReadWaiting(b.text);

@@ -3,13 +3,13 @@
 #include <utility>
 
 #include "battle/data/AnimSyncData.h"
+#include "engine/core/hook.h"
 
 namespace {
 
-Helper_ScreenEffect::ShakeHandler& Handler() {
-  static Helper_ScreenEffect::ShakeHandler handler;
-  return handler;
-}
+engine::Hook<void(float, float, float, std::function<void()>)> g_handler{
+    "Helper_ScreenEffect::ShakeHandler"};
+Helper_ScreenEffect::ShakeHandler& Handler() { return g_handler; }
 
 }  // namespace
 

@@ -38,8 +38,13 @@ void TriggerLogMove(const std::string& what) { engine::log::info("trigger go-to:
 
 // ---- Lifecycle ----------------------------------------------------------------------------------
 
+namespace {
+// At namespace scope, so that its hooks are in the registry from the program's start.
+TriggerMoveHooks g_moveHooks;
+}  // namespace
+
 TriggerMoveHooks& TriggerManager::MoveHooks() {
-  static TriggerMoveHooks hooks;
+  TriggerMoveHooks& hooks = g_moveHooks;
   return hooks;
 }
 

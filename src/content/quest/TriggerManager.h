@@ -19,6 +19,7 @@
 
 #include "core/Singleton.h"
 #include "engine/base/shared.h"
+#include "engine/core/hook.h"
 #include "model/content/events/TriggerData.h"
 #include "model/content/shop/DefineCashShop.h"
 #include "tables/rows/ClientConfigTables.h"
@@ -30,12 +31,13 @@ struct TriggerMoveHooks {
   // The purchase kinds' way to the lobby: hide every shown window (cached ones kept), show the
   // lobby's main window on its campaign menu with its entry events, play the popup-open sound,
   // then the page wipe; `onWipe` runs on the wipe's event.
-  std::function<void(std::function<void()> onWipe)> showLobbyBehindWipe;
+  engine::Hook<void(std::function<void()> onWipe)> showLobbyBehindWipe{
+      "TriggerMoveHooks::showLobbyBehindWipe"};
   // The cash shop on the Front layer, filled on a category and tab.
-  std::function<void(DefineCashShop::CashShopCategoryType, DefineCashShop::CashShopTabType)>
-      openCashShop;
+  engine::Hook<void(DefineCashShop::CashShopCategoryType, DefineCashShop::CashShopTabType)>
+      openCashShop{"TriggerMoveHooks::openCashShop"};
   // The localized title of a quest package (QuestPackage::GetTitle).
-  std::function<std::string(const QuestPackage&)> questTitle;
+  engine::Hook<std::string(const QuestPackage&)> questTitle{"TriggerMoveHooks::questTitle"};
 };
 
 class TriggerManager : public Singleton::Component::SingletonComponent<TriggerManager> {

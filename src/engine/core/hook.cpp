@@ -35,7 +35,8 @@ std::string_view hook_file_of(std::string_view path) {
   return best == std::string_view::npos ? path : path.substr(best + skip);
 }
 
-HookEntry::HookEntry(const char* name, const char* file) : name_(name), file_(hook_file_of(file)) {
+HookEntry::HookEntry(const char* name, const char* file)
+    : name_(name), file_(hook_file_of(file ? file : "")) {
   HookEntry*& head = Head();
   next_ = head;
   if (head) head->prev_ = this;

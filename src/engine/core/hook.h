@@ -19,7 +19,11 @@
 // - A hook is neither copied nor moved: assigning one hook to another copies what is installed.
 // - The registry lists the hooks alive now, in no particular order (`hooks()` sorts them by name).
 //   Hooks are made and read on the frame thread and during static initialization only; a hook's
-//   name is a string literal.
+//   name is a string literal. A hook at namespace scope in a source file is made during that
+//   file's static initialization: a static initializer of another file must not use it (hooks
+//   declared inline in headers are made before anything that includes them).
+// - A hook that is a member of a struct takes as its file the one where the struct's constructor
+//   stands: define that constructor in the header.
 
 #include <cstddef>
 #include <functional>

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/base/shared.h"
+#include "engine/core/hook.h"
 #include "net/protocol/AccountRecords.h"
 
 // What the profile popup of another player offers the helper; the popup window registered as
@@ -34,8 +35,9 @@ class Helper_Account {
   static void HandlerOpenProfile_Guild(int64_t playerid);
 
   // The request: AccountManager::Send_AccountDetail unless a test puts a stand-in here.
-  using Sender = std::function<void(std::function<void(Shared<ServerProtocol::ResAccountDetail>)>,
-                                    int64_t targetid, std::string campaign, int32_t faction,
-                                    int32_t floor, int32_t arena)>;
-  static inline Sender SendDetail;
+  using SenderSignature = void(std::function<void(Shared<ServerProtocol::ResAccountDetail>)>,
+                               int64_t targetid, std::string campaign, int32_t faction,
+                               int32_t floor, int32_t arena);
+  using Sender = std::function<SenderSignature>;
+  static inline engine::Hook<SenderSignature> SendDetail{"Helper_Account::SendDetail"};
 };

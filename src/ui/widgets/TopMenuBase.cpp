@@ -5,8 +5,10 @@
 
 #include "account/AccountManager.h"
 #include "account/TimeEventManager.h"
+#include "content/events/EventManager.h"
 #include "content/items/ItemManager.h"
 #include "content/mail/MailManager.h"
+#include "content/shop/CashShopManager.h"
 #include "core/TimeManager.h"
 #include "core/Utils.h"
 #include "engine/core/scene_object.h"
@@ -245,9 +247,22 @@ std::string TopMenuBuyInApp::PageTemplate() const {
 }
 
 void TopMenuBuyInApp::ButtonEvent() {
-  OpenLater("EventParentPopup", true,
-            "EventParentPopup::InitPopup " + PageTemplate() + " " +
-                std::to_string(m_eventData ? m_eventData->EventID : 0));
+  // After the page wipe, the event's page host opens on the offer's page, initialized with the
+  // event; without the event screens the request is logged.
+  const TableData::TableData_Event* event = m_eventData;
+  std::string page = PageTemplate();
+  auto open = [event, page] {
+    const auto& host = EventManager::Hooks().openEventHost;
+    if (event && host) {
+      host(page, *event);
+      return;
+    }
+    OpenedLog.push_back("EventParentPopup::InitPopup " + page + " " +
+                        std::to_string(event ? event->EventID : 0));
+  };
+  UIScreenEffectManager::Instance()->PlayScreenEffect(
+      DefineUIScreenEffect::UISCREEN_EFFECT_TYPE::EFFECT_PAGE, DefineUIScreenEffect::WIPE, open,
+      DefineUIScreenEffect::CALLBACK_TYPE::EVENT);
 }
 
 void TopMenuSpecialSeller::Init(TopMenuType type,
@@ -256,12 +271,13 @@ void TopMenuSpecialSeller::Init(TopMenuType type,
   if (TopMenuCache* cache = m_cTopMenuCache.get()) cache->SetTimerEnable(true);
 }
 
-void TopMenuSpecialSeller::SetOffer(std::optional<engine::DateTime> expire) {
-  m_expire = expire;
+void TopMenuSpecialSeller::SetOffer(Shared<ZKShare::Define::SInstant> offer) {
+  m_packetData = std::move(offer);
   m_countdown.stop();
   TopMenuCache* cache = m_cTopMenuCache.get();
-  if (!cache || !expire) return;
-  if (!TopMenuCountdown::ShowsSpecialSeller(*expire)) {
+  if (!cache || !m_packetData) return;
+  const engine::DateTime expire = m_packetData->expire;
+  if (!TopMenuCountdown::ShowsSpecialSeller(expire)) {
     cache->SetTimerEnable(false);
     return;
   }
@@ -269,14 +285,14 @@ void TopMenuSpecialSeller::SetOffer(std::optional<engine::DateTime> expire) {
   // A hidden button starts its countdown when it is shown.
   if (!object().active_in_hierarchy()) return;
   m_countdown.start(*this,
-                    CoCountdown(cache, *expire - TimeManager::Instance()->GetServerNow(),
+                    CoCountdown(cache, expire - TimeManager::Instance()->GetServerNow(),
                                 &TopMenuCountdown::SpecialSellerText),
                     "CoCountdown");
 }
 
 void TopMenuSpecialSeller::ButtonEvent() {
   TopMenuChild::ButtonEvent();
-  OpenLater("InstantPopup", false);
+  if (m_packetData) CashShopManager::ShowInstantPopup(*m_packetData);
 }
 
 void TopMenuLimitedSeller::Init(TopMenuType type,
@@ -328,19 +344,19 @@ void TopMenuBase::on_enable() {
   Unsubscribe();
   // A special seller's end and any change of the offers rebuild the row.
   if (m_useSpecialSeller) {
-    TopMenuSources::OnExpireInstant.add<&TopMenuBase::HandleRefresh>(this);
-    TopMenuSources::OnRefreshInstant.add<&TopMenuBase::HandleRefresh>(this);
+    CashShopManager::OnExpireInstant.add<&TopMenuBase::HandleExpireSpecialSeller>(this);
+    CashShopManager::OnRefreshInstant.add<&TopMenuBase::HandleRefresh>(this);
   }
-  if (m_useBuyInapp) TopMenuSources::OnRefreshBuyInapp.add<&TopMenuBase::HandleRefresh>(this);
+  if (m_useBuyInapp) EventManager::OnRefreshBuyInapp.add<&TopMenuBase::HandleRefresh>(this);
   if (m_useLimitedSeller) TimeEventManager::OnDailyChange.add<&TopMenuBase::HandleRefresh>(this);
   OnRefreshReddot.add<&TopMenuBase::UpdateReddot>(this);
   OnOpenLeftMenu.add<&TopMenuBase::HandleShow>(this);
 }
 
 void TopMenuBase::Unsubscribe() {
-  TopMenuSources::OnExpireInstant.remove(this, &TopMenuBase::HandleRefresh);
-  TopMenuSources::OnRefreshInstant.remove(this, &TopMenuBase::HandleRefresh);
-  TopMenuSources::OnRefreshBuyInapp.remove(this, &TopMenuBase::HandleRefresh);
+  CashShopManager::OnExpireInstant.remove(this, &TopMenuBase::HandleExpireSpecialSeller);
+  CashShopManager::OnRefreshInstant.remove(this, &TopMenuBase::HandleRefresh);
+  EventManager::OnRefreshBuyInapp.remove(this, &TopMenuBase::HandleRefresh);
   TimeEventManager::OnDailyChange.remove(this, &TopMenuBase::HandleRefresh);
   OnRefreshReddot.remove(this, &TopMenuBase::UpdateReddot);
   OnOpenLeftMenu.remove(this, &TopMenuBase::HandleShow);
@@ -404,8 +420,8 @@ void TopMenuBase::SetMenu() {
       if (auto* offer = dynamic_cast<TopMenuBuyInApp*>(child)) offer->SetBuyInAppData(event);
     } else if (IsContainsMenu(type, SPECIALSELLER_TOPMENUS)) {
       if (auto* offer = dynamic_cast<TopMenuSpecialSeller*>(child)) {
-        offer->SetOffer(Hooks::Value(TopMenuSources::SpecialSellerExpire,
-                                     std::optional<engine::DateTime>{}, seller));
+        offer->SetOffer(Hooks::Value(TopMenuSources::SpecialSellerOffer,
+                                     Shared<ZKShare::Define::SInstant>{}, seller));
       }
       ++seller;
     }

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "engine/base/datetime.h"
+#include "engine/base/shared.h"
 #include "engine/core/component.h"
 #include "engine/core/hook.h"
 #include "engine/core/sequence.h"
@@ -24,6 +25,7 @@
 #include "model/TopMenuType.h"
 #include "model/content/events/TriggerData.h"
 #include "model/content/shop/DefineCashShop.h"
+#include "model/define/ContentRecords.h"
 #include "ui/widgets/AtlasType.h"
 
 class AtlasImage;
@@ -44,8 +46,8 @@ class SceneObject;
 #define ZK_ENUM_TopMenuPosition(X) X(LEFT, 0) X(RIGHT, 1)
 ENGINE_ENUM(TopMenuPosition, int32_t, ZK_ENUM_TopMenuPosition)
 
-// What the rows read of the managers that have not landed yet; each installs its query when it
-// starts, and until then no offer runs and nothing has news.
+// What the rows read of the cash shop, the events, the bag and the quests; start-up installs them
+// (LobbyMenuSources::Install), and until then no offer runs and nothing has news.
 namespace TopMenuSources {
 // The first running event that shows an offer button (SubMenuShow), in the events' list order;
 // none without one.
@@ -57,20 +59,13 @@ inline engine::Hook<bool()> LimitedSellerOnSale{"TopMenuSources::LimitedSellerOn
 // SubMenuKey), at most "SpecialSellerMaxCount" of them, in offer order.
 inline engine::Hook<std::vector<TopMenuType>()> SpecialSellerMenus{
     "TopMenuSources::SpecialSellerMenus"};
-// The end of special seller offer number k (CashShopManager::GetSpeiclaSeller(k)); none out of
-// range.
-inline engine::Hook<std::optional<engine::DateTime>(int32_t k)> SpecialSellerExpire{
-    "TopMenuSources::SpecialSellerExpire"};
+// Special seller offer number k (CashShopManager::GetSpeiclaSeller(k)); none out of range.
+inline engine::Hook<Shared<ZKShare::Define::SInstant>(int32_t k)> SpecialSellerOffer{
+    "TopMenuSources::SpecialSellerOffer"};
 // The ends (EndDate with EndTime) of the cash shop's Limited packages that have an end date;
 // none without a Limited list (CashShopManager::GetSellItemList(Limited)).
 inline engine::Hook<std::optional<std::vector<engine::DateTime>>()> LimitedSellerEnds{
     "TopMenuSources::LimitedSellerEnds"};
-// CashShopManager::OnExpireInstant and OnRefreshInstant, EventManager::OnRefreshBuyInapp: raised
-// by those managers when a special seller offer ends, when the offers change and when the
-// events' offers change.
-inline engine::Signal<> OnExpireInstant;
-inline engine::Signal<> OnRefreshInstant;
-inline engine::Signal<> OnRefreshBuyInapp;
 // The news of SHOP, EVENT, INVENTORY and QUEST.
 inline engine::Hook<bool(TopMenuType)> News{"TopMenuSources::News"};
 // The event button's road: the running events fetched, the wipe, the event list initialized;
@@ -183,17 +178,18 @@ class TopMenuBuyInApp : public TopMenuChild {
 // The offer buttons with a countdown box.
 class TopMenuSpecialSeller : public TopMenuChild {
  public:
-  std::optional<engine::DateTime> m_expire;  // the offer's end, when it has one
+  Shared<ZKShare::Define::SInstant> m_packetData;  // the offer the button opens; none without one
   engine::SequenceSlot m_countdown;
   void Init(TopMenuType type, const TableData::TableData_Menusettingbase* base) override;
+  // Opens the offer's popup (CashShopManager::ShowInstantPopup); nothing without an offer.
   void ButtonEvent() override;
-  // Gives the button its offer's end and (re)starts its countdown, once a second of real time;
-  // an offer that never ends shows none.
-  void SetOffer(std::optional<engine::DateTime> expire);
+  // Gives the button its offer and (re)starts the countdown to the offer's end, once a second of
+  // real time; an offer that never ends shows none.
+  void SetOffer(Shared<ZKShare::Define::SInstant> offer);
 
  protected:
   // Shown again, the countdown restarts from the server time.
-  void on_enable() override { SetOffer(m_expire); }
+  void on_enable() override { SetOffer(m_packetData); }
   void on_disable() override { m_countdown.stop(); }
 };
 
@@ -242,6 +238,7 @@ class TopMenuBase : public engine::Component {
   static bool IsContainsMenu(TopMenuType check, std::span<const TopMenuType> types);
   void SetActive(bool enable);
   void HandleRefresh() { Init(); }
+  void HandleExpireSpecialSeller(const ZKShare::Define::SInstant&) { Init(); }
   void HandleShow();
   // Whether the type has news for the summary dot.
   static bool HasNews(TopMenuType type);

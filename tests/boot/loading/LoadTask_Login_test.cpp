@@ -118,7 +118,8 @@ class StartToMainSceneTest : public nettest::NetTest {
     // The load's own calls only: with the client's services installed (by a test before this
     // one in the same program), the first data's rentals start the lending manager, whose
     // Mercenary/LendList would stand between them.
-    mercenaries_ = std::exchange(AccountRequestHooks::Mercenaries, nullptr);
+    mercenaries_ = AccountRequestHooks::Mercenaries.function();
+    AccountRequestHooks::Mercenaries = nullptr;
   }
   void TearDown() override {
     AccountRequestHooks::Mercenaries = std::move(mercenaries_);
@@ -129,7 +130,7 @@ class StartToMainSceneTest : public nettest::NetTest {
   static constexpr const char* kDigest = "5d41402abc4b2a76b9719d911017c592";
   gametest::LoopbackGameServer game_{server_};
   engine::Connection animationCall_;
-  AccountRequestHooks::FirstStep mercenaries_;
+  AccountRequestHooks::FirstStep::function_type mercenaries_;
   int exits_ = 0;
 };
 

@@ -12,6 +12,8 @@
 
 #include "account/AccountManager.h"
 #include "account/TimeEventManager.h"
+#include "content/events/EventManager.h"
+#include "content/shop/CashShopManager.h"
 #include "core/TimeManager.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/type_name.h"
@@ -103,6 +105,8 @@ class TopMenuBaseTest : public UiWorld {
       page->EventPageID = 400;
       page->EventPagePrefab = prefab;
     }
+    // The special seller offers 1 and 2; offer 3 has no row.
+    for (int32_t index : {1, 2}) registrytest::AddRow(group->CashShopInstantTable)->Index = index;
     ASSERT_TRUE(TableManager::Init(group).ok());
 
     SceneObject* panel =
@@ -124,10 +128,11 @@ class TopMenuBaseTest : public UiWorld {
     TopMenuSources::BuyInAppEvent = nullptr;
     TopMenuSources::LimitedSellerOnSale = nullptr;
     TopMenuSources::SpecialSellerMenus = nullptr;
-    TopMenuSources::SpecialSellerExpire = nullptr;
+    TopMenuSources::SpecialSellerOffer = nullptr;
     TopMenuSources::LimitedSellerEnds = nullptr;
     TopMenuSources::News = nullptr;
     TopMenuChild::OpenedLog.clear();
+    CashShopHooks::ShowInstantPopup = nullptr;
     UiWorld::TearDown();
   }
   // The row's shown handlers, with the row spread out (collapsed, it shows its first only).
@@ -212,14 +217,43 @@ TEST_F(TopMenuBaseTest, OfferButtonsFollowTheRunningOffersAndAddMenuOfAPresentTy
   EXPECT_EQ(row->m_liDefaultMenu.size(), 4u);
 }
 
+TEST_F(TopMenuBaseTest, ASpecialSellerButtonOpensItsOwnOffer) {
+  TopMenuSources::SpecialSellerMenus = [] {
+    return std::vector<TopMenuType>(3, TopMenuType::SPECIAL_SELLER);
+  };
+  TopMenuSources::SpecialSellerOffer = [](int32_t k) {
+    auto offer = std::make_shared<ZKShare::Define::SInstant>();
+    offer->index = k + 1;
+    offer->expire = *engine::DateTime::from_fields(2050, 1, 1);
+    return offer;
+  };
+  std::vector<int32_t> opened;
+  CashShopHooks::ShowInstantPopup = [&](const ZKShare::Define::SInstant& offer,
+                                        DefineCashShop::SpecialSellerType) {
+    opened.push_back(offer.index);
+  };
+  row->m_useSpecialSeller = true;
+  row->m_liDefaultMenu = {TopMenuType::SHOP};
+  row->Init();
+  ASSERT_EQ(row->m_liChildMenu.size(), 4u);
+  // The second button opens the second offer; the third's offer has no row and opens nothing.
+  for (size_t i : {2u, 3u, 1u}) row->m_liChildMenu[i]->ButtonEvent();
+  EXPECT_EQ(opened, (std::vector<int32_t>{2, 1}));
+  EXPECT_TRUE(TopMenuChild::OpenedLog.empty());
+}
+
 TEST_F(TopMenuBaseTest, EachSpecialSellerButtonCountsDownItsOwnOffer) {
   const engine::DateTime now = TimeManager::Instance()->GetServerNow();
   TopMenuSources::SpecialSellerMenus = [] {
     return std::vector<TopMenuType>{TopMenuType::SPECIAL_SELLER, TopMenuType::SPECIAL_SELLER};
   };
-  TopMenuSources::SpecialSellerExpire = [now](int32_t k) -> std::optional<engine::DateTime> {
-    if (k == 0) return now + engine::TimeSpan::from_hours(26) + engine::TimeSpan::from_seconds(5);
-    return engine::DateTime::from_fields(2050, 1, 1);  // never ends
+  TopMenuSources::SpecialSellerOffer = [now](int32_t k) {
+    auto offer = std::make_shared<ZKShare::Define::SInstant>();
+    offer->index = k + 1;
+    offer->expire = k == 0
+                        ? now + engine::TimeSpan::from_hours(26) + engine::TimeSpan::from_seconds(5)
+                        : *engine::DateTime::from_fields(2050, 1, 1);  // never ends
+    return offer;
   };
   row->m_useSpecialSeller = true;
   row->m_liDefaultMenu = {TopMenuType::SHOP};
@@ -340,16 +374,20 @@ TEST_F(TopMenuBaseTest, TheEventOfferButtonTakesItsEventAndOpensTheEventPopupAtI
 }
 
 TEST_F(TopMenuBaseTest, TheOfferAndDayEventsRebuildOnlyTheRowsThatCarryThoseOffers) {
-  using Signal = engine::Signal<>;
   struct Case {
     const char* name;
-    Signal* event;
+    void (*raise)();
     bool TopMenuBase::*use;
   } cases[] = {
-      {"a special seller ends", &TopMenuSources::OnExpireInstant, &TopMenuBase::m_useSpecialSeller},
-      {"the offers change", &TopMenuSources::OnRefreshInstant, &TopMenuBase::m_useSpecialSeller},
-      {"the event offers change", &TopMenuSources::OnRefreshBuyInapp, &TopMenuBase::m_useBuyInapp},
-      {"a new day", &TimeEventManager::OnDailyChange, &TopMenuBase::m_useLimitedSeller},
+      {"a special seller ends",
+       [] { CashShopManager::OnExpireInstant.raise(ZKShare::Define::SInstant{}); },
+       &TopMenuBase::m_useSpecialSeller},
+      {"the offers change", [] { CashShopManager::OnRefreshInstant.raise(); },
+       &TopMenuBase::m_useSpecialSeller},
+      {"the event offers change", [] { EventManager::OnRefreshBuyInapp.raise(); },
+       &TopMenuBase::m_useBuyInapp},
+      {"a new day", [] { TimeEventManager::OnDailyChange.raise(); },
+       &TopMenuBase::m_useLimitedSeller},
   };
   bool limited = false;
   TopMenuSources::LimitedSellerOnSale = [&] { return limited; };
@@ -373,12 +411,12 @@ TEST_F(TopMenuBaseTest, TheOfferAndDayEventsRebuildOnlyTheRowsThatCarryThoseOffe
       row->object().set_active(true);
       row->Init();
       limited = true;
-      c.event->raise();
+      c.raise();
       EXPECT_EQ(row->m_liDefaultMenu.size(), carried ? 2u : 1u) << carried;
       // A hidden row listens to nothing.
       limited = false;
       row->object().set_active(false);
-      c.event->raise();
+      c.raise();
       EXPECT_EQ(row->m_liDefaultMenu.size(), carried ? 2u : 1u) << carried;
       row->object().set_active(true);
     }

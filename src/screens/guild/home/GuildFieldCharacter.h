@@ -14,6 +14,7 @@
 
 #include "engine/anim/skeleton.h"
 #include "engine/core/component.h"
+#include "engine/core/hook.h"
 #include "engine/core/sequence.h"
 #include "engine/ui/canvas.h"
 #include "model/content/guild/GuildCharacterData.h"
@@ -33,7 +34,7 @@ using Desire = GuildDefine::GUILD_CHARACTER_MOVE_DESIRE;
 // A uniform draw in [lo, hi).
 using Draw = std::function<int32_t(int32_t lo, int32_t hi)>;
 // The walkers' draws when a test fixes them.
-inline Draw FixedDraw;
+inline engine::Hook<int32_t(int32_t lo, int32_t hi)> FixedDraw{"GuildFieldWalk::FixedDraw"};
 // A walker's or the keeper's draw in [lo, hi).
 int32_t WalkDraw(int32_t lo, int32_t hi);
 
