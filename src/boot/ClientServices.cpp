@@ -427,6 +427,10 @@ void Install() {
   AccountManager::SetUi(std::make_shared<ClientAccountUi>());
   // Attribution milestones and the day's ad record follow the account's replies.
   AdjustManager::InstallHooks();
+  // Each level gained is also an event log of the publisher, beside the attribution milestone.
+  RewardEnvironment::LogPlayerLevel = [](int32_t level) {
+    if (DravManager* drav = DravManager::Instance()) drav->Log_PlayerLevel(level);
+  };
   AccountEnvironment::LogStage = [](const std::string& stage, bool isStart) {
     if (DravManager* drav = DravManager::Instance()) drav->Log_Stage(stage, isStart);
   };
@@ -437,6 +441,7 @@ void Install() {
     if (DravManager* drav = DravManager::Instance()) drav->Log_Labyrinth(floor, isStart);
   };
   AdsManager::InstallHooks();
+  AdsManager::RefreshAdsRedDot = [] { RedDotManager::Refresh(RedDotType::ADS); };
   TermsPopup::Register();
   RegionSelectPopup::Register();
   MainUserWindow::Register();
