@@ -429,6 +429,10 @@ void Install() {
   AccountManager::SetUi(std::make_shared<ClientAccountUi>());
   // Attribution milestones and the day's ad record follow the account's replies.
   AdjustManager::InstallHooks();
+  // Each level gained is also an event log of the publisher, beside the attribution milestone.
+  RewardEnvironment::LogPlayerLevel = [](int32_t level) {
+    if (DravManager* drav = DravManager::Instance()) drav->Log_PlayerLevel(level);
+  };
   AccountEnvironment::LogStage = [](const std::string& stage, bool isStart) {
     if (DravManager* drav = DravManager::Instance()) drav->Log_Stage(stage, isStart);
   };
@@ -439,6 +443,7 @@ void Install() {
     if (DravManager* drav = DravManager::Instance()) drav->Log_Labyrinth(floor, isStart);
   };
   AdsManager::InstallHooks();
+  AdsManager::RefreshAdsRedDot = [] { RedDotManager::Refresh(RedDotType::ADS); };
   TermsPopup::Register();
   RegionSelectPopup::Register();
   MainUserWindow::Register();
@@ -752,6 +757,8 @@ void Install() {
   // return from a dungeon opens.
   DungeonMainPopup::Register();
   SceneChangeServices& dungeonSceneChange = SceneChangeServices::Get();
+  // The return from a dungeon battle opens the dungeon being played.
+  dungeonSceneChange.CurrentDungeonID = [] { return DungeonManager::Instance()->GetDungeonID(); };
   dungeonSceneChange.Open = [next = dungeonSceneChange.Open.function()](std::string line) {
     const std::vector<std::string> words = engine::split(line, ' ');
     if (words.size() == 2 && words[0] == "DungeonMainPopup::InitPopup" &&
@@ -809,6 +816,11 @@ void Install() {
   // The return from an event boss battle reopens the page of the event boss the page kept.
   SceneChangeServices& bossReturn = SceneChangeServices::Get();
   bossReturn.EventBossBattle = [] { return EventManager::Instance()->m_eventBossBattle; };
+  // Its load waits for the quest state; a refused request ends the wait in the load's box.
+  bossReturn.SendEnterQuest = [](SceneChangeServices::Reply entered,
+                                 SceneChangeServices::Failure failed) {
+    QuestManager::Instance()->Send_EnterQuest(std::move(entered), std::move(failed));
+  };
   bossReturn.EventBossPresetID = [] {
     const EventManager::RowRef& row = EventManager::Instance()->GetCurrEventBossTable();
     return row ? row->EventPreset : 0;

@@ -4,9 +4,11 @@
 #include <utility>
 #include <vector>
 
+#include "engine/base/log.h"
 #include "engine/services/services.h"
 #include "model/define/ServerEnums.h"
 #include "net/NetworkEnvironment.h"
+#include "platform/AdjustManager.h"
 #include "tables/registry/Shop.h"
 
 namespace StoreService {
@@ -31,6 +33,18 @@ CashShopStore::Outcome OutcomeOf(engine::services::PurchaseOutcome outcome) {
 std::optional<std::string> StoreProductOf(const std::string& packageId) {
   const auto billing = static_cast<ZKShare::Define::BillingType>(NetworkEnvironment::PurchaseBillingType);
   return TableManager::CashShop::ShopIndex::GetProductIDToPackageKey(packageId, billing);
+}
+
+// The attribution service's revenue event of a paid product; a purchase without its price (or
+// currency) reports nothing and says so.
+void ReportRevenue(const std::string& packageId, const engine::services::StorePurchase& paid) {
+  if (!paid.price || paid.currency.empty()) {
+    engine::log::warning("store: the purchase of " + packageId +
+                         " carries no price; no revenue is reported");
+    return;
+  }
+  if (!AdjustManager::IsQuitting())
+    AdjustManager::Instance()->SetRevenue(paid.transaction_id, *paid.price, paid.currency);
 }
 
 }  // namespace
@@ -58,12 +72,14 @@ void Purchase(const std::string& packageId, CashShopStore::Answer answer) {
     return;
   }
   services->store->purchase(ProductId(packageId))
-      ->on_done([answer = std::move(answer)](
+      ->on_done([packageId, answer = std::move(answer)](
                     const engine::services::AsyncOp<engine::services::StorePurchase>& op) {
         if (!op.ok()) {
           answer(CashShopStore::Outcome::Failed, engine::Secret());
           return;
         }
+        if (op.value().outcome == engine::services::PurchaseOutcome::Purchased)
+          ReportRevenue(packageId, op.value());
         answer(OutcomeOf(op.value().outcome), op.value().token);
       });
 }

@@ -24,7 +24,9 @@ bool HasProduct(const std::string& packageId);
 std::string PriceText(const std::string& packageId);
 
 // Pays the package: the store's outcome and, when purchased, its token reach `answer` in a later
-// frame; without a store service (or when the store fails) the payment fails at once.
+// frame; without a store service (or when the store fails) the payment fails at once. A paid
+// package's price, currency and transaction id go to the attribution service as its revenue
+// first (AdjustManager::SetRevenue); a payment without a price reports none and logs a warning.
 void Purchase(const std::string& packageId, CashShopStore::Answer answer);
 
 // Prepares the store's catalogue of every product the shop index names for the client's billing

@@ -163,7 +163,8 @@ void QuestManager::SetWeeklyQuest(Shared<D::SQuest> quest) {
   m_WeeklyQuest = QuestBoardNormalised(std::move(quest), D::QuestType::WEEKLY);
 }
 
-void QuestManager::Send_EnterQuest(std::function<void()> callback) {
+void QuestManager::Send_EnterQuest(std::function<void()> callback,
+                                   std::function<void(int32_t code)> failed) {
   Net().Send_EnterQuest(
       true, Proto::ReqQuestEnter(UserToken()),
       [this, callback = std::move(callback)](Shared<Proto::ResQuestEnter> res) {
@@ -174,6 +175,13 @@ void QuestManager::Send_EnterQuest(std::function<void()> callback) {
         SetMainQuestStep(res->main ? res->main : MakeSharedList<Shared<D::SMainQuest>>());
         OnQuestUpdated.raise();
         Call(callback);
+      },
+      [failed = std::move(failed)](int32_t code) {
+        if (failed) {
+          failed(code);
+        } else {
+          NetworkManager::ToFiliterOutErrorCode(code);
+        }
       });
 }
 

@@ -40,8 +40,9 @@ class QuestManager : public Singleton::Data::SingletonData<QuestManager> {
 
   // Quest/Enter: the reply's daily and weekly boards normalised to the table's lists, the
   // daily-event board and the main quests as received are stored, then the callback runs. A
-  // failed request reaches no callback.
-  void Send_EnterQuest(std::function<void()> callback);
+  // failed request reaches `failed` with its code when one is given, else the network's filter.
+  void Send_EnterQuest(std::function<void()> callback,
+                       std::function<void(int32_t code)> failed = nullptr);
   // Quest/New, without the loading indicator: stores the new-quest flag and refreshes the quest
   // red dots; then the callback.
   void Send_NewQuest(std::function<void()> callBack);

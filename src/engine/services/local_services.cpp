@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/base/log.h"
+#include "engine/base/strings.h"
 #include "engine/core/world.h"
 #include "engine/io/fs.h"
 
@@ -412,7 +413,12 @@ class LocalServices::StoreImpl final : public Store {
       p.product_id = product_id;
       if (outcome == "purchased") {
         p.outcome = PurchaseOutcome::Purchased;
+        p.transaction_id = "local-transaction-" + std::to_string(s_.next_purchase_);
         p.token = Secret("local-purchase-token-" + std::to_string(s_.next_purchase_++));
+        if (const std::string* amount = s_.settings.store_amounts.find(product_id)) {
+          p.price = parse_double(*amount);
+          if (p.price) p.currency = s_.settings.store_currency;
+        }
       } else if (outcome == "pending") {
         p.outcome = PurchaseOutcome::Pending;
       } else if (outcome == "cancelled") {

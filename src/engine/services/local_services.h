@@ -18,7 +18,9 @@
 // The permissions granted are permissions_granted; a permission request takes the application's
 // focus until its answer, which grants it when permission_request_grants is set. The store's
 // prices are store_prices (product id to its text) and a purchase ends as store_outcomes says for
-// its product ("purchased", the default, with a new token; "pending", "cancelled" or "failed");
+// its product ("purchased", the default, with a new token and transaction id, and the amount of
+// store_amounts (product id to its decimal amount; none without one) in store_currency;
+// "pending", "cancelled" or "failed");
 // "store.prepare" and "store.purchase" fail and wait as the failures and delays say. The
 // cameras are rear_cameras then front_cameras (by name); an opened camera plays after the delay
 // of "camera.play" with camera_rotation and camera_vertically_mirrored. A shared file is kept
@@ -86,6 +88,8 @@ using TextMap = OrderedMap<std::string, std::string>;
   F(bool, permission_request_grants, false)              \
   F(TextMap, store_prices, {})                            \
   F(TextMap, store_outcomes, {})                          \
+  F(TextMap, store_amounts, {})                           \
+  F(std::string, store_currency, "USD")                   \
   F(std::vector<std::string>, rear_cameras, {"local-rear"})   \
   F(std::vector<std::string>, front_cameras, {"local-front"}) \
   F(int32_t, camera_rotation, 0)                              \

@@ -341,6 +341,11 @@ struct StorePurchase {
   PurchaseOutcome outcome = PurchaseOutcome::Failed;
   // The store's receipt of a purchased product; empty otherwise.
   Secret token;
+  // What the player paid for a purchased product: the amount in the currency (its ISO 4217
+  // code), none when the store did not say, and the store's transaction id.
+  std::optional<double> price;
+  std::string currency;
+  std::string transaction_id;
 };
 class Store {
  public:

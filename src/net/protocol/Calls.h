@@ -22,10 +22,12 @@
 //           The dungeon move (Dungeon/Move) and the wall, assign and jail answers of its tiles
 //           (Dungeon/Wall, Assign, Jail) take one so that the walking party, waiting for the
 //           reply, learns of a failure; their handlers pass the code on to the filter. The
-//           labyrinth's entry (Maze/Enter) takes one so that the load waiting for it ends in
-//           its box on a failure. The paid purchase (CashShop/Purchase) takes one so that the
-//           shop keeps the store's token while no answer came; its handler passes the code on
-//           to the filter as well.
+//           labyrinth's entry (Maze/Enter) and the quest state (Quest/Enter) take one so that
+//           the loads waiting for them (the labyrinth's, the return from an event-boss hunt)
+//           end in their box on a failure; the quest state's other callers leave it to the
+//           filter. The paid purchase (CashShop/Purchase) takes one so that the shop keeps the
+//           store's token while no answer came; its handler passes the code on to the filter
+//           as well.
 // indicator: how the callers ask for the loading indicator - On (every caller shows it), Off
 //           (none does), OnOrOff (callers differ), Caller (the caller passes on its own flag).
 // note:     Usual; HandWritten (the method is written by hand, NetworkManager.cpp: the gate
@@ -400,7 +402,7 @@ struct ReplyTypes {
   X(PveRanking, Finish, Send_PveRankingFinish, Get, ReqPveRankingFinish, ResPveRankingFinish, CodeArgs, On, Usual)
 
 #define ZK_CALLS_Quest(X) \
-  X(Quest, Enter, Send_EnterQuest, Get, ReqQuestEnter, ResQuestEnter, None, On, Usual) \
+  X(Quest, Enter, Send_EnterQuest, Get, ReqQuestEnter, ResQuestEnter, Code, On, Usual) \
   X(Quest, New, Send_NewQuest, Get, ReqQuestNew, ResQuestNew, None, Off, Usual) \
   X(Quest, Take, Send_TakeQuest, Get, ReqQuestTake, ResQuestTake, None, On, Usual) \
   X(Quest, Exchange, Send_ExchangeQuest, Get, ReqQuestExchange, ResQuestExchange, None, On, Usual) \
