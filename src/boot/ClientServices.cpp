@@ -17,6 +17,7 @@
 #include "battle/UnitTemplates.h"
 #include "battle/objects/EffectObjectTemplates.h"
 #include "battle/presentation/ScreenEffectManager.h"
+#include "battle/presentation/SkillPresentation.h"
 #include "battle/presentation/effects/MainCameraManager.h"
 #include "battle/setup/BattleStageManager.h"
 #include "boot/ClientAccountUi.h"
@@ -632,6 +633,8 @@ void Install() {
   };
   static ClientInGameServices inGame;
   InGameServices::Installed = &inGame;
+  // The battles' clip-event and skill-hit particles and the buff grants' hit sounds.
+  SkillPresentation::Install();
   // The battle units' and cut-ins' templates and what the battle scene's initializer asks above the
   // battle.
   UnitStatusBar::InstallOnUnitTemplates();

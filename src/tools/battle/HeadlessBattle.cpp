@@ -17,6 +17,7 @@
 #include "battle/buff/Buff_Container.h"
 #include "battle/character/CharacterBase.h"
 #include "battle/data/AnimSyncData.h"
+#include "battle/presentation/SkillPresentation.h"
 #include "battle/setup/BattleSceneServices.h"
 #include "battle/setup/BattleStageManager.h"
 #include "battle/setup/BattleSystemInit.h"
@@ -237,23 +238,6 @@ struct HeadlessBattle::Impl {
   RecordingBattleSceneServices scene;
   RecordingBattleResultServices result;
   engine::http::ScriptedTransport* transport = nullptr;
-
-  // The shown part of a unit's clip events and of skill hits: their particles, placed on the unit
-  // and ended with its removal, a looping sample effect looping. Nothing with display off (the
-  // controller's spawns check it).
-  static void PresentAnimEvent(CharacterBase& unit, const AnimEvent& e, bool) {
-    if (e.eEventType != ANIMEVENT_TYPE::EFFECT || e.info.sEffectName.empty()) return;
-    const SampleEffect* sample = FindSampleEffect(e.info.sEffectName);
-    InGameController::Instance()->SpawnParticleToUnit(e.info.sEffectName, &unit, &unit, &unit, {},
-                                                      &unit, sample != nullptr && sample->looping,
-                                                      false);
-  }
-  static void SpawnHitParticle(CharacterBase& target, CharacterBase* caster,
-                               const std::string& name) {
-    if (!name.empty())
-      InGameController::Instance()->SpawnParticleToUnit(name, &target, caster, &target, {}, nullptr,
-                                                        false, false);
-  }
 
   // After every fixed step of the battle (the controller's OnSyncUpdate).
   void OnStep() {
@@ -476,10 +460,18 @@ BattleOutcome HeadlessBattle::Run(const BattleOptions& options) {
   InGameServices::Installed = &m.services;
   engine::PresentationGuard presentation(options.presentation);
   engine::ParticleLog::clear();
+  // The skills' particles and hit sounds: start-up's when the client installed them, else the
+  // same presentation with a looping sample effect looping (nothing with display off: the
+  // controller's spawns check it).
   auto previousAnimEvent = CharacterBase::PresentAnimEvent.function();
   auto previousHitParticle = SkillFX_Base::SpawnHitParticle.function();
-  CharacterBase::PresentAnimEvent = &Impl::PresentAnimEvent;
-  SkillFX_Base::SpawnHitParticle = &Impl::SpawnHitParticle;
+  auto previousHitSound = SkillFX_Base::PlayHitSound.function();
+  if (!CharacterBase::PresentAnimEvent) {
+    SkillPresentation::Install([](const std::string& name) {
+      const SampleEffect* sample = FindSampleEffect(name);
+      return sample != nullptr && sample->looping;
+    });
+  }
   static_cast<engine::ManualTimeSource&>(m.world->time_source())
       .set_step(static_cast<double>(Battle::Constants::TARGET_DELTA_TIME) * options.stepsPerFrame);
 
@@ -626,6 +618,7 @@ BattleOutcome HeadlessBattle::Run(const BattleOptions& options) {
   InGameServices::Installed = previousServices;
   CharacterBase::PresentAnimEvent = previousAnimEvent;
   SkillFX_Base::SpawnHitParticle = previousHitParticle;
+  SkillFX_Base::PlayHitSound = previousHitSound;
   Battle::Constants::BattleConstants = previousConstants;
   Battle::Constants::Audios = previousAudios;
   Battle::Constants::Names = previousNames;

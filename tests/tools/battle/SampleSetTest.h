@@ -34,13 +34,16 @@ void OwnTable(std::shared_ptr<Table>& table) {
   table = table ? std::make_shared<Table>(*table) : std::make_shared<Table>();
 }
 
+// Reads the sample set from its folder into `samples`; a set that does not read fails the test.
+inline void LoadSampleSet(std::shared_ptr<const headless::BattleSamples>& samples) {
+  auto loaded = headless::LoadBattleSamples(headless::DefaultSamplesFolder());
+  ASSERT_TRUE(loaded.ok()) << loaded.error().message;
+  samples = std::move(loaded).value();
+}
+
 class SampleSetTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    auto loaded = headless::LoadBattleSamples(headless::DefaultSamplesFolder());
-    ASSERT_TRUE(loaded.ok()) << loaded.error().message;
-    samples = std::move(loaded).value();
-  }
+  static void SetUpTestSuite() { LoadSampleSet(samples); }
   static void TearDownTestSuite() { samples.reset(); }
   void SetUp() override {
     ASSERT_TRUE(samples);
