@@ -18,6 +18,7 @@
 #include "net/DefineManager.h"
 #include "tables/CSVReader.h"
 #include "tables/CSVTableReader.h"
+#include "tables/rewards/RewardEnvironment.h"
 
 namespace {
 
@@ -70,6 +71,12 @@ void LocalizeManager::InstallServices() {
   Localize::SetEnglishCheck([] {
     return IsQuitting() || Instance()->currentLocaleType() == LocaleLanguageType::English;
   });
+  // The currencies' names in the shown language, for the rewards' texts and the not-enough
+  // toasts; while the manager is gone they keep the currency's own name.
+  RewardEnvironment::CurrencyName = [](ZKShare::Define::Currency currency) {
+    return IsQuitting() ? std::string(engine::enum_name(currency))
+                        : Instance()->GetCurrencyName(currency);
+  };
   DataStorage::Environment::ChangeLocale = [](LocaleLanguageType type, bool force,
                                               bool resource) {
     // Not worth failing the option for: the stored language applies at the next start.

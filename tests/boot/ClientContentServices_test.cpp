@@ -24,6 +24,7 @@
 #include "content/shop/CashShopManager.h"
 #include "content/tower/StagetowerManager.h"
 #include "core/TimeManager.h"
+#include "screens/lobby/LobbyHubWindows.h"
 #include "screens/lobby/LobbySources.h"
 #include "screens/lobby/RedDotSources.h"
 #include "support/ClockFixture.h"
@@ -145,20 +146,27 @@ TEST_F(ClientContentServices, TheRewardsReadTheAccountsVipPoints) {
   EXPECT_EQ(Hooks::Value(RewardEnvironment::VipPoint, int64_t{-1}), 25);
 }
 
-TEST_F(ClientContentServices, TheSceneChangesAskTheRankedPveManagerForTheSeasonsBreak) {
+TEST_F(ClientContentServices, TheSceneChangesAndTheAreaButtonAskTheRankedPveManagerForTheBreak) {
   TimeManager::PveRankingDefaultTime = At(2024, 1, 1, 0, 0);
   struct Case {
     engine::DateTime now;
     bool isBreak;
+    double minutesIn;  // of the hour's break, for the area button's notice
   };
   const Case cases[] = {
-      {At(2024, 1, 1, 0, 30), true},
-      {At(2024, 1, 1, 1, 1), false},
-      {At(2024, 1, 8, 0, 59), true},
+      {At(2024, 1, 1, 0, 30), true, 30},
+      {At(2024, 1, 1, 1, 1), false, 0},
+      {At(2024, 1, 8, 0, 59), true, 59},
   };
+  ASSERT_TRUE(AreaMainWindow::PveBreakTime);
   for (const Case& c : cases) {
     TimeManager::Instance()->SetBaseTime(c.now);
     EXPECT_EQ(SceneChangeServices::Get().PveRankingIsBreakTime(), c.isBreak) << c.now.to_iso();
+    const std::optional<AreaMainWindow::BreakTime> pause = AreaMainWindow::PveBreakTime();
+    ASSERT_EQ(pause.has_value(), c.isBreak) << c.now.to_iso();
+    if (!pause) continue;
+    EXPECT_EQ(pause->length.total_minutes(), 60.0);
+    EXPECT_EQ(pause->elapsed.total_minutes(), c.minutesIn) << c.now.to_iso();
   }
   TimeManager::PveRankingDefaultTime = engine::DateTime();
 }

@@ -8,8 +8,10 @@
 #include "localization/LocalizeKeyManager.h"
 #include "localization/LocalizeManager.h"
 #include "support/TableGroups.h"
+#include "tables/Hooks.h"
 #include "tables/TableGroup.h"
 #include "tables/TableManager.h"
+#include "tables/rewards/RewardEnvironment.h"
 #include "tables/rewards/Rewards.h"
 #include "tables/rows/WorldArenaConfigBossTables.h"
 
@@ -64,22 +66,30 @@ TEST_F(LocalizeNames, EveryTableGivesItsKeyAndNothingOutsideIt) {
       {"property none", m.GetPropertyName(PropertyType::None), "ui_localize_property_all!"},
       {"property natrue", m.GetPropertyName(PropertyType::Natrue), "ui_localize_property_nature!"},
       {"property 7", m.GetPropertyName(7), ""},
-      {"currency maze", m.GetCurrencyName(ZKShare::Define::Currency::MAZECOIN), "ui_localize_MazeCoin!"},
+      {"currency maze", m.GetCurrencyName(ZKShare::Define::Currency::MAZECOIN),
+       "ui_localize_MazeCoin!"},
       {"currency 14", m.GetCurrencyName(14), ""},
       {"currency -1", m.GetCurrencyName(-1), ""},
+      // The services the manager installs name currencies for the rewards and toasts the same.
+      {"reward currency star",
+       Hooks::Value(RewardEnvironment::CurrencyName, std::string("none"),
+                    ZKShare::Define::Currency::STAR),
+       "ui_localize_star!"},
       {"unit grade 0", m.GetUnitGradeName(0), ""},
       {"unit grade 10", m.GetUnitGradeName(10), "unit_grade_10!"},
       {"unit grade 11", m.GetUnitGradeName(11), ""},
       {"equip grade 11", m.GetEquipGradeName(11), "equip_grade_11!"},
       {"equip grade 12", m.GetEquipGradeName(12), ""},
       {"status HP_P is HP", m.GetStatusName(StatType::HP_P, false), "ui_localize_hero_health!"},
-      {"status MR_P short", m.GetStatusName(StatType::MR_P, true), "ui_localize_hero_mr_abbreviation!"},
+      {"status MR_P short", m.GetStatusName(StatType::MR_P, true),
+       "ui_localize_hero_mr_abbreviation!"},
       {"status MP short is long", m.GetStatusName(StatType::MP, true), "ui_localize_hero_mp!"},
       {"status MPR short is long", m.GetStatusName(StatType::MPR, true), "ui_localize_hero_mpr!"},
       {"status PCRIR", m.GetStatusName(StatType::PCRIR, false), ""},
       {"status by number", m.GetStatusName(16), "ui_localize_hero_shp!"},
       {"status NONE", m.GetStatusName(StatType::NONE, true), ""},
-      {"hero type STR", m.GetHeroStateTypeName(ZKShare::Define::EquipmentType::STR), "ui_localize_hero_str!"},
+      {"hero type STR", m.GetHeroStateTypeName(ZKShare::Define::EquipmentType::STR),
+       "ui_localize_hero_str!"},
       {"hero type NONE", m.GetHeroStateTypeName(ZKShare::Define::EquipmentType::NONE), ""},
       {"equip type NONE", m.GetEquipTypeName(EquipSubType::NONE), ""},
       {"equip type boots", m.GetEquipTypeName(EquipSubType::CLOTHBOOTS), "item_type_clothboots!"},
@@ -92,19 +102,24 @@ TEST_F(LocalizeNames, EveryTableGivesItsKeyAndNothingOutsideIt) {
       {"measure ATK", LocalizeManager::GetMeasureString(StatType::ATK), ""},
       {"measure PCRIR", LocalizeManager::GetMeasureString(StatType::PCRIR), ""},
       {"tower 0", LocalizeManager::GetPropertyTowerTitleKey(0), "ui_localize_area_cromanyon"},
-      {"tower 3", LocalizeManager::GetPropertyTowerTitleKey(3), "ui_localize_area_cromanyon_nature"},
+      {"tower 3", LocalizeManager::GetPropertyTowerTitleKey(3),
+       "ui_localize_area_cromanyon_nature"},
       {"board NONE", LocalizeManager::GetRankingBoardTitle(RankingBoardType::NONE), ""},
-      {"board run", LocalizeManager::GetRankingBoardTitle(RankingBoardType::MINIGAME_RUN), "ui_localize_run_title"},
-      {"board guild boss",
-       LocalizeManager::GetRankingBoardTitle(RankingBoardType::GUILDBOSS), "ui_localize_guildboss_guildrank"},
-      {"training stat", m.GetTrainningStatusLocalize(TrainningStatusType::Status, "ATK"), "ui_localize_hero_attack!"},
+      {"board run", LocalizeManager::GetRankingBoardTitle(RankingBoardType::MINIGAME_RUN),
+       "ui_localize_run_title"},
+      {"board guild boss", LocalizeManager::GetRankingBoardTitle(RankingBoardType::GUILDBOSS),
+       "ui_localize_guildboss_guildrank"},
+      {"training stat", m.GetTrainningStatusLocalize(TrainningStatusType::Status, "ATK"),
+       "ui_localize_hero_attack!"},
       {"training bad stat", m.GetTrainningStatusLocalize(TrainningStatusType::Status, "what"), ""},
       {"training hero exp", m.GetTrainningStatusLocalize(TrainningStatusType::Auto, "hero_exp"),
        "ui_localize_training_hunting_hero_exp!"},
-      {"training unknown currency is gold", m.GetTrainningStatusLocalize(TrainningStatusType::Auto, "coins"),
+      {"training unknown currency is gold",
+       m.GetTrainningStatusLocalize(TrainningStatusType::Auto, "coins"),
        "ui_localize_training_hunting_gold!"},
       {"training star", m.GetTrainningStatusLocalize(TrainningStatusType::Auto, "star"), ""},
-      {"training other type", m.GetTrainningStatusLocalize(static_cast<TrainningStatusType>(5), "ATK"), ""},
+      {"training other type",
+       m.GetTrainningStatusLocalize(static_cast<TrainningStatusType>(5), "ATK"), ""},
   };
   for (const Case& c : cases) EXPECT_EQ(c.got, c.expected) << c.name;
 }

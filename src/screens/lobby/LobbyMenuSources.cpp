@@ -1,5 +1,6 @@
 #include "screens/lobby/LobbyMenuSources.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -7,10 +8,12 @@
 #include "battle/Helper_Hero.h"
 #include "content/events/EventManager.h"
 #include "content/items/ItemManager.h"
+#include "content/pveranking/PveRankingManager.h"
 #include "content/quest/QuestManager.h"
 #include "content/shop/CashShopManager.h"
 #include "core/Utils.h"
 #include "engine/base/strings.h"
+#include "screens/lobby/LobbyHubWindows.h"
 #include "screens/lobby/RedDotSources.h"
 #include "tables/registry/Config.h"
 #include "tables/registry/Shop.h"
@@ -106,6 +109,14 @@ void Install() {
     return shop ? shop->GetSpeiclaSeller(k) : nullptr;
   };
   TopMenuSources::News = &News;
+  // The adventure area's ranked PvE button shows the season's opening break instead of entering.
+  AreaMainWindow::PveBreakTime = []() -> std::optional<AreaMainWindow::BreakTime> {
+    if (PveRankingManager::IsQuitting()) return std::nullopt;
+    const auto [inBreak, elapsed] = PveRankingManager::Instance()->IsBreakTime();
+    if (!inBreak) return std::nullopt;
+    const int32_t minutes = std::max(TableManager::Config::FindInt("PveRank.BreakMinute"), 0);
+    return AreaMainWindow::BreakTime{engine::TimeSpan::from_minutes(minutes), elapsed};
+  };
   TopMenuSources::BuyInAppEvent = &BuyInAppEvent;
   // The cash shop keeps its events over a restart, so one relay each serves every session.
   static engine::Connection refreshEndShop, purchase, joinPage, exitPage;
