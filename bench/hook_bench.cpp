@@ -18,24 +18,21 @@ void Install() {
   g_hook = [](int64_t v) { return v * 3 + 1; };
 }
 
-void BM_CallPlainFunction(benchmark::State& state) {
+// The caller's form: test the slot, then call it.
+template <class Slot>
+void CallLoop(benchmark::State& state, const Slot& slot) {
   Install();
   int64_t v = 1;
   for (auto _ : state) {
-    if (g_plain) v = g_plain(v) & 0xffff;
+    if (slot) v = slot(v) & 0xffff;
     benchmark::DoNotOptimize(v);
   }
 }
+
+void BM_CallPlainFunction(benchmark::State& state) { CallLoop(state, g_plain); }
 BENCHMARK(BM_CallPlainFunction);
 
-void BM_CallHook(benchmark::State& state) {
-  Install();
-  int64_t v = 1;
-  for (auto _ : state) {
-    if (g_hook) v = g_hook(v) & 0xffff;
-    benchmark::DoNotOptimize(v);
-  }
-}
+void BM_CallHook(benchmark::State& state) { CallLoop(state, g_hook); }
 BENCHMARK(BM_CallHook);
 
 }  // namespace

@@ -76,14 +76,19 @@ std::vector<std::string> Check(const std::vector<Row>& census,
                                const std::vector<Waiting>& waiting) {
   std::map<std::string, const Waiting*, std::less<>> listed;
   for (const Waiting& w : waiting) listed.emplace(w.name, &w);
-  std::set<std::string, std::less<>> seen;
-  std::vector<std::string> faults;
+  // A hook declared in a struct that the program makes more than once shows once per object; it
+  // counts as set when any of them is, and is reported once, at its first row.
+  std::map<std::string, bool, std::less<>> seen;
+  std::vector<const Row*> firsts;
   for (const Row& r : census) {
-    // A hook declared in a struct that the program makes more than once shows once per object;
-    // it counts as set when any of them is.
-    if (!seen.insert(r.name).second) continue;
-    const bool set =
-        std::ranges::any_of(census, [&](const Row& o) { return o.name == r.name && o.installed; });
+    auto [at, first] = seen.try_emplace(r.name, false);
+    at->second = at->second || r.installed;
+    if (first) firsts.push_back(&r);
+  }
+  std::vector<std::string> faults;
+  for (const Row* row : firsts) {
+    const Row& r = *row;
+    const bool set = seen.find(r.name)->second;
     const bool isListed = listed.contains(r.name);
     if (!set && !isListed)
       faults.push_back(engine::format("not installed: {0} ({1})", r.name, r.file));
