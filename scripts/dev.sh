@@ -5,12 +5,11 @@
 #                         --lose plays it with a line-up too weak to win; --hooks prints the census
 #                         of the hooks instead: the hooks the client's start-up set and left unset,
 #                         by layer)
-#   scripts/dev.sh test   install what is missing, build, run every test; then the platform
-#                         layer's tests under the sanitizers and a short run of every fuzz target
-#                         (build-sanitize/, scripts/fuzz.sh --smoke)
-#   scripts/dev.sh sanitize [ctest -R regex]   the unit tests built with clang under
-#                         AddressSanitizer and UndefinedBehaviorSanitizer (build-sanitize/), all of
-#                         them or those the regular expression names
+#   scripts/dev.sh test   install what is missing, build with clang under AddressSanitizer and
+#                         UndefinedBehaviorSanitizer (build-sanitize/), run every test there, then
+#                         a short run of every fuzz target (scripts/fuzz.sh --smoke)
+#   scripts/dev.sh sanitize [ctest -R regex]   the same build, and the unit tests, all of them or
+#                         those the regular expression names
 # Packages come from Debian's package manager only; installing is skipped when all are present.
 set -euo pipefail
 
@@ -47,22 +46,23 @@ build() {
   cmake --build "$BUILD_DIR" -j "$JOBS" ${1:+--target "$1"}
 }
 
-# The clang build of the fuzz programs and the sanitized unit tests: AddressSanitizer and
-# UndefinedBehaviorSanitizer (signed overflow, shifts, bounds, alignment among its checks) stop at
-# the first finding, and the code carries libFuzzer's coverage instrumentation, so that one build
-# serves both. It keeps line tables only (a report still names file and line) and is
-# unoptimized, but for the platform layer and core at -O1 (tests/fuzz/CMakeLists.txt): line
-# tables and -O1 compile the platform layer in half the time of full debug information and -O2,
-# and -O0 the tables in half the time of -O1. The check of calls through mistyped function
+# The test command's build: every library, test program and tool of the client and the fuzz
+# programs, compiled by clang under AddressSanitizer and UndefinedBehaviorSanitizer (signed
+# overflow, shifts, bounds, alignment among its checks), each stopping at its first finding. The
+# libraries are built at -O1 (under the sanitizers it compiles in the time of -O0 and runs the
+# battles several times faster), the test programs' own code unoptimized (tests/CMakeLists.txt),
+# all with line tables only, enough for a report to name file and line. Only the code the fuzz
+# programs explore carries libFuzzer's coverage instrumentation (tests/fuzz/CMakeLists.txt): on
+# every unit it would cost a fifth of the build. The check of calls through mistyped function
 # pointers is left out: clang 14 cannot compile it into coroutines ("Cannot represent a
 # difference across sections"), and the code makes no such calls by design.
 # build_sanitize [target...]
 build_sanitize() {
   CC=clang CXX=clang++ cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DZK_BUILD_BENCH=OFF -DZK_FUZZ=ON \
-    -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O0 -gline-tables-only" \
-    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O0 -gline-tables-only" \
-    -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined,fuzzer-no-link -fno-sanitize=function -fno-sanitize-recover=undefined -fno-omit-frame-pointer" \
+    -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only" \
+    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only" \
+    -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-sanitize=function -fno-sanitize-recover=undefined -fno-omit-frame-pointer" \
     -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" >/dev/null
   local targets=()
   for t in "$@"; do targets+=(--target "$t"); done
@@ -114,15 +114,11 @@ case "${1:-}" in
     python3 scripts/check_layers.py
     python3 scripts/check_definitions.py
     python3 scripts/check_hooks.py
-    build
-    ctest --test-dir "$BUILD_DIR" --output-on-failure -j "$JOBS"
-    # Under the sanitizers, from one clang build, within the test command's time budget: the
-    # platform layer's tests (the text, CSV, JSON, zip, date and HTTP readers among them) and the
-    # smoke run of every fuzz target, whose programs compile only their readers' libraries.
-    # `scripts/dev.sh sanitize` runs every unit test there; `scripts/fuzz.sh` runs the targets
-    # for longer.
-    build_sanitize engine_tests fuzz_all
-    build-sanitize/tests/engine_tests --gtest_brief=1
+    # Every test of every layer, and the client's own runs (the battle sample, the hook census),
+    # from the one sanitized build: a sanitizer's report fails its test. Then a short run of
+    # every fuzz target (`scripts/fuzz.sh` runs them for longer).
+    build_sanitize
+    ctest --test-dir build-sanitize --output-on-failure -j "$JOBS"
     FUZZ_JOBS=${FUZZ_JOBS:-$JOBS} scripts/fuzz.sh --smoke
     ;;
   sanitize)
