@@ -35,6 +35,7 @@
 #include "boot/startup/TermsPopup.h"
 #include "content/arena/ArenaHooks.h"
 #include "content/arena/ArenaServices.h"
+#include "content/campaign/CampaignHooks.h"
 #include "content/campaign/CampaignServices.h"
 #include "content/campaign/StageManager.h"
 #include "content/dungeon/DungeonManager.h"
@@ -132,6 +133,7 @@
 #include "screens/guild/home/GuildFieldWindows.h"
 #include "screens/guild/home/GuildScreenUi.h"
 #include "screens/guild/war/GuildWarPopup.h"
+#include "screens/heroes/growth/AbilityPickers.h"
 #include "screens/heroes/growth/AbilityScreens.h"
 #include "screens/heroes/growth/RelationScreens.h"
 #include "screens/heroes/troops/HeroTroopPopup_New.h"
@@ -174,6 +176,7 @@
 #include "screens/shop/ContentShopPopup.h"
 #include "screens/shop/SpecialSellerPopup.h"
 #include "screens/tower/StageTowerListPopup.h"
+#include "screens/tower/StageTowerPopup.h"
 #include "screens/tower/TowerStageInformationPopup.h"
 #include "screens/vip/VipRewardPopup.h"
 #include "screens/worldboss/WorldBossPopup.h"
@@ -370,6 +373,17 @@ void Install() {
   GuildWarScreenHooks::BeginWarTutorial = [] {
     TutorialManager::Instance()->BeginTutorial(TutorialStartType::JoinGuildWarByWarMemeber);
   };
+  // The tutorials the contents begin on their own occasions: the ability screen's first chosen
+  // hero, the next chapter's reply, the tower's floor screen and the end of a draw.
+  const auto beginTutorial = [](TutorialStartType type) {
+    return [type] {
+      if (!TutorialManager::IsQuitting()) TutorialManager::Instance()->BeginTutorial(type);
+    };
+  };
+  AbilityPickers::BeginJoinAbilityTutorial = beginTutorial(TutorialStartType::JoinAbility);
+  CampaignHooks::BeginNextChapterTutorial = beginTutorial(TutorialStartType::InNextChapter);
+  TowerFloorHooks::BeginJoinKingsTowerTutorial = beginTutorial(TutorialStartType::JoinKingsTower);
+  GachaResultHooks::BeginGachaEndTutorial = beginTutorial(TutorialStartType::GachaEnd);
   CampaignServices::Install();
   VipServices::Install();
   GachaServices::Install();
