@@ -761,6 +761,8 @@ void Install() {
   ClearPopup::Register();
   DungeonTilePopups::Register();
   DungeonTilePopups::InstallTileWindows();
+  // The dungeon's toasts, raised above the standard place, on the Front layer.
+  DungeonManager::SetUi(std::make_shared<DungeonScreensUi>());
   DungeonSceneHooks::GotoDungeonScene = [](int32_t id) { GameSceneManager::GotoDungeonScene(id); };
   DungeonSceneHooks::GotoMainScene = [] { GameSceneManager::GotoMainScene(); };
   DungeonSceneHooks::IsDungeonScene = [] {
