@@ -739,9 +739,13 @@ void Install() {
     if (line == "PveRankingPopup::InitializePopup" && PveRankingPopup::Open()) return;
     if (next) next(std::move(line));
   };
-  LobbySources::ContentShopEnter = [](std::function<void()> entered) {
+  // The content shops' entry, which the lobby's shop buttons and the labyrinth's shop button send
+  // before the shop opens.
+  const auto contentShopEnter = [](std::function<void()> entered) {
     ContentShopManager::Instance()->Send_ShopEnter(std::move(entered));
   };
+  LobbySources::ContentShopEnter = contentShopEnter;
+  MazeSceneHooks::SendShopEnter = contentShopEnter;
   // The labyrinth's board: its templates and popups, the screens the labyrinth manager opens, the
   // scene router it leaves through, and the scene change that opens it.
   MazeWindow::Register();
