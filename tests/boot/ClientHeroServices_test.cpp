@@ -1,6 +1,8 @@
 // The hero services start-up installs: the login's resonance step takes the first five heroes of
 // the re-sorted roster as the top five, whose lowest level becomes the shared level; the return
-// from a hero's demo battle reopens the hero window's book on the type the hero popup showed last.
+// from a hero's demo battle reopens the hero window's book on the type the hero popup showed last;
+// a long press on a rented hero's slot opens the hero popup on its owner, without the give-back
+// button.
 
 #include <gtest/gtest.h>
 
@@ -10,12 +12,16 @@
 #include <vector>
 
 #include "account/AccountRequestHooks.h"
+#include "boot/ClientServerWorld.h"
 #include "boot/ClientServicesWorld.h"
 #include "boot/scenes/SceneChangeServices.h"
 #include "content/heroes/HeroManager.h"
 #include "content/heroes/ResonanceManager.h"
+#include "content/mercenary/MercenaryManager.h"
+#include "engine/ui/driver.h"
 #include "screens/heroes/ui/HeroMainWindow.h"
 #include "screens/heroes/ui/HeroManagePopup.h"
+#include "screens/heroes/ui/HeroSlot.h"
 #include "support/TableGroups.h"
 #include "tables/TableManager.h"
 #include "ui/windows/GuiManager.h"
@@ -87,6 +93,40 @@ TEST_F(ClientHeroServices, TheDemosReturnReopensTheBookOnTheTypeShownLast) {
   EXPECT_TRUE(SceneChangeServices::OpenedLog.empty()) << "both lines are handled";
   GuiManager::Instance()->Hide<HeroManagePopup>();
   SceneChangeServices::Reset();
+}
+
+using ClientRentedHero = boottest::ClientServerWorld;
+
+TEST_F(ClientRentedHero, ALongPressOnARentedHeroShowsItsOwnerWithoutTheGiveBackButton) {
+  auto group = registrytest::MakeMinimalGroup();
+  registrytest::AddHeroTypes(*group, 100, 1);
+  ASSERT_TRUE(TableManager::Init(group).ok());
+  auto rented = std::make_shared<D::SMercenaryRented>();
+  rented->heroid = 9, rented->tableid = 100, rented->grade = 3, rented->level = 5;
+  rented->playerid = 900;
+  MercenaryManager::Instance()->SetRentedList(
+      MakeSharedList<Shared<D::SMercenaryRented>>({rented}));
+  engine::SceneObject* root = engine::create_object("Slot", &gui->FrontCanvas()->object());
+  auto* slot = HeroSlotTemplates::Build<HeroSlotInventory>(*root);
+  auto hero = std::make_shared<D::SHero>();
+  hero->heroid = 9, hero->tableid = 100, hero->grade = 3, hero->level = 5;
+  slot->Init(hero, nullptr);
+  tick();
+  Answer(gametest::Area::Account, gametest::Action::Detail,
+         R"("basic":{"playerid":900,"nickname":"Pal","level":33,"profileids":"5;1;1"})");
+  ASSERT_TRUE(engine::ui::driver::hold("Front/Slot/Cache/Button/LongPress", 1.1));
+  Done();
+  tick();
+  auto* popup = gui->Find<HeroManagePopup>();
+  ASSERT_TRUE(popup && gui->IsShowExistGUI<HeroManagePopup>());
+  EXPECT_EQ(popup->m_Requests, std::vector<std::string>{"InitializeMercenary(900,9,true,true)"});
+  ASSERT_NE(popup->GetHero(), nullptr);
+  EXPECT_EQ(popup->GetHero()->heroid, 9);
+  HeroMercenaryWindow& owner = *popup->m_cMercenaryGroup;
+  EXPECT_TRUE(owner.object().active_self());
+  EXPECT_EQ(owner.m_Nickname->GetText(), "Pal");
+  EXPECT_FALSE(owner.m_ReturnButton->object().active_self());
+  gui->HideGuiBaseAll(true);
 }
 
 }  // namespace

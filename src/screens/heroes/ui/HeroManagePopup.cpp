@@ -82,8 +82,9 @@ void HeroManagePopup::Register() {
                                    &HeroManagePopup::InitalizeBook))
       .method("InitalizeInfo", static_cast<void (HeroManagePopup::*)(int64_t, int64_t)>(
                                    &HeroManagePopup::InitalizeInfo))
-      .method("InitializeMercenary", static_cast<void (HeroManagePopup::*)(int64_t, int64_t, bool)>(
-                                         &HeroManagePopup::InitializeMercenary))
+      .method("InitializeMercenary",
+              static_cast<void (HeroManagePopup::*)(int64_t, int64_t, bool, bool)>(
+                  &HeroManagePopup::InitializeMercenary))
       .method("InitializeMercenaryList", &HeroManagePopup::InitializeMercenaryList)
       .method("InitializeGuildWarTroop", &HeroManagePopup::InitializeGuildWarTroop)
       .method("InitalizeDungeon", &HeroManagePopup::InitalizeDungeon)
@@ -188,9 +189,11 @@ void HeroManagePopup::InitalizeInfo(int64_t tableID, int64_t grade) {
   InitalizeInfo(NewRecord(base->ID, 1, grade < 1 ? base->INITGrade : static_cast<int32_t>(grade)));
 }
 
-void HeroManagePopup::InitializeMercenary(int64_t playerID, int64_t heroID, bool ally) {
+void HeroManagePopup::InitializeMercenary(int64_t playerID, int64_t heroID, bool ally,
+                                          bool exceptionMercenary) {
   m_Requests.push_back("InitializeMercenary(" + std::to_string(playerID) + "," +
-                       std::to_string(heroID) + "," + Flag(ally) + ")");
+                       std::to_string(heroID) + "," + Flag(ally) + "," + Flag(exceptionMercenary) +
+                       ")");
   const auto id = static_cast<int32_t>(heroID);
   Shared<SHero> hero = HeroManager::Instance()->GetHeroData(id, playerID);
   if (!hero) hero = HeroManager::Instance()->FindHerobyHeroID(id);
@@ -203,7 +206,7 @@ void HeroManagePopup::InitializeMercenary(int64_t playerID, int64_t heroID, bool
   SetActiveContents();
   SetShown(m_ArrowParent.get(), false);
   ShowOtherHero(hero, false);
-  if (m_cMercenaryGroup) m_cMercenaryGroup->InitializeWindow(playerID, id, false);
+  if (m_cMercenaryGroup) m_cMercenaryGroup->InitializeWindow(playerID, id, exceptionMercenary);
 }
 
 void HeroManagePopup::OpenMercenaryList(int64_t playerID, const SHero& hero,

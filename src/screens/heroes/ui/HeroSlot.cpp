@@ -112,7 +112,8 @@ void HeroSlotCache::OnDefaultLongPress() {
   const int32_t heroID = m_sHero->heroid;
   if (GetRantHeroID) {
     if (Shared<ZKShare::Define::SMercenaryRented> rent = GetRantHeroID(heroID)) {
-      HeroManagePopup::Open("InitializeMercenary", {rent->playerid, int64_t{rent->heroid}, true});
+      HeroManagePopup::Open("InitializeMercenary",
+                            {rent->playerid, int64_t{rent->heroid}, true, true});
       return;
     }
   }

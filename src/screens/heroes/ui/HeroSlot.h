@@ -81,7 +81,8 @@ class HeroSlotCache : public engine::Component {
   void SetActiveShade(bool active, bool epic);
   void SetActiveFrozen(bool active, bool epic);
 
-  // The default long press: the rented or lent entry's mercenary form, else the owned hero's.
+  // The default long press: the rented or lent entry's mercenary form (its owner shown, no
+  // give-back button), else the owned hero's.
   void OnDefaultLongPress();
 
  protected:
