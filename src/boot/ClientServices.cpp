@@ -45,6 +45,7 @@
 #include "content/gacha/AtticManager.h"
 #include "content/gacha/GachaManager.h"
 #include "content/gacha/GachaServices.h"
+#include "content/guild/GuildManager.h"
 #include "content/heroes/HeroHooks.h"
 #include "content/heroes/HeroServices.h"
 #include "content/heroes/ResonanceManager.h"
@@ -135,6 +136,7 @@
 #include "screens/guild/war/GuildWarPopup.h"
 #include "screens/heroes/growth/AbilityPickers.h"
 #include "screens/heroes/growth/AbilityScreens.h"
+#include "screens/heroes/growth/HeroResonatingPopup.h"
 #include "screens/heroes/growth/RelationScreens.h"
 #include "screens/heroes/troops/HeroTroopPopup_New.h"
 #include "screens/heroes/troops/TroopTemplates.h"
@@ -553,6 +555,9 @@ void Install() {
   HeroManagePopup::RegisterTemplate();
   // The dismantle popup with its hero and furniture tabs; the new-hero window.
   HeroWagonPopup::Register();
+  // The resonance screen with its selection, removal and result popups, and the camp's resonance
+  // entry.
+  HeroResonanceScreens::RegisterAll();
   NewHeroPopup::Register();
   // The ability screen with its confirmation and pickers; a cube result waiting for confirmation
   // opens it, and the free roll lights the ability dot.
@@ -717,6 +722,26 @@ void Install() {
   });
   // The guild's home and membership windows, which the guild manager reaches through its UI.
   GuildScreenUi::Install();
+  // The camp's guild building and the guild-war side button ask the guild manager; its guild
+  // changes reach the side button. A restart's release of the manager drops the listeners of its
+  // change event, so the relay is made again whenever a scene has loaded.
+  CampMainWindow::IsHaveGuild = [] { return GuildManager::Instance()->IsHaveGuild(); };
+  CampMainWindow::SendGuildRecommend = [](std::function<void(bool)> joined) {
+    GuildManager::Instance()->Send_GuildRecommend(std::move(joined));
+  };
+  LobbySources::GuildEnter = [](std::function<void()> entered) {
+    GuildManager::Instance()->Send_GuildEnter(std::move(entered));
+  };
+  LobbySources::GuildWarOpen = [] { return GuildManager::Instance()->IsPossiableGuildWar(); };
+  static engine::Connection guildChange, guildChangeRelay;
+  const auto relayGuildChange = [] {
+    GuildManager::OnChangeGuild.remove(guildChange);
+    guildChange = GuildManager::OnChangeGuild.add(
+        [](const Shared<ZKShare::Define::SGuild>&) { LobbySources::OnChangeGuild.raise(); });
+  };
+  relayGuildChange();
+  GameSceneManager::OnEventChangedSceneEnd.remove(guildChangeRelay);
+  guildChangeRelay = GameSceneManager::OnEventChangedSceneEnd.add(relayGuildChange);
   // The cash shop's purchase popups and the special seller's offers, which wait for the lobby.
   CashShopPurchasePopup::Register();
   CashShopPackageTemplates::Register();

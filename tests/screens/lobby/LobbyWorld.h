@@ -1,10 +1,15 @@
 #pragma once
 // The lobby tests' world: the UI world with the lobby's windows registered, the page wipe ready
-// and the log of the not-yet-landed popups emptied before and after each test; and the top
-// menu's rows the lobby's server tests read.
+// and the log of the not-yet-landed popups emptied before and after each test; the top menu's
+// rows the lobby's server tests read; and stand-ins for the popups' openers.
 
+#include <functional>
+#include <string>
 #include <tuple>
+#include <utility>
+#include <vector>
 
+#include "engine/core/hook.h"
 #include "screens/lobby/MainUserWindow.h"
 #include "support/TableGroups.h"
 #include "tables/rows/ClientConfigTables.h"
@@ -28,6 +33,27 @@ void AddTopMenuRows(Group& group) {
     row->RedDotComponent = dot;
   }
 }
+
+// Stand-ins for popup openers (LobbySources::Open...): each writes its label to `opened`. The
+// openers they stand in for are back when it goes.
+class Openers {
+ public:
+  using Hook = engine::Hook<void()>;
+  Openers(std::vector<std::pair<Hook*, std::string>> standIns, std::vector<std::string>& opened) {
+    for (auto& [hook, label] : standIns) {
+      saved_.emplace_back(hook, hook->function());
+      *hook = [&opened, label = std::move(label)] { opened.push_back(label); };
+    }
+  }
+  ~Openers() {
+    for (auto& [hook, saved] : saved_) *hook = saved;
+  }
+  Openers(const Openers&) = delete;
+  Openers& operator=(const Openers&) = delete;
+
+ private:
+  std::vector<std::pair<Hook*, std::function<void()>>> saved_;
+};
 
 class LobbyWorld : public UiWorld {
  protected:

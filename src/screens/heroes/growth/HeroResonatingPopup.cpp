@@ -684,6 +684,11 @@ void BuildResonanceLevelupPopup(engine::SceneObject& root) {
 void HeroResonatingPopup::Register() {
   engine::TemplateRegistry::add("UI/Popup/HeroResonatingPopup", BuildResonatingScreen);
   GuiManager::RegisterWindow<HeroResonatingPopup>();
+  LobbySources::OpenHeroResonatingPopup = [] {
+    if (auto* screen =
+            GuiManager::Instance()->Show<HeroResonatingPopup>(GuiManager::ELayerType::Front, true))
+      screen->InitializeWindow();
+  };
 }
 void HeroResonanceSelectPopup::Register() {
   engine::TemplateRegistry::add("UI/Popup/HeroResonanceSelectPopup", BuildResonanceSelectPopup);
@@ -703,6 +708,9 @@ void ResonanceLevelupPopup::Register() {
 }
 
 void HeroResonanceScreens::RegisterAll() {
+  LobbySources::ResonanceEnter = [](std::function<void()> entered) {
+    Resonance().Send_Enter(std::move(entered));
+  };
   HeroSlotTemplates::RegisterTemplates();
   HeroResonanceSlot::RegisterTemplate();
   HeroResonatingPopup::Register();
