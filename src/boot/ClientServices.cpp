@@ -174,6 +174,7 @@
 #include "screens/shop/ContentShopPopup.h"
 #include "screens/shop/SpecialSellerPopup.h"
 #include "screens/tower/StageTowerListPopup.h"
+#include "screens/tower/StageTowerPopup.h"
 #include "screens/tower/TowerStageInformationPopup.h"
 #include "screens/vip/VipRewardPopup.h"
 #include "screens/worldboss/WorldBossPopup.h"
@@ -709,6 +710,8 @@ void Install() {
   CashShopPackageVariantTemplates::Register();
   CashShopBannerTemplates::Register();
   SpecialSellerScreens::Register();
+  // The tower's all-cleared message waits while a special-seller offer is up.
+  TowerFloorHooks::SpecialSellerPending = &SpecialSellerScreens::OfferPending;
   CashShopHooks::SceneName = [] { return GameSceneManager::GetSceneName(); };
   // The lobby's badges and top-menu rows read the cash shop, the events, the bag and the quests.
   LobbyMenuSources::Install();
