@@ -748,6 +748,8 @@ void Install() {
   CashShopPackageVariantTemplates::Register();
   CashShopBannerTemplates::Register();
   SpecialSellerScreens::Register();
+  // The tower's all-cleared message waits while a special-seller offer is up.
+  TowerFloorHooks::SpecialSellerPending = &SpecialSellerScreens::OfferPending;
   CashShopHooks::SceneName = [] { return GameSceneManager::GetSceneName(); };
   // The lobby's badges and top-menu rows read the cash shop, the events, the bag and the quests.
   LobbyMenuSources::Install();

@@ -3,7 +3,9 @@
 // and the log of the not-yet-landed popups emptied before and after each test; the top menu's
 // rows the lobby's server tests read; and stand-ins for the popups' openers.
 
+#include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -18,19 +20,28 @@
 
 namespace uitest {
 
-// The top menu's rows of the lobby's server tests: the shop, the post with the mail dot and the
-// friends with theirs, in this order.
+// One top-menu button's settings: its type's key, its handler class and its badge kind ("" for
+// none).
+struct TopMenuSetting {
+  const char* key;
+  const char* component;
+  const char* dot;
+};
+
+// The top menu's rows of the lobby's server tests, in order: by default the shop, the post with
+// the mail dot and the friends with theirs.
 template <class Group>
-void AddTopMenuRows(Group& group) {
+void AddTopMenuRows(Group& group, std::initializer_list<TopMenuSetting> settings = {
+                                      {"SHOP", "TopMenuShop", ""},
+                                      {"POST", "TopMenuPost", "RedDotMail"},
+                                      {"FRIEND", "TopMenuFriend", "RedDotFriend"}}) {
   int32_t setting = 1;
-  for (auto [key, component, dot] : {std::tuple{"SHOP", "TopMenuShop", ""},
-                                     {"POST", "TopMenuPost", "RedDotMail"},
-                                     {"FRIEND", "TopMenuFriend", "RedDotFriend"}}) {
+  for (const TopMenuSetting& s : settings) {
     auto row = registrytest::AddRow(group.MenuSettingBaseTable);
     row->Index = setting++;
-    row->Key = key;
-    row->Component = component;
-    row->RedDotComponent = dot;
+    row->Key = s.key;
+    row->Component = s.component;
+    row->RedDotComponent = s.dot;
   }
 }
 
