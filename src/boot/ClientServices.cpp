@@ -133,6 +133,7 @@
 #include "screens/guild/home/GuildScreenUi.h"
 #include "screens/guild/war/GuildWarPopup.h"
 #include "screens/heroes/growth/AbilityScreens.h"
+#include "screens/heroes/growth/HeroResonatingPopup.h"
 #include "screens/heroes/growth/RelationScreens.h"
 #include "screens/heroes/troops/HeroTroopPopup_New.h"
 #include "screens/heroes/troops/TroopTemplates.h"
@@ -543,6 +544,8 @@ void Install() {
   // The ability screen with its confirmation and pickers; a cube result waiting for confirmation
   // opens it, and the free roll lights the ability dot.
   AbilityPopup::Register();
+  // The resonance screen with its popups, which the hero screen and the ability screen open.
+  HeroResonanceScreens::RegisterAll();
   HeroMainWindow::Register();
   RelationListPopup::Register();
   RelationDetailPopup::Register();

@@ -684,6 +684,13 @@ void BuildResonanceLevelupPopup(engine::SceneObject& root) {
 void HeroResonatingPopup::Register() {
   engine::TemplateRegistry::add("UI/Popup/HeroResonatingPopup", BuildResonatingScreen);
   GuiManager::RegisterWindow<HeroResonatingPopup>();
+  // The hero screen's unlimited-mode tap and the ability screen ask for the screen by name.
+  InfoPopups::Handle("HeroResonatingPopup", [](const std::string& init, const std::string&) {
+    if (init != "InitializeWindow" || GuiManager::IsQuitting()) return;
+    if (auto* screen =
+            GuiManager::Instance()->Show<HeroResonatingPopup>(GuiManager::ELayerType::Front, true))
+      screen->InitializeWindow();
+  });
 }
 void HeroResonanceSelectPopup::Register() {
   engine::TemplateRegistry::add("UI/Popup/HeroResonanceSelectPopup", BuildResonanceSelectPopup);
