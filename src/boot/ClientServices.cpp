@@ -562,6 +562,8 @@ void Install() {
   // The ability screen with its confirmation and pickers; a cube result waiting for confirmation
   // opens it, and the free roll lights the ability dot.
   AbilityPopup::Register();
+  // The resonance screen with its popups, which the hero screen and the ability screen open.
+  HeroResonanceScreens::RegisterAll();
   HeroMainWindow::Register();
   RelationListPopup::Register();
   RelationDetailPopup::Register();
@@ -690,6 +692,30 @@ void Install() {
   };
   TroopEditorServices::IsEventBossBattle = [] {
     return SceneChangeServices::Get().EventBossBattle();
+  };
+  TroopEditorServices::IsExpireEventBoss = [] {
+    return EventManager::Instance()->IsExpireEventBoss();
+  };
+  // The preset panel opens once the troop content is unlocked.
+  TroopEditorServices::IsUnlockTroop = [] {
+    return UnlockManager::Instance()->IsUnlockContent(ContentType::Troop);
+  };
+  // The tower's title floor and the faction tower's start checks: its faction and its daily limit.
+  TroopEditorServices::TowerFloorID = [] {
+    const StagetowerManager::Floor* floor = StagetowerManager::Instance()->GetCurStageTower();
+    return floor ? floor->FloorID : 0;
+  };
+  TroopEditorServices::IsAccurateFactionHeros = [](const std::vector<int32_t>& heroIDs) {
+    return StagetowerManager::Instance()->IsAccurateFactionHeros(heroIDs);
+  };
+  TroopEditorServices::IsChallengeCurTower = [] {
+    return StagetowerManager::Instance()->IsChallengeCurTower();
+  };
+  // A labyrinth battle on auto starts by itself.
+  TroopEditorServices::IsMazeAuto = [] { return MazeManager::Instance()->GetAuto(); };
+  // The saved arena defence deck is the arena tutorial's save step.
+  TroopEditorServices::OnArenaDeckSaved = [] {
+    TutorialManager::OnProcessEvent.raise(TutorialProcessType::ArenaSave);
   };
   BattleGraphTemplates::Register();
   BattleGraphs::Services::IsLoading = [] { return LoadTaskManager::IsLoading(); };

@@ -1,8 +1,8 @@
 // The event manager against the loopback game server: the rebuild of the running list in its
 // fixed order with the quest step, a refused mission enter, the add rules (attendance show rule,
 // passes from the pass table, dates), the first-purchase offers before and after purchases, the
-// expiry choice, the pass, attendance, mission and exchange calls with their replies applied in
-// order, and the red dots and local currency extras they read.
+// expiry choice, whether the boss event is over, the pass, attendance, mission and exchange calls
+// with their replies applied in order, and the red dots and local currency extras they read.
 
 #include "content/events/EventManager.h"
 
@@ -270,6 +270,28 @@ TEST_F(EventRequests, TheExpirySequenceRemovesTheBossAfterItsEndAndOneSecond) {
   EXPECT_EQ(expired, Kinds{"BOSS 4"});
   EXPECT_EQ(Listed(), Kinds{"EXCHANGE 5"});
   EventManager::OnExpireEvent.clear();
+}
+
+TEST_F(EventRequests, TheBossEventIsOverWithoutOneRunningAndPastTheEndOfTheOneKept) {
+  Event("BOSS", 4, "", "2024-03-01 12:30:00");
+  Event("BOSS", 6);  // no end
+  Start();
+  events().m_eventDataList.clear();
+  events().m_eventBossTableBase = nullptr;
+  EXPECT_TRUE(events().IsExpireEventBoss()) << "no boss event runs";
+  EXPECT_EQ(events().GetCurrEventBossTable(), nullptr);
+
+  events().AddEventData(6, EVENT_TYPE::BOSS);
+  events().AddEventData(4, EVENT_TYPE::BOSS);
+  EXPECT_FALSE(events().IsExpireEventBoss()) << "the first running one has no end";
+  ASSERT_NE(events().GetCurrEventBossTable(), nullptr);
+  EXPECT_EQ(events().GetCurrEventBossTable()->TypeEventID, 6) << "and is kept";
+
+  // The boss event a page keeps is the one asked, before and after its end.
+  events().SetCurrEventBossData(0, events().GetEventDataList().back());
+  EXPECT_FALSE(events().IsExpireEventBoss());
+  TimeManager::Instance()->SetBaseTime(At(1, 13));
+  EXPECT_TRUE(events().IsExpireEventBoss());
 }
 
 TEST_F(EventRequests, PassesRefreshWhenExpiredClaimStepsAndShowTheirDot) {

@@ -679,16 +679,23 @@ void BuildResonanceLevelupPopup(engine::SceneObject& root) {
   });
 }
 
+// The resonance screen on the Front layer, initialised.
+void ShowResonatingScreen() {
+  if (auto* screen =
+          GuiManager::Instance()->Show<HeroResonatingPopup>(GuiManager::ELayerType::Front, true))
+    screen->InitializeWindow();
+}
+
 }  // namespace
 
 void HeroResonatingPopup::Register() {
   engine::TemplateRegistry::add("UI/Popup/HeroResonatingPopup", BuildResonatingScreen);
   GuiManager::RegisterWindow<HeroResonatingPopup>();
-  LobbySources::OpenHeroResonatingPopup = [] {
-    if (auto* screen =
-            GuiManager::Instance()->Show<HeroResonatingPopup>(GuiManager::ELayerType::Front, true))
-      screen->InitializeWindow();
-  };
+  // The lobby's and top menu's openers and the hero screens' named requests show the screen.
+  LobbySources::OpenHeroResonatingPopup = [] { ShowResonatingScreen(); };
+  InfoPopups::Handle("HeroResonatingPopup", [](const std::string& init, const std::string&) {
+    if (init == "InitializeWindow" && !GuiManager::IsQuitting()) ShowResonatingScreen();
+  });
 }
 void HeroResonanceSelectPopup::Register() {
   engine::TemplateRegistry::add("UI/Popup/HeroResonanceSelectPopup", BuildResonanceSelectPopup);
