@@ -142,6 +142,7 @@
 #include "screens/heroes/troops/TroopTemplates.h"
 #include "screens/heroes/ui/HeroMainWindow.h"
 #include "screens/heroes/ui/HeroManagePopup.h"
+#include "screens/heroes/ui/HeroSlot.h"
 #include "screens/heroes/ui/HeroWagonPopup.h"
 #include "screens/heroes/ui/NewHeroPopup.h"
 #include "screens/housing/HousingScreens.h"
@@ -426,6 +427,8 @@ void Install() {
   };
   HeroTroopPopup_New::InstallServices();
   HeroPromoteScreens::InstallHooks();
+  // The guild-war HUD's support-hero row shows its heroes in hero slots.
+  HeroSlotTemplates::InstallSupportRow();
   HeroHooks::LogCharacterEvolution = [](int32_t grade) {
     if (DravManager* drav = DravManager::Instance()) {
       drav->Log_CharacterEvolution(static_cast<HEROGRADE>(grade));

@@ -1,9 +1,10 @@
 // The whole start-up road against the loopback game server, as the main job runs it, on the
 // sample's art packed by the packing tool: a first start (the bundle not shipped is downloaded, the
 // size notice and the terms are answered), a second start on the same data folder (neither), the
-// title's three sounds heard from the built-in resources, a new player, who is sent from the
-// post-login load through Account/First and Account/New into the opening battle, and a paid
-// purchase that the game server has not answered for, granted once after the next start.
+// title's three sounds heard from the built-in resources, the screen overlays of the start-up and
+// lobby scenes, a new player, who is sent from the post-login load through Account/First and
+// Account/New into the opening battle, and a paid purchase that the game server has not answered
+// for, granted once after the next start.
 #include "support/StartupRoad.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +17,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -27,24 +29,32 @@
 #include "content/housing/HousingManager.h"
 #include "content/quest/tutorial/TutorialManager.h"
 #include "content/shop/CashShopPurchase.h"
+#include "engine/anim/skeleton.h"
 #include "engine/base/log.h"
 #include "engine/io/fs.h"
 #include "engine/media/audio.h"
+#include "engine/media/particles.h"
 #include "engine/services/local_services.h"
 #include "engine/testing/loopback_server.h"
 #include "engine/ui/driver.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/input.h"
 #include "model/DataStorage/Option_Game.h"
 #include "model/DataStorage/PrefsManager.h"
 #include "model/define/Versions.h"
 #include "net/DefineManager.h"
 #include "net/GameServer.h"
 #include "net/protocol/AccountRecords.h"
+#include "screens/lobby/LobbyDecorations.h"
 #include "screens/lobby/MainUserWindow.h"
 #include "support/TempPaths.h"
 #include "support/net/LoopbackGameServer.h"
 #include "support/net/LoopbackStartupData.h"
 #include "tables/CSVBank.h"
+#include "tables/registry/Config.h"
+#include "tables/registry/ConfigFields.h"
 #include "tools/Packing.h"
+#include "ui/widgets/ScreenOverlays.h"
 #include "ui/windows/GuiManager.h"
 
 namespace {
@@ -393,6 +403,88 @@ TEST_F(StartupRoadTest, TheTitleIsHeardFromTheBuiltInSoundsWithoutLoading) {
   EXPECT_EQ(h[0], "Title");
   EXPECT_TRUE(h[1] == "Voice_Title_default" || h[1] == "Voice_Title_night") << h[1];
   EXPECT_TRUE(effectHeard());
+}
+
+// Both scenes of the road hold the screen overlays over their windows: the start-up scene's letter
+// box shows with the title and widens its bars outside the screen; in the lobby's scene an
+// operator notice runs on the bar, a tap plays the touch effect where it went down, and the theme
+// popup shows the configured theme's decorations.
+TEST_F(StartupRoadTest, TheStartupAndLobbyScenesHoldTheScreenOverlays) {
+  namespace drv = engine::ui::driver;
+  std::string letterBoxShownAt;  // the step at which the start-up scene's letter box showed
+  engine::ui::Rect leftBar;      // its left bar as last seen in the start-up scene
+  Setup setup;
+  setup.eachFrame = [&] {
+    if (!engine::find_object_of_type<LogoSceneInitializer>(true)) return;
+    engine::SceneObject* bar = drv::find("ScreenOverlay/LetterBox/Left");
+    if (!bar || !drv::visible(bar)) return;
+    if (letterBoxShownAt.empty()) letterBoxShownAt = LogoSceneInitializer::LastStep;
+    leftBar = drv::world_rect(bar);
+  };
+  int overlayCanvases = 0;
+  bool noticeShown = false;
+  std::string noticeText;
+  std::vector<engine::ui::Vec2> touches;
+  bool effectPlaying = false;
+  engine::ui::Vec2 effectAt;
+  bool winterShown = false;
+  std::string winterPicture, winterSkin;
+  setup.done = [&] {
+    engine::World* world = engine::World::current();
+    ASSERT_NE(world, nullptr);
+    for (engine::ui::Canvas* c : world->find_objects_of_type<engine::ui::Canvas>(true)) {
+      overlayCanvases += c->object().name() == ScreenOverlays::kCanvasName;
+    }
+    WorldNoticeWindow::InitAdminNotice("maintenance");
+    const engine::Connection touched =
+        TouchEffectWindow::OnTouchWorldPositionEvent.add([&](engine::Vec3 p) {
+          touches.push_back({p.x, p.y});
+        });
+    engine::ui::InputSim::tap({20, 20});
+    for (int i = 0; i < 3; ++i) world->tick();
+    TouchEffectWindow::OnTouchWorldPositionEvent.remove(touched);
+    noticeShown = drv::visible("ScreenOverlay/WorldNotice/Bar");
+    noticeText = drv::text_of("ScreenOverlay/WorldNotice/Bar/Mask/Text");
+    if (auto* touch = engine::find_object_of_type<TouchEffectWindow>();
+        touch && touch->m_cParticle) {
+      ParticleBase* effect = touch->m_cParticle.get();
+      effectPlaying = effect->object().active_in_hierarchy() && effect->MainParticle() &&
+                      effect->MainParticle()->is_playing();
+      effectAt = drv::world_rect(&effect->object()).center();
+    }
+    // The lobby starting its campaign menu again under a winter theme.
+    const std::optional<std::string> configured = TableManager::Config::Find("Background.Theme");
+    TableManager::mConfig1.insert_or_assign("background.theme", "winter");
+    if (auto* lobby = GuiManager::Instance()->Find<MainUserWindow>()) {
+      lobby->InitalizeMenu(static_cast<int32_t>(MainMenuType::CampainMainWindow), false);
+    }
+    if (auto* theme = GuiManager::Instance()->Find<ThemePopup>();
+        theme && theme->m_themeDatas.size() > 4) {
+      engine::SceneObject* winter = theme->m_themeDatas[4].parent.get();
+      winterShown = drv::visible(winter);
+      auto* picture = winter->find("Picture")->get_component<engine::ui::Image>();
+      winterPicture = picture->sprite ? picture->sprite->name : "";
+      winterSkin = winter->find("Figure")->get_component<engine::anim::UiSkeleton>()->skin();
+    }
+    if (configured) {
+      TableManager::mConfig1.insert_or_assign("background.theme", *configured);
+    } else {
+      TableManager::mConfig1.erase("background.theme");
+    }
+  };
+  StartupRun::Result r = Start(nullptr, setup);
+  ASSERT_TRUE(r.lobby) << "stopped at " << r.lastStep << " " << r.openBox;
+  EXPECT_EQ(letterBoxShownAt, "title");
+  EXPECT_EQ(leftBar, (engine::ui::Rect{-100, 0, 100, 1920}));
+  EXPECT_EQ(overlayCanvases, 1);  // the lobby scene's; the start-up scene's went with it
+  EXPECT_TRUE(noticeShown);
+  EXPECT_EQ(noticeText, "maintenance");
+  EXPECT_EQ(touches, (std::vector<engine::ui::Vec2>{{20, 20}}));
+  EXPECT_TRUE(effectPlaying);
+  EXPECT_EQ(effectAt, (engine::ui::Vec2{20, 20}));
+  EXPECT_TRUE(winterShown);
+  EXPECT_EQ(winterPicture, "Lobby_Theme_winter");
+  EXPECT_EQ(winterSkin, "winter");
 }
 
 TEST_F(StartupRoadTest, ANewPlayerGoesFromThePostLoginLoadIntoTheOpeningBattle) {
