@@ -35,6 +35,7 @@
 #include "boot/startup/TermsPopup.h"
 #include "content/arena/ArenaHooks.h"
 #include "content/arena/ArenaServices.h"
+#include "content/campaign/CampaignHooks.h"
 #include "content/campaign/CampaignServices.h"
 #include "content/campaign/StageManager.h"
 #include "content/dungeon/DungeonManager.h"
@@ -44,6 +45,7 @@
 #include "content/gacha/AtticManager.h"
 #include "content/gacha/GachaManager.h"
 #include "content/gacha/GachaServices.h"
+#include "content/guild/GuildManager.h"
 #include "content/heroes/HeroHooks.h"
 #include "content/heroes/HeroServices.h"
 #include "content/heroes/ResonanceManager.h"
@@ -132,12 +134,15 @@
 #include "screens/guild/home/GuildFieldWindows.h"
 #include "screens/guild/home/GuildScreenUi.h"
 #include "screens/guild/war/GuildWarPopup.h"
+#include "screens/heroes/growth/AbilityPickers.h"
 #include "screens/heroes/growth/AbilityScreens.h"
+#include "screens/heroes/growth/HeroResonatingPopup.h"
 #include "screens/heroes/growth/RelationScreens.h"
 #include "screens/heroes/troops/HeroTroopPopup_New.h"
 #include "screens/heroes/troops/TroopTemplates.h"
 #include "screens/heroes/ui/HeroMainWindow.h"
 #include "screens/heroes/ui/HeroManagePopup.h"
+#include "screens/heroes/ui/HeroSlot.h"
 #include "screens/heroes/ui/HeroWagonPopup.h"
 #include "screens/heroes/ui/NewHeroPopup.h"
 #include "screens/housing/HousingScreens.h"
@@ -174,6 +179,7 @@
 #include "screens/shop/ContentShopPopup.h"
 #include "screens/shop/SpecialSellerPopup.h"
 #include "screens/tower/StageTowerListPopup.h"
+#include "screens/tower/StageTowerPopup.h"
 #include "screens/tower/TowerStageInformationPopup.h"
 #include "screens/vip/VipRewardPopup.h"
 #include "screens/worldboss/WorldBossPopup.h"
@@ -370,6 +376,17 @@ void Install() {
   GuildWarScreenHooks::BeginWarTutorial = [] {
     TutorialManager::Instance()->BeginTutorial(TutorialStartType::JoinGuildWarByWarMemeber);
   };
+  // The tutorials the contents begin on their own occasions: the ability screen's first chosen
+  // hero, the next chapter's reply, the tower's floor screen and the end of a draw.
+  const auto beginTutorial = [](TutorialStartType type) {
+    return [type] {
+      if (!TutorialManager::IsQuitting()) TutorialManager::Instance()->BeginTutorial(type);
+    };
+  };
+  AbilityPickers::BeginJoinAbilityTutorial = beginTutorial(TutorialStartType::JoinAbility);
+  CampaignHooks::BeginNextChapterTutorial = beginTutorial(TutorialStartType::InNextChapter);
+  TowerFloorHooks::BeginJoinKingsTowerTutorial = beginTutorial(TutorialStartType::JoinKingsTower);
+  GachaResultHooks::BeginGachaEndTutorial = beginTutorial(TutorialStartType::GachaEnd);
   CampaignServices::Install();
   VipServices::Install();
   GachaServices::Install();
@@ -410,6 +427,8 @@ void Install() {
   };
   HeroTroopPopup_New::InstallServices();
   HeroPromoteScreens::InstallHooks();
+  // The guild-war HUD's support-hero row shows its heroes in hero slots.
+  HeroSlotTemplates::InstallSupportRow();
   HeroHooks::LogCharacterEvolution = [](int32_t grade) {
     if (DravManager* drav = DravManager::Instance()) {
       drav->Log_CharacterEvolution(static_cast<HEROGRADE>(grade));
@@ -539,10 +558,15 @@ void Install() {
   HeroManagePopup::RegisterTemplate();
   // The dismantle popup with its hero and furniture tabs; the new-hero window.
   HeroWagonPopup::Register();
+  // The resonance screen with its selection, removal and result popups, and the camp's resonance
+  // entry.
+  HeroResonanceScreens::RegisterAll();
   NewHeroPopup::Register();
   // The ability screen with its confirmation and pickers; a cube result waiting for confirmation
   // opens it, and the free roll lights the ability dot.
   AbilityPopup::Register();
+  // The resonance screen with its popups, which the hero screen and the ability screen open.
+  HeroResonanceScreens::RegisterAll();
   HeroMainWindow::Register();
   RelationListPopup::Register();
   RelationDetailPopup::Register();
@@ -672,6 +696,30 @@ void Install() {
   TroopEditorServices::IsEventBossBattle = [] {
     return SceneChangeServices::Get().EventBossBattle();
   };
+  TroopEditorServices::IsExpireEventBoss = [] {
+    return EventManager::Instance()->IsExpireEventBoss();
+  };
+  // The preset panel opens once the troop content is unlocked.
+  TroopEditorServices::IsUnlockTroop = [] {
+    return UnlockManager::Instance()->IsUnlockContent(ContentType::Troop);
+  };
+  // The tower's title floor and the faction tower's start checks: its faction and its daily limit.
+  TroopEditorServices::TowerFloorID = [] {
+    const StagetowerManager::Floor* floor = StagetowerManager::Instance()->GetCurStageTower();
+    return floor ? floor->FloorID : 0;
+  };
+  TroopEditorServices::IsAccurateFactionHeros = [](const std::vector<int32_t>& heroIDs) {
+    return StagetowerManager::Instance()->IsAccurateFactionHeros(heroIDs);
+  };
+  TroopEditorServices::IsChallengeCurTower = [] {
+    return StagetowerManager::Instance()->IsChallengeCurTower();
+  };
+  // A labyrinth battle on auto starts by itself.
+  TroopEditorServices::IsMazeAuto = [] { return MazeManager::Instance()->GetAuto(); };
+  // The saved arena defence deck is the arena tutorial's save step.
+  TroopEditorServices::OnArenaDeckSaved = [] {
+    TutorialManager::OnProcessEvent.raise(TutorialProcessType::ArenaSave);
+  };
   BattleGraphTemplates::Register();
   BattleGraphs::Services::IsLoading = [] { return LoadTaskManager::IsLoading(); };
   UnitTemplates::Register();
@@ -703,12 +751,34 @@ void Install() {
   });
   // The guild's home and membership windows, which the guild manager reaches through its UI.
   GuildScreenUi::Install();
+  // The camp's guild building and the guild-war side button ask the guild manager; its guild
+  // changes reach the side button. A restart's release of the manager drops the listeners of its
+  // change event, so the relay is made again whenever a scene has loaded.
+  CampMainWindow::IsHaveGuild = [] { return GuildManager::Instance()->IsHaveGuild(); };
+  CampMainWindow::SendGuildRecommend = [](std::function<void(bool)> joined) {
+    GuildManager::Instance()->Send_GuildRecommend(std::move(joined));
+  };
+  LobbySources::GuildEnter = [](std::function<void()> entered) {
+    GuildManager::Instance()->Send_GuildEnter(std::move(entered));
+  };
+  LobbySources::GuildWarOpen = [] { return GuildManager::Instance()->IsPossiableGuildWar(); };
+  static engine::Connection guildChange, guildChangeRelay;
+  const auto relayGuildChange = [] {
+    GuildManager::OnChangeGuild.remove(guildChange);
+    guildChange = GuildManager::OnChangeGuild.add(
+        [](const Shared<ZKShare::Define::SGuild>&) { LobbySources::OnChangeGuild.raise(); });
+  };
+  relayGuildChange();
+  GameSceneManager::OnEventChangedSceneEnd.remove(guildChangeRelay);
+  guildChangeRelay = GameSceneManager::OnEventChangedSceneEnd.add(relayGuildChange);
   // The cash shop's purchase popups and the special seller's offers, which wait for the lobby.
   CashShopPurchasePopup::Register();
   CashShopPackageTemplates::Register();
   CashShopPackageVariantTemplates::Register();
   CashShopBannerTemplates::Register();
   SpecialSellerScreens::Register();
+  // The tower's all-cleared message waits while a special-seller offer is up.
+  TowerFloorHooks::SpecialSellerPending = &SpecialSellerScreens::OfferPending;
   CashShopHooks::SceneName = [] { return GameSceneManager::GetSceneName(); };
   // The lobby's badges and top-menu rows read the cash shop, the events, the bag and the quests.
   LobbyMenuSources::Install();
@@ -725,9 +795,13 @@ void Install() {
     if (line == "PveRankingPopup::InitializePopup" && PveRankingPopup::Open()) return;
     if (next) next(std::move(line));
   };
-  LobbySources::ContentShopEnter = [](std::function<void()> entered) {
+  // The content shops' entry, which the lobby's shop buttons and the labyrinth's shop button send
+  // before the shop opens.
+  const auto contentShopEnter = [](std::function<void()> entered) {
     ContentShopManager::Instance()->Send_ShopEnter(std::move(entered));
   };
+  LobbySources::ContentShopEnter = contentShopEnter;
+  MazeSceneHooks::SendShopEnter = contentShopEnter;
   // The labyrinth's board: its templates and popups, the screens the labyrinth manager opens, the
   // scene router it leaves through, and the scene change that opens it.
   MazeWindow::Register();
@@ -747,6 +821,8 @@ void Install() {
   ClearPopup::Register();
   DungeonTilePopups::Register();
   DungeonTilePopups::InstallTileWindows();
+  // The dungeon's toasts, raised above the standard place, on the Front layer.
+  DungeonManager::SetUi(std::make_shared<DungeonScreensUi>());
   DungeonSceneHooks::GotoDungeonScene = [](int32_t id) { GameSceneManager::GotoDungeonScene(id); };
   DungeonSceneHooks::GotoMainScene = [] { GameSceneManager::GotoMainScene(); };
   DungeonSceneHooks::IsDungeonScene = [] {

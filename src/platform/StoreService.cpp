@@ -1,11 +1,14 @@
 #include "platform/StoreService.h"
 
 #include <optional>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "engine/base/log.h"
+#include "engine/base/strings.h"
 #include "engine/services/services.h"
+#include "model/DataStorage/PrefsManager.h"
 #include "model/define/ServerEnums.h"
 #include "net/NetworkEnvironment.h"
 #include "platform/AdjustManager.h"
@@ -47,6 +50,61 @@ void ReportRevenue(const std::string& packageId, const engine::services::StorePu
     AdjustManager::Instance()->SetRevenue(paid.transaction_id, *paid.price, paid.currency);
 }
 
+// The payments the store answered Pending for and has not completed yet, one line of the store's
+// product id, a tab and the package id each, oldest first. The store hands a completion back
+// with the product id alone, possibly after a restart and before the tables are loaded, so the
+// package it paid for is kept here.
+constexpr std::string_view kPendingPaymentsKey = "CashShop_PendingPayments";
+using PendingPayments = std::vector<std::pair<std::string, std::string>>;  // product, package
+
+PendingPayments ReadPending() {
+  PendingPayments out;
+  for (const std::string& line :
+       engine::split(DataStorage::PrefsManager::GetString(kPendingPaymentsKey), '\n')) {
+    const std::vector<std::string> parts = engine::split(line, '\t');
+    if (parts.size() == 2 && !parts[0].empty()) out.emplace_back(parts[0], parts[1]);
+  }
+  return out;
+}
+
+void WritePending(const PendingPayments& pending) {
+  if (pending.empty()) {
+    DataStorage::PrefsManager::DeleteKey(kPendingPaymentsKey);
+  } else {
+    std::string text;
+    for (const auto& [product, package] : pending) text += product + "\t" + package + "\n";
+    DataStorage::PrefsManager::SetString(kPendingPaymentsKey, text);
+  }
+  DataStorage::PrefsManager::Save();
+}
+
+// The package of the oldest pending payment of the product, which leaves the list; the product id
+// itself when the device kept none (the package's own id is its product id without a shop index
+// row).
+std::string TakePending(const std::string& productId) {
+  PendingPayments pending = ReadPending();
+  for (auto it = pending.begin(); it != pending.end(); ++it) {
+    if (it->first != productId) continue;
+    std::string packageId = it->second;
+    pending.erase(it);
+    WritePending(pending);
+    return packageId;
+  }
+  return productId;
+}
+
+// A pending payment the store completed: a paid one reports its revenue and goes to the shop's
+// purchase, a cancelled or failed one only leaves the list.
+void Completed(const engine::services::StorePurchase& done) {
+  const std::string packageId = TakePending(done.product_id);
+  if (done.outcome != engine::services::PurchaseOutcome::Purchased) {
+    engine::log::info("store: the pending payment of " + packageId + " ended unpaid");
+    return;
+  }
+  ReportRevenue(packageId, done);
+  DefineCashShop::PendingPaymentPaid(packageId, done.token);
+}
+
 }  // namespace
 
 std::string ProductId(const std::string& packageId) {
@@ -71,15 +129,21 @@ void Purchase(const std::string& packageId, CashShopStore::Answer answer) {
     answer(CashShopStore::Outcome::Failed, engine::Secret());
     return;
   }
-  services->store->purchase(ProductId(packageId))
-      ->on_done([packageId, answer = std::move(answer)](
-                    const engine::services::AsyncOp<engine::services::StorePurchase>& op) {
+  std::string productId = ProductId(packageId);
+  services->store->purchase(productId)->on_done(
+      [packageId, productId, answer = std::move(answer)](
+          const engine::services::AsyncOp<engine::services::StorePurchase>& op) {
         if (!op.ok()) {
           answer(CashShopStore::Outcome::Failed, engine::Secret());
           return;
         }
         if (op.value().outcome == engine::services::PurchaseOutcome::Purchased)
           ReportRevenue(packageId, op.value());
+        if (op.value().outcome == engine::services::PurchaseOutcome::Pending) {
+          PendingPayments pending = ReadPending();
+          pending.emplace_back(productId, packageId);
+          WritePending(pending);
+        }
         answer(OutcomeOf(op.value().outcome), op.value().token);
       });
 }
@@ -97,6 +161,10 @@ void Prepare(std::function<void()> ready) {
       });
 }
 
-void Install() { CashShopStore::Purchase = &Purchase; }
+void Install() {
+  CashShopStore::Purchase = &Purchase;
+  engine::services::Services* services = engine::services::current();
+  if (services && services->store) services->store->set_completion_handler(&Completed);
+}
 
 }  // namespace StoreService

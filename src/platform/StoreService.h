@@ -34,7 +34,10 @@ void Purchase(const std::string& packageId, CashShopStore::Answer answer);
 // frame), never when the store fails or without a store service.
 void Prepare(std::function<void()> ready);
 
-// Makes Purchase the shop's payment.
+// Makes Purchase the shop's payment, and takes the later completions of the installed store's
+// pending payments: a payment the store answers Pending for is kept in the settings store with
+// its package, and once the store completes it as paid (in this run, or after a restart at the
+// next start) its revenue is reported and it goes to DefineCashShop::PendingPaymentPaid.
 void Install();
 
 }  // namespace StoreService

@@ -1,6 +1,7 @@
 // The event screens' start-up installs: the return from an event boss battle reads the battle
 // flag and the event boss the boss page kept (its row id and its preset, whose page is
-// reopened), and its line reopens the boss page in the event host.
+// reopened), and its line reopens the boss page in the event host; the lobby's event badge lights
+// for a running event quest once a quest of it is done.
 
 #include <gtest/gtest.h>
 
@@ -9,9 +10,12 @@
 #include "boot/ClientServicesWorld.h"
 #include "boot/scenes/SceneChangeServices.h"
 #include "content/events/EventManager.h"
+#include "content/quest/QuestManager.h"
 #include "screens/events/EventBossPopup.h"
+#include "screens/lobby/RedDotSources.h"
 #include "support/TableGroups.h"
 #include "tables/TableManager.h"
+#include "tables/rows/EventMissionTables.h"
 #include "ui/windows/GuiManager.h"
 
 namespace {
@@ -66,6 +70,33 @@ TEST_F(ClientEventServices, TheReturnLineReopensTheBossPageInTheHost) {
   EventManager::Instance()->SetCurrEventBossData(0, nullptr);
   EventBossPopup::InMainScene = nullptr;
   SceneChangeServices::Reset();
+}
+
+TEST_F(ClientEventServices, TheEventBadgeLightsOnceARunningEventQuestIsDone) {
+  auto group = registrytest::MakeMinimalGroup();
+  auto event = registrytest::AddRow(group->EventTable);
+  event->EventID = 107, event->TypeEventID = 7, event->EventType = "QUEST";
+  auto list = registrytest::AddRow(group->EventQuestTable);
+  list->index = 1, list->EventQuestID = 7, list->EventGroup = "G_QUEST";
+  auto quest = registrytest::AddRow(group->EventQuestGroupTable);
+  quest->index = 71, quest->EventQuestGroup = "G_QUEST", quest->EventQuestType = "QUEST";
+  quest->EventQuestCount = 3;
+  ASSERT_TRUE(TableManager::Init(group).ok());
+  EventManager& events = *EventManager::Instance();
+  events.m_eventDataList.clear();
+  events.AddEventData(7, DefineEvent::EVENT_TYPE::QUEST);
+  ASSERT_EQ(events.GetEventDataList().size(), 1u);
+  auto state = std::make_shared<ZKShare::Define::SQuest>();
+  auto row = std::make_shared<ZKShare::Define::SQuestRow>();
+  row->index = 71, row->score = 2;
+  state->list = MakeSharedList<Shared<ZKShare::Define::SQuestRow>>({row});
+  QuestManager::Instance()->SetDailyEventQuest(state);
+  ASSERT_TRUE(RedDotSources::EventReddot);
+  EXPECT_FALSE(RedDotSources::EventReddot());
+  row->score = 3;
+  EXPECT_TRUE(RedDotSources::EventReddot());
+  QuestManager::Instance()->SetDailyEventQuest(nullptr);
+  events.m_eventDataList.clear();
 }
 
 }  // namespace

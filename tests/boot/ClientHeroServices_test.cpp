@@ -1,23 +1,33 @@
 // The hero services start-up installs: the login's resonance step takes the first five heroes of
 // the re-sorted roster as the top five, whose lowest level becomes the shared level; the return
-// from a hero's demo battle reopens the hero window's book on the type the hero popup showed last.
+// from a hero's demo battle reopens the hero window's book on the type the hero popup showed last;
+// a long press on a rented hero's slot opens the hero popup on its owner, without the give-back
+// button; the guild-war HUD's support rows show their heroes in hero slots.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "account/AccountRequestHooks.h"
+#include "battle/setup/BattleStageManager.h"
+#include "boot/ClientServerWorld.h"
 #include "boot/ClientServicesWorld.h"
 #include "boot/scenes/SceneChangeServices.h"
 #include "content/heroes/HeroManager.h"
 #include "content/heroes/ResonanceManager.h"
+#include "content/mercenary/MercenaryManager.h"
+#include "engine/ui/driver.h"
+#include "screens/battle/hud/BattleMainWindow_GuildWar.h"
 #include "screens/heroes/ui/HeroMainWindow.h"
 #include "screens/heroes/ui/HeroManagePopup.h"
+#include "screens/heroes/ui/HeroSlot.h"
 #include "support/TableGroups.h"
 #include "tables/TableManager.h"
+#include "tables/UnitSpawnInfo.h"
 #include "ui/windows/GuiManager.h"
 
 namespace {
@@ -87,6 +97,90 @@ TEST_F(ClientHeroServices, TheDemosReturnReopensTheBookOnTheTypeShownLast) {
   EXPECT_TRUE(SceneChangeServices::OpenedLog.empty()) << "both lines are handled";
   GuiManager::Instance()->Hide<HeroManagePopup>();
   SceneChangeServices::Reset();
+}
+
+using ClientRentedHero = boottest::ClientServerWorld;
+
+TEST_F(ClientRentedHero, ALongPressOnARentedHeroShowsItsOwnerWithoutTheGiveBackButton) {
+  auto group = registrytest::MakeMinimalGroup();
+  registrytest::AddHeroTypes(*group, 100, 1);
+  ASSERT_TRUE(TableManager::Init(group).ok());
+  auto rented = std::make_shared<D::SMercenaryRented>();
+  rented->heroid = 9, rented->tableid = 100, rented->grade = 3, rented->level = 5;
+  rented->playerid = 900;
+  MercenaryManager::Instance()->SetRentedList(
+      MakeSharedList<Shared<D::SMercenaryRented>>({rented}));
+  engine::SceneObject* root = engine::create_object("Slot", &gui->FrontCanvas()->object());
+  auto* slot = HeroSlotTemplates::Build<HeroSlotInventory>(*root);
+  auto hero = std::make_shared<D::SHero>();
+  hero->heroid = 9, hero->tableid = 100, hero->grade = 3, hero->level = 5;
+  slot->Init(hero, nullptr);
+  tick();
+  Answer(gametest::Area::Account, gametest::Action::Detail,
+         R"("basic":{"playerid":900,"nickname":"Pal","level":33,"profileids":"5;1;1"})");
+  ASSERT_TRUE(engine::ui::driver::hold("Front/Slot/Cache/Button/LongPress", 1.1));
+  Done();
+  tick();
+  auto* popup = gui->Find<HeroManagePopup>();
+  ASSERT_TRUE(popup && gui->IsShowExistGUI<HeroManagePopup>());
+  EXPECT_EQ(popup->m_Requests, std::vector<std::string>{"InitializeMercenary(900,9,true,true)"});
+  ASSERT_NE(popup->GetHero(), nullptr);
+  EXPECT_EQ(popup->GetHero()->heroid, 9);
+  HeroMercenaryWindow& owner = *popup->m_cMercenaryGroup;
+  EXPECT_TRUE(owner.object().active_self());
+  EXPECT_EQ(owner.m_Nickname->GetText(), "Pal");
+  EXPECT_FALSE(owner.m_ReturnButton->object().active_self());
+  gui->HideGuiBaseAll(true);
+}
+
+// The guild-war HUD's support rows show each side's support heroes in hero slots: the HUD's
+// set-up fills them through the row, the slots beyond the heroes stay hidden.
+TEST_F(ClientHeroServices, TheGuildWarSupportRowsShowTheirHeroesInHeroSlots) {
+  auto group = registrytest::MakeMinimalGroup();
+  registrytest::AddHeroTypes(*group, 101, 3);
+  ASSERT_TRUE(TableManager::Init(group).ok());
+  BattleStageManager* stage = BattleStageManager::Instance();
+  stage->CurrentGameMode = Battle::GameModeType::GUILD_WAR;
+  auto entries = [](std::vector<std::pair<int32_t, int32_t>> units) {  // (unit id, level)
+    auto list = std::make_shared<std::vector<Shared<UnitSpawnInfo>>>();
+    for (const auto& [id, level] : units) {
+      list->push_back(std::make_shared<UnitSpawnInfo>(id, level, 1, 1, -1, 0, 100.0f, 0.0f, 0.0f,
+                                                      0.0f, 0.0f, 1.0f, false, nullptr, nullptr));
+    }
+    return list;
+  };
+  stage->CurrentSupportSpawnInfo_Ally = entries({{102, 40}, {101, 35}});
+  stage->CurrentSupportSpawnInfo_Enemy = entries({{103, 50}});
+  auto* hud = gui->Show<BattleMainWindow_GuildWar>(GuiManager::ELayerType::Front, true);
+  ASSERT_NE(hud, nullptr);
+  hud->InitializeInGameUI();
+  const struct {
+    HeroSlotSpread* row;
+    std::vector<std::pair<int32_t, int32_t>> shown;  // (table id, level) of each shown slot
+  } rows[] = {{hud->m_HeroSlotSpread_Ally.get(), {{102, 40}, {101, 35}}},
+              {hud->m_HeroSlotSpread_Enemy.get(), {{103, 50}}}};
+  for (const auto& r : rows) {
+    ASSERT_NE(r.row, nullptr);
+    ASSERT_EQ(r.row->m_lisHeroSlot.size(), 5u);
+    for (size_t k = 0; k < r.row->m_lisHeroSlot.size(); ++k) {
+      engine::SceneObject* slotObj = r.row->m_lisHeroSlot[k].get();
+      SCOPED_TRACE(slotObj->path());
+      EXPECT_EQ(slotObj->active_self(), k < r.shown.size());
+      auto* slot = slotObj->get_component<HeroSlot>();
+      ASSERT_NE(slot, nullptr);
+      if (k >= r.shown.size()) {
+        EXPECT_EQ(slot->GetSHero(), nullptr);
+        continue;
+      }
+      ASSERT_NE(slot->GetSHero(), nullptr);
+      EXPECT_EQ(slot->GetSHero()->tableid, r.shown[k].first);
+      EXPECT_EQ(slot->GetSHero()->level, r.shown[k].second);
+      ASSERT_NE(slot->m_baseInfo, nullptr);
+      EXPECT_EQ(slot->m_baseInfo->ID, r.shown[k].first);
+    }
+  }
+  gui->HideGuiBaseAll(true);
+  stage->CurrentSupportSpawnInfo_Ally = stage->CurrentSupportSpawnInfo_Enemy = nullptr;
 }
 
 }  // namespace

@@ -13,7 +13,9 @@
 #include "PlatformFixture.h"
 #include "content/RequestFixture.h"
 #include "content/shop/CashShopPurchase.h"
+#include "model/DataStorage/PrefsManager.h"
 #include "support/TableGroups.h"
+#include "support/TempPaths.h"
 #include "tables/TableManager.h"
 #include "tables/rows/CashShopTables.h"
 
@@ -105,6 +107,36 @@ TEST_F(StoreServiceTest, WithoutAStoreServiceThePaymentFails) {
   Buy("pkg_gem");
   EXPECT_EQ(PathsSince(0), (std::vector<std::string>{"/CashShop/Check"}));
   EXPECT_EQ(trace, (std::vector<std::string>{"failed"}));
+}
+
+// A payment the store answered Pending for completes some frames later, outside the purchase:
+// its own token reaches the purchase under the package paid for (the product the shop index names
+// maps back to it), without a callback, and once granted nothing stays kept.
+TEST_F(StoreServiceTest, APendingPaymentCompletedLaterIsPurchasedUnderItsPackage) {
+  const testsupport::TempPaths temp;  // the stand-in keeps its pending payments in the data folder
+  secrets_.push_back("local-pending-token");
+  auto group = registrytest::MakeMinimalGroup();
+  auto row = registrytest::AddRow(group->CashShopIndexTable);
+  row->PackageId = "pkg_gem";
+  row->Android = "gp_gem";
+  ASSERT_TRUE(TableManager::Init(group).ok());
+  local->settings.store_outcomes.insert_or_assign("gp_gem", "pending");
+  local->settings.store_pending_frames = 40;
+  Buy("pkg_gem");
+  EXPECT_EQ(PathsSince(0), (std::vector<std::string>{"/CashShop/Check"}));
+  EXPECT_TRUE(DataStorage::PrefsManager::HasKey("CashShop_PendingPayments"));
+  tick(40);
+  DoneThroughStore();
+  ASSERT_EQ(PathsSince(0), (std::vector<std::string>{"/CashShop/Check", "/CashShop/Purchase"}));
+  EXPECT_EQ(game_.requests()[1].fields,
+            (gametest::Fields{{"packageid", "pkg_gem"},
+                              {"type", "1"},
+                              {"purchasetoken", "local-pending-token-1"},
+                              {"token", std::string(nettest::kToken)}}));
+  EXPECT_TRUE(local->log.contains("store.completed(gp_gem, purchased, ***)"));
+  EXPECT_TRUE(trace.empty());
+  EXPECT_TRUE(DefineCashShop::KeptPurchasePackages().empty());
+  EXPECT_FALSE(DataStorage::PrefsManager::HasKey("CashShop_PendingPayments"));
 }
 
 // The store sells a package only under a product the shop index names for the client's billing

@@ -88,6 +88,20 @@ void AddBoardQuests(TableData::TableGroup& group, const std::string& board,
   }
 }
 
+void AddContentUnlock(TableData::TableGroup& group, const std::string& content, int32_t index,
+                      const std::string& stepType, const std::string& questId) {
+  const std::string questGroup = content + "Unlock";
+  auto step = AddRow(group.QuestGroupTable);
+  step->Index = index;
+  step->TYPE = stepType;
+  step->QuestGroupID = questGroup;
+  step->QuestID = questId;
+  auto unlock = AddRow(group.ContentUnlockTable);
+  unlock->Index = index;
+  unlock->ContentId = content;
+  unlock->QuestGroupId = questGroup;
+}
+
 void AddTwoFactionBuffRows(TableData::TableGroup& group) {
   auto same = AddRow(group.FactionBuffTable);
   same->CondType = "SAMEFACTION";

@@ -45,6 +45,13 @@ void AddHeroTypes(TableData::TableGroup& group, int32_t first, int32_t count);
 void AddBoardQuests(TableData::TableGroup& group, const std::string& board,
                     const std::vector<int32_t>& indices);
 
+// The unlock row `index` of the content named `content`, whose quest group is one step of that
+// kind and condition id (the step's row index is `index` too): a "Gacha" step opens the content at
+// once, a "ChapterClear" step once the normal campaign is past the chapter of the chapter-clear
+// row `questId`.
+void AddContentUnlock(TableData::TableGroup& group, const std::string& content, int32_t index,
+                      const std::string& stepType, const std::string& questId = "");
+
 // Two faction-buff rows: two heroes of one element faction give buff 84 (its text key
 // "factionbuff_16", stat icon ATK), one dark hero buff 88 ("factionbuff_5", DEF).
 void AddTwoFactionBuffRows(TableData::TableGroup& group);

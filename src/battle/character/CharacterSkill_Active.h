@@ -52,8 +52,8 @@ class CharacterSkill_Active : public CharacterState {
   bool m_bCheckCooltime = true;
   bool m_bFindTargetWithSightCollider = false;
 
-  // Plays a voice of a skill's start (unit, voice name); installed by the battle's audio, until
-  // then skills start silently.
+  // Plays a voice of a skill's start (unit, voice name); the skills' presentation installs it,
+  // and without it skills start silently.
   static inline engine::Hook<void(CharacterBase&, const std::string&)> PlaySkillVoice{
       "CharacterSkill_Active::PlaySkillVoice"};
 

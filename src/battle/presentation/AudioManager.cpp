@@ -7,6 +7,7 @@
 #include "battle/BattleSettings.h"
 #include "battle/presentation/Helper_Audio.h"
 #include "core/ResourceManager.h"
+#include "engine/base/log.h"
 #include "engine/base/strings.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/world.h"
@@ -158,11 +159,16 @@ void AudioManager::PlayByName(AssetBundleType _eBundleType, TrackPlayType _eType
   }
   engine::Ref<AudioManager> self(this);
   // The load ends later: the callback keeps its own copy of the name.
-  auto onLoaded = [self, _eType, soundName = std::string(_soundName), _isLoop, _isDuplicate, _volume,
+  auto onLoaded = [self, _eBundleType, _eType, soundName = std::string(_soundName), _isLoop,
+                   _isDuplicate, _volume,
                    callBack = std::move(callBack)](engine::Ref<engine::AudioClipAsset> asset) {
     AudioManager* manager = self.get();
+    if (manager == nullptr) return;
     engine::AudioClipAsset* loaded = asset.get();
-    if (manager == nullptr || loaded == nullptr || !loaded->clip()) return;
+    if (loaded == nullptr || !loaded->clip()) {
+      manager->ReportMissingClip(_eBundleType, soundName);
+      return;
+    }
     ListClip* group = manager->FindGroup(_eType);
     // A type without a group plays nothing.
     if (group == nullptr) return;
@@ -172,6 +178,13 @@ void AudioManager::PlayByName(AssetBundleType _eBundleType, TrackPlayType _eType
   };
   ResourceManager::Instance()->LoadAsync_Asset<engine::AudioClipAsset>(
       this, std::move(onLoaded), _eBundleType, std::string(_soundName), {GetResExtension(_eType)});
+}
+
+void AudioManager::ReportMissingClip(AssetBundleType _eBundleType, const std::string& _soundName) {
+  if (!m_ReportedMissingClips.emplace(_eBundleType, _soundName).second) return;
+  engine::log::warning("audio: the clip " + _soundName + " of " +
+                       std::string(engine::enum_name(_eBundleType)) +
+                       " is missing; it is not played");
 }
 
 void AudioManager::Play(TrackPlayType _eType, const std::string& _soundName, bool _isLoop, bool _isDuplicate,

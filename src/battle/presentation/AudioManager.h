@@ -16,8 +16,10 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "battle/presentation/ButtonSound.h"
@@ -62,7 +64,8 @@ class AudioManager : public Singleton::Component::SingletonComponent<AudioManage
   // Plays a clip by name: from the type's group when cached, else after loading it from the
   // bundle type (with GetResExtension). Effects of the unit and UI sound bundles and all music
   // play at 0.75 of the volume. At most one uncached voice is heard per frame: a second voice load
-  // started in the same frame still fetches its clip but neither caches nor plays it.
+  // started in the same frame still fetches its clip but neither caches nor plays it. A clip the
+  // bundle type does not hold plays nothing, and the first such play of each name logs a warning.
   void Play(AssetBundleType _eBundleType, TrackPlayType _eType, const std::string& _soundName, bool _isLoop,
             bool _isDuplicate, float _volume);
   // The same with the clip named as the UI sound ("Btn_Main").
@@ -143,6 +146,10 @@ class AudioManager : public Singleton::Component::SingletonComponent<AudioManage
   // The cached play of a clip found in the type's group.
   void PlayCached(TrackPlayType _eType, std::string_view _soundName, const Clip& clip, bool _isLoop,
                   bool _isDuplicate, float _volume);
+  // A clip its bundle does not hold is logged once per bundle type and name: a missing hit sound is
+  // asked for on every hit.
+  void ReportMissingClip(AssetBundleType _eBundleType, const std::string& _soundName);
+  std::set<std::pair<AssetBundleType, std::string>> m_ReportedMissingClips;
   // Play by name, with or without the voice rule, and the callback of PlayCallBack.
   void PlayByName(AssetBundleType _eBundleType, TrackPlayType _eType, std::string_view _soundName, bool _isLoop,
                   bool _isDuplicate, float _volume, bool _voiceRule, std::function<void(float)> callBack);

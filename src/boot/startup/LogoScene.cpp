@@ -13,7 +13,6 @@
 #include "battle/presentation/Helper_Audio.h"
 #include "boot/GameManager.h"
 #include "boot/GameSceneManager.h"
-#include "model/DefineScene.h"
 #include "boot/loading/LoadTask.h"
 #include "boot/loading/LoadTaskManager.h"
 #include "boot/loading/LoadTask_Login.h"
@@ -29,6 +28,7 @@
 #include "localization/LocalizeManager.h"
 #include "model/DataStorage/Option_Game.h"
 #include "model/DataStorage/PrefsManager.h"
+#include "model/DefineScene.h"
 #include "model/define/Versions.h"
 #include "net/DefineManager.h"
 #include "net/GameServer.h"
@@ -39,6 +39,7 @@
 #include "tables/BalanceManager.h"
 #include "tables/GameDataManager.h"
 #include "ui/popups/PopupTemplates.h"
+#include "ui/widgets/ScreenOverlays.h"
 #include "ui/widgets/TopMenuBase.h"
 #include "ui/windows/GuiManager.h"
 
@@ -460,14 +461,22 @@ void Build(engine::World& world) {
   init->m_VideoPlayer = video;
   init->m_Title = title;
   init->m_TitleOption = option;
-  init->m_LetterBox = world.create_object("LetterBox", root);
+  // The screen overlays: the letter box shows with the title.
+  const ScreenOverlays::Overlays overlays = ScreenOverlays::Build(world);
+  init->m_LetterBox = &overlays.letterBox->object();
   init->m_AlphaCount = Art.alphaCount;
   init->m_Parent = parent;
   init->m_LoginPlatform = platforms;
   init->m_Version = version;
   root->set_active(true);
+  // After the initializer's creation, which reads the local settings the touch effect reads and
+  // hides the letter box until the title.
+  overlays.root->set_active(true);
 }
 
-void BuildMain(engine::World& world) { world.create_object("Main"); }
+void BuildMain(engine::World& world) {
+  world.create_object("Main");
+  ScreenOverlays::Build(world).root->set_active(true);
+}
 
 }  // namespace LogoScene

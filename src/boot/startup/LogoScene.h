@@ -136,8 +136,9 @@ struct SampleArt {
   float titleOutLength = 0.1f;
 };
 inline SampleArt Art;
-// Builds the first scene's objects (game manager, logo, title, buttons) under the world.
+// Builds the first scene's objects (game manager, logo, title, buttons, the screen overlays)
+// under the world.
 void Build(engine::World& world);
-// The lobby scene: the main scene's root object.
+// The lobby scene: the main scene's root object and the screen overlays.
 void BuildMain(engine::World& world);
 }  // namespace LogoScene

@@ -480,6 +480,11 @@ EventManager::RowRef EventManager::FindPlayingEventBossBaseTable() const {
   return nullptr;
 }
 
+bool EventManager::IsExpireEventBoss() {
+  if (!m_eventBossTableBase) m_eventBossTableBase = FindPlayingEventBossBaseTable();
+  return !m_eventBossTableBase || IsExpire(*m_eventBossTableBase);
+}
+
 void EventManager::OpenEventBossPopup() {
   const RowRef row = FindPlayingEventBossBaseTable();
   if (!row || !Hooks().openEventHost) return;

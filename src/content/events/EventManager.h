@@ -281,6 +281,9 @@ class EventManager : public Singleton::Component::SingletonComponent<EventManage
   const RowRef& GetCurrEventBossTable() const { return m_eventBossTableBase; }
   // The first running BOSS event, or none.
   RowRef FindPlayingEventBossBaseTable() const;
+  // Whether the boss event shown or fought is over: true without a boss event, false when it has
+  // no end date. Without one kept, the first running boss event is kept and asked.
+  bool IsExpireEventBoss();
   // The page template of an event: the first page row of its preset naming one; empty when the
   // event names no preset or no page row names a template.
   static std::string FindPageTemplate(const Row& eventData);

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "content/ContentRequests.h"
+#include "engine/base/enum.h"
+#include "engine/base/log.h"
 #include "engine/base/strings.h"
 #include "model/DataStorage/PrefsManager.h"
 #include "model/define/ServerEnums.h"
@@ -68,9 +70,28 @@ void Forget(const std::string& token) {
     WriteKept(kept);
 }
 
-// CashShop/Purchase. For a kept token any answer of the server, success or a result code, ends
-// the keeping; no answer (the connection failed, the reply did not read) keeps the token for the
-// next login. A failure reaches the error filter as it did without a handler of the call's own.
+// The refusals that answer for the token itself, after which sending it again cannot change
+// the answer: the server granted it before (a resend after an answer that was lost), or the store
+// does not know it as a completed, unconsumed payment.
+bool AnswersForTheToken(int32_t code) {
+  using E = ZKShare::Define::ErrorCode;
+  switch (static_cast<E>(code)) {
+    case E::ALREADY_USED:             // granted before
+    case E::WRONG_CONSUMPTION_STATE:  // consumed: granted before
+    case E::WRONG_GOOGLE_PURCHASE_TOKEN:
+    case E::WRONG_PURCHSAGE_STATE:  // cancelled or refunded
+    case E::NO_PURCHASE_APPLE:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// CashShop/Purchase. A kept token stays until the server answered for it: success, or a refusal
+// that answers for the token. No answer (the connection failed, the reply did not read) keeps it
+// silently; any other refusal keeps it too and says so in the log, and both go out again after
+// the next login. A failure reaches the error filter as it did without a handler of the call's
+// own.
 void SendPurchaseRequest(const std::string& packageId, const std::string& token,
                          PurchaseCallBack callBack) {
   namespace E = ZKShare::Define;
@@ -82,9 +103,16 @@ void SendPurchaseRequest(const std::string& packageId, const std::string& token,
         Forget(token);
         Call(callBack, packageId, res->vippoint, res->premiumid);
       },
-      [token](int32_t code) {
+      [packageId, token](int32_t code) {
         const bool unread = code == engine::to_underlying(E::ErrorCode::FAILED);
-        if (!unread && code != engine::to_underlying(E::ErrorCode::HTTPERROR)) Forget(token);
+        const bool unanswered = unread || code == engine::to_underlying(E::ErrorCode::HTTPERROR);
+        if (AnswersForTheToken(code)) {
+          Forget(token);
+        } else if (!unanswered && !token.empty()) {
+          engine::log::warning("cash shop: the game server refused the purchase of " + packageId +
+                               " with " + engine::enum_name(static_cast<E::ErrorCode>(code)) +
+                               "; it stays kept and goes out again after the next login");
+        }
         NetworkManager::ToFiliterOutErrorCode(
             unread ? engine::to_underlying(E::ErrorCode::HTTPERROR) : code, std::nullopt);
       });
@@ -98,6 +126,15 @@ void SendPurchase(const std::string& packageId, engine::Secret purchaseToken,
   // (no token) was never paid, so nothing keeps it.
   if (!purchaseToken.empty()) Keep(packageId, purchaseToken.reveal());
   SendPurchaseRequest(packageId, purchaseToken.reveal(), std::move(callBack));
+}
+
+void PendingPaymentPaid(const std::string& packageId, engine::Secret purchaseToken) {
+  if (purchaseToken.empty()) return;
+  Keep(packageId, purchaseToken.reveal());
+  // Before a login there is no session to send it with: the login's first data sends it.
+  const AccountManager* account = AccountManager::ExistingInstance();
+  if (account && !account->UserToken().empty())
+    SendPurchaseRequest(packageId, purchaseToken.reveal(), nullptr);
 }
 
 void SendKeptPurchases() {

@@ -10,13 +10,16 @@
 //      the purchase and the premium pass the package unlocked (below 1 for none).
 // A refused check goes to the central error filter, then to the failure callback. A cancelled or
 // failed payment runs the failure callback and sends nothing. A pending payment sends nothing and
-// runs no callback yet: the store finishes it later. A failed purchase reply is the network
-// client's central error filter's; the callback does not run.
+// runs neither callback: when the store completes it later (in this run or after a restart), the
+// store service hands it to PendingPaymentPaid. A failed purchase reply is the network client's
+// central error filter's; the callback does not run.
 //
 // A paid purchase is kept in the settings store (package id and the store's token) from before
-// its CashShop/Purchase goes out until the game server answered for it, with success or a result
-// code. One without an answer (no connection, a reply that did not read) stays, and after the
-// next login each kept purchase is sent once more, without a callback.
+// its CashShop/Purchase goes out until the game server answered for it: with success, or with a
+// refusal that answers for the token (granted before, or a token the store does not know as a
+// completed payment). One without an answer (no connection, a reply that did not read) stays, and
+// so does one refused for any other reason, which the log reports; after the next login each kept
+// purchase is sent once more, without a callback.
 
 #include <cstdint>
 #include <functional>
@@ -63,6 +66,12 @@ void PayAndPurchase(const std::string& packageId, PurchaseCallBack callBack,
 // never sees and nothing keeps); its reply runs the callback as above.
 void SendPurchase(const std::string& packageId, engine::Secret purchaseToken,
                   PurchaseCallBack callBack);
+
+// A payment the store had answered Pending for was completed and paid: kept as above, and sent at
+// once, without a callback, when a player is logged in; before a login, the login's first data
+// sends it. (Completed between the login and its first data, it goes out twice; the second answer
+// names it as granted before and ends its keeping.)
+void PendingPaymentPaid(const std::string& packageId, engine::Secret purchaseToken);
 
 // After a login: CashShop/Purchase once for each kept purchase, in the order they were paid.
 void SendKeptPurchases();

@@ -7,6 +7,7 @@
 #include "engine/base/strings.h"
 #include "engine/core/world.h"
 #include "engine/io/fs.h"
+#include "engine/io/paths.h"
 
 namespace engine::services {
 
@@ -412,15 +413,12 @@ class LocalServices::StoreImpl final : public Store {
       StorePurchase p;
       p.product_id = product_id;
       if (outcome == "purchased") {
-        p.outcome = PurchaseOutcome::Purchased;
-        p.transaction_id = "local-transaction-" + std::to_string(s_.next_purchase_);
-        p.token = Secret("local-purchase-token-" + std::to_string(s_.next_purchase_++));
-        if (const std::string* amount = s_.settings.store_amounts.find(product_id)) {
-          p.price = parse_double(*amount);
-          if (p.price) p.currency = s_.settings.store_currency;
-        }
+        const int n = s_.next_purchase_++;
+        paid(p, "local-transaction-" + std::to_string(n),
+             "local-purchase-token-" + std::to_string(n));
       } else if (outcome == "pending") {
         p.outcome = PurchaseOutcome::Pending;
+        wait_for_completion(product_id);
       } else if (outcome == "cancelled") {
         p.outcome = PurchaseOutcome::Cancelled;
       }
@@ -428,9 +426,109 @@ class LocalServices::StoreImpl final : public Store {
       return p;
     });
   }
+  void set_completion_handler(std::function<void(StorePurchase)> handler) override {
+    s_.log.add("store", "set_completion_handler", {handler ? "set" : "none"});
+    handler_ = std::move(handler);
+    load_waiting();
+    for (const Waiting& w : waiting_) {
+      if (w.completed) s_.later(1, [this, number = w.number] { deliver(number); });
+    }
+  }
 
  private:
+  // A pending payment: its number, unique on the data folder (its token and transaction id are
+  // made of it, so a completion handed over again after a restart is the same payment), and
+  // whether it completed and waits for a handler.
+  struct Waiting {
+    int64_t number = 0;
+    std::string product_id;
+    bool completed = false;
+  };
+
+  static fs::Path file() { return paths().data / "local_store_pending.txt"; }
+
+  void paid(StorePurchase& p, std::string transaction_id, std::string token) const {
+    p.outcome = PurchaseOutcome::Purchased;
+    p.transaction_id = std::move(transaction_id);
+    p.token = Secret(std::move(token));
+    if (const std::string* amount = s_.settings.store_amounts.find(p.product_id)) {
+      p.price = parse_double(*amount);
+      if (p.price) p.currency = s_.settings.store_currency;
+    }
+  }
+
+  // The file: a first line "next <number>", then one line of number, a tab and product id per
+  // payment not yet handed over. Read once per run, when pending payments complete at all; each
+  // payment found completes the setting's frames from then.
+  void load_waiting() {
+    if (loaded_ || s_.settings.store_pending_frames < 0) return;
+    loaded_ = true;
+    Result<std::string> text = fs::read_all(file());
+    if (!text.ok()) return;  // none left behind
+    for (const std::string& line : split(text.value(), '\n')) {
+      const std::vector<std::string> parts = split(line, '\t');
+      if (parts.size() == 1 && starts_with(line, "next ")) {
+        next_ = std::max(next_, parse_int64(line.substr(5)).value_or(1));
+      } else if (parts.size() == 2) {
+        if (std::optional<int64_t> number = parse_int64(parts[0])) {
+          waiting_.push_back({*number, parts[1], false});
+          schedule(*number);
+        }
+      }
+    }
+  }
+  void save() const {
+    std::string text = "next " + std::to_string(next_) + "\n";
+    for (const Waiting& w : waiting_) text += std::to_string(w.number) + "\t" + w.product_id + "\n";
+    if (auto ensured = fs::ensure_dir(paths().data); !ensured.ok()) {
+      log::warning("local store: " + ensured.error().message);
+      return;
+    }
+    if (auto written = fs::write_all(file(), text); !written.ok())
+      log::warning("local store: the pending payments were not kept: " + written.error().message);
+  }
+  void wait_for_completion(const std::string& product_id) {
+    if (s_.settings.store_pending_frames < 0) return;  // never completes
+    load_waiting();
+    const int64_t number = next_++;
+    waiting_.push_back({number, product_id, false});
+    save();
+    schedule(number);
+  }
+  void schedule(int64_t number) {
+    s_.later(s_.settings.store_pending_frames, [this, number] {
+      for (Waiting& w : waiting_) {
+        if (w.number != number || w.completed) continue;
+        w.completed = true;
+        s_.log.add("store", "completed", {w.product_id, "purchased", "***"});
+        deliver(number);
+        return;
+      }
+    });
+  }
+  // Hands a completed payment to the handler, which takes it out of the file; without a handler
+  // it waits for one.
+  void deliver(int64_t number) {
+    if (!handler_) return;
+    auto it = std::find_if(waiting_.begin(), waiting_.end(),
+                           [&](const Waiting& w) { return w.number == number && w.completed; });
+    if (it == waiting_.end()) return;
+    StorePurchase p;
+    p.product_id = it->product_id;
+    paid(p, "local-pending-transaction-" + std::to_string(number),
+         "local-pending-token-" + std::to_string(number));
+    waiting_.erase(it);
+    save();
+    // A copy: the handler may replace itself.
+    std::function<void(StorePurchase)> handler = handler_;
+    handler(std::move(p));
+  }
+
   LocalServices& s_;
+  std::function<void(StorePurchase)> handler_;
+  std::vector<Waiting> waiting_;
+  int64_t next_ = 1;
+  bool loaded_ = false;
 };
 
 class LocalServices::PreferencesImpl final : public NativePreferences {

@@ -21,10 +21,14 @@
 // its product ("purchased", the default, with a new token and transaction id, and the amount of
 // store_amounts (product id to its decimal amount; none without one) in store_currency;
 // "pending", "cancelled" or "failed");
-// "store.prepare" and "store.purchase" fail and wait as the failures and delays say. The
-// cameras are rear_cameras then front_cameras (by name); an opened camera plays after the delay
-// of "camera.play" with camera_rotation and camera_vertically_mirrored. A shared file is kept
-// (shared_files()); no share target is reached.
+// "store.prepare" and "store.purchase" fail and wait as the failures and delays say. A pending
+// payment completes, paid, store_pending_frames frames after its answer (-1, the default: never),
+// with a token and transaction id of its own; it is kept in the data folder's
+// local_store_pending.txt until the completion handler took it, so one that a run left behind
+// completes that many frames after the store is used in the next run (its handler set or a
+// payment asked for). The cameras are rear_cameras then front_cameras (by name); an opened camera
+// plays after the delay of "camera.play" with camera_rotation and camera_vertically_mirrored. A
+// shared file is kept (shared_files()); no share target is reached.
 
 #include <cstdint>
 #include <deque>
@@ -51,45 +55,46 @@ namespace engine::services {
 using DelayMap = OrderedMap<std::string, int32_t>;
 using TextMap = OrderedMap<std::string, std::string>;
 
-#define ENGINE_FIELDS_LocalServicesSettings(F, W)         \
-  F(int32_t, delay_frames, 1)                             \
-  F(DelayMap, delays, {})                                 \
-  F(std::vector<std::string>, failures, {})               \
-  F(std::vector<std::string>, cancels, {})                \
-  F(bool, dependencies_ok, true)                          \
-  F(std::string, signed_in_user, "")                      \
-  F(bool, signed_in_anonymous, false)                     \
-  F(std::vector<std::string>, signed_in_providers, {})    \
-  F(std::string, google_email, "player@google.local")     \
-  F(std::string, facebook_email, "player@facebook.local") \
-  F(std::string, apple_email, "player@apple.local")       \
-  F(bool, facebook_initialized, false)                    \
-  F(bool, facebook_logged_in, false)                      \
-  F(bool, apple_available, true)                          \
-  F(std::string, push_token, "local-push-token")          \
-  F(int32_t, push_token_delay_frames, 2)                  \
-  F(bool, notifications_permitted, true)                  \
-  F(bool, crash_collection_enabled, true)                 \
-  F(std::string, device_id, "local-device")               \
-  F(std::string, package_id, "local.client")             \
-  F(int32_t, device_memory_mb, 4000)                      \
-  F(std::string, android_id, "local-android-id")          \
-  F(std::string, application_version, "1.0.0")           \
-  F(bool, attribution_enabled, true)                      \
-  F(bool, ad_fill, true)                                  \
-  F(std::string, consent_string, "")                      \
-  F(std::string, ad_adapter, "local_mediation")           \
-  F(bool, ad_adapter_ready, true)                         \
-  F(std::string, ad_source_name, "local_ad_source")       \
-  F(int64_t, ad_paid_micros, 1250000)                     \
-  F(std::string, ad_paid_currency, "USD")                 \
-  F(double, ad_reward_amount, 10)                         \
-  F(std::vector<std::string>, permissions_granted, {})    \
-  F(bool, permission_request_grants, false)              \
-  F(TextMap, store_prices, {})                            \
-  F(TextMap, store_outcomes, {})                          \
-  F(TextMap, store_amounts, {})                           \
-  F(std::string, store_currency, "USD")                   \
+#define ENGINE_FIELDS_LocalServicesSettings(F, W)             \
+  F(int32_t, delay_frames, 1)                                 \
+  F(DelayMap, delays, {})                                     \
+  F(std::vector<std::string>, failures, {})                   \
+  F(std::vector<std::string>, cancels, {})                    \
+  F(bool, dependencies_ok, true)                              \
+  F(std::string, signed_in_user, "")                          \
+  F(bool, signed_in_anonymous, false)                         \
+  F(std::vector<std::string>, signed_in_providers, {})        \
+  F(std::string, google_email, "player@google.local")         \
+  F(std::string, facebook_email, "player@facebook.local")     \
+  F(std::string, apple_email, "player@apple.local")           \
+  F(bool, facebook_initialized, false)                        \
+  F(bool, facebook_logged_in, false)                          \
+  F(bool, apple_available, true)                              \
+  F(std::string, push_token, "local-push-token")              \
+  F(int32_t, push_token_delay_frames, 2)                      \
+  F(bool, notifications_permitted, true)                      \
+  F(bool, crash_collection_enabled, true)                     \
+  F(std::string, device_id, "local-device")                   \
+  F(std::string, package_id, "local.client")                  \
+  F(int32_t, device_memory_mb, 4000)                          \
+  F(std::string, android_id, "local-android-id")              \
+  F(std::string, application_version, "1.0.0")                \
+  F(bool, attribution_enabled, true)                          \
+  F(bool, ad_fill, true)                                      \
+  F(std::string, consent_string, "")                          \
+  F(std::string, ad_adapter, "local_mediation")               \
+  F(bool, ad_adapter_ready, true)                             \
+  F(std::string, ad_source_name, "local_ad_source")           \
+  F(int64_t, ad_paid_micros, 1250000)                         \
+  F(std::string, ad_paid_currency, "USD")                     \
+  F(double, ad_reward_amount, 10)                             \
+  F(std::vector<std::string>, permissions_granted, {})        \
+  F(bool, permission_request_grants, false)                   \
+  F(TextMap, store_prices, {})                                \
+  F(TextMap, store_outcomes, {})                              \
+  F(TextMap, store_amounts, {})                               \
+  F(std::string, store_currency, "USD")                       \
+  F(int32_t, store_pending_frames, -1)                        \
   F(std::vector<std::string>, rear_cameras, {"local-rear"})   \
   F(std::vector<std::string>, front_cameras, {"local-front"}) \
   F(int32_t, camera_rotation, 0)                              \

@@ -354,8 +354,15 @@ class Store {
   virtual Op<Done> prepare(std::vector<std::string> product_ids) = 0;
   // The product's price as the store writes it for the player's country; empty when unknown.
   virtual std::string price_text(const std::string& product_id) const = 0;
-  // The store's payment dialog for the product; a pending payment finishes later, outside it.
+  // The store's payment dialog for the product. A payment that ends Pending (to be paid at a
+  // counter, or waiting for an approval) completes later, outside the dialog, possibly after the
+  // application ended: the completion handler gets it then.
   virtual Op<StorePurchase> purchase(std::string product_id) = 0;
+  // Takes the later completion of every pending payment, in the I/O phase of a frame: Purchased
+  // with its token (and price), or Cancelled or Failed. Completions that come while no handler is
+  // set wait for one, so a payment completed while the application was not running reaches the
+  // handler set at its next start. Setting a handler replaces the one before; nullptr sets none.
+  virtual void set_completion_handler(std::function<void(StorePurchase)> handler) = 0;
 };
 
 // ---- Permissions ---------------------------------------------------------------------------

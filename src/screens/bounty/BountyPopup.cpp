@@ -577,6 +577,10 @@ void BountyPopup::Register() {
   BountyAutoDispatchPopup::Register();
   BountyLevelInfoPopup::Register();
   LobbySources::BountyEnter = [](std::function<void()> done) { Bounty().Send_BountyEnter(std::move(done)); };
+  // The board opens on its solo tab when shown.
+  LobbySources::OpenBountyPopup = [] {
+    GuiManager::Instance()->Show<BountyPopup>(GuiManager::ELayerType::Front, true);
+  };
   BountyHooks::ClearNewBountyDot = [] {
     RedDotManager::Instance()->newBountyAccountTop = false;
     RedDotManager::Refresh(RedDotType::BOUNTY);

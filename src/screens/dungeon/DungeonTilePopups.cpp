@@ -369,6 +369,15 @@ void DungeonPropertyWallPopup::Report(const ConditionHeroData* hero) {
   if (Confirm confirm = std::exchange(m_confirm, nullptr)) confirm(hero);
 }
 
+// ---- DungeonScreensUi ---------------------------------------------------------------------------
+
+void DungeonScreensUi::ShowToast(std::string key, float seconds, std::vector<std::string> params,
+                                 float raise) {
+  if (GuiManager::IsQuitting()) return;
+  GuiManager::Instance()->ShowToastMessage(std::move(key), seconds, {0.0f, raise, 0.0f},
+                                           std::move(params));
+}
+
 // ---- Registration -------------------------------------------------------------------------------
 
 namespace DungeonTilePopups {

@@ -2,13 +2,15 @@
 // The dungeon tiles that ask for more than a yes or no: the coin reward popup (the rewards a
 // draw can give, those already drawn last with glow and check, and the dungeon-coin price), the
 // mate popup (the offered mates with their combat power) and the element wall popup (a party
-// hero of the wall's faction to hold it open). Each close answers exactly once.
+// hero of the wall's faction to hold it open). Each close answers exactly once. The dungeon's
+// toasts, which these popups and the tile actions show.
 
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "content/dungeon/DungeonUi.h"
 #include "model/HeroClientRecords.h"
 #include "model/PropertyType.h"
 #include "model/content/dungeon/DefineDungeon.h"
@@ -111,6 +113,15 @@ class DungeonPropertyWallPopup : public PopupBase {
  private:
   // The report, given once per opening.
   void Report(const ConditionHeroData* hero);
+};
+
+// The dungeon's toasts (the manager's and the tile actions'): the window manager's toast on the
+// Front layer, raised by the given height above its standard place. Start-up installs it
+// (DungeonManager::SetUi).
+class DungeonScreensUi final : public DungeonUi {
+ public:
+  void ShowToast(std::string key, float seconds, std::vector<std::string> params,
+                 float raise) override;
 };
 
 namespace DungeonTilePopups {

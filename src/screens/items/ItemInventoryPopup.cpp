@@ -9,6 +9,7 @@
 #include "ui/popups/PopupTemplates.h"
 #include "ui/service/RedDotManager.h"
 #include "ui/widgets/ItemSlotTemplate.h"
+#include "ui/widgets/TopMenuBase.h"
 #include "ui/windows/GuiManager.h"
 
 using PopupTemplates::Child;
@@ -219,4 +220,8 @@ void ItemInventoryPopup::Register() {
   });
   engine::TemplateRegistry::add("UI/Popup/ItemInventoryPopup", BuildInventory);
   GuiManager::RegisterWindow<ItemInventoryPopup>();
+  // The bag opens on All when shown.
+  TopMenuSources::OpenInventory = [] {
+    GuiManager::Instance()->Show<ItemInventoryPopup>(GuiManager::ELayerType::Front, true);
+  };
 }

@@ -7,10 +7,12 @@
 #include "battle/presentation/AudioTheme.h"
 #include "battle/presentation/effects/MainCameraManager.h"
 #include "core/TimeManager.h"
+#include "engine/anim/skeleton.h"
 #include "engine/assets/templates.h"
 #include "engine/core/scene_object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls.h"
+#include "engine/ui/graphic.h"
 #include "screens/lobby/MainButtonWindow.h"
 #include "screens/lobby/MainUserWindow.h"
 #include "ui/popups/PopupTemplates.h"
@@ -70,10 +72,38 @@ void AutoBattleCanvas::on_create() {
     canvas->camera = MainCameraManager::Instance()->m_MainCamera;
 }
 
+// ---- Theme ----
+
+int32_t Theme::CurrentIndex() { return std::max(0, DefineAudio::GetThemeIndex()); }
+
+std::string Theme::SkinOf(int32_t themeIndex) {
+  switch (static_cast<Kind>(themeIndex)) {
+    case Kind::year_01:
+      return "year_01";
+    case Kind::winter:
+      return "winter";
+    default:
+      return "normal";
+  }
+}
+
+void Theme::on_enable() {
+  const int32_t i = CurrentIndex();
+  if (engine::ui::Image* image = m_image.get()) {
+    if (static_cast<size_t>(i) < m_sprites.size())
+      image->sprite = m_sprites[static_cast<size_t>(i)];
+    image->set_native_size();
+  }
+  if (engine::anim::UiSkeleton* skeleton = m_skeleton.get()) {
+    skeleton->initial_skin = SkinOf(i);
+    skeleton->initialize(true);
+  }
+}
+
 // ---- ThemePopup ----
 
 const ThemeData* ThemePopup::Current() const {
-  const auto i = static_cast<size_t>(std::max(0, DefineAudio::GetThemeIndex()));
+  const auto i = static_cast<size_t>(Theme::CurrentIndex());
   return i < m_themeDatas.size() ? &m_themeDatas[i] : nullptr;
 }
 
@@ -112,12 +142,38 @@ void ThemePopup::HandleChangeMenu(MainMenuType menuType) {
   object().set_last_sibling();
 }
 
+namespace {
+
+constexpr const char* kThemeNames[Theme::kKinds] = {"normal", "spring", "summer",
+                                                    "fall",   "winter", "year_01"};
+
+// A theme's decorations: a picture over the top of the lobby, with a sprite for every theme,
+// and a skeletal figure, neither taking touches.
+void BuildThemeDecorations(engine::SceneObject& parent) {
+  engine::SceneObject* picture = PopupTemplates::Child(parent, "Picture", {0, 700}, {1080, 400});
+  auto* image = picture->add_component<engine::ui::Image>();
+  image->raycast_target = false;
+  auto* pictureTheme = picture->add_component<Theme>();
+  pictureTheme->m_image = image;
+  for (const char* name : kThemeNames) {
+    auto sprite = std::make_shared<engine::ui::Sprite>();
+    sprite->name = std::string("Lobby_Theme_") + name;
+    sprite->rect = {0, 0, 1080, 400};
+    pictureTheme->m_sprites.push_back(std::move(sprite));
+  }
+  engine::SceneObject* figure = PopupTemplates::Child(parent, "Figure", {-360, -200}, {300, 300});
+  figure->add_component<Theme>()->m_skeleton = figure->add_component<engine::anim::UiSkeleton>();
+}
+
+}  // namespace
+
 void ThemePopup::Register() {
   engine::TemplateRegistry::add("UI/Popup/ThemePopup", [](engine::SceneObject& root) {
     engine::ui::rect_of(root).stretch();
     auto* popup = root.add_component<ThemePopup>();
-    for (const char* name : {"normal", "spring", "summer", "fall", "winter", "year_01"}) {
+    for (const char* name : kThemeNames) {
       engine::SceneObject* decorations = PopupTemplates::Stretched(root, name);
+      BuildThemeDecorations(*decorations);
       popup->m_themeDatas.push_back({decorations, {MainMenuType::CampainMainWindow}});
     }
   });

@@ -2,10 +2,12 @@
 // The lobby's dressing: the idle-reward chest, whose picture follows how long the idle reward
 // has been accumulating since the last claim and moves on by itself at the next stage; and the
 // season theme's decorations on the Back layer, shown only during the main menus each theme
-// names.
+// names, each decoration taking the theme's picture or skin.
 
 #include <array>
+#include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -19,6 +21,11 @@ class SceneObject;
 }
 namespace engine::ui {
 class Canvas;
+class Image;
+struct Sprite;
+}  // namespace engine::ui
+namespace engine::anim {
+class UiSkeleton;
 }
 
 class TreasureboxGroup : public engine::Component {
@@ -57,6 +64,35 @@ class AutoBattleCanvas : public engine::Component {
 
  protected:
   void on_create() override;
+};
+
+// A decoration that follows the season theme each time it is shown: its picture takes the
+// theme's sprite at its native size, its skeletal graphic starts again in the theme's skin.
+class Theme : public engine::Component {
+ public:
+  // The themes by index, as the configuration's theme index numbers them.
+  enum class Kind : int32_t {
+    normal = 0,
+    spring = 1,
+    summer = 2,
+    fall = 3,
+    winter = 4,
+    year_01 = 5
+  };
+  static constexpr size_t kKinds = 6;
+
+  engine::Ref<engine::ui::Image> m_image;                            // optional
+  engine::Ref<engine::anim::UiSkeleton> m_skeleton;                  // optional
+  std::vector<std::shared_ptr<const engine::ui::Sprite>> m_sprites;  // by theme index
+
+  // The skeletal graphic's skin of a theme: the new year's and the winter's own, "normal" for
+  // the others.
+  static std::string SkinOf(int32_t themeIndex);
+  // The configured theme's index, the normal theme's when none is configured.
+  static int32_t CurrentIndex();
+
+ protected:
+  void on_enable() override;
 };
 
 // One theme's decorations and the main menus during which they show.

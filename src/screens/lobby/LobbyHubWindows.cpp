@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/assets/templates.h"
+#include "engine/base/log.h"
 #include "engine/ui/controls.h"
 #include "model/ContentType.h"
 #include "screens/arena/ArenaListPopup.h"
@@ -94,14 +95,18 @@ void LobbyCallOrLog(const std::function<void()>& open, const std::string& logged
   }
 }
 
-void LobbyOpenLater(const std::string& popup, bool wipe, std::string logged) {
-  auto open = [popup, logged = logged.empty() ? popup : std::move(logged)] {
-    LobbyShowOrLog(popup, logged);
+void LobbyOpenLater(const engine::Hook<void()>& open, bool wipe) {
+  auto run = [&open] {
+    if (open) {
+      open();
+    } else {
+      engine::log::error("lobby: " + std::string(open.name()) + " has no popup to open");
+    }
   };
   if (wipe) {
-    LobbyWipe(open);
+    LobbyWipe(run);
   } else {
-    open();
+    run();
   }
 }
 
@@ -119,36 +124,52 @@ void CampMainWindow::OnClickLibrary() {
   });
 }
 
-void CampMainWindow::OnClickGuild() {
-  if (Hooks::Value(IsHaveGuild, false)) {
-    LobbyOpenLater("GuildMainPopup", true);
-    return;
-  }
-  if (!SendGuildRecommend) return;
-  SendGuildRecommend([](bool joined) {
-    LobbyOpenLater(joined ? "GuildMainPopup" : "GuildSearchPopup", true);
-    RedDotManager::Refresh(RedDotType::GUILD);
-  });
-}
-
 namespace {
 
+// The guild's home, after the guild's entry, with the JoinGuild tutorial.
+void OpenGuildHome() {
+  LobbyOpenLater(LobbySources::OpenGuildMainPopup, false);
+  Hooks::Call(LobbySources::BeginTutorial, std::string("JoinGuild"));
+}
+
 // The content's entry request, then its popup behind the wipe when the reply arrives.
-void EnterThenOpen(const LobbySources::EnterRequest& enter, std::string popup) {
-  Hooks::Call(enter, [popup = std::move(popup)] { LobbyOpenLater(popup, true); });
+void EnterThenOpen(const LobbySources::EnterRequest& enter, const engine::Hook<void()>& open) {
+  Hooks::Call(enter, std::function<void()>([&open] { LobbyOpenLater(open, true); }));
 }
 
 }  // namespace
 
+void CampMainWindow::OnClickGuild() {
+  if (Hooks::Value(IsHaveGuild, false)) {
+    LobbyWipe([] { Hooks::Call(LobbySources::GuildEnter, std::function<void()>(&OpenGuildHome)); });
+    return;
+  }
+  Hooks::Call(SendGuildRecommend, std::function<void(bool)>([](bool joined) {
+                if (joined) {
+                  Hooks::Call(LobbySources::GuildEnter,
+                              std::function<void()>([] { LobbyWipe(&OpenGuildHome); }));
+                } else {
+                  LobbyWipe([] {
+                    LobbyOpenLater(LobbySources::OpenGuildSearchPopup, false);
+                    PopupTemplates::PlayUiSound(ButtonSound::Effect_Popup_Open);
+                    Hooks::Call(LobbySources::BeginTutorial, std::string("JoinGuild"));
+                  });
+                }
+                RedDotManager::Refresh(RedDotType::GUILD);
+              }));
+}
+
+void CampMainWindow::OnClickCart() { LobbyOpenLater(LobbySources::OpenHeroWagonPopup, true); }
+
 void CampMainWindow::OnClickAscension() {
   LobbyWipe([] {
     Hooks::Call(LobbySources::BeginTutorial, std::string("JoinAscend"));
-    LobbyOpenLater("HeroPromotePopup", false);
+    LobbyOpenLater(LobbySources::OpenHeroPromotePopup, false);
   });
 }
 
 void CampMainWindow::OnClickRankingBoard() {
-  EnterThenOpen(LobbySources::RankBoardEnter, "RankingBoardPopup");
+  EnterThenOpen(LobbySources::RankBoardEnter, LobbySources::OpenRankingBoardPopup);
 }
 
 void CampMainWindow::OnClickStore() {
@@ -161,12 +182,12 @@ void CampMainWindow::OnClickStore() {
 }
 
 void CampMainWindow::OnClickResonating() {
-  EnterThenOpen(LobbySources::ResonanceEnter, "HeroResonatingPopup");
+  EnterThenOpen(LobbySources::ResonanceEnter, LobbySources::OpenHeroResonatingPopup);
 }
 
 void CampMainWindow::OnClick_House() {
   if (!RedDotSources::Ask(RedDotSources::IsUnlockContent, ContentType::Housing)) return;
-  EnterThenOpen(LobbySources::HousingEnter, "HousingPopup");
+  EnterThenOpen(LobbySources::HousingEnter, LobbySources::OpenHousingPopup);
 }
 
 void CampMainWindow::OnClickNobletavern() { Hooks::Call(LobbySources::OpenGachaShop); }
@@ -230,11 +251,13 @@ void AreaMainWindow::OnClickKingsTower(bool showEffect) {
   }
 }
 
+void AreaMainWindow::OnClickMinigame() { LobbyOpenLater(LobbySources::OpenMiniGamePopup, true); }
+
 void AreaMainWindow::OnClickMaze() { Hooks::Call(LobbySources::GotoMazeScene); }
 
 void AreaMainWindow::OnClickBountyBoard() {
   Hooks::Call(LobbySources::BountyEnter, [] {
-    LobbyOpenLater("BountyPopup", false, "BountyPopup SOLO");
+    LobbyOpenLater(LobbySources::OpenBountyPopup, false);
     Hooks::Call(LobbySources::BeginTutorial, std::string("JoinBounty"));
   });
 }

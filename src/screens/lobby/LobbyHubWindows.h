@@ -4,8 +4,8 @@
 // (AreaMainWindow), whose buttons lead to the battle contents outside the campaign. Closing one
 // with the back key raises its class's OnExitEvent, on which the lobby returns to the campaign.
 //
-// The contents' popups open by class name; until they land the window manager shows nothing and
-// the lobby logs the request (MainUserWindow::OpenedLog).
+// The contents' popups open through their openers (LobbySources), each installed by its popup's
+// registration with the popup's own initialiser.
 
 #include <array>
 #include <functional>
@@ -33,9 +33,9 @@ void LobbyShow(const std::string& logged, Init init) {
 }
 // Runs a content's opening hook; while the content has not installed it, the log takes `logged`.
 void LobbyCallOrLog(const std::function<void()>& open, const std::string& logged);
-// Opens a content's popup by class name on the Front layer, behind the page wipe when asked;
-// while the popup has not landed, the log takes `logged` (how it was asked for) or its name.
-void LobbyOpenLater(const std::string& popup, bool wipe, std::string logged = {});
+// Runs a content popup's opener, behind the page wipe when asked. An opener that no popup
+// installed opens nothing and writes an error line naming it.
+void LobbyOpenLater(const engine::Hook<void()>& open, bool wipe);
 // Plays the page wipe "wipe_black" and runs `then` while the screen is covered.
 void LobbyWipe(std::function<void()> then);
 
@@ -58,18 +58,22 @@ class CampMainWindow : public LobbyMenuWindow<CampMainWindow> {
   float m_fResetScrollPosition = 0.8f;
 
   // GuildManager::IsHaveGuild and Send_GuildRecommend, whose reply says whether the player
-  // meanwhile belongs to a guild; without the guild manager no guild and no reply.
+  // meanwhile belongs to a guild.
   static inline engine::Hook<bool()> IsHaveGuild{"CampMainWindow::IsHaveGuild"};
   static inline engine::Hook<void(std::function<void(bool)>)> SendGuildRecommend{
       "CampMainWindow::SendGuildRecommend"};
 
   void ChangeScrollVerticalPosition(float value);
+  // A member: behind the wipe the guild's entry, then its home with the JoinGuild tutorial. A
+  // player without a guild: the recommendation; when its reply names a guild, the guild's entry,
+  // then behind the wipe the home with the tutorial, else behind the wipe the guild search with
+  // the popup sound and the tutorial; the guild dots are refreshed at the reply.
   void OnClickGuild();
   // Behind the wipe, the relation list from its first row.
   void OnClickLibrary();
   // Behind the wipe, the JoinAscend tutorial and the promotion popup.
   void OnClickAscension();
-  void OnClickCart() { LobbyOpenLater("HeroWagonPopup", true, "HeroWagonPopup Reset"); }
+  void OnClickCart();
   // The buildings whose contents load their state first: the popup follows the reply.
   void OnClickRankingBoard();
   void OnClickStore();
@@ -105,7 +109,7 @@ class AreaMainWindow : public LobbyMenuWindow<AreaMainWindow> {
   void OnClickAreaHeroes() { OnClickAreaHeroes(ZKShare::Define::ArenaSubType::NONE, true, false); }
   void OnClickAreaHeroes(ZKShare::Define::ArenaSubType type, bool showEffect, bool isBattleToArea);
   void OnClickPveRanking();
-  void OnClickMinigame() { LobbyOpenLater("MiniGamePopup", true); }
+  void OnClickMinigame();
   void OnClickKingsTower(bool showEffect);
   void OnClickMaze();
   // The solo bounty board with the JoinBounty tutorial, after the reply and without a wipe.

@@ -126,9 +126,13 @@ void Install() {
   CashShopManager::OnPurchaseEvent.remove(purchase);
   purchase = CashShopManager::OnPurchaseEvent.add(
       [](const std::string&) { RedDotSources::OnCashShopPurchase.raise(); });
+  // The shop records the tab's visit before the dots re-check: its own handler joins the event at
+  // the shop's start, after this relay, and would come too late for them.
   CashShopManager::OnJoinPage.remove(joinPage);
-  joinPage = CashShopManager::OnJoinPage.add(
-      [](const CashShopTabType&) { RedDotSources::OnCashShopJoinPage.raise(); });
+  joinPage = CashShopManager::OnJoinPage.add([](const CashShopTabType& tab) {
+    if (CashShopManager* shop = Shop()) shop->HandleOnJoinPage(tab);
+    RedDotSources::OnCashShopJoinPage.raise();
+  });
   CashShopManager::OnExitPage.remove(exitPage);
   exitPage = CashShopManager::OnExitPage.add([] { RedDotSources::OnCashShopExitPage.raise(); });
 }

@@ -1,9 +1,9 @@
 #pragma once
-// What the lobby's side buttons, its start and its entry events read and ask of the feature
-// managers that have not landed yet: each manager installs its query or request when it starts.
-// Until then a query gives the neutral answer (no guild war, no event boss, no roulette, no
-// tutorial ready) and a request never replies, so its button
-// does nothing.
+// What the lobby's side buttons, its hubs, its start and its entry events read and ask of the
+// feature managers, and the openers of the contents' popups its buttons lead to: start-up installs
+// each (the hook census names those it leaves unset). Unset, a query gives the neutral answer (no
+// guild war, no event boss, no roulette, no tutorial ready) and a request never replies, so its
+// button does nothing.
 
 #include <cstdint>
 #include <functional>
@@ -77,9 +77,34 @@ inline engine::Hook<void()> BeginLimitBreak{"LobbySources::BeginLimitBreak"};
 // RankBoardManager::Send_EnterBoard, ContentShopManager::Send_ShopEnter,
 // ResonanceManager::Send_Enter, BountyManager::Send_BountyEnter, DungeonManager::Send_Enter and
 // PveRankingManager::Send_Enter.
-using EnterRequest = std::function<void(std::function<void()>)>;
-inline EnterRequest RankBoardEnter, ContentShopEnter, ResonanceEnter, BountyEnter, DungeonEnter,
-    PveRankingEnter;
+using EnterRequest = engine::Hook<void(std::function<void()>)>;
+inline EnterRequest RankBoardEnter{"LobbySources::RankBoardEnter"};
+inline EnterRequest ContentShopEnter{"LobbySources::ContentShopEnter"};
+inline EnterRequest ResonanceEnter{"LobbySources::ResonanceEnter"};
+inline EnterRequest BountyEnter{"LobbySources::BountyEnter"};
+inline EnterRequest DungeonEnter{"LobbySources::DungeonEnter"};
+inline EnterRequest PveRankingEnter{"LobbySources::PveRankingEnter"};
+
+// The contents' popups the lobby's buttons open, each shown on the Front layer and filled by its
+// own initialiser. A popup's registration installs its opener, so an opener left unset is a popup
+// the client does not register: the hook census names it, and a press does nothing.
+// HeroWagonPopup at the reset tab (InitializePopup(Reset)).
+inline engine::Hook<void()> OpenHeroWagonPopup{"LobbySources::OpenHeroWagonPopup"};
+inline engine::Hook<void()> OpenRankingBoardPopup{"LobbySources::OpenRankingBoardPopup"};
+// HeroResonatingPopup::InitializeWindow, after the resonance's entry.
+inline engine::Hook<void()> OpenHeroResonatingPopup{"LobbySources::OpenHeroResonatingPopup"};
+inline engine::Hook<void()> OpenHeroPromotePopup{"LobbySources::OpenHeroPromotePopup"};
+// GuildMainPopup::InitPopup and GuildSearchPopup::InitPopup, after the guild's entry or its
+// recommendation.
+inline engine::Hook<void()> OpenGuildMainPopup{"LobbySources::OpenGuildMainPopup"};
+inline engine::Hook<void()> OpenGuildSearchPopup{"LobbySources::OpenGuildSearchPopup"};
+// GuildWarPopup::InitializePopup.
+inline engine::Hook<void()> OpenGuildWarPopup{"LobbySources::OpenGuildWarPopup"};
+// BountyPopup on its solo board.
+inline engine::Hook<void()> OpenBountyPopup{"LobbySources::OpenBountyPopup"};
+inline engine::Hook<void()> OpenHousingPopup{"LobbySources::OpenHousingPopup"};
+inline engine::Hook<void()> OpenMiniGamePopup{"LobbySources::OpenMiniGamePopup"};
+inline engine::Hook<void()> OpenOptionPopup{"LobbySources::OpenOptionPopup"};
 // GachaManager::OpenGachaShop(false): enters the gacha and opens its shop.
 inline engine::Hook<void()> OpenGachaShop{"LobbySources::OpenGachaShop"};
 // StagetowerManager::OpenTowerPopup(false): the tower list when the faction towers are unlocked,

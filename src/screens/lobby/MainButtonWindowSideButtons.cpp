@@ -51,7 +51,7 @@ std::vector<std::string> LobbySources::LockedContentTexts(
                                                      Localize::TextOrKey(row.ContentDescription)};
 }
 
-void MainButtonWindow::OnClick_Profile() { LobbyOpenLater("OptionPopup", false); }
+void MainButtonWindow::OnClick_Profile() { LobbyOpenLater(LobbySources::OpenOptionPopup, false); }
 
 void MainButtonWindow::OnClick_WorldMap() {
   const bool next = StageManager::Instance()->IsAnotherChapter();
@@ -83,7 +83,7 @@ void MainButtonWindow::OnClick_GuildWar() {
               GuiManager::Instance()->Show<MainUserWindow>(GuiManager::ELayerType::Front, true)) {
         lobby->InitalizeMenu(static_cast<int32_t>(MainMenuType::CampMainWindow), true);
       }
-      LobbyOpenLater("GuildWarPopup", false, "GuildWarPopup::InitPopup");
+      LobbyOpenLater(LobbySources::OpenGuildWarPopup, false);
     });
   });
 }
@@ -94,7 +94,8 @@ void MainButtonWindow::OnClick_House() {
                                            LobbySources::LockedContentTexts(ContentType::Housing));
     return;
   }
-  Hooks::Call(LobbySources::HousingEnter, [] { LobbyOpenLater("HousingPopup", true); });
+  Hooks::Call(LobbySources::HousingEnter,
+              [] { LobbyOpenLater(LobbySources::OpenHousingPopup, true); });
 }
 
 void MainButtonWindow::OnClick_EventBoss() {

@@ -55,6 +55,14 @@ void BuildBottomRow(engine::SceneObject& row, MainButtonWindow& panel) {
   }
 }
 
+// A button's badge image, in its upper right corner; the caller adds the badge's kind.
+engine::SceneObject* AddBadge(engine::SceneObject& button) {
+  engine::SceneObject* dot = PopupTemplates::Child(button, "RedDot", {40, 40}, {30, 30});
+  dot->add_component<engine::ui::Image>()->raycast_target = false;
+  dot->add_component<AtlasImage>();
+  return dot;
+}
+
 // The idle reward chest and the fast idle button with its badge, shown in the campaign only.
 void BuildIdleButtons(engine::SceneObject& parent, MainButtonWindow& panel) {
   for (bool fast : {false, true}) {
@@ -77,11 +85,7 @@ void BuildIdleButtons(engine::SceneObject& parent, MainButtonWindow& panel) {
       }
       continue;
     }
-    engine::SceneObject* dot = engine::create_object("RedDot", obj);
-    engine::ui::rect_of(*dot).size_delta = {30, 30};
-    dot->add_component<engine::ui::Image>()->raycast_target = false;
-    dot->add_component<AtlasImage>();
-    dot->add_component<RedDotFastIdle>();
+    AddBadge(*obj)->add_component<RedDotFastIdle>();
   }
 }
 
@@ -119,6 +123,9 @@ void BuildSideButtons(engine::SceneObject& parent, MainButtonWindow& panel) {
     if (side.shown) panel.*side.shown = obj;
     if (side.content != ContentType::None)
       UnlockComponent::AddLobbyOverlay(*obj, side.content, 90, 90);
+    // The ads button's badge reads the day's ad record: shown while nothing is collected today.
+    if (side.click == &MainButtonWindow::OnClick_Ads)
+      AddBadge(*obj)->add_component<RedDotAds>()->InitReddot(0);
   }
   engine::SceneObject* boss = panel.m_EventBoss.get();
   engine::SceneObject* icon = PopupTemplates::Child(*boss, "Icon", {0, 0}, {80, 80});
@@ -160,11 +167,17 @@ engine::SceneObject* BuildTopMenuButton(engine::SceneObject& parent) {
   return obj;
 }
 
-// A top bar: its spreading panel, the grid of buttons, the arrow and the summary dot.
-TopMenuBase* BuildTopMenu(engine::SceneObject& parent, const char* name,
+// A top bar in the screen's upper corner on its side, spreading downwards: its panel, the grid of
+// buttons, the arrow and the summary dot.
+TopMenuBase* BuildTopMenu(engine::SceneObject& parent, const char* name, TopMenuPosition side,
                           std::vector<TopMenuType> menus) {
   engine::SceneObject* panel = engine::create_object(name, &parent);
-  engine::ui::rect_of(*panel).size_delta = {110, 150};
+  auto& rect = engine::ui::rect_of(*panel);
+  const float corner = side == TopMenuPosition::LEFT ? 0.0f : 1.0f;
+  rect.anchor_min = rect.anchor_max = {corner, 1.0f};
+  rect.pivot = {0.5f, 1.0f};
+  rect.anchored_position = {side == TopMenuPosition::LEFT ? 200.0f : -200.0f, -20.0f};
+  rect.size_delta = {110, 150};
   auto* row = panel->add_component<TopMenuBase>();
   auto* spread = panel->add_component<MenuSpread>();
   spread->m_Parent = &engine::ui::rect_of(*panel);
@@ -194,10 +207,11 @@ void BuildLobby(engine::SceneObject& root) {
 
   engine::SceneObject* top = Part(*panelObj, "Top");
   auto* bars = top->add_component<TopMenuController>();
-  TopMenuBase* left = BuildTopMenu(*top, "TopMenuLeft", {TopMenuType::EVENT, TopMenuType::DAILY});
+  TopMenuBase* left = BuildTopMenu(*top, "TopMenuLeft", TopMenuPosition::LEFT,
+                                   {TopMenuType::EVENT, TopMenuType::DAILY});
   left->m_useBuyInapp = left->m_useSpecialSeller = left->m_leftMenu = true;
   TopMenuBase* right =
-      BuildTopMenu(*top, "TopMenuRight",
+      BuildTopMenu(*top, "TopMenuRight", TopMenuPosition::RIGHT,
                    {TopMenuType::SHOP, TopMenuType::POST, TopMenuType::FRIEND,
                     TopMenuType::INVENTORY, TopMenuType::QUEST, TopMenuType::NOTICE});
   right->m_useLimitedSeller = true;

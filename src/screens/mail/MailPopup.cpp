@@ -9,6 +9,7 @@
 #include "ui/service/ConsoleCheatManager.h"
 #include "ui/service/RedDotManager.h"
 #include "ui/widgets/CustomButton.h"
+#include "ui/widgets/TopMenuBase.h"
 #include "ui/windows/GuiManager.h"
 
 namespace {
@@ -275,4 +276,8 @@ void MailPopup::Register() {
   engine::TemplateRegistry::add(kMailRow, BuildMailEntity);
   engine::TemplateRegistry::add("UI/Popup/MailPopup", BuildMailPopup);
   GuiManager::RegisterWindow<MailPopup>();
+  // The list fills itself from the mailbox when shown.
+  TopMenuSources::OpenMail = [] {
+    GuiManager::Instance()->Show<MailPopup>(GuiManager::ELayerType::Front, true);
+  };
 }

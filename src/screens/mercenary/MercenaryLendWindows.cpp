@@ -17,10 +17,10 @@ namespace D = ZKShare::Define;
 namespace {
 
 // The hero screen of a hero shown in a lending row: its owner and hero id, without the ally's
-// stat bonus.
+// stat bonus, with the give-back button for a hero the player has borrowed.
 void OpenHeroOf(int64_t ownerID, const Shared<D::SHero>& hero) {
   if (!hero) return;
-  HeroManagePopup::Open("InitializeMercenary", {ownerID, int64_t{hero->heroid}, false});
+  HeroManagePopup::Open("InitializeMercenary", {ownerID, int64_t{hero->heroid}, false, false});
 }
 
 void SetPlainText(const engine::Ref<engine::ui::Text>& label, const std::string& text) {

@@ -273,5 +273,9 @@ void RankingBoardPopup::Register() {
   LobbySources::RankBoardEnter = [](std::function<void()> entered) {
     Boards().Send_EnterBoard(std::move(entered));
   };
+  // The overview fills itself when shown.
+  LobbySources::OpenRankingBoardPopup = [] {
+    GuiManager::Instance()->Show<RankingBoardPopup>(GuiManager::ELayerType::Front, true);
+  };
   RedDotSources::RankBoardReward = [] { return Boards().GetPossiableReceiveReward(); };
 }

@@ -402,3 +402,13 @@ void SpecialSellerScreens::Register() {
   CashShopHooks::ShowInstantPopup = SellerShowOffer;
   CashShopHooks::IsFreeForInstantPopup = SellerScreenIsFree;
 }
+
+bool SpecialSellerScreens::OfferPending() {
+  if (!CashShopManager::IsQuitting() &&
+      !CashShopManager::Instance()->GetNewSpecialSellerList().empty())
+    return true;
+  if (GuiManager::IsQuitting()) return false;
+  const GuiManager* gui = GuiManager::Instance();
+  return gui->IsShowExistGUI<SpecialSellerPopup>() ||
+         gui->IsShowExistGUI<SpecialSellerPopup_Select>();
+}

@@ -130,4 +130,7 @@ namespace SpecialSellerScreens {
 // Registers both seller popups, the select purchase popup and their rows, and installs the cash
 // shop manager's hooks: the offer's popup, whether the screen is free for it, the scene's name.
 void Register();
+// Whether a special-seller offer is up: a new offer still waits for its popup, or a seller popup
+// is shown.
+bool OfferPending();
 }  // namespace SpecialSellerScreens

@@ -16,6 +16,7 @@
 #include "battle/RecordingInGameServices.h"
 #include "battle/buff/Buff_Container.h"
 #include "battle/character/CharacterBase.h"
+#include "battle/character/CharacterSkill_Active.h"
 #include "battle/data/AnimSyncData.h"
 #include "battle/presentation/SkillPresentation.h"
 #include "battle/setup/BattleSceneServices.h"
@@ -284,6 +285,11 @@ void HeadlessBattle::Impl::SpawnDirect(const BattleOptions& options) {
       if (ids[k] == 0) continue;
       const float x = (player ? -1.0f : 1.0f) * (2.0f + 0.8f * static_cast<float>(k % 3));
       const float y = -1.2f + 0.6f * static_cast<float>(k);
+      if (!player && k == 0 && options.worldBoss) {
+        if (CharacterBase* boss = c.SpawnCharacterForWorldBoss(ids[k], options.level, 1, {x, y}))
+          boss->PositionNumber = 5;
+        continue;
+      }
       const UnitGear gear = k < gears.size() ? gears[k] : UnitGear{};
       InGameController::EquipList equips;
       if (gear.artifactID != 0) {
@@ -457,7 +463,7 @@ BattleOutcome HeadlessBattle::Run(const BattleOptions& options) {
   m.services = RecordingInGameServices();
   m.services.allCameraDisabled = !options.presentation;
   InGameServices* previousServices = InGameServices::Installed;
-  InGameServices::Installed = &m.services;
+  if (!options.installedServices) InGameServices::Installed = &m.services;
   engine::PresentationGuard presentation(options.presentation);
   engine::ParticleLog::clear();
   // The skills' particles and hit sounds: start-up's when the client installed them, else the
@@ -466,6 +472,7 @@ BattleOutcome HeadlessBattle::Run(const BattleOptions& options) {
   auto previousAnimEvent = CharacterBase::PresentAnimEvent.function();
   auto previousHitParticle = SkillFX_Base::SpawnHitParticle.function();
   auto previousHitSound = SkillFX_Base::PlayHitSound.function();
+  auto previousSkillVoice = CharacterSkill_Active::PlaySkillVoice.function();
   if (!CharacterBase::PresentAnimEvent) {
     SkillPresentation::Install([](const std::string& name) {
       const SampleEffect* sample = FindSampleEffect(name);
@@ -580,7 +587,8 @@ BattleOutcome HeadlessBattle::Run(const BattleOptions& options) {
   for (const auto& u : c.Units_Allies_Current) out.alliesLeft += u.get() != nullptr ? 1 : 0;
   for (const auto& u : c.Units_Enemies_Current) out.enemiesLeft += u.get() != nullptr ? 1 : 0;
   for (const std::string& asked : m.services.asked)
-    if (asked.rfind("PlaySound ", 0) == 0) out.sounds.push_back(asked);
+    if (asked.rfind("PlaySound ", 0) == 0 || asked.rfind("PlayForIngameVoice ", 0) == 0)
+      out.sounds.push_back(asked);
   out.particles = engine::ParticleLog::calls();
   if (!resultTaken) {
     out.statistics = c.GetBattleGraphData();
@@ -619,6 +627,7 @@ BattleOutcome HeadlessBattle::Run(const BattleOptions& options) {
   CharacterBase::PresentAnimEvent = previousAnimEvent;
   SkillFX_Base::SpawnHitParticle = previousHitParticle;
   SkillFX_Base::PlayHitSound = previousHitSound;
+  CharacterSkill_Active::PlaySkillVoice = previousSkillVoice;
   Battle::Constants::BattleConstants = previousConstants;
   Battle::Constants::Audios = previousAudios;
   Battle::Constants::Names = previousNames;

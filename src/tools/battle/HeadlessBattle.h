@@ -40,6 +40,10 @@ struct BattleOptions {
   // Direct spawn: the gear of each side's units by position (a position past the end: none).
   std::vector<UnitGear> allyGear;
   std::vector<UnitGear> enemyGear;
+  // Direct spawn: the enemy of position 5 is the world boss, spawned from the big boss's template
+  // (whose body points make it the world boss) without gear; the battle's mode stays the
+  // campaign's.
+  bool worldBoss = false;
   // Above 0: the campaign stage battle (a stage row of the registry) entered through the battle
   // set-up, its enemies taken from the stage row; the allies are the player's heroes, which the
   // begin reply sends back in their places together with `seed`. 0: both line-ups spawned
@@ -83,6 +87,10 @@ struct BattleOptions {
   // Display on: the battle's sounds and particles are asked for and recorded (see the outcome);
   // off, the battle runs without display, as a simulated battle does.
   bool presentation = false;
+  // The battle asks the services installed before the run (the client's, as its start-up
+  // installed them) in place of the runner's recording ones: its sounds reach the client's audio
+  // manager and the outcome records none, and those services say whether the display is on.
+  bool installedServices = false;
   // false: no digest at all, the final one stays 0 (a benchmark of the battle without the
   // runner's per-step digest).
   bool digests = true;
@@ -187,8 +195,9 @@ struct BattleOutcome {
   int32_t kills = 0;         // the slots' kills (counted by guild-war kill streaks)
   int32_t alliesLeft = 0;    // units on each side at the end
   int32_t enemiesLeft = 0;
-  // With presentation on, the sounds the battle asked for ("PlaySound <bundle> <track> <name> ...")
-  // and the particle calls ("play <name>"), oldest first; both empty with it off.
+  // With presentation on, the sounds and voices the battle asked for ("PlaySound <bundle> <track>
+  // <name> ...", "PlayForIngameVoice <bundle> <name>") and the particle calls ("play <name>"),
+  // oldest first; both empty with it off.
   std::vector<std::string> sounds;
   std::vector<std::string> particles;
 };

@@ -4,9 +4,13 @@
 #include "core/Utils_Transform.h"
 #include "engine/core/scene.h"
 #include "engine/core/world.h"
+#include "engine/media/particles.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/input.h"
+#include "engine/ui/layout.h"
 #include "model/DataStorage/Option_Game.h"
 #include "ui/helpers/RichText.h"
+#include "ui/popups/PopupTemplates.h"
 #include "ui/windows/GuiManager.h"
 
 // ---- Touch effect ----
@@ -15,7 +19,10 @@ void TouchEffectWindow::on_create() { m_isTouchView = DataStorage::Option_Game::
 
 void TouchEffectWindow::on_start() {
   m_curTransform = &engine::ui::rect_of(object());
-  if (GuiManager* gui = GuiManager::Instance()) m_cCurCam = gui->TopMostCamera();
+  // The window manager's camera when it is up already: the start-up scene's overlay starts
+  // before any manager and makes none.
+  if (GuiManager* gui = engine::find_object_of_type<GuiManager>(true))
+    m_cCurCam = gui->TopMostCamera();
   if (ParticleBase* p = m_cParticle.get()) p->StopParticle();
 }
 
@@ -36,8 +43,11 @@ void TouchEffectWindow::on_update() {
   const engine::ui::Vec2 screen = engine::ui::Input::pointer_position();
   m_localCursor = own->screen_to_local(screen);
   if (particle && !particle->object().active_self()) particle->object().set_active(true);
-  if (engine::ui::RectTransform* holder = m_rectTransform.get())
+  // The holder's rectangle is what places it on the canvas; its transform keeps the point at z 0.
+  if (engine::ui::RectTransform* holder = m_rectTransform.get()) {
+    holder->set_local_position(m_localCursor);
     holder->object().transform().set_local_position({m_localCursor.x, m_localCursor.y, 0});
+  }
   if (particle) particle->InitParticleForUI(nullptr, 1.0f);
   OnTouchWorldPositionEvent.raise({screen.x, screen.y, 0});
   OnTouchLocalPositionEvent.raise({m_localCursor.x, m_localCursor.y, 0});
@@ -75,9 +85,9 @@ bool WorldNoticeWindow::IsNotViewCondition(bool bIgnore) const {
   if (scene && scene->name() == "Battle") return false;
   if (IsLoadRunning && IsLoadRunning()) return false;
   if (!DataStorage::Option_Game::LoadGachaNotice()) return false;
-  if (GuiManager* gui = GuiManager::Instance()) {
+  if (!GuiManager::IsQuitting()) {
     for (const std::string& key : HidingWindows) {
-      if (gui->IsShowExistGUI(key)) return false;
+      if (GuiManager::Instance()->IsShowExistGUI(key)) return false;
     }
   }
   return true;
@@ -130,3 +140,89 @@ void LetterBox::on_start() {
   if (engine::ui::RectTransform* b = bottom.get()) Utils::SetBottom(*b, defailtWiden);
   engine::destroy(this);
 }
+
+// ---- The overlays of a scene ----
+
+namespace ScreenOverlays {
+
+namespace {
+
+using engine::ui::Vec2;
+
+// A bar of the letter box on one edge of the screen: anchored along the edge, no thicker than
+// nothing until the box pushes its outer edge out.
+engine::ui::RectTransform* EdgeBar(engine::SceneObject& parent, const char* name, Vec2 anchorMin,
+                                   Vec2 anchorMax) {
+  engine::SceneObject* bar = engine::create_object(name, &parent);
+  engine::ui::RectTransform& rt = engine::ui::rect_of(*bar);
+  rt.anchor_min = anchorMin;
+  rt.anchor_max = anchorMax;
+  rt.pivot = {0.5f, 0.5f};
+  rt.set_offset_min({0, 0});
+  rt.set_offset_max({0, 0});
+  bar->add_component<engine::ui::Image>()->color = {0, 0, 0, 1};
+  return &rt;
+}
+
+TouchEffectWindow* BuildTouchEffect(engine::SceneObject& root) {
+  engine::SceneObject* o = PopupTemplates::Stretched(root, "TouchEffect");
+  auto* touch = o->add_component<TouchEffectWindow>();
+  engine::SceneObject* holder = PopupTemplates::Child(*o, "Holder", {0, 0}, {0, 0});
+  touch->m_rectTransform = &engine::ui::rect_of(*holder);
+  engine::SceneObject* effect = PopupTemplates::Child(*holder, "Effect", {0, 0}, {160, 160});
+  touch->m_cParticle = effect->add_component<ParticleBase>();
+  engine::create_object("Main", effect)->add_component<engine::ParticleSystem>()->duration = 0.5f;
+  return touch;
+}
+
+WorldNoticeWindow* BuildWorldNotice(engine::SceneObject& root) {
+  engine::SceneObject* o = PopupTemplates::Child(root, "WorldNotice", {0, 820}, {1080, 72});
+  auto* notice = o->add_component<WorldNoticeWindow>();
+  engine::SceneObject* bar = PopupTemplates::Stretched(*o, "Bar");
+  bar->add_component<engine::ui::Image>()->color = {0, 0, 0, 0.6f};
+  notice->m_Parent = bar;
+  // The visible strip along the whole bar, at x 0: a text enters at its width and has left it
+  // once its right end passes the strip's left edge.
+  engine::SceneObject* mask = PopupTemplates::Child(*bar, "Mask", {0, 0}, {1080, 60});
+  engine::ui::RectTransform& m = engine::ui::rect_of(*mask);
+  m.anchor_min = m.anchor_max = m.pivot = {0, 0.5f};
+  notice->m_Mask = &m;
+  LocalizeString* desc = PopupTemplates::Label(*mask, "Text", {0, 0}, {0, 60});
+  engine::ui::RectTransform& t = engine::ui::rect_of(desc->object());
+  t.anchor_min = t.anchor_max = t.pivot = {0, 0.5f};
+  desc->object().add_component<engine::ui::ContentSizeFitter>()->horizontal_fit =
+      engine::ui::ContentSizeFitter::FitMode::PreferredSize;
+  notice->m_Desc = desc;
+  return notice;
+}
+
+LetterBox* BuildLetterBox(engine::SceneObject& root) {
+  engine::SceneObject* o = PopupTemplates::Stretched(root, "LetterBox");
+  auto* box = o->add_component<LetterBox>();
+  box->left = EdgeBar(*o, "Left", {0, 0}, {0, 1});
+  box->right = EdgeBar(*o, "Right", {1, 0}, {1, 1});
+  box->top = EdgeBar(*o, "Top", {0, 1}, {1, 1});
+  box->bottom = EdgeBar(*o, "Bottom", {0, 0}, {1, 0});
+  return box;
+}
+
+}  // namespace
+
+Overlays Build(engine::World& world) {
+  Overlays built;
+  engine::SceneObject* root = world.create_object(kCanvasName);
+  root->set_active(false);
+  engine::ui::rect_of(*root).stretch();
+  root->add_component<engine::ui::Canvas>()->sorting_order = kSortingOrder;
+  // Touches go through to the windows below.
+  auto* group = root->add_component<engine::ui::CanvasGroup>();
+  group->blocks_raycasts = false;
+  group->interactable = false;
+  built.root = root;
+  built.letterBox = BuildLetterBox(*root);
+  built.notice = BuildWorldNotice(*root);
+  built.touch = BuildTouchEffect(*root);
+  return built;
+}
+
+}  // namespace ScreenOverlays

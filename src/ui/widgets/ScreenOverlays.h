@@ -2,7 +2,8 @@
 // Screen-wide overlays that are not windows: the touch effect, a small particle effect played
 // wherever the player touches the screen; the world notice, a ticker scrolling the chat server's
 // announcements across the top of the screen (operator notices before player events); and the
-// letter box, which widens the border bars once when it starts.
+// letter box, which widens the border bars once when it starts. A scene shows them on a canvas of
+// their own (ScreenOverlays::Build).
 
 #include <deque>
 #include <functional>
@@ -13,6 +14,7 @@
 #include "engine/core/hook.h"
 #include "engine/core/sequence.h"
 #include "engine/core/signal.h"
+#include "engine/core/world.h"
 #include "engine/ui/canvas.h"
 #include "ui/widgets/LocalizeString.h"
 
@@ -94,3 +96,26 @@ class LetterBox : public engine::Component {
  protected:
   void on_start() override;
 };
+
+namespace ScreenOverlays {
+
+// The canvas's name and its place above the window layers' canvases.
+inline constexpr const char* kCanvasName = "ScreenOverlay";
+inline constexpr int kSortingOrder = 3;
+
+struct Overlays {
+  engine::SceneObject* root = nullptr;  // the canvas
+  TouchEffectWindow* touch = nullptr;
+  WorldNoticeWindow* notice = nullptr;
+  LetterBox* letterBox = nullptr;
+};
+
+// Builds the overlays of a scene under a canvas of their own in the world's active scene, drawn
+// over every window and taking no touch: the touch effect over the whole screen with its
+// particle, the world notice's bar at the top (its mask and its text, which takes its text's
+// width), and the letter box with its four bars on the screen's edges, each as thin as nothing
+// until the box widens it. The canvas is made inactive: the scene shows it when its set-up is
+// done.
+Overlays Build(engine::World& world);
+
+}  // namespace ScreenOverlays

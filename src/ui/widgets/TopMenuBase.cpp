@@ -11,6 +11,7 @@
 #include "content/shop/CashShopManager.h"
 #include "core/TimeManager.h"
 #include "core/Utils.h"
+#include "engine/base/log.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/type_name.h"
 #include "engine/core/type_registry.h"
@@ -162,19 +163,20 @@ void TopMenuChild::Init(TopMenuType type, const TableData::TableData_Menusetting
 
 void TopMenuChild::ButtonEvent() { PopupTemplates::PlayUiSound(ButtonSound::Effect_Popup_Open); }
 
-void TopMenuChild::OpenLater(const std::string& popup, bool wipe, std::string logged) {
-  auto open = [popup, logged = logged.empty() ? popup : std::move(logged)] {
-    if (!GuiManager::Instance()->ShowByKey(popup, GuiManager::ELayerType::Front, true,
-                                           std::nullopt)) {
-      OpenedLog.push_back(logged);
+void TopMenuChild::OpenLater(const engine::Hook<void()>& open, bool wipe) {
+  auto run = [&open] {
+    if (open) {
+      open();
+    } else {
+      engine::log::error("top menu: " + std::string(open.name()) + " has no window to open");
     }
   };
   if (!wipe) {
-    open();
+    run();
     return;
   }
   UIScreenEffectManager::Instance()->PlayScreenEffect(
-      DefineUIScreenEffect::UISCREEN_EFFECT_TYPE::EFFECT_PAGE, DefineUIScreenEffect::WIPE, open,
+      DefineUIScreenEffect::UISCREEN_EFFECT_TYPE::EFFECT_PAGE, DefineUIScreenEffect::WIPE, run,
       DefineUIScreenEffect::CALLBACK_TYPE::EVENT);
 }
 
@@ -187,11 +189,7 @@ void TopMenuShop::ButtonEvent() {
 
 void TopMenuEvent::ButtonEvent() {
   TopMenuChild::ButtonEvent();
-  if (TopMenuSources::OpenEventList) {
-    TopMenuSources::OpenEventList();
-    return;
-  }
-  OpenLater("EventListPopup", true);
+  OpenLater(TopMenuSources::OpenEventList, false);
 }
 
 void TopMenuDaily::ButtonEvent() { TopMenuChild::ButtonEvent(); }
@@ -199,26 +197,20 @@ void TopMenuDaily::ButtonEvent() { TopMenuChild::ButtonEvent(); }
 // The mailbox is fetched first; the mail screen opens once the reply has been applied.
 void TopMenuPost::ButtonEvent() {
   TopMenuChild::ButtonEvent();
-  MailManager::Instance()->Send_SearchMail([] { OpenLater("MailPopup", false); });
+  MailManager::Instance()->Send_SearchMail([] { OpenLater(TopMenuSources::OpenMail, false); });
 }
 
 void TopMenuFriend::ButtonEvent() {
   RedDotManager::Instance()->newFriendAccountTop = false;
-  OpenLater("FriendPopup", true);
+  OpenLater(TopMenuSources::OpenFriends, true);
 }
 
 void TopMenuInventory::ButtonEvent() {
   TopMenuChild::ButtonEvent();
-  OpenLater("ItemInventoryPopup", false);
+  OpenLater(TopMenuSources::OpenInventory, false);
 }
 
-void TopMenuQuest::ButtonEvent() {
-  if (TopMenuSources::OpenQuest) {
-    TopMenuSources::OpenQuest();
-    return;
-  }
-  OpenLater("QuestPopup", false);
-}
+void TopMenuQuest::ButtonEvent() { OpenLater(TopMenuSources::OpenQuest, false); }
 
 void TopMenuNotice::ButtonEvent() {
   TopMenuChild::ButtonEvent();

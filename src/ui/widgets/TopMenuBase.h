@@ -68,12 +68,18 @@ inline engine::Hook<std::optional<std::vector<engine::DateTime>>()> LimitedSelle
     "TopMenuSources::LimitedSellerEnds"};
 // The news of SHOP, EVENT, INVENTORY and QUEST.
 inline engine::Hook<bool(TopMenuType)> News{"TopMenuSources::News"};
-// The event button's road: the running events fetched, the wipe, the event list initialized;
-// unset, the list opens after the wipe.
+// The windows the buttons open, each shown on the Front layer and filled by its own initialiser.
+// A window's registration installs its opener, so an opener left unset is a window the client
+// does not register: the hook census names it, and its button opens nothing.
+// The event button's road: the running events fetched, the wipe, the event list initialized.
 inline engine::Hook<void()> OpenEventList{"TopMenuSources::OpenEventList"};
-// The quest button's road: the quest state entered, then the quest popup initialized; unset, the
-// popup is asked for by name.
+// The quest button's road: the quest state entered, then the quest popup initialized.
 inline engine::Hook<void()> OpenQuest{"TopMenuSources::OpenQuest"};
+// The mail popup on the mailbox just fetched.
+inline engine::Hook<void()> OpenMail{"TopMenuSources::OpenMail"};
+inline engine::Hook<void()> OpenFriends{"TopMenuSources::OpenFriends"};
+// The bag on its All tab.
+inline engine::Hook<void()> OpenInventory{"TopMenuSources::OpenInventory"};
 }  // namespace TopMenuSources
 
 // The countdown texts of the offer buttons.
@@ -134,9 +140,9 @@ class TopMenuChild : public engine::Component {
 
  protected:
   void on_create() override { CacheComponent(); }
-  // A popup of a content that has not landed, behind the page wipe when asked; the log takes
-  // `logged` (how it was asked for) or its name.
-  static void OpenLater(const std::string& popup, bool wipe, std::string logged = {});
+  // Runs a window's opener, behind the page wipe when asked. An opener that no window installed
+  // opens nothing and writes an error line naming it.
+  static void OpenLater(const engine::Hook<void()>& open, bool wipe);
   // The cash shop on the category and tab (InitializePopup of its window), behind the page wipe;
   // logged as "CashShopPopup::InitializePopup <category> <tab>" while the shop has no window.
   static void OpenCashShopLater(DefineCashShop::CashShopCategoryType category,

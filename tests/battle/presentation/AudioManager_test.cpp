@@ -246,6 +246,33 @@ TEST_F(AudioManagerTest, ACachedPlayOfAClipMissingFromItsGroupPlaysNothingAndMak
   EXPECT_TRUE(AudioLog::entries().empty());
 }
 
+// A hit sound is asked for on every hit: a clip its bundle lacks warns once, by bundle and name.
+TEST_F(AudioManagerTest, AClipTheBundleLacksWarnsOnceForEveryPlayOfIt) {
+  ShipVoices({"Voice_A"});
+  engine::log::set_echo(false);
+  engine::log::clear_recent();
+  for (int i = 0; i < 3; ++i) {
+    audio->Play(AssetBundleType::Voice_UnitGeneral, TrackPlayType::VOICE, "Voice_Missing", false,
+                false, 1.0f);
+    audio->Play(AssetBundleType::Sfx_Unit, TrackPlayType::SFX, "Voice_Missing", false, false, 1.0f);
+    tick(3);
+  }
+  audio->Play(AssetBundleType::Voice_UnitGeneral, TrackPlayType::VOICE, "Voice_A", false, false,
+              1.0f);
+  tick(3);
+  engine::log::set_echo(true);
+  std::vector<std::string> warnings;
+  for (const auto& line : engine::log::recent())
+    if (line.level == engine::log::Level::Warning) warnings.push_back(line.text);
+  std::sort(warnings.begin(), warnings.end());
+  EXPECT_EQ(
+      warnings,
+      (std::vector<std::string>{
+          "audio: the clip Voice_Missing of Sfx_Unit is missing; it is not played",
+          "audio: the clip Voice_Missing of Voice_UnitGeneral is missing; it is not played"}));
+  EXPECT_EQ(Heard(), std::vector<std::string>{"Voice_A"});
+}
+
 TEST_F(AudioManagerTest, VolumesStoreOneOnFirstReadAndSettingOneRereadsTheSavedBases) {
   EXPECT_TRUE(audio->dicSoundVolume.empty());
   EXPECT_EQ(audio->GetSoundVolume(TrackPlayType::VOICE), 1.0f);

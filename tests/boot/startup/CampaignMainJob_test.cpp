@@ -7,7 +7,11 @@
 // finish and leaves both as they were.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "boot/ClientServicesWorld.h"
@@ -24,11 +28,22 @@ class CampaignMainJob : public ::testing::Test {
  protected:
   void SetUp() override {
     engine::log::set_echo(false);
+    heard_ = engine::log::add_listener([this](engine::log::Level level, std::string_view text) {
+      if (level == engine::log::Level::Warning) warnings_.emplace_back(text);
+    });
     ASSERT_TRUE(stand_.Open()) << stand_.error;
   }
   void TearDown() override {
+    engine::log::remove_listener(heard_);
     boottest::ClientServicesWorld::TakeBackHooks();
     engine::log::set_echo(true);
+  }
+  // The warnings that contain the text.
+  Strings WarningsWith(const std::string& text) const {
+    Strings out;
+    for (const std::string& w : warnings_)
+      if (w.find(text) != std::string::npos) out.push_back(w);
+    return out;
   }
 
   CampaignRun::Result Play(bool lose) {
@@ -60,6 +75,8 @@ class CampaignMainJob : public ::testing::Test {
   }
 
   testsupport::CampaignStand stand_;
+  uint64_t heard_ = 0;
+  Strings warnings_;
 };
 
 const Strings kRoad = {"battle button", "stage popup",  "formation", "battle start",
@@ -75,6 +92,19 @@ TEST_F(CampaignMainJob, AWonFirstStageLeavesTheLobbyOnTheNextStageWithItsGold) {
   // The display was on: the hits showed their markers and played their sounds beside the music.
   EXPECT_GT(r.damageMarkers, 1);
   EXPECT_GT(r.battleSounds, 1);
+  // The sample's art has no particle templates and lacks some clips: the battle asks for its
+  // clip effects again and again, and every missing asset is logged once.
+  const Strings particles = WarningsWith("has no template");
+  for (const char* clipEffect : {"fx_swing", "fx_burst"})
+    EXPECT_EQ(std::ranges::count_if(particles,
+                                    [&](const std::string& w) {
+                                      return w.find(std::string(" ") + clipEffect + " ") !=
+                                             std::string::npos;
+                                    }),
+              1)
+        << clipEffect;
+  EXPECT_EQ(std::set<std::string>(warnings_.begin(), warnings_.end()).size(), warnings_.size())
+      << testing::PrintToString(warnings_);
   EXPECT_EQ(Detail(r, "stage popup"), "1-1");
   EXPECT_EQ(Detail(r, "formation"), "heroes 1;2;3;4;5");
   // The popup's reward row shows the stage's gold, as the finish reply gained it.

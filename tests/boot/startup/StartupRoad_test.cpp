@@ -1,17 +1,23 @@
 // The whole start-up road against the loopback game server, as the main job runs it, on the
 // sample's art packed by the packing tool: a first start (the bundle not shipped is downloaded, the
 // size notice and the terms are answered), a second start on the same data folder (neither), the
-// title's three sounds heard from the built-in resources, and a new player, who is sent from the
-// post-login load through Account/First and Account/New into the opening battle.
+// title's three sounds heard from the built-in resources, the screen overlays of the start-up and
+// lobby scenes, a new player, who is sent from the post-login load through Account/First and
+// Account/New into the opening battle, and a paid purchase that the game server has not answered
+// for, granted once after the next start.
+#include "support/StartupRoad.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
 #include <deque>
-#include <functional>
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -22,25 +28,33 @@
 #include "boot/startup/StartupRun.h"
 #include "content/housing/HousingManager.h"
 #include "content/quest/tutorial/TutorialManager.h"
+#include "content/shop/CashShopPurchase.h"
+#include "engine/anim/skeleton.h"
 #include "engine/base/log.h"
+#include "engine/io/fs.h"
+#include "engine/media/audio.h"
+#include "engine/media/particles.h"
 #include "engine/services/local_services.h"
+#include "engine/testing/loopback_server.h"
 #include "engine/ui/driver.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/input.h"
 #include "model/DataStorage/Option_Game.h"
 #include "model/DataStorage/PrefsManager.h"
 #include "model/define/Versions.h"
 #include "net/DefineManager.h"
 #include "net/GameServer.h"
 #include "net/protocol/AccountRecords.h"
+#include "screens/lobby/LobbyDecorations.h"
 #include "screens/lobby/MainUserWindow.h"
-#include "engine/io/fs.h"
-#include "engine/media/audio.h"
-#include "engine/testing/loopback_server.h"
-#include "support/StartupRoad.h"
 #include "support/TempPaths.h"
 #include "support/net/LoopbackGameServer.h"
 #include "support/net/LoopbackStartupData.h"
 #include "tables/CSVBank.h"
+#include "tables/registry/Config.h"
+#include "tables/registry/ConfigFields.h"
 #include "tools/Packing.h"
+#include "ui/widgets/ScreenOverlays.h"
 #include "ui/windows/GuiManager.h"
 
 namespace {
@@ -73,6 +87,73 @@ void AddOpeningTutorial() {
   opening->tutorialStartType = TutorialStartType::JoinFirstTime;
   opening->tutorialType = TutorialType::OpeningBattle;
   tutorials->m_tutorialDataList->push_back(std::move(opening));
+}
+
+// The game server's side of CashShop/Purchase: it grants a store token once and answers a token it
+// granted before with ALREADY_USED; while `failing`, it answers with an HTTP error before granting,
+// or, when `losesAnswer`, grants and drops the connection (the answer never reaches the client).
+class PurchaseServer {
+ public:
+  struct State {
+    std::mutex mutex;
+    std::map<std::string, int> grants;  // token: times granted
+    bool failing = false;
+    bool losesAnswer = false;
+  };
+  explicit PurchaseServer(gametest::LoopbackGameServer& game) : game_(game) {}
+
+  // Routes the call; after the start-up data is served (that resets every call).
+  void Serve() {
+    const std::string granted =
+        game_.default_body(gametest::Area::CashShop, gametest::Action::Purchase);
+    game_.http().route(
+        "POST", "/CashShop/Purchase",
+        engine::testing::LoopbackServer::Responder(
+            [state = state_, granted](const engine::testing::LoopbackServer::Received& got) {
+              std::string token;
+              for (const auto& [name, value] : gametest::LoopbackGameServer::ParseForm(got.body))
+                if (name == "purchasetoken") token = value;
+              std::lock_guard<std::mutex> lock(state->mutex);
+              const bool grantedBefore = state->grants[token] > 0;
+              if (state->failing && !state->losesAnswer) return gametest::Reply(503, "busy");
+              if (!grantedBefore) ++state->grants[token];
+              if (state->failing) return gametest::Reply::dropped();
+              if (grantedBefore) {
+                return gametest::Reply(200, "{\"result\":" +
+                                                std::to_string(engine::to_underlying(
+                                                    ZKShare::Define::ErrorCode::ALREADY_USED)) +
+                                                "}");
+              }
+              return gametest::Reply(200, granted);
+            }));
+  }
+  void Fail(bool failing, bool losesAnswer = false) {
+    std::lock_guard<std::mutex> lock(state_->mutex);
+    state_->failing = failing;
+    state_->losesAnswer = losesAnswer;
+  }
+  std::map<std::string, int> Grants() const {
+    std::lock_guard<std::mutex> lock(state_->mutex);
+    return state_->grants;
+  }
+
+ private:
+  gametest::LoopbackGameServer& game_;
+  std::shared_ptr<State> state_ = std::make_shared<State>();
+};
+
+// Runs frames of the finished road's world (1 ms apart, for the loopback servers' threads) until
+// `done` holds or `seconds` of wall time have passed; answers whether it holds.
+bool RunUntil(const std::function<bool()>& done, double seconds = 10.0) {
+  engine::World* world = engine::World::current();
+  const auto end = std::chrono::steady_clock::now() +
+                   std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                       std::chrono::duration<double>(seconds));
+  while (!done() && world && std::chrono::steady_clock::now() < end) {
+    world->tick();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return done();
 }
 
 class StartupRoadTest : public ::testing::Test {
@@ -322,6 +403,88 @@ TEST_F(StartupRoadTest, TheTitleIsHeardFromTheBuiltInSoundsWithoutLoading) {
   EXPECT_EQ(h[0], "Title");
   EXPECT_TRUE(h[1] == "Voice_Title_default" || h[1] == "Voice_Title_night") << h[1];
   EXPECT_TRUE(effectHeard());
+}
+
+// Both scenes of the road hold the screen overlays over their windows: the start-up scene's letter
+// box shows with the title and widens its bars outside the screen; in the lobby's scene an
+// operator notice runs on the bar, a tap plays the touch effect where it went down, and the theme
+// popup shows the configured theme's decorations.
+TEST_F(StartupRoadTest, TheStartupAndLobbyScenesHoldTheScreenOverlays) {
+  namespace drv = engine::ui::driver;
+  std::string letterBoxShownAt;  // the step at which the start-up scene's letter box showed
+  engine::ui::Rect leftBar;      // its left bar as last seen in the start-up scene
+  Setup setup;
+  setup.eachFrame = [&] {
+    if (!engine::find_object_of_type<LogoSceneInitializer>(true)) return;
+    engine::SceneObject* bar = drv::find("ScreenOverlay/LetterBox/Left");
+    if (!bar || !drv::visible(bar)) return;
+    if (letterBoxShownAt.empty()) letterBoxShownAt = LogoSceneInitializer::LastStep;
+    leftBar = drv::world_rect(bar);
+  };
+  int overlayCanvases = 0;
+  bool noticeShown = false;
+  std::string noticeText;
+  std::vector<engine::ui::Vec2> touches;
+  bool effectPlaying = false;
+  engine::ui::Vec2 effectAt;
+  bool winterShown = false;
+  std::string winterPicture, winterSkin;
+  setup.done = [&] {
+    engine::World* world = engine::World::current();
+    ASSERT_NE(world, nullptr);
+    for (engine::ui::Canvas* c : world->find_objects_of_type<engine::ui::Canvas>(true)) {
+      overlayCanvases += c->object().name() == ScreenOverlays::kCanvasName;
+    }
+    WorldNoticeWindow::InitAdminNotice("maintenance");
+    const engine::Connection touched =
+        TouchEffectWindow::OnTouchWorldPositionEvent.add([&](engine::Vec3 p) {
+          touches.push_back({p.x, p.y});
+        });
+    engine::ui::InputSim::tap({20, 20});
+    for (int i = 0; i < 3; ++i) world->tick();
+    TouchEffectWindow::OnTouchWorldPositionEvent.remove(touched);
+    noticeShown = drv::visible("ScreenOverlay/WorldNotice/Bar");
+    noticeText = drv::text_of("ScreenOverlay/WorldNotice/Bar/Mask/Text");
+    if (auto* touch = engine::find_object_of_type<TouchEffectWindow>();
+        touch && touch->m_cParticle) {
+      ParticleBase* effect = touch->m_cParticle.get();
+      effectPlaying = effect->object().active_in_hierarchy() && effect->MainParticle() &&
+                      effect->MainParticle()->is_playing();
+      effectAt = drv::world_rect(&effect->object()).center();
+    }
+    // The lobby starting its campaign menu again under a winter theme.
+    const std::optional<std::string> configured = TableManager::Config::Find("Background.Theme");
+    TableManager::mConfig1.insert_or_assign("background.theme", "winter");
+    if (auto* lobby = GuiManager::Instance()->Find<MainUserWindow>()) {
+      lobby->InitalizeMenu(static_cast<int32_t>(MainMenuType::CampainMainWindow), false);
+    }
+    if (auto* theme = GuiManager::Instance()->Find<ThemePopup>();
+        theme && theme->m_themeDatas.size() > 4) {
+      engine::SceneObject* winter = theme->m_themeDatas[4].parent.get();
+      winterShown = drv::visible(winter);
+      auto* picture = winter->find("Picture")->get_component<engine::ui::Image>();
+      winterPicture = picture->sprite ? picture->sprite->name : "";
+      winterSkin = winter->find("Figure")->get_component<engine::anim::UiSkeleton>()->skin();
+    }
+    if (configured) {
+      TableManager::mConfig1.insert_or_assign("background.theme", *configured);
+    } else {
+      TableManager::mConfig1.erase("background.theme");
+    }
+  };
+  StartupRun::Result r = Start(nullptr, setup);
+  ASSERT_TRUE(r.lobby) << "stopped at " << r.lastStep << " " << r.openBox;
+  EXPECT_EQ(letterBoxShownAt, "title");
+  EXPECT_EQ(leftBar, (engine::ui::Rect{-100, 0, 100, 1920}));
+  EXPECT_EQ(overlayCanvases, 1);  // the lobby scene's; the start-up scene's went with it
+  EXPECT_TRUE(noticeShown);
+  EXPECT_EQ(noticeText, "maintenance");
+  EXPECT_EQ(touches, (std::vector<engine::ui::Vec2>{{20, 20}}));
+  EXPECT_TRUE(effectPlaying);
+  EXPECT_EQ(effectAt, (engine::ui::Vec2{20, 20}));
+  EXPECT_TRUE(winterShown);
+  EXPECT_EQ(winterPicture, "Lobby_Theme_winter");
+  EXPECT_EQ(winterSkin, "winter");
 }
 
 TEST_F(StartupRoadTest, ANewPlayerGoesFromThePostLoginLoadIntoTheOpeningBattle) {
@@ -574,6 +737,117 @@ TEST_F(StartupRoadTest, TheButtonsWaitForATapAfterALogoutAndComeBackAfterAFailed
     EXPECT_EQ(failBoxAnswered, c.firstLoginFails);
     EXPECT_EQ(version, "Android 2.5.1");
   }
+}
+
+// A package paid in the store while its CashShop/Purchase gets no answer stays kept through the
+// end of the client; the next start on the same data folder sends it after the login, and it is
+// granted once: anew when the server never had it, not again when only its answer was lost. The
+// start after that sends nothing.
+TEST_F(StartupRoadTest, APurchaseWithoutAnAnswerIsGrantedOnceAfterTheNextStart) {
+  struct Case {
+    const char* what;
+    bool losesAnswer;  // the server granted it in the failed call
+  };
+  const Case cases[] = {
+      {"an HTTP error before the server had it", false},
+      {"the server granted it and its answer was lost", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    PurchaseServer purchases(game_);
+    purchases.Fail(true, c.losesAnswer);
+    Setup setup;
+    setup.serve = [&] { purchases.Serve(); };
+    const int before = Requests("/CashShop/Purchase");
+    std::vector<std::string> keptAfterFailure;
+    std::string restartBox;
+    int bought = 0;
+    setup.done = [&] {
+      DefineCashShop::Purchase("pkg_gem", [&](const std::string&, int32_t, int32_t) { ++bought; });
+      // The client's two tries both fail, and the error filter's restart box opens.
+      EXPECT_TRUE(RunUntil([&] {
+        return Requests("/CashShop/Purchase") - before >= 2 &&
+               engine::ui::driver::visible("MostFront/ConfirmPopup");
+      }));
+      restartBox = engine::ui::driver::text_of("MostFront/ConfirmPopup/Frame/Message");
+      keptAfterFailure = DefineCashShop::KeptPurchasePackages();
+    };
+    StartupRun::Result paid = Start(nullptr, setup);
+    ASSERT_TRUE(paid.lobby) << "stopped at " << paid.lastStep << " " << paid.openBox;
+    EXPECT_EQ(keptAfterFailure, std::vector<std::string>{"pkg_gem"});
+    EXPECT_EQ(restartBox, "ui_localize_common_http_error");
+    EXPECT_EQ(bought, 0);
+
+    // The next start: the kept purchase goes out after the login, and its answer ends the keeping.
+    purchases.Fail(false);
+    setup.done = [&] {
+      EXPECT_TRUE(RunUntil([] { return DefineCashShop::KeptPurchasePackages().empty(); }));
+    };
+    StartupRun::Result next = Start(nullptr, setup);
+    ASSERT_TRUE(next.lobby) << "stopped at " << next.lastStep << " " << next.openBox;
+    const int sent = Requests("/CashShop/Purchase") - before;
+    EXPECT_EQ(sent, 3);
+    EXPECT_EQ(purchases.Grants(), (std::map<std::string, int>{{"local-purchase-token-1", 1}}));
+
+    // The start after that has nothing to send.
+    setup.done = [] { RunUntil([] { return false; }, 0.5); };
+    StartupRun::Result third = Start(nullptr, setup);
+    ASSERT_TRUE(third.lobby) << "stopped at " << third.lastStep << " " << third.openBox;
+    EXPECT_EQ(Requests("/CashShop/Purchase") - before, sent);
+    EXPECT_EQ(purchases.Grants(), (std::map<std::string, int>{{"local-purchase-token-1", 1}}));
+  }
+}
+
+// A payment the store answered Pending for, and that had not completed when the client ended,
+// completes the stand-in's frames after the next start (the store keeps it in the data folder): it
+// is granted once with its own token; the start after that sends nothing.
+TEST_F(StartupRoadTest, APendingPaymentCompletesAfterTheNextStartAndIsGrantedOnce) {
+  constexpr int kPendingFrames = 90;
+  PurchaseServer purchases(game_);
+  Setup setup;
+  setup.serve = [&] { purchases.Serve(); };
+  engine::services::LocalServices* local = nullptr;
+  setup.services = [&](engine::services::LocalServices& s) {
+    s.settings.store_outcomes.insert_or_assign("pkg_gem", "pending");
+    s.settings.store_pending_frames = kPendingFrames;
+    local = &s;
+  };
+  bool pending = false;
+  setup.done = [&] {
+    DefineCashShop::Purchase("pkg_gem", nullptr);
+    pending = RunUntil([&] { return local->log.contains("store.purchased(pkg_gem, pending, )"); });
+  };
+  StartupRun::Result paid = Start(nullptr, setup);
+  ASSERT_TRUE(paid.lobby) << "stopped at " << paid.lastStep << " " << paid.openBox;
+  EXPECT_TRUE(pending);
+  EXPECT_EQ(Requests("/CashShop/Purchase"), 0);
+
+  // The next start: the store completes it, the shop keeps it and sends it once a player is
+  // logged in.
+  int64_t completedFrame = -1;  // of the world's frames
+  auto seeCompletion = [&] {
+    if (completedFrame < 0 && local->log.count("store.completed") > 0)
+      completedFrame = engine::World::current()->time().frame_count();
+  };
+  setup.eachFrame = seeCompletion;
+  setup.done = [&] {
+    EXPECT_TRUE(RunUntil([&] {
+      seeCompletion();
+      return completedFrame >= 0 && DefineCashShop::KeptPurchasePackages().empty() &&
+             Requests("/CashShop/Purchase") > 0;
+    }));
+  };
+  StartupRun::Result next = Start(nullptr, setup);
+  ASSERT_TRUE(next.lobby) << "stopped at " << next.lastStep << " " << next.openBox;
+  EXPECT_GE(completedFrame, kPendingFrames);
+  EXPECT_EQ(Requests("/CashShop/Purchase"), 1);
+  EXPECT_EQ(purchases.Grants(), (std::map<std::string, int>{{"local-pending-token-1", 1}}));
+
+  setup.eachFrame = nullptr;
+  setup.done = [] { RunUntil([] { return false; }, 0.5); };
+  StartupRun::Result third = Start(nullptr, setup);
+  ASSERT_TRUE(third.lobby) << "stopped at " << third.lastStep << " " << third.openBox;
+  EXPECT_EQ(Requests("/CashShop/Purchase"), 1);
 }
 
 }  // namespace

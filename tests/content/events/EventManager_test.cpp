@@ -1,8 +1,8 @@
 // The event manager against the loopback game server: the rebuild of the running list in its
 // fixed order with the quest step, a refused mission enter, the add rules (attendance show rule,
 // passes from the pass table, dates), the first-purchase offers before and after purchases, the
-// expiry choice, the pass, attendance, mission and exchange calls with their replies applied in
-// order, and the red dots and local currency extras they read.
+// expiry choice, whether the boss event is over, the pass, attendance, mission and exchange calls
+// with their replies applied in order, and the red dots and local currency extras they read.
 
 #include "content/events/EventManager.h"
 
@@ -270,6 +270,28 @@ TEST_F(EventRequests, TheExpirySequenceRemovesTheBossAfterItsEndAndOneSecond) {
   EXPECT_EQ(expired, Kinds{"BOSS 4"});
   EXPECT_EQ(Listed(), Kinds{"EXCHANGE 5"});
   EventManager::OnExpireEvent.clear();
+}
+
+TEST_F(EventRequests, TheBossEventIsOverWithoutOneRunningAndPastTheEndOfTheOneKept) {
+  Event("BOSS", 4, "", "2024-03-01 12:30:00");
+  Event("BOSS", 6);  // no end
+  Start();
+  events().m_eventDataList.clear();
+  events().m_eventBossTableBase = nullptr;
+  EXPECT_TRUE(events().IsExpireEventBoss()) << "no boss event runs";
+  EXPECT_EQ(events().GetCurrEventBossTable(), nullptr);
+
+  events().AddEventData(6, EVENT_TYPE::BOSS);
+  events().AddEventData(4, EVENT_TYPE::BOSS);
+  EXPECT_FALSE(events().IsExpireEventBoss()) << "the first running one has no end";
+  ASSERT_NE(events().GetCurrEventBossTable(), nullptr);
+  EXPECT_EQ(events().GetCurrEventBossTable()->TypeEventID, 6) << "and is kept";
+
+  // The boss event a page keeps is the one asked, before and after its end.
+  events().SetCurrEventBossData(0, events().GetEventDataList().back());
+  EXPECT_FALSE(events().IsExpireEventBoss());
+  TimeManager::Instance()->SetBaseTime(At(1, 13));
+  EXPECT_TRUE(events().IsExpireEventBoss());
 }
 
 TEST_F(EventRequests, PassesRefreshWhenExpiredClaimStepsAndShowTheirDot) {
@@ -641,6 +663,73 @@ TEST_F(EventRequests, TheDailyAttendanceRefreshGoesOutWithinTenSecondsNotAtOnce)
   AccountRequestHooks::UpdateAttendData = nullptr;
   DailyChangeHooks::UpdateDailyChangeAttend = nullptr;
   RewardEnvironment::IncreasePassPoint = nullptr;
+}
+
+TEST_F(EventRequests, TheEventQuestDotReadsFinishedQuestsThenTheFirstPointGroupsUnexchangedSteps) {
+  Event("QUEST", 7);
+  // The event's quest lists: an ordinary group first, then a point group (its type written in
+  // lower case), then a second point group that is never read.
+  const std::pair<int32_t, const char*> lists[] = {{1, "G_QUEST"}, {2, "G_POINT"}, {3, "G_LATE"}};
+  for (const auto& [index, groupName] : lists) {
+    auto row = AddRow(group->EventQuestTable);
+    row->index = index, row->EventQuestID = 7, row->EventGroup = groupName;
+  }
+  const struct {
+    int32_t index;
+    const char* group;
+    const char* type;
+    int32_t count;
+    const char* trigger;
+  } steps[] = {{71, "G_QUEST", "QUEST", 3, ""},
+               {72, "G_QUEST", "", 5, ""},
+               {81, "G_POINT", "point", 0, "EVENT_POINT;0;30"},
+               {82, "G_POINT", "POINT", 0, "EVENT_POINT;0;60"},
+               {91, "G_LATE", "POINT", 0, "EVENT_POINT;0;10"}};
+  for (const auto& st : steps) {
+    auto row = AddRow(group->EventQuestGroupTable);
+    row->index = st.index, row->EventQuestGroup = st.group, row->EventQuestType = st.type;
+    row->EventQuestCount = st.count, row->EventQuestTrigger = st.trigger;
+  }
+  Start();
+  const auto& event = *TableManager::Event::FindAll().front();
+  struct Case {
+    const char* name;
+    bool state;
+    std::vector<std::pair<int32_t, int32_t>> rows;  // quest index, score
+    int32_t point;
+    std::vector<int32_t> exchanges;
+    bool dot;
+  };
+  const Case cases[] = {
+      {"no state", false, {}, 100, {}, false},
+      {"a state without rows, whatever its points", true, {}, 100, {}, false},
+      {"a quest short of its count", true, {{71, 2}, {72, 4}}, 0, {}, false},
+      {"a quest at its count", true, {{71, 3}, {72, 0}}, 0, {}, true},
+      {"a taken quest", true, {{71, -1}, {72, 0}}, 0, {}, false},
+      {"a row of no quest", true, {{99, 50}}, 0, {}, false},
+      {"taken quests, a point step reached", true, {{71, -1}, {72, -1}}, 30, {}, true},
+      {"the reached step exchanged", true, {{71, -1}, {72, -1}}, 30, {81}, false},
+      {"the next step reached too", true, {{71, -1}, {72, -1}}, 60, {81}, true},
+      {"only the later group's step reached", true, {{71, -1}}, 10, {}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Shared<D::SQuest> state;
+    if (c.state) {
+      state = std::make_shared<D::SQuest>();
+      state->point = c.point;
+      state->exchanges = std::make_shared<std::vector<int32_t>>(c.exchanges);
+      state->list = MakeSharedList<Shared<D::SQuestRow>>();
+      for (const auto& [index, score] : c.rows) {
+        auto row = std::make_shared<D::SQuestRow>();
+        row->index = index, row->score = score;
+        state->list->push_back(row);
+      }
+    }
+    QuestManager::Instance()->SetDailyEventQuest(state);
+    EXPECT_EQ(events().CheckReddotQuest(event), c.dot);
+  }
+  QuestManager::Instance()->SetDailyEventQuest(nullptr);
 }
 
 }  // namespace

@@ -10,16 +10,17 @@
 #include <vector>
 
 #include "../RequestFixture.h"
-#include "content/shop/CashShopPackage.h"
 #include "account/AccountRequestHooks.h"
+#include "content/shop/CashShopPackage.h"
 #include "content/shop/CashShopPurchase.h"
 #include "content/shop/ShopServices.h"
 #include "engine/base/log.h"
-#include "model/content/shop/DefineCashShop.h"
 #include "model/DataStorage/PrefsManager.h"
+#include "model/content/shop/DefineCashShop.h"
 #include "model/content/shop/DefineContentShop.h"
 #include "net/NetTestSupport.h"
 #include "net/protocol/AccountRecords.h"
+#include "net/protocol/CashShopRecords.h"
 #include "support/TableGroups.h"
 #include "tables/TableManager.h"
 
@@ -425,31 +426,52 @@ TEST_F(PurchaseTest, AnUnpaidOrRefusedPurchaseSendsNoPurchase) {
   }
 }
 
-// A paid purchase is kept in the settings store until the server answered for it, with success
-// or a refusal; without an answer it stays for the next login.
+// A paid purchase is kept in the settings store until the server answered for it: with success,
+// or with a refusal that answers for the token. Without an answer, or refused for another reason,
+// it stays for the next login; the other refusal says so in the log.
 TEST_F(PurchaseTest, APaidPurchaseIsKeptUntilTheServerAnswersForIt) {
   using Kept = std::vector<std::string>;
+  using E = ZKShare::Define::ErrorCode;
+  auto refused = [](E code) {
+    return gametest::Reply(200, "{\"result\":" + std::to_string(engine::to_underlying(code)) + "}");
+  };
   struct Case {
     const char* name;
     gametest::Reply reply;
     Kept kept;
     std::vector<std::string> trace;
+    bool logged;  // the log says the purchase stays kept
   };
+  const Kept paid{"pkg_select"};
   const Case cases[] = {
-      {"bought", gametest::GoodReply(R"("vippoint":120,"premiumid":3)"), {},
-       {"bought pkg_select vip 120 premium 3"}},
-      {"refused by the server", gametest::Reply(200, R"({"result":5})"), {}, {}},
-      {"no connection", gametest::Reply::dropped(), {"pkg_select"}, {}},
-      {"a reply that does not read", gametest::Reply(200, "not json"), {"pkg_select"}, {}},
+      {"bought",
+       gametest::GoodReply(R"("vippoint":120,"premiumid":3)"),
+       {},
+       {"bought pkg_select vip 120 premium 3"},
+       false},
+      {"granted before", refused(E::ALREADY_USED), {}, {}, false},
+      {"consumed before", refused(E::WRONG_CONSUMPTION_STATE), {}, {}, false},
+      {"a token the store does not know", refused(E::WRONG_GOOGLE_PURCHASE_TOKEN), {}, {}, false},
+      {"a payment refunded", refused(E::WRONG_PURCHSAGE_STATE), {}, {}, false},
+      {"no such payment at the store", refused(E::NO_PURCHASE_APPLE), {}, {}, false},
+      {"a fault of the server", refused(E::SERVER_EXCEPTION), paid, {}, true},
+      {"the store's check did not answer", refused(E::ERROR_GOOGLE_VERIFY), paid, {}, true},
+      {"an expired session", refused(E::EXPIRED_TOKEN), paid, {}, true},
+      {"an HTTP error", gametest::Reply(503, "busy"), paid, {}, false},
+      {"no connection", gametest::Reply::dropped(), paid, {}, false},
+      {"a reply that does not read", gametest::Reply(200, "not json"), paid, {}, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     DataStorage::PrefsManager::DeleteAll();
+    engine::log::clear_recent();
     trace.clear();
     game_.answer(Area::CashShop, Action::Purchase, c.reply);
     Buy();
     EXPECT_EQ(KeptPurchasePackages(), c.kept);
     EXPECT_EQ(trace, c.trace);
+    EXPECT_EQ(engine::log::recent_contains("refused the purchase of pkg_select"), c.logged);
+    EXPECT_FALSE(engine::log::recent_contains(kStoreToken));
   }
   // A free package never reached the store: nothing is kept for it.
   game_.answer(Area::CashShop, Action::Purchase, gametest::Reply::dropped());
@@ -457,7 +479,6 @@ TEST_F(PurchaseTest, APaidPurchaseIsKeptUntilTheServerAnswersForIt) {
   SendPurchase("pkg_free", engine::Secret{}, nullptr);
   Done();
   EXPECT_TRUE(KeptPurchasePackages().empty());
-  EXPECT_FALSE(engine::log::recent_contains(kStoreToken));
 }
 
 TEST_F(PurchaseTest, KeptPurchasesAreSentOnceAfterTheNextLogin) {
@@ -489,6 +510,34 @@ TEST_F(PurchaseTest, KeptPurchasesAreSentOnceAfterTheNextLogin) {
   Done();
   EXPECT_EQ(game_.requests().size(), before + 1);
   EXPECT_FALSE(engine::log::recent_contains(kStoreToken));
+}
+
+// A pending payment the store completed later is kept like any paid one: sent at once in a
+// session, without a callback; before a login it waits for the login's first data.
+TEST_F(PurchaseTest, APendingPaymentPaidLaterIsSentWithTheSessionItFinds) {
+  ShopServices::Install();
+  const size_t before = game_.requests().size();
+  // No session yet (the client was started again and has not logged in).
+  AccountManager::Instance()->SetUserDataInfo(ServerProtocol::ResAccountLogin_Normal{});
+  PendingPaymentPaid("pkg_select", engine::Secret("late-token-1"));
+  Done();
+  EXPECT_EQ(game_.requests().size(), before);
+  EXPECT_EQ(KeptPurchasePackages(), (std::vector<std::string>{"pkg_select"}));
+  contenttest::LogIn(game_);
+  AccountRequestHooks::CashShop(ServerProtocol::ResAccountFirst{});
+  Done();
+  // Logged in: the next one goes out as it comes.
+  PendingPaymentPaid("pkg_other", engine::Secret("late-token-2"));
+  Done();
+  std::vector<std::string> sent;
+  const auto got = game_.requests();
+  for (size_t i = before; i < got.size(); ++i) {
+    if (const auto* req = got[i].as<ServerProtocol::ReqCashShopPurchase>())
+      sent.push_back(req->packageid + " " + req->purchasetoken.reveal());
+  }
+  EXPECT_EQ(sent, (std::vector<std::string>{"pkg_select late-token-1", "pkg_other late-token-2"}));
+  EXPECT_TRUE(KeptPurchasePackages().empty());
+  EXPECT_TRUE(trace.empty());
 }
 
 TEST_F(PurchaseTest, WithoutAStoreThePaymentFails) {

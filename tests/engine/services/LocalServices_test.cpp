@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/base/device_clock.h"
+#include "engine/io/paths.h"
 #include "engine/services/local_services.h"
 #include "engine/testing/harness.h"
 
@@ -368,6 +369,67 @@ TEST_F(LocalServicesTest, StoreAnswersPricesAndPurchasesFromTheSettings) {
   EXPECT_TRUE(local->log.contains("store.purchased(gem_2, pending, )"));
   for (const std::string& line : local->log.texts())
     EXPECT_EQ(line.find("local-purchase-token"), std::string::npos) << line;
+}
+
+// A pending payment completes, paid, the setting's frames after its answer and reaches the
+// completion handler; one that completed while no handler was set waits for one. A payment a run
+// left behind (the stand-in ended before it completed) completes in the next run on the same
+// data folder, as the same payment, that many frames after the store is used again, and only once.
+TEST_F(LocalServicesTest, APendingPaymentCompletesLaterAlsoAfterARestart) {
+  const Paths saved = paths();
+  const Paths temp = make_temp_paths();
+  set_paths(temp);
+  LocalServicesSettings settings;
+  settings.store_outcomes.insert_or_assign("gem_2", "pending");
+  settings.store_pending_frames = 5;
+  local = std::make_unique<LocalServices>(settings);
+  local->install();
+  Strings got;
+  auto record = [&got](StorePurchase p) {
+    EXPECT_EQ(p.outcome, PurchaseOutcome::Purchased);
+    got.push_back(p.product_id + " " + p.token.reveal() + " " + p.transaction_id);
+  };
+  current()->store->set_completion_handler(record);
+  Op<StorePurchase> op = current()->store->purchase("gem_2");
+  tick();
+  ASSERT_TRUE(op->ok());
+  EXPECT_EQ(op->value().outcome, PurchaseOutcome::Pending);
+  tick(4);
+  EXPECT_TRUE(got.empty());
+  tick();
+  EXPECT_EQ(got, (Strings{"gem_2 local-pending-token-1 local-pending-transaction-1"}));
+
+  current()->store->set_completion_handler(nullptr);
+  current()->store->purchase("gem_2");
+  tick(10);
+  EXPECT_EQ(got.size(), 1u);
+  current()->store->set_completion_handler(record);
+  tick();
+  EXPECT_EQ(got.back(), "gem_2 local-pending-token-2 local-pending-transaction-2");
+
+  // Paid and pending when the run ends.
+  current()->store->purchase("gem_2");
+  tick(3);
+  local = std::make_unique<LocalServices>(settings);
+  local->install();
+  tick(10);  // the store is not used yet
+  current()->store->set_completion_handler(record);
+  tick(4);
+  EXPECT_EQ(got.size(), 2u);
+  tick();
+  EXPECT_EQ(got.back(), "gem_2 local-pending-token-3 local-pending-transaction-3");
+  // The run after that has nothing left to complete.
+  local = std::make_unique<LocalServices>(settings);
+  local->install();
+  current()->store->set_completion_handler(record);
+  tick(10);
+  EXPECT_EQ(got.size(), 3u);
+  for (const std::string& line : local->log.texts())
+    EXPECT_EQ(line.find("local-pending-token"), std::string::npos) << line;
+  local.reset();
+  set_paths(saved);
+  std::error_code ec;
+  std::filesystem::remove_all(temp.data.parent_path(), ec);
 }
 
 TEST_F(LocalServicesTest, CamerasPlayAfterTheirDelayAndSharedFilesAreKept) {

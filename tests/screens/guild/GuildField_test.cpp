@@ -1,8 +1,8 @@
 // The guild field against the loopback game server: the cells of the rows, the unlocked square,
 // the sizing, the scroll clamps and the background; the main map at a level whose extent is 6,
 // the own camp placed on a free site, a camp moved through the building window, the building
-// window's buttons by rank, the house trash swept for a reward, the top window, and the batched
-// depth sort of the middle layer.
+// window's buttons by rank, the visit of a member's house from it, the house trash swept for a
+// reward, the top window, and the batched depth sort of the middle layer.
 
 #include <gtest/gtest.h>
 
@@ -16,6 +16,9 @@
 #include <vector>
 
 #include "account/Helper_Skin.h"
+#include "content/housing/HousingManager.h"
+#include "engine/assets/templates.h"
+#include "engine/core/type_registry.h"
 #include "model/content/guild/GuildCampPos.h"
 #include "screens/guild/GuildEmblemSlot.h"
 #include "screens/guild/GuildScreensTest.h"
@@ -24,9 +27,11 @@
 #include "screens/guild/home/GuildHousePopup.h"
 #include "screens/guild/home/GuildMainPopup.h"
 #include "screens/guild/home/GuildMap.h"
+#include "screens/housing/HousingScreens.h"
 #include "screens/quest/dialog/DialogTalk.h"
 #include "support/AudioClips.h"
 #include "tables/rows/ContentShopSkinVoiceTables.h"
+#include "ui/popups/PopupBase.h"
 
 namespace {
 
@@ -526,6 +531,54 @@ TEST_F(GuildFieldTest, TheBuildingWindowShowsTheHouseOnlyOnAnotherMembersUnlocke
     EXPECT_EQ(drv::visible(window->m_moveButton.get()), c.move);
     EXPECT_EQ(drv::visible(window->m_houseButton.get()), c.house);
   }
+}
+
+// The housing popup's stand-in under its window key: its openings counted.
+class StandInHousingPopup final : public PopupBase {
+ public:
+  void InitPopup() { ++opened; }
+  static inline int opened = 0;
+};
+
+TEST_F(GuildFieldTest, TheHouseButtonVisitsTheOwnersHouseAndOnlyAGrantedVisitOpensTheHousing) {
+  engine::TemplateRegistry::add(std::string("UI/Popup/") + HousingScreens::kHousingPopup,
+                                [](engine::SceneObject& root) {
+                                  engine::ui::rect_of(root).stretch();
+                                  root.add_component<StandInHousingPopup>();
+                                });
+  engine::TypeRegistry::add<StandInHousingPopup>(HousingScreens::kHousingPopup)
+      .method("InitPopup", &StandInHousingPopup::InitPopup);
+  StandInHousingPopup::opened = 0;
+  Enter(
+      {Member(kMe, 1, R"("camppos":"1,1")"), Member(20, 2, R"("camppos":"2,2","campaign":"3-5")")});
+  GuildBuildingWindow::IsUnlockContentAt = [](ContentType, const std::string&) { return true; };
+  GuildMap* map = OpenMainMap();
+  ASSERT_NE(map, nullptr);
+  GuildBuildingWindow* window = map->m_guildBuildingWindow.get();
+  ASSERT_TRUE(drv::click_direct(&map->TileAt({2, 2})->object()));
+  ASSERT_TRUE(drv::visible(window->m_houseButton.get()));
+
+  // Refused: nothing opens.
+  game_.answer_result(Area::Housing, Action::Visit, 5);
+  ASSERT_TRUE(drv::click_direct(window->m_houseButton.get()));
+  Done();
+  EXPECT_EQ(Sent("/Housing/Visit"), 1u);
+  EXPECT_FALSE(Shown(HousingScreens::kHousingPopup));
+
+  // Granted: the housing popup opens on the owner's house; the window stays.
+  Answer(Area::Housing, Action::Visit,
+         R"("toplayer":{"playerid":20},"curfloor":1,"openfloor":1,"housingobjs":[])");
+  ASSERT_TRUE(drv::click_direct(window->m_houseButton.get()));
+  EXPECT_FALSE(Shown(HousingScreens::kHousingPopup)) << "not before the reply";
+  Done();
+  const gametest::Fields fields = LastFields("/Housing/Visit");
+  EXPECT_EQ(Field(fields, "toplayerid"), "20");
+  EXPECT_EQ(Field(fields, "floor"), "1");
+  ASSERT_TRUE(Shown(HousingScreens::kHousingPopup));
+  EXPECT_EQ(StandInHousingPopup::opened, 1);
+  EXPECT_TRUE(HousingManager::Instance()->IsVisit());
+  EXPECT_EQ(HousingManager::Instance()->GetVisitType(), DefineHousing::VISIT_TYPE::ETC);
+  EXPECT_TRUE(drv::visible(&window->object()));
 }
 
 TEST_F(GuildFieldTest, TheTopWindowShowsTheGuild) {

@@ -42,7 +42,8 @@ using DH = DefineHousing;
 using gametest::Action;
 using gametest::Area;
 
-// Stand-ins of the housing popup and the guest book: windows under their keys.
+// Stand-ins of the housing popup and the guest book: windows under their keys, the popup opened
+// by the lobby's housing opener.
 class StandInHousingPopup final : public PopupBase {};
 class StandInHistoryPopup final : public PopupBase {};
 class PooledPiece final : public engine::Component {};
@@ -97,6 +98,11 @@ class HousingScreensTest : public uitest::LobbyServerTest {
     }
     engine::TypeRegistry::add<StandInHousingPopup>(HousingScreens::kHousingPopup);
     engine::TypeRegistry::add<StandInHistoryPopup>(HousingScreens::kHistoryPopup);
+    // The lobby opens the housing popup through its opener, which the stand-in's stands for.
+    LobbySources::OpenHousingPopup = [] {
+      GuiManager::Instance()->ShowByKey(HousingScreens::kHousingPopup,
+                                        GuiManager::ELayerType::Front, true, std::nullopt);
+    };
     // A visited house's room object stands in the housing interface's pool.
     engine::TemplateRegistry::add(
         "HousingTest/Piece", [](engine::SceneObject& root) { root.add_component<PooledPiece>(); });
@@ -114,6 +120,7 @@ class HousingScreensTest : public uitest::LobbyServerTest {
   void TearDown() override {
     RedDotSources::IsUnlockContent = nullptr;
     LobbySources::HousingEnter = nullptr;
+    LobbySources::OpenHousingPopup = nullptr;
     HousingHooks::PlayExitVisitSound = HousingHooks::ReturnToOwnHouse = nullptr;
     HousingHooks::CloseHousingPopup = nullptr;
     LobbyServerTest::TearDown();

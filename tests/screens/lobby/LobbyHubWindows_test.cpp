@@ -1,20 +1,26 @@
-// The hub windows: the camp scroll resets when shown, the guild building follows the
-// recommendation reply, an arena return reopens the list, the arena and the record in order,
-// and the PvE ranking's opening break shows its time left on MostFront.
+// The hub windows: the camp scroll resets when shown, the guild building enters a member's guild
+// behind the wipe and otherwise follows the recommendation reply, each building opens its popup
+// after its content's entry and behind its wipe, an arena return reopens the list, the arena and
+// the record in order, and the PvE ranking's opening break shows its time left on MostFront.
 #include "screens/lobby/LobbyHubWindows.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/ui/controls.h"
 #include "engine/ui/driver.h"
+#include "screens/dungeon/stage/DungeonStagePopup.h"
 #include "screens/lobby/LobbySources.h"
 #include "screens/lobby/LobbyWorld.h"
 #include "screens/lobby/MainUserWindow.h"
 #include "screens/lobby/RedDotSources.h"
+#include "screens/pveranking/PveRankingPopup.h"
+#include "screens/shop/ContentShopPopup.h"
+#include "support/AudioClips.h"
 #include "ui/popups/ConfirmPopup.h"
 #include "ui/service/RedDotManager.h"
 #include "ui/windows/UIScreenEffect.h"
@@ -34,6 +40,8 @@ class LobbyHubWindowsTest : public LobbyWorld {
     RedDotManager::OnRefresh.remove(refreshes);
     CampMainWindow::IsHaveGuild = nullptr;
     CampMainWindow::SendGuildRecommend = nullptr;
+    LobbySources::GuildEnter = nullptr;
+    LobbySources::BeginTutorial = nullptr;
     AreaMainWindow::PveBreakTime = nullptr;
     AreaMainWindow::FromReplayList = nullptr;
     LobbyWorld::TearDown();
@@ -52,29 +60,57 @@ TEST_F(LobbyHubWindowsTest, TheCampScrollsBackWhenShown) {
   EXPECT_FLOAT_EQ(camp->m_ScrollRect->vertical_normalized_position(), 0.8f);
 }
 
-TEST_F(LobbyHubWindowsTest, TheGuildBuildingFollowsTheRecommendationReply) {
+TEST_F(LobbyHubWindowsTest, TheGuildBuildingEntersTheGuildOrFollowsTheRecommendationReply) {
   struct Case {
     const char* name;
     bool haveGuild, joinedMeanwhile;
-    Strings opened;
-    bool guildRefresh;
+    // Before the wipe has covered the screen, and all of it after.
+    Strings beforeWipe, steps;
+    bool sound, guildRefresh;
   } cases[] = {
-      {"a member", true, false, {"GuildMainPopup"}, false},
-      {"no guild, the reply names one", false, true, {"GuildMainPopup"}, true},
-      {"no guild", false, false, {"GuildSearchPopup"}, true},
+      {"a member", true, false, {}, {"enter", "home", "tutorial JoinGuild"}, false, false},
+      {"no guild, the reply names one",
+       false,
+       true,
+       {"recommend", "enter"},
+       {"recommend", "enter", "home", "tutorial JoinGuild"},
+       false,
+       true},
+      {"no guild",
+       false,
+       false,
+       {"recommend"},
+       {"recommend", "search", "tutorial JoinGuild"},
+       true,
+       true},
   };
+  Strings steps;
+  const Openers openers({{&LobbySources::OpenGuildMainPopup, "home"},
+                         {&LobbySources::OpenGuildSearchPopup, "search"}},
+                        steps);
+  LobbySources::GuildEnter = [&](std::function<void()> entered) {
+    steps.push_back("enter");
+    entered();
+  };
+  LobbySources::BeginTutorial = [&](const std::string& t) { steps.push_back("tutorial " + t); };
+  testsupport::PrepareUiSounds();
   CampMainWindow camp;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    MainUserWindow::OpenedLog.clear();
+    steps.clear();
     refreshed.clear();
+    engine::AudioLog::clear();
     CampMainWindow::IsHaveGuild = [&] { return c.haveGuild; };
     CampMainWindow::SendGuildRecommend = [&](std::function<void(bool)> reply) {
+      steps.push_back("recommend");
       reply(c.joinedMeanwhile);
     };
     camp.OnClickGuild();
+    EXPECT_EQ(steps, c.beforeWipe);
     world().run_seconds(0.7);  // the wipe's cover
-    EXPECT_EQ(MainUserWindow::OpenedLog, c.opened);
+    EXPECT_EQ(steps, c.steps);
+    const Strings opened = testsupport::HeardClips();
+    EXPECT_EQ(std::count(opened.begin(), opened.end(), "Effect_Popup_Open"), c.sound ? 1 : 0);
     EXPECT_EQ(refreshed == std::vector<RedDotType>{RedDotType::GUILD}, c.guildRefresh);
   }
 }
@@ -163,33 +199,40 @@ class LobbyHubBuildingsTest : public LobbyWorld {
   }
 };
 
-TEST_F(LobbyHubBuildingsTest, EachBuildingAsksForItsPopupAfterItsContentsEntryAndBehindItsWipe) {
+TEST_F(LobbyHubBuildingsTest, EachBuildingOpensItsPopupAfterItsContentsEntryAndBehindItsWipe) {
   struct Case {
     const char* building;  // under the hub's window
     LobbySources::EnterRequest* enter;
     bool wipes;
-    const char* asked;
+    // The popup's opener (a stand-in here), or the window shown for the buildings that show
+    // their popups themselves.
+    engine::Hook<void()>* opener;
+    const char* shown;
+    // The building's tutorial, or the one the shown window begins.
     const char* tutorial;
-    // The tutorial the popup itself begins when its window has landed in this program.
-    const char* shownTutorial = "";
   } cases[] = {
-      {"Back/CampMainWindow/Town/Cart", nullptr, true, "HeroWagonPopup Reset", ""},
+      {"Back/CampMainWindow/Town/Cart", nullptr, true, &LobbySources::OpenHeroWagonPopup, "", ""},
       {"Back/CampMainWindow/Town/RankingBoard", &LobbySources::RankBoardEnter, true,
-       "RankingBoardPopup", "", "JoinRankingBoard"},
-      {"Back/CampMainWindow/Town/Store", &LobbySources::ContentShopEnter, true,
-       "ContentShopPopup NORMAL", ""},
+       &LobbySources::OpenRankingBoardPopup, "", ""},
+      {"Back/CampMainWindow/Town/Store", &LobbySources::ContentShopEnter, true, nullptr,
+       "ContentShopPopup", "JoinShop"},
       {"Back/CampMainWindow/Town/Resonating", &LobbySources::ResonanceEnter, true,
-       "HeroResonatingPopup", ""},
-      {"Back/CampMainWindow/Town/Ascension", nullptr, true, "HeroPromotePopup", "JoinAscend"},
-      {"Back/CampMainWindow/Town/House", &LobbySources::HousingEnter, true, "HousingPopup", ""},
-      {"Back/AreaMainWindow/Dungeon", &LobbySources::DungeonEnter, true, "DungeonStagePopup", "",
-       "JoinDungeon"},
-      {"Back/AreaMainWindow/PveRanking", &LobbySources::PveRankingEnter, true, "PveRankingPopup",
-       ""},
-      {"Back/AreaMainWindow/BountyBoard", &LobbySources::BountyEnter, false, "BountyPopup SOLO",
-       "JoinBounty"},
-      {"Back/AreaMainWindow/Minigame", nullptr, true, "MiniGamePopup", ""},
+       &LobbySources::OpenHeroResonatingPopup, "", ""},
+      {"Back/CampMainWindow/Town/Ascension", nullptr, true, &LobbySources::OpenHeroPromotePopup, "",
+       "JoinAscend"},
+      {"Back/CampMainWindow/Town/House", &LobbySources::HousingEnter, true,
+       &LobbySources::OpenHousingPopup, "", ""},
+      {"Back/AreaMainWindow/Dungeon", &LobbySources::DungeonEnter, true, nullptr,
+       "DungeonStagePopup", "JoinDungeon"},
+      {"Back/AreaMainWindow/PveRanking", &LobbySources::PveRankingEnter, true, nullptr,
+       "PveRankingPopup", ""},
+      {"Back/AreaMainWindow/BountyBoard", &LobbySources::BountyEnter, false,
+       &LobbySources::OpenBountyPopup, "", "JoinBounty"},
+      {"Back/AreaMainWindow/Minigame", nullptr, true, &LobbySources::OpenMiniGamePopup, "", ""},
   };
+  ContentShopPopup::Register();
+  DungeonStagePopup::Register();
+  PveRankingPopup::Register();
   RedDotSources::IsUnlockContent = [](ContentType c) { return c == ContentType::Housing; };
   std::vector<LobbySources::EnterRequest*> asked;
   std::function<void()> reply;
@@ -199,13 +242,18 @@ TEST_F(LobbyHubBuildingsTest, EachBuildingAsksForItsPopupAfterItsContentsEntryAn
       reply = std::move(r);
     };
   }
+  Strings opened;
+  std::vector<std::pair<engine::Hook<void()>*, std::string>> standIns;
+  for (const Case& c : cases)
+    if (c.opener) standIns.emplace_back(c.opener, std::string(c.opener->name()));
+  const Openers openers(standIns, opened);
   std::vector<std::string> tutorials;
   LobbySources::BeginTutorial = [&](const std::string& t) { tutorials.push_back(t); };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.building);
     ShowHub(std::string(c.building).starts_with("Back/CampMainWindow"));
-    MainUserWindow::OpenedLog.clear();
     asked.clear();
+    opened.clear();
     tutorials.clear();
     reply = nullptr;
     ASSERT_TRUE(drv::click(c.building));
@@ -218,21 +266,18 @@ TEST_F(LobbyHubBuildingsTest, EachBuildingAsksForItsPopupAfterItsContentsEntryAn
     }
     EXPECT_EQ(UIScreenEffectManager::Instance()->IsPlayingEffect(), c.wipes);
     if (c.wipes) {
-      EXPECT_TRUE(MainUserWindow::OpenedLog.empty());
+      EXPECT_TRUE(opened.empty());
+      EXPECT_FALSE(*c.shown && GuiManager::Instance()->IsShowExistGUI(c.shown));
       world().run_seconds(0.7);
     }
-    // The popup is asked for: shown when its window has landed in this program (another test
-    // may have registered it), else written to the log.
-    const std::string key = std::string(c.asked).substr(0, std::string(c.asked).find(' '));
-    const char* tutorial = c.tutorial;
-    if (GuiManager::Instance()->IsShowExistGUI(key)) {
-      EXPECT_TRUE(MainUserWindow::OpenedLog.empty());
-      GuiManager::Instance()->Hide(key);
-      if (*c.shownTutorial) tutorial = c.shownTutorial;
+    if (c.opener) {
+      EXPECT_EQ(opened, Strings{std::string(c.opener->name())});
     } else {
-      EXPECT_EQ(MainUserWindow::OpenedLog, Strings{c.asked});
+      EXPECT_TRUE(opened.empty());
+      EXPECT_TRUE(GuiManager::Instance()->IsShowExistGUI(c.shown));
+      GuiManager::Instance()->Hide(c.shown);
     }
-    EXPECT_EQ(tutorials, *tutorial ? Strings{tutorial} : Strings{});
+    EXPECT_EQ(tutorials, *c.tutorial ? Strings{c.tutorial} : Strings{});
   }
 
   // A locked house asks nothing.

@@ -47,7 +47,7 @@ class LobbySideButtonsTest : public LobbyWorld {
     unlock->ContentDescription = "house_desc";
     ASSERT_TRUE(TableManager::Init(group).ok());
     // The buttons' screens have no templates and the event pages are not installed: each opening
-    // is logged.
+    // is logged; the popups opened through their openers get stand-ins.
     LobbySources::OpenEventBossPopup = nullptr;
     LobbySources::OpenEventRoulettePopup = nullptr;
     RedDotSources::IsUnlockContent = [this](ContentType c) { return unlocked == c; };
@@ -97,9 +97,9 @@ TEST_F(LobbySideButtonsTest, EachButtonAsksForItsPopupBehindTheWipeWhereItWipes)
   struct Case {
     const char* button;
     bool anotherChapter, wipes;
-    const char* asked;
+    const char* asked;  // by its opener's label or in the log
   } cases[] = {
-      {"Profile", false, false, "OptionPopup"},
+      {"Profile", false, false, "options"},
       {"WorldMap", false, true, "WorldmapPopup::InitializePopup not-next-chapter world-boss"},
       {"WorldMap", true, true, "WorldmapPopup::InitializePopup next-chapter world-boss"},
       {"CashShop", false, true, "CashShopPopup::InitializePopup Advenced Cash"},
@@ -108,6 +108,7 @@ TEST_F(LobbySideButtonsTest, EachButtonAsksForItsPopupBehindTheWipeWhereItWipes)
   roulette = true;
   panel->object().set_active(false);
   panel->object().set_active(true);  // the roulette button shows again
+  const Openers openers({{&LobbySources::OpenOptionPopup, "options"}}, MainUserWindow::OpenedLog);
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.button) + (c.anotherChapter ? " next" : ""));
     MainUserWindow::OpenedLog.clear();
@@ -131,7 +132,8 @@ TEST_F(LobbySideButtonsTest, EachButtonAsksForItsPopupBehindTheWipeWhereItWipes)
 }
 
 TEST_F(LobbySideButtonsTest, TheGuildWarEntersTheGuildThenOpensTheCampWithTheWarOverIt) {
-  // The war screen's opening is read off the log: it has no template.
+  Log opened;
+  const Openers openers({{&LobbySources::OpenGuildWarPopup, "war"}}, opened);
   // Without a guild the press asks nothing.
   panel->OnClick_GuildWar();
   EXPECT_TRUE(entered.empty());
@@ -146,10 +148,12 @@ TEST_F(LobbySideButtonsTest, TheGuildWarEntersTheGuildThenOpensTheCampWithTheWar
   world().run_seconds(0.7);
   EXPECT_EQ(lobby->GetCurrentMenuType(), MainMenuType::CampMainWindow);
   EXPECT_TRUE(drv::visible(drv::find("Back/CampMainWindow")));
-  EXPECT_EQ(MainUserWindow::OpenedLog, Log{"GuildWarPopup::InitPopup"});
+  EXPECT_EQ(opened, Log{"war"});
 }
 
 TEST_F(LobbySideButtonsTest, ALockedHouseTellsWhyAndAnOpenOneEntersHousing) {
+  Log opened;
+  const Openers openers({{&LobbySources::OpenHousingPopup, "house"}}, opened);
   ASSERT_TRUE(drv::click(std::string(kSide) + "House"));
   EXPECT_TRUE(entered.empty());
   auto* box = GuiManager::Instance()->Find<ConfirmPopup>();
@@ -164,8 +168,9 @@ TEST_F(LobbySideButtonsTest, ALockedHouseTellsWhyAndAnOpenOneEntersHousing) {
   ASSERT_TRUE(drv::click(std::string(kSide) + "House"));
   ASSERT_EQ(entered, std::vector<const void*>{&LobbySources::HousingEnter});
   reply();
+  EXPECT_TRUE(opened.empty());  // behind the wipe
   world().run_seconds(0.7);
-  EXPECT_EQ(MainUserWindow::OpenedLog, Log{"HousingPopup"});
+  EXPECT_EQ(opened, Log{"house"});
 }
 
 TEST_F(LobbySideButtonsTest, AnOverEventBossShowsTheToastAndARunningOneEntersTheEvents) {

@@ -1,7 +1,8 @@
 // The screen overlays: the world notice's queues (operator notices first), its timing (a text
 // entering at the mask's width and leaving past its left edge at speed × game time), its bar
 // hidden while scrolling on, markup in another player's nickname escaped; the touch effect's
-// events by its switch; the letter box's widened bars.
+// events by its switch; the letter box's widened bars; and the overlays a scene builds, over the
+// windows and letting their touches through.
 #include "ui/widgets/ScreenOverlays.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "core/Utils_Transform.h"
+#include "engine/media/particles.h"
 #include "engine/ui/input.h"
 #include "model/DataStorage/Option_Game.h"
 #include "ui/UiWorld.h"
@@ -168,6 +170,7 @@ TEST_F(TouchEffectTest, TouchesRaiseTheirPointsOnlyWhileSwitchedOn) {
   EXPECT_EQ(local[0].x, 100.0f);  // relative to the overlay's centre
   EXPECT_EQ(local[0].y, 100.0f);
   EXPECT_EQ(holderObj->transform().local_position().x, 100.0f);
+  EXPECT_EQ(engine::ui::driver::world_rect(holderObj).center(), (engine::ui::Vec2{640, 1060}));
   engine::destroy(o);
   world().tick();
   EXPECT_EQ(TouchEffectWindow::OnTouchWorldPositionEvent.count(), 0);
@@ -196,6 +199,69 @@ TEST_F(TouchEffectTest, TheLetterBoxWidensItsBarsOnce) {
   EXPECT_EQ(engine::ui::rect_of(*bars[2]).offset_max().y, 100.0f);
   EXPECT_EQ(engine::ui::rect_of(*bars[3]).offset_min().y, 0.0f);  // not set: untouched
   EXPECT_EQ(o->get_component<LetterBox>(), nullptr);
+}
+
+class SceneOverlaysTest : public UiWorld {
+ protected:
+  void TearDown() override {
+    WorldNoticeWindow::ClearNotice();
+    UiWorld::TearDown();
+  }
+};
+
+TEST_F(SceneOverlaysTest, TheOverlaysLieOverTheWindowsAndLetTheirTouchesThrough) {
+  namespace drv = engine::ui::driver;
+  SceneObject* under =
+      PopupTemplates::Stretched(GuiManager::Instance()->TopMostCanvas()->object(), "Under");
+  under->add_component<engine::ui::Image>();
+  int clicks = 0;
+  under->add_component<engine::ui::Button>()->on_click.add([&] { ++clicks; });
+  const ScreenOverlays::Overlays overlays = ScreenOverlays::Build(world());
+  overlays.root->set_active(true);
+  std::vector<engine::Vec3> touches;
+  TouchEffectWindow::OnTouchWorldPositionEvent.add([&](engine::Vec3 p) { touches.push_back(p); });
+  world().tick();
+
+  // A tap reaches the window below and plays the effect where it went down.
+  engine::ui::InputSim::tap({300, 400});
+  world().tick();
+  world().tick();
+  EXPECT_EQ(clicks, 1);
+  ASSERT_EQ(touches.size(), 1u);
+  ParticleBase* effect = overlays.touch->m_cParticle.get();
+  EXPECT_TRUE(effect->object().active_self());
+  EXPECT_TRUE(effect->MainParticle()->is_playing());
+  EXPECT_EQ(drv::world_rect(&effect->object()).center(), (engine::ui::Vec2{300, 400}));
+
+  // The letter box has widened each bar to 100 units just outside its edge of the screen.
+  const struct {
+    const char* bar;
+    engine::ui::Rect rect;
+  } bars[] = {{"Left", {-100, 0, 100, 1920}},
+              {"Right", {1080, 0, 100, 1920}},
+              {"Top", {0, 1920, 1080, 100}},
+              {"Bottom", {0, -100, 1080, 100}}};
+  for (const auto& b : bars) {
+    EXPECT_EQ(drv::world_rect(drv::find(std::string("ScreenOverlay/LetterBox/") + b.bar)), b.rect)
+        << b.bar;
+  }
+
+  // A notice enters at the strip's right end and leaves past its left one: at 100 units a
+  // second, (1080 + the text's own width) / 100 seconds.
+  EXPECT_FALSE(drv::visible("ScreenOverlay/WorldNotice/Bar"));
+  WorldNoticeWindow::InitAdminNotice("maintenance");
+  world().tick();
+  world().tick();
+  EXPECT_TRUE(drv::visible("ScreenOverlay/WorldNotice/Bar"));
+  EXPECT_EQ(drv::text_of("ScreenOverlay/WorldNotice/Bar/Mask/Text"), "maintenance");
+  const float width = overlays.notice->m_DescRectTransform->rect().width;
+  EXPECT_GT(width, 0.0f);
+  int frames = 2;
+  while (frames < 2000 && drv::visible("ScreenOverlay/WorldNotice/Bar")) {
+    world().tick();
+    ++frames;
+  }
+  EXPECT_NEAR(frames / 60.0, (1080.0 + width) / 100.0, 0.1);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "screens/battle/hud/BattleMainWindow_WorldBoss.h"
 #include "screens/battle/hud/BuffInfomationPopup.h"
 #include "screens/battle/hud/PausePopup.h"
+#include "screens/heroes/ui/HeroSlot.h"
 #include "ui/popups/PopupTemplates.h"
 #include "ui/windows/GuiManager.h"
 
@@ -256,15 +257,17 @@ void BuildBattleMainWindow_WorldBoss(engine::SceneObject& root) {
   w->m_goLoadingBlackMask = mask;
 }
 
-// A support-hero row of five slots.
+// A support-hero row of five hero slots.
 HeroSlotSpread* SupportRow(engine::SceneObject& parent, const char* name, engine::ui::Vec2 pos) {
   engine::SceneObject* o = Child(parent, name, pos, {520, 100});
   auto* row = o->add_component<HeroSlotSpread>();
   row->m_MoveTrans = &engine::ui::rect_of(*o);
   for (int i = 0; i < 5; ++i) {
     const std::string slot = "Slot" + std::to_string(i);
-    row->m_lisHeroSlot.emplace_back(
-        Child(*o, slot.c_str(), {-208.0f + 104.0f * static_cast<float>(i), 0}, {100, 100}));
+    engine::SceneObject* s =
+        Child(*o, slot.c_str(), {-208.0f + 104.0f * static_cast<float>(i), 0}, {100, 100});
+    HeroSlotTemplates::Build<HeroSlot>(*s, 100.0f);
+    row->m_lisHeroSlot.emplace_back(s);
   }
   return row;
 }

@@ -1,6 +1,8 @@
 #include "screens/dungeon/labyrinth/MazePartyPopups.h"
 
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "battle/presentation/AudioManager.h"
 #include "content/dungeon/labyrinth/MazeManager.h"
@@ -21,22 +23,26 @@ namespace {
 
 using engine::SceneObject;
 
-// Fills a party row: the member in the labyrinth's mode, its HP and MP bars and the mate mark; a
-// tap (and a long press) opens the member's hero window.
-void MazeBindPartySlot(HeroSlotMaze& slot, const ConditionHeroData& member) {
+// Fills a party row: the member in the labyrinth's mode, its HP and MP bars and the mate mark.
+// With `tappable`, a tap opens the labyrinth's hero view over the party. A long press opens a
+// mate in the labyrinth's hero view and an own hero in the ordinary one.
+void MazeBindPartySlot(HeroSlotMaze& slot, const ConditionHeroData& member, bool tappable) {
   const int64_t heroID = member.hero ? member.hero->heroid : 0;
-  const auto open = [heroID] {
-    if (GuiManager::IsQuitting()) return;
-    if (auto* popup =
-            GuiManager::Instance()->Show<HeroManagePopup>(GuiManager::ELayerType::Front, true))
-      popup->InitalizeMaze(heroID, true);
-  };
-  slot.Init(member.hero, Battle::GameModeType::MAZE,
-            [open](Shared<ZKShare::Define::SHero>) { open(); });
+  std::function<void(Shared<ZKShare::Define::SHero>)> tap;
+  if (tappable)
+    tap = [heroID](Shared<ZKShare::Define::SHero>) {
+      HeroManagePopup::Open("InitalizeMaze", {heroID, true});
+    };
+  slot.Init(member.hero, Battle::GameModeType::MAZE, std::move(tap));
   slot.SetHpPercent(member.GetHpPercent1());
   slot.SetMpPercent(member.GetMpPercent1());
   slot.SetMateIcon(member.isMate);
-  slot.SetLongPressEvent(open);
+  slot.SetLongPressEvent([heroID, mate = member.isMate] {
+    if (mate)
+      HeroManagePopup::Open("InitalizeMaze", {heroID, true});
+    else
+      HeroManagePopup::Open("InitalizeHero", {heroID, int64_t{0}, false, false});
+  });
 }
 
 ScrollContent_HeroSlotMaze* MazePartyList(SceneObject& frame, engine::ui::Vec2 pos,
@@ -102,7 +108,7 @@ void MazeHeroListPopup::InitializeMazePopup() {
 void MazeHeroListPopup::HandleScrollContent(int32_t index, HeroSlotMaze* slot) {
   const auto& party = MazeParty().GetMazeHeroDataList();
   if (!slot || index < 0 || static_cast<size_t>(index) >= party.size()) return;
-  MazeBindPartySlot(*slot, party[static_cast<size_t>(index)]);
+  MazeBindPartySlot(*slot, party[static_cast<size_t>(index)], true);
 }
 
 // ---- MazePerfumePopup ----
@@ -177,7 +183,7 @@ void MazePerfumePopup::UpdatePerfume() {
 void MazePerfumePopup::HandleScrollContent(int32_t index, HeroSlotMaze* slot) {
   if (!slot || index < 0 || static_cast<size_t>(index) >= m_mazeHeroDataList.size()) return;
   if (const ConditionHeroData* member = m_mazeHeroDataList[static_cast<size_t>(index)])
-    MazeBindPartySlot(*slot, *member);
+    MazeBindPartySlot(*slot, *member, false);
 }
 
 void MazePerfumePopup::OnClickActive() {

@@ -14,6 +14,7 @@
 #include "battle/presentation/AudioTheme.h"
 #include "battle/skills/fx/ParticleBase.h"
 #include "content/dungeon/labyrinth/MazeManager.h"
+#include "content/quest/tutorial/TutorialManager.h"
 #include "core/Localize.h"
 #include "core/TimeManager.h"
 #include "core/Utils_Text.h"
@@ -160,6 +161,9 @@ void MazeWindow::InitMaze() {
   m_boardSequence.start(*this, CoPlayEnterEffect(), "CoPlayEnterEffect");
   if (Maze().GetAuto()) m_autoSequence.start(*this, CoAuto(), "CoAuto");
   RefillDiceRow();
+  // The labyrinth's tutorial; its tutorials exist only once the manager was made at the login.
+  if (TutorialManager* tutorial = TutorialManager::ExistingInstance())
+    tutorial->BeginTutorial(TutorialStartType::JoinMaze);
 }
 
 void MazeWindow::ClearMaze() {

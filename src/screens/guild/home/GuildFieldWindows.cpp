@@ -5,9 +5,12 @@
 #include "account/AccountManager.h"
 #include "battle/presentation/AudioManager.h"
 #include "content/guild/GuildManager.h"
+#include "content/housing/DefineHousing.h"
+#include "content/housing/HousingManager.h"
 #include "screens/guild/GuildEmblemSlot.h"
 #include "screens/guild/home/GuildHomeScreens.h"
 #include "screens/guild/home/GuildMap.h"
+#include "screens/housing/HousingScreens.h"
 #include "tables/registry/Item.h"
 #include "ui/helpers/Helper_Account.h"
 #include "ui/helpers/Utils_Atlas.h"
@@ -59,8 +62,9 @@ void GuildBuildingWindow::OnClickProfile() {
 void GuildBuildingWindow::OnClickHouse() {
   const GuildTile* tile = m_selectTile.get();
   if (!tile) return;
-  GuildHomeScreens::OpenByKey("HousingPopup", "InitPopup",
-                              {engine::Value(tile->GetTileOwnerId())});
+  HousingManager::Instance()->Send_Visit(
+      tile->GetTileOwnerId(), 1, DefineHousing::VISIT_TYPE::ETC,
+      [] { GuildHomeScreens::OpenByKey(HousingScreens::kHousingPopup, "InitPopup"); });
 }
 
 void GuildBuildingWindow::OnClickMove() {

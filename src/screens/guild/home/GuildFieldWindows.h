@@ -38,7 +38,8 @@ class GuildBuildingWindow : public engine::Component {
   void InitWindow(GuildTile* tile);
   void OnClickHide();
   void OnClickProfile();
-  // Opens the owner's housing by its window key; the window stays.
+  // Visits the owner's house (Housing/Visit, floor 1); the granted visit opens the housing popup
+  // by its window key, a refused one nothing. The window stays.
   void OnClickHouse();
   // The map waits for the target site, with the free sites highlighted.
   void OnClickMove();

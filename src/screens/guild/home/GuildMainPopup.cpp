@@ -9,6 +9,7 @@
 #include "screens/guild/home/GuildHousePopup.h"
 #include "screens/guild/home/GuildMap.h"
 #include "screens/guild/membership/GuildManagePopup.h"
+#include "screens/lobby/LobbySources.h"
 #include "tables/registry/Guild.h"
 #include "tables/registry/Unit.h"
 #include "ui/popups/PopupTemplates.h"
@@ -63,6 +64,11 @@ void GuildMainPopup::Register() {
   GuiManager::RegisterWindow<GuildMainPopup>()
       .method("InitPopup", &GuildMainPopup::InitPopup)
       .method("RefreshReddot", &GuildMainPopup::RefreshReddot);
+  LobbySources::OpenGuildMainPopup = [] {
+    if (auto* main =
+            GuiManager::Instance()->Show<GuildMainPopup>(GuiManager::ELayerType::Front, true))
+      main->InitPopup();
+  };
 }
 
 // ---- Opening ----

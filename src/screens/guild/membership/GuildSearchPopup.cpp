@@ -8,6 +8,7 @@
 #include "screens/guild/home/GuildMainPopup.h"
 #include "screens/guild/membership/GuildInfomationPopup.h"
 #include "screens/guild/membership/GuildManagePopup.h"
+#include "screens/lobby/LobbySources.h"
 #include "tables/registry/Guild.h"
 #include "ui/helpers/RichText.h"
 #include "ui/popups/PopupTemplates.h"
@@ -121,6 +122,11 @@ void GuildSearchPopup::Register() {
   engine::TemplateRegistry::add(GuildSearchEntity::kTemplate, BuildGuildSearchEntity);
   engine::TemplateRegistry::add("UI/Popup/GuildSearchPopup", BuildGuildSearchPopup);
   GuiManager::RegisterWindow<GuildSearchPopup>().method("InitPopup", &GuildSearchPopup::InitPopup);
+  LobbySources::OpenGuildSearchPopup = [] {
+    if (auto* search =
+            GuiManager::Instance()->Show<GuildSearchPopup>(GuiManager::ELayerType::Front, true))
+      search->InitPopup();
+  };
 }
 
 void GuildSearchPopup::InitPopup() {

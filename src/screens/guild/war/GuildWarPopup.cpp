@@ -17,6 +17,7 @@
 #include "screens/guild/war/GuildWarMatchPopup.h"
 #include "screens/guild/war/GuildWarRewards.h"
 #include "screens/guild/war/GuildWarSelectPopups.h"
+#include "screens/lobby/LobbySources.h"
 #include "tables/registry/Common.h"
 #include "tables/registry/Config.h"
 #include "ui/popups/PopupTemplates.h"
@@ -319,4 +320,9 @@ void GuildWarPopup::Register() {
   engine::TemplateRegistry::add("UI/Popup/GuildWarPopup", BuildWarPopup);
   GuiManager::RegisterWindow<GuildWarPopup>().method("InitializePopup",
                                                      &GuildWarPopup::InitializePopup);
+  LobbySources::OpenGuildWarPopup = [] {
+    if (auto* war =
+            GuiManager::Instance()->Show<GuildWarPopup>(GuiManager::ELayerType::Front, true))
+      war->InitializePopup();
+  };
 }

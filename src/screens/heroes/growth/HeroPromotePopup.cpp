@@ -23,6 +23,7 @@
 #include "screens/heroes/ui/HeroManagePopup.h"
 #include "screens/heroes/ui/HeroPropertySlot.h"
 #include "screens/heroes/ui/HeroSlotVariants.h"
+#include "screens/lobby/LobbySources.h"
 #include "tables/GameDataManager.h"
 #include "tables/registry/Common.h"
 #include "tables/registry/Unit.h"
@@ -827,6 +828,10 @@ void HeroPromotePopup::Register() {
   engine::TemplateRegistry::add(HeroPromoteMaterialSlot::kTemplate, BuildMaterialRow);
   engine::TemplateRegistry::add("UI/Popup/HeroPromotePopup", BuildPromotePopup);
   GuiManager::RegisterWindow<HeroPromotePopup>();
+  // The lobby's ascension building shows it on the roster's promotions; it fills itself when shown.
+  LobbySources::OpenHeroPromotePopup = [] {
+    PromoteGui().Show<HeroPromotePopup>(GuiManager::ELayerType::Front, true);
+  };
   // The hero screen asks for the popup by name with the hero's id.
   InfoPopups::Handle("HeroPromotePopup", [](const std::string& init, const std::string& args) {
     if (init != "InitalizePopup") return;

@@ -679,11 +679,23 @@ void BuildResonanceLevelupPopup(engine::SceneObject& root) {
   });
 }
 
+// The resonance screen on the Front layer, initialised.
+void ShowResonatingScreen() {
+  if (auto* screen =
+          GuiManager::Instance()->Show<HeroResonatingPopup>(GuiManager::ELayerType::Front, true))
+    screen->InitializeWindow();
+}
+
 }  // namespace
 
 void HeroResonatingPopup::Register() {
   engine::TemplateRegistry::add("UI/Popup/HeroResonatingPopup", BuildResonatingScreen);
   GuiManager::RegisterWindow<HeroResonatingPopup>();
+  // The lobby's and top menu's openers and the hero screens' named requests show the screen.
+  LobbySources::OpenHeroResonatingPopup = [] { ShowResonatingScreen(); };
+  InfoPopups::Handle("HeroResonatingPopup", [](const std::string& init, const std::string&) {
+    if (init == "InitializeWindow" && !GuiManager::IsQuitting()) ShowResonatingScreen();
+  });
 }
 void HeroResonanceSelectPopup::Register() {
   engine::TemplateRegistry::add("UI/Popup/HeroResonanceSelectPopup", BuildResonanceSelectPopup);
@@ -703,6 +715,9 @@ void ResonanceLevelupPopup::Register() {
 }
 
 void HeroResonanceScreens::RegisterAll() {
+  LobbySources::ResonanceEnter = [](std::function<void()> entered) {
+    Resonance().Send_Enter(std::move(entered));
+  };
   HeroSlotTemplates::RegisterTemplates();
   HeroResonanceSlot::RegisterTemplate();
   HeroResonatingPopup::Register();

@@ -5,16 +5,17 @@
 #include "battle/presentation/ButtonSound.h"
 #include "content/heroes/HeroManager.h"
 #include "content/items/ArtifactManager.h"
+#include "content/quest/QuestPackage.h"
 #include "core/Utils.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/graphic.h"
 #include "model/ContentType.h"
+#include "model/content/quest/DefineQuest.h"
 #include "screens/heroes/ui/HeroLevelUpButton.h"
 #include "screens/heroes/ui/HeroSlotVariants.h"
 #include "screens/lobby/RedDotSources.h"
 #include "tables/registry/Equip.h"
 #include "ui/popups/PopupTemplates.h"
-#include "ui/widgets/InfoPopups.h"
 #include "ui/widgets/ItemSlotVariants.h"
 #include "ui/widgets/LocalizeString.h"
 #include "ui/windows/GuiManager.h"
@@ -126,6 +127,6 @@ void ArtifactChangeEntity::OnClick_Move() {
   if (!IsUnlockMoveContent()) return;
   const auto* row =
       TableManager::Artifact::Find(equipmentInfo->Index, artifactData ? artifactData->level : 0);
-  // The quest package's move to a content is asked for by name until it lands.
-  InfoPopups::Request("QuestPackage", "MoveContent", row->Move);
+  const auto move = Utils::ParseEnum(row->Move, DefineQuest::MoveContentsType::None);
+  if (move != DefineQuest::MoveContentsType::None) QuestPackage::MoveContent(move);
 }

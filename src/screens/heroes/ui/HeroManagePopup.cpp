@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <functional>
 #include <iterator>
+#include <optional>
+#include <string_view>
 #include <utility>
 
 #include "account/AccountManager.h"
@@ -12,7 +14,6 @@
 #include "battle/setup/BattleStageManager.h"
 #include "battle/skills/fx/ParticleBase.h"
 #include "battle/skills/fx/ShaderChanger.h"
-#include "engine/anim/skeleton.h"
 #include "content/dungeon/DungeonManager.h"
 #include "content/dungeon/labyrinth/MazeManager.h"
 #include "content/guild/GuildManager.h"
@@ -24,7 +25,9 @@
 #include "core/Localize.h"
 #include "core/ObjectPoolManager.h"
 #include "core/Utils_Transform.h"
+#include "engine/anim/skeleton.h"
 #include "engine/assets/templates.h"
+#include "engine/base/strings.h"
 #include "engine/core/world.h"
 #include "engine/io/json.h"
 #include "model/ContentType.h"
@@ -52,13 +55,14 @@
 #include "screens/lobby/LobbyHubWindows.h"
 #include "screens/lobby/MainButtonWindow.h"
 #include "screens/lobby/RedDotSources.h"
-#include "ui/widgets/PlayerProfileSlot.h"
 #include "tables/Hooks.h"
 #include "tables/registry/Unit.h"
+#include "tables/rows/ContentShopSkinVoiceTables.h"
 #include "ui/helpers/Helper_GuiAction.h"
 #include "ui/popups/PopupTemplates.h"
 #include "ui/service/RedDotManager.h"
 #include "ui/widgets/InfoPopups.h"
+#include "ui/widgets/PlayerProfileSlot.h"
 #include "ui/widgets/StatusChangeUI.h"
 #include "ui/windows/GuiManager.h"
 
@@ -74,7 +78,62 @@ void HeroManagePopup::Open(std::string method, std::vector<engine::Value> args) 
   HeroScreens::OpenWindow(engine::type_name<HeroManagePopup>(), std::move(method), std::move(args));
 }
 
+namespace {
+
+// A request's arguments as the popup's named openings take them: "true" and "false" as flags,
+// whole numbers as numbers, anything else as text.
+std::vector<engine::Value> RequestArguments(const std::string& args) {
+  std::vector<engine::Value> values;
+  if (args.empty()) return values;
+  for (const std::string& part : engine::split(args, ',')) {
+    const std::string_view word = engine::trim(part);
+    if (word == "true" || word == "false") {
+      values.emplace_back(word == "true");
+    } else if (const std::optional<int64_t> number = engine::parse_int64(word)) {
+      values.emplace_back(*number);
+    } else {
+      values.emplace_back(std::string(word));
+    }
+  }
+  return values;
+}
+
+const TableData::TableData_Skinbasic* FindSkinRow(std::optional<int32_t> index) {
+  if (!index) return nullptr;
+  for (const auto& row : TableManager::Skin::FindSkinAll()) {
+    if (row && row->Index == *index) return row.get();
+  }
+  return nullptr;
+}
+
+// A request by name: a skin's preview ("InitalizeInfo" with "skin <skin index>"), else the named
+// opening with its arguments. The popup opens on the Front layer only for a skin row that exists
+// or an opening the popup has, and closes again when the arguments do not fit the opening.
+void OpenRequested(const std::string& init, const std::string& args) {
+  if (GuiManager::IsQuitting()) return;
+  constexpr std::string_view kSkin = "skin ";
+  const TableData::TableData_Skinbasic* skin = nullptr;
+  if (init == "InitalizeInfo" && args.starts_with(kSkin)) {
+    skin = FindSkinRow(engine::parse_int32(std::string_view(args).substr(kSkin.size())));
+    if (!skin) return;
+  } else if (!engine::TypeRegistry::has_method(engine::type_name<HeroManagePopup>(), init)) {
+    return;
+  }
+  auto* popup = GuiManager::Instance()->Show<HeroManagePopup>(GuiManager::ELayerType::Front, true);
+  if (!popup) return;
+  if (skin) {
+    popup->InitalizeInfo(*skin);
+    return;
+  }
+  if (!engine::TypeRegistry::invoke(*popup, init, RequestArguments(args)))
+    GuiManager::Instance()->Hide<HeroManagePopup>();
+}
+
+}  // namespace
+
 void HeroManagePopup::Register() {
+  // The slots, reward rows and shop rows ask for the hero view by name.
+  InfoPopups::Handle("HeroManagePopup", OpenRequested);
   GuiManager::RegisterWindow<HeroManagePopup>()
       .method("InitalizeHero", static_cast<void (HeroManagePopup::*)(int64_t, int64_t, bool, bool)>(
                                    &HeroManagePopup::InitalizeHero))
@@ -82,8 +141,9 @@ void HeroManagePopup::Register() {
                                    &HeroManagePopup::InitalizeBook))
       .method("InitalizeInfo", static_cast<void (HeroManagePopup::*)(int64_t, int64_t)>(
                                    &HeroManagePopup::InitalizeInfo))
-      .method("InitializeMercenary", static_cast<void (HeroManagePopup::*)(int64_t, int64_t, bool)>(
-                                         &HeroManagePopup::InitializeMercenary))
+      .method("InitializeMercenary",
+              static_cast<void (HeroManagePopup::*)(int64_t, int64_t, bool, bool)>(
+                  &HeroManagePopup::InitializeMercenary))
       .method("InitializeMercenaryList", &HeroManagePopup::InitializeMercenaryList)
       .method("InitializeGuildWarTroop", &HeroManagePopup::InitializeGuildWarTroop)
       .method("InitalizeDungeon", &HeroManagePopup::InitalizeDungeon)
@@ -188,9 +248,20 @@ void HeroManagePopup::InitalizeInfo(int64_t tableID, int64_t grade) {
   InitalizeInfo(NewRecord(base->ID, 1, grade < 1 ? base->INITGrade : static_cast<int32_t>(grade)));
 }
 
-void HeroManagePopup::InitializeMercenary(int64_t playerID, int64_t heroID, bool ally) {
+void HeroManagePopup::InitalizeInfo(const TableData::TableData_Skinbasic& skin) {
+  m_Requests.push_back("InitalizeInfo(skin " + std::to_string(skin.Index) + ")");
+  const Unitbase* dressed = TableManager::Unit::Base::Find(skin.UnitID);
+  if (!dressed) return;
+  auto hero = NewRecord(dressed->OriginUnitID, 1, dressed->INITGrade);
+  hero->skinid = dressed->ID;
+  InitalizeInfo(hero);
+}
+
+void HeroManagePopup::InitializeMercenary(int64_t playerID, int64_t heroID, bool ally,
+                                          bool exceptionMercenary) {
   m_Requests.push_back("InitializeMercenary(" + std::to_string(playerID) + "," +
-                       std::to_string(heroID) + "," + Flag(ally) + ")");
+                       std::to_string(heroID) + "," + Flag(ally) + "," + Flag(exceptionMercenary) +
+                       ")");
   const auto id = static_cast<int32_t>(heroID);
   Shared<SHero> hero = HeroManager::Instance()->GetHeroData(id, playerID);
   if (!hero) hero = HeroManager::Instance()->FindHerobyHeroID(id);
@@ -203,7 +274,7 @@ void HeroManagePopup::InitializeMercenary(int64_t playerID, int64_t heroID, bool
   SetActiveContents();
   SetShown(m_ArrowParent.get(), false);
   ShowOtherHero(hero, false);
-  if (m_cMercenaryGroup) m_cMercenaryGroup->InitializeWindow(playerID, id, false);
+  if (m_cMercenaryGroup) m_cMercenaryGroup->InitializeWindow(playerID, id, exceptionMercenary);
 }
 
 void HeroManagePopup::OpenMercenaryList(int64_t playerID, const SHero& hero,

@@ -24,6 +24,10 @@
 #include "ui/widgets/LocalizeString.h"
 #include "ui/windows/GuiBase.h"
 
+namespace TableData {
+struct TableData_Skinbasic;
+}
+
 namespace HeroScreens {
 
 // Opens the window class `key` on the front layer through the window manager's deferred calls
@@ -216,8 +220,12 @@ class HeroManagePopup : public GuiBase {
   void InitalizeBook(int64_t tableID, bool viewArrow);
   // A preview of a type at a grade (the unit's starting grade below 1).
   void InitalizeInfo(int64_t tableID, int64_t grade);
-  // A rented or lent hero: its lender and hero id; `ally` for the ally stat bonus.
-  void InitializeMercenary(int64_t playerID, int64_t heroID, bool ally);
+  // A preview of a skin: the hero the skin's unit dresses, at that unit's starting grade, wearing
+  // it.
+  void InitalizeInfo(const TableData::TableData_Skinbasic& skin);
+  // A rented or lent hero: its lender and hero id; `ally` for the ally stat bonus;
+  // `exceptionMercenary` hides the give-back button.
+  void InitializeMercenary(int64_t playerID, int64_t heroID, bool ally, bool exceptionMercenary);
   // Another player's hero with arrows over a list of that player's heroes (its empty slots left
   // out), the stat bonus given; `exceptionMercenary` hides the give-back button. The deferred
   // call carries the records as their JSON text; OpenMercenaryList queues it.

@@ -1,5 +1,6 @@
 #include "screens/heroes/ui/HeroSlot.h"
 
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -10,6 +11,7 @@
 #include "tables/registry/Unit.h"
 #include "ui/helpers/Utils_Atlas.h"
 #include "ui/popups/PopupTemplates.h"
+#include "ui/widgets/HeroSlotSpread.h"
 
 namespace {
 
@@ -112,7 +114,8 @@ void HeroSlotCache::OnDefaultLongPress() {
   const int32_t heroID = m_sHero->heroid;
   if (GetRantHeroID) {
     if (Shared<ZKShare::Define::SMercenaryRented> rent = GetRantHeroID(heroID)) {
-      HeroManagePopup::Open("InitializeMercenary", {rent->playerid, int64_t{rent->heroid}, true});
+      HeroManagePopup::Open("InitializeMercenary",
+                            {rent->playerid, int64_t{rent->heroid}, true, true});
       return;
     }
   }
@@ -418,4 +421,11 @@ engine::SceneObject* HeroSlotTemplates::BuildRedDot(engine::SceneObject& root, f
 void HeroSlotTemplates::RegisterTemplates() {
   engine::TemplateRegistry::add(kInventorySlot,
                                 [](engine::SceneObject& root) { Build<HeroSlotInventory>(root); });
+}
+
+void HeroSlotTemplates::InstallSupportRow() {
+  HeroSlotSpread::InitHeroSlot = [](engine::SceneObject& slot, const ZKShare::Define::SHero& hero) {
+    if (HeroSlot* s = slot.get_component<HeroSlot>())
+      s->Init(std::make_shared<ZKShare::Define::SHero>(hero), nullptr);
+  };
 }

@@ -81,7 +81,8 @@ class HeroSlotCache : public engine::Component {
   void SetActiveShade(bool active, bool epic);
   void SetActiveFrozen(bool active, bool epic);
 
-  // The default long press: the rented or lent entry's mercenary form, else the owned hero's.
+  // The default long press: the rented or lent entry's mercenary form (its owner shown, no
+  // give-back button), else the owned hero's.
   void OnDefaultLongPress();
 
  protected:
@@ -213,6 +214,9 @@ engine::SceneObject* BuildRedDot(engine::SceneObject& root, float size);
 // The inventory slot's row template for the recycled lists.
 inline constexpr const char* kInventorySlot = "UI/Slot/HeroSlotInventory";
 void RegisterTemplates();
+// The guild-war HUD's support-hero row fills each of its slots as a hero slot showing the hero
+// (a slot without one stays as it is).
+void InstallSupportRow();
 
 template <class T>
 T* Build(engine::SceneObject& root, float size, int stars) {

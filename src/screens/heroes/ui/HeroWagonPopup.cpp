@@ -325,6 +325,11 @@ void HeroWagonPopup::Register() {
   engine::TemplateRegistry::add(kFurnitureSlotRow, BuildFurnitureDismissSlot);
   engine::TemplateRegistry::add("UI/Popup/HeroWagonPopup", BuildHeroWagonPopup);
   GuiManager::RegisterWindow<HeroWagonPopup>();
+  LobbySources::OpenHeroWagonPopup = [] {
+    if (auto* wagon =
+            GuiManager::Instance()->Show<HeroWagonPopup>(GuiManager::ELayerType::Front, true))
+      wagon->InitializePopup(HeroWagonType::Reset);
+  };
   HeroDismissAllSelectPopup::Register();
   HeroDismissConfirmPopup::Register();
   FurnitureDismissConfirmPopup::Register();

@@ -1,12 +1,15 @@
 // The labyrinth party's popups through the UI driver against the loopback game server: the party
-// list with each member's carried HP and MP and the mate mark, and the perfume: its targets (the
-// wounded from the lowest level it heals), its empty text, its refusals and its use (Maze/Item).
+// list with each member's carried HP and MP and the mate mark, the hero views its rows open (a tap
+// the labyrinth's, a long press a mate's labyrinth view and an own hero's ordinary one), and the
+// perfume: its targets (the wounded from the lowest level it heals), its empty text, its refusals,
+// its use (Maze/Item) and its rows, which take no tap.
 
 #include "screens/dungeon/labyrinth/MazePartyPopups.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../../../content/dungeon/labyrinth/MazeHeroes.h"
@@ -14,6 +17,7 @@
 #include "content/heroes/HeroManager.h"
 #include "content/items/ItemManager.h"
 #include "engine/ui/driver.h"
+#include "screens/heroes/ui/HeroManagePopup.h"
 
 namespace mazeboardtest {
 namespace {
@@ -30,6 +34,27 @@ class MazePartyTest : public MazeBoardTest {
     Enter(2, true, kTiles, 1, "[]",
           R"("conditions":[{"heroid":11,"hp":50000,"mp":2500},{"heroid":12,"hp":1000,"mp":0}])");
     Open();
+  }
+  // The hero view's openings a row's tap or long press asked for; the view is closed again.
+  std::vector<std::string> Opened(HeroSlotMaze& slot, bool longPress) {
+    if (longPress)
+      slot.Cache()->m_buttonLongPress->onLongPress.raise();
+    else
+      EXPECT_TRUE(drv::click_direct(&slot.Cache()->m_Button->object()));
+    tick();
+    auto* view = GuiManager::Instance()->Find<HeroManagePopup>();
+    if (!view || !GuiManager::Instance()->IsShowExistGUI<HeroManagePopup>()) return {};
+    std::vector<std::string> requests = std::exchange(view->m_Requests, {});
+    view->OnExit();
+    return requests;
+  }
+  static HeroSlotMaze* RowOf(const ScrollContent_HeroSlotMaze& list, int32_t heroID) {
+    for (int32_t i = 0; i < list.itemCount(); ++i) {
+      const engine::SceneObject* row = list.GetInstanceObject(i);
+      auto* slot = row && row->active_self() ? row->get_component<HeroSlotMaze>() : nullptr;
+      if (slot && slot->GetUnitHeroID() == heroID) return slot;
+    }
+    return nullptr;
   }
   static std::vector<int32_t> Rows(const ScrollContent_HeroSlotMaze& list) {
     std::vector<int32_t> out;
@@ -70,6 +95,43 @@ TEST_F(MazePartyTest, ThePartyListShowsEveryMemberWithItsCarriedBars) {
   EXPECT_EQ(window->m_heroButtonIcon->GetImageName(), "Hero2");
   popup->OnExit();
   EXPECT_EQ(window->m_heroButtonIcon->GetImageName(), "Hero1");
+}
+
+TEST_F(MazePartyTest, ARowsTapOpensTheLabyrinthViewAndALongPressAnOwnHerosOrdinaryView) {
+  HeroManagePopup::Register();
+  HeroManagePopup::RegisterTemplate();
+  EnterWithParty();
+  MazeManager::Instance()->FindMazeHeroData(13)->isMate = true;
+  ASSERT_TRUE(drv::click("Front/MazeWindow/HeroList"));
+  auto* list = GuiManager::Instance()->Find<MazeHeroListPopup>();
+  ASSERT_NE(list, nullptr);
+  tick();
+  using Opens = std::vector<std::string>;
+  const struct {
+    int32_t hero;
+    bool longPress;
+    Opens opens;
+  } cases[] = {{11, false, {"InitalizeMaze(11,true)"}},
+               {13, false, {"InitalizeMaze(13,true)"}},
+               {11, true, {"InitalizeHero(11,0,false,false)"}},
+               {13, true, {"InitalizeMaze(13,true)"}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.hero << (c.longPress ? " held" : " tapped"));
+    HeroSlotMaze* row = RowOf(*list->m_scrollContent, c.hero);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(Opened(*row, c.longPress), c.opens);
+  }
+  list->OnExit();
+
+  // The perfume's row of hero 11 takes no tap; its long press opens the ordinary view.
+  ASSERT_TRUE(drv::click("Front/MazeWindow/Perfume"));
+  auto* perfume = GuiManager::Instance()->Find<MazePerfumePopup>();
+  ASSERT_NE(perfume, nullptr);
+  tick();
+  HeroSlotMaze* row = RowOf(*perfume->m_scrollContent, 11);
+  ASSERT_NE(row, nullptr);
+  EXPECT_EQ(Opened(*row, false), Opens{});
+  EXPECT_EQ(Opened(*row, true), Opens{"InitalizeHero(11,0,false,false)"});
 }
 
 TEST_F(MazePartyTest, ThePerfumeHealsTheWoundedItReachesAndIsRefusedWithoutOne) {

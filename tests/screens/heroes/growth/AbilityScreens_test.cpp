@@ -1,8 +1,9 @@
 // The ability screen through the UI driver against the loopback game server: the tabs and costs by
 // locks, free rolls and cube; a free roll, then a gold roll with lines 0 and 2 locked; the locks a
 // grade does not allow; a gold shortfall; the SS warning; a cube result that waits through a
-// restart and is confirmed or discarded, and another player's waiting result; and the three
-// pickers: the heroes' order, the cubes held with the two that need grade SS, and the chances.
+// restart and is confirmed or discarded, and another player's waiting result; the three
+// pickers: the heroes' order, the cubes held with the two that need grade SS, and the chances;
+// and the way to the resonance screen and back to it.
 
 #include "screens/heroes/growth/AbilityScreens.h"
 
@@ -16,10 +17,12 @@
 #include "content/heroes/AbilityManager.h"
 #include "content/items/ItemManager.h"
 #include "content/quest/tutorial/TutorialManager.h"
+#include "engine/ui/canvas.h"
 #include "model/DataStorage/DataAreas.h"
 #include "model/DataStorage/Environment.h"
 #include "model/DataStorage/PrefsManager.h"
 #include "screens/heroes/growth/AbilityPickers.h"
+#include "screens/heroes/growth/HeroResonatingPopup.h"
 #include "screens/heroes/ui/HeroPropertySlot.h"
 #include "screens/heroes/ui/HeroScreenFixture.h"
 #include "tables/rows/AbilityTables.h"
@@ -32,6 +35,7 @@
 #include "ui/widgets/LocalizeString.h"
 #include "ui/widgets/SingleTab.h"
 #include "ui/windows/GuiServices.h"
+#include "ui/windows/UIScreenEffect.h"
 
 namespace {
 
@@ -718,10 +722,6 @@ TEST_F(AbilityScreensTest, TheHeroPickersChoiceBecomesTheScreensHeroWithoutACube
 }
 
 TEST_F(AbilityScreensTest, TheHeroPopupsRequestOpensTheScreenForItsHero) {
-  std::vector<std::string> passed;
-  InfoPopups::Unhandled = [&](const std::string& popup, const std::string&, const std::string&) {
-    passed.push_back(popup);
-  };
   AbilityPopup::Register();
   Groups({Group(100, 2, {2011})});
   InfoPopups::Request("AbilityPopup", "InitPopup", "100");
@@ -731,8 +731,30 @@ TEST_F(AbilityScreensTest, TheHeroPopupsRequestOpensTheScreenForItsHero) {
   EXPECT_TRUE(popup->object().active_self());
   EXPECT_EQ(popup->GetSelectHeroTableId(), 100);
   EXPECT_EQ(popup->m_grade, "S");
-  InfoPopups::Request("HeroResonatingPopup", "InitializeWindow", "");
-  EXPECT_EQ(passed, (std::vector<std::string>{"HeroResonatingPopup"})) << "others go on";
+}
+
+TEST_F(AbilityScreensTest, TheResonanceButtonSwapsInTheResonanceScreenWhichClosingShowsAgain) {
+  ASSERT_TRUE(UIScreenEffectManager::Instance()->Initialize());
+  HeroResonanceScreens::RegisterAll();
+  GuiManager& gui = *GuiManager::Instance();
+  Groups({Group(100, 2, {2011})});
+  ASSERT_NE(Open(100), nullptr);
+  ASSERT_TRUE(Click(std::string(kScreen) + "Resonance"));
+  EXPECT_TRUE(gui.IsShowExistGUI<AbilityPopup>()) << "the screen waits for the wipe";
+  RunSeconds(0.7);
+  EXPECT_FALSE(gui.IsShowExistGUI<AbilityPopup>());
+  auto* resonance = gui.Find<HeroResonatingPopup>();
+  ASSERT_NE(resonance, nullptr);
+  ASSERT_TRUE(gui.IsShowExistGUI<HeroResonatingPopup>());
+  EXPECT_EQ(engine::ui::canvas_of(resonance->object()), gui.FrontCanvas());
+  EXPECT_EQ(resonance->m_ResonanceCount->GetText(), "0<color=#d1d1d1>/0</color>") << "initialized";
+
+  // The ability screen opened over it: closing it shows the resonance screen on top again.
+  ASSERT_NE(Open(100), nullptr);
+  EXPECT_EQ(gui.GetCurrentGUIName(), "AbilityPopup");
+  ASSERT_TRUE(Click(std::string(kScreen) + "Exit"));
+  EXPECT_FALSE(gui.IsShowExistGUI<AbilityPopup>());
+  EXPECT_EQ(gui.GetCurrentGUIName(), "HeroResonatingPopup");
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // The artifact change list's rows against the loopback game server: the action each row offers
 // for an owned artifact (free, worn by the hero being equipped, worn by another hero) and for a
 // missing one (its lock, its move button only while the content is open), the separator, the
-// requests of equip and swap, and the effect line lit once its level is reached.
+// requests of equip and swap, the move to the place the row names, and the effect line lit once
+// its level is reached.
 
 #include "screens/heroes/ui/ArtifactEntities.h"
 
@@ -12,6 +13,8 @@
 #include <vector>
 
 #include "content/items/ArtifactManager.h"
+#include "content/quest/QuestHooks.h"
+#include "engine/base/enum.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/graphic.h"
 #include "screens/heroes/ui/ArtifactRowFixtures.h"
@@ -26,6 +29,8 @@ using namespace herotest;
 using ZKShare::Define::SArtifact;
 
 constexpr int32_t kFree = 301, kMine = 302, kOthers = 303, kMissing = 304, kClosed = 305;
+// Obtained through the troop content, which is no place a move can go to.
+constexpr int32_t kNowhere = 306;
 
 class ArtifactEntitiesTest : public HeroScreenTest {
  protected:
@@ -37,6 +42,7 @@ class ArtifactEntitiesTest : public HeroScreenTest {
           AddArtifact(group, id, {0, 1}, id == kMissing ? "GoddessTemple" : "", id != kClosed);
       equip->Grade = id;
     }
+    AddArtifact(group, kNowhere, {0, 1}, "Troop");
   }
   void SetUp() override {
     HeroScreenTest::SetUp();
@@ -58,6 +64,7 @@ class ArtifactEntitiesTest : public HeroScreenTest {
     row->m_Lock = part("Lock");
   }
   void TearDown() override {
+    QuestHooks::MoveContent = nullptr;
     ArtifactChangeEntity::OnEquipEvent = nullptr;
     RedDotSources::IsUnlockContent = nullptr;
     engine::destroy(root);
@@ -151,6 +158,32 @@ TEST_F(ArtifactEntitiesTest, EquipAndSwapSendTheirRequestsAndReportTheChangedHer
     }
     EXPECT_TRUE(sent);
     EXPECT_EQ(raised, std::vector<int32_t>{kHero});
+  }
+}
+
+TEST_F(ArtifactEntitiesTest, TheMoveGoesToTheRowsPlaceWhileItsContentIsOpen) {
+  std::vector<std::string> moves;
+  QuestHooks::MoveContent = [&moves](DefineQuest::MoveContentsType type) {
+    moves.emplace_back(engine::enum_name(type));
+  };
+  struct Case {
+    const char* what;
+    int32_t artifact;
+    bool open;
+    std::vector<std::string> moves;
+  };
+  const Case cases[] = {
+      {"the temple, open", kMissing, true, {"GoddessTemple"}},
+      {"the temple, closed", kMissing, false, {}},
+      {"a content that is no place to go", kNowhere, true, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    moves.clear();
+    RedDotSources::IsUnlockContent = [&c](ContentType) { return c.open; };
+    row->InitializeEntity(hero, Row(c.artifact));
+    row->OnClick_Move();
+    EXPECT_EQ(moves, c.moves);
   }
 }
 

@@ -491,7 +491,7 @@ TEST_F(HeroManagePopupTest, ARentedHerosOwnerIsShownAndItsReturnClosesThePopup) 
       MakeSharedList<Shared<ZKShare::Define::SMercenaryRented>>({rented}));
   Answer(Area::Account, Action::Detail,
          R"("basic":{"playerid":900,"nickname":"<b>Pal</b>","level":33,"profileids":"5;1;1"})");
-  HeroManagePopup* popup = Open("InitializeMercenary", {int64_t{900}, int64_t{9}, true});
+  HeroManagePopup* popup = Open("InitializeMercenary", {int64_t{900}, int64_t{9}, true, false});
   ASSERT_NE(popup, nullptr);
   Done();
   world().tick();

@@ -315,7 +315,7 @@ TEST_F(HeroSlotTest, TheDefaultLongPressOpensTheLentHerosFormElseTheOwnedHeros) 
   // A short press opens nothing.
   ASSERT_TRUE(drv::hold("Front/Slot/Cache/Button/LongPress", 0.5));
   takePopup();
-  EXPECT_EQ(requests, (std::vector<std::string>{"InitializeMercenary(4242,9,true)",
+  EXPECT_EQ(requests, (std::vector<std::string>{"InitializeMercenary(4242,9,true,true)",
                                                 "InitalizeHero(7,0,false,false)"}));
 }
 
