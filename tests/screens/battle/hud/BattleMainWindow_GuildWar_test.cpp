@@ -14,6 +14,7 @@
 
 #include "battle/CharacterStat.h"
 #include "battle/InGameController.h"
+#include "battle/RecordingBattleResultServices.h"
 #include "battle/RecordingInGameServices.h"
 #include "battle/character/CharacterBase.h"
 #include "battle/setup/BattleStageManager.h"
@@ -287,6 +288,12 @@ TEST_F(GuildWarHudTest, ASupportCutInPlaysInsideTheHudAndAsksToLeaveAfterItsOut)
 }
 
 TEST_F(GuildWarHudTest, TheSimulatedAttackSwitchesTheDisplayOffAndNeverOpens) {
+  // The simulated fight may end within the frames run: its finish waits for a reply here, so the
+  // simulation is still on when the window shows again (an answer through the network would end
+  // it after as much real time as the machine takes).
+  RecordingBattleResultServices held;
+  held.holdReplies = true;
+  BattleResultServices::Installed = &held;
   const struct {
     const char* name;
     bool test;
@@ -317,6 +324,7 @@ TEST_F(GuildWarHudTest, TheSimulatedAttackSwitchesTheDisplayOffAndNeverOpens) {
     }
   }
   controller->IsSimulation = controller->IsGuildWarTest = false;
+  BattleResultServices::Installed = nullptr;
 }
 
 }  // namespace
