@@ -48,6 +48,7 @@
 #include "content/guild/GuildManager.h"
 #include "content/heroes/HeroHooks.h"
 #include "content/heroes/HeroServices.h"
+#include "content/heroes/HeroSkinManager.h"
 #include "content/heroes/ResonanceManager.h"
 #include "content/housing/HousingHooks.h"
 #include "content/housing/HousingManager.h"
@@ -429,6 +430,8 @@ void Install() {
   HeroPromoteScreens::InstallHooks();
   // The guild-war HUD's support-hero row shows its heroes in hero slots.
   HeroSlotTemplates::InstallSupportRow();
+  // The skin thumbnails shade the skins the player does not own.
+  SkinInfoSlot::IsUseSkin = [](int32_t id) { return HeroSkinManager::Instance()->IsUseSkin(id); };
   HeroHooks::LogCharacterEvolution = [](int32_t grade) {
     if (DravManager* drav = DravManager::Instance()) {
       drav->Log_CharacterEvolution(static_cast<HEROGRADE>(grade));

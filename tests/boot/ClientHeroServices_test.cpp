@@ -2,7 +2,8 @@
 // the re-sorted roster as the top five, whose lowest level becomes the shared level; the return
 // from a hero's demo battle reopens the hero window's book on the type the hero popup showed last;
 // a long press on a rented hero's slot opens the hero popup on its owner, without the give-back
-// button; the guild-war HUD's support rows show their heroes in hero slots.
+// button; the guild-war HUD's support rows show their heroes in hero slots; a skin slot shades
+// the skins the skin manager does not hold.
 
 #include <gtest/gtest.h>
 
@@ -18,6 +19,7 @@
 #include "boot/ClientServicesWorld.h"
 #include "boot/scenes/SceneChangeServices.h"
 #include "content/heroes/HeroManager.h"
+#include "content/heroes/HeroSkinManager.h"
 #include "content/heroes/ResonanceManager.h"
 #include "content/mercenary/MercenaryManager.h"
 #include "engine/ui/driver.h"
@@ -28,6 +30,10 @@
 #include "support/TableGroups.h"
 #include "tables/TableManager.h"
 #include "tables/UnitSpawnInfo.h"
+#include "tables/rewards/RewardEnvironment.h"
+#include "tables/rows/UnitTables.h"
+#include "ui/widgets/ItemSlotTemplate.h"
+#include "ui/widgets/ItemSlotVariants.h"
 #include "ui/windows/GuiManager.h"
 
 namespace {
@@ -181,6 +187,37 @@ TEST_F(ClientHeroServices, TheGuildWarSupportRowsShowTheirHeroesInHeroSlots) {
   }
   gui->HideGuiBaseAll(true);
   stage->CurrentSupportSpawnInfo_Ally = stage->CurrentSupportSpawnInfo_Enemy = nullptr;
+}
+
+// A skin slot reads ownership from the skin manager: the owned skin is plain, the other one
+// shaded until a reward gives it.
+TEST_F(ClientHeroServices, ASkinSlotShadesTheSkinsTheManagerDoesNotHold) {
+  constexpr int32_t kType = 100, kOwned = 1001, kPriced = 1002;
+  auto skins = [](std::vector<int32_t> ids) {
+    auto list = MakeSharedList<Shared<D::SSkin>>();
+    for (int32_t id : ids) {
+      auto skin = std::make_shared<D::SSkin>();
+      skin->index = id;
+      list->push_back(skin);
+    }
+    return list;
+  };
+  HeroSkinManager::Instance()->SetEquipSkinUnit(skins({kOwned}), nullptr);
+  engine::SceneObject* root = engine::create_object("Skins", &gui->FrontCanvas()->object());
+  auto* slot = ItemSlotTemplate::Create<SkinInfoSlot>(*root, "Skin");
+  slot->m_UnUseText = engine::create_object("UnUse", &slot->object());
+  auto shaded = [slot](int32_t id) {
+    TableData::TableData_Unitbase unit;
+    unit.ID = id, unit.OriginUnitID = kType;
+    slot->InitSkinSlot(&unit, nullptr);
+    return slot->m_UnUseText->active_self();
+  };
+  EXPECT_FALSE(shaded(kOwned));
+  EXPECT_TRUE(shaded(kPriced));
+  ASSERT_TRUE(RewardEnvironment::IncreaseSkin);
+  RewardEnvironment::IncreaseSkin(skins({kPriced}));
+  EXPECT_FALSE(shaded(kPriced)) << "given by a reward";
+  engine::destroy(root);
 }
 
 }  // namespace

@@ -435,5 +435,4 @@ void HeroSkinPopup::Register() {
   GuiManager::RegisterWindow<HeroSkinPopup>()
       .method("InitializeSkin", &HeroSkinPopup::InitializeSkinById)
       .method("InitializeFastSkin", &HeroSkinPopup::InitializeFastSkinById);
-  SkinInfoSlot::IsUseSkin = [](int32_t id) { return HeroSkinManager::Instance()->IsUseSkin(id); };
 }

@@ -103,13 +103,15 @@ void ArtifactChangeEntity::ClosePopups() {
   GuiManager::Instance()->Hide("ArtifactInfomationPopup");
 }
 
+void ArtifactChangeEntity::RaiseEquipEvent(Shared<SHero> changed) {
+  if (changed) OnEquipEvent.raise(*changed);
+}
+
 void ArtifactChangeEntity::OnClick_Equip() {
   if (!heroInfo || !artifactData) return;
   ClosePopups();
   ArtifactManager::Instance()->Send_ArtifactEquip(heroInfo->heroid, artifactData->artifactid,
-                                                  [](Shared<SHero> h) {
-                                                    if (OnEquipEvent) OnEquipEvent(std::move(h));
-                                                  });
+                                                  RaiseEquipEvent);
   PopupTemplates::PlayUiSound(ButtonSound::Effect_Hero_Equip);
 }
 
@@ -117,9 +119,7 @@ void ArtifactChangeEntity::OnClick_Change() {
   if (!heroInfo || !equipHeroInfo) return;
   ClosePopups();
   ArtifactManager::Instance()->Send_ArtifactSwap(heroInfo->heroid, equipHeroInfo->heroid,
-                                                 [](Shared<SHero> h) {
-                                                   if (OnEquipEvent) OnEquipEvent(std::move(h));
-                                                 });
+                                                 RaiseEquipEvent);
   PopupTemplates::PlayUiSound(ButtonSound::Effect_Hero_Equip);
 }
 

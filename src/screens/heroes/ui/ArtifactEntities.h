@@ -11,7 +11,7 @@
 #include "engine/base/color.h"
 #include "engine/base/shared.h"
 #include "engine/core/component.h"
-#include "engine/core/hook.h"
+#include "engine/core/signal.h"
 #include "model/define/HeroRecords.h"
 #include "tables/rows/EquipmentTables.h"
 
@@ -45,9 +45,8 @@ class ArtifactChangeEntity : public engine::Component {
  public:
   using SHero = ZKShare::Define::SHero;
 
-  // The changed hero record after an equip or a swap from a row.
-  static inline engine::Hook<void(Shared<SHero>)> OnEquipEvent{
-      "ArtifactChangeEntity::OnEquipEvent"};
+  // The changed hero record after a successful equip or swap from a row.
+  static inline engine::Signal<const SHero&> OnEquipEvent;
 
   engine::Ref<ItemInfoSlot> m_InfoSlot;
   engine::Ref<HeroSlotInventory> m_EquipHeroSlot;
@@ -73,6 +72,8 @@ class ArtifactChangeEntity : public engine::Component {
  private:
   void Release();
   static void ClosePopups();
+  // The manager's changed record (none when the hero is no longer held) to the event.
+  static void RaiseEquipEvent(Shared<SHero> changed);
 
   const TableData::TableData_Equipment* equipmentInfo = nullptr;
   Shared<ZKShare::Define::SArtifact> artifactData;

@@ -863,10 +863,7 @@ void HeroManagePopup::ImportEvent() {
       HeroFastLevelPopup::OnOutputCallbackEvent.add(this, &HeroManagePopup::HandlerLevelupHero);
       HeroButtonWindow::OnEquipmentButtonEvent.add(this, &HeroManagePopup::HandlerEquipmentHero);
       EquipChangeEntity::OnEquipEvent.add(this, &HeroManagePopup::HandlerEquipmentHero);
-      ArtifactChangeEntity::OnEquipEvent = [popup = engine::Ref<HeroManagePopup>(this)](
-                                               Shared<SHero> changed) {
-        if (popup && changed) popup->HandlerEquipmentHero(*changed);
-      };
+      ArtifactChangeEntity::OnEquipEvent.add(this, &HeroManagePopup::HandlerEquipmentHero);
       HeroArtifactPopup::OnUpgradeEvent.add(this, &HeroManagePopup::HandlerEquipmentHero);
       EquipUpgradePopup::OnUpgradeEquipEvent.add(this, &HeroManagePopup::HandlerChangeEquipment);
       EquipPromotePopup::OnPromoteEvent.add(this, &HeroManagePopup::HandlerPromoteEquipment);
@@ -896,7 +893,7 @@ void HeroManagePopup::DeleteEvent() {
       HeroButtonWindow::OnEquipmentButtonEvent.remove(this,
                                                       &HeroManagePopup::HandlerEquipmentHero);
       EquipChangeEntity::OnEquipEvent.remove(this, &HeroManagePopup::HandlerEquipmentHero);
-      ArtifactChangeEntity::OnEquipEvent = nullptr;
+      ArtifactChangeEntity::OnEquipEvent.remove(this, &HeroManagePopup::HandlerEquipmentHero);
       HeroArtifactPopup::OnUpgradeEvent.remove(this, &HeroManagePopup::HandlerEquipmentHero);
       EquipUpgradePopup::OnUpgradeEquipEvent.remove(this,
                                                     &HeroManagePopup::HandlerChangeEquipment);

@@ -73,10 +73,6 @@ class SkinRoomTest : public HeroScreenTest {
     BuySkinConfirmPopup::Register();
     HeroSkinManager::Instance()->SetEquipSkinUnit(List({kB}), nullptr);
   }
-  void TearDown() override {
-    SkinInfoSlot::IsUseSkin = nullptr;
-    HeroScreenTest::TearDown();
-  }
   static HeroSkinManager::SkinList List(std::initializer_list<int32_t> ids) {
     auto list = MakeSharedList<Shared<D::SSkin>>();
     for (int32_t id : ids) {

@@ -65,7 +65,7 @@ class ArtifactEntitiesTest : public HeroScreenTest {
   }
   void TearDown() override {
     QuestHooks::MoveContent = nullptr;
-    ArtifactChangeEntity::OnEquipEvent = nullptr;
+    ArtifactChangeEntity::OnEquipEvent.clear();
     RedDotSources::IsUnlockContent = nullptr;
     engine::destroy(root);
     HeroScreenTest::TearDown();
@@ -126,38 +126,48 @@ TEST_F(ArtifactEntitiesTest, EachRowOffersTheActionOfItsArtifact) {
 }
 
 TEST_F(ArtifactEntitiesTest, EquipAndSwapSendTheirRequestsAndReportTheChangedHero) {
-  std::vector<int32_t> raised;
-  ArtifactChangeEntity::OnEquipEvent = [&](Shared<SHero> h) {
-    if (h) raised.push_back(h->heroid);
-  };
+  // Each raise as "hero id:artifact id" of the record it carries.
+  std::vector<std::string> raised;
+  ArtifactChangeEntity::OnEquipEvent.add([&](const SHero& h) {
+    raised.push_back(std::to_string(h.heroid) + ":" +
+                     std::to_string(h.artifact ? h.artifact->artifactid : 0));
+  });
   struct Case {
     const char* what;
     int32_t artifact;
+    bool held;  // whether the roster still holds the hero when the reply comes
     const char* path;
     const char* field;
     const char* value;
+    std::vector<std::string> raised;
   };
   const Case cases[] = {
-      {"equip a free one", kFree, "/Hero/ArtifactEquip", "artifactid", "301"},
-      {"take another hero's", kOthers, "/Hero/ArtifactSwap", "destheroid", "8"},
+      {"equip a free one", kFree, true, "/Hero/ArtifactEquip", "artifactid", "301", {"7:301"}},
+      {"take another hero's", kOthers, true, "/Hero/ArtifactSwap", "destheroid", "8", {"7:303"}},
+      {"a hero no longer held", kFree, false, "/Hero/ArtifactEquip", "artifactid", "301", {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     raised.clear();
-    row->InitializeEntity(hero, Row(c.artifact));
-    if (c.artifact == kFree) {
-      row->OnClick_Equip();
-    } else {
+    const size_t before = game_.requests().size();
+    auto shown = MakeHero(kHero, 100, 3);
+    shown->artifact = Owned(kMine);
+    HeroManager::Instance()->SetHeroList(std::make_shared<std::vector<Shared<SHero>>>(
+        c.held ? std::vector<Shared<SHero>>{shown, other} : std::vector<Shared<SHero>>{other}));
+    row->InitializeEntity(shown, Row(c.artifact));
+    if (c.artifact == kOthers) {
       row->OnClick_Change();
+    } else {
+      row->OnClick_Equip();
     }
     Done();
+    const auto requests = game_.requests();
+    ASSERT_EQ(requests.size(), before + 1);
+    EXPECT_EQ(requests.back().path, c.path);
     bool sent = false;
-    for (const auto& got : game_.requests()) {
-      if (got.path != c.path) continue;
-      for (const auto& [k, v] : got.fields) sent |= k == c.field && v == c.value;
-    }
+    for (const auto& [k, v] : requests.back().fields) sent |= k == c.field && v == c.value;
     EXPECT_TRUE(sent);
-    EXPECT_EQ(raised, std::vector<int32_t>{kHero});
+    EXPECT_EQ(raised, c.raised);
   }
 }
 

@@ -122,7 +122,7 @@ class ArtifactScreensTest : public HeroScreenTest {
   void TearDown() override {
     ArtifactInfomationPopup::OnUnEquipEvent.clear();
     HeroArtifactPopup::OnUpgradeEvent.clear();
-    ArtifactChangeEntity::OnEquipEvent = nullptr;
+    ArtifactChangeEntity::OnEquipEvent.clear();
     EquipChangeEntity::OnEquipEvent.clear();
     HeroManagePopup::OnChangeAllHeroEvent.clear();
     HeroManagePopup::OnChangeSingleHeroEvent.clear();

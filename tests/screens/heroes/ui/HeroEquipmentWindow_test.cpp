@@ -100,6 +100,7 @@ class HeroEquipmentWindowTest : public HeroScreenTest {
   }
   void TearDown() override {
     EquipChangeEntity::OnEquipEvent.clear();
+    ArtifactChangeEntity::OnEquipEvent.clear();
     HeroManagePopup::OnChangeAllHeroEvent.clear();
     HeroManagePopup::OnChangeSingleHeroEvent.clear();
     HeroScreenTest::TearDown();
@@ -342,7 +343,7 @@ TEST_F(HeroEquipmentWindowTest, EquippingAnArtifactFromItsRowSwapsOnlyTheArtifac
   auto* row = rowObject->add_component<ArtifactChangeEntity>();
   row->InitializeEntity(HeroManager::Instance()->FindHerobyHeroID(kHero),
                         TableManager::Artifact::Find(kArtifact, 1));
-  ASSERT_TRUE(ArtifactChangeEntity::OnEquipEvent);
+  ASSERT_EQ(ArtifactChangeEntity::OnEquipEvent.count(), 1) << "the open popup listens once";
   row->OnClick_Equip();
   Done();
   ASSERT_EQ(Requests("/Hero/ArtifactEquip"), 1);
@@ -353,6 +354,11 @@ TEST_F(HeroEquipmentWindowTest, EquippingAnArtifactFromItsRowSwapsOnlyTheArtifac
   RunSeconds(0.5);
   EXPECT_EQ(Slot(*window, EquipParts::ARTIFACT)->Artifact().artifactid, kArtifact);
   EXPECT_EQ(Look(*Slot(*window, EquipParts::ARTIFACT)), "filled");
+  // Closed, the popup no longer listens; opened again, it listens once.
+  GuiManager::Instance()->Hide<HeroManagePopup>();
+  EXPECT_EQ(ArtifactChangeEntity::OnEquipEvent.count(), 0);
+  ASSERT_NE(Open(HeroManager::Instance()->FindHerobyHeroID(kHero)), nullptr);
+  EXPECT_EQ(ArtifactChangeEntity::OnEquipEvent.count(), 1);
   engine::destroy(rowObject);
 }
 
