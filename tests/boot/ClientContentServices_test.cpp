@@ -32,7 +32,7 @@
 #include "tables/Hooks.h"
 #include "tables/TableManager.h"
 #include "tables/rewards/RewardEnvironment.h"
-#include "tables/rows/ClientConfigTables.h"
+#include "tables/rows/HousingTables.h"
 
 namespace {
 
@@ -49,12 +49,8 @@ class ClientContentServices : public boottest::ClientServicesWorld {
     auto likes = registrytest::AddRow(group->HousingTable);
     likes->Name = "LikeYouFPMax";
     likes->Value = "10";
-    for (const auto& [name, value] :
-         {std::pair{"PveRank.SeasonDays", "7"}, std::pair{"PveRank.BreakMinute", "60"}}) {
-      auto row = registrytest::AddRow(group->ConfigTable);
-      row->Name = name;
-      row->Value = value;
-    }
+    registrytest::AddConfigRows(*group,
+                                {{"PveRank.SeasonDays", "7"}, {"PveRank.BreakMinute", "60"}});
     ASSERT_TRUE(TableManager::Init(group).ok());
   }
 };

@@ -22,7 +22,6 @@
 #include "screens/dungeon/stage/DungeonStagePopup.h"
 #include "screens/lobby/LobbySources.h"
 #include "support/TableGroups.h"
-#include "tables/TableManager.h"
 #include "tables/rows/DungeonTables.h"
 #include "ui/popups/ImageConfirmPopup.h"
 #include "ui/popups/ToastMessagePopup.h"
@@ -78,23 +77,21 @@ TEST_F(ClientDungeonServices, AMateConfirmedWithNobodyChosenToastsAndThePopupSta
 
 class ClientDungeonTiles : public boottest::ClientServerWorld {
  protected:
-  void SetUp() override {
-    ClientServerWorld::SetUp();
+  Shared<TableData::TableGroup> Tables() override {
     auto group = registrytest::MakeMinimalGroup();
     auto row = registrytest::AddRow(group->DungeonTable);
     row->DungeonID = 1, row->WallKeyUse = true;
     auto wall = registrytest::AddRow(group->DungeonTileTable);
     wall->Index = 121, wall->TileType = "WALL", wall->ObjectImage = "Wall", wall->TileValue = "0";
-    ASSERT_TRUE(TableManager::Init(group).ok());
+    return group;
+  }
+  void SetUp() override {
+    ClientServerWorld::SetUp();
     DataStorage::DATA_DUNGEON::Reset();
     DungeonManager::Instance()->Init();
     Answer(Area::Dungeon, Action::ExploreStart, "");
     DungeonManager::Instance()->Send_DungeonExploreStart(1, nullptr);
     Done();
-  }
-  void TearDown() override {
-    gui->HideGuiBaseAll(true);
-    ClientServerWorld::TearDown();
   }
 };
 

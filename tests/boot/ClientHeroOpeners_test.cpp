@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "boot/ClientServicesNetWorld.h"
+#include "boot/ClientServerWorld.h"
 #include "content/heroes/HeroManager.h"
 #include "content/heroes/ResonanceManager.h"
 #include "engine/ui/canvas.h"
@@ -50,7 +50,7 @@ constexpr int32_t kTempleArtifact = 304;
 
 // Hero type 100 (starting grade 3, highest 5) and its skin 5, worn as unit 1100; the player owns
 // heroes 7 to 11 of type 100. The temple is open, and artifact 304 is obtained there.
-class ClientHeroOpeners : public boottest::ClientServicesNetWorld {
+class ClientHeroOpeners : public boottest::ClientServerWorld {
  protected:
   Shared<TableData::TableGroup> Tables() override {
     auto group = registrytest::MakeMinimalGroup();
@@ -79,7 +79,7 @@ class ClientHeroOpeners : public boottest::ClientServicesNetWorld {
     return group;
   }
   void SetUp() override {
-    ClientServicesNetWorld::SetUp();
+    ClientServerWorld::SetUp();
     // Heroes 7 to 11, five as the resonance needs.
     auto roster = MakeSharedList<Shared<D::SHero>>();
     for (int32_t id = kHero; id < kHero + 5; ++id) {

@@ -12,21 +12,17 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "account/AccountManager.h"
-#include "boot/ClientServicesWorld.h"
+#include "boot/ClientServerWorld.h"
 #include "boot/GameSceneManager.h"
 #include "boot/RecordingTutorialUi.h"
-#include "content/RequestFixture.h"
 #include "content/guild/GuildManager.h"
 #include "content/heroes/HeroManager.h"
 #include "content/quest/tutorial/TutorialManager.h"
 #include "core/TimeManager.h"
 #include "engine/ui/driver.h"
-#include "engine/ui/input.h"
-#include "net/NetTestSupport.h"
 #include "screens/guild/home/GuildFieldWindows.h"
 #include "screens/guild/home/GuildMainPopup.h"
 #include "screens/guild/membership/GuildSearchPopup.h"
@@ -41,16 +37,10 @@
 #include "support/ClockFixture.h"
 #include "support/TableGroups.h"
 #include "support/net/LoopbackGameServer.h"
-#include "tables/GameDataManager.h"
-#include "tables/TableManager.h"
-#include "tables/rows/ClientConfigTables.h"
 #include "tables/rows/GuildTables.h"
-#include "tables/rows/QuestTables.h"
-#include "tables/rows/SystemTables.h"
 #include "ui/popups/ConfirmPopup.h"
 #include "ui/service/RedDotManager.h"
 #include "ui/windows/GuiManager.h"
-#include "ui/windows/UIScreenEffect.h"
 
 namespace {
 
@@ -74,15 +64,9 @@ const std::string kNine =
 // A logged-in lobby on the campaign menu, with the client's services installed: guild levels, the
 // guild war unlocked by an always-open quest step, seven-day ranked PvE seasons that open with an
 // hour's break, the JoinGuild tutorial, and a roster of five heroes.
-class ClientLobbyButtons : public contenttest::RequestTestOn<nettest::NetTest> {
+class ClientLobbyButtons : public boottest::ClientServerWorld {
  protected:
-  void SetUp() override {
-    RequestTestOn::SetUp();
-    ASSERT_TRUE(UIScreenEffectManager::Instance()->Initialize());
-    ClientServices::Install();
-    // The stage map reaches the game data, whose tables this test builds in memory: the box of
-    // the missing table files is not the lobby's.
-    GameDataManager::Ui = nullptr;
+  Shared<TableData::TableGroup> Tables() override {
     auto group = registrytest::MakeMinimalGroup();
     for (int level = 1; level <= 3; ++level) {
       auto row = registrytest::AddRow(group->GuildLevelTable);
@@ -90,25 +74,14 @@ class ClientLobbyButtons : public contenttest::RequestTestOn<nettest::NetTest> {
       row->GuildPointLvUp = 1000 * level;
       row->GuildMemberCount = 3;
     }
-    auto unlock = registrytest::AddRow(group->ContentUnlockTable);
-    unlock->Index = 1;
-    unlock->ContentId = "GuildWar";
-    unlock->QuestGroupId = "QG_Open";
-    auto step = registrytest::AddRow(group->QuestGroupTable);
-    step->Index = 1;
-    step->TYPE = "Gacha";
-    step->QuestGroupID = "QG_Open";
-    step->QuestID = "none";
-    for (const auto& [name, value] :
-         {std::pair{"PveRank.SeasonDays", "7"}, std::pair{"PveRank.BreakMinute", "60"}}) {
-      auto row = registrytest::AddRow(group->ConfigTable);
-      row->Name = name;
-      row->Value = value;
-    }
-    ASSERT_TRUE(TableManager::Init(group).ok());
-    contenttest::LogIn(game_);
+    registrytest::AddContentUnlock(*group, "GuildWar", 1, "Gacha");
+    registrytest::AddConfigRows(*group,
+                                {{"PveRank.SeasonDays", "7"}, {"PveRank.BreakMinute", "60"}});
+    return group;
+  }
+  void SetUp() override {
+    ClientServerWorld::SetUp();
     TimeManager::Instance()->SetBaseTime(At(2024, 3, 1, 12, 0));
-    engine::ui::InputSim::reset();
     testsupport::PrepareUiSounds();
     RedDotManager::Instance()->Initialize();
     TutorialManager::SetUi(tutorialUi);
@@ -138,9 +111,7 @@ class ClientLobbyButtons : public contenttest::RequestTestOn<nettest::NetTest> {
     TutorialManager::Instance()->m_tutorialDataList.reset();
     TutorialManager::SetUi(nullptr);
     TimeManager::PveRankingDefaultTime = engine::DateTime();
-    boottest::ClientServicesWorld::TakeBackHooks();
-    GuiManager::ClearAll();
-    RequestTestOn::TearDown();
+    ClientServerWorld::TearDown();
   }
 
   void Menu(MainMenuType menu) { lobby->InitalizeMenu(static_cast<int32_t>(menu), false); }

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "account/TimeEventManager.h"
-#include "boot/ClientServicesWorld.h"
+#include "boot/ClientServerWorld.h"
 #include "boot/GameSceneManager.h"
 #include "content/RequestFixture.h"
 #include "content/events/EventManager.h"
@@ -20,7 +20,6 @@
 #include "content/tower/StagetowerManager.h"
 #include "core/TimeManager.h"
 #include "engine/ui/driver.h"
-#include "engine/ui/input.h"
 #include "platform/AdsManager.h"
 #include "screens/lobby/LobbyWorld.h"
 #include "screens/lobby/MainUserWindow.h"
@@ -44,7 +43,6 @@
 #include "ui/widgets/MenuSpread.h"
 #include "ui/widgets/TopMenuBase.h"
 #include "ui/windows/GuiManager.h"
-#include "ui/windows/UIScreenEffect.h"
 
 namespace {
 
@@ -70,27 +68,18 @@ struct PlayerState {
   bool newQuest = false;
 };
 
-class ClientLobbyOffers : public contenttest::RequestTestOn<nettest::NetTest> {
+class ClientLobbyOffers : public boottest::ClientServerWorld {
  protected:
   void SetUp() override {
-    RequestTestOn::SetUp();
-    engine::ui::InputSim::reset();
-    gui = GuiManager::Instance();
-    ASSERT_TRUE(UIScreenEffectManager::Instance()->Initialize());
+    ClientServerWorld::SetUp();
     // The game data as the start-up leaves it, the test's tables standing for the balance data:
-    // made before the window manager's boxes are installed, its own load (there is no data
-    // folder here) only logs.
+    // its own load (there is no data folder here) only logs.
     GameDataManager::Instance();
-    ClientServices::Install();
-    // The boxes are read from the recording stand-in, not the window manager's.
-    NetworkManager::SetUi(ui_);
     testsupport::PrepareUiSounds();
   }
   void TearDown() override {
-    GuiManager::ClearAll();
     GameSceneManager::SetSceneName("");
-    boottest::ClientServicesWorld::TakeBackHooks();
-    RequestTestOn::TearDown();
+    ClientServerWorld::TearDown();
   }
 
   // The top menu's rows (with their badges), the shop's free daily package, the special seller's
@@ -122,9 +111,7 @@ class ClientLobbyOffers : public contenttest::RequestTestOn<nettest::NetTest> {
       row->Type = type;
       row->SubMenuKey = key;
     }
-    auto most = registrytest::AddRow(group->ConfigTable);
-    most->Name = "SpecialSellerMaxCount";
-    most->Value = "2";
+    registrytest::AddConfigRows(*group, {{"SpecialSellerMaxCount", "2"}});
     auto event = registrytest::AddRow(group->EventTable);
     event->EventID = 101;
     event->TypeEventID = 1;
@@ -221,12 +208,12 @@ class ClientLobbyOffers : public contenttest::RequestTestOn<nettest::NetTest> {
   void Press(const TopMenuChild* button) {
     ASSERT_NE(button, nullptr);
     ASSERT_TRUE(drv::click(&button->object()));
-    Run(1.0);
+    RunSeconds(1.0);
   }
   // A press of the control at that path, then the frames of a closing popup.
   void Click(const std::string& path) {
     ASSERT_TRUE(drv::click(path)) << path;
-    Run(1.0);
+    RunSeconds(1.0);
   }
   static bool OfferPending() {
     return TowerFloorHooks::SpecialSellerPending && TowerFloorHooks::SpecialSellerPending();
@@ -236,9 +223,6 @@ class ClientLobbyOffers : public contenttest::RequestTestOn<nettest::NetTest> {
     const RedDotBase* dot = badge ? badge->get_component<RedDotBase>() : nullptr;
     return dot && dot->IsDotShown();
   }
-  void Run(double seconds) { world().run_seconds(seconds, static_cast<int>(seconds * 1000) + 10); }
-
-  GuiManager* gui = nullptr;
   MainUserWindow* lobby = nullptr;
 };
 
@@ -247,7 +231,7 @@ TEST_F(ClientLobbyOffers, TheSpecialSellerButtonsCountDownTheirOffersAndOpenThem
   StartLobby({.instants = R"([{"index":2,"expire":"2050-01-01T00:00:00"},)"
                           R"({"index":1,"expire":"2024-03-01T13:30:30"}])"});
   TopMenuBase::OnOpenLeftMenu.raise();
-  Run(0.5);
+  RunSeconds(0.5);
   EXPECT_EQ(
       Shown(TopMenuPosition::LEFT),
       (std::vector<TopMenuType>{TopMenuType::EVENT, TopMenuType::DAILY,
@@ -264,7 +248,7 @@ TEST_F(ClientLobbyOffers, TheSpecialSellerButtonsCountDownTheirOffersAndOpenThem
   ASSERT_EQ(before.size(), 3u);
   EXPECT_EQ(before[0], "01");
   EXPECT_EQ(before[1], "30");
-  Run(2.0);
+  RunSeconds(2.0);
   EXPECT_EQ(std::stoi((*Countdown(select).paramList)[2]), std::stoi(before[2]) - 2);
 
   // Each button opens its own offer, the select offer in the select popup.
@@ -298,7 +282,7 @@ TEST_F(ClientLobbyOffers, TheLimitedSellerShowsWhileTheLimitedTabHasAPackageOnSa
     window->EndDate = "2024-03-03 12:00:00";
   });
   Row(TopMenuPosition::RIGHT)->m_MenuSpread->Refresh(true, false);
-  Run(0.1);
+  RunSeconds(0.1);
   const TopMenuChild* limited = Button(TopMenuPosition::RIGHT, TopMenuType::LIMITED_SELLER);
   ASSERT_NE(limited, nullptr);
   EXPECT_EQ(Shown(TopMenuPosition::RIGHT).back(), TopMenuType::LIMITED_SELLER);
@@ -333,7 +317,7 @@ TEST_F(ClientLobbyOffers, AFreePackagesBadgeGoesOnceItsTabIsOpened) {
   EXPECT_FALSE(BadgeShown(shopButton));
   // Closed, the shop leaves it gone.
   gui->Hide<CashShopPopup>();
-  Run(1.0);
+  RunSeconds(1.0);
   EXPECT_FALSE(BadgeShown(shopButton));
 }
 
@@ -406,11 +390,11 @@ TEST_F(ClientLobbyOffers, TheTowersAllClearedMessageWaitsWhileAnOfferIsUp) {
   ASSERT_NE(gui->Find<StageTowerPopup>(), nullptr);
   // The all-cleared message is the screen's one box.
   const auto messageShown = [this] { return gui->IsShowExistGUI<ConfirmPopup>(); };
-  Run(0.5);
+  RunSeconds(0.5);
   EXPECT_FALSE(messageShown());
   // In the lobby's scene the offer's popup opens; the message still waits.
   GameSceneManager::SetSceneName("Main");
-  Run(0.5);
+  RunSeconds(0.5);
   ASSERT_TRUE(gui->IsShowExistGUI<SpecialSellerPopup>());
   EXPECT_TRUE(CashShopManager::Instance()->GetNewSpecialSellerList().empty());
   EXPECT_FALSE(messageShown());

@@ -16,7 +16,7 @@
 #include "account/AccountManager.h"
 #include "battle/setup/BattleStageManager.h"
 #include "boot/ClientBattleSceneServices.h"
-#include "boot/ClientServicesNetWorld.h"
+#include "boot/ClientServerWorld.h"
 #include "boot/ClientServicesWorld.h"
 #include "content/arena/ArenaManager.h"
 #include "content/dungeon/labyrinth/MazeManager.h"
@@ -93,7 +93,7 @@ TEST_F(ClientTroopPopupTest, TheBattleModeOpensItsEditor) {
 
 // Heroes 1 (type 101, fire) and 2 (type 102, wind). The troop content opens past chapter 3; the
 // general tower has a floor 4; the fire tower allows three battles a day.
-class ClientTroopEditorServices : public boottest::ClientServicesNetWorld {
+class ClientTroopEditorServices : public boottest::ClientServerWorld {
  protected:
   Shared<TableData::TableGroup> Tables() override {
     auto group = registrytest::MakeMinimalGroup();
@@ -123,7 +123,7 @@ class ClientTroopEditorServices : public boottest::ClientServicesNetWorld {
     return group;
   }
   void SetUp() override {
-    ClientServicesNetWorld::SetUp();
+    ClientServerWorld::SetUp();
     auto roster = MakeSharedList<Shared<D::SHero>>();
     for (auto [id, table, faction] : {std::tuple{1, 101, 1}, {2, 102, 2}}) {
       auto hero = std::make_shared<D::SHero>();
@@ -139,7 +139,7 @@ class ClientTroopEditorServices : public boottest::ClientServicesNetWorld {
   void TearDown() override {
     HeroTroopPopup_New::CurGameMode = Mode::NONE;
     HeroTroopPopup_New::IsDefenseMode = HeroTroopPopup_New::IsTroopMode = false;
-    ClientServicesNetWorld::TearDown();
+    ClientServerWorld::TearDown();
   }
   // The editor opened for the mode, the mode's last line-up being these heroes.
   HeroTroopPopup_New* Open(Mode mode, bool defence, const std::vector<int32_t>& lastLineUp) {

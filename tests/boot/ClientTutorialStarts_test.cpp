@@ -21,7 +21,6 @@
 #include "screens/heroes/growth/AbilityPickers.h"
 #include "screens/tower/StageTowerPopup.h"
 #include "support/TableGroups.h"
-#include "tables/TableManager.h"
 #include "tables/rows/TowerTables.h"
 
 namespace {
@@ -38,9 +37,8 @@ constexpr TutorialStartType kStarts[] = {
 
 class ClientTutorialStarts : public boottest::ClientServerWorld {
  protected:
-  void SetUp() override {
-    ClientServerWorld::SetUp();
-    // The general tower with its first floor, for the floor screen.
+  // The general tower with its first floor, for the floor screen.
+  Shared<TableData::TableGroup> Tables() override {
     auto group = registrytest::MakeMinimalGroup();
     group->TowerTable = std::make_shared<TableData::TowerTable>();
     auto tower = registrytest::AddRow(group->TowerTable);
@@ -48,7 +46,10 @@ class ClientTutorialStarts : public boottest::ClientServerWorld {
     group->TowerNormalTable = std::make_shared<TableData::TowerNormalTable>();
     auto floor = registrytest::AddRow(group->TowerNormalTable);
     floor->FloorID = 1, floor->BattleID = 1001, floor->Enable = true;
-    ASSERT_TRUE(TableManager::Init(group).ok());
+    return group;
+  }
+  void SetUp() override {
+    ClientServerWorld::SetUp();
     TutorialManager::SetUi(tutorialUi);
     auto list = std::make_unique<std::vector<std::shared_ptr<TutorialData>>>();
     int32_t index = 30;

@@ -102,6 +102,15 @@ void AddContentUnlock(TableData::TableGroup& group, const std::string& content, 
   unlock->QuestGroupId = questGroup;
 }
 
+void AddConfigRows(TableData::TableGroup& group,
+                   const std::vector<std::pair<std::string, std::string>>& rows) {
+  for (const auto& [name, value] : rows) {
+    auto row = AddRow(group.ConfigTable);
+    row->Name = name;
+    row->Value = value;
+  }
+}
+
 void AddTwoFactionBuffRows(TableData::TableGroup& group) {
   auto same = AddRow(group.FactionBuffTable);
   same->CondType = "SAMEFACTION";

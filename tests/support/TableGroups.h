@@ -52,6 +52,10 @@ void AddBoardQuests(TableData::TableGroup& group, const std::string& board,
 void AddContentUnlock(TableData::TableGroup& group, const std::string& content, int32_t index,
                       const std::string& stepType, const std::string& questId = "");
 
+// Rows of the config table, each a name with its value, in the given order.
+void AddConfigRows(TableData::TableGroup& group,
+                   const std::vector<std::pair<std::string, std::string>>& rows);
+
 // Two faction-buff rows: two heroes of one element faction give buff 84 (its text key
 // "factionbuff_16", stat icon ATK), one dark hero buff 88 ("factionbuff_5", DEF).
 void AddTwoFactionBuffRows(TableData::TableGroup& group);
