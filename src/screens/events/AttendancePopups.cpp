@@ -149,13 +149,11 @@ void AttendanceEntity::SetRewardEffect() {
   engine::ui::Image* image = effect->object().get_component<engine::ui::Image>();
   if (!image || !m_isReceiveReward) return;
   const engine::Ref<AttendanceEntity> self(this);
-  m_effectSequence.start(*this,
-                         EventEffects::CoBlink(engine::Ref<engine::ui::Image>(image),
-                                               [self] {
-                                                 const AttendanceEntity* slot = self.get();
-                                                 return slot && slot->m_isReceiveReward;
-                                               }),
-                         "attendance blink");
+  auto waiting = [self] {
+    const AttendanceEntity* slot = self.get();
+    return slot && slot->m_isReceiveReward;
+  };
+  m_effectSequence.start(*this, EventEffects::CoBlink(image, waiting), "attendance blink");
 }
 
 void AttendanceEntity::SetCheckIcon() {

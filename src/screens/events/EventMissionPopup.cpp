@@ -260,16 +260,12 @@ void EventMissionPaybackEntity::SetUI() {
   if (!cleared) return;
   frame->object().set_active(true);
   const engine::Ref<EventMissionPaybackEntity> self(this);
-  m_effectSequence.start(*this,
-                         EventEffects::CoBlink(m_rewardFrame,
-                                               [self] {
-                                                 const EventMissionPaybackEntity* entity =
-                                                     self.get();
-                                                 return entity && entity->m_eventMissionData &&
-                                                        !EventMissionRules::IsReceiveReward(
-                                                            *entity->m_eventMissionData);
-                                               }),
-                         "payback highlight");
+  auto waiting = [self] {
+    const EventMissionPaybackEntity* entity = self.get();
+    return entity && entity->m_eventMissionData &&
+           !EventMissionRules::IsReceiveReward(*entity->m_eventMissionData);
+  };
+  m_effectSequence.start(*this, EventEffects::CoBlink(m_rewardFrame, waiting), "payback highlight");
 }
 
 void EventMissionPaybackEntity::SetRewards() {
@@ -348,21 +344,18 @@ void EventMissionPointRewardEntity::Init_Entity(
   m_effectSequence.stop();
   if (!m_rewardButtonImage.get()) return;
   const engine::Ref<EventMissionPointRewardEntity> self(this);
-  m_effectSequence.start(
-      *this,
-      EventEffects::CoBlink(
-          m_rewardButtonImage,
-          [self] {
-            const EventMissionPointRewardEntity* entity = self.get();
-            const bool blinking = entity && entity->m_isOpen && !entity->m_isSoldOut;
-            // Once taken or closed the highlight goes.
-            if (entity && !blinking) {
-              if (engine::ui::Image* highlight = entity->m_rewardButtonImage.get())
-                highlight->object().set_active(false);
-            }
-            return blinking;
-          }),
-      "point reward highlight");
+  auto blinking = [self] {
+    const EventMissionPointRewardEntity* entity = self.get();
+    const bool open = entity && entity->m_isOpen && !entity->m_isSoldOut;
+    // Once taken or closed the highlight goes.
+    if (entity && !open) {
+      if (engine::ui::Image* highlight = entity->m_rewardButtonImage.get())
+        highlight->object().set_active(false);
+    }
+    return open;
+  };
+  m_effectSequence.start(*this, EventEffects::CoBlink(m_rewardButtonImage, blinking),
+                         "point reward highlight");
 }
 
 void EventMissionPointRewardEntity::OnClickReward() {
