@@ -1,7 +1,8 @@
 // The event screens' start-up installs: the return from an event boss battle reads the battle
 // flag and the event boss the boss page kept (its row id and its preset, whose page is
 // reopened), and its line reopens the boss page in the event host; the lobby's event badge lights
-// for a running event quest once a quest of it is done.
+// for a running event quest once a quest of it is done; the event host opens the mission and event
+// quest pages by their templates.
 
 #include <gtest/gtest.h>
 
@@ -12,9 +13,12 @@
 #include "content/events/EventManager.h"
 #include "content/quest/QuestManager.h"
 #include "screens/events/EventBossPopup.h"
+#include "screens/events/EventMissionPopup.h"
+#include "screens/events/EventQuestPopup.h"
 #include "screens/lobby/RedDotSources.h"
 #include "support/TableGroups.h"
 #include "tables/TableManager.h"
+#include "tables/registry/Event.h"
 #include "tables/rows/EventMissionTables.h"
 #include "ui/windows/GuiManager.h"
 
@@ -97,6 +101,49 @@ TEST_F(ClientEventServices, TheEventBadgeLightsOnceARunningEventQuestIsDone) {
   EXPECT_TRUE(RedDotSources::EventReddot());
   QuestManager::Instance()->SetDailyEventQuest(nullptr);
   events.m_eventDataList.clear();
+}
+
+TEST_F(ClientEventServices, TheEventHostOpensTheMissionAndEventQuestPagesByTheirTemplates) {
+  auto group = registrytest::MakeMinimalGroup();
+  const char* pages[] = {"EventMissionPopup", "EventMissionPopup_Payback",
+                         "EventMissionPopup_Summon", "EventQuestPopup"};
+  for (int32_t i = 0; i < 4; ++i) {
+    auto event = registrytest::AddRow(group->EventTable);
+    event->EventID = 110 + i, event->TypeEventID = 10 + i, event->EventPreset = 10 + i;
+    event->EventType = i < 3 ? "MISSION" : "QUEST";
+    auto preset = registrytest::AddRow(group->EventPresetTable);
+    preset->index = 10 + i, preset->EventPageID = 10 + i;
+    auto page = registrytest::AddRow(group->EventPageTable);
+    page->index = i + 1, page->EventPageID = 10 + i, page->EventPagePrefab = pages[i];
+  }
+  auto mission = registrytest::AddRow(group->EventMissionTable);
+  mission->index = 1, mission->EventMissionID = 10, mission->EventMissionStep = 1;
+  ASSERT_TRUE(TableManager::Init(group).ok());
+  EventManager::Instance()->InitEvnetMission();
+  ASSERT_TRUE(EventManager::Hooks().openEventHost);
+  for (const auto& row : TableManager::Event::FindAll()) {
+    SCOPED_TRACE(row->EventID);
+    EventManager::Hooks().openEventHost(EventManager::FindPageTemplate(*row), *row);
+    auto* host = GuiManager::Instance()->Find<EventParentPopup>();
+    ASSERT_NE(host, nullptr);
+    EventPopupBase* shown = host->m_currEvent.get();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->m_eventData, row.get());
+    if (row->TypeEventID == 13) {
+      EXPECT_NE(dynamic_cast<EventQuestPopup*>(shown), nullptr);
+    } else {
+      EXPECT_NE(dynamic_cast<EventMissionPopup*>(shown), nullptr);
+    }
+  }
+  // The standard page built its step's tab.
+  EventManager::Hooks().openEventHost("EventMissionPopup", *TableManager::Event::FindAll().front());
+  auto* page = dynamic_cast<EventMissionPopup*>(
+      GuiManager::Instance()->Find<EventParentPopup>()->m_currEvent.get());
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(page->m_eventMissionTabEntityList.size(), 1u);
+  GuiManager::Instance()->HideGuiBaseAll(true);
+  EventManager::Instance()->m_eventMissionDataList.clear();
+  EventManager::Instance()->m_eventMissionTriggers.clear();
 }
 
 }  // namespace

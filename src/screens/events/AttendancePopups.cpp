@@ -12,9 +12,9 @@
 #include "engine/assets/templates.h"
 #include "engine/base/strings.h"
 #include "engine/core/world.h"
-#include "engine/tween/tween.h"
 #include "engine/ui/canvas.h"
 #include "model/DefineObjectPool.h"
+#include "screens/events/EventEffects.h"
 #include "screens/events/EventListPopup.h"
 #include "screens/events/EventPageTemplates.h"
 #include "screens/events/EventTimeLabel.h"
@@ -146,31 +146,14 @@ void AttendanceEntity::SetRewardEffect() {
   if (!effect) return;
   effect->object().set_active(m_isReceiveReward);
   m_effectSequence.stop();
-  m_effectSequence.start(*this, CoRewardEffectLoop(), "attendance blink");
-}
-
-engine::Sequence AttendanceEntity::CoRewardEffectLoop() {
-  while (m_isReceiveReward) {
-    AtlasImage* effect = m_effectImage.get();
-    if (!effect) co_return;
-    engine::ui::Image* image = effect->object().get_component<engine::ui::Image>();
-    if (!image) co_return;
-    const engine::Ref<engine::ui::Image> target(image);
-    auto fade = [target](float to) {
-      engine::tween::to([target] { return target.get() ? target.get()->color.a : 0.0f; },
-                        [target](float a) {
-                          if (engine::ui::Image* i = target.get()) i->color.a = a;
-                        },
-                        to, 0.5f)
-          .target(&target.get()->object());
-    };
-    image->color.a = 1.0f;
-    fade(0.0f);
-    co_await engine::seconds(0.5f);
-    if (!target.get()) co_return;
-    fade(1.0f);
-    co_await engine::seconds(0.5f);
-  }
+  engine::ui::Image* image = effect->object().get_component<engine::ui::Image>();
+  if (!image || !m_isReceiveReward) return;
+  const engine::Ref<AttendanceEntity> self(this);
+  auto waiting = [self] {
+    const AttendanceEntity* slot = self.get();
+    return slot && slot->m_isReceiveReward;
+  };
+  m_effectSequence.start(*this, EventEffects::CoBlink(image, waiting), "attendance blink");
 }
 
 void AttendanceEntity::SetCheckIcon() {
@@ -197,15 +180,7 @@ void AttendanceEntity::DoRewardEffect() {
   if (!icon) return;
   if (engine::SceneObject* mark = m_checkObject.get()) mark->set_active(true);
   icon->object().set_active(true);
-  icon->object().transform().set_local_scale({2, 2, 2});
-  const engine::Ref<engine::SceneObject> target(&icon->object());
-  engine::tween::to([target] { return target.get() ? target.get()->transform().local_scale().x : 1.0f; },
-                    [target](float s) {
-                      if (engine::SceneObject* o = target.get()) o->transform().set_local_scale({s, s, s});
-                    },
-                    1.0f, 0.2f)
-      .ease(engine::tween::Ease::OutBack)
-      .target(target.get());
+  EventEffects::PopMark(icon->object());
 }
 
 engine::Sequence AttendanceEntity::CoShowReward(Shared<D::SAttendReward> record) {

@@ -75,7 +75,6 @@ class AttendanceEntity : public engine::Component {
 
  private:
   engine::Sequence CoShowReward(Shared<ZKShare::Define::SAttendReward> record);
-  engine::Sequence CoRewardEffectLoop();
 };
 
 class ScrollContent_AttendanceEntity : public ScrollContent<AttendanceEntity> {};

@@ -5,7 +5,9 @@
 #include "screens/events/AttendancePopups.h"
 #include "screens/events/EventBossPopup.h"
 #include "screens/events/EventListPopup.h"
+#include "screens/events/EventMissionPopup.h"
 #include "screens/events/EventPopupBase.h"
+#include "screens/events/EventQuestPopup.h"
 #include "screens/events/EventRoulettePopup.h"
 #include "screens/lobby/LobbySources.h"
 #include "tables/registry/Event.h"
@@ -18,6 +20,8 @@ void EventScreens::Register() {
   AttendancePopups::Register();
   EventBossPopup::Register();
   EventRoulettePopup::Register();
+  EventMissionPopups::Register();
+  EventQuestPopups::Register();
   EventHooks& hooks = EventManager::Hooks();
   hooks.openEventList = [] {
     if (auto* list = GuiManager::Instance()->Show<EventListPopup>(GuiManager::ELayerType::Front, true))

@@ -1,5 +1,5 @@
 #pragma once
-// The event screens' start: the host, the event list and the attendance pages registered, the
+// The event screens' start: the host, the event list and the event pages registered, the
 // event manager's window hooks and the lobby's event button installed.
 
 #include <string>

@@ -8,17 +8,13 @@
 #include "battle/presentation/ButtonSound.h"
 #include "content/events/EventManager.h"
 #include "content/quest/QuestManager.h"
-#include "core/ObjectPoolManager.h"
 #include "core/TimeManager.h"
 #include "core/Utils_Date.h"
-#include "core/Utils_Transform.h"
-#include "engine/anim/skeleton_data.h"
 #include "engine/assets/templates.h"
 #include "engine/ui/canvas.h"
-#include "model/DefineObjectPool.h"
-#include "model/DefineSpriteAtlas.h"
 #include "model/QuestContentType.h"
 #include "model/define/ContentRecords.h"
+#include "screens/quest/QuestBoxView.h"
 #include "screens/quest/QuestLists.h"
 #include "screens/quest/QuestSort.h"
 #include "tables/rewards/Helper_Reward.h"
@@ -56,26 +52,15 @@ void QuestProgressEntity::InitializeEntity(QuestGroupType type, int32_t position
 
 void QuestProgressEntity::OpenBox(bool open) {
   m_bIsOpen = open;
-  if (AtlasImage* icon = m_BoxIcon.get()) {
-    icon->SetImage(AtlasType::UIICON, DefineSpriteAtlas::QUESTBOXICON[open ? 1 : 0]);
-    icon->object().set_active(open);
-  }
+  QuestBoxView::SetBoxIcon(m_BoxIcon.get(), open);
 }
 
 void QuestProgressEntity::SetTreasureBox() {
-  engine::anim::UiSkeleton* chest = m_treasureBoxSkel.get();
-  if (!chest) return;
-  SetTreasureBox("idle", true);
-  chest->object().set_active(!m_bIsOpen);
-  if (!m_bIsOpen && m_nPoint >= m_nMaxPoint) SetTreasureBox("ready", true);
+  QuestBoxView::SetChest(m_treasureBoxSkel.get(), m_bIsOpen, m_nPoint >= m_nMaxPoint);
 }
 
 void QuestProgressEntity::SetTreasureBox(const std::string& animation, bool loop) {
-  engine::anim::UiSkeleton* chest = m_treasureBoxSkel.get();
-  if (!chest || !chest->state()) return;
-  chest->state()->clear_tracks();
-  chest->state()->add_animation(0, animation, loop, 0.0f);
-  chest->state()->time_scale = 1.0f;
+  QuestBoxView::PlayChest(m_treasureBoxSkel.get(), animation, loop);
 }
 
 void QuestProgressEntity::SetReddot(bool on) {
@@ -110,30 +95,12 @@ RewardList QuestProgressEntity::BoxRewards() const {
 }
 
 void QuestProgressEntity::ShowReward(bool received) {
-  if (AtlasImage* background = m_Background.get()) background->object().set_active(true);
-  engine::SceneObject* holder = m_RewardParent.get();
-  if (holder) holder->set_active(true);
-  if (ObjectPoolManager::IsQuitting()) return;
-  ObjectPoolManager& pools = *ObjectPoolManager::Instance();
-  pools.ReturnPoolItemsWithSameName(AssetBundleType::Prefab_UI_Common,
-                                    DefineObjectPool::ITEM_TABLE_BOX);
-  if (!holder) return;
-  const float scale = kRewardSlotScale;
-  for (const ::Rewards& reward : BoxRewards()) {
-    auto* slot = pools.GetItem<ItemTableRewardSlot>(
-        DefineObjectPool::ITEM_TABLE_BOX, AssetBundleType::Prefab_UI_Common, &holder->transform());
-    if (!slot) continue;
-    Utils::ResetLocalTransform(slot->transform());
-    slot->transform().set_local_scale({scale, scale, scale});
-    slot->InitializeBox(reward);
-    slot->SetActiveGlow(received);
-    slot->SetCheckIcon(received);
-  }
+  QuestBoxView::ShowRewards(m_Background.get(), m_RewardParent.get(), BoxRewards(), received,
+                            kRewardSlotScale);
 }
 
 void QuestProgressEntity::HideReward() {
-  if (AtlasImage* background = m_Background.get()) background->object().set_active(false);
-  if (engine::SceneObject* holder = m_RewardParent.get()) holder->set_active(false);
+  QuestBoxView::HideRewards(m_Background.get(), m_RewardParent.get());
 }
 
 // ---- QuestProgress ----
@@ -465,21 +432,6 @@ AtlasImage* QuestPopupAtlasImage(engine::SceneObject& parent, const char* name,
   return o->add_component<AtlasImage>();
 }
 
-// The reward box's chest: "idle" and "ready" loop, "open" plays once.
-std::shared_ptr<const engine::anim::SkeletonData> QuestChestSkeleton() {
-  static const std::shared_ptr<const engine::anim::SkeletonData> data = [] {
-    auto d = std::make_shared<engine::anim::SkeletonData>();
-    d->name = "QuestChest";
-    d->bones.push_back({"root"});
-    d->animations.push_back({"idle", 1.0f, {}});
-    d->animations.push_back({"ready", 0.5f, {}});
-    d->animations.push_back({"open", 0.5f, {}});
-    (void)engine::anim::validate_skeleton(*d);
-    return d;
-  }();
-  return data;
-}
-
 engine::SceneObject* QuestPopupDot(engine::SceneObject& parent) {
   engine::SceneObject* dot = PopupTemplates::Child(parent, "RedDot", {60, 30}, {30, 30});
   dot->add_component<engine::ui::Image>();
@@ -520,7 +472,7 @@ void BuildQuestPopup(engine::SceneObject& root) {
     auto* box = o->add_component<QuestProgressEntity>();
     auto* chest = PopupTemplates::Child(*o, "Chest", {0, 0}, {110, 110})
                       ->add_component<engine::anim::UiSkeleton>();
-    chest->data = QuestChestSkeleton();
+    chest->data = QuestBoxView::ChestSkeleton();
     chest->initialize(true);
     box->m_treasureBoxSkel = chest;
     box->m_BoxIcon = QuestPopupAtlasImage(*o, "Open", {0, 0}, {100, 100});
