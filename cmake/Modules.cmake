@@ -74,7 +74,7 @@ function(zk_module name dir)
   endif()
 endfunction()
 
-# One test program per library folder, each test registered with CTest; PRECOMPILE and PCH as for
+# One test program per library folder, its tests registered with CTest in shards; PRECOMPILE and PCH as for
 # zk_module, with GoogleTest's header and the headers of the layer under test.
 function(zk_test_module name dir)
   cmake_parse_arguments(ARG "PRECOMPILE" "" "DEPS;EXCLUDE;PCH" ${ARGN})
@@ -98,19 +98,29 @@ function(zk_test_module name dir)
   zk_test_debug_info(${name})
   zk_test_unoptimized(${name})
   zk_test_unity_groups(${name} ${srcs})
-  zk_discover_tests(${name})
+  # A shard for about every four test sources: a dozen or so tests each.
+  list(LENGTH srcs count)
+  math(EXPR shards "(${count} + 3) / 4")
+  zk_discover_tests(${name} ${shards})
 endfunction()
 
-# Registers a test program's tests with CTest, each with a time-out of 120 s. The kill tests
+# Registers a test program's tests with CTest in shards: each shard is one process running every
+# `shards`-th test of the program (GoogleTest's sharding), so that the program starts a few dozen
+# times rather than once per test (a process per test spent three times the tests' own CPU time
+# in start-ups, a tenth of the test command). Each shard has a time-out of 600 s. The kill tests
 # (hundreds of child processes killed in the middle of saving, each save waiting for the disk)
-# take seconds on a quiet machine and minutes on a disk shared with a parallel build: they get
-# 600 s.
+# take seconds on a quiet machine and minutes on a disk shared with a parallel build: they run
+# apart, in the program's "slow" entry. A failing shard's output names the failing tests.
 set(ZK_SLOW_TESTS "SettingsKill.*:BalanceManagerTest.AKillNeverLeavesADigestWithoutItsArchive")
-function(zk_discover_tests target)
-  gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST TEST_FILTER "-${ZK_SLOW_TESTS}"
-                       PROPERTIES TIMEOUT 120)
-  gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST TEST_FILTER "${ZK_SLOW_TESTS}"
-                       PROPERTIES TIMEOUT 600)
+function(zk_discover_tests target shards)
+  math(EXPR last "${shards} - 1")
+  foreach(i RANGE ${last})
+    add_test(NAME ${target}/${i} COMMAND ${target} "--gtest_filter=-${ZK_SLOW_TESTS}")
+    set_tests_properties(${target}/${i} PROPERTIES TIMEOUT 600
+                         ENVIRONMENT "GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${i}")
+  endforeach()
+  add_test(NAME ${target}/slow COMMAND ${target} "--gtest_filter=${ZK_SLOW_TESTS}")
+  set_tests_properties(${target}/slow PROPERTIES TIMEOUT 600)
 endfunction()
 
 # Whether the configured build keeps debug information at all: CMake's own RelWithDebInfo flags

@@ -122,12 +122,23 @@ case "${1:-}" in
     FUZZ_JOBS=${FUZZ_JOBS:-$JOBS} scripts/fuzz.sh --smoke
     ;;
   sanitize)
+    # Every unit test, or with a GoogleTest filter ("Mail*:*Csv*") those it selects, each test
+    # program run once.
     install_missing
     build_sanitize
-    ctest --test-dir build-sanitize --output-on-failure -j "$JOBS" ${2:+-R "$2"}
+    if [ -z "${2:-}" ]; then
+      ctest --test-dir build-sanitize --output-on-failure -j "$JOBS"
+    else
+      status=0
+      for t in build-sanitize/tests/*_tests build-sanitize/tests/fuzz/fuzz_replay_tests; do
+        [ -x "$t" ] || continue
+        "$t" --gtest_filter="$2" --gtest_brief=1 || status=1
+      done
+      exit "$status"
+    fi
     ;;
   *)
-    echo "usage: scripts/dev.sh run|test|sanitize [regex]" >&2
+    echo "usage: scripts/dev.sh run|test|sanitize [gtest-filter]" >&2
     exit 2
     ;;
 esac

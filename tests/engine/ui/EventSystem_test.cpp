@@ -70,11 +70,13 @@ class EventSystemTest : public engine::testing::Harness {
  protected:
   void TearDown() override {
     InputSim::reset();
+    set_drag_threshold(kept_threshold);  // the tests after these run with the default
     Harness::TearDown();
   }
   void SetUp() override {
     Harness::SetUp();
     InputSim::reset();
+    kept_threshold = drag_threshold();
     set_drag_threshold(10.0f);
     canvas = world().create_object("C");
     rect_of(*canvas).stretch();
@@ -82,6 +84,7 @@ class EventSystemTest : public engine::testing::Harness {
     view = Box(*canvas, "View", {0, 0}, {600, 600});
     button = Box(*view, "Button", {0, 0}, {100, 100});
   }
+  float kept_threshold = 0.0f;
   SceneObject* Box(SceneObject& parent, const char* name, Vec2 pos, Vec2 size) {
     return uitesting::Box(parent, name, pos, size);
   }
