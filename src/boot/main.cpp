@@ -242,14 +242,15 @@ bool PlayTour(engine::World& world) {
                 static_cast<long long>(s.frame), s.ms, s.detail.c_str());
     std::fflush(stdout);
   });
-  if (!r.ok()) {
-    std::printf("  failed: %s: %s\n", r.failedEntry.c_str(), r.failure.c_str());
-    if (!r.shown.empty()) std::printf("  shown: %s\n", r.shown.c_str());
+  for (const TourRun::Result::Failure& f : r.failures) {
+    std::printf("  failed: %s: %s\n", f.entry.c_str(), f.why.c_str());
+    if (!f.shown.empty()) std::printf("    shown: %s\n", f.shown.c_str());
   }
   std::printf("  %s\n", TourRun::PrintNotYet().c_str());
   std::printf("zkclient: %s, %d windows in %zu entries after %lld frames, %.2f ms\n",
               r.ok() ? "tour done" : ("tour stopped at \"" + r.failedEntry + "\"").c_str(),
-              r.windows, r.steps.size(), static_cast<long long>(r.frames), r.ms);
+              r.windows, r.steps.size() + r.failures.size(), static_cast<long long>(r.frames),
+              r.ms);
   return r.ok();
 }
 

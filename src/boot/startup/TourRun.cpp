@@ -230,57 +230,101 @@ Finder Top(TopMenuType type) {
   };
 }
 
+// An entry, its parts added one by one.
+struct E : Entry {
+  E(std::string n, MainMenuType onHub, Finder b, std::string w) {
+    name = std::move(n);
+    hub = onHub;
+    button = std::move(b);
+    window = std::move(w);
+  }
+  E&& Expect(std::vector<std::string> v) && {
+    expect = std::move(v);
+    return std::move(*this);
+  }
+  E&& Tabs(std::vector<std::string> v) && {
+    tabs = std::move(v);
+    return std::move(*this);
+  }
+  E&& Hooks(std::vector<std::string> v) && {
+    hooks = std::move(v);
+    return std::move(*this);
+  }
+  E&& Close(std::string v) && {
+    close = std::move(v);
+    return std::move(*this);
+  }
+};
+
 const std::vector<Entry>& Entries() {
   using M = MainMenuType;
+  using T = TopMenuType;
+  const M lobby = M::CampainMainWindow, camp = M::CampMainWindow, area = M::AreaMainWindow;
+  auto town = [](const char* b) { return Path(std::string(kTown) + b); };
+  auto hub = [](const char* b) { return Path(std::string(kArea) + b); };
+  auto side = [](const char* b) { return Path(std::string(kSide) + b); };
   static const std::vector<Entry> entries = {
-      {"heroes",
-       M::CampainMainWindow,
-       Menu(M::HeroMainWindow),
-       "Back/HeroMainWindow",
-       {"ui_localize_heroslot_level*5"},
-       {"Tab1", "Tab2", "Tab0"},
-       {},
-       kCampaignButton},
-      {"bag",
-       M::CampainMainWindow,
-       Top(TopMenuType::INVENTORY),
-       "Front/ItemInventoryPopup",
-       {"5", "1"},
-       {"Frame/Equipment", "Frame/Item", "Frame/Furniture", "Frame/All"},
-       {"TopMenuSources::OpenInventory"},
-       {}},
-      {"mail",
-       M::CampainMainWindow,
-       Top(TopMenuType::POST),
-       "Front/MailPopup",
-       {"Welcome back, Loopback", "Arena season rewards", "Maintenance notice"},
-       {},
-       {"TopMenuSources::OpenMail"},
-       {}},
-      {"quests",
-       M::CampainMainWindow,
-       Top(TopMenuType::QUEST),
-       "Front/QuestPopup",
-       {"40"},
-       {"Frame/Tabs/Weekly", "Frame/Tabs/Main", "Frame/Tabs/Daily"},
-       {"TopMenuSources::OpenQuest"},
-       {}},
-      {"camp hub",
-       M::CampainMainWindow,
-       Menu(M::CampMainWindow),
-       "Back/CampMainWindow",
-       {},
-       {},
-       {},
-       kCampaignButton},
-      {"area hub",
-       M::CampainMainWindow,
-       Menu(M::AreaMainWindow),
-       "Back/AreaMainWindow",
-       {},
-       {},
-       {},
-       kCampaignButton},
+      // The bottom menu's hero list, and the top bars.
+      E("heroes", lobby, Menu(M::HeroMainWindow), "Back/HeroMainWindow")
+          .Expect({"ui_localize_heroslot_level*5"})
+          .Tabs({"Tab1", "Tab2", "Tab0"})
+          .Close(kCampaignButton),
+      E("bag", lobby, Top(T::INVENTORY), "Front/ItemInventoryPopup")
+          .Expect({"5", "1"})
+          .Tabs({"Frame/Equipment", "Frame/Item", "Frame/Furniture", "Frame/All"})
+          .Hooks({"TopMenuSources::OpenInventory"}),
+      E("mail", lobby, Top(T::POST), "Front/MailPopup")
+          .Expect({"Welcome back, Loopback", "Arena season rewards", "Maintenance notice"})
+          .Hooks({"TopMenuSources::OpenMail"}),
+      E("quests", lobby, Top(T::QUEST), "Front/QuestPopup")
+          .Expect({"40"})
+          .Tabs({"Frame/Tabs/Weekly", "Frame/Tabs/Main", "Frame/Tabs/Daily"})
+          .Hooks({"TopMenuSources::OpenQuest"}),
+      E("shop", lobby, Top(T::SHOP), "Front/CashShopPopup"),
+      E("events", lobby, Top(T::EVENT), "Front/EventListPopup")
+          .Hooks({"TopMenuSources::OpenEventList"}),
+      E("notices", lobby, Top(T::NOTICE), "Front/NoticePopup")
+          .Hooks({"ServiceManager::OpenNoticePopup"}),
+      // The side buttons.
+      E("world map", lobby, side("WorldMap"), "Front/WorldmapPopup"),
+      E("cash shop", lobby, side("CashShop"), "Front/CashShopPopup"),
+      E("ads", lobby, side("Ads"), "Front/AdsPopup"),
+      // The camp hub and its buildings.
+      E("camp hub", lobby, Menu(camp), "Back/CampMainWindow").Close(kCampaignButton),
+      E("cart", camp, town("Cart"), "Front/HeroWagonPopup")
+          .Expect({"ui_localize_heroslot_level*5", "5/5"})
+          .Hooks({"LobbySources::OpenHeroWagonPopup"}),
+      E("ranking board", camp, town("RankingBoard"), "Front/RankingBoardPopup")
+          .Expect({"Rival", "Neighbour", "1-2"})
+          .Hooks({"LobbySources::RankBoardEnter", "LobbySources::OpenRankingBoardPopup"}),
+      E("content shop", camp, town("Store"), "Front/ContentShopPopup")
+          .Hooks({"LobbySources::ContentShopEnter"}),
+      E("summons", camp, town("Nobletavern"), "Front/GachaShopPopup")
+          .Expect({"Name_1"})
+          .Hooks({"LobbySources::OpenGachaShop"}),
+      E("resonance", camp, town("Resonating"), "Front/HeroResonatingPopup")
+          .Expect({"2/6"})
+          .Hooks({"LobbySources::ResonanceEnter", "LobbySources::OpenHeroResonatingPopup"}),
+      E("ascension", camp, town("Ascension"), "Front/HeroPromotePopup")
+          .Expect({"ui_localize_heroslot_level*5"})
+          .Hooks({"LobbySources::OpenHeroPromotePopup"}),
+      E("library", camp, town("Library"), "Front/RelationListPopup")
+          .Expect({"Relation_Name_1", "Relation_Name_2"}),
+      // The area hub and its buttons.
+      E("area hub", lobby, Menu(area), "Back/AreaMainWindow").Close(kCampaignButton),
+      E("towers", area, hub("KingsTower"), "Front/StageTowerPopup")
+          .Expect({"ui_localize_stagetower_floor*3"})
+          .Hooks({"LobbySources::OpenTowerPopup"}),
+      E("arena", area, hub("AreaHeroes"), "Front/ArenaListPopup")
+          .Expect({"ui_localize_title_generalarena", "ui_localize_world_arena"}),
+      E("bounty", area, hub("BountyBoard"), "Front/BountyPopup")
+          .Expect({"Lv.2"})
+          .Hooks({"LobbySources::BountyEnter", "LobbySources::OpenBountyPopup"}),
+      E("dungeon", area, hub("Dungeon"), "Front/DungeonStagePopup")
+          .Expect({"DungeonTitle_1", "DungeonTitle_2"})
+          .Hooks({"LobbySources::DungeonEnter"}),
+      E("pve ranking", area, hub("PveRanking"), "Front/PveRankingPopup")
+          .Hooks({"LobbySources::PveRankingEnter"}),
   };
   return entries;
 }
@@ -316,7 +360,11 @@ engine::SceneObject* FindVisible(engine::SceneObject* root, std::string_view nam
 }
 
 engine::SceneObject* CloseButton(const Entry& e) {
-  if (e.close.empty()) return FindVisible(driver::find(e.window), "Close");
+  if (e.close.empty()) {
+    for (const char* name : {"Close", "Back", "Exit"})
+      if (engine::SceneObject* button = FindVisible(driver::find(e.window), name)) return button;
+    return nullptr;
+  }
   if (e.close.starts_with("Front/") || e.close.starts_with("Back/")) return driver::find(e.close);
   return driver::find(e.window + "/" + e.close);
 }
@@ -485,8 +533,12 @@ class Visit {
 
   std::string Fault(const std::string& why) {
     std::string out = why;
-    for (const Call& c : CallsSince(callsFrom_))
-      if (!c.finished) out += "; " + c.path + " unanswered";
+    for (const Call& c : CallsSince(callsFrom_)) {
+      if (!c.finished)
+        out += "; " + c.path + " unanswered";
+      else if (c.result && *c.result != 0 && why.find(c.path) == std::string::npos)
+        out += "; " + c.path + " answered with result " + std::to_string(*c.result);
+    }
     if (const auto lines = errorsSince(); !lines.empty() && why.rfind("logged: ", 0) != 0)
       out += "; logged: " + lines.front();
     if (std::string asked = OpenedSince(opened_);
@@ -511,6 +563,22 @@ class Visit {
 const std::vector<NotYet>& NotYetList() {
   static const std::vector<NotYet> list = {
       {"chat", "its hub (ChatMainWindow) has no window"},
+      {"friends", "the friend screens are not built"},
+      {"profile", "of the options popup only the nickname change is built"},
+      {"labyrinth", "its entry changes scene to the board; the tour stays in the lobby scene"},
+      {"mini games", "their popup is not built"},
+      {"housing", "the house popup is not on main yet"},
+      {"event pages", "the event pass and event pages beyond the list are not on main yet"},
+      {"guild war", "needs the guild, which is not toured yet, and its war phase"},
+      {"event boss", "the world has no boss event running yet"},
+      {"roulette", "the world has no roulette event running yet"},
+      {"leaflet", "the world offers no image banners yet"},
+      {"world arena", "its popup opens from the arena's list, not toured yet"},
+      {"world boss", "its lobby widgets are not toured yet"},
+      {"vip", "its rewards popup opens from the cash shop, not toured yet"},
+      {"guild",
+       "its home's field logs errors as it lays its tiles out (set_parent onto a Tile being "
+       "destroyed), and the world has no Guild/SetCamp yet"},
   };
   return list;
 }
@@ -561,10 +629,14 @@ Result Run(engine::World& world, const Options& options,
     Visit visit(road, options, entry, errors);
     const std::string why = visit.Run();
     if (!why.empty()) {
-      r.failedEntry = entry.name;
-      r.failure = why;
-      r.shown = RoadFrames::ShownWindows() + "; behind: " + BackWindows() + "; menu " +
-                engine::enum_name(CurrentMenu());
+      const std::string shown = RoadFrames::ShownWindows() + "; behind: " + BackWindows() +
+                                "; menu " + engine::enum_name(CurrentMenu());
+      r.failures.push_back({entry.name, why, shown});
+      if (r.failedEntry.empty()) {
+        r.failedEntry = entry.name;
+        r.failure = why;
+        r.shown = shown;
+      }
       break;
     }
     r.windows += visit.windows;

@@ -38,7 +38,11 @@ struct StepTime {
 struct Result {
   std::string lastStep;
   std::vector<StepTime> steps;
-  std::string failedEntry;  // empty when every entry passed
+  struct Failure {
+    std::string entry, why, shown;
+  };
+  std::vector<Failure> failures;  // the entry that failed (the tour stops there)
+  std::string failedEntry;        // empty when every entry passed
   std::string failure;      // why it failed
   int32_t windows = 0;      // the windows shown and checked (a tab's page counts with its window)
   int64_t frames = 0;
