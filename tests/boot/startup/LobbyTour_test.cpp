@@ -70,14 +70,15 @@ TEST_F(LobbyTour, ABrokenEntryStopsTheTourNamingIt) {
     std::function<void()> breakIt;
     std::string why;  // a part of the failure's text
   } cases[] = {
-      {"an opener left uninstalled", "bag", [] { TopMenuSources::OpenInventory = nullptr; },
-       "unset hooks: TopMenuSources::OpenInventory"},
       {"a call the world does not know", "mail",
        [this] { stand_.game().answer_result(Area::Mail, Action::Inbox, 171); },
        "/Mail/Inbox was answered with result 171"},
       {"a reply without the window's rows", "mail",
        [this] { stand_.game().answer(Area::Mail, Action::Inbox, GoodReply("\"mails\":[]")); },
        "the window does not show"},
+      // Last: the start-up of the next test installs the opener again.
+      {"an opener left uninstalled", "bag", [] { TopMenuSources::OpenInventory = nullptr; },
+       "unset hooks: TopMenuSources::OpenInventory"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
