@@ -523,7 +523,7 @@ class Visit {
       if (c.transportFailed || c.status != 200)
         return Fault(c.path + " got no reply (status " + std::to_string(c.status) + ")");
       if (c.result && *c.result != 0)
-        return Fault(c.path + " was answered with result " + std::to_string(*c.result));
+        return Fault(c.path + " answered with result " + std::to_string(*c.result));
     }
     if (std::string asked = OpenedSince(opened_); !asked.empty())
       return Fault("asked for windows that do not exist: " + asked);

@@ -13,7 +13,6 @@
 
 #include "boot/ClientServicesWorld.h"
 #include "engine/base/log.h"
-#include "screens/lobby/LobbySources.h"
 #include "support/TourRoad.h"
 #include "ui/widgets/TopMenuBase.h"
 
@@ -72,7 +71,7 @@ TEST_F(LobbyTour, ABrokenEntryStopsTheTourNamingIt) {
   } cases[] = {
       {"a call the world does not know", "mail",
        [this] { stand_.game().answer_result(Area::Mail, Action::Inbox, 171); },
-       "/Mail/Inbox was answered with result 171"},
+       "/Mail/Inbox answered with result 171"},
       {"a reply without the window's rows", "mail",
        [this] { stand_.game().answer(Area::Mail, Action::Inbox, GoodReply("\"mails\":[]")); },
        "the window does not show"},
