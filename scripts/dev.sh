@@ -2,7 +2,9 @@
 # Set-up, build, run and test on a Debian machine.
 #   scripts/dev.sh run    install what is missing, build the client and its run's tools, pack the
 #                         sample's art, run the main job (start-up, then the first campaign stage;
-#                         --lose plays it with a line-up too weak to win; --hooks prints the census
+#                         --lose plays it with a line-up too weak to win; --tour visits every entry
+#                         of the lobby shell instead, against the loopback world of samples/world/;
+#                         --hooks prints the census
 #                         of the hooks instead: the hooks the client's start-up set and left unset,
 #                         by layer)
 #   scripts/dev.sh test   install what is missing, build with clang under AddressSanitizer and
@@ -93,6 +95,7 @@ case "${1:-}" in
     "$BUILD_DIR/src/zkpack" --source assets --out "$RUN_DIR/pack"
     SERVER_ARGS=(--bundles "$RUN_DIR/pack/server" --battle-samples samples/battle)
     for a in "$@"; do [ "$a" = "--new-player" ] && SERVER_ARGS+=(--new-player); done
+    for a in "$@"; do [ "$a" = "--tour" ] && SERVER_ARGS+=(--world samples/world); done
     CLIENT_ARGS=()
     for a in "$@"; do [ "$a" != "--new-player" ] && CLIENT_ARGS+=("$a"); done
     "$BUILD_DIR/tests/loopback_game_server" --port 0 "${SERVER_ARGS[@]}" >"$RUN_DIR/server.log" 2>&1 &

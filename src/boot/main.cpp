@@ -1,7 +1,7 @@
 // The client's main job.
 //
 //   zkclient --server URL [--data DIR] [--keep-data] [--shipped DIR] [--resources DIR]
-//           [--max-frames N] [--lose] [--lobby-only]
+//           [--max-frames N] [--lose] [--lobby-only] [--tour]
 //       runs the start-up road against the game server at URL (developer server mode, bundles
 //       and tables downloaded, guest login), printing one line per step with its time, then the
 //       frames and milliseconds; from the lobby it plays the current campaign stage through the
@@ -17,6 +17,10 @@
 //       digest, the fade, the final flash, the main scene, the lobby, and the completion value
 //       the game server answered); exit 0 when the lobby shows and exactly one Account/Tutorial
 //       was answered, holding the bits of the opening tutorials, else 1 naming the step reached.
+//       With --tour the client visits every entry of the lobby shell from the lobby instead of
+//       playing the stage (boot/startup/TourRun.h, against a game server serving the loopback
+//       world): one line per window, then the entries whose screens are not built yet; exit 0
+//       when every entry passed, else 1 naming the entry that failed and why.
 //       The data folder (default "zk-data") is emptied first unless --keep-data is
 //       given.
 //   zkclient [--frames N]
@@ -51,6 +55,7 @@
 #include "boot/startup/CampaignRun.h"
 #include "boot/startup/OpeningRun.h"
 #include "boot/startup/StartupRun.h"
+#include "boot/startup/TourRun.h"
 #include "core/Singleton.h"
 #include "engine/base/log.h"
 #include "engine/core/world.h"
@@ -75,6 +80,7 @@ struct Args {
   bool keepData = false;
   bool lose = false;
   bool lobbyOnly = false;
+  bool tour = false;
   bool battle = false;
   bool hooks = false;
   std::string waiting;
@@ -119,6 +125,8 @@ Args ParseArgs(int argc, char** argv) {
       a.lose = true;
     } else if (arg == "--lobby-only") {
       a.lobbyOnly = true;
+    } else if (arg == "--tour") {
+      a.tour = true;
     } else if (arg == "--hooks") {
       a.hooks = true;
     } else if (arg == "--waiting" && hasValue) {
@@ -227,6 +235,25 @@ bool PlayCampaign(engine::World& world, const Args& a) {
   return r.ok() && r.win == !a.lose;
 }
 
+// The lobby tour: every entry of the lobby shell, one line per window.
+bool PlayTour(engine::World& world) {
+  const TourRun::Result r = TourRun::Run(world, TourRun::Options{}, [](const TourRun::StepTime& s) {
+    std::printf("  %-15s frame %7lld  %9.2f ms  %s\n", s.step.c_str(),
+                static_cast<long long>(s.frame), s.ms, s.detail.c_str());
+    std::fflush(stdout);
+  });
+  for (const TourRun::Result::Failure& f : r.failures) {
+    std::printf("  failed: %s: %s\n", f.entry.c_str(), f.why.c_str());
+    if (!f.shown.empty()) std::printf("    shown: %s\n", f.shown.c_str());
+  }
+  std::printf("  %s\n", TourRun::PrintNotYet().c_str());
+  std::printf("zkclient: %s, %d windows in %zu entries after %lld frames, %.2f ms\n",
+              r.ok() ? "tour done" : ("tour stopped at \"" + r.failedEntry + "\"").c_str(),
+              r.windows, r.steps.size() + r.failures.size(), static_cast<long long>(r.frames),
+              r.ms);
+  return r.ok();
+}
+
 // A new player's opening battles from the first one to the lobby, with the battle sample set's
 // skeletons and events.
 bool PlayOpening(engine::World& world) {
@@ -325,6 +352,7 @@ int RunRoad(const Args& a) {
   options.maxFrames = a.maxFrames;
   options.maxSeconds = 20.0;
   OpeningRun::WatchTutorialCalls();
+  if (a.tour) TourRun::WatchCalls();
   StartupRun::Prepare(world, options);
   const StartupRun::Result r = StartupRun::Run(world, options, [](const StartupRun::StepTime& s) {
     std::printf("  %-15s frame %7lld  %9.2f ms\n", s.step.c_str(), static_cast<long long>(s.frame), s.ms);
@@ -337,7 +365,11 @@ int RunRoad(const Args& a) {
               static_cast<long long>(r.frames), r.ms,
               r.ok() ? "" : (" at step \"" + r.lastStep + "\"").c_str());
   bool ok = r.ok();
-  if (r.lobby && !a.lobbyOnly) ok = PlayCampaign(world, a);
+  if (r.lobby && a.tour) {
+    ok = PlayTour(world);
+  } else if (r.lobby && !a.lobbyOnly) {
+    ok = PlayCampaign(world, a);
+  }
   if (r.openingBattle) ok = PlayOpening(world);
   const bool shut = ShutDown(world);
   return ok && shut ? 0 : 1;

@@ -1,6 +1,8 @@
 // loopback_game_server: a game server on 127.0.0.1 for tests and local runs only. It answers the
 // calls of start-up and the lobby with sample data (and, given a battle sample folder, the
-// campaign's battles) and every other call with its default success. It listens on the loopback
+// campaign's battles) and every other call with its default success; given a world folder, every
+// call but the start-up protocol's from the world's reply files, and a call the world does not
+// know with an error code, logged. It listens on the loopback
 // address only, keeps one session in memory, accepts any credentials and is no part of the client.
 
 #include <csignal>
@@ -9,6 +11,8 @@
 #include <cstring>
 #include <filesystem>
 #include <iostream>
+#include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -16,6 +20,7 @@
 #include "engine/testing/loopback_server.h"
 #include "support/net/LoopbackGameServer.h"
 #include "support/net/LoopbackStartupData.h"
+#include "support/net/LoopbackWorld.h"
 
 namespace {
 
@@ -26,7 +31,7 @@ constexpr uint16_t kDefaultPort = 40000;  // the developer address of the select
 
 void Usage(std::ostream& out) {
   out << "usage: loopback_game_server [--port N] [--rows N] [--new-player] [--bundles DIR]\n"
-         "                            [--battle-samples DIR]\n"
+         "                            [--battle-samples DIR] [--world DIR]\n"
          "\n"
          "A game server for tests and local runs only: it listens on 127.0.0.1 only, keeps one\n"
          "session in memory, accepts any credentials and is no part of the client. It answers\n"
@@ -42,6 +47,9 @@ void Usage(std::ostream& out) {
          "                 its units, skills and stages are served with the balance tables, the\n"
          "                 player owns its five campaign heroes, and the campaign's begin and\n"
          "                 finish calls are answered from its stages\n"
+         "  --world DIR  serve the loopback world of DIR (samples/world): every call but the\n"
+         "                 start-up protocol's is answered from its reply files, and a call\n"
+         "                 the world does not know with SYSTEM_ERROR, logged here\n"
          "  --help     this text\n";
 }
 
@@ -59,6 +67,7 @@ int main(int argc, char** argv) {
   bool newPlayer = false;
   std::string bundles;
   std::string battleSamples;
+  std::string worldFolder;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
     if (arg == "--help" || arg == "-h") {
@@ -71,6 +80,10 @@ int main(int argc, char** argv) {
     }
     if (arg == "--bundles" && i + 1 < argc) {
       bundles = argv[++i];
+      continue;
+    }
+    if (arg == "--world" && i + 1 < argc) {
+      worldFolder = argv[++i];
       continue;
     }
     if (arg == "--battle-samples" && i + 1 < argc) {
@@ -109,6 +122,15 @@ int main(int argc, char** argv) {
       return 1;
     }
   }
+  std::optional<gametest::World> world;
+  if (!worldFolder.empty()) {
+    auto loaded = gametest::LoadWorld(worldFolder);
+    if (!loaded) {
+      std::cerr << "loopback_game_server: " << loaded.error().message << "\n";
+      return 1;
+    }
+    world = std::move(loaded).value();
+  }
   engine::testing::LoopbackServer http;
   http.keep_last_received(256);  // it runs until stopped: no request is kept for ever
   gametest::LoopbackGameServer game(http);
@@ -117,6 +139,13 @@ int main(int argc, char** argv) {
     return 1;
   }
   gametest::ServeStartupData(game, *data, http.url(""));
+  if (world) {
+    static std::mutex logLock;
+    gametest::ServeWorld(game, *data, *world, [](const std::string& line) {
+      const std::lock_guard<std::mutex> hold(logLock);
+      std::cout << line << std::endl;
+    });
+  }
   std::signal(SIGINT, OnSignal);
   std::signal(SIGTERM, OnSignal);
   std::cout << "loopback_game_server: serving on " << http.url("") << " (tests and local runs only)"

@@ -185,8 +185,13 @@ TopMenuBase* BuildTopMenu(engine::SceneObject& parent, const char* name, TopMenu
   auto* layout = grid->add_component<engine::ui::GridLayout>();
   layout->cell_size = {100, 100};
   spread->m_GridLayoutGroup = layout;
-  spread->m_ArrowIcon =
-      &engine::ui::rect_of(*PopupTemplates::Child(*panel, "Arrow", {0, -60}, {40, 20}));
+  // The arrow spreads the bar out and collapses it again.
+  engine::SceneObject* arrow = PopupTemplates::Child(*panel, "Arrow", {0, -60}, {40, 20});
+  arrow->add_component<engine::ui::Image>();
+  arrow->add_component<engine::ui::Button>()->on_click.add([s = engine::Ref<MenuSpread>(spread)] {
+    if (MenuSpread* m = s.get()) m->Show();
+  });
+  spread->m_ArrowIcon = &engine::ui::rect_of(*arrow);
   engine::SceneObject* dot = PopupTemplates::Child(*panel, "RedDot", {45, -60}, {30, 30});
   dot->add_component<engine::ui::Image>()->raycast_target = false;
   dot->set_active(false);

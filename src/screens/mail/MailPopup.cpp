@@ -82,6 +82,9 @@ void BuildMailPopup(engine::SceneObject& root) {
   right->on_click.add(popup, &MailPopup::OnClickRightButton);
   popup->m_RightButton = right;
   popup->m_cRightBtnText = label;
+  // The close button: from a mail's view back to the list, from the list out (OnExit).
+  PopupTemplates::ButtonWithLabel(*frame, "Close", {440, 660}, &label)
+      ->on_click.add(popup, &MailPopup::OnExit);
 }
 
 }  // namespace

@@ -1,0 +1,650 @@
+#include "boot/startup/TourRun.h"
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string_view>
+#include <utility>
+
+#include "boot/startup/RoadFrames.h"
+#include "engine/base/enum.h"
+#include "engine/base/log.h"
+#include "engine/base/strings.h"
+#include "engine/core/hook.h"
+#include "engine/core/scene_object.h"
+#include "engine/io/http.h"
+#include "engine/ui/driver.h"
+#include "engine/ui/text.h"
+#include "net/NetworkManager.h"
+#include "screens/lobby/MainUserWindow.h"
+#include "ui/widgets/MenuSpread.h"
+#include "ui/widgets/TopMenuBase.h"
+#include "ui/windows/UIScreenEffect.h"
+
+namespace TourRun {
+
+namespace {
+
+namespace driver = engine::ui::driver;
+namespace http = engine::http;
+using Road = RoadFrames::Road<Result, Options>;
+
+constexpr const char* kLobby = "Front/MainUserWindow";
+constexpr const char* kMenus = "Front/MainUserWindow/MainButtonWindow/Bottom/Menus/";
+constexpr const char* kCampaignButton =
+    "Front/MainUserWindow/MainButtonWindow/Bottom/Menus/CampainMainWindow";
+constexpr const char* kSide = "Front/MainUserWindow/MainButtonWindow/Bottom/Main/Side/";
+constexpr const char* kTop = "Front/MainUserWindow/MainButtonWindow/Top";
+constexpr const char* kTown = "Back/CampMainWindow/Town/";
+constexpr const char* kArea = "Back/AreaMainWindow/";
+// Frames a window is given to lay its lists out once shown, and a tab its page.
+constexpr int kSettleFrames = 3;
+
+// ---- The requests and their replies ----
+
+// One request the network client sent: its path, and once answered the status and result.
+struct Call {
+  std::string path;
+  bool finished = false;
+  bool transportFailed = false;
+  int status = 0;
+  std::optional<int64_t> result;  // the reply's "result" (none for a body that is not a record)
+};
+
+struct Calls {
+  std::mutex lock;
+  std::vector<Call> list;
+  std::map<uint64_t, size_t> open;  // transfer id: index in list
+  std::function<std::unique_ptr<http::Transport>()> previous;
+  bool watching = false;
+};
+Calls& TheCalls() {
+  static Calls calls;
+  return calls;
+}
+
+// The number after the first "result": of a reply body that is a JSON record.
+std::optional<int64_t> ResultOf(std::string_view body) {
+  if (body.empty() || body.front() != '{') return std::nullopt;
+  const size_t key = body.find("\"result\":");
+  if (key == std::string_view::npos) return std::nullopt;
+  size_t end = key + 9;
+  while (end < body.size() && (body[end] == '-' || (body[end] >= '0' && body[end] <= '9'))) ++end;
+  return engine::parse_int64(body.substr(key + 9, end - key - 9));
+}
+
+class WatchingTransport final : public http::Transport {
+ public:
+  explicit WatchingTransport(std::unique_ptr<http::Transport> inner) : inner_(std::move(inner)) {}
+
+  void start(uint64_t id, const http::Request& request, http::TransportClock clock) override {
+    {
+      Calls& calls = TheCalls();
+      const std::lock_guard<std::mutex> hold(calls.lock);
+      calls.open[id] = calls.list.size();
+      Call call;
+      call.path = std::string(http::url_path(request.url));
+      calls.list.push_back(std::move(call));
+    }
+    inner_->start(id, request, clock);
+  }
+  void cancel(uint64_t id) override {
+    {
+      Calls& calls = TheCalls();
+      const std::lock_guard<std::mutex> hold(calls.lock);
+      calls.open.erase(id);
+    }
+    inner_->cancel(id);
+  }
+  void poll(http::TransportClock clock, http::TransportSink& sink) override {
+    Sink watching(sink);
+    inner_->poll(clock, watching);
+  }
+
+ private:
+  class Sink final : public http::TransportSink {
+   public:
+    explicit Sink(http::TransportSink& inner) : inner_(inner) {}
+    void progress(uint64_t id, int64_t received, int64_t expected) override {
+      inner_.progress(id, received, expected);
+    }
+    void finished(uint64_t id, http::TransportError error, http::Response response) override {
+      {
+        Calls& calls = TheCalls();
+        const std::lock_guard<std::mutex> hold(calls.lock);
+        if (auto it = calls.open.find(id); it != calls.open.end()) {
+          Call& call = calls.list[it->second];
+          call.finished = true;
+          call.transportFailed = error != http::TransportError::None;
+          call.status = response.status;
+          call.result = ResultOf(response.body);
+          calls.open.erase(it);
+        }
+      }
+      inner_.finished(id, error, std::move(response));
+    }
+
+   private:
+    http::TransportSink& inner_;
+  };
+  std::unique_ptr<http::Transport> inner_;
+};
+
+size_t CallCount() {
+  Calls& calls = TheCalls();
+  const std::lock_guard<std::mutex> hold(calls.lock);
+  return calls.list.size();
+}
+std::vector<Call> CallsSince(size_t from) {
+  Calls& calls = TheCalls();
+  const std::lock_guard<std::mutex> hold(calls.lock);
+  return std::vector<Call>(
+      calls.list.begin() + static_cast<std::ptrdiff_t>(std::min(from, calls.list.size())),
+      calls.list.end());
+}
+
+// ---- What the client logged and asked for ----
+
+// The lines at error level logged while the tour runs.
+struct ErrorLines {
+  std::vector<std::string> lines;
+  uint64_t id = 0;
+  ErrorLines() {
+    id = engine::log::add_listener([this](engine::log::Level level, std::string_view text) {
+      if (level == engine::log::Level::Error) lines.emplace_back(text);
+    });
+  }
+  ~ErrorLines() { engine::log::remove_listener(id); }
+  ErrorLines(const ErrorLines&) = delete;
+  ErrorLines& operator=(const ErrorLines&) = delete;
+};
+
+// The logs of windows asked for by name before they exist.
+std::vector<const std::vector<std::string>*> OpenedLogs() {
+  return {&MainUserWindow::OpenedLog, &TopMenuChild::OpenedLog};
+}
+std::vector<size_t> OpenedSizes() {
+  std::vector<size_t> sizes;
+  for (const auto* log : OpenedLogs()) sizes.push_back(log->size());
+  return sizes;
+}
+std::string OpenedSince(const std::vector<size_t>& sizes) {
+  std::string out;
+  const auto logs = OpenedLogs();
+  for (size_t k = 0; k < logs.size(); ++k)
+    for (size_t i = sizes[k]; i < logs[k]->size(); ++i)
+      out += (out.empty() ? "" : ", ") + (*logs[k])[i];
+  return out;
+}
+
+// ---- The entries ----
+
+using Finder = std::function<engine::SceneObject*()>;
+engine::SceneObject* FindVisible(engine::SceneObject* root, std::string_view name);
+
+struct Entry {
+  std::string name;
+  // The bottom menu the entry stands on; the campaign is the lobby's own.
+  MainMenuType hub = MainMenuType::CampainMainWindow;
+  Finder button;
+  // The window's object: "Front/MailPopup", or a hub's on the Back layer.
+  std::string window;
+  // Texts the window shows from the world's data (each found in one of its visible texts).
+  std::vector<std::string> expect;
+  // The window's tabs, paths under it, tapped in turn.
+  std::vector<std::string> tabs;
+  // The hooks its road runs through, named when it fails.
+  std::vector<std::string> hooks;
+  // The close button: a path under the window, a whole path ("Front/..."), or empty for the
+  // window's first visible "Close".
+  std::string close;
+};
+
+Finder Path(std::string path) {
+  return [path] { return driver::find(path); };
+}
+Finder Menu(MainMenuType menu) { return Path(kMenus + engine::enum_name(menu)); }
+
+// A top-bar button by its menu kind; its bar is spread out first when the button is hidden.
+Finder Top(TopMenuType type) {
+  return [type]() -> engine::SceneObject* {
+    engine::SceneObject* bars = driver::find(kTop);
+    if (bars == nullptr) return nullptr;
+    for (TopMenuChild* child : bars->components_in_children<TopMenuChild>(true)) {
+      if (child->MenuType != type) continue;
+      engine::SceneObject* button = &child->object();
+      const TopMenuBase* bar = button->component_in_parent<TopMenuBase>();
+      const MenuSpread* spread = bar ? bar->m_MenuSpread.get() : nullptr;
+      if (spread == nullptr) return button;
+      // The bar is spread out, and the button taken once its height has settled.
+      if (spread->m_bPlayAnimate) return nullptr;
+      if (!driver::visible(button) && !spread->IsShowing()) {
+        if (engine::SceneObject* arrow = FindVisible(&bar->object(), "Arrow")) driver::click(arrow);
+        return nullptr;
+      }
+      return button;
+    }
+    return nullptr;
+  };
+}
+
+// An entry, its parts added one by one.
+struct E : Entry {
+  E(std::string n, MainMenuType onHub, Finder b, std::string w) {
+    name = std::move(n);
+    hub = onHub;
+    button = std::move(b);
+    window = std::move(w);
+  }
+  E&& Expect(std::vector<std::string> v) && {
+    expect = std::move(v);
+    return std::move(*this);
+  }
+  E&& Tabs(std::vector<std::string> v) && {
+    tabs = std::move(v);
+    return std::move(*this);
+  }
+  E&& Hooks(std::vector<std::string> v) && {
+    hooks = std::move(v);
+    return std::move(*this);
+  }
+  E&& Close(std::string v) && {
+    close = std::move(v);
+    return std::move(*this);
+  }
+};
+
+const std::vector<Entry>& Entries() {
+  using M = MainMenuType;
+  using T = TopMenuType;
+  const M lobby = M::CampainMainWindow, camp = M::CampMainWindow, area = M::AreaMainWindow;
+  auto town = [](const char* b) { return Path(std::string(kTown) + b); };
+  auto hub = [](const char* b) { return Path(std::string(kArea) + b); };
+  auto side = [](const char* b) { return Path(std::string(kSide) + b); };
+  static const std::vector<Entry> entries = {
+      // The bottom menu's hero list, and the top bars.
+      E("heroes", lobby, Menu(M::HeroMainWindow), "Back/HeroMainWindow")
+          .Expect({"ui_localize_heroslot_level*5"})
+          .Tabs({"Tab1", "Tab2", "Tab0"})
+          .Close(kCampaignButton),
+      E("bag", lobby, Top(T::INVENTORY), "Front/ItemInventoryPopup")
+          .Expect({"5", "1"})
+          .Tabs({"Frame/Equipment", "Frame/Item", "Frame/Furniture", "Frame/All"})
+          .Hooks({"TopMenuSources::OpenInventory"}),
+      E("mail", lobby, Top(T::POST), "Front/MailPopup")
+          .Expect({"Welcome back, Loopback", "Arena season rewards", "Maintenance notice"})
+          .Hooks({"TopMenuSources::OpenMail"}),
+      E("quests", lobby, Top(T::QUEST), "Front/QuestPopup")
+          .Expect({"40"})
+          .Tabs({"Frame/Tabs/Weekly", "Frame/Tabs/Main", "Frame/Tabs/Daily"})
+          .Hooks({"TopMenuSources::OpenQuest"}),
+      E("shop", lobby, Top(T::SHOP), "Front/CashShopPopup"),
+      E("events", lobby, Top(T::EVENT), "Front/EventListPopup")
+          .Hooks({"TopMenuSources::OpenEventList"}),
+      E("notices", lobby, Top(T::NOTICE), "Front/NoticePopup")
+          .Hooks({"ServiceManager::OpenNoticePopup"}),
+      // The side buttons.
+      E("world map", lobby, side("WorldMap"), "Front/WorldmapPopup"),
+      E("cash shop", lobby, side("CashShop"), "Front/CashShopPopup"),
+      E("ads", lobby, side("Ads"), "Front/AdsPopup"),
+      // The camp hub and its buildings.
+      E("camp hub", lobby, Menu(camp), "Back/CampMainWindow").Close(kCampaignButton),
+      E("cart", camp, town("Cart"), "Front/HeroWagonPopup")
+          .Expect({"ui_localize_heroslot_level*5", "5/5"})
+          .Hooks({"LobbySources::OpenHeroWagonPopup"}),
+      E("ranking board", camp, town("RankingBoard"), "Front/RankingBoardPopup")
+          .Expect({"Rival", "Neighbour", "1-2"})
+          .Hooks({"LobbySources::RankBoardEnter", "LobbySources::OpenRankingBoardPopup"}),
+      E("content shop", camp, town("Store"), "Front/ContentShopPopup")
+          .Hooks({"LobbySources::ContentShopEnter"}),
+      E("summons", camp, town("Nobletavern"), "Front/GachaShopPopup")
+          .Expect({"Name_1"})
+          .Hooks({"LobbySources::OpenGachaShop"}),
+      E("resonance", camp, town("Resonating"), "Front/HeroResonatingPopup")
+          .Expect({"2/6"})
+          .Hooks({"LobbySources::ResonanceEnter", "LobbySources::OpenHeroResonatingPopup"}),
+      E("ascension", camp, town("Ascension"), "Front/HeroPromotePopup")
+          .Expect({"ui_localize_heroslot_level*5"})
+          .Hooks({"LobbySources::OpenHeroPromotePopup"}),
+      E("library", camp, town("Library"), "Front/RelationListPopup")
+          .Expect({"Relation_Name_1", "Relation_Name_2"}),
+      // The area hub and its buttons.
+      E("area hub", lobby, Menu(area), "Back/AreaMainWindow").Close(kCampaignButton),
+      E("towers", area, hub("KingsTower"), "Front/StageTowerPopup")
+          .Expect({"ui_localize_stagetower_floor*3"})
+          .Hooks({"LobbySources::OpenTowerPopup"}),
+      E("arena", area, hub("AreaHeroes"), "Front/ArenaListPopup")
+          .Expect({"ui_localize_title_generalarena", "ui_localize_world_arena"}),
+      E("bounty", area, hub("BountyBoard"), "Front/BountyPopup")
+          .Expect({"Lv.2"})
+          .Hooks({"LobbySources::BountyEnter", "LobbySources::OpenBountyPopup"}),
+      E("dungeon", area, hub("Dungeon"), "Front/DungeonStagePopup")
+          .Expect({"DungeonTitle_1", "DungeonTitle_2"})
+          .Hooks({"LobbySources::DungeonEnter"}),
+      E("pve ranking", area, hub("PveRanking"), "Front/PveRankingPopup")
+          .Hooks({"LobbySources::PveRankingEnter"}),
+  };
+  return entries;
+}
+
+// ---- Reading the screen ----
+
+// The visible texts at or below the object, in hierarchy order.
+std::vector<std::string> VisibleTexts(const engine::SceneObject* root) {
+  std::vector<std::string> out;
+  if (root == nullptr) return out;
+  for (const engine::ui::Text* t : root->components_in_children<engine::ui::Text>(false)) {
+    if (!driver::visible(&t->object())) continue;
+    std::string text = t->displayed_text();
+    if (!text.empty()) out.push_back(std::move(text));
+  }
+  return out;
+}
+
+// The first visible object named `name` at or below the object, breadth first.
+engine::SceneObject* FindVisible(engine::SceneObject* root, std::string_view name) {
+  if (root == nullptr) return nullptr;
+  std::vector<engine::SceneObject*> level{root};
+  while (!level.empty()) {
+    std::vector<engine::SceneObject*> next;
+    for (engine::SceneObject* o : level) {
+      if (o->name() == name && driver::visible(o)) return o;
+      for (engine::SceneObject* c : o->children())
+        if (c != nullptr && c->active_self()) next.push_back(c);
+    }
+    level = std::move(next);
+  }
+  return nullptr;
+}
+
+engine::SceneObject* CloseButton(const Entry& e) {
+  if (e.close.empty()) {
+    for (const char* name : {"Close", "Back", "Exit"})
+      if (engine::SceneObject* button = FindVisible(driver::find(e.window), name)) return button;
+    return nullptr;
+  }
+  if (e.close.starts_with("Front/") || e.close.starts_with("Back/")) return driver::find(e.close);
+  return driver::find(e.window + "/" + e.close);
+}
+
+bool WipePlaying() {
+  return !UIScreenEffectManager::IsQuitting() &&
+         UIScreenEffectManager::Instance()->IsPlayingEffect();
+}
+bool Settled() {
+  return RoadFrames::Idle() && !WipePlaying() &&
+         (NetworkManager::IsQuitting() || NetworkManager::Instance()->HttpClient().pending() == 0);
+}
+
+MainMenuType CurrentMenu() {
+  const engine::SceneObject* lobby = driver::find(kLobby);
+  const MainUserWindow* w = lobby ? lobby->get_component<MainUserWindow>() : nullptr;
+  return w ? w->GetCurrentMenuType() : MainMenuType::None;
+}
+
+// The lobby again: its window on the Front layer alone, on the entry's hub.
+bool LobbyBack(MainMenuType hub) {
+  if (!driver::visible(kLobby) || RoadFrames::ShownWindows() != "MainUserWindow") return false;
+  if (CurrentMenu() != hub) return false;
+  return hub == MainMenuType::CampainMainWindow ||
+         driver::visible("Back/" + engine::enum_name(hub));
+}
+
+// The names of the windows shown on the Back layer.
+std::string BackWindows() {
+  std::string names;
+  if (const engine::SceneObject* back = driver::find("Back")) {
+    for (const engine::SceneObject* w : back->children())
+      if (w != nullptr && w->active_in_hierarchy())
+        names += (names.empty() ? "" : ", ") + w->name();
+  }
+  return names.empty() ? "none" : names;
+}
+
+// The hooks of the list that are not installed.
+std::string UnsetHooks(const std::vector<std::string>& names) {
+  std::string out;
+  for (const engine::HookEntry* h : engine::hooks()) {
+    if (h->installed()) continue;
+    if (std::find(names.begin(), names.end(), h->name()) != names.end())
+      out += (out.empty() ? "" : ", ") + std::string(h->name());
+  }
+  return out;
+}
+
+std::string Join(const std::vector<std::string>& list, size_t most) {
+  std::string out;
+  for (size_t k = 0; k < list.size() && k < most; ++k) out += (k ? " | " : "") + list[k];
+  if (list.size() > most) out += " | ...";
+  return out;
+}
+
+// One entry, from the lobby on its hub to the lobby again; empty, or why it failed.
+class Visit {
+ public:
+  Visit(Road& road, const Options& options, const Entry& entry, ErrorLines& errors)
+      : road_(road), options_(options), e_(entry), errors_(errors) {}
+
+  std::string Run() {
+    if (std::string why = ToHub(); !why.empty()) return why;
+    callsFrom_ = CallCount();
+    opened_ = OpenedSizes();
+    errorsFrom_ = errors_.lines.size();
+
+    engine::SceneObject* button = nullptr;
+    if (!Frames([&] {
+          button = e_.button();
+          return button != nullptr && driver::visible(button) && Settled();
+        }))
+      return Fault("its button is not shown");
+    if (!driver::click(button)) return Fault("its button takes no tap");
+    if (!Frames([&] { return driver::visible(e_.window) && Settled(); }))
+      return Fault("nothing opened");
+    for (int k = 0; k < kSettleFrames; ++k) road_.Frame();
+    if (std::string why = Problems(); !why.empty()) return why;
+    const engine::SceneObject* window = driver::find(e_.window);
+    const std::vector<std::string> texts = VisibleTexts(window);
+    for (const std::string& expected : e_.expect) {
+      // "text*N": at least N texts hold the text (N rows of a list).
+      const size_t star = expected.rfind('*');
+      const std::optional<int32_t> count =
+          star == std::string::npos ? std::nullopt : engine::parse_int32(expected.substr(star + 1));
+      const std::string want = count ? expected.substr(0, star) : expected;
+      const auto shown = std::count_if(texts.begin(), texts.end(), [&](const std::string& t) {
+        return t.find(want) != std::string::npos;
+      });
+      if (shown < count.value_or(1))
+        return Fault("the window does not show \"" + expected + "\"; it shows: " + Join(texts, 12));
+    }
+    std::string rows = std::to_string(texts.size()) + " texts";
+    rows += ": " + Join(e_.expect.empty() ? texts : e_.expect, 8);
+    int32_t pages = 1;
+    for (const std::string& tab : e_.tabs) {
+      const std::string path = e_.window + "/" + tab;
+      if (!driver::visible(path) || !driver::click(path))
+        return Fault("its tab " + tab + " is not shown");
+      if (!Frames([&] { return Settled(); })) return Fault("its tab " + tab + " does not settle");
+      for (int k = 0; k < kSettleFrames; ++k) road_.Frame();
+      if (!driver::visible(e_.window)) return Fault("its tab " + tab + " closed the window");
+      if (std::string why = Problems(); !why.empty()) return why;
+      ++pages;
+    }
+    engine::SceneObject* close = CloseButton(e_);
+    if (close == nullptr || !driver::visible(close)) return Fault("it has no close button shown");
+    if (!driver::click(close)) return Fault("its close button takes no tap");
+    if (!Frames([&] { return LobbyBack(e_.hub) && Settled(); }))
+      return Fault("the lobby did not come back");
+    if (std::string why = Problems(); !why.empty()) return why;
+    std::string requests;
+    for (const Call& c : CallsSince(callsFrom_)) requests += (requests.empty() ? "" : " ") + c.path;
+    windows = pages;
+    detail = "requests " + (requests.empty() ? std::string("none") : requests) + "; window " +
+             e_.window.substr(e_.window.find('/') + 1) +
+             (pages > 1 ? " (" + std::to_string(pages) + " pages)" : "") + "; " + rows;
+    return {};
+  }
+
+  int32_t windows = 0;
+  std::string detail;
+
+ private:
+  template <class Condition>
+  bool Frames(Condition condition) {
+    const double from = road_.Now();
+    return road_.Until([&] {
+      return condition() || road_.Now() - from >= options_.entrySeconds * 1000.0 ||
+             !errorsSince().empty();
+    }) && condition();
+  }
+  std::vector<std::string> errorsSince() const {
+    return std::vector<std::string>(
+        errors_.lines.begin() + static_cast<std::ptrdiff_t>(errorsFrom_), errors_.lines.end());
+  }
+
+  // Moves to the entry's hub through its bottom-row button.
+  std::string ToHub() {
+    if (!Frames([] { return Settled(); })) return Fault("the lobby does not settle");
+    if (CurrentMenu() == e_.hub) return {};
+    const std::string path = kMenus + engine::enum_name(e_.hub);
+    if (!driver::click(path))
+      return Fault("its hub's button " + engine::enum_name(e_.hub) + " takes no tap");
+    if (!Frames([&] { return LobbyBack(e_.hub) && Settled(); }))
+      return Fault("its hub did not open");
+    return {};
+  }
+
+  // A request not answered with a success, a window asked for that does not exist, a line at
+  // error level.
+  std::string Problems() {
+    for (const Call& c : CallsSince(callsFrom_)) {
+      if (!c.finished) continue;
+      if (c.transportFailed || c.status != 200)
+        return Fault(c.path + " got no reply (status " + std::to_string(c.status) + ")");
+      if (c.result && *c.result != 0)
+        return Fault(c.path + " answered with result " + std::to_string(*c.result));
+    }
+    if (std::string asked = OpenedSince(opened_); !asked.empty())
+      return Fault("asked for windows that do not exist: " + asked);
+    if (const auto lines = errorsSince(); !lines.empty()) return Fault("logged: " + lines.front());
+    return {};
+  }
+
+  std::string Fault(const std::string& why) {
+    std::string out = why;
+    for (const Call& c : CallsSince(callsFrom_)) {
+      if (!c.finished)
+        out += "; " + c.path + " unanswered";
+      else if (c.result && *c.result != 0 && why.find(c.path) == std::string::npos)
+        out += "; " + c.path + " answered with result " + std::to_string(*c.result);
+    }
+    if (const auto lines = errorsSince(); !lines.empty() && why.rfind("logged: ", 0) != 0)
+      out += "; logged: " + lines.front();
+    if (std::string asked = OpenedSince(opened_);
+        !asked.empty() && why.find("asked for") == std::string::npos)
+      out += "; asked for: " + asked;
+    if (std::string unset = UnsetHooks(e_.hooks); !unset.empty()) out += "; unset hooks: " + unset;
+    return out;
+  }
+
+  Road& road_;
+  const Options& options_;
+  const Entry& e_;
+  ErrorLines& errors_;
+  size_t callsFrom_ = 0;
+  std::vector<size_t> opened_;
+  size_t errorsFrom_ = 0;
+};
+
+}  // namespace
+
+// The entries whose screens are not built yet: the one place they are listed.
+const std::vector<NotYet>& NotYetList() {
+  static const std::vector<NotYet> list = {
+      {"chat", "its hub (ChatMainWindow) has no window"},
+      {"friends", "the friend screens are not built"},
+      {"profile", "of the options popup only the nickname change is built"},
+      {"labyrinth", "its entry changes scene to the board; the tour stays in the lobby scene"},
+      {"mini games", "their popup is not built"},
+      {"housing", "the house popup is not on main yet"},
+      {"event pages", "the event pass and event pages beyond the list are not on main yet"},
+      {"guild war", "needs the guild, which is not toured yet, and its war phase"},
+      {"event boss", "the world has no boss event running yet"},
+      {"roulette", "the world has no roulette event running yet"},
+      {"leaflet", "the world offers no image banners yet"},
+      {"world arena", "its popup opens from the arena's list, not toured yet"},
+      {"world boss", "its lobby widgets are not toured yet"},
+      {"vip", "its rewards popup opens from the cash shop, not toured yet"},
+      {"guild",
+       "its home's field logs errors as it lays its tiles out (set_parent onto a Tile being "
+       "destroyed), and the world has no Guild/SetCamp yet"},
+  };
+  return list;
+}
+
+std::vector<std::string> EntryNames() {
+  std::vector<std::string> names;
+  for (const Entry& e : Entries()) names.push_back(e.name);
+  return names;
+}
+
+std::string PrintNotYet() {
+  std::string out;
+  for (const NotYet& n : NotYetList())
+    out += (out.empty() ? "" : ", ") + std::string(n.entry) + " (" + n.reason + ")";
+  return "not yet: " + out;
+}
+
+void WatchCalls() {
+  Calls& calls = TheCalls();
+  if (calls.watching) return;
+  calls.watching = true;
+  calls.previous = NetworkManager::TransportFactory.function();
+  NetworkManager::TransportFactory = [] {
+    Calls& c = TheCalls();
+    std::unique_ptr<http::Transport> inner = c.previous ? c.previous() : nullptr;
+    if (!inner) inner = std::make_unique<http::CurlTransport>();
+    return std::make_unique<WatchingTransport>(std::move(inner));
+  };
+}
+
+void StopWatchingCalls() {
+  Calls& calls = TheCalls();
+  if (!calls.watching) return;
+  calls.watching = false;
+  NetworkManager::TransportFactory = calls.previous;
+  calls.previous = nullptr;
+  const std::lock_guard<std::mutex> hold(calls.lock);
+  calls.list.clear();
+  calls.open.clear();
+}
+
+Result Run(engine::World& world, const Options& options,
+           std::function<void(const StepTime&)> onStep) {
+  Road road(world, options, std::move(onStep));
+  Result& r = road.result;
+  ErrorLines errors;
+  for (const Entry& entry : Entries()) {
+    Visit visit(road, options, entry, errors);
+    const std::string why = visit.Run();
+    if (!why.empty()) {
+      const std::string shown = RoadFrames::ShownWindows() + "; behind: " + BackWindows() +
+                                "; menu " + engine::enum_name(CurrentMenu());
+      r.failures.push_back({entry.name, why, shown});
+      if (r.failedEntry.empty()) {
+        r.failedEntry = entry.name;
+        r.failure = why;
+        r.shown = shown;
+      }
+      break;
+    }
+    r.windows += visit.windows;
+    road.Step(entry.name, visit.detail);
+  }
+  r.frames = road.Frames();
+  r.ms = road.Now();
+  return r;
+}
+
+}  // namespace TourRun

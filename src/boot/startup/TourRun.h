@@ -1,0 +1,78 @@
+#pragma once
+// The lobby tour, after the lobby: every entry of the lobby shell (the bottom menu, the top menu,
+// the side buttons, the camp hub and the area hub) is tapped through the UI driver as a player
+// would, frame by frame. For each the tour waits for the request(s) and the reply, checks the
+// content's window is shown and filled (its texts hold what the game server's data gives),
+// opens each of its tabs, closes it with its close button and sees the lobby again. It stops at
+// the first entry that fails: one that does nothing, a window asked for by name that does not
+// exist, a window without what the data gives, a request not answered with a success, a line at
+// error level in the log, or a lobby that does not come back.
+//
+// The entries whose screens are not built yet are listed, with the reason, in one place
+// (NotYet()), which the tour prints at its end and nowhere else.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/world.h"
+
+namespace TourRun {
+
+struct Options {
+  int64_t maxFrames = 200000;  // the tour gives up after this many frames
+  double maxSeconds = 120.0;   // ... or this much of the world's real time
+  // The time (of the world's clock) an entry's window may take to show, settle or close.
+  double entrySeconds = 20.0;
+};
+
+// One window the tour visited: the entry, the requests it sent, the window shown and its rows.
+struct StepTime {
+  std::string step;    // the entry ("bag", "camp hub", ...)
+  std::string detail;  // "requests /Mail/List; window MailPopup; rows 2: ..."
+  int64_t frame = 0;
+  double ms = 0;  // of the world's real time since the tour's start
+};
+
+struct Result {
+  std::string lastStep;
+  std::vector<StepTime> steps;
+  struct Failure {
+    std::string entry, why, shown;
+  };
+  std::vector<Failure> failures;  // the entry that failed (the tour stops there)
+  std::string failedEntry;        // empty when every entry passed
+  std::string failure;      // why it failed
+  int32_t windows = 0;      // the windows shown and checked (a tab's page counts with its window)
+  int64_t frames = 0;
+  double ms = 0;
+  // The windows shown on the Front layer when the tour stopped short.
+  std::string shown;
+  bool ok() const { return failedEntry.empty() && !steps.empty(); }
+};
+
+// An entry whose screen is not built yet, and why.
+struct NotYet {
+  const char* entry;
+  const char* reason;
+};
+// The one list of them; PrintNotYet gives the line the tour prints at its end.
+const std::vector<NotYet>& NotYetList();
+std::string PrintNotYet();
+
+// The names of the entries the tour visits, in its order.
+std::vector<std::string> EntryNames();
+
+// Watches the network client's requests and replies from the next transport it makes on (call
+// it before the start-up road): the tour reads which requests an entry sent and whether each
+// was answered with a success. Chains onto a transport factory installed before it.
+void WatchCalls();
+// Restores the transport factory WatchCalls found.
+void StopWatchingCalls();
+
+// Visits every entry from the shown lobby (see above); onStep sees each window as it is checked.
+Result Run(engine::World& world, const Options& options,
+           std::function<void(const StepTime&)> onStep = {});
+
+}  // namespace TourRun

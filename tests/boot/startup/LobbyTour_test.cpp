@@ -1,0 +1,106 @@
+// The lobby tour in process, on a manual clock, against the loopback game server serving the
+// loopback world (samples/world/) on the sample's packed art: start-up to the lobby, then every
+// entry of the lobby shell tapped, its window checked shown and filled from the world's data, its
+// tabs opened, its close button tapped and the lobby seen again. A broken wiring of one entry (an
+// uninstalled opener, a reply the world does not give, a reply without the rows the window shows)
+// stops the tour at that entry, naming it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "boot/ClientServicesWorld.h"
+#include "engine/base/log.h"
+#include "support/TourRoad.h"
+#include "ui/widgets/TopMenuBase.h"
+
+namespace {
+
+using gametest::Action;
+using gametest::Area;
+using gametest::GoodReply;
+using Strings = std::vector<std::string>;
+
+class LobbyTour : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::log::set_echo(false);
+    ASSERT_TRUE(stand_.Open()) << stand_.error;
+  }
+  void TearDown() override {
+    boottest::ClientServicesWorld::TakeBackHooks();
+    engine::log::set_echo(true);
+  }
+  static Strings Steps(const TourRun::Result& r) {
+    Strings s;
+    for (const auto& t : r.steps) s.push_back(t.step);
+    return s;
+  }
+  static std::string Detail(const TourRun::Result& r, const std::string& step) {
+    for (const auto& t : r.steps)
+      if (t.step == step) return t.detail;
+    return "(not reached)";
+  }
+
+  testsupport::TourStand stand_;
+};
+
+TEST_F(LobbyTour, EveryBuiltEntryOpensItsFilledWindowAndTheLobbyComesBack) {
+  const testsupport::TourPlay play = testsupport::PlayTour(stand_.Url());
+  ASSERT_TRUE(play.startup.lobby) << play.startup.lastStep;
+  const TourRun::Result& r = play.tour;
+  ASSERT_TRUE(r.ok()) << r.failedEntry << ": " << r.failure << "; shown: " << r.shown;
+  EXPECT_EQ(Steps(r), TourRun::EntryNames());
+  EXPECT_GE(r.windows, static_cast<int32_t>(r.steps.size()));
+  // Every call the client made is one the world knows.
+  EXPECT_EQ(stand_.unknown->Paths(), Strings{});
+  // The windows' requests and what they showed of the world's data.
+  EXPECT_NE(Detail(r, "mail").find("requests /Mail/Inbox"), std::string::npos) << Detail(r, "mail");
+  EXPECT_NE(Detail(r, "quests").find("requests /Quest/Enter"), std::string::npos)
+      << Detail(r, "quests");
+}
+
+TEST_F(LobbyTour, ABrokenEntryStopsTheTourNamingIt) {
+  struct Case {
+    const char* name;
+    std::string entry;
+    std::function<void()> breakIt;
+    std::string why;  // a part of the failure's text
+  } cases[] = {
+      {"a call the world does not know", "mail",
+       [this] { stand_.game().answer_result(Area::Mail, Action::Inbox, 171); },
+       "/Mail/Inbox answered with result 171"},
+      {"a reply without the window's rows", "mail",
+       [this] { stand_.game().answer(Area::Mail, Action::Inbox, GoodReply("\"mails\":[]")); },
+       "the window does not show"},
+      // Last: the start-up of the next test installs the opener again.
+      {"an opener left uninstalled", "bag", [] { TopMenuSources::OpenInventory = nullptr; },
+       "unset hooks: TopMenuSources::OpenInventory"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    stand_.campaign.NewDevice();
+    stand_.Serve();
+    const testsupport::TourPlay play = testsupport::PlayTour(stand_.Url(), c.breakIt);
+    ASSERT_TRUE(play.startup.lobby) << play.startup.lastStep;
+    const TourRun::Result& r = play.tour;
+    EXPECT_FALSE(r.ok());
+    EXPECT_EQ(r.failedEntry, c.entry) << r.failure;
+    EXPECT_NE(r.failure.find(c.why), std::string::npos) << r.failure;
+    boottest::ClientServicesWorld::TakeBackHooks();
+  }
+}
+
+TEST_F(LobbyTour, TheEntriesNotBuiltYetAreListedOnceWithTheirReasons) {
+  const std::string line = TourRun::PrintNotYet();
+  EXPECT_EQ(line.rfind("not yet: ", 0), 0u) << line;
+  for (const TourRun::NotYet& n : TourRun::NotYetList()) {
+    EXPECT_NE(line.find(std::string(n.entry) + " (" + n.reason + ")"), std::string::npos) << line;
+    const Strings visited = TourRun::EntryNames();
+    EXPECT_EQ(std::count(visited.begin(), visited.end(), n.entry), 0) << n.entry;
+  }
+}
+
+}  // namespace

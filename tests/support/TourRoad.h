@@ -1,0 +1,96 @@
+#pragma once
+// The lobby tour in process, for its test and its benchmark (header only: it needs the start-up
+// layer, which the shared test support does not link). TourStand is the main job's stand (the
+// sample's packed art, the battle sample's tables) serving the loopback world of samples/world/;
+// PlayTour starts the client to the lobby on the real clock and runs the tour from there on frames
+// of fixed length, in one fresh world, with the network client's requests watched.
+//
+//   testsupport::TourStand stand;
+//   ASSERT_TRUE(stand.Open()) << stand.error;
+//   testsupport::TourPlay play = testsupport::PlayTour(stand.Url());
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "boot/startup/TourRun.h"
+#include "engine/ui/driver.h"
+#include "support/CampaignRoad.h"
+#include "support/net/LoopbackWorld.h"
+
+namespace testsupport {
+
+// The loopback world's folder beside the battle samples.
+inline std::filesystem::path WorldFolder() {
+  return headless::DefaultSamplesFolder().parent_path() / "world";
+}
+
+class TourStand {
+ public:
+  bool Open() {
+    if (!campaign.Open()) {
+      error = campaign.error;
+      return false;
+    }
+    auto loaded = gametest::LoadWorld(WorldFolder());
+    if (!loaded) {
+      error = loaded.error().message;
+      return false;
+    }
+    world = std::move(loaded).value();
+    Serve();
+    return true;
+  }
+  // Serves the start-up data and the world again (scripted answers dropped).
+  void Serve() {
+    campaign.Serve();
+    unknown = gametest::ServeWorld(campaign.game, campaign.data, world, {});
+  }
+  std::string Url() { return campaign.Url(); }
+  gametest::LoopbackGameServer& game() { return campaign.game; }
+
+  CampaignStand campaign;
+  gametest::World world;
+  std::shared_ptr<gametest::UnknownCalls> unknown;
+  std::string error;
+};
+
+struct TourPlay {
+  StartupRun::Result startup;
+  TourRun::Result tour;
+  double wallMs = 0;  // of the tour alone
+};
+
+// Start-up to the lobby on the real clock, then the tour on frames of a sixtieth of a second.
+// `beforeTour` runs in the lobby, before the first entry (a test breaks a wiring there).
+inline TourPlay PlayTour(const std::string& url, const std::function<void()>& beforeTour = {}) {
+  TourPlay play;
+  StartupRun::Options startup;
+  startup.server = url;
+  startup.maxSeconds = 20.0;
+  auto clock = std::make_unique<RealThenManualTimeSource>();
+  RealThenManualTimeSource* frames = clock.get();
+  TourRun::WatchCalls();
+  play.startup = StartOnce(
+      startup,
+      [&] {
+        engine::World* world = engine::World::current();
+        if (world == nullptr || !engine::ui::driver::visible("Front/MainUserWindow")) return;
+        frames->Manual(1.0 / 60.0);
+        if (beforeTour) beforeTour();
+        const auto begin = std::chrono::steady_clock::now();
+        play.tour = TourRun::Run(*world, TourRun::Options{});
+        play.wallMs =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin)
+                .count();
+      },
+      {}, std::move(clock));
+  TourRun::StopWatchingCalls();
+  return play;
+}
+
+}  // namespace testsupport

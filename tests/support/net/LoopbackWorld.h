@@ -1,0 +1,74 @@
+#pragma once
+// The loopback world, for tests and local runs only: a player with something in every content,
+// served by the loopback game server from the reply files of a world folder (samples/world/).
+// Each call the world knows has one file, "calls/<Area>/<Action>.json", the reply body as the
+// game server sends it; a call answered with one of its reply kinds names the kind's class in the
+// file name ("calls/Account/Login.ResAccountLogin_Normal.json"). Three markers in a body are the
+// running server's own facts: "${table}" the balance tables' digest, "${now}" the server time and
+// "${token}" the session's token.
+//
+// The start-up protocol stays the server's own (the gate, the balance and localization archives,
+// the bundles, the campaign's begin and finish on the battle sample's stages); every other call
+// is answered from its file, and a call without one with the result SYSTEM_ERROR, logged through
+// `log` and kept in the world's list of unknown calls: never with an empty success.
+//
+//   auto world = gametest::LoadWorld("samples/world");            // Result<World>
+//   gametest::ServeStartupData(game, data, http.url(""));
+//   auto served = gametest::ServeWorld(game, data, *world, log);  // after the start-up data
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/base/result.h"
+#include "support/net/LoopbackGameServer.h"
+#include "support/net/LoopbackStartupData.h"
+
+namespace gametest {
+
+// One reply file: the body and the reply kind it names (empty: the bare reply record).
+struct WorldReply {
+  std::string body;
+  std::string alternative;
+};
+
+struct World {
+  std::map<std::pair<Area, Action>, WorldReply> replies;
+};
+
+// Reads every reply file of the folder's "calls/"; a file that names no call, names a reply kind
+// twice or whose body is not JSON fails the load with its name.
+engine::Result<World> LoadWorld(const std::filesystem::path& folder);
+
+// The calls the world was asked for and does not know, as "/Area/Action", in order.
+class UnknownCalls {
+ public:
+  void Add(std::string path) {
+    const std::lock_guard<std::mutex> hold(lock_);
+    paths_.push_back(std::move(path));
+  }
+  std::vector<std::string> Paths() const {
+    const std::lock_guard<std::mutex> hold(lock_);
+    return paths_;
+  }
+
+ private:
+  mutable std::mutex lock_;
+  std::vector<std::string> paths_;
+};
+
+// The calls the world leaves to the server's own start-up protocol.
+bool ServedByStartup(Area area, Action action);
+
+// Answers every call but the start-up protocol's from the world (see above); call it after
+// ServeStartupData. `log` sees one line per unknown call.
+std::shared_ptr<UnknownCalls> ServeWorld(LoopbackGameServer& game, const StartupData& data,
+                                         const World& world,
+                                         std::function<void(const std::string&)> log);
+
+}  // namespace gametest
