@@ -3,9 +3,12 @@
 #include "content/events/EventManager.h"
 #include "engine/base/strings.h"
 #include "screens/events/AttendancePopups.h"
+#include "screens/events/BattlePassPopup.h"
 #include "screens/events/EventBossPopup.h"
+#include "screens/events/EventExchangePopup.h"
 #include "screens/events/EventListPopup.h"
 #include "screens/events/EventPopupBase.h"
+#include "screens/events/EventPurchasePopup.h"
 #include "screens/events/EventRoulettePopup.h"
 #include "screens/lobby/LobbySources.h"
 #include "tables/registry/Event.h"
@@ -18,6 +21,10 @@ void EventScreens::Register() {
   AttendancePopups::Register();
   EventBossPopup::Register();
   EventRoulettePopup::Register();
+  // The pass, exchange and first-purchase pages.
+  BattlePassPopup::Register();
+  EventExchangePopup::Register();
+  FirstPurchasePopup::Register();
   EventHooks& hooks = EventManager::Hooks();
   hooks.openEventList = [] {
     if (auto* list = GuiManager::Instance()->Show<EventListPopup>(GuiManager::ELayerType::Front, true))
