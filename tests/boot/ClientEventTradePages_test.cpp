@@ -10,11 +10,13 @@
 
 #include "boot/ClientServerWorld.h"
 #include "content/events/EventManager.h"
+#include "content/quest/TriggerManager.h"
 #include "content/shop/CashShopManager.h"
 #include "engine/services/local_services.h"
 #include "engine/ui/driver.h"
 #include "screens/events/BattlePassPopup.h"
 #include "screens/events/EventPurchasePopup.h"
+#include "screens/lobby/MainUserWindow.h"
 #include "screens/shop/BuyConfirmPopup.h"
 #include "screens/shop/CashShopPopup.h"
 #include "support/AudioClips.h"
@@ -60,6 +62,8 @@ class ClientEventTradePages : public boottest::ClientServerWorld {
     local_ = std::make_unique<engine::services::LocalServices>();
     local_->install();
     ASSERT_TRUE(CashShopManager::Instance()->Initialize());
+    // The login's load starts the trigger manager, which answers the triggers' go-tos.
+    ASSERT_TRUE(TriggerManager::Instance()->Initialize());
   }
   void TearDown() override {
     EventManager& events = *EventManager::Instance();
@@ -91,11 +95,15 @@ TEST_F(ClientEventTradePages, TheFirstPurchaseOffersButtonOpensTheCashShopOnTheO
   ASSERT_NE(page, nullptr);
   EXPECT_EQ(page->m_triggerData.TriggerEnum, DefineEvent::TRIGGERS::FIRST_PURCHASE_GOODS);
   ASSERT_TRUE(drv::click(page->object().find_child("Frame")->find_child("Offer")));
+
   RunSeconds(1.0);  // the wipe to the lobby, then the shop
   ASSERT_TRUE(Settle());
   auto* shop = gui->Find<CashShopPopup>();
   ASSERT_NE(shop, nullptr);
   EXPECT_TRUE(gui->IsShowExistGUI<CashShopPopup>());
+  // Behind it, the lobby the purchase triggers go through; the event host is closed.
+  EXPECT_TRUE(gui->IsShowExistGUI<MainUserWindow>());
+  EXPECT_FALSE(gui->IsShowExistGUI<EventParentPopup>());
   EXPECT_EQ(shop->m_currCategoryType, DefineCashShop::CashShopCategoryType::Advenced);
   EXPECT_EQ(shop->m_currTab, DefineCashShop::CashShopTabType::Monthly);
 }
