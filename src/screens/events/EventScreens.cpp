@@ -3,10 +3,13 @@
 #include "content/events/EventManager.h"
 #include "engine/base/strings.h"
 #include "screens/events/AttendancePopups.h"
+#include "screens/events/BattlePassPopup.h"
 #include "screens/events/EventBossPopup.h"
+#include "screens/events/EventExchangePopup.h"
 #include "screens/events/EventListPopup.h"
 #include "screens/events/EventMissionPopup.h"
 #include "screens/events/EventPopupBase.h"
+#include "screens/events/EventPurchasePopup.h"
 #include "screens/events/EventQuestPopup.h"
 #include "screens/events/EventRoulettePopup.h"
 #include "screens/lobby/LobbySources.h"
@@ -22,6 +25,9 @@ void EventScreens::Register() {
   EventRoulettePopup::Register();
   EventMissionPopups::Register();
   EventQuestPopups::Register();
+  BattlePassPopup::Register();
+  EventExchangePopup::Register();
+  FirstPurchasePopup::Register();
   EventHooks& hooks = EventManager::Hooks();
   hooks.openEventList = [] {
     if (auto* list = GuiManager::Instance()->Show<EventListPopup>(GuiManager::ELayerType::Front, true))
