@@ -65,7 +65,8 @@ class ClientHousing : public boottest::ClientServerWorld {
     if (!popup || !drv::visible(&popup->object())) return nullptr;
     HousingManager& housing = *HousingManager::Instance();
     if (housing.GetCamera() != popup->m_camera.get()) return nullptr;
-    if (housing.GetSpaceList(static_cast<int32_t>(DH::LAYER::HOUSING_OBJECT)).empty()) return nullptr;
+    if (housing.GetSpaceList(static_cast<int32_t>(DH::LAYER::HOUSING_OBJECT)).empty())
+      return nullptr;
     if (!housing.FindLayer(static_cast<int32_t>(DH::LAYER::ETC))) return nullptr;
     return popup;
   }
@@ -76,6 +77,7 @@ class ClientHousing : public boottest::ClientServerWorld {
     lobby->InitalizeMenu(static_cast<int32_t>(MainMenuType::CampainMainWindow), false);
   }
 
+ public:
   MainUserWindow* lobby = nullptr;
 };
 
@@ -91,7 +93,8 @@ TEST_F(ClientHousing, TheLobbysEntriesEnterTheHouseAndOpenTheHousePopupInitialis
          t.lobby->InitalizeMenu(static_cast<int32_t>(MainMenuType::CampMainWindow), false);
          ASSERT_TRUE(drv::click(kCampHouse));
        }},
-      {"a quest's move", [](ClientHousing&) { QuestMove::MoveContent(DefineQuest::MoveContentsType::Housing); }},
+      {"a quest's move",
+       [](ClientHousing&) { QuestMove::MoveContent(DefineQuest::MoveContentsType::Housing); }},
   };
   for (const auto& e : entries) {
     SCOPED_TRACE(e.name);
@@ -116,9 +119,8 @@ TEST_F(ClientHousing, TheLobbysEntriesEnterTheHouseAndOpenTheHousePopupInitialis
 TEST_F(ClientHousing, AVisitFromOutsideTheHouseOpensTheVisitedHouseAndTheBackKeyClosesIt) {
   Answer(Area::Housing, Action::Visit,
          R"("toplayer":{"playerid":20},"curfloor":1,"openfloor":1,"housingobjs":[])");
-  HousingManager::Instance()->Send_Visit(20, 1, DH::VISIT_TYPE::ETC, [] {
-    LobbySources::OpenHousingPopup();
-  });
+  HousingManager::Instance()->Send_Visit(20, 1, DH::VISIT_TYPE::ETC,
+                                         [] { LobbySources::OpenHousingPopup(); });
   Done();
   ASSERT_NE(OpenedHouse(), nullptr);
   EXPECT_TRUE(HousingManager::Instance()->IsVisit());

@@ -122,11 +122,18 @@ Look EditStateLook(int32_t state, bool selected, LAYER stored) {
   if (!selected) {
     int32_t hiding = 0;
     switch (stored) {
-      case LAYER::HOUSING_OBJECT: hiding = Bits(S::HIDE_LAYER_FURNITURE); break;
+      case LAYER::HOUSING_OBJECT:
+        hiding = Bits(S::HIDE_LAYER_FURNITURE);
+        break;
       case LAYER::WALL_LEFT:
-      case LAYER::WALL_RIGHT: hiding = Bits(S::HIDE_LAYER_WALL); break;
-      case LAYER::CARPET: hiding = Bits(S::HIDE_LAYER_GROUND); break;
-      default: break;
+      case LAYER::WALL_RIGHT:
+        hiding = Bits(S::HIDE_LAYER_WALL);
+        break;
+      case LAYER::CARPET:
+        hiding = Bits(S::HIDE_LAYER_GROUND);
+        break;
+      default:
+        break;
     }
     if ((state & hiding) != 0) look.shown = false;
   }

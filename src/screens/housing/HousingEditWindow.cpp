@@ -122,7 +122,8 @@ void HousingEditWindow::HandleDownEvent() {
   if (!touch || !housing.IsNormalMode()) return;
   HousingObjectBase* pressed = RayToHousingObject(touch->GetPointerEventData().position);
   if (housing.IsState(State::OBJECT_SELECT)) {
-    if (!m_selectObject && pressed && pressed == housing.GetEditSelectObject()) m_selectObject = pressed;
+    if (!m_selectObject && pressed && pressed == housing.GetEditSelectObject())
+      m_selectObject = pressed;
     if (pressed && pressed == m_selectObject.get()) return;
     if (pressed && !pressed->IsWaste() && !pressed->IsUpgradeProgress() &&
         !pressed->IsUpgradeComplete()) {

@@ -48,8 +48,8 @@ class HousingEditWindow : public engine::Component {
   void HandleChangeState(int32_t state);
   // The piece selected (snapped to the view's centre when asked) or, with none, the selection
   // cleared and the press time restored.
-  void SetSelectObject(HousingObjectBase* piece, bool useSnap, DefineHousing::SELECT_TYPE selectType,
-                       bool isCancel);
+  void SetSelectObject(HousingObjectBase* piece, bool useSnap,
+                       DefineHousing::SELECT_TYPE selectType, bool isCancel);
   // The first piece under a screen point; none when no piece's picture is there.
   static HousingObjectBase* RayToHousingObject(engine::ui::Vec2 screen);
 

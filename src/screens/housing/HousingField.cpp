@@ -46,7 +46,8 @@ void HousingField::InitField() {
   BindEvent();
   m_tiles.clear();
   if (const engine::SceneObject* tiles = m_tileParent.get()) {
-    for (HousingTile* tile : tiles->components_in_children<HousingTile>(false)) m_tiles.emplace_back(tile);
+    for (HousingTile* tile : tiles->components_in_children<HousingTile>(false))
+      m_tiles.emplace_back(tile);
   }
   m_spaceList = Collect(m_spaceParent, std::nullopt);
   m_groundList = Collect(m_groundParent, std::nullopt);
@@ -56,14 +57,19 @@ void HousingField::InitField() {
 
 engine::SceneObject* HousingField::GetParent(int32_t layer) const {
   switch (static_cast<L>(layer)) {
-    case L::HOUSING_OBJECT: return m_sortLayer.get();
-    case L::CARPET: return m_backLayer.get();
-    case L::ETC: return m_mostFront.get();
-    default: return m_wallParent.get();
+    case L::HOUSING_OBJECT:
+      return m_sortLayer.get();
+    case L::CARPET:
+      return m_backLayer.get();
+    case L::ETC:
+      return m_mostFront.get();
+    default:
+      return m_wallParent.get();
   }
 }
 
-const TableData::TableData_Housingfloorpattern* HousingField::FindBasePattern(const std::string& key) {
+const TableData::TableData_Housingfloorpattern* HousingField::FindBasePattern(
+    const std::string& key) {
   const std::optional<std::string> setting = TableManager::Housing::Find(key);
   const std::optional<int32_t> id = setting ? engine::parse_int32(*setting) : std::nullopt;
   const auto* row = id ? TableManager::Housing::Furniture::Find(*id) : nullptr;
@@ -92,7 +98,8 @@ void HousingField::UpdateFloorObjects() {
   const HousingManager::HousingObjList objects = housing.GetHousingObjectList();
   for (const HousingManager::HousingObjRef& obj : objects) {
     if (!obj || !obj->loc || obj->loc->floor != floor) continue;
-    const Shared<const TableData::TableData_Furniture> row = HousingPlacement::PieceRow(obj->tableid);
+    const Shared<const TableData::TableData_Furniture> row =
+        HousingPlacement::PieceRow(obj->tableid);
     if (!row) {
       engine::log::warning("data fault: housing object " + std::to_string(obj->housingobjid) +
                            " names furniture " + std::to_string(obj->tableid) + " without a row");

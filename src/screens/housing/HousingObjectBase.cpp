@@ -89,9 +89,12 @@ void HousingObjectBase::InitObject(int32_t tableId) {
   m_snapLeft = false;
   m_snapSpace = nullptr;
   SetCenterPoint({0, 0});
-  if (engine::SceneObject* picture = GetImageObject()) picture->transform().set_local_scale({1, 1, 1});
+  if (engine::SceneObject* picture = GetImageObject())
+    picture->transform().set_local_scale({1, 1, 1});
   m_tableData = Place::PieceRow(tableId);
-  if (!m_tableData) engine::log::warning("data fault: housing furniture " + std::to_string(tableId) + " has no row");
+  if (!m_tableData)
+    engine::log::warning("data fault: housing furniture " + std::to_string(tableId) +
+                         " has no row");
   if (HousingObjectSpace* space = m_space.get()) space->SetColor({0, 0}, kWhite, kWhite);
   ShowSpace(false);
   if (AtlasImage* image = m_image.get()) {
@@ -123,7 +126,8 @@ void HousingObjectBase::InitObject(Shared<ZKShare::Define::SHousingObj> record) 
 
 void HousingObjectBase::ReturnItem() {
   // A piece back in the pool is no longer the one being placed.
-  if (IsSelected()) Housing().SetEditSelectObject(nullptr, DefineHousing::SELECT_TYPE::NULL_, false);
+  if (IsSelected())
+    Housing().SetEditSelectObject(nullptr, DefineHousing::SELECT_TYPE::NULL_, false);
   m_data = nullptr;
   m_tableData = nullptr;
   ObjectPoolManager::Instance()->ReturnItem(&object(), AssetBundleType::Prefab_UI_Housing, false);
@@ -222,11 +226,13 @@ void HousingObjectBase::HandleChangeState(int32_t value) {
     const auto* effect =
         HousingManager::GetEffect_MaxTableData(GetLv(), m_tableData->Furniture_EffectLevelType);
     if (!effect) {
-      engine::log::warning("data fault: housing effect level " + m_tableData->Furniture_EffectLevelType +
+      engine::log::warning("data fault: housing effect level " +
+                           m_tableData->Furniture_EffectLevelType +
                            " has no effect type for level " + std::to_string(GetLv()));
     }
-    icon->InitNotify(this, Utils::ParseEnum_Upper<AtlasType>(effect ? effect->AtlasType : "", AtlasType::UIICON),
-                     effect ? effect->TypeIcon : "");
+    icon->InitNotify(
+        this, Utils::ParseEnum_Upper<AtlasType>(effect ? effect->AtlasType : "", AtlasType::UIICON),
+        effect ? effect->TypeIcon : "");
   } else if (HousingManager::CheckState(value,
                                         {State::STATE_REMOVE, State::EFFECT_ICON_VIEW_MODE})) {
     dropIcon();
@@ -263,8 +269,8 @@ void HousingObjectBase::Upgrade() {
 }
 
 bool HousingObjectBase::IsSweepTarget(int32_t sweep) const {
-  return Place::IsSweepTarget(IsWaste(), m_tableData && DefineHousing::IsEffectfurniture(*m_tableData),
-                              m_layer, sweep);
+  return Place::IsSweepTarget(
+      IsWaste(), m_tableData && DefineHousing::IsEffectfurniture(*m_tableData), m_layer, sweep);
 }
 
 // ---- Selection --------------------------------------------------------------------------------
@@ -362,7 +368,8 @@ bool HousingObjectBase::PlacePoint(Point centerPoint) {
   for (const Point& p : QueryOf(*this).footprint)
     housing.AddBlock(Id(m_layer), {centerPoint.x + p.x, centerPoint.y + p.y});
   UpdateWallGroundBlock(centerPoint, true);
-  if (engine::SceneObject* parent = housing.FindLayer(Id(GetLayer()))) object().set_parent(parent, false);
+  if (engine::SceneObject* parent = housing.FindLayer(Id(GetLayer())))
+    object().set_parent(parent, false);
   if (HousingTileSpace* space = AsTileSpace(housing.FindSpace(Id(m_layer), centerPoint)))
     MoveOverlayTo(View::WorldPosition(space->object()));
   if (HousingObjectSpace* space = m_space.get()) space->SetColor({0, 0}, kWhite, kWhite);
@@ -426,7 +433,8 @@ std::optional<engine::Vec3> HousingObjectBase::ScreenPointToLocalPointInRectangl
   const engine::ui::RectTransform* rect =
       pointer ? Housing().GetCameraRect() : GuiManager::Instance()->FrontCanvasRectTransform();
   if (!rect) return std::nullopt;
-  const engine::ui::Vec2 screen = pointer ? pointer->position : engine::ui::Input::pointer_position();
+  const engine::ui::Vec2 screen =
+      pointer ? pointer->position : engine::ui::Input::pointer_position();
   const engine::ui::Vec2 local = rect->screen_to_local(screen);
   return engine::Vec3{local.x, local.y, 0.0f};
 }
@@ -444,7 +452,8 @@ HousingTileSpace* HousingObjectBase::SnapFollow(const engine::ui::PointerEvent* 
   engine::SceneObject* overlay = m_spaceParent.get();
   const engine::Vec3 overlayOffset = overlay ? View::LocalPosition(*overlay) : engine::Vec3{};
   View::SetLocalPosition(object(), target - HousingField::GetOffSet() - overlayOffset);
-  const engine::Vec3 origin = overlay ? View::WorldPosition(*overlay) : View::WorldPosition(object());
+  const engine::Vec3 origin =
+      overlay ? View::WorldPosition(*overlay) : View::WorldPosition(object());
   const bool wall = Place::IsWallLayer(m_layer);
   HousingTileSpace* found = nullptr;
   if (wall) {
@@ -470,7 +479,8 @@ HousingTileSpace* HousingObjectBase::SnapFollow(const engine::ui::PointerEvent* 
 
 void HousingObjectBase::UpdatePlacePoint(Point point, bool isLeft) {
   const bool ok = Place::IsWallLayer(GetLayer())
-                      ? UpdateWallGroundPoint(point, CheckPlacePoint(isLeft ? L::WALL_LEFT : L::WALL_RIGHT, point))
+                      ? UpdateWallGroundPoint(
+                            point, CheckPlacePoint(isLeft ? L::WALL_LEFT : L::WALL_RIGHT, point))
                       : CheckPlacePoint(point);
   Tint(ok ? DefineHousing::OBJECT_OK : DefineHousing::OBJECT_NO);
 }

@@ -28,5 +28,6 @@ void HousingObjectSpace::SetReverse(bool reverse) {
 }
 
 bool HousingObjectSpace::IsMySpace(const HousingTileSpace* space) const {
-  return space && std::ranges::any_of(m_tileSpace, [&](const auto& ref) { return ref.get() == space; });
+  return space &&
+         std::ranges::any_of(m_tileSpace, [&](const auto& ref) { return ref.get() == space; });
 }

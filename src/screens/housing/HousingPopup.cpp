@@ -61,7 +61,8 @@ void HousingPopup::HandleChangeFloor() {
   // A house is entered on its first floor; a floor below it shows what the first shows.
   const int32_t shown = std::clamp(HousingManager::Instance()->GetFloor() - 1, 0, 2);
   for (size_t i = 0; i < m_walls.size(); ++i) {
-    if (engine::SceneObject* wall = m_walls[i].get()) wall->set_active(static_cast<int32_t>(i) < shown);
+    if (engine::SceneObject* wall = m_walls[i].get())
+      wall->set_active(static_cast<int32_t>(i) < shown);
   }
   if (engine::SceneObject* bg = m_bg.get()) {
     HousingViewPoints::SetLocalPosition(
@@ -118,7 +119,8 @@ void HousingPopup::Register() {
       .method("InitPopup", &HousingPopup::InitPopup)
       .method("HandleChangeFloor", &HousingPopup::HandleChangeFloor);
   LobbySources::OpenHousingPopup = [] {
-    if (auto* popup = GuiManager::Instance()->Show<HousingPopup>(GuiManager::ELayerType::Front, true))
+    if (auto* popup =
+            GuiManager::Instance()->Show<HousingPopup>(GuiManager::ELayerType::Front, true))
       popup->InitPopup();
   };
 }

@@ -34,7 +34,8 @@ constexpr float kSpaceIntervalX = DefineHousing::SPACEINTERVAL.x / kPlacementCou
 constexpr float kSpaceIntervalY = DefineHousing::SPACEINTERVAL.y / kPlacementCount;
 
 // A picture that takes no touches unless asked.
-AtlasImage* Picture(SceneObject& parent, const char* name, Vec2 pos, Vec2 size, bool touch = false) {
+AtlasImage* Picture(SceneObject& parent, const char* name, Vec2 pos, Vec2 size,
+                    bool touch = false) {
   SceneObject* o = Child(parent, name, pos, size);
   o->add_component<engine::ui::Image>()->raycast_target = touch;
   return o->add_component<AtlasImage>();
@@ -60,7 +61,8 @@ void FloorSpaces(SceneObject& parent) {
             false, false);
     }
   }
-  engine::ui::rect_of(parent).anchored_position = {0, DefineHousing::SPACE_PADDINGS[DefineHousing::SPACE_SIZE]};
+  engine::ui::rect_of(parent).anchored_position = {
+      0, DefineHousing::SPACE_PADDINGS[DefineHousing::SPACE_SIZE]};
 }
 
 // Both walls, WALL_TEST spaces wide: the right wall's (j - i, i + j) and the left wall's
@@ -88,11 +90,13 @@ void BuildField(HousingField& field) {
   for (int32_t i = 0; i < kTileCountX; ++i) {
     for (int32_t j = 0; j < kTileCountY; ++j) {
       const Point at = HousingPlacement::TilePoint(i, j);
-      SceneObject* o = Child(*tiles, "Tile", {DefineHousing::TILEINTERVAL.x * 0.5f * at.x,
-                                               -DefineHousing::TILEINTERVAL.y * 0.5f * at.y},
+      SceneObject* o = Child(*tiles, "Tile",
+                             {DefineHousing::TILEINTERVAL.x * 0.5f * at.x,
+                              -DefineHousing::TILEINTERVAL.y * 0.5f * at.y},
                              {DefineHousing::TILEINTERVAL.x, DefineHousing::TILEINTERVAL.y});
       auto* tile = o->add_component<HousingTile>();
-      tile->m_tileImage = Picture(*o, "Image", {0, 0}, {DefineHousing::TILEINTERVAL.x, DefineHousing::TILEINTERVAL.y});
+      tile->m_tileImage = Picture(*o, "Image", {0, 0},
+                                  {DefineHousing::TILEINTERVAL.x, DefineHousing::TILEINTERVAL.y});
       // The staircase comes up in the back corner.
       tile->m_isStair = i == 0 && j == 0;
     }
@@ -131,14 +135,16 @@ void BuildPopup(SceneObject& root) {
   touch->add_component<engine::ui::Image>()->color = {0, 0, 0, 0};
   auto* press = touch->add_component<DragPressEvent>();
   press->SetDragEventValue(10.0f);
-  SceneObject* camera = Child(*touch, "Camera", {0, 0}, {engine::ui::kScreenWidth, engine::ui::kScreenHeight});
+  SceneObject* camera =
+      Child(*touch, "Camera", {0, 0}, {engine::ui::kScreenWidth, engine::ui::kScreenHeight});
   popup->m_camera = camera;
   popup->m_bg = &Picture(*camera, "Background",
                          {HousingPopup::kBackgroundX, HousingPopup::kBackgroundY}, {1600, 1400})
-                      ->object();
+                     ->object();
   for (int32_t k = 1; k <= 2; ++k) {
-    AtlasImage* wall = Picture(*camera, k == 1 ? "Wall1" : "Wall2",
-                               {0, HousingPopup::kBackgroundY - HousingPopup::kWallHeight * k}, {1600, 557});
+    AtlasImage* wall =
+        Picture(*camera, k == 1 ? "Wall1" : "Wall2",
+                {0, HousingPopup::kBackgroundY - HousingPopup::kWallHeight * k}, {1600, 557});
     wall->object().set_active(false);
     popup->m_walls.emplace_back(&wall->object());
   }
@@ -165,8 +171,10 @@ void BuildPopup(SceneObject& root) {
   popup->m_goldAmount = Amount(*top, "Gold", {-300, 0});
   popup->m_starAmount = Amount(*top, "Star", {0, 0});
   popup->m_slimeAmount = Amount(*top, "Slime", {300, 0});
-  PopupTemplates::ButtonWithLabel(root, "Help", {-440, 760}, popup, &HousingPopup::OnClickHelp, "ui_localize_help");
-  PopupTemplates::ButtonWithLabel(root, "Exit", {440, 760}, popup, &HousingPopup::OnExit, "ui_localize_Close");
+  PopupTemplates::ButtonWithLabel(root, "Help", {-440, 760}, popup, &HousingPopup::OnClickHelp,
+                                  "ui_localize_help");
+  PopupTemplates::ButtonWithLabel(root, "Exit", {440, 760}, popup, &HousingPopup::OnExit,
+                                  "ui_localize_Close");
 }
 
 // A furniture piece of the footprint: the picture above the centre, the overlay's cells below.

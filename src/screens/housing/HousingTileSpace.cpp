@@ -24,8 +24,8 @@ void HousingTileSpace::ShowNotify(bool isGrid) {
   AtlasImage* image = m_notifyImage.get();
   if (!image) return;
   image->SetActive(true);
-  const char* sprite = m_isWall ? (isGrid ? "WallSpace2" : "WallSpace1")
-                                : (isGrid ? "Space2" : "Space1");
+  const char* sprite =
+      m_isWall ? (isGrid ? "WallSpace2" : "WallSpace1") : (isGrid ? "Space2" : "Space1");
   image->SetAtlas(AtlasType::UIHOUSING, sprite);
 }
 

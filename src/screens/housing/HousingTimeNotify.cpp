@@ -53,9 +53,10 @@ void HousingTimeNotify::UpdateNotify() {
   if (!label) return;
   const HousingPlacement::Countdown left = HousingPlacement::CountdownParts(m_disableTime);
   LocalizeManager& texts = *LocalizeManager::Instance();
-  label->SetCustomText(texts.GetLocalizeStr("ui_localize_time_hour", {std::to_string(left.hours)}) +
-                       texts.GetLocalizeStr("ui_localize_time_min", {std::to_string(left.minutes)}) +
-                       texts.GetLocalizeStr("ui_localize_time_sec", {std::to_string(left.seconds)}));
+  label->SetCustomText(
+      texts.GetLocalizeStr("ui_localize_time_hour", {std::to_string(left.hours)}) +
+      texts.GetLocalizeStr("ui_localize_time_min", {std::to_string(left.minutes)}) +
+      texts.GetLocalizeStr("ui_localize_time_sec", {std::to_string(left.seconds)}));
 }
 
 void HousingTimeNotify::EndNotify() {

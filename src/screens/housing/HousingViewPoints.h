@@ -18,7 +18,8 @@ inline engine::Vec3 WorldPosition(engine::SceneObject& obj) {
 inline void SetWorldPosition(engine::SceneObject& obj, engine::Vec3 position) {
   const engine::Vec3 now = WorldPosition(obj);
   engine::ui::RectTransform& rt = engine::ui::rect_of(obj);
-  rt.anchored_position = rt.anchored_position + engine::ui::Vec2{position.x - now.x, position.y - now.y};
+  rt.anchored_position =
+      rt.anchored_position + engine::ui::Vec2{position.x - now.x, position.y - now.y};
 }
 
 inline engine::Vec3 LocalPosition(engine::SceneObject& obj) {

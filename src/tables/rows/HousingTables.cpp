@@ -44,8 +44,8 @@ int64_t GetEffectFurnitureLimit(std::span<const Shared<const TableData_Housingfl
 }
 
 HousingTileEnums::TILE_PATTERN GetFloorPattern(const TableData_Housingfloorpattern& row) {
-  return Utils::ParseEnum_Upper<HousingTileEnums::TILE_PATTERN>(row.Pattern,
-                                                           HousingTileEnums::TILE_PATTERN::ONE);
+  return Utils::ParseEnum_Upper<HousingTileEnums::TILE_PATTERN>(
+      row.Pattern, HousingTileEnums::TILE_PATTERN::ONE);
 }
 
 std::string GetFloorTileImage(const TableData_Housingfloorpattern& row, int32_t y) {

@@ -11,8 +11,8 @@
 #include <array>
 #include <limits>
 #include <memory>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "content/housing/HousingManager.h"
@@ -28,7 +28,9 @@ using Point = DH::Point;
 using Points = std::vector<Point>;
 namespace Place = HousingPlacement;
 
-int32_t Bits(std::initializer_list<S> states) { return HousingManager::ConvertStateToValue(states); }
+int32_t Bits(std::initializer_list<S> states) {
+  return HousingManager::ConvertStateToValue(states);
+}
 
 TEST(HousingPlacement, ALayerTypeStoresItsLayerAndTheMirrorPicksTheWallThePieceStandsOn) {
   const struct {
@@ -69,8 +71,11 @@ TEST(HousingPlacement, ALayerTypeStoresItsLayerAndTheMirrorPicksTheWallThePieceS
 }
 
 TEST(HousingPlacement, PatternsAreFloorTilesAndWallpapersInAnyCase) {
-  for (const auto& [type, pattern] : std::vector<std::pair<std::string, bool>>{
-           {"Tile", true}, {"WALLPAPER", true}, {"wallPaper", true}, {"Furniture", false}, {"", false}}) {
+  for (const auto& [type, pattern] : std::vector<std::pair<std::string, bool>>{{"Tile", true},
+                                                                               {"WALLPAPER", true},
+                                                                               {"wallPaper", true},
+                                                                               {"Furniture", false},
+                                                                               {"", false}}) {
     TableData::TableData_Furniture row;
     row.FurnitureType = type;
     EXPECT_EQ(Place::IsPatternRow(row), pattern) << type;
@@ -79,7 +84,8 @@ TEST(HousingPlacement, PatternsAreFloorTilesAndWallpapersInAnyCase) {
 
 TEST(HousingPlacement, TilesCoverTheirFourSpacesOnTheLatticeAndAreLaidRowByRow) {
   EXPECT_EQ(Place::TileCover({0, 0}), (std::array<Point, 4>{{{0, 0}, {1, 1}, {-1, 1}, {0, 2}}}));
-  EXPECT_EQ(Place::TileCover({-2, 3}), (std::array<Point, 4>{{{-4, 6}, {-3, 7}, {-5, 7}, {-4, 8}}}));
+  EXPECT_EQ(Place::TileCover({-2, 3}),
+            (std::array<Point, 4>{{{-4, 6}, {-3, 7}, {-5, 7}, {-4, 8}}}));
   for (const Point& covered : Place::TileCover({3, 5})) EXPECT_TRUE(Place::IsFloorPoint(covered));
   EXPECT_EQ(Place::TilePoint(0, 0), (Point{0, 0}));
   EXPECT_EQ(Place::TilePoint(2, 5), (Point{3, 7}));
@@ -89,19 +95,25 @@ TEST(HousingPlacement, TilesCoverTheirFourSpacesOnTheLatticeAndAreLaidRowByRow) 
   const struct {
     Point p;
     bool floor;
-  } lattice[] = {{{0, 0}, true}, {{1, 1}, true}, {{-3, 5}, true}, {{1, 2}, false},
+  } lattice[] = {{{0, 0}, true},  {{1, 1}, true},   {{-3, 5}, true},  {{1, 2}, false},
                  {{3, 1}, false}, {{-2, 0}, false}, {{0, -2}, false}, {{-12, 14}, true}};
-  for (const auto& c : lattice) EXPECT_EQ(Place::IsFloorPoint(c.p), c.floor) << c.p.x << "," << c.p.y;
+  for (const auto& c : lattice)
+    EXPECT_EQ(Place::IsFloorPoint(c.p), c.floor) << c.p.x << "," << c.p.y;
 }
 
 TEST(HousingPlacement, SpacesStandOnTheirIntervalsAndWallSpacesRiseWithTheirColumn) {
   const engine::Vec3 interval{67.875f, 35.0f, 0.0f};
-  EXPECT_EQ(Place::SpacePosition({2, 4}, interval, false, false), (engine::Vec3{135.75f, -140.0f, 0}));
-  EXPECT_EQ(Place::SpacePosition({-2, 4}, interval, false, true), (engine::Vec3{-135.75f, -140.0f, 0}));
+  EXPECT_EQ(Place::SpacePosition({2, 4}, interval, false, false),
+            (engine::Vec3{135.75f, -140.0f, 0}));
+  EXPECT_EQ(Place::SpacePosition({-2, 4}, interval, false, true),
+            (engine::Vec3{-135.75f, -140.0f, 0}));
   // A wall space rises by 3.5 per column: the right wall by x, the reversed left wall by |x|.
-  EXPECT_EQ(Place::SpacePosition({2, 4}, interval, true, false), (engine::Vec3{135.75f, -133.0f, 0}));
-  EXPECT_EQ(Place::SpacePosition({-2, 4}, interval, true, true), (engine::Vec3{-135.75f, -133.0f, 0}));
-  EXPECT_EQ(Place::SpacePosition({-2, 4}, interval, true, false), (engine::Vec3{-135.75f, -147.0f, 0}));
+  EXPECT_EQ(Place::SpacePosition({2, 4}, interval, true, false),
+            (engine::Vec3{135.75f, -133.0f, 0}));
+  EXPECT_EQ(Place::SpacePosition({-2, 4}, interval, true, true),
+            (engine::Vec3{-135.75f, -133.0f, 0}));
+  EXPECT_EQ(Place::SpacePosition({-2, 4}, interval, true, false),
+            (engine::Vec3{-135.75f, -147.0f, 0}));
 }
 
 TEST(HousingPlacement, AMirroredFootprintNegatesItsCellsColumns) {
@@ -111,12 +123,16 @@ TEST(HousingPlacement, AMirroredFootprintNegatesItsCellsColumns) {
 }
 
 TEST(HousingPlacement, TheWallGroundListsTheFloorEdgeInFrontOfTheWallsFloorRow) {
-  // On the right wall the floor row of column 3 is y = 13; its floor space is (3, 3).
-  const Points footprint{{0, 0}, {1, 1}};
-  EXPECT_EQ(Place::WallGroundList(footprint, {3, 13}), (Points{{3, 3}}));
-  EXPECT_EQ(Place::WallGroundList(footprint, {2, 11}), (Points{{3, 3}}));
-  EXPECT_EQ(Place::WallGroundList({{0, 0}, {-1, 1}}, {-3, 13}), (Points{{-3, 3}}));
-  EXPECT_EQ(Place::WallGroundList(footprint, {3, 11}), Points{});
+  // On the right wall the floor row of column x is y = x + 10, standing on the floor space (x, x).
+  const Points along{{0, 0}, {1, 1}};  // both cells on one wall row
+  const Points up{{0, 0}, {0, 2}};     // two rows of one column
+  EXPECT_EQ(Place::WallGroundList(along, {3, 13}), (Points{{3, 3}, {4, 4}}));
+  EXPECT_EQ(Place::WallGroundList(along, {3, 11}), Points{});
+  EXPECT_EQ(Place::WallGroundList(up, {3, 11}), (Points{{3, 3}}));
+  EXPECT_EQ(Place::WallGroundList(up, {3, 13}), (Points{{3, 3}}));
+  EXPECT_EQ(Place::WallGroundList(up, {3, 9}), Points{});
+  // The left wall's columns are negative; the floor row stands on (x, |x|).
+  EXPECT_EQ(Place::WallGroundList({{0, 0}, {-1, 1}}, {-3, 13}), (Points{{-3, 3}, {-4, 4}}));
 }
 
 // A manager with every floor point of a small room as a ground and a carpet space, and a right
@@ -138,7 +154,8 @@ class HousingPlaceCheck : public testsupport::SingletonWorld {
       for (int32_t x = -y; x <= y; x += 2) floor_.push_back(std::make_unique<Space>(Point{x, y}));
     }
     for (int32_t x = 0; x <= 8; ++x) {
-      for (int32_t y = x; y <= x + 12; y += 2) wall_.push_back(std::make_unique<Space>(Point{x, y}));
+      for (int32_t y = x; y <= x + 12; y += 2)
+        wall_.push_back(std::make_unique<Space>(Point{x, y}));
     }
     std::vector<HousingGridSpace*> floor, wall;
     for (const auto& s : floor_) floor.push_back(s.get());
@@ -149,9 +166,11 @@ class HousingPlaceCheck : public testsupport::SingletonWorld {
   }
   HousingManager& housing() { return *HousingManager::Instance(); }
   void Block(L layer, const Points& points, Point at) {
-    for (const Point& p : points) housing().AddBlock(static_cast<int32_t>(layer), {at.x + p.x, at.y + p.y});
+    for (const Point& p : points)
+      housing().AddBlock(static_cast<int32_t>(layer), {at.x + p.x, at.y + p.y});
   }
-  bool Check(L layer, const Points& footprint, Point at, bool wallGround = false, bool pattern = false) {
+  bool Check(L layer, const Points& footprint, Point at, bool wallGround = false,
+             bool pattern = false) {
     Place::PlaceQuery query;
     query.layer = layer;
     query.footprint = footprint;
@@ -191,16 +210,16 @@ TEST_F(HousingPlaceCheck, GroundFurnitureAndCarpetsKeepApartAndEveryCellMustBeAF
 }
 
 TEST_F(HousingPlaceCheck, AWallPieceOnTheWallGroundNeedsTheFloorSpaceInFrontOfItsFloorRowFree) {
-  const Points shelf{{0, 0}, {1, 1}};  // reaches the floor row when its centre is one row above
+  const Points shelf{{0, 0}, {0, 2}};  // its upper cell reaches the floor row at (3, 13)
   const struct {
     const char* what;
     Point at;
     bool floorTaken;
     bool fits;
   } cases[] = {
-      {"reaching the floor row, floor free", {2, 11}, false, true},
-      {"reaching the floor row, floor taken", {2, 11}, true, false},
-      {"not reaching the floor row", {2, 8}, false, false},
+      {"reaching the floor row, floor free", {3, 11}, false, true},
+      {"reaching the floor row, floor taken", {3, 11}, true, false},
+      {"not reaching the floor row", {3, 7}, false, false},
   };
   for (const auto& c : cases) {
     housing().ClearFloorData();
@@ -209,6 +228,7 @@ TEST_F(HousingPlaceCheck, AWallPieceOnTheWallGroundNeedsTheFloorSpaceInFrontOfIt
     // Without the rule only the wall's own spaces count.
     EXPECT_TRUE(Check(L::WALL_RIGHT, shelf, c.at, false)) << c.what;
   }
+  EXPECT_FALSE(Check(L::WALL_RIGHT, shelf, {3, 10}, false)) << "off the lattice";
   EXPECT_FALSE(Place::WallGroundFree(housing(), {}));
   EXPECT_TRUE(Place::WallGroundFree(housing(), {{3, 3}}));
   EXPECT_FALSE(Place::WallGroundFree(housing(), {{3, 4}})) << "no space there";
@@ -233,11 +253,13 @@ TEST(HousingPlacement, TheEditStateHidesLayersAndFadesEveryPieceButTheSelectedOn
       {Bits({S::HIDE_LAYER_GROUND}), false, L::CARPET, false, 1.0f},
       {Bits({S::HIDE_LAYER_GROUND, S::HIDE_OBJECT}), false, L::CARPET, false, 0.0f},
       // The selected piece is never hidden by its layer.
-      {Bits({S::HIDE_LAYER_GROUND, S::HIDE_LAYER_WALL, S::HIDE_LAYER_FURNITURE}), true, L::CARPET, true, 1.0f},
+      {Bits({S::HIDE_LAYER_GROUND, S::HIDE_LAYER_WALL, S::HIDE_LAYER_FURNITURE}), true, L::CARPET,
+       true, 1.0f},
       {Bits({S::HIDE_LAYER_FURNITURE}), true, L::HOUSING_OBJECT, true, 1.0f},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.state << (c.selected ? " selected " : " ") << static_cast<int>(c.layer));
+    SCOPED_TRACE(testing::Message()
+                 << c.state << (c.selected ? " selected " : " ") << static_cast<int>(c.layer));
     const Place::Look look = Place::EditStateLook(c.state, c.selected, c.layer);
     EXPECT_EQ(look.shown, c.shown);
     EXPECT_EQ(look.opacity, c.opacity);
@@ -246,7 +268,8 @@ TEST(HousingPlacement, TheEditStateHidesLayersAndFadesEveryPieceButTheSelectedOn
 
 TEST(HousingPlacement, ASweepTakesItsKindsOfPiecesButNeverAWastePile) {
   const int32_t ground = static_cast<int32_t>(W::GROUND), wall = static_cast<int32_t>(W::WALL),
-                effect = static_cast<int32_t>(W::EFFECT), tiles = static_cast<int32_t>(W::WALL_TILE);
+                effect = static_cast<int32_t>(W::EFFECT),
+                tiles = static_cast<int32_t>(W::WALL_TILE);
   const struct {
     bool waste, isEffect;
     L layer;
@@ -282,8 +305,8 @@ TEST(HousingPlacement, ACountdownSplitsIntoWholeHoursMinutesAndSeconds) {
   const struct {
     float seconds;
     int32_t h, m, s;
-  } cases[] = {{3725.9f, 1, 2, 5}, {59.99f, 0, 0, 59}, {3600.0f, 1, 0, 0}, {0.0f, 0, 0, 0},
-               {90061.0f, 25, 1, 1}, {-3.5f, 0, 0, -3}};
+  } cases[] = {{3725.9f, 1, 2, 5}, {59.99f, 0, 0, 59},   {3600.0f, 1, 0, 0},
+               {0.0f, 0, 0, 0},    {90061.0f, 25, 1, 1}, {-3.5f, 0, 0, -3}};
   for (const auto& c : cases) {
     const Place::Countdown parts = Place::CountdownParts(c.seconds);
     EXPECT_EQ(parts.hours, c.h) << c.seconds;
@@ -305,7 +328,7 @@ TEST(HousingPlacement, TheNearestSpaceIsTheFirstOfEquallyNearAndTheLeftWallWinsT
     bool isLeft;
     int32_t index;
   } cases[] = {
-      {{{-2, 0, 0}}, {{2, 0, 0}}, true, 0},                  // exactly between: the left wall
+      {{{-2, 0, 0}}, {{2, 0, 0}}, true, 0},  // exactly between: the left wall
       {{{-2, 0, 0}, {-9, 0, 0}}, {{9, 0, 0}, {1, 0, 0}}, false, 1},
       {{}, {{4, 0, 0}}, false, 0},
       {{{-4, 0, 0}}, {}, true, 0},

@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "core/TimeManager.h"
 #include "engine/ui/driver.h"
+#include "screens/housing/HousingEditWindow.h"
 #include "screens/housing/HousingEffectNotify.h"
 #include "screens/housing/HousingField.h"
 #include "screens/housing/HousingObjectSpace.h"
@@ -19,8 +21,6 @@
 #include "screens/housing/HousingTimeNotify.h"
 #include "screens/housing/HousingViewPoints.h"
 #include "screens/housing/HousingViewTest.h"
-#include "screens/housing/HousingEditWindow.h"
-#include "core/TimeManager.h"
 
 namespace {
 
@@ -49,7 +49,9 @@ class HousingPiecesTest : public housingview::HousingViewTest {
     world().run_seconds(seconds, static_cast<int>(seconds * 60.0) + 10);
     time_->set_step(0.001);
   }
-  static bool Blocked(L layer, Point p) { return Housing().IsBlock(static_cast<int32_t>(layer), p); }
+  static bool Blocked(L layer, Point p) {
+    return Housing().IsBlock(static_cast<int32_t>(layer), p);
+  }
   static bool Listed(const engine::SceneObject* bubble) {
     for (const auto& ref : Housing().GetNotifyList()) {
       if (ref.get() == bubble) return true;
@@ -187,8 +189,15 @@ TEST_F(HousingPiecesTest, AWallPieceSnapsToTheNearerWallAndTheLeftWallWinsATie) 
   EXPECT_TRUE(frame->IsReverse());
   EXPECT_TRUE(frame->m_snapLeft);
   EXPECT_EQ(frame->ConvertSaveString(true), "14,2,-4,10,1");
-  // Exactly between the two: the left wall.
-  EXPECT_EQ(snapAt({(l.x + r.x) * 0.5f, (l.y + r.y) * 0.5f, 0}), left);
+  // Both walls meet in the column x = 0, whose spaces stand on the same place: the left wall's.
+  auto* leftCorner = dynamic_cast<HousingTileSpace*>(Housing().FindSpace(2, {0, 10}));
+  auto* rightCorner = dynamic_cast<HousingTileSpace*>(Housing().FindSpace(3, {0, 10}));
+  ASSERT_NE(leftCorner, nullptr);
+  ASSERT_NE(rightCorner, nullptr);
+  ASSERT_EQ(View::WorldPosition(leftCorner->object()), View::WorldPosition(rightCorner->object()));
+  EXPECT_EQ(snapAt(r), right);
+  EXPECT_EQ(snapAt(View::WorldPosition(rightCorner->object())), leftCorner);
+  EXPECT_TRUE(frame->IsReverse());
   EXPECT_TRUE(frame->m_snapLeft);
   frame->CleanData();
   EXPECT_EQ(frame->m_layer, L::WALL_LEFT);
@@ -201,7 +210,8 @@ TEST_F(HousingPiecesTest, BubblesFollowTheirTargetHideWithoutOneAndStayHiddenOnc
   bubble->InitNotify(target, TimeManager::Instance()->GetServerNow().add_seconds(100));
   RunSeconds(0.05);
   EXPECT_TRUE(bubble->object().active_self());
-  EXPECT_EQ(View::LocalPosition(bubble->object()), View::LocalPosition(*target) + bubble->m_followInterval);
+  EXPECT_EQ(View::LocalPosition(bubble->object()),
+            View::LocalPosition(*target) + bubble->m_followInterval);
   target->set_active(false);
   RunSeconds(0.05);
   EXPECT_FALSE(bubble->object().active_self());

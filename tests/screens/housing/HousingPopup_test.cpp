@@ -15,10 +15,10 @@
 
 #include "account/AccountManager.h"
 #include "content/housing/HousingPlacement.h"
+#include "content/items/ItemManager.h"
 #include "core/ObjectPoolManager.h"
 #include "engine/media/audio.h"
 #include "engine/ui/driver.h"
-#include "content/items/ItemManager.h"
 #include "screens/housing/HousingEditWindow.h"
 #include "screens/housing/HousingEffectNotify.h"
 #include "screens/housing/HousingField.h"
@@ -89,7 +89,9 @@ class HousingPopupTest : public housingview::HousingViewTest {
     std::ranges::sort(ids);
     return ids;
   }
-  static bool Blocked(L layer, Point p) { return Housing().IsBlock(static_cast<int32_t>(layer), p); }
+  static bool Blocked(L layer, Point p) {
+    return Housing().IsBlock(static_cast<int32_t>(layer), p);
+  }
   static engine::Vec3 OverlayWorld(HousingObjectBase& piece) {
     return View::WorldPosition(*piece.m_spaceParent.get());
   }
@@ -112,7 +114,8 @@ class HousingPopupTest : public housingview::HousingViewTest {
   template <class T>
   int CountNotify() const {
     int n = 0;
-    for (const auto& ref : Housing().GetNotifyList()) n += ref && ref->get_component<T>() != nullptr;
+    for (const auto& ref : Housing().GetNotifyList())
+      n += ref && ref->get_component<T>() != nullptr;
     return n;
   }
   // Holds the stool (13) for the press time: it is selected for moving.
@@ -151,7 +154,8 @@ TEST_F(HousingPopupTest, TheFirstDataPiecesStandOnTheirCellsAndWhatNoLongerFitsG
     EXPECT_EQ(piece->m_layer, c.stored);
     EXPECT_EQ(piece->GetLayer(), c.standing);
     EXPECT_TRUE(Housing().BePlaceObject(static_cast<int32_t>(c.stored), c.centre));
-    for (const Point& cell : c.cells) EXPECT_TRUE(Blocked(c.stored, cell)) << cell.x << "," << cell.y;
+    for (const Point& cell : c.cells)
+      EXPECT_TRUE(Blocked(c.stored, cell)) << cell.x << "," << cell.y;
     // The footprint's origin stands on the centre's space; the overlay is hidden.
     engine::SceneObject* space = SpaceAt(c.stored, c.centre);
     ASSERT_NE(space, nullptr);
@@ -171,10 +175,15 @@ TEST_F(HousingPopupTest, TheFirstDataPiecesStandOnTheirCellsAndWhatNoLongerFitsG
   EXPECT_EQ(PieceOf(19), nullptr);
   EXPECT_EQ(SentTo("/Housing/Update"), 1u);
   const gametest::Fields update = LastFields("/Housing/Update");
-  EXPECT_NE(std::ranges::find(update, std::pair<std::string, std::string>{"unsetobjids", "16;"}), update.end());
-  EXPECT_NE(std::ranges::find(update, std::pair<std::string, std::string>{"floor", "1"}), update.end());
-  // The piece at work carries its countdown.
-  ASSERT_EQ(CountNotify<HousingTimeNotify>(), 1);
+  EXPECT_NE(std::ranges::find(update, std::pair<std::string, std::string>{"unsetobjids", "16;"}),
+            update.end());
+  EXPECT_NE(std::ranges::find(update, std::pair<std::string, std::string>{"floor", "1"}),
+            update.end());
+  // The pieces at work carry their countdowns: the levelling stool and the piles being cleaned.
+  ASSERT_EQ(CountNotify<HousingTimeNotify>(), 3);
+  EXPECT_NE(Housing().FindFollowNotify<HousingTimeNotify>(PieceOf(-3)), nullptr);
+  EXPECT_NE(Housing().FindFollowNotify<HousingTimeNotify>(PieceOf(-4)), nullptr);
+  EXPECT_EQ(Housing().FindFollowNotify<HousingTimeNotify>(PieceOf(-5)), nullptr);
   auto* countdown = Housing().FindFollowNotify<HousingTimeNotify>(PieceOf(21));
   ASSERT_NE(countdown, nullptr);
   EXPECT_EQ(countdown, Housing().FindFollowNotify<HousingTimeNotify>(&PieceOf(21)->object()));
@@ -251,8 +260,8 @@ TEST_F(HousingPopupTest, AHoldOfThePressTimeSelectsAPieceAndAShorterOneDoesNot) 
   ASSERT_EQ(SelectStool(), stool);
   EXPECT_EQ(Housing().GetEditSelectObject(), stool);
   EXPECT_EQ(Housing().GetSelectType(), DH::SELECT_TYPE::MOVE);
-  EXPECT_TRUE(Housing().IsStates({S::OBJECT_SELECT, S::SPACE_HOUSINGOBJECT, S::SPACE_GROUND,
-                                  S::SPACE_WALL, S::EDIT_WINDOW}));
+  EXPECT_TRUE(Housing().IsStates(
+      {S::OBJECT_SELECT, S::SPACE_HOUSINGOBJECT, S::SPACE_GROUND, S::SPACE_WALL, S::EDIT_WINDOW}));
   EXPECT_EQ(popup->m_editWindow->m_dragPressEvent->m_longpressEventTime, 0.0f);
   // Lifted: off the grid, its overlay shown green over its old space.
   EXPECT_FALSE(Blocked(L::HOUSING_OBJECT, {4, 10}));
@@ -290,7 +299,8 @@ TEST_F(HousingPopupTest, ADragSnapsTheSelectedPieceToTheNearestSpaceAndTintsIt) 
     EXPECT_EQ(PictureColor(*stool), (engine::Color{tint.r, tint.g, tint.b, 1.0f}));
     const HousingTileSpace* centre = stool->GetCenterSpcae();
     EXPECT_EQ(centre->m_notifyImage->Parent()->color, tint);
-    EXPECT_EQ(stool->ConvertSaveString(true), "13,1," + std::to_string(c.to.x) + "," + std::to_string(c.to.y) + ",0");
+    EXPECT_EQ(stool->ConvertSaveString(true),
+              "13,1," + std::to_string(c.to.x) + "," + std::to_string(c.to.y) + ",0");
   }
   // Snapping lifts nothing and places nothing.
   EXPECT_FALSE(Blocked(L::HOUSING_OBJECT, {-2, 10}));
@@ -329,9 +339,10 @@ TEST_F(HousingPopupTest, TheBackKeyLeavesEditModeFirstThenClosesTheHouseBehindTh
 }
 
 TEST_F(HousingPopupTest, TheBackKeyInAVisitLeavesTheVisitAndKeepsTheHouseOpen) {
-  Answer(Area::Housing, Action::Visit,
-         R"("toplayer":{"playerid":55},"curfloor":1,"openfloor":1,)"
-         R"("housingobjs":[{"housingobjid":90,"tableid":1002,"loc":{"floor":1,"layer":1,"x":0,"y":10,"rot":0}}])");
+  Answer(
+      Area::Housing, Action::Visit,
+      R"("toplayer":{"playerid":55},"curfloor":1,"openfloor":1,)"
+      R"("housingobjs":[{"housingobjid":90,"tableid":1002,"loc":{"floor":1,"layer":1,"x":0,"y":10,"rot":0}}])");
   Housing().Send_Visit(55, 1, DH::VISIT_TYPE::IN_HOUSE, [] { LobbySources::OpenHousingPopup(); });
   Done();
   ASSERT_TRUE(Housing().IsVisit());
@@ -361,7 +372,7 @@ TEST_F(HousingPopupTest, OpeningAgainBuildsTheHouseAnewWithOneSubscriptionEach) 
   EXPECT_EQ(ItemManager::OnChangeItemValue.count(), items);
   EXPECT_EQ(HousingManager::OnChangeState.count(), states);
   EXPECT_EQ(Ids(field->m_sortLayer.get()), laid);
-  EXPECT_EQ(CountNotify<HousingTimeNotify>(), 1);
+  EXPECT_EQ(CountNotify<HousingTimeNotify>(), 3);
   EXPECT_EQ(GuiManager::Instance()->Find<HousingPopup>(), popup);
 }
 
@@ -370,7 +381,9 @@ TEST_F(HousingPopupTest, AFinishedPileTappedCleansAfterItsBubbleAndLeavesTheGrid
   ASSERT_NE(pile, nullptr);
   ASSERT_TRUE(pile->IsUpgradeComplete());
   const Point at = DH::WASTE_POINT[3];
-  Answer(Area::Housing, Action::ClearEnd, R"("housingwastes":[{"wasteid":4,"floor":1,"time":"2024-03-01T11:30:00"},{"wasteid":5,"floor":1}])");
+  Answer(
+      Area::Housing, Action::ClearEnd,
+      R"("housingwastes":[{"wasteid":4,"floor":1,"time":"2024-03-01T11:30:00"},{"wasteid":5,"floor":1}])");
   ASSERT_TRUE(drv::click(pile->GetImageObject()));
   ASSERT_TRUE(drv::click(pile->GetImageObject()));  // tapped again: still one bubble
   EXPECT_EQ(CountNotify<HousingEffectNotify>(), 1);
@@ -379,7 +392,10 @@ TEST_F(HousingPopupTest, AFinishedPileTappedCleansAfterItsBubbleAndLeavesTheGrid
   Done();
   ASSERT_EQ(SentTo("/Housing/ClearEnd"), 1u);
   const gametest::Fields fields = LastFields("/Housing/ClearEnd");
-  EXPECT_EQ(fields, (gametest::Fields{{"floor", "1"}, {"wasteid", "3"}, {"fast", "False"}, {"token", std::string(nettest::kToken)}}));
+  EXPECT_EQ(fields, (gametest::Fields{{"floor", "1"},
+                                      {"wasteid", "3"},
+                                      {"fast", "False"},
+                                      {"token", std::string(nettest::kToken)}}));
   EXPECT_EQ(CountNotify<HousingEffectNotify>(), 0);
   EXPECT_EQ(PieceOf(-3), nullptr);
   EXPECT_FALSE(Blocked(L::HOUSING_OBJECT, at));
@@ -406,21 +422,25 @@ TEST_F(HousingPopupTest, AFinishedUpgradeTappedCompletesAfterItsBubbleAndTheFloo
   EXPECT_TRUE(stool->IsUpgradeComplete());
   EXPECT_EQ(countdown->m_leftTime->key, HousingTimeNotify::kCompletion);
   EXPECT_TRUE(countdown->object().active_in_hierarchy());
-  Answer(Area::HousingObj, Action::Complete,
-         R"("housingobj":{"housingobjid":21,"tableid":1002,"lv":1,"loc":{"floor":1,"layer":1,"x":6,"y":16,"rot":0}})");
+  Answer(
+      Area::HousingObj, Action::Complete,
+      R"("housingobj":{"housingobjid":21,"tableid":1002,"lv":1,"loc":{"floor":1,"layer":1,"x":6,"y":16,"rot":0}})");
   engine::AudioLog::clear();
   ASSERT_TRUE(drv::click(stool->GetImageObject()));
   RunSeconds(1.1);
   Done();
   ASSERT_EQ(SentTo("/HousingObj/Complete"), 1u);
-  EXPECT_EQ(LastFields("/HousingObj/Complete"),
-            (gametest::Fields{{"housingobjid", "21"}, {"fast", "False"}, {"token", std::string(nettest::kToken)}}));
+  EXPECT_EQ(
+      LastFields("/HousingObj/Complete"),
+      (gametest::Fields{
+          {"housingobjid", "21"}, {"fast", "False"}, {"token", std::string(nettest::kToken)}}));
   EXPECT_EQ(testsupport::HeardClips(), std::vector<std::string>{"Effect_Levelup_Hero"});
   HousingObjectBase* again = PieceOf(21);
   ASSERT_NE(again, nullptr);
   EXPECT_EQ(again->GetLv(), 1);
   EXPECT_FALSE(again->IsUpgradeProgress());
-  EXPECT_EQ(CountNotify<HousingTimeNotify>(), 0);
+  EXPECT_EQ(Housing().FindFollowNotify<HousingTimeNotify>(again), nullptr);
+  EXPECT_EQ(CountNotify<HousingTimeNotify>(), 2) << "the piles' countdowns only";
 }
 
 TEST_F(HousingPopupTest, TheEditStateFadesHidesAndMarksThePiecesButNeverTheSelectedOne) {

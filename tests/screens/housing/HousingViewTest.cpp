@@ -8,12 +8,13 @@
 #include "engine/ui/driver.h"
 #include "net/protocol/AccountRecords.h"
 #include "screens/housing/HousingField.h"
-#include "screens/housing/HousingTileSpace.h"
 #include "screens/housing/HousingScreens.h"
 #include "screens/housing/HousingTemplates.h"
+#include "screens/housing/HousingTileSpace.h"
 #include "screens/lobby/LobbySources.h"
 #include "screens/lobby/RedDotSources.h"
 #include "support/DecodeJson.h"
+#include "tables/rewards/RewardEnvironment.h"
 #include "tables/rows/ContentShopSkinVoiceTables.h"
 #include "tables/rows/QuestTables.h"
 #include "tables/rows/StageTables.h"
@@ -22,6 +23,28 @@
 #include "ui/windows/UIScreenEffect.h"
 
 namespace housingview {
+
+void AddHousingUnlockRows(TableData::TableGroup& g) {
+  for (int32_t s = 1; s <= 8; ++s) {
+    auto row = registrytest::AddRow(g.StageTable);
+    row->Index = s;
+    row->ChapterID = 1;
+    row->StageID = s;
+    row->MappiontName = "1-" + std::to_string(s);
+  }
+  auto unlock = registrytest::AddRow(g.ContentUnlockTable);
+  unlock->Index = 1;
+  unlock->ContentId = "Housing";
+  unlock->QuestGroupId = "QG_House";
+  auto step = registrytest::AddRow(g.QuestGroupTable);
+  step->Index = 1;
+  step->TYPE = "StageClear";
+  step->QuestGroupID = "QG_House";
+  step->QuestID = "S5";
+  auto clear = registrytest::AddRow(g.QuestStageClearTable);
+  clear->QuestID = "S5";
+  clear->BattleID = 5;
+}
 
 namespace {
 
@@ -64,26 +87,7 @@ void AddViewRows(TableData::TableGroup& g) {
     voice->Key = key;
     voice->Valuse = "hero7_line";
   }
-  // The housing opens once stage 5 of the normal campaign is cleared.
-  for (int32_t s = 1; s <= 8; ++s) {
-    auto row = registrytest::AddRow(g.StageTable);
-    row->Index = s;
-    row->ChapterID = 1;
-    row->StageID = s;
-    row->MappiontName = "1-" + std::to_string(s);
-  }
-  auto unlock = registrytest::AddRow(g.ContentUnlockTable);
-  unlock->Index = 1;
-  unlock->ContentId = "Housing";
-  unlock->QuestGroupId = "QG_House";
-  auto step = registrytest::AddRow(g.QuestGroupTable);
-  step->Index = 1;
-  step->TYPE = "StageClear";
-  step->QuestGroupID = "QG_House";
-  step->QuestID = "S5";
-  auto clear = registrytest::AddRow(g.QuestStageClearTable);
-  clear->QuestID = "S5";
-  clear->BattleID = 5;
+  AddHousingUnlockRows(g);
 }
 
 }  // namespace
@@ -98,13 +102,15 @@ void HousingViewTest::SetUp() {
   RedDotSources::IsUnlockContent = [](ContentType c) {
     return UnlockManager::Instance()->IsUnlockContent(c);
   };
+  RewardEnvironment::Wallet = [] { return AccountManager::Instance()->GetCurrency(); };
   HousingScreens::InstallHooks();
   HousingPopup::Register();
   std::vector<engine::BundleFile> entries;
   for (const std::string& name : HousingTemplates::PoolNames())
     entries.push_back({name, "template", "prefab", HousingTemplates::BuilderName(name)});
-  const auto path = temp_->paths().shipped / "AssetBundle" /
-                    AssetBundleManager::GetBundleName(AssetBundleType::Prefab_UI_Housing, {"prefab"});
+  const auto path =
+      temp_->paths().shipped / "AssetBundle" /
+      AssetBundleManager::GetBundleName(AssetBundleType::Prefab_UI_Housing, {"prefab"});
   ASSERT_TRUE(engine::pack_bundle(path, entries).ok());
   ObjectPoolManager::Instance()->Init();
   Housing().SetData(testsupport::Decode<ServerProtocol::ResAccountFirst>(
@@ -116,6 +122,7 @@ void HousingViewTest::SetUp() {
 
 void HousingViewTest::TearDown() {
   RedDotSources::IsUnlockContent = nullptr;
+  RewardEnvironment::Wallet = nullptr;
   LobbySources::HousingEnter = nullptr;
   LobbySources::OpenHousingPopup = nullptr;
   HousingHooks::PlayExitVisitSound = HousingHooks::ReturnToOwnHouse = nullptr;
@@ -129,6 +136,8 @@ HousingPopup* HousingViewTest::Open() {
   if (!engine::ui::driver::click(kHouse)) return nullptr;
   Done();
   Wipe();
+  // The wipe takes the touches until it has faded out.
+  world().run_until([] { return !UIScreenEffectManager::Instance()->IsPlayingEffect(); }, 5000);
   popup = GuiManager::Instance()->Find<HousingPopup>();
   return popup;
 }
@@ -146,7 +155,8 @@ std::vector<HousingObjectBase*> HousingViewTest::PiecesUnder(engine::SceneObject
 HousingObjectBase* HousingViewTest::PieceOf(int32_t housingObjId) const {
   const HousingField* field = popup ? popup->m_mainField.get() : nullptr;
   if (!field) return nullptr;
-  for (const auto* layer : {&field->m_sortLayer, &field->m_backLayer, &field->m_wallParent, &field->m_mostFront}) {
+  for (const auto* layer :
+       {&field->m_sortLayer, &field->m_backLayer, &field->m_wallParent, &field->m_mostFront}) {
     for (HousingObjectBase* piece : PiecesUnder(layer->get())) {
       if (piece->GetObjectId() == housingObjId) return piece;
     }
@@ -154,7 +164,8 @@ HousingObjectBase* HousingViewTest::PieceOf(int32_t housingObjId) const {
   return nullptr;
 }
 
-engine::SceneObject* HousingViewTest::SpaceAt(DefineHousing::LAYER layer, DefineHousing::Point point) {
+engine::SceneObject* HousingViewTest::SpaceAt(DefineHousing::LAYER layer,
+                                              DefineHousing::Point point) {
   HousingGridSpace* space = Housing().FindSpace(static_cast<int32_t>(layer), point);
   auto* tile = dynamic_cast<HousingTileSpace*>(space);
   return tile ? &tile->object() : nullptr;

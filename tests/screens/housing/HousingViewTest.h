@@ -3,9 +3,10 @@
 // housing interface's pool (its pieces and bubbles packed into the housing bundle): the housing
 // tables of the content tests plus a chair (1001, 2x2), a stool (1002, 1x1), a carpet (1003,
 // 2x2), a wall shelf that stands on the wall ground (1004, 1x2) and a wall frame (1005, 1x1); the
-// base floor pattern "P1" of the floor tile 600 (a checkerboard of "TileA" and "TileB", the staircase "Stair1"); the
-// housing unlocked; hero 7's lines, all "hero7_line". Open() gives the first data's pieces (Pieces()), presses the lobby's house
-// button and waits out the entry and the wipe.
+// base floor pattern "P1" of the floor tile 600 (a checkerboard of "TileA" and "TileB", the
+// staircase "Stair1"); the housing unlocked; hero 7's lines, all "hero7_line". Open() gives the
+// first data's pieces (Pieces()), presses the lobby's house button and waits out the entry and the
+// wipe.
 
 #include <gtest/gtest.h>
 
@@ -18,10 +19,16 @@
 #include "screens/housing/HousingObjectBase.h"
 #include "screens/housing/HousingPopup.h"
 #include "support/TempPaths.h"
+#include "tables/TableGroup.h"
 
 namespace housingview {
 
-inline constexpr const char* kHouse = "Front/MainUserWindow/MainButtonWindow/Bottom/Main/Side/House";
+// The housing opens once stage 5 of the normal campaign is cleared: stages 1-1 to 1-8 and the
+// housing's unlock step.
+void AddHousingUnlockRows(TableData::TableGroup& g);
+
+inline constexpr const char* kHouse =
+    "Front/MainUserWindow/MainButtonWindow/Bottom/Main/Side/House";
 
 class HousingViewTest : public uitest::LobbyServerTest {
  protected:
