@@ -18,9 +18,10 @@ using L = DefineHousing::LAYER;
 using State = DefineHousing::HOUSING_STATE;
 using Select = DefineHousing::SELECT_TYPE;
 
-HousingManager& Housing() { return *HousingManager::Instance(); }
+HousingManager& EditHousing() { return *HousingManager::Instance(); }
 
-std::vector<HousingGridSpace*> Lend(const std::vector<engine::Ref<HousingTileSpace>>& spaces) {
+std::vector<HousingGridSpace*> LendSpaces(
+    const std::vector<engine::Ref<HousingTileSpace>>& spaces) {
   std::vector<HousingGridSpace*> out;
   for (const auto& ref : spaces) {
     if (HousingTileSpace* space = ref.get()) out.push_back(space);
@@ -73,12 +74,12 @@ void HousingEditWindow::BindUpOnly() {
 void HousingEditWindow::RegisterData() {
   const HousingField* field = m_mainField.get();
   if (!field) return;
-  HousingManager& housing = Housing();
+  HousingManager& housing = EditHousing();
   const auto layer = [](L l) { return static_cast<int32_t>(l); };
-  housing.SetSpaceList(layer(L::HOUSING_OBJECT), Lend(field->GetSpaceList()));
-  housing.SetSpaceList(layer(L::CARPET), Lend(field->GetGroundList()));
-  housing.SetSpaceList(layer(L::WALL_LEFT), Lend(field->GetWallLeftSpaceList()));
-  housing.SetSpaceList(layer(L::WALL_RIGHT), Lend(field->GetWallRightSpaceList()));
+  housing.SetSpaceList(layer(L::HOUSING_OBJECT), LendSpaces(field->GetSpaceList()));
+  housing.SetSpaceList(layer(L::CARPET), LendSpaces(field->GetGroundList()));
+  housing.SetSpaceList(layer(L::WALL_LEFT), LendSpaces(field->GetWallLeftSpaceList()));
+  housing.SetSpaceList(layer(L::WALL_RIGHT), LendSpaces(field->GetWallRightSpaceList()));
   housing.SetLayer(layer(L::HOUSING_OBJECT), field->m_sortLayer.get());
   housing.SetLayer(layer(L::CARPET), field->m_backLayer.get());
   housing.SetLayer(layer(L::WALL_LEFT), field->m_wallParent.get());
@@ -116,7 +117,7 @@ void HousingEditWindow::StartPressGauge(HousingObjectBase& piece,
 }
 
 void HousingEditWindow::HandleDownEvent() {
-  HousingManager& housing = Housing();
+  HousingManager& housing = EditHousing();
   const DragPressEvent* touch = m_dragPressEvent.get();
   // Touches change nothing in a visited house or a saved layout's preview.
   if (!touch || !housing.IsNormalMode()) return;
@@ -169,7 +170,7 @@ void HousingEditWindow::SelectPressed() {
 void HousingEditWindow::SwapPressed() {
   HousingObjectBase* piece = m_swapObject.get();
   if (!piece) return;
-  if (HousingSelectedPiece* selected = Housing().GetEditSelectObject()) selected->Cancel();
+  if (HousingSelectedPiece* selected = EditHousing().GetEditSelectObject()) selected->Cancel();
   m_selectObject = piece;
   piece->RemovePlace(false);
   piece->SelectObject();
@@ -191,14 +192,14 @@ void HousingEditWindow::HandleLongPressDragEvent(engine::ui::Vec2) {
     HidePressImage();  // the view pans with the rest of the window
     return;
   }
-  if (!Housing().IsState(State::OBJECT_SELECT)) return;
+  if (!EditHousing().IsState(State::OBJECT_SELECT)) return;
   HidePressImage();
   const DragPressEvent* touch = m_dragPressEvent.get();
   if (touch) m_selectSpace = piece->SnapFollow(&touch->GetPointerEventData(), true);
 }
 
 void HousingEditWindow::HandleChangeState(int32_t) {
-  if (Housing().IsState(State::OBJECT_SELECT)) return;
+  if (EditHousing().IsState(State::OBJECT_SELECT)) return;
   HidePressImage();
   SetPressTime(DefineHousing::PRESS_TIME);
 }
@@ -207,7 +208,7 @@ void HousingEditWindow::HandleChangeState(int32_t) {
 
 void HousingEditWindow::SetSelectObject(HousingObjectBase* piece, bool useSnap, Select selectType,
                                         bool isCancel) {
-  HousingManager& housing = Housing();
+  HousingManager& housing = EditHousing();
   m_selectObject = piece;
   if (!piece) {
     HidePressImage();

@@ -18,8 +18,8 @@ namespace {
 using L = DefineHousing::LAYER;
 
 // The spaces below a parent, in hierarchy order, each reversed as its wall asks.
-std::vector<engine::Ref<HousingTileSpace>> Collect(const engine::Ref<engine::SceneObject>& parent,
-                                                   std::optional<bool> reverse) {
+std::vector<engine::Ref<HousingTileSpace>> CollectSpaces(
+    const engine::Ref<engine::SceneObject>& parent, std::optional<bool> reverse) {
   std::vector<engine::Ref<HousingTileSpace>> out;
   const engine::SceneObject* root = parent.get();
   if (!root) return out;
@@ -49,10 +49,10 @@ void HousingField::InitField() {
     for (HousingTile* tile : tiles->components_in_children<HousingTile>(false))
       m_tiles.emplace_back(tile);
   }
-  m_spaceList = Collect(m_spaceParent, std::nullopt);
-  m_groundList = Collect(m_groundParent, std::nullopt);
-  m_wallLeftSpaceList = Collect(m_wallSpaceLeft, true);
-  m_wallRightSpaceList = Collect(m_wallSpaceRight, false);
+  m_spaceList = CollectSpaces(m_spaceParent, std::nullopt);
+  m_groundList = CollectSpaces(m_groundParent, std::nullopt);
+  m_wallLeftSpaceList = CollectSpaces(m_wallSpaceLeft, true);
+  m_wallRightSpaceList = CollectSpaces(m_wallSpaceRight, false);
 }
 
 engine::SceneObject* HousingField::GetParent(int32_t layer) const {

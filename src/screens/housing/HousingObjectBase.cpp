@@ -29,33 +29,33 @@ using State = DefineHousing::HOUSING_STATE;
 namespace Place = HousingPlacement;
 namespace View = HousingViewPoints;
 
-constexpr engine::Color kWhite{};
+constexpr engine::Color kPieceWhite{};
 constexpr const char* kIconNotify = "HousingIconNotify";
 
-HousingManager& Housing() { return *HousingManager::Instance(); }
-int32_t Id(L layer) { return static_cast<int32_t>(layer); }
+HousingManager& PieceHousing() { return *HousingManager::Instance(); }
+int32_t PieceLayerId(L layer) { return static_cast<int32_t>(layer); }
 
 // Elastic ease-out: overshoots and settles on 1.
-float ElasticOut(float t) {
+float PieceElasticOut(float t) {
   if (t <= 0.0f) return 0.0f;
   if (t >= 1.0f) return 1.0f;
   constexpr float kPeriod = 2.0f * 3.14159265f / 3.0f;
   return std::pow(2.0f, -10.0f * t) * std::sin((t * 10.0f - 0.75f) * kPeriod) + 1.0f;
 }
 
-HousingTileSpace* AsTileSpace(HousingGridSpace* space) {
+HousingTileSpace* PieceTileSpace(HousingGridSpace* space) {
   return dynamic_cast<HousingTileSpace*>(space);
 }
 
 // The world positions of a layer's spaces, beside the spaces.
-struct LayerSpaces {
+struct PieceLayerSpaces {
   std::vector<HousingTileSpace*> spaces;
   std::vector<engine::Vec3> positions;
 };
-LayerSpaces SpacesOf(L layer) {
-  LayerSpaces out;
-  for (HousingGridSpace* grid : Housing().GetSpaceList(Id(layer))) {
-    HousingTileSpace* space = AsTileSpace(grid);
+PieceLayerSpaces PieceSpacesOf(L layer) {
+  PieceLayerSpaces out;
+  for (HousingGridSpace* grid : PieceHousing().GetSpaceList(PieceLayerId(layer))) {
+    HousingTileSpace* space = PieceTileSpace(grid);
     if (!space) continue;
     out.spaces.push_back(space);
     out.positions.push_back(View::WorldPosition(space->object()));
@@ -95,11 +95,11 @@ void HousingObjectBase::InitObject(int32_t tableId) {
   if (!m_tableData)
     engine::log::warning("data fault: housing furniture " + std::to_string(tableId) +
                          " has no row");
-  if (HousingObjectSpace* space = m_space.get()) space->SetColor({0, 0}, kWhite, kWhite);
+  if (HousingObjectSpace* space = m_space.get()) space->SetColor({0, 0}, kPieceWhite, kPieceWhite);
   ShowSpace(false);
   if (AtlasImage* image = m_image.get()) {
     image->SetAtlas(AtlasType::UIHOUSING, m_tableData ? m_tableData->FurnitureImage : "");
-    image->SetColor(kWhite);
+    image->SetColor(kPieceWhite);
     image->SetNativeSize();
   }
   m_layer = m_tableData ? Place::StoredLayer(*m_tableData) : L::HOUSING_OBJECT;
@@ -127,7 +127,7 @@ void HousingObjectBase::InitObject(Shared<ZKShare::Define::SHousingObj> record) 
 void HousingObjectBase::ReturnItem() {
   // A piece back in the pool is no longer the one being placed.
   if (IsSelected())
-    Housing().SetEditSelectObject(nullptr, DefineHousing::SELECT_TYPE::NULL_, false);
+    PieceHousing().SetEditSelectObject(nullptr, DefineHousing::SELECT_TYPE::NULL_, false);
   m_data = nullptr;
   m_tableData = nullptr;
   ObjectPoolManager::Instance()->ReturnItem(&object(), AssetBundleType::Prefab_UI_Housing, false);
@@ -205,7 +205,7 @@ void HousingObjectBase::UpdateState() {
   AtlasImage* image = m_image.get();
   if (!image) return;
   image->SetActive(true);
-  const Place::Look look = Place::EditStateLook(Housing().m_state, IsSelected(), m_layer);
+  const Place::Look look = Place::EditStateLook(PieceHousing().m_state, IsSelected(), m_layer);
   if (!look.shown) image->SetActive(false);
   image->SetOpecity(look.opacity);
 }
@@ -213,14 +213,14 @@ void HousingObjectBase::UpdateState() {
 void HousingObjectBase::HandleChangeState(int32_t value) {
   UpdateState();
   const auto dropIcon = [this] {
-    if (HousingIconNotify* icon = m_tmp.get()) Housing().RemoveNotify(&icon->object());
+    if (HousingIconNotify* icon = m_tmp.get()) PieceHousing().RemoveNotify(&icon->object());
     m_tmp = nullptr;
   };
   if (HousingManager::CheckState(value, {State::STATE_ADD, State::EFFECT_ICON_VIEW_MODE})) {
     dropIcon();
     if (IsSelected() || !m_data || !m_tableData || !DefineHousing::IsEffectfurniture(*m_tableData))
       return;
-    HousingIconNotify* icon = Housing().CreateNotify<HousingIconNotify>(kIconNotify);
+    HousingIconNotify* icon = PieceHousing().CreateNotify<HousingIconNotify>(kIconNotify);
     m_tmp = icon;
     if (!icon) return;
     const auto* effect =
@@ -243,13 +243,13 @@ void HousingObjectBase::HandleChangeState(int32_t value) {
 
 bool HousingObjectBase::IsUpgradeComplete() const {
   if (!m_data || !m_data->state) return false;
-  const engine::DateTime end = Housing().ConvertEndTime(*m_data, m_tableData.get());
+  const engine::DateTime end = PieceHousing().ConvertEndTime(*m_data, m_tableData.get());
   return Place::IsWorkDone(TimeManager::Instance()->GetServerNow(), end);
 }
 
 void HousingObjectBase::Upgrade() {
   if (!m_data) return;
-  HousingManager& housing = Housing();
+  HousingManager& housing = PieceHousing();
   // The reply may come after the piece went back to the pool and was taken for another record:
   // it acts only on the piece still showing this record.
   const engine::Ref<HousingObjectBase> self(this);
@@ -277,7 +277,8 @@ bool HousingObjectBase::IsSweepTarget(int32_t sweep) const {
 
 void HousingObjectBase::SelectObject() {
   RemovePlace(false);
-  m_snapSpace = AsTileSpace(Housing().FindSpace(Id(GetLayer()), GetCenterPoint()));
+  m_snapSpace =
+      PieceTileSpace(PieceHousing().FindSpace(PieceLayerId(GetLayer()), GetCenterPoint()));
   ShowSpace(true);
   Tint(DefineHousing::OBJECT_OK);
   TweenEffectSelect();
@@ -294,7 +295,7 @@ void HousingObjectBase::TweenEffectSelect() {
                     [progress, target](float t) {
                       *progress = t;
                       if (engine::SceneObject* p = target.get()) {
-                        const float s = 0.95f + 0.05f * ElasticOut(t);
+                        const float s = 0.95f + 0.05f * PieceElasticOut(t);
                         p->transform().set_local_scale({s, s, s});
                       }
                     },
@@ -339,7 +340,7 @@ std::string HousingObjectBase::ConvertSaveString(bool snap) const {
 
 namespace {
 
-Place::PlaceQuery QueryOf(const HousingObjectBase& piece) {
+Place::PlaceQuery PieceQueryOf(const HousingObjectBase& piece) {
   Place::PlaceQuery query;
   query.pattern = piece.IsPatternObject();
   query.layer = piece.GetLayer();
@@ -352,41 +353,43 @@ Place::PlaceQuery QueryOf(const HousingObjectBase& piece) {
 }  // namespace
 
 bool HousingObjectBase::CheckPlacePoint(Point centerPoint) const {
-  return Place::CheckPlace(Housing(), QueryOf(*this), centerPoint);
+  return Place::CheckPlace(PieceHousing(), PieceQueryOf(*this), centerPoint);
 }
 
 bool HousingObjectBase::CheckPlacePoint(LAYER layer, Point centerPoint) const {
-  return Housing().CheckPlaceObject(Id(layer), QueryOf(*this).footprint, centerPoint);
+  return PieceHousing().CheckPlaceObject(PieceLayerId(layer), PieceQueryOf(*this).footprint,
+                                         centerPoint);
 }
 
 bool HousingObjectBase::PlacePoint(Point centerPoint) {
-  if (AtlasImage* image = m_image.get()) image->SetColor(kWhite);
+  if (AtlasImage* image = m_image.get()) image->SetColor(kPieceWhite);
   ShowSpace(false);
   if (!CheckPlacePoint(centerPoint)) return false;
-  HousingManager& housing = Housing();
+  HousingManager& housing = PieceHousing();
   SetCenterPoint(centerPoint);
-  for (const Point& p : QueryOf(*this).footprint)
-    housing.AddBlock(Id(m_layer), {centerPoint.x + p.x, centerPoint.y + p.y});
+  for (const Point& p : PieceQueryOf(*this).footprint)
+    housing.AddBlock(PieceLayerId(m_layer), {centerPoint.x + p.x, centerPoint.y + p.y});
   UpdateWallGroundBlock(centerPoint, true);
-  if (engine::SceneObject* parent = housing.FindLayer(Id(GetLayer())))
+  if (engine::SceneObject* parent = housing.FindLayer(PieceLayerId(GetLayer())))
     object().set_parent(parent, false);
-  if (HousingTileSpace* space = AsTileSpace(housing.FindSpace(Id(m_layer), centerPoint)))
+  if (HousingTileSpace* space =
+          PieceTileSpace(housing.FindSpace(PieceLayerId(m_layer), centerPoint)))
     MoveOverlayTo(View::WorldPosition(space->object()));
-  if (HousingObjectSpace* space = m_space.get()) space->SetColor({0, 0}, kWhite, kWhite);
-  housing.AddPlaceObject(Id(m_layer), centerPoint);
+  if (HousingObjectSpace* space = m_space.get()) space->SetColor({0, 0}, kPieceWhite, kPieceWhite);
+  housing.AddPlaceObject(PieceLayerId(m_layer), centerPoint);
   housing.SetEditSelectObject(nullptr, DefineHousing::SELECT_TYPE::NULL_, false);
   housing.RemoveState(true, {State::OBJECT_SELECT});
-  HousingManager::OnSort.raise(Id(m_layer));
+  HousingManager::OnSort.raise(PieceLayerId(m_layer));
   return true;
 }
 
 void HousingObjectBase::RemovePlace(bool isDestroy) {
-  HousingManager& housing = Housing();
+  HousingManager& housing = PieceHousing();
   const Point centre = GetCenterPoint();
-  if (housing.BePlaceObject(Id(m_layer), centre)) {
-    housing.RemovePlaceObject(Id(m_layer), centre);
-    for (const Point& p : QueryOf(*this).footprint)
-      housing.RemoveBlock(Id(m_layer), {centre.x + p.x, centre.y + p.y});
+  if (housing.BePlaceObject(PieceLayerId(m_layer), centre)) {
+    housing.RemovePlaceObject(PieceLayerId(m_layer), centre);
+    for (const Point& p : PieceQueryOf(*this).footprint)
+      housing.RemoveBlock(PieceLayerId(m_layer), {centre.x + p.x, centre.y + p.y});
     UpdateWallGroundBlock(centre, false);
   }
   if (isDestroy) ReturnItem();
@@ -394,30 +397,30 @@ void HousingObjectBase::RemovePlace(bool isDestroy) {
 
 std::vector<DefineHousing::Point> HousingObjectBase::FindWallGroundBlockList(
     Point centerPoint) const {
-  const Place::PlaceQuery query = QueryOf(*this);
+  const Place::PlaceQuery query = PieceQueryOf(*this);
   if (!query.useWallGround || !Place::IsWallLayer(query.layer)) return {};
   return Place::WallGroundList(query.footprint, centerPoint);
 }
 
 void HousingObjectBase::UpdateWallGroundBlock(Point centerPoint, bool add) {
   if (!Place::IsWallLayer(GetLayer())) return;
-  HousingManager& housing = Housing();
+  HousingManager& housing = PieceHousing();
   for (const Point& p : FindWallGroundBlockList(centerPoint)) {
     if (add) {
-      housing.AddBlock(Id(L::HOUSING_OBJECT), p);
+      housing.AddBlock(PieceLayerId(L::HOUSING_OBJECT), p);
     } else {
-      housing.RemoveBlock(Id(L::HOUSING_OBJECT), p);
+      housing.RemoveBlock(PieceLayerId(L::HOUSING_OBJECT), p);
     }
   }
 }
 
 bool HousingObjectBase::UpdateWallGroundPoint(Point centerPoint, bool isPlace) {
-  const Place::PlaceQuery query = QueryOf(*this);
+  const Place::PlaceQuery query = PieceQueryOf(*this);
   if (!query.useWallGround || !Place::IsWallLayer(query.layer)) return isPlace;
   const std::vector<Point> list = Place::WallGroundList(query.footprint, centerPoint);
-  const bool ok = isPlace && Place::WallGroundFree(Housing(), list);
-  for (HousingGridSpace* grid : Housing().GetSpaceList(Id(L::HOUSING_OBJECT))) {
-    HousingTileSpace* space = AsTileSpace(grid);
+  const bool ok = isPlace && Place::WallGroundFree(PieceHousing(), list);
+  for (HousingGridSpace* grid : PieceHousing().GetSpaceList(PieceLayerId(L::HOUSING_OBJECT))) {
+    HousingTileSpace* space = PieceTileSpace(grid);
     if (!space) continue;
     if (std::ranges::find(list, space->GetPoint()) != list.end()) {
       space->SetNotifyImageColor(ok ? DefineHousing::OBJECT_OK : DefineHousing::OBJECT_NO);
@@ -431,7 +434,7 @@ bool HousingObjectBase::UpdateWallGroundPoint(Point centerPoint, bool isPlace) {
 std::optional<engine::Vec3> HousingObjectBase::ScreenPointToLocalPointInRectangle(
     const engine::ui::PointerEvent* pointer) const {
   const engine::ui::RectTransform* rect =
-      pointer ? Housing().GetCameraRect() : GuiManager::Instance()->FrontCanvasRectTransform();
+      pointer ? PieceHousing().GetCameraRect() : GuiManager::Instance()->FrontCanvasRectTransform();
   if (!rect) return std::nullopt;
   const engine::ui::Vec2 screen =
       pointer ? pointer->position : engine::ui::Input::pointer_position();
@@ -446,7 +449,7 @@ HousingTileSpace* HousingObjectBase::SnapFollow(const engine::ui::PointerEvent* 
   if (!local) return nullptr;
   engine::Vec3 target = *local;
   if (!picking) {
-    engine::SceneObject* camera = Housing().GetCamera();
+    engine::SceneObject* camera = PieceHousing().GetCamera();
     target = camera ? View::LocalPosition(*camera) * -1.0f : engine::Vec3{};
   }
   engine::SceneObject* overlay = m_spaceParent.get();
@@ -457,15 +460,15 @@ HousingTileSpace* HousingObjectBase::SnapFollow(const engine::ui::PointerEvent* 
   const bool wall = Place::IsWallLayer(m_layer);
   HousingTileSpace* found = nullptr;
   if (wall) {
-    const LayerSpaces left = SpacesOf(L::WALL_LEFT);
-    const LayerSpaces right = SpacesOf(L::WALL_RIGHT);
+    const PieceLayerSpaces left = PieceSpacesOf(L::WALL_LEFT);
+    const PieceLayerSpaces right = PieceSpacesOf(L::WALL_RIGHT);
     const Place::WallSnap snap = Place::NearestWallSpace(left.positions, right.positions, origin);
     if (snap.index < 0) return nullptr;
     found = (snap.left ? left : right).spaces[static_cast<size_t>(snap.index)];
     m_isReverse = m_snapLeft = snap.left;
     ApplyReverse();
   } else {
-    const LayerSpaces spaces = SpacesOf(m_layer);
+    const PieceLayerSpaces spaces = PieceSpacesOf(m_layer);
     const int32_t index = Place::NearestSpace(spaces.positions, origin);
     if (index < 0) return nullptr;
     found = spaces.spaces[static_cast<size_t>(index)];
@@ -473,7 +476,8 @@ HousingTileSpace* HousingObjectBase::SnapFollow(const engine::ui::PointerEvent* 
   m_snapSpace = found;
   MoveOverlayTo(View::WorldPosition(found->object()));
   UpdatePlacePoint(found->GetPoint(), m_isReverse);
-  HousingManager::OnSort.raise(wall ? Id(m_isReverse ? L::WALL_LEFT : L::WALL_RIGHT) : Id(m_layer));
+  HousingManager::OnSort.raise(wall ? PieceLayerId(m_isReverse ? L::WALL_LEFT : L::WALL_RIGHT)
+                                    : PieceLayerId(m_layer));
   return found;
 }
 
@@ -507,8 +511,8 @@ void HousingObjectBase::ShowSpace(bool show) {
 // ---- The selected piece -----------------------------------------------------------------------
 
 void HousingObjectBase::Cancel() {
-  if (AtlasImage* image = m_image.get()) image->SetColor(kWhite);
-  HousingManager& housing = Housing();
+  if (AtlasImage* image = m_image.get()) image->SetColor(kPieceWhite);
+  HousingManager& housing = PieceHousing();
   switch (housing.GetSelectType()) {
     case DefineHousing::SELECT_TYPE::MOVE: {
       const auto& loc = m_data ? m_data->loc : nullptr;

@@ -10,7 +10,7 @@
 
 namespace {
 
-float SecondsUntil(engine::DateTime end) {
+float CountdownSecondsUntil(engine::DateTime end) {
   return static_cast<float>((end - TimeManager::Instance()->GetServerNow()).total_seconds());
 }
 
@@ -22,7 +22,7 @@ void HousingTimeNotify::InitNotify(engine::SceneObject* follow, engine::DateTime
   m_tableData = nullptr;
   m_updateTimer = false;
   m_resync.stop();
-  m_disableTime = SecondsUntil(endTime);
+  m_disableTime = CountdownSecondsUntil(endTime);
   UpdateNotify();
 }
 
@@ -44,8 +44,8 @@ engine::Sequence HousingTimeNotify::CoResync() {
 
 void HousingTimeNotify::UpdateNotify() {
   if (m_updateTimer && m_housingObj) {
-    m_disableTime =
-        SecondsUntil(HousingManager::Instance()->ConvertEndTime(*m_housingObj, m_tableData.get()));
+    m_disableTime = CountdownSecondsUntil(
+        HousingManager::Instance()->ConvertEndTime(*m_housingObj, m_tableData.get()));
     m_updateTimer = false;
     m_resync.start(*this, CoResync(), "HousingTimeNotify::CoResync");
   }

@@ -6,9 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "content/housing/HousingPlacement.h"
+#include "core/AssetBundleType.h"
+#include "core/ObjectPoolManager.h"
 #include "core/TimeManager.h"
 #include "engine/ui/driver.h"
 #include "screens/housing/HousingEditWindow.h"
@@ -17,6 +21,7 @@
 #include "screens/housing/HousingObjectSpace.h"
 #include "screens/housing/HousingPressImage.h"
 #include "screens/housing/HousingTalkNotify.h"
+#include "screens/housing/HousingTemplates.h"
 #include "screens/housing/HousingTileSpace.h"
 #include "screens/housing/HousingTimeNotify.h"
 #include "screens/housing/HousingViewPoints.h"
@@ -72,6 +77,22 @@ class HousingPiecesTest : public housingview::HousingViewTest {
     return obj;
   }
 };
+
+TEST_F(HousingPiecesTest, TheSamplesHousingBundleNamesEveryPooledTemplateByItsBuilder) {
+  std::vector<std::string> names = HousingTemplates::PoolNames();
+  std::ranges::sort(names);
+  EXPECT_EQ(housingview::SampleBundleNames(), names);
+  for (const std::string& name : names) {
+    SCOPED_TRACE(name);
+    engine::SceneObject* obj =
+        ObjectPoolManager::Instance()->GetItem(name, AssetBundleType::Prefab_UI_Housing);
+    ASSERT_NE(obj, nullptr);
+    const bool piece = obj->get_component<HousingObjectBase>() != nullptr;
+    EXPECT_EQ(piece, name.starts_with("Base"));
+    EXPECT_EQ(obj->get_component<HousingNotifyBase>() != nullptr, !piece);
+    ObjectPoolManager::Instance()->ReturnItem(obj, AssetBundleType::Prefab_UI_Housing, false);
+  }
+}
 
 TEST_F(HousingPiecesTest, APooledPieceStartsCleanAndARecordsWallPieceKeepsItsWall) {
   HousingObjectBase* left = PieceOf(15);
@@ -201,6 +222,47 @@ TEST_F(HousingPiecesTest, AWallPieceSnapsToTheNearerWallAndTheLeftWallWinsATie) 
   EXPECT_TRUE(frame->m_snapLeft);
   frame->CleanData();
   EXPECT_EQ(frame->m_layer, L::WALL_LEFT);
+}
+
+TEST_F(HousingPiecesTest, APieceFromAListSnapsToTheSpaceAtTheViewsCentre) {
+  auto* stool = Housing().GetPoolObjectBase<HousingObjectBase>("Base1x1");
+  ASSERT_NE(stool, nullptr);
+  stool->object().set_parent(popup->m_mainField->m_sortLayer.get(), false);
+  stool->InitObject(1002);
+  // The view panned: its centre is the negated local position of the view root.
+  engine::SceneObject* camera = popup->m_camera.get();
+  View::SetLocalPosition(*camera, {-150.0f, 300.0f, 0.0f});
+  std::vector<engine::Vec3> places;
+  const auto& spaces = Housing().GetSpaceList(static_cast<int32_t>(L::HOUSING_OBJECT));
+  for (HousingGridSpace* space : spaces)
+    places.push_back(View::WorldPosition(dynamic_cast<HousingTileSpace*>(space)->object()));
+  const engine::Vec3 centre = View::WorldPosition(*camera) + engine::Vec3{150.0f, -300.0f, 0.0f};
+  const int32_t nearest = HousingPlacement::NearestSpace(places, centre);
+  ASSERT_GE(nearest, 0);
+  HousingTileSpace* snapped = stool->SnapFollow(nullptr, false);
+  ASSERT_NE(snapped, nullptr);
+  EXPECT_EQ(snapped, spaces[static_cast<size_t>(nearest)]);
+  EXPECT_EQ(View::WorldPosition(*stool->m_spaceParent.get()), places[static_cast<size_t>(nearest)]);
+  EXPECT_TRUE(stool->m_spaceParent->active_self());
+}
+
+TEST_F(HousingPiecesTest, StoringAPieceShrinksItsPictureAndThenCallsBack) {
+  HousingObjectBase* stool = PieceOf(13);
+  int calls = 0;
+  stool->TweenEffectKeep([&] { ++calls; });
+  EXPECT_TRUE(stool->m_sotrageTween.alive());
+  RunSeconds(0.1);
+  EXPECT_EQ(calls, 0);
+  RunSeconds(0.15);
+  EXPECT_EQ(calls, 1);
+  EXPECT_FALSE(stool->m_sotrageTween.alive());
+  EXPECT_EQ(stool->GetImageObject()->transform().local_scale(), (engine::Vec3{0, 0, 0}));
+  // The selection pop starts a little smaller and settles on the full size.
+  stool->TweenEffectSelect();
+  EXPECT_EQ(stool->GetImageObject()->transform().local_scale(),
+            (engine::Vec3{0.95f, 0.95f, 0.95f}));
+  RunSeconds(0.6);
+  EXPECT_EQ(stool->GetImageObject()->transform().local_scale(), (engine::Vec3{1, 1, 1}));
 }
 
 TEST_F(HousingPiecesTest, BubblesFollowTheirTargetHideWithoutOneAndStayHiddenOnceTheyHid) {

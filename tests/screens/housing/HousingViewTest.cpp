@@ -1,5 +1,10 @@
 #include "screens/housing/HousingViewTest.h"
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
 #include "content/housing/HousingFixture.h"
 #include "content/quest/UnlockManager.h"
 #include "core/AssetBundleManager.h"
@@ -9,7 +14,6 @@
 #include "net/protocol/AccountRecords.h"
 #include "screens/housing/HousingField.h"
 #include "screens/housing/HousingScreens.h"
-#include "screens/housing/HousingTemplates.h"
 #include "screens/housing/HousingTileSpace.h"
 #include "screens/lobby/LobbySources.h"
 #include "screens/lobby/RedDotSources.h"
@@ -105,9 +109,14 @@ void HousingViewTest::SetUp() {
   RewardEnvironment::Wallet = [] { return AccountManager::Instance()->GetCurrency(); };
   HousingScreens::InstallHooks();
   HousingPopup::Register();
+  // The sample's housing bundle, as the client ships it.
   std::vector<engine::BundleFile> entries;
-  for (const std::string& name : HousingTemplates::PoolNames())
-    entries.push_back({name, "template", "prefab", HousingTemplates::BuilderName(name)});
+  for (const std::string& name : SampleBundleNames()) {
+    std::ifstream in(kSampleBundle + ("/" + name + ".prefab"), std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    entries.push_back({name, "template", "prefab", bytes.str()});
+  }
   const auto path =
       temp_->paths().shipped / "AssetBundle" /
       AssetBundleManager::GetBundleName(AssetBundleType::Prefab_UI_Housing, {"prefab"});
@@ -129,6 +138,15 @@ void HousingViewTest::TearDown() {
   HousingHooks::CloseHousingPopup = nullptr;
   LobbyServerTest::TearDown();
   temp_.reset();
+}
+
+std::vector<std::string> SampleBundleNames() {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(kSampleBundle)) {
+    if (entry.path().extension() == ".prefab") names.push_back(entry.path().stem().string());
+  }
+  std::ranges::sort(names);
+  return names;
 }
 
 HousingPopup* HousingViewTest::Open() {

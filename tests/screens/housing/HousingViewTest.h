@@ -1,6 +1,6 @@
 #pragma once
 // A logged-in lobby against the loopback game server with the house popup's templates and the
-// housing interface's pool (its pieces and bubbles packed into the housing bundle): the housing
+// housing interface's pool (its pieces and bubbles from the sample's housing bundle): the housing
 // tables of the content tests plus a chair (1001, 2x2), a stool (1002, 1x1), a carpet (1003,
 // 2x2), a wall shelf that stands on the wall ground (1004, 1x2) and a wall frame (1005, 1x1); the
 // base floor pattern "P1" of the floor tile 600 (a checkerboard of "TileA" and "TileB", the
@@ -26,6 +26,10 @@ namespace housingview {
 // The housing opens once stage 5 of the normal campaign is cleared: stages 1-1 to 1-8 and the
 // housing's unlock step.
 void AddHousingUnlockRows(TableData::TableGroup& g);
+
+// The sample's housing bundle folder and the names of its templates, in order.
+inline const std::string kSampleBundle = std::string(ZK_SAMPLE_DIR) + "/Bundles/prefabs/ui/housing";
+std::vector<std::string> SampleBundleNames();
 
 inline constexpr const char* kHouse =
     "Front/MainUserWindow/MainButtonWindow/Bottom/Main/Side/House";
