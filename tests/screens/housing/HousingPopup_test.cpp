@@ -411,6 +411,24 @@ TEST_F(HousingPopupTest, AFinishedPileTappedCleansAfterItsBubbleAndLeavesTheGrid
   EXPECT_EQ(SentTo("/Housing/ClearEnd"), 1u);
 }
 
+TEST_F(HousingPopupTest, ACleaningsReplyLeavesAFloorLaidMeanwhileAlone) {
+  HousingObjectBase* pile = PieceOf(-3);
+  ASSERT_NE(pile, nullptr);
+  const Point at = DH::WASTE_POINT[3];
+  Answer(Area::Housing, Action::ClearEnd, R"("housingwastes":[])");
+  pile->Upgrade();
+  // The floor is laid again before the reply: the old pile goes back to the pool, a new one stands
+  // on the same cells.
+  Housing().ChangeFloorNotChecked(1);
+  HousingObjectBase* again = PieceOf(-3);
+  ASSERT_NE(again, nullptr);
+  ASSERT_NE(again, pile);
+  Done();
+  EXPECT_EQ(SentTo("/Housing/ClearEnd"), 1u);
+  EXPECT_TRUE(Blocked(L::HOUSING_OBJECT, at)) << "the reply acts on the pile it was asked for";
+  EXPECT_TRUE(again->object().active_in_hierarchy());
+}
+
 TEST_F(HousingPopupTest, AFinishedUpgradeTappedCompletesAfterItsBubbleAndTheFloorIsLaidAgain) {
   HousingObjectBase* stool = PieceOf(21);
   ASSERT_NE(stool, nullptr);
