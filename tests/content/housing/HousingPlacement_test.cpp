@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "content/housing/HousingFixture.h"
 #include "content/housing/HousingManager.h"
 #include "support/SingletonWorld.h"
 
@@ -139,14 +140,7 @@ TEST(HousingPlacement, TheWallGroundListsTheFloorEdgeInFrontOfTheWallsFloorRow) 
 // wall whose spaces include the floor row.
 class HousingPlaceCheck : public testsupport::SingletonWorld {
  protected:
-  class Space final : public HousingGridSpace {
-   public:
-    explicit Space(DH::Point p) : p_(p) {}
-    DH::Point Point() const override { return p_; }
-
-   private:
-    DH::Point p_;
-  };
+  using Space = housingtest::GridSpace;
 
   void SetUp() override {
     SingletonWorld::SetUp();

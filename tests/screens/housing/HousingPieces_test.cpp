@@ -49,11 +49,6 @@ class HousingPiecesTest : public housingview::HousingViewTest {
     HousingViewTest::SetUp();
     ASSERT_NE(Open(), nullptr);
   }
-  void RunSeconds(double seconds) {
-    time_->set_step(1.0 / 60.0);
-    world().run_seconds(seconds, static_cast<int>(seconds * 60.0) + 10);
-    time_->set_step(0.001);
-  }
   static bool Blocked(L layer, Point p) {
     return Housing().IsBlock(static_cast<int32_t>(layer), p);
   }

@@ -77,12 +77,6 @@ class HousingPopupTest : public housingview::HousingViewTest {
     field = popup->m_mainField.get();
     ASSERT_NE(field, nullptr);
   }
-  // Game time at 60 frames a second (the network's millisecond frames would take long).
-  void RunSeconds(double seconds) {
-    time_->set_step(1.0 / 60.0);
-    world().run_seconds(seconds, static_cast<int>(seconds * 60.0) + 10);
-    time_->set_step(0.001);
-  }
   std::vector<int32_t> Ids(engine::SceneObject* layer) const {
     std::vector<int32_t> ids;
     for (HousingObjectBase* piece : PiecesUnder(layer)) ids.push_back(piece->GetObjectId());

@@ -96,11 +96,7 @@ class HousingScreensTest : public uitest::LobbyServerTest {
     lobby->InitalizeMenu(static_cast<int32_t>(MainMenuType::CampainMainWindow), false);
   }
   void TearDown() override {
-    RedDotSources::IsUnlockContent = nullptr;
-    LobbySources::HousingEnter = nullptr;
-    LobbySources::OpenHousingPopup = nullptr;
-    HousingHooks::PlayExitVisitSound = HousingHooks::ReturnToOwnHouse = nullptr;
-    HousingHooks::CloseHousingPopup = nullptr;
+    housingview::TakeBackHousingHooks();
     LobbyServerTest::TearDown();
     temp_.reset();
   }

@@ -129,13 +129,17 @@ void HousingViewTest::SetUp() {
   lobby->InitalizeMenu(static_cast<int32_t>(MainMenuType::CampainMainWindow), false);
 }
 
-void HousingViewTest::TearDown() {
+void TakeBackHousingHooks() {
   RedDotSources::IsUnlockContent = nullptr;
-  RewardEnvironment::Wallet = nullptr;
   LobbySources::HousingEnter = nullptr;
   LobbySources::OpenHousingPopup = nullptr;
   HousingHooks::PlayExitVisitSound = HousingHooks::ReturnToOwnHouse = nullptr;
   HousingHooks::CloseHousingPopup = nullptr;
+}
+
+void HousingViewTest::TearDown() {
+  RewardEnvironment::Wallet = nullptr;
+  TakeBackHousingHooks();
   LobbyServerTest::TearDown();
   temp_.reset();
 }

@@ -31,6 +31,9 @@ void AddHousingUnlockRows(TableData::TableGroup& g);
 inline const std::string kSampleBundle = std::string(ZK_SAMPLE_DIR) + "/Bundles/prefabs/ui/housing";
 std::vector<std::string> SampleBundleNames();
 
+// The hooks the housing screens' installation sets, taken back.
+void TakeBackHousingHooks();
+
 inline constexpr const char* kHouse =
     "Front/MainUserWindow/MainButtonWindow/Bottom/Main/Side/House";
 
@@ -45,6 +48,12 @@ class HousingViewTest : public uitest::LobbyServerTest {
   static HousingManager& Housing() { return *HousingManager::Instance(); }
   static bool Shown() { return GuiManager::Instance()->IsShowExistGUI<HousingPopup>(); }
   void Wipe() { world().run_seconds(0.7); }
+  // Game time at 60 frames a second (the network's millisecond frames would take long).
+  void RunSeconds(double seconds) {
+    time_->set_step(1.0 / 60.0);
+    world().run_seconds(seconds, static_cast<int>(seconds * 60.0) + 10);
+    time_->set_step(0.001);
+  }
   // The lobby's house button, the entry's reply and the wipe: the popup, or none.
   HousingPopup* Open();
   // The shown pieces under a layer parent of the popup's field, in sibling order.
