@@ -146,6 +146,7 @@
 #include "screens/heroes/ui/HeroSlot.h"
 #include "screens/heroes/ui/HeroWagonPopup.h"
 #include "screens/heroes/ui/NewHeroPopup.h"
+#include "screens/housing/HousingPopup.h"
 #include "screens/housing/HousingScreens.h"
 #include "screens/items/ItemAmountBuyPopup.h"
 #include "screens/items/ItemDescriptionPopups.h"
@@ -536,8 +537,10 @@ void Install() {
   RedDotSources::FurniturePriceCount = [] { return HousingManager::IsPossiblePriceCount(); };
   RedDotSources::HousingLikeReddot = [] { return HousingManager::Instance()->IsShowLikeReddot(); };
   HousingHooks::RefreshLikeRedDot = [] { RedDotManager::Refresh(RedDotType::HOUSINGLIKE); };
-  // The housing screens' steps of leaving a visit and the lobby's housing entry.
+  // The housing screens' steps of leaving a visit and the lobby's housing entry, and the house
+  // popup with the lobby's opener of it.
   HousingScreens::InstallHooks();
+  HousingPopup::Register();
   RedDotSources::AtticPriceCount = [](int32_t count) {
     return AtticManager::IsPossiblePriceCount(count);
   };

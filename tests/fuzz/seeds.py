@@ -143,6 +143,8 @@ def main():
     write("housing", "two_entries",
           base64.b64encode(bytes([2]) + struct.pack("<hB", 12, 3) + struct.pack("<hB", -5, 255)))
     write("housing", "cut_short", base64.b64encode(bytes([3]) + struct.pack("<hB", 12, 3) + b"\1"))
+    for i, text in enumerate(["CHECK\nTileA,TileB", "check\nTileA", "ONE\nTileA,TileB", "\n,"]):
+        write("housing", f"pattern{i}", text.encode())
     for i, text in enumerate(["S", "S+", "SS+", "S15", "7", "0", "", "A,B", "S++"]):
         write("relation_grades", f"grade{i}", text)
     for i, text in enumerate(["mail_title", "mail_title;reward_gold", "mail_title;;b;", ";;;", "",

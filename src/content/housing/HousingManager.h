@@ -17,6 +17,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -26,6 +27,7 @@
 #include "core/Singleton.h"
 #include "engine/base/datetime.h"
 #include "engine/base/shared.h"
+#include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/signal.h"
@@ -406,6 +408,25 @@ class HousingManager : public Singleton::Data::SingletonData<HousingManager> {
   }
   const std::vector<engine::Ref<engine::SceneObject>>& GetNotifyList() const {
     return m_housingNotifyList;
+  }
+  // The first listed bubble of type T (a bubble of the screens, which names its target through
+  // GetFollowTarget) that follows `follow`: the scene object itself, or the object of a
+  // component; none otherwise.
+  template <class T, class T2>
+  T* FindFollowNotify(const T2* follow) const {
+    if (!follow) return nullptr;
+    const engine::SceneObject* target = nullptr;
+    if constexpr (std::is_base_of_v<engine::Component, T2>) {
+      target = &follow->object();
+    } else {
+      target = follow;
+    }
+    for (const auto& ref : m_housingNotifyList) {
+      engine::SceneObject* obj = ref.get();
+      T* notify = obj ? obj->get_component<T>() : nullptr;
+      if (notify && notify->GetFollowTarget() == target) return notify;
+    }
+    return nullptr;
   }
   // Off the list and back to the pool; a bubble not listed stays where it is.
   void RemoveNotify(engine::SceneObject* notify);

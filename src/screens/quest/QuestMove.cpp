@@ -258,7 +258,7 @@ void MoveContent(DefineQuest::MoveContentsType type) {
       if (!QuestMoveUnlocked(ContentType::Housing)) return;
       QuestMoveSendFirst(LobbySources::HousingEnter, "HousingManager::Send_Enter", [] {
         QuestMoveWipeToLobby(MainMenuType::CampMainWindow,
-                             [] { LobbyShowOrLog("HousingPopup", "HousingPopup::InitPopup"); });
+                             [] { LobbyOpenLater(LobbySources::OpenHousingPopup, false); });
       });
       return;
     case Move::Ability:

@@ -43,13 +43,13 @@ int64_t GetEffectFurnitureLimit(std::span<const Shared<const TableData_Housingfl
   return limit;
 }
 
-HousingTile::TILE_PATTERN GetFloorPattern(const TableData_Housingfloorpattern& row) {
-  return Utils::ParseEnum_Upper<HousingTile::TILE_PATTERN>(row.Pattern,
-                                                           HousingTile::TILE_PATTERN::ONE);
+HousingTileEnums::TILE_PATTERN GetFloorPattern(const TableData_Housingfloorpattern& row) {
+  return Utils::ParseEnum_Upper<HousingTileEnums::TILE_PATTERN>(
+      row.Pattern, HousingTileEnums::TILE_PATTERN::ONE);
 }
 
 std::string GetFloorTileImage(const TableData_Housingfloorpattern& row, int32_t y) {
-  if (GetFloorPattern(row) != HousingTile::TILE_PATTERN::CHECK) return row.Image;
+  if (GetFloorPattern(row) != HousingTileEnums::TILE_PATTERN::CHECK) return row.Image;
   const std::vector<std::string> parts = engine::split(row.Image, ',');
   // The parity of a negative coordinate is taken as that of its magnitude.
   const size_t at = (y % 2 == 0) ? 0 : 1;

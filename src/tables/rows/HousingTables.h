@@ -67,7 +67,7 @@ int64_t GetEffectFurnitureLimit(std::span<const Shared<const TableData_Housingfl
                                 int32_t highestOpenFloor);
 
 // The pattern of a floor pattern row: `Pattern` upper-cased, ONE for a text that names none.
-HousingTile::TILE_PATTERN GetFloorPattern(const TableData_Housingfloorpattern& row);
+HousingTileEnums::TILE_PATTERN GetFloorPattern(const TableData_Housingfloorpattern& row);
 
 // The sprite of a floor tile whose second coordinate is y: `Image` for a ONE pattern; for a CHECK
 // pattern the ","-separated entry of `Image` chosen by the parity of y (empty when the cell holds

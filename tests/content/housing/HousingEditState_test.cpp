@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "content/housing/HousingFixture.h"
 #include "content/housing/HousingHooks.h"
 #include "content/housing/HousingManager.h"
 #include "core/AssetBundleManager.h"
@@ -41,14 +42,7 @@ class Piece final : public HousingSelectedPiece {
   std::string name_;
 };
 
-class Space final : public HousingGridSpace {
- public:
-  explicit Space(DH::Point p) : p_(p) {}
-  DH::Point Point() const override { return p_; }
-
- private:
-  DH::Point p_;
-};
+using Space = housingtest::GridSpace;
 
 class HousingEditState : public testsupport::SingletonWorld {
  protected:

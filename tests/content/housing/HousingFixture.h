@@ -1,6 +1,7 @@
 #pragma once
-// The housing tests' tables and pieces: a small furniture catalogue with effect levels, level-up
-// rows, floors, effect caps, a shop and summon prices, and pieces built from a short description.
+// The housing tests' tables, pieces and grid spaces: a small furniture catalogue with effect
+// levels, level-up rows, floors, effect caps, a shop and summon prices, and pieces built from a
+// short description.
 
 #include <cstdint>
 #include <memory>
@@ -15,6 +16,16 @@
 namespace housingtest {
 
 namespace D = ZKShare::Define;
+
+// A grid space of a layer standing at a point.
+class GridSpace final : public HousingGridSpace {
+ public:
+  explicit GridSpace(DefineHousing::Point p) : p_(p) {}
+  DefineHousing::Point Point() const override { return p_; }
+
+ private:
+  DefineHousing::Point p_;
+};
 
 // A piece: id, table id, level; placed on `floor` (none: stored) at (x, y) on `layer`.
 inline Shared<D::SHousingObj> MakePiece(int32_t id, int32_t tableid, int32_t lv = 0,

@@ -1,16 +1,21 @@
 // The housing texts that come from outside: the housing group text other players' records carry
-// (Base64 of a count and (furniture id, level) entries), a piece's work argument, and the shop's
-// discount and sale period cells and a grade naming a level-up column. Any text reads or gives
-// nothing and never reads a missing column; Base64 decodes or fails, and what decodes encodes
-// back to the same bytes.
+// (Base64 of a count and (furniture id, level) entries), a piece's work argument, the shop's
+// discount and sale period cells, a grade naming a level-up column, and a floor pattern's kind and
+// pictures. Any text reads or gives nothing and never reads a missing column; Base64 decodes or
+// fails, and what decodes encodes back to the same bytes; a floor tile shows the whole picture
+// cell or one of its ","-separated parts, none when the cell has too few.
+#include <limits>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "account/Helper_Housing.h"
 #include "content/housing/DefineHousing.h"
+#include "engine/base/strings.h"
 #include "engine/io/crypto.h"
 #include "fuzz/FuzzTarget.h"
 #include "tables/rows/FurnitureTables.h"
+#include "tables/rows/HousingTables.h"
 
 namespace {
 
@@ -38,6 +43,22 @@ void HousingFuzzTexts(const std::string& text) {
   level.FurnitrueLevel = 5;
   if (const auto exp = TableData::GetFurnitureLevelupGradeExp(level, text)) {
     ZK_FUZZ_CHECK(*exp >= 1 && *exp <= 4);  // a grade column, never another field
+  }
+  // The first line names the pattern's kind, the rest is its picture cell.
+  TableData::TableData_Housingfloorpattern pattern;
+  const size_t line = text.find('\n');
+  pattern.Pattern = text.substr(0, line);
+  pattern.Image = line == std::string::npos ? text : text.substr(line + 1);
+  const bool check = TableData::GetFloorPattern(pattern) == HousingTileEnums::TILE_PATTERN::CHECK;
+  const std::vector<std::string> parts = engine::split(pattern.Image, ',');
+  for (const int32_t y : {0, 1, -1, 7, std::numeric_limits<int32_t>::min()}) {
+    const std::string image = TableData::GetFloorTileImage(pattern, y);
+    if (!check) {
+      ZK_FUZZ_CHECK(image == pattern.Image);
+    } else {
+      const size_t at = y % 2 == 0 ? 0 : 1;
+      ZK_FUZZ_CHECK(at < parts.size() ? image == parts[at] : image.empty());
+    }
   }
 }
 

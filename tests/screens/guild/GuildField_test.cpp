@@ -28,10 +28,12 @@
 #include "screens/guild/home/GuildMainPopup.h"
 #include "screens/guild/home/GuildMap.h"
 #include "screens/housing/HousingScreens.h"
+#include "screens/lobby/LobbySources.h"
 #include "screens/quest/dialog/DialogTalk.h"
 #include "support/AudioClips.h"
 #include "tables/rows/ContentShopSkinVoiceTables.h"
 #include "ui/popups/PopupBase.h"
+#include "ui/windows/GuiManager.h"
 
 namespace {
 
@@ -549,6 +551,15 @@ TEST_F(GuildFieldTest, TheHouseButtonVisitsTheOwnersHouseAndOnlyAGrantedVisitOpe
   engine::TypeRegistry::add<StandInHousingPopup>(HousingScreens::kHousingPopup)
       .method("InitPopup", &StandInHousingPopup::InitPopup);
   StandInHousingPopup::opened = 0;
+  // The opener as the housing popup's registration installs it: shown, then initialised.
+  LobbySources::OpenHousingPopup = [] {
+    if (auto* popup = dynamic_cast<StandInHousingPopup*>(GuiManager::Instance()->ShowByKey(
+            HousingScreens::kHousingPopup, GuiManager::ELayerType::Front, true, std::nullopt)))
+      popup->InitPopup();
+  };
+  struct TakeBack {
+    ~TakeBack() { LobbySources::OpenHousingPopup = nullptr; }
+  } takeBack;
   Enter(
       {Member(kMe, 1, R"("camppos":"1,1")"), Member(20, 2, R"("camppos":"2,2","campaign":"3-5")")});
   GuildBuildingWindow::IsUnlockContentAt = [](ContentType, const std::string&) { return true; };

@@ -23,14 +23,12 @@
 #include "engine/assets/templates.h"
 #include "engine/core/type_registry.h"
 #include "engine/ui/driver.h"
+#include "screens/housing/HousingViewTest.h"
 #include "screens/lobby/LobbySources.h"
 #include "screens/lobby/MainUserWindow.h"
 #include "screens/lobby/RedDotSources.h"
 #include "support/AudioClips.h"
 #include "support/TempPaths.h"
-#include "tables/rows/QuestTables.h"
-#include "tables/rows/StageTables.h"
-#include "tables/rows/SystemTables.h"
 #include "ui/popups/PopupBase.h"
 #include "ui/popups/PopupTemplates.h"
 #include "ui/windows/UIScreenEffect.h"
@@ -58,27 +56,7 @@ class HousingScreensTest : public uitest::LobbyServerTest {
     LobbyServerTest::SetUp();
     temp_.emplace();
     // The housing opens once stage 5 of the normal campaign is cleared.
-    StartLobby([](TableData::TableGroup& g) {
-      for (int32_t s = 1; s <= 8; ++s) {
-        auto row = registrytest::AddRow(g.StageTable);
-        row->Index = s;
-        row->ChapterID = 1;
-        row->StageID = s;
-        row->MappiontName = "1-" + std::to_string(s);
-      }
-      auto unlock = registrytest::AddRow(g.ContentUnlockTable);
-      unlock->Index = 1;
-      unlock->ContentId = "Housing";
-      unlock->QuestGroupId = "QG_House";
-      auto step = registrytest::AddRow(g.QuestGroupTable);
-      step->Index = 1;
-      step->TYPE = "StageClear";
-      step->QuestGroupID = "QG_House";
-      step->QuestID = "S5";
-      auto clear = registrytest::AddRow(g.QuestStageClearTable);
-      clear->QuestID = "S5";
-      clear->BattleID = 5;
-    });
+    StartLobby(housingview::AddHousingUnlockRows);
     ASSERT_TRUE(UIScreenEffectManager::Instance()->Initialize());
     PopupTemplates::RegisterCommonPopups();
     AccountManager::Instance()->UpdateCampaign(0, "1-7");
@@ -118,11 +96,7 @@ class HousingScreensTest : public uitest::LobbyServerTest {
     lobby->InitalizeMenu(static_cast<int32_t>(MainMenuType::CampainMainWindow), false);
   }
   void TearDown() override {
-    RedDotSources::IsUnlockContent = nullptr;
-    LobbySources::HousingEnter = nullptr;
-    LobbySources::OpenHousingPopup = nullptr;
-    HousingHooks::PlayExitVisitSound = HousingHooks::ReturnToOwnHouse = nullptr;
-    HousingHooks::CloseHousingPopup = nullptr;
+    housingview::TakeBackHousingHooks();
     LobbyServerTest::TearDown();
     temp_.reset();
   }

@@ -11,7 +11,7 @@
 namespace {
 
 using engine::TimeSpan;
-using TILE_PATTERN = HousingTile::TILE_PATTERN;
+using TILE_PATTERN = HousingTileEnums::TILE_PATTERN;
 
 ZK_ROWS_TEST_EVERY_TABLE(HousingTablesTest, ZK_TABLES_Housing)
 

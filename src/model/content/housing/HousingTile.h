@@ -1,13 +1,12 @@
 #pragma once
-// A floor tile of the house. For now: the patterns a floor can be laid in, which the floor
-// pattern table's `Pattern` cell names.
+// The patterns a floor of the house can be laid in, which the floor pattern table's `Pattern`
+// cell names; the floor tile of the housing view (screens/housing/HousingTile.h) names them as
+// HousingTile::TILE_PATTERN.
 
 #include <cstdint>
 
 #include "engine/base/enum.h"
 
-// The name table of a nested enumeration must live at namespace scope to be found by lookup, so
-// the pattern is declared here and named through the tile class.
 namespace HousingTileEnums {
 
 // ONE lays every tile with the same picture; CHECK alternates two pictures like a checkerboard.
@@ -15,8 +14,3 @@ namespace HousingTileEnums {
 ENGINE_ENUM(TILE_PATTERN, int32_t, ZK_ENUM_HousingTile_TILE_PATTERN)
 
 }  // namespace HousingTileEnums
-
-class HousingTile {
- public:
-  using TILE_PATTERN = HousingTileEnums::TILE_PATTERN;
-};

@@ -10,7 +10,8 @@
 #include "screens/guild/GuildEmblemSlot.h"
 #include "screens/guild/home/GuildHomeScreens.h"
 #include "screens/guild/home/GuildMap.h"
-#include "screens/housing/HousingScreens.h"
+#include "screens/lobby/LobbyHubWindows.h"
+#include "screens/lobby/LobbySources.h"
 #include "tables/registry/Item.h"
 #include "ui/helpers/Helper_Account.h"
 #include "ui/helpers/Utils_Atlas.h"
@@ -64,7 +65,7 @@ void GuildBuildingWindow::OnClickHouse() {
   if (!tile) return;
   HousingManager::Instance()->Send_Visit(
       tile->GetTileOwnerId(), 1, DefineHousing::VISIT_TYPE::ETC,
-      [] { GuildHomeScreens::OpenByKey(HousingScreens::kHousingPopup, "InitPopup"); });
+      [] { LobbyOpenLater(LobbySources::OpenHousingPopup, false); });
 }
 
 void GuildBuildingWindow::OnClickMove() {

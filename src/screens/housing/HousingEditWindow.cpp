@@ -1,0 +1,224 @@
+#include "screens/housing/HousingEditWindow.h"
+
+#include <vector>
+
+#include "content/housing/HousingManager.h"
+#include "engine/ui/event_system.h"
+#include "screens/housing/HousingEffectNotify.h"
+#include "screens/housing/HousingField.h"
+#include "screens/housing/HousingObjectBase.h"
+#include "screens/housing/HousingPressImage.h"
+#include "screens/housing/HousingTileSpace.h"
+#include "screens/housing/HousingViewPoints.h"
+#include "ui/widgets/DragPressEvent.h"
+
+namespace {
+
+using L = DefineHousing::LAYER;
+using State = DefineHousing::HOUSING_STATE;
+using Select = DefineHousing::SELECT_TYPE;
+
+HousingManager& EditHousing() { return *HousingManager::Instance(); }
+
+std::vector<HousingGridSpace*> LendSpaces(
+    const std::vector<engine::Ref<HousingTileSpace>>& spaces) {
+  std::vector<HousingGridSpace*> out;
+  for (const auto& ref : spaces) {
+    if (HousingTileSpace* space = ref.get()) out.push_back(space);
+  }
+  return out;
+}
+
+}  // namespace
+
+// ---- Opening ----------------------------------------------------------------------------------
+
+void HousingEditWindow::InitWindow() {
+  Clear();
+  BindEvent();
+  SetPressTime(DefineHousing::PRESS_TIME);
+  RegisterData();
+  if (HousingField* field = m_mainField.get()) field->UpdateFloorObjects();
+}
+
+void HousingEditWindow::Clear() {
+  HidePressImage();
+  RemoveEvent();
+}
+
+void HousingEditWindow::BindEvent() {
+  RemoveEvent();
+  if (DragPressEvent* touch = m_dragPressEvent.get()) {
+    touch->AddDownEvent(this, &HousingEditWindow::HandleDownEvent);
+    touch->AddUpEvent(this, &HousingEditWindow::HandleUpEvent);
+    touch->AddLongPressEvent(this, &HousingEditWindow::HandleLongPressDragEvent);
+  }
+  HousingManager::OnChangeState.add(this, &HousingEditWindow::HandleChangeState);
+}
+
+void HousingEditWindow::RemoveEvent() {
+  if (DragPressEvent* touch = m_dragPressEvent.get()) {
+    touch->RemoveDownEvent(this, &HousingEditWindow::HandleDownEvent);
+    touch->RemoveUpEvent(this, &HousingEditWindow::HandleUpEvent);
+    touch->RemoveLongPressEvent(this, &HousingEditWindow::HandleLongPressDragEvent);
+  }
+  HousingManager::OnChangeState.remove(this, &HousingEditWindow::HandleChangeState);
+}
+
+void HousingEditWindow::BindUpOnly() {
+  RemoveEvent();
+  if (DragPressEvent* touch = m_dragPressEvent.get())
+    touch->AddUpEvent(this, &HousingEditWindow::HandleUpEvent);
+}
+
+void HousingEditWindow::RegisterData() {
+  const HousingField* field = m_mainField.get();
+  if (!field) return;
+  HousingManager& housing = EditHousing();
+  const auto layer = [](L l) { return static_cast<int32_t>(l); };
+  housing.SetSpaceList(layer(L::HOUSING_OBJECT), LendSpaces(field->GetSpaceList()));
+  housing.SetSpaceList(layer(L::CARPET), LendSpaces(field->GetGroundList()));
+  housing.SetSpaceList(layer(L::WALL_LEFT), LendSpaces(field->GetWallLeftSpaceList()));
+  housing.SetSpaceList(layer(L::WALL_RIGHT), LendSpaces(field->GetWallRightSpaceList()));
+  housing.SetLayer(layer(L::HOUSING_OBJECT), field->m_sortLayer.get());
+  housing.SetLayer(layer(L::CARPET), field->m_backLayer.get());
+  housing.SetLayer(layer(L::WALL_LEFT), field->m_wallParent.get());
+  housing.SetLayer(layer(L::WALL_RIGHT), field->m_wallParent.get());
+  housing.SetLayer(layer(L::ETC), field->m_mostFront.get());
+}
+
+// ---- Touches ----------------------------------------------------------------------------------
+
+HousingObjectBase* HousingEditWindow::RayToHousingObject(engine::ui::Vec2 screen) {
+  for (engine::ui::Graphic* hit : engine::ui::raycast_all(screen)) {
+    if (HousingObjectBase* piece = HousingObjectBase::Of(&hit->object())) return piece;
+  }
+  return nullptr;
+}
+
+void HousingEditWindow::SetPressTime(float seconds) {
+  if (DragPressEvent* touch = m_dragPressEvent.get()) touch->SetLongPressEventTime(seconds);
+}
+
+void HousingEditWindow::HidePressImage() {
+  if (HousingPressImage* gauge = m_housingPressImage.get()) gauge->Hide();
+}
+
+void HousingEditWindow::StartPressGauge(HousingObjectBase& piece,
+                                        void (HousingEditWindow::*then)()) {
+  HousingPressImage* gauge = m_housingPressImage.get();
+  if (!gauge) return;
+  HousingViewPoints::SetWorldPosition(
+      gauge->object(),
+      HousingViewPoints::WorldPosition(piece.object()) + engine::Vec3{0, kPressGaugeHeight, 0});
+  gauge->Init(DefineHousing::PRESS_TIME, [self = engine::Ref<HousingEditWindow>(this), then] {
+    if (HousingEditWindow* window = self.get()) (window->*then)();
+  });
+}
+
+void HousingEditWindow::HandleDownEvent() {
+  HousingManager& housing = EditHousing();
+  const DragPressEvent* touch = m_dragPressEvent.get();
+  // Touches change nothing in a visited house or a saved layout's preview.
+  if (!touch || !housing.IsNormalMode()) return;
+  HousingObjectBase* pressed = RayToHousingObject(touch->GetPointerEventData().position);
+  if (housing.IsState(State::OBJECT_SELECT)) {
+    if (!m_selectObject && pressed && pressed == housing.GetEditSelectObject())
+      m_selectObject = pressed;
+    if (pressed && pressed == m_selectObject.get()) return;
+    if (pressed && !pressed->IsWaste() && !pressed->IsUpgradeProgress() &&
+        !pressed->IsUpgradeComplete()) {
+      m_swapObject = pressed;
+      StartPressGauge(*pressed, &HousingEditWindow::SwapPressed);
+    }
+    m_selectObject = nullptr;
+    return;
+  }
+  m_selectObject = pressed;
+  if (!pressed) return;
+  if (pressed->IsUpgradeComplete()) {
+    if (!housing.FindFollowNotify<HousingEffectNotify>(pressed)) {
+      const bool waste = pressed->IsWaste();
+      auto* bubble = housing.CreateNotify<HousingEffectNotify>(
+          waste ? "HousingWasteEffectNotify" : "HousingLevelupEffectNotify");
+      if (bubble) {
+        bubble->InitNotify(pressed,
+                           waste ? HousingEffectNotify::EFFECT_TYPE::WASTE_CLEAN
+                                 : HousingEffectNotify::EFFECT_TYPE::LEVEL_UP,
+                           [](HousingObjectBase* piece) {
+                             if (piece) piece->Upgrade();
+                           });
+      }
+    }
+  } else if (pressed->IsWaste() || pressed->IsUpgradeProgress()) {
+    // The waste and upgrade popups open here with the housing popups.
+    m_selectObject = nullptr;
+  } else {
+    StartPressGauge(*pressed, &HousingEditWindow::SelectPressed);
+    return;
+  }
+  BindUpOnly();
+}
+
+void HousingEditWindow::SelectPressed() {
+  HousingObjectBase* piece = m_selectObject.get();
+  if (!piece) return;
+  piece->SelectObject();
+  SetSelectObject(piece, false, Select::MOVE, false);
+}
+
+void HousingEditWindow::SwapPressed() {
+  HousingObjectBase* piece = m_swapObject.get();
+  if (!piece) return;
+  if (HousingSelectedPiece* selected = EditHousing().GetEditSelectObject()) selected->Cancel();
+  m_selectObject = piece;
+  piece->RemovePlace(false);
+  piece->SelectObject();
+  SetSelectObject(piece, false, Select::MOVE, false);
+  piece->TweenEffectSelect();
+  m_swapObject = nullptr;
+}
+
+void HousingEditWindow::HandleUpEvent(bool) {
+  BindEvent();
+  m_swapObject = nullptr;
+  HidePressImage();
+}
+
+void HousingEditWindow::HandleLongPressDragEvent(engine::ui::Vec2) {
+  m_swapObject = nullptr;
+  HousingObjectBase* piece = m_selectObject.get();
+  if (!piece) {
+    HidePressImage();  // the view pans with the rest of the window
+    return;
+  }
+  if (!EditHousing().IsState(State::OBJECT_SELECT)) return;
+  HidePressImage();
+  const DragPressEvent* touch = m_dragPressEvent.get();
+  if (touch) m_selectSpace = piece->SnapFollow(&touch->GetPointerEventData(), true);
+}
+
+void HousingEditWindow::HandleChangeState(int32_t) {
+  if (EditHousing().IsState(State::OBJECT_SELECT)) return;
+  HidePressImage();
+  SetPressTime(DefineHousing::PRESS_TIME);
+}
+
+// ---- Selecting --------------------------------------------------------------------------------
+
+void HousingEditWindow::SetSelectObject(HousingObjectBase* piece, bool useSnap, Select selectType,
+                                        bool isCancel) {
+  HousingManager& housing = EditHousing();
+  m_selectObject = piece;
+  if (!piece) {
+    HidePressImage();
+    SetPressTime(DefineHousing::PRESS_TIME);
+    housing.SetEditSelectObject(nullptr, Select::NULL_, isCancel);
+    return;
+  }
+  housing.SetEditSelectObject(piece, selectType, isCancel);
+  housing.AddState(true, {State::OBJECT_SELECT, State::SPACE_HOUSINGOBJECT, State::SPACE_GROUND,
+                          State::SPACE_WALL, State::EDIT_WINDOW});
+  SetPressTime(0.0f);
+  if (useSnap) m_selectSpace = piece->SnapFollow(nullptr, false);
+}

@@ -1,0 +1,265 @@
+#include "screens/housing/HousingTemplates.h"
+
+#include "content/housing/HousingPlacement.h"
+#include "engine/assets/templates.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/controls.h"
+#include "screens/housing/HousingEditWindow.h"
+#include "screens/housing/HousingEffectNotify.h"
+#include "screens/housing/HousingField.h"
+#include "screens/housing/HousingIconNotify.h"
+#include "screens/housing/HousingObjectBase.h"
+#include "screens/housing/HousingObjectSpace.h"
+#include "screens/housing/HousingPopup.h"
+#include "screens/housing/HousingPressImage.h"
+#include "screens/housing/HousingTalkNotify.h"
+#include "screens/housing/HousingTile.h"
+#include "screens/housing/HousingTileSpace.h"
+#include "screens/housing/HousingTimeNotify.h"
+#include "screens/quest/dialog/DialogTalk.h"
+#include "ui/popups/PopupTemplates.h"
+#include "ui/widgets/DragPressEvent.h"
+
+namespace HousingTemplates {
+
+namespace {
+
+using engine::SceneObject;
+using engine::ui::Vec2;
+using PopupTemplates::Child;
+using PopupTemplates::Label;
+using Point = DefineHousing::Point;
+
+constexpr float kSpaceIntervalX = DefineHousing::SPACEINTERVAL.x / kPlacementCount;
+constexpr float kSpaceIntervalY = DefineHousing::SPACEINTERVAL.y / kPlacementCount;
+
+// A picture that takes no touches unless asked.
+AtlasImage* Picture(SceneObject& parent, const char* name, Vec2 pos, Vec2 size,
+                    bool touch = false) {
+  SceneObject* o = Child(parent, name, pos, size);
+  o->add_component<engine::ui::Image>()->raycast_target = touch;
+  return o->add_component<AtlasImage>();
+}
+
+// A grid space with its overlay diamond.
+HousingTileSpace* Space(SceneObject& parent, Point point, engine::Vec3 size, engine::Vec3 interval,
+                        bool isWall, bool isReverse) {
+  SceneObject* o = Child(parent, "Space", {0, 0}, {0, 0});
+  auto* space = o->add_component<HousingTileSpace>();
+  SceneObject* notify = PopupTemplates::Stretched(*o, "Notify");
+  notify->add_component<engine::ui::Image>()->raycast_target = false;
+  space->m_notifyImage = notify->add_component<AtlasImage>();
+  space->InitSpace(point, size, interval, isWall, false, isReverse);
+  return space;
+}
+
+// The floor spaces of one grid: (j - i, j + i) for i and j below P times the tile counts.
+void FloorSpaces(SceneObject& parent) {
+  for (int32_t i = 0; i < kPlacementCount * kTileCountX; ++i) {
+    for (int32_t j = 0; j < kPlacementCount * kTileCountY; ++j) {
+      Space(parent, {j - i, j + i}, DefineHousing::TILESIZE, {kSpaceIntervalX, kSpaceIntervalY, 0},
+            false, false);
+    }
+  }
+  engine::ui::rect_of(parent).anchored_position = {
+      0, DefineHousing::SPACE_PADDINGS[DefineHousing::SPACE_SIZE]};
+}
+
+// Both walls, WALL_TEST spaces wide: the right wall's (j - i, i + j) and the left wall's
+// (i - j, i + j), reversed.
+void WallSpaces(SceneObject& left, SceneObject& right) {
+  const int32_t width = DefineHousing::WALL_TEST[kPlacementCount];
+  const engine::Vec3 size = DefineHousing::WALLSPACESIZE * (1.0f / kPlacementCount);
+  const engine::Vec3 interval = DefineHousing::WALLINTERVAL * (1.0f / kPlacementCount);
+  for (int32_t i = 0; i < kPlacementCount * kTileCountX; ++i) {
+    for (int32_t j = 0; j < kPlacementCount * kTileCountY; ++j) {
+      if (j - i < 0 || j - i >= width) continue;
+      Space(right, {j - i, i + j}, size, interval, true, false);
+      Space(left, {i - j, i + j}, size, interval, true, true);
+    }
+  }
+}
+
+void BuildField(HousingField& field) {
+  field.m_spaceCountX = kTileCountX;
+  field.m_spaceCountY = kTileCountY;
+  field.m_placementCount = kPlacementCount;
+  SceneObject& root = field.object();
+  SceneObject* tiles = Child(root, "Tiles", {0, 0}, {0, 0});
+  field.m_tileParent = tiles;
+  for (int32_t i = 0; i < kTileCountX; ++i) {
+    for (int32_t j = 0; j < kTileCountY; ++j) {
+      const Point at = HousingPlacement::TilePoint(i, j);
+      SceneObject* o = Child(*tiles, "Tile",
+                             {DefineHousing::TILEINTERVAL.x * 0.5f * at.x,
+                              -DefineHousing::TILEINTERVAL.y * 0.5f * at.y},
+                             {DefineHousing::TILEINTERVAL.x, DefineHousing::TILEINTERVAL.y});
+      auto* tile = o->add_component<HousingTile>();
+      tile->m_tileImage = Picture(*o, "Image", {0, 0},
+                                  {DefineHousing::TILEINTERVAL.x, DefineHousing::TILEINTERVAL.y});
+      // The staircase comes up in the back corner.
+      tile->m_isStair = i == 0 && j == 0;
+    }
+  }
+  SceneObject* ground = Child(root, "Ground", {0, 0}, {0, 0});
+  FloorSpaces(*ground);
+  field.m_groundParent = ground;
+  SceneObject* spaces = Child(root, "Spaces", {0, 0}, {0, 0});
+  FloorSpaces(*spaces);
+  field.m_spaceParent = spaces;
+  SceneObject* wallLeft = Child(root, "WallLeft", {0, kWallY}, {0, 0});
+  SceneObject* wallRight = Child(root, "WallRight", {0, kWallY}, {0, 0});
+  WallSpaces(*wallLeft, *wallRight);
+  field.m_wallSpaceLeft = wallLeft;
+  field.m_wallSpaceRight = wallRight;
+  field.m_backLayer = Child(root, "BackLayer", {0, 0}, {0, 0});
+  field.m_wallParent = Child(root, "WallParent", {0, 0}, {0, 0});
+  field.m_sortLayer = Child(root, "SortLayer", {0, 0}, {0, 0});
+  field.m_mostFront = Child(root, "MostFront", {0, 0}, {0, 0});
+}
+
+AmountSlot* Amount(SceneObject& parent, const char* name, Vec2 pos) {
+  SceneObject* o = Child(parent, name, pos, {240, 60});
+  auto* slot = o->add_component<AmountSlot>();
+  slot->m_icon = Picture(*o, "Icon", {-80, 0}, {50, 50});
+  slot->m_amount = Label(*o, "Amount", {30, 0}, {160, 50});
+  return slot;
+}
+
+void BuildPopup(SceneObject& root) {
+  engine::ui::rect_of(root).stretch();
+  auto* popup = root.add_component<HousingPopup>();
+  // The touch area over the whole view; the view, its pieces and their pictures lie inside it, so
+  // a press on a piece reaches the area too.
+  SceneObject* touch = PopupTemplates::Stretched(root, "Touch");
+  touch->add_component<engine::ui::Image>()->color = {0, 0, 0, 0};
+  auto* press = touch->add_component<DragPressEvent>();
+  press->SetDragEventValue(10.0f);
+  SceneObject* camera =
+      Child(*touch, "Camera", {0, 0}, {engine::ui::kScreenWidth, engine::ui::kScreenHeight});
+  popup->m_camera = camera;
+  popup->m_bg = &Picture(*camera, "Background",
+                         {HousingPopup::kBackgroundX, HousingPopup::kBackgroundY}, {1600, 1400})
+                     ->object();
+  for (int32_t k = 1; k <= 2; ++k) {
+    AtlasImage* wall =
+        Picture(*camera, k == 1 ? "Wall1" : "Wall2",
+                {0, HousingPopup::kBackgroundY - HousingPopup::kWallHeight * k}, {1600, 557});
+    wall->object().set_active(false);
+    popup->m_walls.emplace_back(&wall->object());
+  }
+  SceneObject* fieldObject = Child(*camera, "Field", {0, kFieldY}, {0, 0});
+  auto* field = fieldObject->add_component<HousingField>();
+  BuildField(*field);
+  popup->m_mainField = field;
+
+  SceneObject* windowObject = PopupTemplates::Stretched(root, "EditWindow");
+  auto* window = windowObject->add_component<HousingEditWindow>();
+  window->m_mainField = field;
+  window->m_camera = camera;
+  window->m_dragPressEvent = press;
+  SceneObject* gauge = Child(*windowObject, "PressImage", {0, 0}, {120, 120});
+  auto* pressImage = gauge->add_component<HousingPressImage>();
+  AtlasImage* fill = Picture(*gauge, "Gauge", {0, 0}, {120, 120});
+  fill->Parent()->type = engine::ui::Image::Type::Filled;
+  fill->object().set_active(false);
+  pressImage->m_image = fill;
+  window->m_housingPressImage = pressImage;
+  popup->m_editWindow = window;
+
+  SceneObject* top = Child(root, "Top", {0, 880}, {1080, 100});
+  popup->m_goldAmount = Amount(*top, "Gold", {-300, 0});
+  popup->m_starAmount = Amount(*top, "Star", {0, 0});
+  popup->m_slimeAmount = Amount(*top, "Slime", {300, 0});
+  PopupTemplates::ButtonWithLabel(root, "Help", {-440, 760}, popup, &HousingPopup::OnClickHelp,
+                                  "ui_localize_help");
+  PopupTemplates::ButtonWithLabel(root, "Exit", {440, 760}, popup, &HousingPopup::OnExit,
+                                  "ui_localize_Close");
+}
+
+// A furniture piece of the footprint: the picture above the centre, the overlay's cells below.
+void BuildPiece(SceneObject& root, const Footprint& footprint) {
+  engine::ui::rect_of(root).size_delta = {0, 0};
+  auto* piece = root.add_component<HousingObjectBase>();
+  piece->m_image = Picture(root, "Image", {0, kPictureY}, {150, 150}, true);
+  SceneObject* overlay = Child(root, "Space", {0, kOverlayY}, {0, 0});
+  auto* space = overlay->add_component<HousingObjectSpace>();
+  for (const Point& cell : footprint.cells) {
+    HousingTileSpace* tile = Space(*overlay, cell, DefineHousing::TILESIZE,
+                                   {kSpaceIntervalX, kSpaceIntervalY, 0}, false, false);
+    tile->EnableNotifyImage(false);
+    space->m_tileSpace.emplace_back(tile);
+    if (cell == Point{0, 0}) space->m_center = tile;
+  }
+  overlay->set_active(false);
+  piece->m_space = space;
+  piece->m_spaceParent = overlay;
+}
+
+void BuildTime(SceneObject& root) {
+  engine::ui::rect_of(root).size_delta = {200, 60};
+  auto* bubble = root.add_component<HousingTimeNotify>();
+  bubble->m_followInterval = {0, 160, 0};
+  root.add_component<engine::ui::Image>()->raycast_target = false;
+  bubble->m_leftTime = Label(root, "Time", {0, 0}, {190, 50});
+}
+
+void BuildTalk(SceneObject& root) {
+  engine::ui::rect_of(root).size_delta = {300, 90};
+  auto* bubble = root.add_component<HousingTalkNotify>();
+  bubble->m_followInterval = {0, 200, 0};
+  root.add_component<engine::ui::Image>()->raycast_target = false;
+  auto* talk = root.add_component<DialogTalk>();
+  talk->m_canvasGroup = root.add_component<engine::ui::CanvasGroup>();
+  talk->m_dialogText = Label(root, "Text", {0, 0}, {280, 80});
+  bubble->m_dialogTalk = talk;
+}
+
+void BuildIcon(SceneObject& root) {
+  engine::ui::rect_of(root).size_delta = {80, 80};
+  auto* bubble = root.add_component<HousingIconNotify>();
+  bubble->m_icon = Picture(root, "Icon", {0, 0}, {80, 80});
+}
+
+void BuildEffect(SceneObject& root) {
+  engine::ui::rect_of(root).size_delta = {200, 200};
+  root.add_component<HousingEffectNotify>();
+}
+
+}  // namespace
+
+std::string BuilderName(const std::string& poolName) { return kBuilderPrefix + poolName; }
+
+const std::vector<Footprint>& Footprints() {
+  static const std::vector<Footprint> kFootprints{
+      {"Base1x1", {{0, 0}}},
+      {"Base1x2", {{0, 0}, {1, 1}}},
+      {"Base2x2", {{0, 0}, {1, 1}, {-1, 1}, {0, 2}}},
+  };
+  return kFootprints;
+}
+
+std::vector<std::string> PoolNames() {
+  std::vector<std::string> names;
+  for (const Footprint& f : Footprints()) names.emplace_back(f.name);
+  for (const char* bubble : {"HousingTimeNotify", "HousingTalkNotify", "HousingIconNotify",
+                             "HousingWasteEffectNotify", "HousingLevelupEffectNotify"}) {
+    names.emplace_back(bubble);
+  }
+  return names;
+}
+
+void Register() {
+  engine::TemplateRegistry::add("UI/Popup/HousingPopup", BuildPopup);
+  for (const Footprint& f : Footprints()) {
+    engine::TemplateRegistry::add(BuilderName(f.name),
+                                  [f](SceneObject& root) { BuildPiece(root, f); });
+  }
+  engine::TemplateRegistry::add(BuilderName("HousingTimeNotify"), BuildTime);
+  engine::TemplateRegistry::add(BuilderName("HousingTalkNotify"), BuildTalk);
+  engine::TemplateRegistry::add(BuilderName("HousingIconNotify"), BuildIcon);
+  engine::TemplateRegistry::add(BuilderName("HousingWasteEffectNotify"), BuildEffect);
+  engine::TemplateRegistry::add(BuilderName("HousingLevelupEffectNotify"), BuildEffect);
+}
+
+}  // namespace HousingTemplates
