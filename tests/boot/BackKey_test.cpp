@@ -12,6 +12,7 @@
 #include "boot/loading/LoadTaskManager.h"
 #include "core/AssetBundleManager.h"
 #include "core/Localize.h"
+#include "engine/core/presentation.h"
 #include "engine/ui/driver.h"
 #include "engine/ui/input.h"
 #include "net/GameServer.h"
@@ -155,6 +156,8 @@ TEST_F(BackKeyTest, OnTheVeryFirstStartTheEmptySceneNameReachesTheQuitQuestion) 
 TEST_F(BackKeyTest, CameraSwitchForABattleSimulatedWithoutDisplay) {
   GameManager* gm = GameManager::Instance();
   MainCameraManager* mcm = MainCameraManager::Instance();
+  // The switch turns the presentation off; the tests after this one run with it as it was.
+  const engine::PresentationGuard keepPresentation(true);
   engine::SceneObject* camObj = world().create_object("MainCamera");
   mcm->m_MainCamera = engine::Ref<engine::ui::Camera>(camObj->add_component<engine::ui::Camera>());
   LoadTaskManager* loading = LoadTaskManager::Instance();
