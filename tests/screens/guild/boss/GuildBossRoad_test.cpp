@@ -8,11 +8,8 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <memory>
 #include <string>
-#include <thread>
-#include <type_traits>
 #include <vector>
 
 #include "account/AccountManager.h"
@@ -34,6 +31,7 @@
 #include "tables/rewards/RewardEnvironment.h"
 #include "tables/rows/GuildTables.h"
 #include "tools/battle/HeadlessBattle.h"
+#include "tools/battle/SampleBossRoad.h"
 #include "tools/battle/SampleSetTest.h"
 #include "ui/windows/GuiManager.h"
 
@@ -44,27 +42,14 @@ using gametest::Action;
 using gametest::Area;
 using gametest::GoodReply;
 
-// Waits out the requests in flight, then runs one more frame.
-void SettleRoad() {
-  for (int i = 0; i < 5000 && NetworkManager::Instance()->HttpClient().pending() > 0; ++i) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    engine::World::current()->tick();
-  }
-  engine::World::current()->tick();
-}
+using testsupport::SettleRoad;
 
 class GuildBossRoad : public testsupport::SampleSetTest {
  protected:
   void SetUp() override {
     SampleSetTest::SetUp();
-    const std::vector<int32_t> monsters =
-        samples->CampaignEnemies(headless::SampleLineUps::kCampaignBattleID);
-    int32_t bossUnit = 0, bossSlot = 0;
-    for (size_t slot = 0; slot < monsters.size() && bossUnit == 0; ++slot) {
-      bossUnit = monsters[slot];
-      bossSlot = static_cast<int32_t>(slot) + 1;
-    }
-    ASSERT_NE(bossUnit, 0);
+    const testsupport::SampleBoss sampleBoss = testsupport::FirstCampaignMonster(*samples);
+    ASSERT_NE(sampleBoss.unit, 0);
     // One common boss in the stage's battle, three tries a day until 20 o'clock; its reward steps
     // at 1,000 and 5,000,000 damage.
     auto group = std::make_shared<TableData::TableGroup>(*samples->tables);
@@ -80,15 +65,10 @@ class GuildBossRoad : public testsupport::SampleSetTest {
     settings->HuntingTime = 20;
     group->GuildTable->List.front() = settings;
     // The stage's battle with the boss in its slot, as a hunt's battle names it.
-    for (auto& row : group->BattleCampaignTable->List) {
-      if (row->Index != headless::SampleLineUps::kCampaignBattleID) continue;
-      auto hunt = std::make_shared<std::remove_cvref_t<decltype(*row)>>(*row);
-      hunt->BossPOS = bossSlot;
-      row = hunt;
-    }
+    testsupport::MakeCampaignBossBattle(*group, sampleBoss.slot);
     auto boss = registrytest::AddRow(group->GuildBossTable);
     boss->index = 1, boss->BossType = "COMMON", boss->HuntingRewardID = 1;
-    boss->BattleID = headless::SampleLineUps::kCampaignBattleID, boss->BossID = bossUnit;
+    boss->BattleID = headless::SampleLineUps::kCampaignBattleID, boss->BossID = sampleBoss.unit;
     for (int step : {1, 2}) {
       auto row = registrytest::AddRow(group->GuildHuntingRewardTable);
       row->index = 10 + step, row->HuntingRewardID = 1, row->HuntingRewardStep = step;
