@@ -13,6 +13,7 @@
 #include "account/DailyChangeHooks.h"
 #include "boot/ClientServerWorld.h"
 #include "content/events/EventManager.h"
+#include "core/Localize.h"
 #include "core/TimeManager.h"
 #include "engine/ui/driver.h"
 #include "screens/events/EventBossPopup.h"
@@ -129,7 +130,8 @@ TEST_F(ClientEventBoss, TheLobbysBossButtonLeadsToThePageAndTheDayChangeRestores
   ASSERT_NE(host, nullptr);
   auto* page = dynamic_cast<EventBossPopup*>(host->m_currEvent.get());
   ASSERT_NE(page, nullptr);
-  EXPECT_EQ(page->m_tryCountText->GetText(), "ui_localize_guild_hunting_challenge_count (3/3)");
+  EXPECT_EQ(page->m_tryCountText->GetText(),
+            Localize::TextOrKey("ui_localize_guild_hunting_challenge_count") + " (3/3)");
   EXPECT_TRUE(page->m_battleButton->interactable);
   EXPECT_EQ(EventManager::Instance()->m_nCurrentBossIndex, 77);
   world().run_seconds(1.0);

@@ -277,6 +277,7 @@ class EventManager : public Singleton::Component::SingletonComponent<EventManage
     m_nCurrentBossIndex = bossIndex;
     m_eventBossTableBase = std::move(tableBase);
   }
+  int32_t GetCurrEventBossIndex() const { return m_nCurrentBossIndex; }
   const RowRef& GetCurrEventBossTable() const { return m_eventBossTableBase; }
   // The first running BOSS event, or none.
   RowRef FindPlayingEventBossBaseTable() const;

@@ -114,7 +114,7 @@ class EventBoss : public contenttest::RequestTestOn<nettest::NetTest> {
     events().SetCurrEventBossData(-1, nullptr);
   }
   static SharedList<Shared<D::SEventBoss>> Records(std::vector<Shared<D::SEventBoss>> list) {
-    return MakeSharedList<Shared<D::SEventBoss>>(std::move(list));
+    return std::make_shared<std::vector<Shared<D::SEventBoss>>>(std::move(list));
   }
   static Shared<D::SEventBoss> Record(int32_t index, int32_t count, int64_t last) {
     auto boss = std::make_shared<D::SEventBoss>();

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "../BossRoad.h"
 #include "account/AccountManager.h"
 #include "battle/InGameController.h"
 #include "battle/setup/BattleStageManager.h"
@@ -41,7 +42,6 @@
 #include "tables/rows/EventBossTables.h"
 #include "tables/rows/EventTables.h"
 #include "tools/battle/HeadlessBattle.h"
-#include "tools/battle/SampleBossRoad.h"
 #include "tools/battle/SampleSetTest.h"
 #include "ui/windows/GuiManager.h"
 
@@ -51,10 +51,9 @@ namespace drv = engine::ui::driver;
 namespace D = ZKShare::Define;
 using gametest::Action;
 using gametest::Area;
-using gametest::GoodReply;
 
-constexpr int32_t kBoss = 77;
-constexpr int32_t kBossEvent = 5;
+constexpr int32_t kRoadBoss = 77;
+constexpr int32_t kRoadBossEvent = 5;
 
 class EventBossRoad : public testsupport::SampleSetTest {
  protected:
@@ -74,14 +73,15 @@ class EventBossRoad : public testsupport::SampleSetTest {
     // Boss event 5 with the boss page until 5 March; boss 77 (three tries a day) fights in that
     // battle, its reward tiers at 1,000 and 5,000,000 damage.
     auto preset = registrytest::AddRow(group->EventPresetTable);
-    preset->index = kBossEvent, preset->EventPageID = kBossEvent;
+    preset->index = kRoadBossEvent, preset->EventPageID = kRoadBossEvent;
     auto page = registrytest::AddRow(group->EventPageTable);
-    page->index = 1, page->EventPageID = kBossEvent, page->EventPagePrefab = "EventBossPopup";
+    page->index = 1, page->EventPageID = kRoadBossEvent, page->EventPagePrefab = "EventBossPopup";
     auto event = registrytest::AddRow(group->EventTable);
-    event->EventID = 100 + kBossEvent, event->TypeEventID = kBossEvent, event->EventType = "BOSS";
-    event->EventPreset = kBossEvent, event->EventEndDate = "2024-03-05 00:00:00";
+    event->EventID = 100 + kRoadBossEvent, event->TypeEventID = kRoadBossEvent,
+    event->EventType = "BOSS";
+    event->EventPreset = kRoadBossEvent, event->EventEndDate = "2024-03-05 00:00:00";
     auto boss = registrytest::AddRow(group->EventBossTable);
-    boss->index = kBoss, boss->EventBossID = kBossEvent, boss->EventBossTryCount = 3;
+    boss->index = kRoadBoss, boss->EventBossID = kRoadBossEvent, boss->EventBossTryCount = 3;
     boss->BattleID = headless::SampleLineUps::kCampaignBattleID, boss->BossID = sampleBoss.unit;
     boss->EventBossRewardID = 1;
     for (int step : {1, 2}) {
@@ -105,11 +105,7 @@ class EventBossRoad : public testsupport::SampleSetTest {
     LobbySources::EventBossExpired = nullptr;
     LobbySources::OpenEventBossPopup = LobbySources::OpenEventRoulettePopup = nullptr;
     RedDotSources::EventBossReddot = nullptr;
-    EventManager& events = *EventManager::Instance();
-    events.m_eventDataList.clear();
-    events.SetCurrEventBossData(-1, nullptr);
-    events.SetEventBossData(nullptr);
-    events.m_eventBossBattle = false;
+    // The event manager lived in the battle's world, gone with it.
     ASSERT_TRUE(samples->InitTables().ok());
   }
 };
@@ -118,40 +114,18 @@ TEST_F(EventBossRoad, ThePagesBattleButtonThroughTheEditorToTheHuntsResultAndBac
   engine::testing::LoopbackServer http;
   gametest::LoopbackGameServer game(http);
   ASSERT_TRUE(http.start());
-  const std::vector<int32_t> heroes(std::begin(headless::SampleLineUps::kHeroes),
-                                    std::end(headless::SampleLineUps::kHeroes));
-  game.answer(
-      Area::Event, Action::Begin,
-      GoodReply(R"("randomseed":4242,"myheroes":)" + testsupport::BattleHeroesJson(heroes)));
-  game.answer(Area::Event, Action::Finish,
-              GoodReply(R"("huntingcount":1,"currency":{"gold":777},"gain":{})"));
-
-  headless::BattleOptions o;
-  o.seed = 99;  // the begin reply's seed is the one that counts
-  o.samples = samples;
-  o.allies = heroes;
-  o.gameServer = http.url("");
-  o.contentMode = Battle::GameModeType::GUILD_HUNT;
-  // The boss's damage is tallied as the battle's display shows it.
-  o.presentation = true;
-  o.showResult = [](const std::string& popup, const std::string& operation,
-                    const BattleResultServices::FinishReply* reply) {
-    ResultPopupTemplates::Show(popup, operation, reply);
-  };
+  testsupport::AnswerHunt(game, Area::Event, 777, 1);
+  headless::BattleOptions o = testsupport::HuntOptions(samples, http.url(""));
   bool pageShown = false;
   o.enterContent = [&] {
-    TimeManager::Instance()->SetBaseTime(*engine::DateTime::from_fields(2024, 3, 4, 12, 0, 0));
-    engine::ui::InputSim::reset();
-    testsupport::PrepareUiSounds();
-    MercenaryManager::Instance();  // its start asks for the lend list
-    testsupport::SettleRoad();
+    testsupport::StartHuntScreens();
     EventScreens::Register();
     EventManager& events = *EventManager::Instance();
     events.m_eventDataList.clear();
     for (const auto& row : TableManager::Event::FindAll())
-      if (row->EventID == 100 + kBossEvent) events.m_eventDataList.push_back(row);
+      if (row->EventID == 100 + kRoadBossEvent) events.m_eventDataList.push_back(row);
     auto record = std::make_shared<D::SEventBoss>();
-    record->index = kBoss, record->count = 2;
+    record->index = kRoadBoss, record->count = 2;
     events.SetEventBossData(MakeSharedList<Shared<D::SEventBoss>>({record}));
     events.OpenEventBossPopup();
     auto* host = GuiManager::Instance()->Find<EventParentPopup>();
@@ -181,7 +155,7 @@ TEST_F(EventBossRoad, ThePagesBattleButtonThroughTheEditorToTheHuntsResultAndBac
   o.afterResult = [&](const std::function<void()>& tick) {
     tick();
     EventManager& events = *EventManager::Instance();
-    if (const auto boss = events.FindEventBoss(kBoss)) {
+    if (const auto boss = events.FindEventBoss(kRoadBoss)) {
       tries = boss->count;
       lastDamage = boss->lastdamage;
     }
@@ -210,32 +184,14 @@ TEST_F(EventBossRoad, ThePagesBattleButtonThroughTheEditorToTheHuntsResultAndBac
   EXPECT_EQ(editorLineUp, (std::vector<int32_t>{1, 2, 3, 4, 5}));
   ASSERT_TRUE(out.decided);
   EXPECT_EQ(out.seed, 4242);
-  std::vector<std::string> paths;
-  for (const auto& r : game.requests()) {
-    if (r.path.rfind("/Event/", 0) == 0) paths.push_back(r.path);
-  }
-  EXPECT_EQ(paths, (std::vector<std::string>{"/Event/Begin", "/Event/Finish"}));
-  auto field = [&](const char* path, const char* name) {
-    for (const auto& r : game.requests()) {
-      if (r.path != path) continue;
-      for (const auto& [n, v] : r.fields)
-        if (n == name) return v;
-    }
-    return std::string("(none)");
-  };
-  EXPECT_EQ(field("/Event/Begin", "bossindex"), "77");
-  EXPECT_EQ(field("/Event/Begin", "heroids"), "1;2;3;4;5");
-  EXPECT_FALSE(field("/Event/Finish", "statistics").empty());
-  EXPECT_NE(field("/Event/Finish", "lcp"), "(none)");
-  EXPECT_NE(field("/Event/Finish", "hpmps"), "(none)");
+  testsupport::ExpectHuntSent(game, "/Event", {"/Event/Begin", "/Event/Finish"}, "77");
   // The reply applied: the gold, the tries the server counted, the fight's damage truncated.
   EXPECT_EQ(gold, 777);
   EXPECT_EQ(tries, 1);
   EXPECT_GT(lastDamage, 0);
   EXPECT_EQ(lastDamage, bossDamage);
   EXPECT_TRUE(resultShown);
-  EXPECT_EQ(damageText, engine::format("<color=#d2b54f>{0:N0}</color>/{1:N0}", lastDamage,
-                                       lastDamage < 1000 ? 1000 : 5'000'000));
+  EXPECT_EQ(damageText, testsupport::HuntDamageText(lastDamage));
   EXPECT_TRUE(reopened);
   EXPECT_EQ(reopenedTries, "ui_localize_guild_hunting_challenge_count (1/3)");
 }

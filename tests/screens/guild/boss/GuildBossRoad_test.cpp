@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "../../BossRoad.h"
 #include "account/AccountManager.h"
 #include "content/guild/GuildManager.h"
 #include "content/mercenary/MercenaryManager.h"
@@ -31,7 +32,6 @@
 #include "tables/rewards/RewardEnvironment.h"
 #include "tables/rows/GuildTables.h"
 #include "tools/battle/HeadlessBattle.h"
-#include "tools/battle/SampleBossRoad.h"
 #include "tools/battle/SampleSetTest.h"
 #include "ui/windows/GuiManager.h"
 
@@ -94,38 +94,17 @@ TEST_F(GuildBossRoad, TheBossScreensBattleButtonToTheResultOfTheHunt) {
   engine::testing::LoopbackServer http;
   gametest::LoopbackGameServer game(http);
   ASSERT_TRUE(http.start());
-  const std::vector<int32_t> heroes(std::begin(headless::SampleLineUps::kHeroes),
-                                    std::end(headless::SampleLineUps::kHeroes));
   // The runner's player (id 1) is the guild's master; the common boss has two tries left.
   game.answer(Area::Guild, Action::Enter,
               GoodReply(R"("info":{"guildid":9,"name":"Nine","point":500},)"
                         R"("members":[{"playerid":1,"nickname":"me","position":0}],)"
                         R"("bosses":[{"index":1,"count":2,"lastdamage":0,"topdamage":0}],)"
                         R"("joinsecs":100000)"));
-  game.answer(
-      Area::Guild, Action::Begin,
-      GoodReply(R"("randomseed":4242,"myheroes":)" + testsupport::BattleHeroesJson(heroes)));
-  game.answer(Area::Guild, Action::Finish,
-              GoodReply(R"("huntingcount":1,"currency":{"gold":777},"gain":{})"));
-
-  headless::BattleOptions o;
-  o.seed = 99;  // the begin reply's seed is the one that counts
-  o.samples = samples;
-  o.allies = heroes;
-  o.gameServer = http.url("");
-  o.contentMode = Battle::GameModeType::GUILD_HUNT;
-  // The boss's damage is tallied as the battle's display shows it.
-  o.presentation = true;
-  o.showResult = [](const std::string& popup, const std::string& operation,
-                    const BattleResultServices::FinishReply* reply) {
-    ResultPopupTemplates::Show(popup, operation, reply);
-  };
+  testsupport::AnswerHunt(game, Area::Guild, 777, 1);
+  headless::BattleOptions o = testsupport::HuntOptions(samples, http.url(""));
   bool screenShown = false;
   o.enterContent = [&] {
-    TimeManager::Instance()->SetBaseTime(*engine::DateTime::from_fields(2024, 3, 4, 12, 0, 0));
-    engine::ui::InputSim::reset();
-    testsupport::PrepareUiSounds();
-    MercenaryManager::Instance();  // its start asks for the lend list
+    testsupport::StartHuntScreens();
     GuildManager::Instance()->Send_GuildEnter(nullptr);
     SettleRoad();
     auto* popup =
@@ -161,24 +140,8 @@ TEST_F(GuildBossRoad, TheBossScreensBattleButtonToTheResultOfTheHunt) {
   ASSERT_TRUE(screenShown);
   ASSERT_TRUE(out.decided);
   EXPECT_EQ(out.seed, 4242);
-  std::vector<std::string> paths;
-  for (const auto& r : game.requests()) {
-    if (r.path.rfind("/Guild/", 0) == 0) paths.push_back(r.path);
-  }
-  EXPECT_EQ(paths, (std::vector<std::string>{"/Guild/Enter", "/Guild/Begin", "/Guild/Finish"}));
-  auto field = [&](const char* path, const char* name) {
-    for (const auto& r : game.requests()) {
-      if (r.path != path) continue;
-      for (const auto& [n, v] : r.fields)
-        if (n == name) return v;
-    }
-    return std::string("(none)");
-  };
-  EXPECT_EQ(field("/Guild/Begin", "bossindex"), "1");
-  EXPECT_EQ(field("/Guild/Begin", "heroids"), "1;2;3;4;5");
-  EXPECT_FALSE(field("/Guild/Finish", "statistics").empty());
-  EXPECT_NE(field("/Guild/Finish", "lcp"), "(none)");
-  EXPECT_NE(field("/Guild/Finish", "hpmps"), "(none)");
+  testsupport::ExpectHuntSent(game, "/Guild", {"/Guild/Enter", "/Guild/Begin", "/Guild/Finish"},
+                              "1");
   // The reply applied: the gold, the tries the server counted, the fight's damage as the boss's
   // last and best (the best was 0), by this player.
   EXPECT_EQ(gold, 777);
@@ -187,8 +150,7 @@ TEST_F(GuildBossRoad, TheBossScreensBattleButtonToTheResultOfTheHunt) {
   EXPECT_EQ(topDamage, lastDamage);
   EXPECT_EQ(topPlayer, 1);
   EXPECT_TRUE(resultShown);
-  EXPECT_EQ(damageText, engine::format("<color=#d2b54f>{0:N0}</color>/{1:N0}", lastDamage,
-                                       lastDamage < 1000 ? 1000 : 5'000'000));
+  EXPECT_EQ(damageText, testsupport::HuntDamageText(lastDamage));
 }
 
 }  // namespace
