@@ -1,6 +1,5 @@
 // The running list: its rebuild in the fixed order, the add rules, the first-purchase offers, the
-// expiry sequence, the remaining times, the red-dot dispatch and the attendance chapter lock; and
-// the event boss's begin request.
+// expiry sequence, the remaining times, the red-dot dispatch and the attendance chapter lock.
 
 #include "content/events/EventManager.h"
 
@@ -77,6 +76,7 @@ void EventManager::InstallHooks() {
     Instance()->UpdateAttendData(res.attends, res.attendrewards);
   };
   DailyChangeHooks::UpdateDailyChangeAttend = [] { Instance()->UpdateDailyChangeAttend(); };
+  DailyChangeHooks::UpdateDailyChangeEventBoss = [] { Instance()->UpdateDailyChangeEventBoss(); };
   RewardEnvironment::IncreasePassPoint =
       [](const SharedList<Shared<ZKShare::Define::SPassPoint>>& points) {
         Instance()->IncreasePassPoint(points);
@@ -499,32 +499,4 @@ void EventManager::OpenEventRoulettePopup() {
       continue;
     if (Hooks().openEventHost) Hooks().openEventHost(FindPageTemplate(*row), *row);
   }
-}
-
-// ---- Event boss ---------------------------------------------------------------------------------
-
-void EventManager::Send_BossBegin(std::string heroids,
-                                  std::function<void(Shared<Proto::ResEventBegin>)> callback) {
-  Net().Send_EventBossBegin(
-      true, Proto::ReqEventBegin(Account().UserToken(), m_nCurrentBossIndex, std::move(heroids)),
-      [callback = std::move(callback)](Shared<Proto::ResEventBegin> res) { Call(callback, res); });
-}
-
-void EventManager::Send_BossReplay(std::string replayId,
-                                   std::function<void(Shared<Proto::ResEventReplay>)> callback) {
-  Net().Send_EventBossReplay(
-      true, Proto::ReqEventReplay(Account().UserToken(), std::move(replayId)),
-      [callback = std::move(callback)](Shared<Proto::ResEventReplay> res) { Call(callback, res); });
-}
-
-const TableData::TableData_Eventbossreward* EventManager::GetEventBossHuntingRewardData(
-    int64_t damage) {
-  m_BossRewardStep = nullptr;
-  namespace Boss = TableManager::Event::Boss;
-  if (const TableData::TableData_Eventboss* boss = Boss::FindIndex(m_nCurrentBossIndex)) {
-    if (const auto* steps = Boss::Reward::FindMany(boss->EventBossRewardID)) {
-      m_BossRewardStep = TableData::GetEventBossRewardStep(*steps, damage);
-    }
-  }
-  return m_BossRewardStep.get();
 }

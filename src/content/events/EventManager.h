@@ -255,21 +255,20 @@ class EventManager : public Singleton::Component::SingletonComponent<EventManage
   // Manufacture/Enter: the completion state is stored, then the callback.
   void Send_CompleteEnter(std::function<void()> callBack);
 
-  // ---- Event boss and roulette (no red dot of their own) ----
+  // ---- Event boss and roulette ----
+  // Set while a battle started from the event boss page runs.
   bool m_eventBossBattle = false;
-  int32_t m_nCurrentBossIndex = 0;
+  // The boss index of the fight being prepared; -1 before the boss page sets one.
+  int32_t m_nCurrentBossIndex = -1;
   int32_t m_rouletteFreeCount = 0;
-  // The reward step of the current event boss's reward group for a total damage
-  // (TableData::GetEventBossRewardStep); kept until the next call; none without steps.
-  const TableData::TableData_Eventbossreward* GetEventBossHuntingRewardData(int64_t damage);
   // Event/Begin with the current boss and the troop's hero-id text; the callback gets the reply.
+  // A reply without the player's battle heroes starts nothing (the error filter's notice).
   void Send_BossBegin(std::string heroids,
                       std::function<void(Shared<ServerProtocol::ResEventBegin>)> callback);
   // Event/Replay of a recorded event-boss fight, as the guild boss's: the callback gets the reply;
   // a failed request reaches no callback.
   void Send_BossReplay(std::string replayId,
                        std::function<void(Shared<ServerProtocol::ResEventReplay>)> callback);
-  bool CheckReddotEventBoss(const Row&) const { return false; }
   bool CheckReddotRoullet(const Row&) const { return false; }
 
   // The boss event shown or fought (its page keeps it, the return from its battle reopens it).
@@ -278,9 +277,14 @@ class EventManager : public Singleton::Component::SingletonComponent<EventManage
     m_nCurrentBossIndex = bossIndex;
     m_eventBossTableBase = std::move(tableBase);
   }
+  int32_t GetCurrEventBossIndex() const { return m_nCurrentBossIndex; }
   const RowRef& GetCurrEventBossTable() const { return m_eventBossTableBase; }
   // The first running BOSS event, or none.
   RowRef FindPlayingEventBossBaseTable() const;
+  // The boss row of the first running BOSS event (by its TypeEventID), or none.
+  const TableData::TableData_Eventboss* FindPlayingEventBossTable() const;
+  // A BOSS event is running.
+  bool IsPlayingEventBoss() const { return FindPlayingEventBossBaseTable() != nullptr; }
   // Whether the boss event shown or fought is over: true without a boss event, false when it has
   // no end date. Without one kept, the first running boss event is kept and asked.
   bool IsExpireEventBoss();
@@ -307,7 +311,6 @@ class EventManager : public Singleton::Component::SingletonComponent<EventManage
   bool RebuildEventList(bool withQuests);
   void InitEventExchange() { AddEventData_DateTime(EVENT_TYPE::EXCHANGE); }
 
-  Shared<const TableData::TableData_Eventbossreward> m_BossRewardStep;
   engine::Connection m_purchaseConnection;
   engine::SequenceSlot m_attendSequence;
   engine::SequenceSlot m_chapterLockSequence;
@@ -324,24 +327,51 @@ class EventManager : public Singleton::Component::SingletonComponent<EventManage
   // The record of that boss index; none without one or without records.
   Shared<ZKShare::Define::SEventBoss> FindEventBoss(int32_t index) const;
 
+  // The tries left today and the last fight's damage of that boss's record; 0 without a record
+  // (a boss the player has not met yet).
+  int32_t GetEventBossTryCount(int32_t index) const;
+  int64_t GetEventBosLastDamage(int32_t index) const;
+
   // The next tier of a reward group to reach with a damage: the first whose threshold exceeds it,
   // else the tier beyond the last; none for a group without rows.
   static BossTier GetEventBossHuntingRewardData(int32_t rewardId, int64_t damage);
   // The tier of a reward group a damage has reached: the last whose threshold it reaches, the
   // first when it reaches none, the tier beyond the last when it reaches all; none without rows.
   static BossTier GetEventBossHuntingRewardDataByPrev(int32_t hutingRewardID, int64_t damage);
-  // The tier reached in the current boss's reward group (m_nCurrentBossIndex); none without its
-  // row or tiers.
-  BossTier GetEventBossHuntingRewardDataByPrev(int64_t damage) const;
+  // The same in the reward group of the boss event shown or fought (m_eventBossTableBase, the
+  // first running boss event kept there when none is); none without its boss row or tiers. The
+  // next tier is kept until the next call, for the battle's raw reads.
+  const TableData::TableData_Eventbossreward* GetEventBossHuntingRewardData(int64_t damage);
+  BossTier GetEventBossHuntingRewardDataByPrev(int64_t damage);
   // The tier beyond prev: its index, group and threshold, the step number one higher, no
   // rewards; none for none.
   static BossTier CreateDummyTable(const TableData::TableData_Eventbossreward* prev);
 
   // Event/Finish of the current boss's battle: the reply's wallet and gain, the hired heroes'
   // counts, then the current boss's record gets the tries left and the damage truncated to 64
-  // bits; action with the gain. A failed request reaches only `failed` with its code.
+  // bits; action with the gain. A failed request reaches only `failed` with its code; so does a
+  // reply without its gain (FAILED), which applies nothing.
   void Send_BossFinish(std::string statistics, std::string playData, int64_t lcp, std::string hpmps,
                        double bossTotalDamage,
                        std::function<void(Shared<ZKShare::Define::SProperty>)> action,
                        std::function<void(int32_t)> failed = nullptr);
+  // Event/MopUp, the fast hunt of that boss: the reply's wallet and gain applied and shown in the
+  // reward popup, the record's tries set to the server's; then the callback. A failed request
+  // changes nothing and reaches no callback.
+  void Send_BossMopUp(int32_t index, std::function<void()> callBack);
+  // Event/BossHistory: the damage records of that boss handed to the callback (none when the
+  // reply lists none).
+  void Send_BossHistory(
+      int32_t bossIndex,
+      std::function<void(SharedList<Shared<ZKShare::Define::SGuildBossHistory>>)> callBack);
+  // The day's reset: every record whose boss row exists gets the row's tries a day.
+  void UpdateDailyChangeEventBoss();
+  // The red dot of a boss event: its boss's record has tries left.
+  bool CheckReddotEventBoss(const Row& tableDataEvent) const;
+
+ private:
+  // The reward group of the boss event shown or fought, the first running one kept when none is;
+  // none without a boss event or its boss row.
+  std::optional<int32_t> ShownEventBossRewardID();
+  BossTier m_BossRewardStep;
 };

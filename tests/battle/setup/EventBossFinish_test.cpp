@@ -1,9 +1,11 @@
 // An event boss battle's finish through the event manager: the request it sends, the current
 // boss's record that takes the server's tries and the battle's damage before the battle gets the
-// gain, and a refused finish that comes back to the battle and changes no record.
+// gain, and a refused finish, or one whose reply lacks its gain, that comes back to the battle and
+// changes no record.
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -71,13 +73,28 @@ TEST_F(EventBossFinishTest, TheFinishStoresTheTriesAndDamageThenGivesTheBattleTh
   EXPECT_EQ(MercenaryManager::Instance()->UseMercenary.eventboss, 1);
 }
 
-TEST_F(EventBossFinishTest, ARefusedFinishComesBackToTheBattleAndChangesNoRecord) {
-  game_.answer_result(Area::Event, Action::Finish, 5);
-  const BattleResultServices::FinishReply got = Finish();
-  EXPECT_FALSE(got.ok);
-  EXPECT_NE(got.errorKey, "none");
-  EXPECT_EQ(record->count, 3);
-  EXPECT_EQ(record->lastdamage, 10);
+TEST_F(EventBossFinishTest,
+       ARefusedFinishOrOneWithoutItsGainComesBackToTheBattleAndChangesNoRecord) {
+  const struct {
+    const char* name;
+    std::function<void()> answer;
+  } cases[] = {
+      {"refused", [this] { game_.answer_result(Area::Event, Action::Finish, 5); }},
+      {"no gain",
+       [this] {
+         Answer(Area::Event, Action::Finish, R"("huntingcount":0,"usemercenary":{"eventboss":1})");
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.answer();
+    const BattleResultServices::FinishReply got = Finish();
+    EXPECT_FALSE(got.ok);
+    EXPECT_NE(got.errorKey, "none");
+    EXPECT_EQ(record->count, 3);
+    EXPECT_EQ(record->lastdamage, 10);
+    EXPECT_EQ(MercenaryManager::Instance()->UseMercenary.eventboss, 0);
+  }
 }
 
 }  // namespace

@@ -75,7 +75,9 @@ void GuildBossRecordEntity::InitEntityByEventBoss(const D::SGuildBossHistory& sH
 void GuildBossRecordEntity::OnClickShowRecord() {
   RecordGuild().SelectBoss = m_bossIndex;
   if (EventManager::Instance()->m_eventBossBattle) {
-    if (const auto* row = TableManager::Event::Boss::Find(m_bossIndex)) ShowStatistics(row->BattleID);
+    // An event boss record names its boss by the row's index, not by the boss event's id.
+    if (const auto* row = TableManager::Event::Boss::FindIndex(m_bossIndex))
+      ShowStatistics(row->BattleID);
   } else if (const auto row = GuildManager::FindBossRow(m_bossIndex)) {
     ShowStatistics(row->BattleID);
   }
@@ -331,8 +333,12 @@ void BuildFastHuntPopup(engine::SceneObject& root) {
 
 namespace GuildBossPopups {
 
-void Register() {
+void RegisterRecordRow() {
   engine::TemplateRegistry::add(GuildBossRecordPopup::kRow, BuildBossRecordRow);
+}
+
+void Register() {
+  RegisterRecordRow();
   engine::TemplateRegistry::add(GuildBossBestRecordPopup::kRewardSlot,
                                 ItemSlotTemplate::BuildRow<ItemInfoSlot>);
   engine::TemplateRegistry::add("UI/Popup/GuildBossRecordPopup", BuildBossRecordPopup);

@@ -97,4 +97,6 @@ class GuildBossFastHuntPopup : public PopupBase {
 namespace GuildBossPopups {
 // The templates and window classes of the four popups and their rows.
 void Register();
+// The template of the damage records' row alone (the event boss's records list it too).
+void RegisterRecordRow();
 }  // namespace GuildBossPopups

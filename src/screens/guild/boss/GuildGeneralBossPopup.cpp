@@ -261,14 +261,14 @@ int32_t GuildGeneralBossPopup::GetSkillLevel(const TableData::TableData_Skilllv&
   return 1;
 }
 
-void GuildGeneralBossPopup::UpdateSkillList() {
-  for (const auto& slot : m_guildBossSkills) {
+void GuildGeneralBossPopup::ShowBossSkills(std::span<const engine::Ref<GuildBossSkillSlot>> slots,
+                                           const TableData::TableData_Unitbase& unit,
+                                           int32_t tier) {
+  for (const auto& slot : slots) {
     if (slot) slot->object().set_active(false);
   }
-  if (!m_guildBossData || !m_unitBase) return;
-  const auto* skills = GameDataManager::Instance()->FindSkillList(m_guildBossData->BossID, true);
+  const auto* skills = GameDataManager::Instance()->FindSkillList(unit.ID, true);
   if (skills == nullptr) return;
-  // The first skill of each slot, slots in order of first appearance.
   std::vector<const TableData::TableData_Skillbase*> firsts;
   std::vector<int32_t> seen;
   for (const auto& skill : *skills) {
@@ -276,16 +276,23 @@ void GuildGeneralBossPopup::UpdateSkillList() {
     seen.push_back(skill->SkillSlot);
     firsts.push_back(skill.get());
   }
-  const int32_t tier = m_unitLvData ? m_unitLvData->Tier : 0;
-  const size_t shown = std::min(firsts.size(), m_guildBossSkills.size());
+  const size_t shown = std::min(firsts.size(), slots.size());
   for (size_t i = 0; i < shown; ++i) {
-    GuildBossSkillSlot* slot = m_guildBossSkills[i].get();
+    GuildBossSkillSlot* slot = slots[i].get();
     const auto* level =
-        TableManager::Skill::Level::Find(m_unitBase->MaxGrade, static_cast<int32_t>(i) + 1);
+        TableManager::Skill::Level::Find(unit.MaxGrade, static_cast<int32_t>(i) + 1);
     if (!slot || !level) continue;
     slot->object().set_active(true);
-    slot->InitSlot(0, firsts[i], level, GetSkillLevel(*level, tier));
+    slot->InitSlot(static_cast<int32_t>(i), firsts[i], level, GetSkillLevel(*level, tier));
   }
+}
+
+void GuildGeneralBossPopup::UpdateSkillList() {
+  for (const auto& slot : m_guildBossSkills) {
+    if (slot) slot->object().set_active(false);
+  }
+  if (!m_guildBossData || !m_unitBase) return;
+  ShowBossSkills(m_guildBossSkills, *m_unitBase, m_unitLvData ? m_unitLvData->Tier : 0);
 }
 
 void GuildGeneralBossPopup::UpdateCharacter() {

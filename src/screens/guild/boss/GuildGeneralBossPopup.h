@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "engine/anim/skeleton.h"
@@ -18,9 +19,9 @@
 #include "tables/rows/GuildTables.h"
 #include "tables/rows/SkillTables.h"
 #include "tables/rows/UnitTables.h"
+#include "ui/popups/PopupBase.h"
 #include "ui/widgets/ItemSlotVariants.h"
 #include "ui/widgets/LocalizeString.h"
-#include "ui/popups/PopupBase.h"
 
 class HeroManageTooltip;
 
@@ -78,6 +79,12 @@ class GuildGeneralBossPopup : public PopupBase {
   // The skill level of a slot row for a tier: the last of SkillLV1 to SkillLV4 within 1..tier
   // (its position + 1), 1 when none is.
   static int32_t GetSkillLevel(const TableData::TableData_Skilllv& row, int32_t tier);
+  // A boss unit's skills on the skill widgets: without its default attacks, the first skill of
+  // each skill slot (slots in order of first appearance), one per widget in order, each with the
+  // level row of the unit's grade and the widget's position + 1 and its level at the tier; a
+  // skill without that row leaves its widget hidden, as every widget left over is.
+  static void ShowBossSkills(std::span<const engine::Ref<GuildBossSkillSlot>> slots,
+                             const TableData::TableData_Unitbase& unit, int32_t tier);
   // The time a countdown shows for a boss row and its record: until the record's expiry for a
   // boss that opens for hours (none without a record), else until HuntingTime of the server day.
   static std::optional<engine::TimeSpan> HuntingTimeLeft(

@@ -8,13 +8,11 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <memory>
 #include <string>
-#include <thread>
-#include <type_traits>
 #include <vector>
 
+#include "../../BossRoad.h"
 #include "account/AccountManager.h"
 #include "content/guild/GuildManager.h"
 #include "content/mercenary/MercenaryManager.h"
@@ -44,27 +42,14 @@ using gametest::Action;
 using gametest::Area;
 using gametest::GoodReply;
 
-// Waits out the requests in flight, then runs one more frame.
-void SettleRoad() {
-  for (int i = 0; i < 5000 && NetworkManager::Instance()->HttpClient().pending() > 0; ++i) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    engine::World::current()->tick();
-  }
-  engine::World::current()->tick();
-}
+using testsupport::SettleRoad;
 
 class GuildBossRoad : public testsupport::SampleSetTest {
  protected:
   void SetUp() override {
     SampleSetTest::SetUp();
-    const std::vector<int32_t> monsters =
-        samples->CampaignEnemies(headless::SampleLineUps::kCampaignBattleID);
-    int32_t bossUnit = 0, bossSlot = 0;
-    for (size_t slot = 0; slot < monsters.size() && bossUnit == 0; ++slot) {
-      bossUnit = monsters[slot];
-      bossSlot = static_cast<int32_t>(slot) + 1;
-    }
-    ASSERT_NE(bossUnit, 0);
+    const testsupport::SampleBoss sampleBoss = testsupport::FirstCampaignMonster(*samples);
+    ASSERT_NE(sampleBoss.unit, 0);
     // One common boss in the stage's battle, three tries a day until 20 o'clock; its reward steps
     // at 1,000 and 5,000,000 damage.
     auto group = std::make_shared<TableData::TableGroup>(*samples->tables);
@@ -80,15 +65,10 @@ class GuildBossRoad : public testsupport::SampleSetTest {
     settings->HuntingTime = 20;
     group->GuildTable->List.front() = settings;
     // The stage's battle with the boss in its slot, as a hunt's battle names it.
-    for (auto& row : group->BattleCampaignTable->List) {
-      if (row->Index != headless::SampleLineUps::kCampaignBattleID) continue;
-      auto hunt = std::make_shared<std::remove_cvref_t<decltype(*row)>>(*row);
-      hunt->BossPOS = bossSlot;
-      row = hunt;
-    }
+    testsupport::MakeCampaignBossBattle(*group, sampleBoss.slot);
     auto boss = registrytest::AddRow(group->GuildBossTable);
     boss->index = 1, boss->BossType = "COMMON", boss->HuntingRewardID = 1;
-    boss->BattleID = headless::SampleLineUps::kCampaignBattleID, boss->BossID = bossUnit;
+    boss->BattleID = headless::SampleLineUps::kCampaignBattleID, boss->BossID = sampleBoss.unit;
     for (int step : {1, 2}) {
       auto row = registrytest::AddRow(group->GuildHuntingRewardTable);
       row->index = 10 + step, row->HuntingRewardID = 1, row->HuntingRewardStep = step;
@@ -114,38 +94,17 @@ TEST_F(GuildBossRoad, TheBossScreensBattleButtonToTheResultOfTheHunt) {
   engine::testing::LoopbackServer http;
   gametest::LoopbackGameServer game(http);
   ASSERT_TRUE(http.start());
-  const std::vector<int32_t> heroes(std::begin(headless::SampleLineUps::kHeroes),
-                                    std::end(headless::SampleLineUps::kHeroes));
   // The runner's player (id 1) is the guild's master; the common boss has two tries left.
   game.answer(Area::Guild, Action::Enter,
               GoodReply(R"("info":{"guildid":9,"name":"Nine","point":500},)"
                         R"("members":[{"playerid":1,"nickname":"me","position":0}],)"
                         R"("bosses":[{"index":1,"count":2,"lastdamage":0,"topdamage":0}],)"
                         R"("joinsecs":100000)"));
-  game.answer(
-      Area::Guild, Action::Begin,
-      GoodReply(R"("randomseed":4242,"myheroes":)" + testsupport::BattleHeroesJson(heroes)));
-  game.answer(Area::Guild, Action::Finish,
-              GoodReply(R"("huntingcount":1,"currency":{"gold":777},"gain":{})"));
-
-  headless::BattleOptions o;
-  o.seed = 99;  // the begin reply's seed is the one that counts
-  o.samples = samples;
-  o.allies = heroes;
-  o.gameServer = http.url("");
-  o.contentMode = Battle::GameModeType::GUILD_HUNT;
-  // The boss's damage is tallied as the battle's display shows it.
-  o.presentation = true;
-  o.showResult = [](const std::string& popup, const std::string& operation,
-                    const BattleResultServices::FinishReply* reply) {
-    ResultPopupTemplates::Show(popup, operation, reply);
-  };
+  testsupport::AnswerHunt(game, Area::Guild, 777, 1);
+  headless::BattleOptions o = testsupport::HuntOptions(samples, http.url(""));
   bool screenShown = false;
   o.enterContent = [&] {
-    TimeManager::Instance()->SetBaseTime(*engine::DateTime::from_fields(2024, 3, 4, 12, 0, 0));
-    engine::ui::InputSim::reset();
-    testsupport::PrepareUiSounds();
-    MercenaryManager::Instance();  // its start asks for the lend list
+    testsupport::StartHuntScreens();
     GuildManager::Instance()->Send_GuildEnter(nullptr);
     SettleRoad();
     auto* popup =
@@ -181,24 +140,8 @@ TEST_F(GuildBossRoad, TheBossScreensBattleButtonToTheResultOfTheHunt) {
   ASSERT_TRUE(screenShown);
   ASSERT_TRUE(out.decided);
   EXPECT_EQ(out.seed, 4242);
-  std::vector<std::string> paths;
-  for (const auto& r : game.requests()) {
-    if (r.path.rfind("/Guild/", 0) == 0) paths.push_back(r.path);
-  }
-  EXPECT_EQ(paths, (std::vector<std::string>{"/Guild/Enter", "/Guild/Begin", "/Guild/Finish"}));
-  auto field = [&](const char* path, const char* name) {
-    for (const auto& r : game.requests()) {
-      if (r.path != path) continue;
-      for (const auto& [n, v] : r.fields)
-        if (n == name) return v;
-    }
-    return std::string("(none)");
-  };
-  EXPECT_EQ(field("/Guild/Begin", "bossindex"), "1");
-  EXPECT_EQ(field("/Guild/Begin", "heroids"), "1;2;3;4;5");
-  EXPECT_FALSE(field("/Guild/Finish", "statistics").empty());
-  EXPECT_NE(field("/Guild/Finish", "lcp"), "(none)");
-  EXPECT_NE(field("/Guild/Finish", "hpmps"), "(none)");
+  testsupport::ExpectHuntSent(game, "/Guild", {"/Guild/Enter", "/Guild/Begin", "/Guild/Finish"},
+                              "1");
   // The reply applied: the gold, the tries the server counted, the fight's damage as the boss's
   // last and best (the best was 0), by this player.
   EXPECT_EQ(gold, 777);
@@ -207,8 +150,7 @@ TEST_F(GuildBossRoad, TheBossScreensBattleButtonToTheResultOfTheHunt) {
   EXPECT_EQ(topDamage, lastDamage);
   EXPECT_EQ(topPlayer, 1);
   EXPECT_TRUE(resultShown);
-  EXPECT_EQ(damageText, engine::format("<color=#d2b54f>{0:N0}</color>/{1:N0}", lastDamage,
-                                       lastDamage < 1000 ? 1000 : 5'000'000));
+  EXPECT_EQ(damageText, testsupport::HuntDamageText(lastDamage));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "../../battle/results/ResultPopupStage.h"
 #include "content/events/EventManager.h"
@@ -19,6 +20,7 @@
 #include "tables/TableManager.h"
 #include "tables/rows/BattleStageTables.h"
 #include "tables/rows/EventBossTables.h"
+#include "tables/rows/EventTables.h"
 #include "tables/rows/GuildTables.h"
 #include "ui/widgets/ItemRewardGroup.h"
 
@@ -52,10 +54,17 @@ class GuildBossResult : public testsupport::SingletonWorld {
       row->HuntingRewardStep = step;
       row->StepUpDamage = thresholds[step - 1];
     }
-    // Event boss 3 rewards from group 30: tiers 1 to 3 at 100, 500 and 1000 damage.
+    // Event boss 3 (of boss event 5) rewards from group 30: tiers 1 to 3 at 100, 500 and 1000
+    // damage; boss event 9 has no boss row.
     auto eventBoss = registrytest::AddRow(group->EventBossTable);
     eventBoss->index = 3;
+    eventBoss->EventBossID = 5;
     eventBoss->EventBossRewardID = 30;
+    for (const int32_t typeId : {5, 9}) {
+      auto event = registrytest::AddRow(group->EventTable);
+      event->EventID = 100 + typeId, event->TypeEventID = typeId, event->EventType = "BOSS";
+      bossEvents.push_back(event);
+    }
     const int64_t tiers[] = {100, 500, 1000};
     for (int step = 1; step <= 3; ++step) {
       auto row = registrytest::AddRow(group->EventBossRewardTable);
@@ -75,7 +84,8 @@ class GuildBossResult : public testsupport::SingletonWorld {
     guild.m_guildBossDataList->push_back(record);
     EventManager& events = *EventManager::Instance();
     events.m_eventBossBattle = false;
-    events.m_nCurrentBossIndex = 3;
+    // The boss page keeps the boss and its event before the battle.
+    events.SetCurrEventBossData(3, bossEvents[0]);
     eventRecord = std::make_shared<D::SEventBoss>();
     eventRecord->index = 3;
     auto eventRecords = MakeSharedList<Shared<D::SEventBoss>>();
@@ -84,6 +94,7 @@ class GuildBossResult : public testsupport::SingletonWorld {
   }
   void TearDown() override {
     EventManager::Instance()->m_eventBossBattle = false;
+    EventManager::Instance()->SetCurrEventBossData(-1, nullptr);
     BattleStageManager::Instance()->CurrentStageData = nullptr;
     stage.Leave();
     SingletonWorld::TearDown();
@@ -117,6 +128,7 @@ class GuildBossResult : public testsupport::SingletonWorld {
   resulttest::ResultPopupStage stage;
   Shared<D::SGuildBoss> record;
   Shared<D::SEventBoss> eventRecord;
+  std::vector<Shared<TableData::TableData_Event>> bossEvents;
 };
 
 TEST_F(GuildBossResult, TheDamageShowsAgainstTheNextStepWithTheProgressBoxAndStepsPassed) {
@@ -162,8 +174,8 @@ TEST_F(GuildBossResult, WithoutTheEventBossesRecordOrTiersItsStepsStayAsTheyWere
   events.SetEventBossData(nullptr);
   popup = Show("InitializeWinReplay", nullptr);
   EXPECT_EQ(Text(popup->m_totalDamageText.get()), "<color=#d2b54f>0</color>/100");
-  // A boss without a row has no tiers: the labels keep what they showed.
-  events.m_nCurrentBossIndex = 9;
+  // A boss event without a boss row has no tiers: the labels keep what they showed.
+  events.SetCurrEventBossData(9, bossEvents[1]);
   popup = Show("InitializeWinReplay", nullptr);
   EXPECT_EQ(Text(popup->m_totalDamageText.get()), "<color=#d2b54f>0</color>/100");
   EXPECT_EQ(Text(popup->m_rewardStepText.get()), "x0");
