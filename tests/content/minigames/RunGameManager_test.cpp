@@ -19,6 +19,7 @@
 #include "support/TableGroups.h"
 #include "tables/TableManager.h"
 #include "tables/rewards/Helper_Reward.h"
+#include "tables/rows/RaceRelationRunTables.h"
 
 namespace {
 
