@@ -152,7 +152,10 @@ TEST(RunGameRules, HeroesRestWhileTheirRunIsRecent) {
   EXPECT_DOUBLE_EQ(rests[1].remainCooltime, 0.5);
   EXPECT_EQ(rests[2].tableID, 105);
   EXPECT_DOUBLE_EQ(rests[2].remainCooltime, 3610);
-  EXPECT_TRUE(RunGameRules::RestTimes(records, now, 0).empty());
+  // With no rest time only the run recorded ahead of the clock rests, until the clock gets there.
+  const auto none = RunGameRules::RestTimes(records, now, 0);
+  ASSERT_EQ(none.size(), 1u);
+  EXPECT_EQ(none[0].tableID, 105);
 }
 
 // ---- The manager ----
