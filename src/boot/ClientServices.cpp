@@ -54,6 +54,7 @@
 #include "content/housing/HousingManager.h"
 #include "content/housing/HousingServices.h"
 #include "content/items/ItemServices.h"
+#include "content/minigames/RunGameManager.h"
 #include "content/pveranking/PveRankingManager.h"
 #include "content/pveranking/PveRankingServices.h"
 #include "content/quest/QuestHooks.h"
@@ -553,6 +554,13 @@ void Install() {
     return WorldBossManager::Instance()->IsMissionReddot(index);
   };
   WorldmapPopup::IsWorldBossOut = [] { return WorldBossManager::Instance()->IsEmergence(); };
+  // The run game: the login's amounts, run records and time, and its red dot.
+  AccountRequestHooks::RunGame = [](SharedList<int32_t> amounts,
+                                    SharedList<Shared<ZKShare::Define::SRunHero>> heroes,
+                                    engine::DateTime now) {
+    RunGameManager::Instance()->SetLoginData(std::move(amounts), std::move(heroes), now);
+  };
+  RedDotSources::RunGameReddot = [] { return RunGameManager::Instance()->IsReddot(); };
   // The login banners' and the notices' popups, which the service manager opens, and the popups
   // of texts and links.
   ImageBannerPopup::Register();

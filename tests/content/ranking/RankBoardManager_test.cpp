@@ -315,7 +315,7 @@ TEST_F(RankBoard, TheMiniGamesKeepTheirLastRankingForTheBoards) {
   Answer(Area::RunGame, Action::Ranking, reply);
   int32_t called = 0;
   RaceManager::Instance()->Send_Ranking([&](auto res) { called += res->myrank; });
-  RunGameManager::Instance()->Send_Ranking([&](auto res) { called += res->myrank; });
+  RunGameManager::Instance()->Send_Rank([&](auto res) { called += res->myrank; });
   Done();
   EXPECT_EQ(called, 8);
   // Both requests are in flight at once: the server may take them in either order.
