@@ -36,7 +36,7 @@ namespace drv = engine::ui::driver;
 using gametest::Action;
 using gametest::Area;
 
-constexpr int32_t kBattle = 2;  // the battle pass: its kind and its event id
+constexpr int32_t kBattlePass = 2;  // the battle pass: its kind and its event id
 constexpr int32_t kRoyal = 1;
 constexpr const char* kPackage = "pkg_battlepass";
 constexpr const char* kProduct = "store_battlepass";
@@ -74,8 +74,8 @@ class PassPages : public eventscreentest::EventScreenTest {
     Event("PASS", kind, 0).EventID = kind;
     auto pass = registrytest::AddRow(group->EventPassTable);
     pass->EventID = kind, pass->PassInappID = kPackage, pass->VipPoint = 100;
-    pass->PassName = kind == kBattle ? "BATTLEPASS" : "ROYALPASS";
-    pass->ResetPointType = kind == kBattle ? "BATTLEEXP" : "ROYALEXP";
+    pass->PassName = kind == kBattlePass ? "BATTLEPASS" : "ROYALPASS";
+    pass->ResetPointType = kind == kBattlePass ? "BATTLEEXP" : "ROYALEXP";
     for (size_t i = 0; i < steps.size(); ++i) {
       auto level = registrytest::AddRow(group->EventPassRewardTable);
       level->index = kind * 100 + static_cast<int32_t>(i) + 1, level->EventID = kind;
@@ -153,9 +153,9 @@ class PassPages : public eventscreentest::EventScreenTest {
 };
 
 TEST_F(PassPages, ThePointsGiveTheLevelsReachedTheirTextsSliderRankAndMarkers) {
-  Pass(kBattle, {10, 20, 30});
+  Pass(kBattlePass, {10, 20, 30});
   Tables();
-  Shared<D::SPass> record = Record(kBattle, 0, false);
+  Shared<D::SPass> record = Record(kBattlePass, 0, false);
   const struct {
     int32_t points, reached;
     const char* text;  // "MAX" is looked up as a key
@@ -174,10 +174,10 @@ TEST_F(PassPages, ThePointsGiveTheLevelsReachedTheirTextsSliderRankAndMarkers) {
     SCOPED_TRACE(c.points);
     GuiManager::Instance()->HideGuiBaseAll(false);
     record->resetpoint = c.points;
-    BattlePassPopup* page = Open(kBattle);
+    BattlePassPopup* page = Open(kBattlePass);
     ASSERT_NE(page, nullptr);
     page->m_slider->set_value(0.7f);
-    page->InitEventPopup(Running(kBattle));
+    page->InitEventPopup(Running(kBattlePass));
     EXPECT_EQ(page->m_currentPassLevelIndex, c.reached);
     if (std::string(c.text) == "MAX") {
       EXPECT_EQ(page->m_pointText->Key(), "MAX");
@@ -197,12 +197,12 @@ TEST_F(PassPages, ThePointsGiveTheLevelsReachedTheirTextsSliderRankAndMarkers) {
 }
 
 TEST_F(PassPages, ThePageShowsTheTimeLeftEveryFrameAndTheBuyButtonOfItsKind) {
-  Pass(kBattle, {10, 20, 30});
+  Pass(kBattlePass, {10, 20, 30});
   Pass(kRoyal, {10});
   Tables();
-  Record(kBattle, 25, false);
+  Record(kBattlePass, 25, false);
   Record(kRoyal, 0, false);
-  BattlePassPopup* page = Open(kBattle);
+  BattlePassPopup* page = Open(kBattlePass);
   ASSERT_NE(page, nullptr);
   EXPECT_EQ(page->m_leftTimeText->GetText(), "Ends in 3d 4h 5m");
   TimeManager::Instance()->SetBaseTime(*engine::DateTime::from_fields(2024, 3, 1, 12, 1, 0));
@@ -220,9 +220,9 @@ TEST_F(PassPages, ThePageShowsTheTimeLeftEveryFrameAndTheBuyButtonOfItsKind) {
 }
 
 TEST_F(PassPages, ALevelRowShowsItsClaimSoldOutMarksGreySlotsAndHighlightsByItsState) {
-  Pass(kBattle, {10, 20, 30, 40, 50, 60});
+  Pass(kBattlePass, {10, 20, 30, 40, 50, 60});
   Tables();
-  Shared<D::SPass> record = Record(kBattle, 45, false);
+  Shared<D::SPass> record = Record(kBattlePass, 45, false);
   Claimed(201, REWARD_STATE::ALL);
   Claimed(202, REWARD_STATE::FREE);
   Claimed(203, REWARD_STATE::CHARGE);
@@ -292,10 +292,10 @@ TEST_F(PassPages, ALevelRowShowsItsClaimSoldOutMarksGreySlotsAndHighlightsByItsS
 }
 
 TEST_F(PassPages, AReachedLevelsClaimSendsItsIndexAndRedrawsTheRowARefusalKeepsIt) {
-  Pass(kBattle, {10, 20, 30});
+  Pass(kBattlePass, {10, 20, 30});
   Tables();
-  Record(kBattle, 25, false);
-  BattlePassPopup* page = Open(kBattle);
+  Record(kBattlePass, 25, false);
+  BattlePassPopup* page = Open(kBattlePass);
   ASSERT_NE(page, nullptr);
   BattlePassEntity* row = Row(*page, 1);
   ASSERT_NE(row, nullptr);
@@ -332,10 +332,10 @@ TEST_F(PassPages, AReachedLevelsClaimSendsItsIndexAndRedrawsTheRowARefusalKeepsI
 
 TEST_F(PassPages, ThePurchasePopupSumsEveryLevelsPremiumRewardsAfterTheVipPointsAndShowsThePrice) {
   // Ten battle-pass levels paying the same item, the first paying nothing; a royal-pass level.
-  Pass(kBattle, {}, "", "");
+  Pass(kBattlePass, {}, "", "");
   for (int32_t i = 1; i <= 11; ++i) {
     auto level = registrytest::AddRow(group->EventPassRewardTable);
-    level->index = 200 + i, level->EventID = kBattle, level->PassStepCount = 10 * i;
+    level->index = 200 + i, level->EventID = kBattlePass, level->PassStepCount = 10 * i;
     level->PassPayReward = i == 1 ? "" : "ITEM," + std::to_string(kPassItem) + ",3";
   }
   auto royal = registrytest::AddRow(group->EventPassRewardTable);
@@ -344,7 +344,7 @@ TEST_F(PassPages, ThePurchasePopupSumsEveryLevelsPremiumRewardsAfterTheVipPoints
   auto* popup =
       GuiManager::Instance()->Show<BattlePassPurchasePopup>(GuiManager::ELayerType::Front, true);
   ASSERT_NE(popup, nullptr);
-  popup->InitPopup(kBattle, nullptr);
+  popup->InitPopup(kBattlePass, nullptr);
   ASSERT_EQ(popup->m_rewardList.size(), 2u);
   EXPECT_EQ(popup->m_rewardList[0].wealth, D::Wealth::VIPPOINT);
   EXPECT_EQ(popup->m_rewardList[0].VipPoint.Amount, 100);
@@ -361,7 +361,7 @@ TEST_F(PassPages, ThePurchasePopupSumsEveryLevelsPremiumRewardsAfterTheVipPoints
   // The store lists no price for the product.
   EXPECT_EQ(popup->m_priceText->Key(), "ui_localize_buy");
   local_->settings.store_prices.insert_or_assign(kProduct, "$4.99");
-  popup->InitPopup(kBattle, nullptr);
+  popup->InitPopup(kBattlePass, nullptr);
   EXPECT_EQ(popup->m_priceText->GetText(), "$4.99");
   EXPECT_EQ(popup->m_rewardList.size(), 2u) << "rebuilt, not added to";
 
@@ -373,9 +373,9 @@ TEST_F(PassPages, ThePurchasePopupSumsEveryLevelsPremiumRewardsAfterTheVipPoints
 }
 
 TEST_F(PassPages, BuyingThePremiumThroughTheStoreMarksThePassAndMakesTakenFreeLevelsClaimable) {
-  Pass(kBattle, {10, 20, 30});
+  Pass(kBattlePass, {10, 20, 30});
   Tables();
-  Shared<D::SPass> record = Record(kBattle, 25, false);
+  Shared<D::SPass> record = Record(kBattlePass, 25, false);
   Claimed(201, REWARD_STATE::FREE);
   Claimed(202, REWARD_STATE::FREE);
   AccountManager::Instance()->UpdateVipPoint(40);
@@ -393,7 +393,7 @@ TEST_F(PassPages, BuyingThePremiumThroughTheStoreMarksThePassAndMakesTakenFreeLe
   });
   game_.answer(Area::CashShop, Action::Purchase,
                Ok(R"("packageid":"pkg_battlepass","vippoint":140,"premiumid":2)"));
-  BattlePassPopup* page = Open(kBattle);
+  BattlePassPopup* page = Open(kBattlePass);
   ASSERT_NE(page, nullptr);
   EXPECT_FALSE(Visible(Row(*page, 0)->m_rewardBtn.get()));
   ASSERT_TRUE(drv::click(Control(*page, "Premium")));
@@ -428,16 +428,16 @@ TEST_F(PassPages, BuyingThePremiumThroughTheStoreMarksThePassAndMakesTakenFreeLe
 }
 
 TEST_F(PassPages, CancelCallsBackFalseTheBackKeyClosesWithoutACallAndNeitherBuys) {
-  Pass(kBattle, {10, 20, 30});
+  Pass(kBattlePass, {10, 20, 30});
   Tables();
-  Shared<D::SPass> record = Record(kBattle, 25, false);
-  BattlePassPopup* page = Open(kBattle);
+  Shared<D::SPass> record = Record(kBattlePass, 25, false);
+  BattlePassPopup* page = Open(kBattlePass);
   ASSERT_NE(page, nullptr);
   ASSERT_TRUE(drv::click(Control(*page, "Premium")));
   auto* popup = Shown<BattlePassPurchasePopup>();
   ASSERT_NE(popup, nullptr);
   std::vector<bool> answers;
-  popup->InitPopup(kBattle, [&answers](bool bought) { answers.push_back(bought); });
+  popup->InitPopup(kBattlePass, [&answers](bool bought) { answers.push_back(bought); });
   const size_t before = game_.requests().size();
   ASSERT_TRUE(drv::click(popup->object().find_child("Frame")->find_child("Cancel")));
   EXPECT_EQ(answers, std::vector<bool>{false});
@@ -446,7 +446,7 @@ TEST_F(PassPages, CancelCallsBackFalseTheBackKeyClosesWithoutACallAndNeitherBuys
   ASSERT_TRUE(drv::click(Control(*page, "Premium")));
   popup = Shown<BattlePassPurchasePopup>();
   ASSERT_NE(popup, nullptr);
-  popup->InitPopup(kBattle, [&answers](bool bought) { answers.push_back(bought); });
+  popup->InitPopup(kBattlePass, [&answers](bool bought) { answers.push_back(bought); });
   ASSERT_TRUE(GuiManager::Instance()->OnEscape());
   EXPECT_EQ(Shown<BattlePassPurchasePopup>(), nullptr);
   EXPECT_EQ(answers, std::vector<bool>{false});
@@ -457,9 +457,9 @@ TEST_F(PassPages, CancelCallsBackFalseTheBackKeyClosesWithoutACallAndNeitherBuys
 }
 
 TEST_F(PassPages, APassWithoutItsRecordShowsAnEmptyPageWhoseButtonsDoNothing) {
-  Pass(kBattle, {10, 20, 30});
+  Pass(kBattlePass, {10, 20, 30});
   Tables();
-  BattlePassPopup* page = Open(kBattle);
+  BattlePassPopup* page = Open(kBattlePass);
   ASSERT_NE(page, nullptr);
   EXPECT_TRUE(page->m_battlePassRewardDataList.empty());
   EXPECT_EQ(page->m_scrollContent->itemCount(), 0);
