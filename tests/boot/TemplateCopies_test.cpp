@@ -40,9 +40,11 @@ struct Tally {
   int count = 0;
 };
 void Count(const engine::SceneObject& obj, std::map<std::type_index, Tally>& out) {
-  for (const auto& c : obj.components()) {
-    Tally& t = out[typeid(*c)];
-    t.type = &typeid(*c);
+  for (const auto& owned : obj.components()) {
+    const engine::Component& c = *owned;
+    const std::type_info& type = typeid(c);
+    Tally& t = out[type];
+    t.type = &type;
     ++t.count;
   }
   for (const engine::SceneObject* child : obj.children())

@@ -182,17 +182,19 @@ SceneObject* copy_object(const SceneObject& original, std::string name, SceneObj
   };
   std::vector<CopiedComponent> components;
   for (const CopiedObject& o : objects) {
-    for (const auto& c : o.from->components()) {
-      if (!Ref<Component>(c.get()).present() || c->destroy_pending()) continue;
-      const ComponentCopiers::Copier* copier = ComponentCopiers::find(typeid(*c));
+    for (const auto& owned : o.from->components()) {
+      const Component* c = owned.get();
+      if (!Ref<Component>(c).present() || c->destroy_pending()) continue;
+      const std::type_info& type = typeid(*c);
+      const ComponentCopiers::Copier* copier = ComponentCopiers::find(type);
       if (!copier) {
-        report_uncopied(typeid(*c));
+        report_uncopied(type);
         continue;
       }
       Component* made = copier->make(*o.to);
       if (!made) continue;
-      map.components_.emplace(c.get(), made);
-      components.push_back({c.get(), made, copier});
+      map.components_.emplace(c, made);
+      components.push_back({c, made, copier});
     }
   }
   for (const CopiedComponent& c : components) {

@@ -275,7 +275,9 @@ TEST_F(TemplatesTest, EveryLookComponentOfThePlatformLayerIsCopiedWithItsFields)
       {"Image",
        [](SceneObject& o) {
          auto* i = o.add_component<ui::Image>();
-         i->sprite = std::make_shared<ui::Sprite>(ui::Sprite{"icon"});
+         auto sprite = std::make_shared<ui::Sprite>();
+         sprite->name = "icon";
+         i->sprite = sprite;
          i->fill_amount = 0.5f;
          i->color = {1, 0, 0, 1};
        },
