@@ -1,46 +1,35 @@
 #include "core/SGPool.h"
 
-#include <mutex>
-
 #include "engine/core/world.h"
 
 namespace SG {
 
-namespace {
-
-// Copies of pooled objects carry their marker with them.
-void RegisterMarkerCopier() {
-  static std::once_flag once;
-  std::call_once(once, [] {
-    engine::ComponentCopiers::add<PoolObject>([](const PoolObject& from, PoolObject& to) {
-      to.poolName = from.poolName;
-      to.isPooled = from.isPooled;
-    });
-  });
-}
-
-}  // namespace
-
 Pool::Pool(std::string name, const engine::TemplateAsset* poolObjectPrefab,
            engine::SceneObject* rootPoolObj, int32_t initialCount, PoolInflationType type) {
-  RegisterMarkerCopier();
-  const engine::TemplateBuilder* builder =
+  const engine::TemplateBuilder* found =
       poolObjectPrefab ? engine::TemplateRegistry::find(poolObjectPrefab->builder()) : nullptr;
   engine::World* world = engine::World::current();
-  if (!builder || !world) return;
+  if (!found || !world) return;
+  builder = *found;  // kept: a later registration under the name does not change the pool
   poolName = std::move(name);
   inflationType = type;
   engine::SceneObject* holder = world->create_object(poolName + "Pool");
   holder->set_parent(rootPoolObj, false);
   rootObj = holder;
 
-  engine::SceneObject* first =
-      engine::instantiate_named(*builder, poolName, nullptr, engine::Placement::World);
+  PoolObject* first = BuildObject();
   if (!first) return;
-  PoolObject* po = first->get_or_add_component<PoolObject>();
-  po->poolName = poolName;
-  AddObjectToPool(po);
+  AddObjectToPool(first);
   PopulatePool(std::max(initialCount, 1));
+}
+
+PoolObject* Pool::BuildObject() {
+  engine::SceneObject* obj =
+      engine::instantiate_named(builder, poolName, rootObj.get(), engine::Placement::Local);
+  if (!obj) return nullptr;
+  PoolObject* po = obj->get_or_add_component<PoolObject>();
+  po->poolName = poolName;
+  return po;
 }
 
 void Pool::AddObjectToPool(PoolObject* po) {
@@ -54,14 +43,8 @@ void Pool::AddObjectToPool(PoolObject* po) {
 
 void Pool::PopulatePool(int32_t n) {
   for (int32_t i = 0; i < n; ++i) {
-    if (availableObjStack.empty()) return;
-    PoolObject* top = availableObjStack.back().get();
-    if (!top) return;
-    engine::SceneObject* copy =
-        engine::copy_object(top->object(), poolName, rootObj.get(), engine::Placement::Local);
-    if (!copy) return;
-    PoolObject* po = copy->get_or_add_component<PoolObject>();
-    po->poolName = poolName;
+    PoolObject* po = BuildObject();
+    if (!po) return;
     AddObjectToPool(po);
   }
 }

@@ -2,8 +2,9 @@
 // Named pools (ResourceManager's pools by pool name): a stack of ready objects under a holder
 // named pool name + "Pool", an in-use count and a growth rule. An object is deactivated when it
 // enters its pool and activated on request when it leaves; every object carries a PoolObject
-// marker with its pool's name. The stack is never emptied by a request: its top is the object
-// new copies are made from.
+// marker with its pool's name. Every object is built from the pool's template, the first as the
+// later ones, so each holds every component the template makes, with its references inside its
+// own hierarchy. A request never takes the stack's last object.
 
 #include <algorithm>
 #include <cstdint>
@@ -37,14 +38,13 @@ class Pool {
   std::string poolName;
   int32_t objectsInUse = 0;  // handed out minus given back; may fall below 0
 
-  // Without a template the pool stays empty and unnamed. Otherwise it makes its holder under
-  // rootPoolObj and initialCount + 1 objects, at least 2: a copy of the template, then copies of
-  // the stack's top.
+  // Without a template the pool stays empty and unnamed. Otherwise it keeps the template's
+  // builder, makes its holder under rootPoolObj and builds initialCount + 1 objects, at least 2.
   Pool(std::string poolName, const engine::TemplateAsset* poolObjectPrefab,
        engine::SceneObject* rootPoolObj, int32_t initialCount, PoolInflationType type);
 
   // Pops an object, growing the pool first when the stack holds one or none (INCREMENT: one
-  // copy; DOUBLE: the stack count plus the in-use count, a negative count as 0). Answers its
+  // object; DOUBLE: the stack count plus the in-use count, a negative count as 0). Answers its
   // component T, activating its object with autoActive; nullptr when the popped object is gone,
   // or for an unknown growth rule.
   template <class T>
@@ -65,8 +65,13 @@ class Pool {
  private:
   PoolObject* PopAvailable();
   void AddObjectToPool(PoolObject* po);
-  // Adds n copies of the stack's top.
+  // Builds n objects from the template (fewer when a build fails) and pools them.
   void PopulatePool(int32_t n);
+  // One object built from the template under the holder, named after the pool and marked; nullptr
+  // when the build failed.
+  PoolObject* BuildObject();
+
+  engine::TemplateBuilder builder;
 };
 
 }  // namespace SG

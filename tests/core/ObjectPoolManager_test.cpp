@@ -21,7 +21,7 @@ using engine::SceneObject;
 using engine::Vec3;
 
 // The component of every test template: counts the objects made (their creation hook) and
-// destroyed, and carries a field that live copies must keep.
+// destroyed, and carries a field every object built from the template has.
 class Marker : public engine::Component {
  public:
   static inline int created = 0;
@@ -29,6 +29,12 @@ class Marker : public engine::Component {
   int value = 0;
   void on_create() override { ++created; }
   void on_destroy() override { ++destroyed; }
+};
+
+// A component no copier exists for, naming a child of its own object.
+class Wired : public engine::Component {
+ public:
+  engine::Ref<SceneObject> part;
 };
 
 constexpr AssetBundleType kFx = AssetBundleType::Prefab_Particle;
@@ -39,12 +45,8 @@ class PoolTest : public testsupport::PathsWorld {
   void SetUp() override {
     PathsWorld::SetUp();
     Marker::created = Marker::destroyed = 0;
-    engine::TemplateRegistry::add("MarkerBuilder", [](SceneObject& root) {
-      root.add_component<Marker>()->value = 5;
-    });
-    engine::ComponentCopiers::add<Marker>([](const Marker& from, Marker& to) {
-      to.value = from.value;
-    });
+    engine::TemplateRegistry::add(
+        "MarkerBuilder", [](SceneObject& root) { root.add_component<Marker>()->value = 5; });
     // "Hit" and "Slash" are effects, "Row" a list row; "Ghost" names a builder nobody registered.
     bundle(kFx, {{"Hit", "template", "prefab", "MarkerBuilder"},
                  {"Slash", "template", "prefab", "MarkerBuilder"},
@@ -54,7 +56,6 @@ class PoolTest : public testsupport::PathsWorld {
   void TearDown() override {
     engine::TemplateRegistry::remove("MarkerBuilder");
     engine::TemplateRegistry::remove("GhostBuilder");
-    engine::ComponentCopiers::remove(typeid(Marker));
     ResourceManager::PoolRoot = nullptr;
     PathsWorld::TearDown();
   }
@@ -374,7 +375,7 @@ TEST_F(NamedPoolTest, ANewPoolHoldsItsInitialCountPlusOneAndAtLeastTwo) {
       EXPECT_TRUE(po->isPooled);
       EXPECT_EQ(po->poolName, c.name);
       EXPECT_EQ(po->object().parent(), p.rootObj.get());
-      EXPECT_EQ(po->object().get_component<Marker>()->value, 5);  // copies keep the fields
+      EXPECT_EQ(po->object().get_component<Marker>()->value, 5);  // each built from the template
     }
   }
   rm().InitPool(kUi, "Row", 9, SG::PoolInflationType::INCREMENT);  // exists: unchanged
@@ -488,6 +489,37 @@ TEST_F(NamedPoolTest, RequestsPopWhileMoreThanOneIsReadyAndGrowByTheRule) {
       EXPECT_EQ(pool("Row").objectsInUse, s.in_use_after);
     }
   }
+}
+
+TEST_F(NamedPoolTest, AGrownPoolBuildsEveryObjectFromTheTemplateWithAllItsComponents) {
+  engine::TemplateRegistry::add("WiredBuilder", [](SceneObject& root) {
+    root.add_component<Wired>()->part = root.world().create_object("Part", &root);
+  });
+  bundle(kUi, {{"Row", "template", "prefab", "MarkerBuilder"},
+               {"Slot", "template", "prefab", "WiredBuilder"}});
+  for (SG::PoolInflationType rule :
+       {SG::PoolInflationType::INCREMENT, SG::PoolInflationType::DOUBLE}) {
+    SCOPED_TRACE(engine::enum_name(rule));
+    rm().poolDict.clear();
+    rm().InitPool(kUi, "Slot", 0, rule);
+    // Five taken out of a pool of two: it grew, and every object, taken or ready, holds the
+    // component with its own child.
+    std::vector<SceneObject*> objects;
+    for (int i = 0; i < 5; ++i) {
+      Wired* w = rm().GetObjectFromPool<Wired>(kUi, "Slot", true, 0);
+      ASSERT_NE(w, nullptr);
+      objects.push_back(&w->object());
+    }
+    for (const auto& po : pool("Slot").availableObjStack) objects.push_back(&po->object());
+    EXPECT_GE(objects.size(), 6u);
+    for (SceneObject* obj : objects) {
+      const Wired* w = obj->get_component<Wired>();
+      ASSERT_NE(w, nullptr);
+      ASSERT_TRUE(w->part);
+      EXPECT_EQ(w->part->parent(), obj);
+    }
+  }
+  engine::TemplateRegistry::remove("WiredBuilder");
 }
 
 TEST_F(NamedPoolTest, GetObjectFromPoolMakesThePoolAndReturnsGoBackByTheMarker) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/assets/templates.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/world.h"
 
@@ -55,5 +56,23 @@ void Animator::on_update() {
   const Time& clock = object().world().time();
   advance(use_unscaled_time ? clock.unscaled_delta() : clock.delta());
 }
+
+// ---- Copier ----
+
+// A copied animator holds the same states and parameters and stands where the original stands.
+struct AnimatorCopier {
+  static void copy(const Animator& from, Animator& to) {
+    to.use_unscaled_time = from.use_unscaled_time;
+    to.lengths_ = from.lengths_;
+    to.floats_ = from.floats_;
+    to.current_ = from.current_;
+    to.length_ = from.length_;
+    to.time_ = from.time_;
+  }
+};
+
+namespace {
+const bool kAnimatorCopier = ComponentCopiers::add<Animator>(AnimatorCopier::copy);
+}  // namespace
 
 }  // namespace engine::anim

@@ -44,6 +44,7 @@ class Animator : public Component {
   std::string current_;
   float length_ = 0.0f;
   float time_ = 0.0f;
+  friend struct AnimatorCopier;
 };
 
 }  // namespace engine::anim

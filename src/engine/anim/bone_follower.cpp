@@ -1,5 +1,6 @@
 #include "engine/anim/bone_follower.h"
 
+#include "engine/assets/templates.h"
 #include "engine/core/scene_object.h"
 
 namespace engine::anim {
@@ -37,5 +38,26 @@ bool BoneFollower::set_bone(SkeletonView* target, std::string_view name) {
 }
 
 bool BoneFollower::follow() { return PlaceOnBone(*this, skeleton.get(), bone_name); }
+
+// ---- Copiers ----
+
+UiBoneFollower::~UiBoneFollower() = default;
+BoneFollower::~BoneFollower() = default;
+
+namespace {
+
+// A copied follower stands on the copied skeleton when the skeleton was copied with it.
+const bool kUiBoneFollowerCopier = ComponentCopiers::add<UiBoneFollower>(
+    [](const UiBoneFollower& from, UiBoneFollower& to, const CopyMap& map) {
+      to.skeleton = map(from.skeleton);
+      to.bone_name = from.bone_name;
+    });
+const bool kBoneFollowerCopier = ComponentCopiers::add<BoneFollower>(
+    [](const BoneFollower& from, BoneFollower& to, const CopyMap& map) {
+      to.skeleton = map(from.skeleton);
+      to.bone_name = from.bone_name;
+    });
+
+}  // namespace
 
 }  // namespace engine::anim

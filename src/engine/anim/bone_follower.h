@@ -16,6 +16,8 @@ namespace engine::anim {
 
 class UiBoneFollower : public Component {
  public:
+  ~UiBoneFollower() override;  // with its copier, in the .cpp (templates.h)
+
   Ref<UiSkeleton> skeleton;
   std::string bone_name;
 
@@ -32,6 +34,8 @@ class UiBoneFollower : public Component {
 
 class BoneFollower : public Component {
  public:
+  ~BoneFollower() override;  // with its copier, in the .cpp (templates.h)
+
   Ref<SkeletonView> skeleton;
   std::string bone_name;
 

@@ -1,5 +1,6 @@
 #include "engine/anim/skeleton.h"
 
+#include "engine/assets/templates.h"
 #include "engine/base/log.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/world.h"
@@ -109,5 +110,42 @@ void UiSkeleton::on_update() {
   if (freeze) return;
   SkeletonComponent<ui::Graphic>::on_update();
 }
+
+// ---- Copiers ----
+
+// A copied skeleton shows the same data with the same settings; its skeleton and tracks are its
+// own, made from the data on first use (the starting animation from its start, as a skeleton
+// newly built), and the listeners of its signals stay with the original.
+struct SkeletonCopier {
+  template <class Base>
+  static void copy(const SkeletonComponent<Base>& from, SkeletonComponent<Base>& to) {
+    to.data = from.data;
+    to.starting_animation = from.starting_animation;
+    to.starting_loop = from.starting_loop;
+    to.initial_skin = from.initial_skin;
+    to.time_scale = from.time_scale;
+    to.auto_advance = from.auto_advance;
+    to.use_unscaled_time = from.use_unscaled_time;
+    to.data_name_ = from.data_name_;
+    to.atlas_material_ = from.atlas_material_;
+  }
+};
+
+namespace {
+
+const bool kSkeletonViewCopier =
+    ComponentCopiers::add<SkeletonView>([](const SkeletonView& from, SkeletonView& to) {
+      SkeletonCopier::copy(from, to);
+      to.sorting_order = from.sorting_order;
+      to.custom_material_overrides = from.custom_material_overrides;
+    });
+const bool kUiSkeletonCopier =
+    ComponentCopiers::add<UiSkeleton>([](const UiSkeleton& from, UiSkeleton& to) {
+      to.copy_graphic_from(from);
+      SkeletonCopier::copy(from, to);
+      to.freeze = from.freeze;
+    });
+
+}  // namespace
 
 }  // namespace engine::anim

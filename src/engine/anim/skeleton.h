@@ -77,6 +77,7 @@ class SkeletonComponent : public Base {
   std::shared_ptr<AnimationState> state_;
   std::string data_name_;
   MaterialPtr atlas_material_;
+  friend struct SkeletonCopier;
 };
 
 // A skeleton in the world.

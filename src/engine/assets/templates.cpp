@@ -6,6 +6,7 @@
 #include "engine/assets/templates_clear.h"
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
+#include "engine/core/type_name.h"
 #include "engine/core/world.h"
 
 namespace engine {
@@ -31,6 +32,13 @@ void clear_template_registry() { builders().clear(); }
 const TemplateBuilder* TemplateRegistry::find(std::string_view name) {
   auto it = builders().find(name);
   return it == builders().end() ? nullptr : &it->second;
+}
+
+std::vector<std::string> TemplateRegistry::names() {
+  std::vector<std::string> out;
+  out.reserve(builders().size());
+  for (const auto& [name, builder] : builders()) out.push_back(name);
+  return out;
 }
 
 std::unique_ptr<TemplateAsset> TemplateAsset::from_bytes(std::string name, std::string bytes) {
@@ -74,23 +82,15 @@ std::map<std::type_index, ComponentCopiers::Copier>& copiers() {
   return map;
 }
 
-// Copies the components of `from` onto `to` and then its children below `to`, each child with
-// its local placement and active flag.
-void copy_content(const SceneObject& from, SceneObject& to) {
-  static std::set<std::type_index> reported;
-  for (const auto& c : from.components()) {
-    if (!Ref<Component>(c.get()).present() || c->destroy_pending()) continue;
-    const ComponentCopiers::Copier* copier = ComponentCopiers::find(typeid(*c));
-    if (!copier) {
-      if (reported.insert(typeid(*c)).second) {
-        log::error(std::string("copy_object: no copier for ") + typeid(*c).name() +
-                   "; the copy goes without it");
-      }
-      continue;
-    }
-    Component* made = (*copier)(*c, to);
-    if (made) made->set_enabled(c->enabled());
-  }
+// One object of the copied hierarchy and its copy.
+struct CopiedObject {
+  const SceneObject* from;
+  SceneObject* to;
+};
+
+// Repeats the children of `from` below `to`, each with its local placement, tag and active flag,
+// and lists every pair in pre-order.
+void copy_children(const SceneObject& from, SceneObject& to, std::vector<CopiedObject>& out) {
   for (const SceneObject* child : from.children()) {
     if (!child || child->dying()) continue;
     SceneObject* copy = to.world().create_object(child->name(), &to);
@@ -100,11 +100,36 @@ void copy_content(const SceneObject& from, SceneObject& to) {
     copy->transform().set_local_position(child->transform().local_position());
     copy->transform().set_local_euler_angles(child->transform().local_euler_angles());
     copy->transform().set_local_scale(child->transform().local_scale());
-    copy_content(*child, *copy);
+    out.push_back({child, copy});
+    copy_children(*child, *copy, out);
+  }
+}
+
+// A class without copier, once per class: an error for the platform layer's own, whose look the
+// copy then lacks; a game class is left out by design.
+void report_uncopied(const std::type_info& type) {
+  static std::set<std::type_index> reported;
+  if (!reported.insert(type).second) return;
+  const std::string name = demangled_type_name(type);
+  if (name.starts_with("engine.")) {
+    log::error("copy_object: no copier for " + name + "; the copy goes without it");
+  } else {
+    log::info("copy_object: no copier for " + name + ", a game class: the copy goes without it");
   }
 }
 
 }  // namespace
+
+SceneObject* CopyMap::object(const SceneObject* original) const {
+  auto it = objects_.find(original);
+  return it == objects_.end() ? const_cast<SceneObject*>(original) : it->second;
+}
+
+Component* CopyMap::component(const Component* original) const {
+  if (auto it = components_.find(original); it != components_.end()) return it->second;
+  if (objects_.contains(&original->object())) return nullptr;  // inside, left out of the copy
+  return const_cast<Component*>(original);
+}
 
 void ComponentCopiers::set(std::type_index type, Copier copier) {
   copiers()[type] = std::move(copier);
@@ -143,7 +168,41 @@ SceneObject* copy_object(const SceneObject& original, std::string name, SceneObj
     root->transform().set_local_rotation(t.rotation());
     root->transform().set_local_scale(t.lossy_scale());
   }
-  copy_content(original, *root);
+
+  // The objects first, then every component, then their fields: a copier finds each reference's
+  // counterpart in the map, wherever it lies in the hierarchy.
+  std::vector<CopiedObject> objects{{&original, root}};
+  copy_children(original, *root, objects);
+  CopyMap map;
+  for (const CopiedObject& o : objects) map.objects_.emplace(o.from, o.to);
+  struct CopiedComponent {
+    const Component* from;
+    Ref<Component> to;
+    const ComponentCopiers::Copier* copier;
+  };
+  std::vector<CopiedComponent> components;
+  for (const CopiedObject& o : objects) {
+    for (const auto& owned : o.from->components()) {
+      const Component* c = owned.get();
+      if (!Ref<Component>(c).present() || c->destroy_pending()) continue;
+      const std::type_info& type = typeid(*c);
+      const ComponentCopiers::Copier* copier = ComponentCopiers::find(type);
+      if (!copier) {
+        report_uncopied(type);
+        continue;
+      }
+      Component* made = copier->make(*o.to);
+      if (!made) continue;
+      map.components_.emplace(c, made);
+      components.push_back({c, made, copier});
+    }
+  }
+  for (const CopiedComponent& c : components) {
+    Component* made = c.to.get();
+    if (!made) continue;
+    if (c.copier->fields) c.copier->fields(*c.from, *made, map);
+    made->set_enabled(c.from->enabled());
+  }
   if (!keep.present()) return nullptr;
   if (placement == Placement::World && parent) root->set_parent(parent, true);
   root->set_active(original.active_self());

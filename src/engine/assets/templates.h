@@ -5,9 +5,12 @@
 // the hooks suspended, parents it, names its root "<name>(Clone)" and then activates it, so the
 // creation and enable hooks of the whole copy run before instantiate returns.
 //
-// Pools name their copies exactly (instantiate_named) and copy live objects (copy_object): a
-// live copy repeats the hierarchy, the active flags and the transforms, and each component
-// through the copier registered for its class (ComponentCopiers).
+// Pools build their objects from the template, named exactly (instantiate_named). A live object's
+// look is copied by copy_object: the hierarchy, the active flags, the transforms and each
+// component through the copier registered for its class (ComponentCopiers). Every component class
+// of the platform layer that makes up a look registers its copier by a static initializer in its
+// own source file; a class whose members are all inline declares its destructor there, so that a
+// program which makes one also links its copier.
 
 #include <functional>
 #include <memory>
@@ -15,6 +18,8 @@
 #include <string_view>
 #include <type_traits>
 #include <typeindex>
+#include <unordered_map>
+#include <vector>
 
 #include "engine/assets/asset.h"
 #include "engine/core/scene_object.h"
@@ -31,6 +36,8 @@ class TemplateRegistry {
   static void remove(std::string_view name);
   static bool has(std::string_view name) { return find(name) != nullptr; }
   static const TemplateBuilder* find(std::string_view name);
+  // The registered names, in order.
+  static std::vector<std::string> names();
 };
 
 // A bundle entry naming a registered builder.
@@ -60,23 +67,81 @@ enum class Placement { World, Local };
 SceneObject* instantiate_named(const TemplateBuilder& builder, std::string name,
                                SceneObject* parent, Placement placement);
 
+// The objects and components of a hierarchy being copied, each with its copy: copiers carry a
+// reference over to the copy through it, so that a reference into the copied hierarchy names the
+// copy's counterpart (a copied scroll view scrolls its copied content).
+class CopyMap {
+ public:
+  // The copy of an object of the copied hierarchy; an object outside it is itself.
+  SceneObject* object(const SceneObject* original) const;
+  // The copy of a component of the copied hierarchy, nullptr when the copy went without it; a
+  // component outside the hierarchy is itself.
+  Component* component(const Component* original) const;
+  // A reference carried over: into the copied hierarchy, to the counterpart in the copy (none
+  // when the copy went without it); outside it, unchanged; a missing target gives none.
+  template <class T>
+  Ref<T> operator()(const Ref<T>& ref) const {
+    const T* target = ref.get();
+    if (!target) return {};
+    if constexpr (std::is_base_of_v<SceneObject, T>) {
+      return Ref<T>(object(target));
+    } else {
+      return Ref<T>(dynamic_cast<T*>(component(target)));
+    }
+  }
+  template <class T>
+  std::vector<Ref<T>> operator()(const std::vector<Ref<T>>& refs) const {
+    std::vector<Ref<T>> out;
+    out.reserve(refs.size());
+    for (const Ref<T>& r : refs) out.push_back((*this)(r));
+    return out;
+  }
+
+ private:
+  friend SceneObject* copy_object(const SceneObject& original, std::string name,
+                                  SceneObject* parent, Placement placement);
+  std::unordered_map<const SceneObject*, SceneObject*> objects_;
+  std::unordered_map<const Component*, Component*> components_;
+};
+
 // How components are copied onto a live copy: one copier per class, which adds the new
-// component to the copy and copies its fields. Components of a class without copier are left
-// out of the copy (logged once per class).
+// component to the copy and copies its fields. A class of the platform layer without copier is an
+// error, logged once per class, and the copy goes without it; a game class without one is left out
+// of a copy by design (a behaviour, where only the look is copied), noted once at info level.
 class ComponentCopiers {
  public:
-  using Copier = std::function<Component*(const Component& from, SceneObject& to)>;
+  struct Copier {
+    std::function<Component*(SceneObject& to)> make;
+    // Runs once every component of the copy exists; none copies nothing.
+    std::function<void(const Component& from, Component& to, const CopyMap& map)> fields;
+  };
 
-  // Registers the copier of T: adds a T to the copy, then copies the fields (none without a
-  // field copier). Registering T again replaces its copier.
-  template <class T>
-  static void add(std::function<void(const T& from, T& to)> fields = {}) {
+  // Registers the copier of T: adds a T to the copy, then copies the fields with `fields`, called
+  // as fields(from, to), or fields(from, to, map) by a component that refers to objects or
+  // components; none copies no field. Registering T again replaces its copier. Answers true, so
+  // that a static initializer next to the class registers it:
+  //   const bool kImageCopier = ComponentCopiers::add<Image>(...);
+  template <class T, class F = std::nullptr_t>
+  static bool add(F fields = nullptr) {
     static_assert(std::is_base_of_v<Component, T>);
-    set(typeid(T), [fields = std::move(fields)](const Component& from, SceneObject& to) -> Component* {
-      T* made = to.add_component<T>();
-      if (made && fields) fields(static_cast<const T&>(from), *made);
-      return made;
-    });
+    Copier copier;
+    copier.make = [](SceneObject& to) -> Component* { return to.add_component<T>(); };
+    if constexpr (std::is_invocable_v<const F&, const T&, T&, const CopyMap&>) {
+      copier.fields = [f = std::move(fields)](const Component& from, Component& to,
+                                              const CopyMap& map) {
+        f(static_cast<const T&>(from), static_cast<T&>(to), map);
+      };
+    } else if constexpr (std::is_invocable_v<const F&, const T&, T&>) {
+      copier.fields = [f = std::move(fields)](const Component& from, Component& to,
+                                              const CopyMap&) {
+        f(static_cast<const T&>(from), static_cast<T&>(to));
+      };
+    } else {
+      static_assert(std::is_same_v<F, std::nullptr_t>,
+                    "a copier's fields take (from, to) or (from, to, map)");
+    }
+    set(typeid(T), std::move(copier));
+    return true;
   }
   static const Copier* find(const std::type_info& type);
   static void remove(const std::type_info& type);
@@ -85,10 +150,12 @@ class ComponentCopiers {
   static void set(std::type_index type, Copier copier);
 };
 
-// A copy of the live object `original` with its children and their components under parent,
-// its root named exactly `name`, the other objects keeping their names; every object keeps its
-// own active flag. Hooks are suspended until the copy is complete, as for templates. nullptr
-// without a world, for a destroyed original or a parent being destroyed.
+// A copy of the look of the live object `original`: its children and their components under
+// parent, its root named exactly `name`, the other objects keeping their names; every object keeps
+// its own active flag and every copied component its enabled flag. Components are made first and
+// their fields copied next, so that references between them point into the copy (CopyMap). Hooks
+// are suspended until the copy is complete, as for templates. nullptr without a world, for a
+// destroyed original or a parent being destroyed.
 SceneObject* copy_object(const SceneObject& original, std::string name, SceneObject* parent,
                          Placement placement);
 

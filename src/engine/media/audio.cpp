@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "engine/assets/templates.h"
 #include "engine/base/format.h"
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
@@ -358,5 +359,21 @@ std::vector<std::string> AudioLog::calls(AudioAction only) {
   }
   return out;
 }
+
+// ---- Copier ----
+
+// A source's copy holds the same clip at the same volume and loop flag, stopped, with a number of
+// its own; taking the volume is no change of a source, so nothing is logged.
+struct AudioSourceCopier {
+  static void copy(const AudioSource& from, AudioSource& to) {
+    to.clip_ = from.clip_;
+    to.volume_ = from.volume_;
+    to.loop_ = from.loop_;
+  }
+};
+
+namespace {
+const bool kAudioSourceCopier = ComponentCopiers::add<AudioSource>(AudioSourceCopier::copy);
+}  // namespace
 
 }  // namespace engine

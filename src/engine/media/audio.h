@@ -107,6 +107,7 @@ class AudioSource : public Component {
   bool paused_ = false;
   float time_ = 0.0f;
   uint32_t id_;
+  friend struct AudioSourceCopier;
 };
 
 // The world's sources, on a persistent object made when the first source is created: it advances

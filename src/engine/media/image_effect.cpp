@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/assets/templates.h"
 #include "engine/core/presentation.h"
 #include "engine/core/scene_object.h"
 
@@ -61,5 +62,12 @@ void post_process_screen(const ui::Camera& camera) {
   for (int y = 0; y < shown.height(); ++y)
     for (int x = 0; x < shown.width(); ++x) Screen::set_pixel(x, y, shown.pixel(x, y));
 }
+
+namespace {
+
+// The plain effect has no settings; an effect of its own class registers its own copier.
+const bool kImageEffectCopier = ComponentCopiers::add<ImageEffect>();
+
+}  // namespace
 
 }  // namespace engine

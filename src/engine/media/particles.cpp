@@ -1,5 +1,6 @@
 #include "engine/media/particles.h"
 
+#include "engine/assets/templates.h"
 #include "engine/core/presentation.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/world.h"
@@ -114,5 +115,20 @@ std::vector<std::string> ParticleLog::calls() {
   for (const ParticleLogEntry& e : log_entries()) out.push_back(e.call + " " + e.object);
   return out;
 }
+
+namespace {
+
+// A particle system's copy keeps its settings and starts stopped.
+const bool kParticleSystemCopier =
+    ComponentCopiers::add<ParticleSystem>([](const ParticleSystem& from, ParticleSystem& to) {
+      to.duration = from.duration;
+      to.looping = from.looping;
+      to.start_delay = from.start_delay;
+      to.max_lifetime = from.max_lifetime;
+      to.simulation_speed = from.simulation_speed;
+      to.use_unscaled_time = from.use_unscaled_time;
+    });
+
+}  // namespace
 
 }  // namespace engine

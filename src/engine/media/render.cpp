@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/assets/templates.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/transform.h"
 
@@ -51,5 +52,17 @@ bool test_planes_aabb(const std::array<Plane, 6>& planes, const Bounds& bounds) 
   }
   return true;
 }
+
+MeshRenderer::~MeshRenderer() = default;
+
+namespace {
+
+const bool kMeshRendererCopier =
+    ComponentCopiers::add<MeshRenderer>([](const MeshRenderer& from, MeshRenderer& to) {
+      to.local_bounds = from.local_bounds;
+      to.material = from.material;
+    });
+
+}  // namespace
 
 }  // namespace engine

@@ -38,7 +38,10 @@ class Renderer : public Component {
 };
 
 // A renderer of a mesh (a quad, a model, a skeleton's triangles).
-class MeshRenderer : public Renderer {};
+class MeshRenderer : public Renderer {
+ public:
+  ~MeshRenderer() override;  // with its copier, in the .cpp (templates.h)
+};
 
 // The six planes of the camera's view, normals inward: left, right, bottom, top, near, far.
 std::array<Plane, 6> frustum_planes(const ui::Camera& camera);

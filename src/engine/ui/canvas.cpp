@@ -130,22 +130,36 @@ Canvas* canvas_of(const SceneObject& obj) { return obj.component_in_parent<Canva
 
 RectTransform& rect_of(SceneObject& obj) { return *obj.get_or_add_component<RectTransform>(); }
 
-}  // namespace engine::ui
+// ---- Copiers ----
 
-namespace engine::ui {
+RectTransform::~RectTransform() = default;
+Canvas::~Canvas() = default;
+CanvasGroup::~CanvasGroup() = default;
+
 namespace {
 
-// Pooled copies of UI objects (list rows taken from named pools) keep their rectangles.
-const bool kRectTransformCopier = [] {
-  ComponentCopiers::add<RectTransform>([](const RectTransform& from, RectTransform& to) {
-    to.anchor_min = from.anchor_min;
-    to.anchor_max = from.anchor_max;
-    to.pivot = from.pivot;
-    to.anchored_position = from.anchored_position;
-    to.size_delta = from.size_delta;
-  });
-  return true;
-}();
+const bool kRectTransformCopier =
+    ComponentCopiers::add<RectTransform>([](const RectTransform& from, RectTransform& to) {
+      to.anchor_min = from.anchor_min;
+      to.anchor_max = from.anchor_max;
+      to.pivot = from.pivot;
+      to.anchored_position = from.anchored_position;
+      to.size_delta = from.size_delta;
+    });
+
+// A copied canvas draws with the camera of the original, or the copy's own when it holds one.
+const bool kCanvasCopier =
+    ComponentCopiers::add<Canvas>([](const Canvas& from, Canvas& to, const CopyMap& map) {
+      to.sorting_order = from.sorting_order;
+      to.camera = map(from.camera);
+    });
+
+const bool kCanvasGroupCopier =
+    ComponentCopiers::add<CanvasGroup>([](const CanvasGroup& from, CanvasGroup& to) {
+      to.alpha = from.alpha;
+      to.interactable = from.interactable;
+      to.blocks_raycasts = from.blocks_raycasts;
+    });
 
 }  // namespace
 }  // namespace engine::ui

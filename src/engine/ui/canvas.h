@@ -37,6 +37,8 @@ inline constexpr float kScreenHeight = 1920.0f;
 //   offset_max = anchored_position + size_delta × (1 − pivot)
 class RectTransform : public Component {
  public:
+  ~RectTransform() override;  // with its copier, in the .cpp (templates.h)
+
   Vec2 anchor_min{0.5f, 0.5f};
   Vec2 anchor_max{0.5f, 0.5f};
   Vec2 pivot{0.5f, 0.5f};
@@ -89,6 +91,8 @@ class Camera : public Component {
 
 class Canvas : public Component {
  public:
+  ~Canvas() override;  // with its copier, in the .cpp (templates.h)
+
   int sorting_order = 0;
   Ref<Camera> camera;
 };
@@ -96,6 +100,8 @@ class Canvas : public Component {
 // Opacity and interaction of a subtree.
 class CanvasGroup : public Component {
  public:
+  ~CanvasGroup() override;  // with its copier, in the .cpp (templates.h)
+
   float alpha = 1.0f;
   bool interactable = true;
   bool blocks_raycasts = true;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/assets/templates.h"
 #include "engine/base/utf8.h"
 #include "engine/core/world.h"
 #include "engine/ui/event_system.h"
@@ -182,5 +183,69 @@ void ScrollRect::on_late_update() {
     notify();
   }
 }
+
+// ---- Copiers ----
+// A copied control keeps its settings and its state, never its listeners; its target graphic and
+// its content are the copy's own when they lie in the copied hierarchy.
+
+InputField::~InputField() = default;
+Slider::~Slider() = default;
+
+// The scroll view's last set positions and the content's place at its last notification, so the
+// copy raises no change it has not seen.
+struct ScrollRectCopier {
+  static void copy(const ScrollRect& from, ScrollRect& to, const CopyMap& map) {
+    to.horizontal = from.horizontal;
+    to.vertical = from.vertical;
+    to.content = map(from.content);
+    to.viewport = map(from.viewport);
+    to.inertia = from.inertia;
+    to.deceleration_rate = from.deceleration_rate;
+    to.movement_type = from.movement_type;
+    to.elasticity = from.elasticity;
+    to.vertical_ = from.vertical_;
+    to.horizontal_ = from.horizontal_;
+    to.notified_content_ = from.notified_content_;
+  }
+};
+
+namespace {
+
+void CopySelectable(const Selectable& from, Selectable& to, const CopyMap& map) {
+  to.interactable = from.interactable;
+  to.transition = from.transition;
+  to.sprite_state = from.sprite_state;
+  to.target_graphic = map(from.target_graphic);
+}
+
+const bool kButtonCopier = ComponentCopiers::add<Button>(CopySelectable);
+
+const bool kToggleCopier =
+    ComponentCopiers::add<Toggle>([](const Toggle& from, Toggle& to, const CopyMap& map) {
+      CopySelectable(from, to, map);
+      to.set_is_on_without_notify(from.is_on());
+    });
+
+// The text is shown again on the copy's own text component.
+const bool kInputFieldCopier = ComponentCopiers::add<InputField>(
+    [](const InputField& from, InputField& to, const CopyMap& map) {
+      CopySelectable(from, to, map);
+      to.character_limit = from.character_limit;
+      to.text_component = map(from.text_component);
+      to.placeholder = map(from.placeholder);
+      to.set_text_without_notify(from.text());
+    });
+
+const bool kSliderCopier =
+    ComponentCopiers::add<Slider>([](const Slider& from, Slider& to, const CopyMap& map) {
+      CopySelectable(from, to, map);
+      to.min_value = from.min_value;
+      to.max_value = from.max_value;
+      to.set_value(from.value());
+    });
+
+const bool kScrollRectCopier = ComponentCopiers::add<ScrollRect>(ScrollRectCopier::copy);
+
+}  // namespace
 
 }  // namespace engine::ui

@@ -88,6 +88,8 @@ class Toggle : public Selectable, public PointerClickHandler {
 
 class InputField : public Selectable, public PointerClickHandler {
  public:
+  ~InputField() override;  // with its copier, in the .cpp (templates.h)
+
   const std::string& text() const { return text_; }
   // Sets the text (cut to the limit), shows it and raises on_value_changed on a change.
   void set_text(std::string t);
@@ -108,6 +110,8 @@ class InputField : public Selectable, public PointerClickHandler {
 
 class Slider : public Selectable {
  public:
+  ~Slider() override;  // with its copier, in the .cpp (templates.h)
+
   float min_value = 0, max_value = 1;
   float value() const { return value_; }
   void set_value(float v);
@@ -173,6 +177,7 @@ class ScrollRect : public Component, public PointerDragHandler {
   bool elastic() const { return movement_type == MovementType::Elastic; }
   // The bounds a set position or a drag is held to: [0, 1] when clamped, none when elastic.
   float bound(float v) const;
+  friend struct ScrollRectCopier;
 
   bool dragged_ = false;  // a drag moved the content and the pointer is still held
   float vertical_ = 1, horizontal_ = 0;

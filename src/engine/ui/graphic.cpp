@@ -2,6 +2,7 @@
 
 #include <simdjson.h>
 
+#include "engine/assets/templates.h"
 #include "engine/base/log.h"
 
 namespace engine::ui {
@@ -74,5 +75,35 @@ void Image::set_native_size() {
   if (!sprite) return;
   rect_of(object()).size_delta = {sprite->rect.width, sprite->rect.height};
 }
+
+// ---- Copiers ----
+
+void Graphic::copy_graphic_from(const Graphic& other) {
+  color = other.color;
+  raycast_target = other.raycast_target;
+  material = other.material;
+}
+
+Image::~Image() = default;
+SpriteRenderer::~SpriteRenderer() = default;
+
+namespace {
+
+const bool kImageCopier = ComponentCopiers::add<Image>([](const Image& from, Image& to) {
+  to.copy_graphic_from(from);
+  to.sprite = from.sprite;
+  to.type = from.type;
+  to.preserve_aspect = from.preserve_aspect;
+  to.fill_amount = from.fill_amount;
+});
+
+const bool kSpriteRendererCopier =
+    ComponentCopiers::add<SpriteRenderer>([](const SpriteRenderer& from, SpriteRenderer& to) {
+      to.sprite = from.sprite;
+      to.color = from.color;
+      to.sorting_order = from.sorting_order;
+    });
+
+}  // namespace
 
 }  // namespace engine::ui

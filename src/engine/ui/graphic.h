@@ -55,10 +55,15 @@ class Graphic : public Component {
   bool raycast_target = true;
   // The material it draws with (none: the canvas's default).
   MaterialPtr material;
+
+  // What every graphic's copy keeps (its copier's part): colour, raycast target and material.
+  void copy_graphic_from(const Graphic& other);
 };
 
 class Image : public Graphic {
  public:
+  ~Image() override;  // with its copier, in the .cpp (templates.h)
+
   enum class Type { Simple, Sliced, Tiled, Filled };
   SpritePtr sprite;
   Type type = Type::Simple;
@@ -70,6 +75,8 @@ class Image : public Graphic {
 
 class SpriteRenderer : public Component {
  public:
+  ~SpriteRenderer() override;  // with its copier, in the .cpp (templates.h)
+
   SpritePtr sprite;
   Color color;
   int sorting_order = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/assets/templates.h"
 #include "engine/core/world.h"
 #include "engine/ui/graphic.h"
 
@@ -211,5 +212,50 @@ void rebuild_now(RectTransform& rect) {
     if (auto* rt = child->get_component<RectTransform>()) rebuild_now(*rt);
   }
 }
+
+// ---- Copiers ----
+
+LayoutElement::~LayoutElement() = default;
+HorizontalLayout::~HorizontalLayout() = default;
+VerticalLayout::~VerticalLayout() = default;
+ContentSizeFitter::~ContentSizeFitter() = default;
+GridLayout::~GridLayout() = default;
+
+namespace {
+
+void CopyLineLayout(const HorizontalOrVerticalLayout& from, HorizontalOrVerticalLayout& to) {
+  to.padding = from.padding;
+  to.spacing = from.spacing;
+  to.child_alignment = from.child_alignment;
+  to.child_control_width = from.child_control_width;
+  to.child_control_height = from.child_control_height;
+  to.child_force_expand_width = from.child_force_expand_width;
+  to.child_force_expand_height = from.child_force_expand_height;
+}
+
+const bool kLayoutElementCopier =
+    ComponentCopiers::add<LayoutElement>([](const LayoutElement& from, LayoutElement& to) {
+      to.ignore_layout = from.ignore_layout;
+      to.min_width = from.min_width;
+      to.min_height = from.min_height;
+      to.preferred_width = from.preferred_width;
+      to.preferred_height = from.preferred_height;
+    });
+const bool kHorizontalLayoutCopier = ComponentCopiers::add<HorizontalLayout>(CopyLineLayout);
+const bool kVerticalLayoutCopier = ComponentCopiers::add<VerticalLayout>(CopyLineLayout);
+const bool kContentSizeFitterCopier = ComponentCopiers::add<ContentSizeFitter>(
+    [](const ContentSizeFitter& from, ContentSizeFitter& to) {
+      to.horizontal_fit = from.horizontal_fit;
+      to.vertical_fit = from.vertical_fit;
+    });
+const bool kGridLayoutCopier =
+    ComponentCopiers::add<GridLayout>([](const GridLayout& from, GridLayout& to) {
+      to.padding = from.padding;
+      to.cell_size = from.cell_size;
+      to.spacing = from.spacing;
+      to.constraint_count = from.constraint_count;
+    });
+
+}  // namespace
 
 }  // namespace engine::ui

@@ -23,6 +23,8 @@ struct Padding {
 // Overrides of an object's sizes for the layout; a negative value is unset.
 class LayoutElement : public Component {
  public:
+  ~LayoutElement() override;  // with its copier, in the .cpp (templates.h)
+
   bool ignore_layout = false;
   float min_width = -1, min_height = -1;
   float preferred_width = -1, preferred_height = -1;
@@ -52,16 +54,20 @@ class HorizontalOrVerticalLayout : public LayoutController {
 
 class HorizontalLayout : public HorizontalOrVerticalLayout {
  public:
+  ~HorizontalLayout() override;  // with its copier, in the .cpp (templates.h)
   bool vertical() const override { return false; }
 };
 
 class VerticalLayout : public HorizontalOrVerticalLayout {
  public:
+  ~VerticalLayout() override;  // with its copier, in the .cpp (templates.h)
   bool vertical() const override { return true; }
 };
 
 class ContentSizeFitter : public LayoutController {
  public:
+  ~ContentSizeFitter() override;  // with its copier, in the .cpp (templates.h)
+
   enum class FitMode { Unconstrained, PreferredSize };
   FitMode horizontal_fit = FitMode::Unconstrained;
   FitMode vertical_fit = FitMode::Unconstrained;
@@ -72,6 +78,8 @@ class ContentSizeFitter : public LayoutController {
 // Its preferred size holds the padding and the cells with their spacing.
 class GridLayout : public LayoutController {
  public:
+  ~GridLayout() override;  // with its copier, in the .cpp (templates.h)
+
   Padding padding;
   Vec2 cell_size{100.0f, 100.0f};
   Vec2 spacing;

@@ -14,6 +14,8 @@ namespace engine::ui {
 
 class LineRenderer : public Graphic {
  public:
+  ~LineRenderer() override;  // with its copier, in mesh.cpp (templates.h)
+
   std::vector<Vec2> points;
   bool line_list = false;  // true: separate segments
   float line_thickness = 2.0f;

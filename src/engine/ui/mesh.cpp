@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/assets/templates.h"
 #include "engine/core/scene_object.h"
 #include "engine/ui/line_renderer.h"
 
@@ -40,6 +41,21 @@ std::vector<std::pair<Vec2, Vec2>> LineRenderer::segments() const {
   }
   return out;
 }
+
+LineRenderer::~LineRenderer() = default;
+
+namespace {
+
+// The same lines; the copy's redraw count starts at 0.
+const bool kLineRendererCopier =
+    ComponentCopiers::add<LineRenderer>([](const LineRenderer& from, LineRenderer& to) {
+      to.copy_graphic_from(from);
+      to.points = from.points;
+      to.line_list = from.line_list;
+      to.line_thickness = from.line_thickness;
+    });
+
+}  // namespace
 
 std::vector<UIVertex> build_mesh(const Graphic& graphic) {
   std::vector<UIVertex> vertices;

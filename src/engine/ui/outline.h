@@ -10,6 +10,8 @@ namespace engine::ui {
 
 class Outline : public Component {
  public:
+  ~Outline() override;  // with its copier, in the .cpp (templates.h)
+
   Color effect_color{0.0f, 0.0f, 0.0f, 0.5f};
   Vec2 effect_distance{1.0f, -1.0f};
   bool use_graphic_alpha = true;

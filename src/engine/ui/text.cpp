@@ -1,11 +1,12 @@
 #include "engine/ui/text.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cctype>
+#include <charconv>
 #include <cstdlib>
 #include <vector>
 
+#include "engine/assets/templates.h"
 #include "engine/base/color.h"
 #include "engine/base/utf8.h"
 #include "engine/ui/canvas.h"
@@ -182,5 +183,26 @@ float rendered_height(const Text& text) {
   for (const auto& l : lines) h += l.second * 1.2f * text.line_spacing;
   return h;
 }
+
+// ---- Copier ----
+
+Text::~Text() = default;
+
+namespace {
+
+// The same text in the same style.
+const bool kTextCopier = ComponentCopiers::add<Text>([](const Text& from, Text& to) {
+  to.copy_graphic_from(from);
+  to.set_text(from.text());
+  to.set_font_size(from.font_size());
+  to.font = from.font;
+  to.style = from.style;
+  to.alignment = from.alignment;
+  to.line_spacing = from.line_spacing;
+  to.rich_text = from.rich_text;
+  to.wrap = from.wrap;
+});
+
+}  // namespace
 
 }  // namespace engine::ui

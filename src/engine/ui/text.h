@@ -24,6 +24,7 @@ enum class TextAnchor {
 class Text : public Graphic {
  public:
   Text() { raycast_target = false; }
+  ~Text() override;  // with its copier, in the .cpp (templates.h)
 
   const std::string& text() const { return text_; }
   void set_text(std::string t) { text_ = std::move(t); }

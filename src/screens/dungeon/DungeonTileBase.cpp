@@ -33,19 +33,6 @@ TILEVIEWTYPE DungeonTileBase::ReadViewType(std::string_view text) {
 void DungeonTileBase::RegisterCopiers() {
   engine::ComponentCopiers::add<DungeonTileBase>();
   engine::ComponentCopiers::add<DungeonTileObjectBase>();
-  engine::ComponentCopiers::add<engine::ui::SpriteRenderer>(
-      [](const engine::ui::SpriteRenderer& from, engine::ui::SpriteRenderer& to) {
-        to.sprite = from.sprite;
-        to.color = from.color;
-        to.sorting_order = from.sorting_order;
-      });
-  engine::ComponentCopiers::add<AtlasSprite>(
-      [](const AtlasSprite& from, AtlasSprite& to) { to.SetType(from.GetAtlasType()); });
-  engine::ComponentCopiers::add<engine::anim::SkeletonView>(
-      [](const engine::anim::SkeletonView& from, engine::anim::SkeletonView& to) {
-        to.data = from.data;
-        to.initial_skin = from.initial_skin;
-      });
 }
 
 void DungeonTileBase::FindParts() {

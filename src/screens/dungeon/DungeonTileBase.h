@@ -80,8 +80,8 @@ class DungeonTileBase : public TileBase {
   DefineDungeon::TILEVIEWTYPE GetViewType() const { return m_tileViewType; }
   DefineDungeon::GridPoint GetTilePoint() const { return m_tilePoint; }
 
-  // Registers the copiers a map's copy of the tile template needs (the tile, its picture and its
-  // object animation).
+  // Registers the copiers a map's copy of the tile template needs for the tile's own classes (its
+  // picture and object animation have theirs beside their classes).
   static void RegisterCopiers();
 
   // Fills the tile from its map row: kind, point, sort order, HIDE when its point was seen before

@@ -1,6 +1,7 @@
 // The atlas manager and the two atlas picture components.
 #include "core/ResourceManager.h"
 #include "core/Utils_Transform.h"
+#include "engine/assets/templates.h"
 #include "engine/core/world.h"
 #include "ui/widgets/AtlasImage.h"
 #include "ui/widgets/AtlasManager.h"
@@ -134,3 +135,18 @@ std::pair<float, float> AtlasSprite::GetSizeScale() {
   engine::Vec3 s = r->transform().local_scale();
   return {w * s.x, h * s.y};
 }
+
+// ---- Copiers ----
+
+namespace {
+
+// A copied picture names the same sprite; its control is the copy's own when it was copied with it.
+const bool kAtlasImageCopier = engine::ComponentCopiers::add<AtlasImage>(
+    [](const AtlasImage& from, AtlasImage& to, const engine::CopyMap& map) {
+      to.CopyAtlasFrom(from);
+      to.m_SelectableObject = map(from.m_SelectableObject);
+    });
+const bool kAtlasSpriteCopier = engine::ComponentCopiers::add<AtlasSprite>(
+    [](const AtlasSprite& from, AtlasSprite& to) { to.CopyAtlasFrom(from); });
+
+}  // namespace

@@ -94,6 +94,15 @@ class AtlasComponent : public engine::Component {
   bool m_bInitialized = false;
   bool IsLastMissingSprite = false;
 
+  // A copy's part (its copier's): the atlas, the name and the marks; the drawable is looked up
+  // again on the copy's own object.
+  void CopyAtlasFrom(const AtlasComponent& other) {
+    m_eAtlasType = other.m_eAtlasType;
+    m_strName = other.m_strName;
+    m_bInitialized = other.m_bInitialized;
+    IsLastMissingSprite = other.IsLastMissingSprite;
+  }
+
  protected:
   virtual void OnSpriteApplied() {}
   void on_enable() override { OnEnableMethod(); }

@@ -1,5 +1,6 @@
 #include "ui/widgets/CustomButton.h"
 
+#include "engine/assets/templates.h"
 #include "engine/core/math.h"
 #include "ui/popups/PopupTemplates.h"
 
@@ -41,3 +42,19 @@ void CustomButton::on_pointer_up(engine::ui::Vec2) {
 void CustomButton::on_pointer_click(engine::ui::Vec2) {
   if (m_bIsEnabled) m_ButtonAction.raise();
 }
+
+namespace {
+
+// A copied button keeps its settings and scales the copied objects of its list, never the
+// original's; its handlers stay with the original.
+const bool kCustomButtonCopier = engine::ComponentCopiers::add<CustomButton>(
+    [](const CustomButton& from, CustomButton& to, const engine::CopyMap& map) {
+      to.m_Mirror = from.m_Mirror;
+      to.m_DownButtonSound = from.m_DownButtonSound;
+      to.m_UpButtonSound = from.m_UpButtonSound;
+      to.m_Scale = from.m_Scale;
+      to.m_ButtonObjectList = map(from.m_ButtonObjectList);
+      to.m_bIsEnabled = from.m_bIsEnabled;
+    });
+
+}  // namespace

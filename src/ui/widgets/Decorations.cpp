@@ -1,6 +1,7 @@
 // The gradient and grid decorations of UI graphics.
 #include <algorithm>
 
+#include "engine/assets/templates.h"
 #include "ui/widgets/GradientEffect.h"
 #include "ui/widgets/UIGridLineRenderer.h"
 
@@ -37,3 +38,22 @@ void UIGridLineRenderer::UpdateLine() {
   }
   grid->set_all_dirty();
 }
+
+namespace {
+
+const bool kGradientEffectCopier = engine::ComponentCopiers::add<GradientEffect>(
+    [](const GradientEffect& from, GradientEffect& to) {
+      to.topColor = from.topColor;
+      to.bottomColor = from.bottomColor;
+    });
+
+// A copied grid draws on the copy's line renderer when it was copied with it.
+const bool kUIGridLineRendererCopier = engine::ComponentCopiers::add<UIGridLineRenderer>(
+    [](const UIGridLineRenderer& from, UIGridLineRenderer& to, const engine::CopyMap& map) {
+      to.lineCount = from.lineCount;
+      to.baseSize = from.baseSize;
+      to.dist = from.dist;
+      to.m_grid = map(from.m_grid);
+    });
+
+}  // namespace

@@ -1,5 +1,6 @@
 #include "ui/widgets/LocalizeString.h"
 
+#include "engine/assets/templates.h"
 #include "engine/base/strings.h"
 #include "engine/core/scene_object.h"
 #include "engine/ui/canvas.h"
@@ -125,3 +126,20 @@ void LocalizeString::RefreshPreferred() {
     rect.size_delta.y = t->preferred_height() + 5.0f - stretched;
   }
 }
+
+namespace {
+
+// A label's copy shows the same key with its parameters, on the copy's own text and outline.
+const bool kLocalizeStringCopier = engine::ComponentCopiers::add<LocalizeString>(
+    [](const LocalizeString& from, LocalizeString& to, const engine::CopyMap& map) {
+      to.fontSymbolType = from.fontSymbolType;
+      to.key = from.key;
+      to.paramList = from.paramList;
+      to.isReceiveChangeLocalizeEvent = from.isReceiveChangeLocalizeEvent;
+      to.isRefreshPreferredWidth = from.isRefreshPreferredWidth;
+      to.isRefreshPreferredHeight = from.isRefreshPreferredHeight;
+      to.localizeTarget = map(from.localizeTarget);
+      to.localizeOutline = map(from.localizeOutline);
+    });
+
+}  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/assets/templates.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/world.h"
 #include "engine/ui/canvas.h"
@@ -100,3 +101,30 @@ void TweenImageColor::OnProcess(float value) {
   if (auto* image = object().get_component<engine::ui::Image>())
     image->color = TweenColor32::Lerp(_beginColor, _TargetColor, value).ToColor();
 }
+
+// ---- Copiers ----
+
+void TweenComponent::CopyTweenFrom(const TweenComponent& other) {
+  m_aniCurve = other.m_aniCurve;
+  m_useClamp = other.m_useClamp;
+  m_vStart = other.m_vStart;
+  m_vTarget = other.m_vTarget;
+  m_fTime = other.m_fTime;
+  m_bLoop = other.m_bLoop;
+}
+
+namespace {
+
+void CopyTween(const TweenComponent& from, TweenComponent& to) { to.CopyTweenFrom(from); }
+
+const bool kTweenPositionCopier = engine::ComponentCopiers::add<TweenPosition>(CopyTween);
+const bool kTweenRotationCopier = engine::ComponentCopiers::add<TweenRotation>(CopyTween);
+const bool kTweenScaleCopier = engine::ComponentCopiers::add<TweenScale>(CopyTween);
+const bool kTweenImageColorCopier = engine::ComponentCopiers::add<TweenImageColor>(
+    [](const TweenImageColor& from, TweenImageColor& to) {
+      to.CopyTweenFrom(from);
+      to._beginColor = from._beginColor;
+      to._TargetColor = from._TargetColor;
+    });
+
+}  // namespace

@@ -41,6 +41,9 @@ class TweenComponent : public engine::Component {
 
   // Stops a running sequence; the object keeps its last value.
   void Stop() { mEnumerator.stop(); }
+  // A copy's part (its copier's): the curve, the values, the duration and the loop flag; a copy
+  // starts no sequence.
+  void CopyTweenFrom(const TweenComponent& other);
   bool IsPlaying() const { return mEnumerator.running(); }
   engine::tween::Curve& GetCurve() { return m_aniCurve; }
 

@@ -121,9 +121,7 @@ class DungeonTileViewTest : public testsupport::LocalSettingsTest {
   }
   void TearDown() override {
     for (const std::type_info* type :
-         {&typeid(DungeonTileBase), &typeid(DungeonTileObjectBase), &typeid(RecordingTileObject),
-          &typeid(engine::ui::SpriteRenderer), &typeid(AtlasSprite),
-          &typeid(engine::anim::SkeletonView)})
+         {&typeid(DungeonTileBase), &typeid(DungeonTileObjectBase), &typeid(RecordingTileObject)})
       engine::ComponentCopiers::remove(*type);
     LocalSettingsTest::TearDown();
   }

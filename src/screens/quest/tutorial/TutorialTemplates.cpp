@@ -9,9 +9,7 @@
 #include "engine/assets/templates.h"
 #include "engine/base/log.h"
 #include "engine/core/world.h"
-#include "engine/media/particles.h"
 #include "engine/ui/controls.h"
-#include "engine/ui/text.h"
 #include "screens/battle/hud/BattleMainWindow.h"
 #include "screens/battle/world/UnitStatusBar.h"
 #include "screens/campaign/WorldmapPopup.h"
@@ -20,7 +18,6 @@
 #include "screens/quest/tutorial/TutorialHeroGradePopup.h"
 #include "screens/quest/tutorial/TutorialWindow.h"
 #include "ui/popups/PopupTemplates.h"
-#include "ui/widgets/CustomButton.h"
 #include "ui/widgets/LocalizeString.h"
 #include "ui/windows/GuiManager.h"
 
@@ -150,44 +147,19 @@ void BuildFadeOut(engine::SceneObject& root) {
   root.add_component<TweenImageColor>();
 }
 
-// The copy of a control keeps its look and its buttons' settings, never their listeners.
-void CopyGraphic(const engine::ui::Graphic& from, engine::ui::Graphic& to) {
-  to.color = from.color;
-  to.raycast_target = from.raycast_target;
-  to.material = from.material;
-}
-void CopyImage(const engine::ui::Image& from, engine::ui::Image& to) {
-  CopyGraphic(from, to);
-  to.sprite = from.sprite;
-  to.type = from.type;
-  to.preserve_aspect = from.preserve_aspect;
-  to.fill_amount = from.fill_amount;
-}
-
-// A label's copy shows the same text in the same style; its binding keeps the key and its
-// parameters and takes the copy's own text (the same object's, as a label's binding does).
-void CopyText(const engine::ui::Text& from, engine::ui::Text& to) {
-  CopyGraphic(from, to);
-  to.set_text(from.text());
-  to.set_font_size(from.font_size());
-  to.font = from.font;
-  to.style = from.style;
-  to.alignment = from.alignment;
-  to.line_spacing = from.line_spacing;
-  to.rich_text = from.rich_text;
-  to.wrap = from.wrap;
-}
-void CopyLabel(const LocalizeString& from, LocalizeString& to) {
-  to.fontSymbolType = from.fontSymbolType;
-  to.key = from.key;
-  to.paramList = from.paramList;
-  to.isReceiveChangeLocalizeEvent = from.isReceiveChangeLocalizeEvent;
-  to.isRefreshPreferredWidth = from.isRefreshPreferredWidth;
-  to.isRefreshPreferredHeight = from.isRefreshPreferredHeight;
-}
-// A status slot's copy and its bar's keep the shown state; the unit stays linked to the slot
-// copied from (the copy only forwards its tap to it).
-void CopyStatusSlotBar(const UnitStatusSlotBar& from, UnitStatusSlotBar& to) {
+// The highlight's copy of a status slot keeps the shown state and draws on its own copied parts;
+// the unit stays linked to the slot copied from (the copy only forwards its tap to it). The
+// controls, pictures and labels of a copy come through the copiers registered beside their
+// classes.
+void CopyStatusSlotBar(const UnitStatusSlotBar& from, UnitStatusSlotBar& to,
+                       const engine::CopyMap& map) {
+  to.m_HealthImage = map(from.m_HealthImage);
+  to.m_HealthFrame = map(from.m_HealthFrame);
+  to.m_SteminaImage = map(from.m_SteminaImage);
+  to.m_SteminaFrame = map(from.m_SteminaFrame);
+  to.m_ShieldImage = map(from.m_ShieldImage);
+  to.m_Parent = map(from.m_Parent);
+  to.m_UnitStatusSlot = map(from.m_UnitStatusSlot);
   to.m_Enemy = from.m_Enemy;
   to.m_fHealth = from.m_fHealth;
   to.m_fMaxHealth = from.m_fMaxHealth;
@@ -201,42 +173,26 @@ void CopyStatusSlotBar(const UnitStatusSlotBar& from, UnitStatusSlotBar& to) {
   to.IsShieldShown = from.IsShieldShown;
   to.IsGray = from.IsGray;
 }
-void CopyStatusSlot(const UnitBattleStatusSlot& from, UnitBattleStatusSlot& to) {
+void CopyStatusSlot(const UnitBattleStatusSlot& from, UnitBattleStatusSlot& to,
+                    const engine::CopyMap& map) {
+  to.m_StatusBar = map(from.m_StatusBar);
+  to.m_Frame = map(from.m_Frame);
+  to.m_Background = map(from.m_Background);
+  to.m_Character = map(from.m_Character);
+  to.m_PropertyIcon = map(from.m_PropertyIcon);
+  to.m_BackgroundHPMP = map(from.m_BackgroundHPMP);
+  to.m_originalEpicIcon = map(from.m_originalEpicIcon);
+  to.m_CharacterName = map(from.m_CharacterName);
+  to.m_arrStar = map(from.m_arrStar);
   to.IsStatusSlotBarActive = from.IsStatusSlotBarActive;
   to.IsGray = from.IsGray;
   to.m_bSkillEnable = from.m_bSkillEnable;
   to.m_BaseInfo = from.m_BaseInfo;
 }
 
-// A particle system's copy keeps its settings and starts stopped.
-void CopyParticles(const engine::ParticleSystem& from, engine::ParticleSystem& to) {
-  to.duration = from.duration;
-  to.looping = from.looping;
-  to.start_delay = from.start_delay;
-  to.max_lifetime = from.max_lifetime;
-  to.simulation_speed = from.simulation_speed;
-  to.use_unscaled_time = from.use_unscaled_time;
-}
-
 void RegisterHighlightCopiers() {
-  engine::ComponentCopiers::add<engine::ui::Image>(CopyImage);
-  engine::ComponentCopiers::add<engine::ui::Text>(CopyText);
-  engine::ComponentCopiers::add<LocalizeString>(CopyLabel);
   engine::ComponentCopiers::add<UnitStatusSlotBar>(CopyStatusSlotBar);
   engine::ComponentCopiers::add<UnitBattleStatusSlot>(CopyStatusSlot);
-  engine::ComponentCopiers::add<engine::ParticleSystem>(CopyParticles);
-  engine::ComponentCopiers::add<AtlasImage>();
-  engine::ComponentCopiers::add<engine::ui::Button>(
-      [](const engine::ui::Button& from, engine::ui::Button& to) {
-        to.interactable = from.interactable;
-      });
-  engine::ComponentCopiers::add<CustomButton>([](const CustomButton& from, CustomButton& to) {
-    to.m_Mirror = from.m_Mirror;
-    to.m_DownButtonSound = from.m_DownButtonSound;
-    to.m_UpButtonSound = from.m_UpButtonSound;
-    to.m_Scale = from.m_Scale;
-    to.m_bIsEnabled = from.m_bIsEnabled;
-  });
   engine::ComponentCopiers::add<ChapterPoint>(
       [](const ChapterPoint& from, ChapterPoint& to) { to.m_nChapterID = from.m_nChapterID; });
 }
