@@ -4,6 +4,7 @@
 #include "engine/base/strings.h"
 #include "screens/events/AttendancePopups.h"
 #include "screens/events/EventBossPopup.h"
+#include "screens/events/EventCompletePopup.h"
 #include "screens/events/EventListPopup.h"
 #include "screens/events/EventPopupBase.h"
 #include "screens/events/EventRoulettePopup.h"
@@ -18,6 +19,7 @@ void EventScreens::Register() {
   AttendancePopups::Register();
   EventBossPopup::Register();
   EventRoulettePopup::Register();
+  EventCompletePopup::Register();
   EventHooks& hooks = EventManager::Hooks();
   hooks.openEventList = [] {
     if (auto* list = GuiManager::Instance()->Show<EventListPopup>(GuiManager::ELayerType::Front, true))
