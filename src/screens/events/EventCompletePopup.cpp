@@ -111,6 +111,10 @@ int64_t EventCompleteOwned(const Rewards& cost) {
 void EventCompleteTotalSlide::Init(const Rewards& rewards, float percent, int32_t currValue,
                                    int32_t maxValue) {
   SetIcon(rewards);
+  SetProgress(percent, currValue, maxValue);
+}
+
+void EventCompleteTotalSlide::SetProgress(float percent, int32_t currValue, int32_t maxValue) {
   if (engine::ui::Slider* slider = m_slider.get()) slider->set_value(percent * 0.01f);
   if (LocalizeString* text = m_percent.get())
     text->SetCustomText(EventCompleteRules::SlideText(percent, currValue, maxValue));
@@ -179,8 +183,12 @@ void EventCompleteEntity::SetSlide() {
   const int32_t count = GetPushCount();
   // A target of 0 counts as reached: 100 %, never a division by it.
   const float percent = TableData::GetEventCompletePercent(*m_tableData, count);
-  slide->Init(m_exchangeData.value_or(Rewards{}), percent, count, m_tableData->CompleteCount);
-  // Without a material the icon keeps what it showed: no reward kind to draw.
+  if (m_exchangeData) {
+    slide->Init(*m_exchangeData, percent, count, m_tableData->CompleteCount);
+  } else {
+    // Without a material there is no icon to draw: the icon keeps what it showed.
+    slide->SetProgress(percent, count, m_tableData->CompleteCount);
+  }
 }
 
 void EventCompleteEntity::OnClick_Send() {

@@ -60,6 +60,8 @@ class EventCompleteTotalSlide : public engine::Component {
   engine::Ref<LocalizeString> m_percent;
 
   void Init(const Rewards& rewards, float percent, int32_t currValue, int32_t maxValue);
+  // The slider at percent × 0.01 and the text of the percent and the counts.
+  void SetProgress(float percent, int32_t currValue, int32_t maxValue);
   // An item's UIIcon, a currency's large sprite; other kinds leave the icon as it is.
   void SetIcon(const Rewards& rewards);
 };

@@ -247,7 +247,8 @@ bool WheelSpinSystem::IsReadySpin() const {
 void WheelSpinSystem::OnSpin(Shared<D::SProperty> gain) {
   m_gain = std::move(gain);
   const int32_t goal = Helper_Reward::FindSameRewardIndex(*m_rewardList, m_gain);
-  if (goal == -1) {
+  // Without an entry to travel to, or without a reel to travel, the gain shows at once.
+  if (goal == -1 || m_wheels.empty()) {
     Helper_Reward::ShowReward(m_gain, nullptr);
     return;
   }
