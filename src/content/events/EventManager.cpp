@@ -71,7 +71,10 @@ void EventManager::InstallHooks() {
     events->SetBuyInAppFirst(res.firsts, res.stores);
     events->SetEventBossData(res.evtbosses);
   };
-  AccountRequestHooks::EventRefresh = [](const Proto::ResAccountFirst&) { Instance()->RefreshInit(); };
+  AccountRequestHooks::EventRefresh = [](const Proto::ResAccountFirst& res) {
+    Instance()->RefreshInit();
+    Instance()->SetRouletteFreeCount(res.evrolettefree);
+  };
   AccountRequestHooks::UpdateAttendData = [](const Proto::ResAccountUpdateAttend& res) {
     Instance()->UpdateAttendData(res.attends, res.attendrewards);
   };

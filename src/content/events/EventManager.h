@@ -41,6 +41,8 @@
 struct EventHooks {
   // RedDotManager::Refresh of the EVENT dots.
   engine::Hook<void()> refreshEventRedDot{"EventHooks::refreshEventRedDot"};
+  // RedDotManager::Refresh of the EVENTROULETTE dots, after a spin.
+  engine::Hook<void()> refreshRouletteRedDot{"EventHooks::refreshRouletteRedDot"};
   // The event list popup on the Front layer, initialized.
   engine::Hook<void()> openEventList{"EventHooks::openEventList"};
   // The page popup of that name on the Front layer, initialized with the event row.
@@ -254,6 +256,30 @@ class EventManager : public Singleton::Component::SingletonComponent<EventManage
   Shared<ServerProtocol::ResManufactureEnter> m_completePacketData;
   // Manufacture/Enter: the completion state is stored, then the callback.
   void Send_CompleteEnter(std::function<void()> callBack);
+  // Manufacture/Insert of `amount` units to target `index`: each returned status entry's pushcnt
+  // onto the stored entry of its index, the stored percentage from the reply, the wallet, the
+  // items, then the callback. The reply's own pushcnt is not read.
+  void Send_CompleteInsert(int32_t index, int32_t amount, std::function<void()> callBack);
+  const Shared<ServerProtocol::ResManufactureEnter>& GetEventCompletePacket() const {
+    return m_completePacketData;
+  }
+  // The units handed in to a completion row's target: 0 without state, status or entry.
+  int32_t GetEventCompletePushcount(const TableData::TableData_Eventcomplete* table) const;
+  // The row's CompleteCount, 0 for no row.
+  static int32_t GetEventCompleteCount(const TableData::TableData_Eventcomplete* table);
+
+  // ---- Roulette ----
+  // "RouletteDailyFree" less the free spins used (negative when the configuration lacks it).
+  int32_t GetRouletteFreeCount() const;
+  void SetRouletteFreeCount(int32_t count) { m_rouletteFreeCount = count; }
+  // A free spin is left.
+  bool CheckReddotRoullet() const { return GetRouletteFreeCount() > 0; }
+  // A running roulette is kept off the event list: the lobby shows its own button.
+  bool IsShowRouletteMainBanner() const;
+  // Event/Roulette with the price `priceId`: the wallet and the gain, the VIP points, the free
+  // spins used and the roulette dots refreshed, then the callback with the gain. No reward popup.
+  void Send_Roulette(int32_t eventId, int32_t priceId,
+                     std::function<void(Shared<ZKShare::Define::SProperty>)> callBack);
 
   // ---- Event boss and roulette ----
   // Set while a battle started from the event boss page runs.
@@ -269,7 +295,7 @@ class EventManager : public Singleton::Component::SingletonComponent<EventManage
   // a failed request reaches no callback.
   void Send_BossReplay(std::string replayId,
                        std::function<void(Shared<ServerProtocol::ResEventReplay>)> callback);
-  bool CheckReddotRoullet(const Row&) const { return false; }
+  bool CheckReddotRoullet(const Row&) const { return CheckReddotRoullet(); }
 
   // The boss event shown or fought (its page keeps it, the return from its battle reopens it).
   RowRef m_eventBossTableBase;

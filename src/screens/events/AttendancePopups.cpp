@@ -6,9 +6,7 @@
 
 #include "content/events/EventManager.h"
 #include "core/Localize.h"
-#include "core/ObjectPoolManager.h"
 #include "core/Utils.h"
-#include "core/Utils_Transform.h"
 #include "engine/assets/templates.h"
 #include "engine/base/strings.h"
 #include "engine/core/world.h"
@@ -17,6 +15,7 @@
 #include "screens/events/EventEffects.h"
 #include "screens/events/EventListPopup.h"
 #include "screens/events/EventPageTemplates.h"
+#include "screens/events/EventRewardSlots.h"
 #include "screens/events/EventTimeLabel.h"
 #include "screens/items/RewardPopup.h"
 #include "tables/rewards/Helper_Reward.h"
@@ -277,22 +276,10 @@ void AttendanceContinueEntity::ViewReward() {
   if (engine::SceneObject* bg = m_viewRewardBackground.get()) bg->set_active(true);
   engine::SceneObject* parent = m_viewRewardParent.get();
   if (parent) parent->set_active(true);
-  if (parent && m_attendanceData && !ObjectPoolManager::IsQuitting()) {
-    ObjectPoolManager& pools = *ObjectPoolManager::Instance();
-    pools.ReturnPoolItemsWithSameName(DefineObjectPool::GENERIC_UI_POOL,
-                                      DefineObjectPool::ITEM_TABLE_BOX);
-    const RewardList rewards =
-        Helper_Reward::ReturnRewards(m_attendanceData->EventCheckReward, 0, 0).value_or(RewardList{});
-    for (const Rewards& reward : rewards) {
-      auto* slot = pools.GetItem<ItemTableRewardSlot>(DefineObjectPool::ITEM_TABLE_BOX,
-                                                      DefineObjectPool::GENERIC_UI_POOL);
-      if (!slot) continue;
-      engine::Transform& t = slot->object().transform();
-      slot->object().set_parent(parent, false);
-      Utils::ResetLocalTransform(t);
-      t.set_local_scale({0.6f, 0.6f, 0.6f});
-      slot->InitializeBox(reward);
-    }
+  if (parent && m_attendanceData) {
+    EventRewardSlots::Fill(*parent,
+                           Helper_Reward::ReturnRewards(m_attendanceData->EventCheckReward, 0, 0)
+                               .value_or(RewardList{}));
   }
   // Drawn above the other chests.
   if (engine::SceneObject* up = object().parent())

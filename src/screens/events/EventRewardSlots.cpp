@@ -1,6 +1,9 @@
 #include "screens/events/EventRewardSlots.h"
 
 #include "content/items/ItemManager.h"
+#include "core/ObjectPoolManager.h"
+#include "core/Utils_Transform.h"
+#include "model/DefineObjectPool.h"
 #include "tables/rewards/Helper_Currency.h"
 #include "tables/rewards/Helper_Reward.h"
 #include "ui/helpers/Utils_Atlas.h"
@@ -76,4 +79,21 @@ AtlasImage* EventRewardSlots::Picture(engine::SceneObject& parent, const char* n
   engine::SceneObject* o = PopupTemplates::Child(parent, name, pos, size);
   o->add_component<engine::ui::Image>()->raycast_target = false;
   return o->add_component<AtlasImage>();
+}
+
+void EventRewardSlots::Fill(engine::SceneObject& parent, const RewardList& rewards) {
+  if (ObjectPoolManager::IsQuitting()) return;
+  ObjectPoolManager& pools = *ObjectPoolManager::Instance();
+  pools.ReturnPoolItemsWithSameName(DefineObjectPool::GENERIC_UI_POOL,
+                                    DefineObjectPool::ITEM_TABLE_BOX);
+  for (const Rewards& reward : rewards) {
+    auto* slot = pools.GetItem<ItemTableRewardSlot>(DefineObjectPool::ITEM_TABLE_BOX,
+                                                    DefineObjectPool::GENERIC_UI_POOL);
+    if (!slot) continue;
+    engine::Transform& t = slot->object().transform();
+    slot->object().set_parent(&parent, false);
+    Utils::ResetLocalTransform(t);
+    t.set_local_scale({0.6f, 0.6f, 0.6f});
+    slot->InitializeBox(reward);
+  }
 }

@@ -1,7 +1,8 @@
 #pragma once
 // What the event pages' reward and cost slots share: a row of reward slots filled in order, the
 // grey look of claimed or sold-out rewards, the owned and needed amount of a cost and its icon,
-// and the atlas pictures of the page templates.
+// the atlas pictures of the page templates, and the reward previews (a milestone chest's, a
+// completion step's) in pooled reward slots of the common UI pool.
 
 #include <cstdint>
 #include <string>
@@ -41,5 +42,9 @@ bool SetCostIcon(AtlasImage* image, const Rewards& cost, bool big);
 // An atlas picture `name` of `size` at `pos` under parent, on an image that takes no touches.
 AtlasImage* Picture(engine::SceneObject& parent, const char* name, engine::ui::Vec2 pos,
                     engine::ui::Vec2 size);
+
+// The rewards in pooled reward slots under parent, each at 0.6 scale. Every pooled slot of that
+// name goes back to the pool first, so previews never stack slots.
+void Fill(engine::SceneObject& parent, const RewardList& rewards);
 
 }  // namespace EventRewardSlots

@@ -6,6 +6,7 @@
 #include "screens/events/BattlePassPopup.h"
 #include "screens/events/EventBossPopup.h"
 #include "screens/events/EventExchangePopup.h"
+#include "screens/events/EventCompletePopup.h"
 #include "screens/events/EventListPopup.h"
 #include "screens/events/EventMissionPopup.h"
 #include "screens/events/EventPopupBase.h"
@@ -28,6 +29,7 @@ void EventScreens::Register() {
   BattlePassPopup::Register();
   EventExchangePopup::Register();
   FirstPurchasePopup::Register();
+  EventCompletePopup::Register();
   EventHooks& hooks = EventManager::Hooks();
   hooks.openEventList = [] {
     if (auto* list = GuiManager::Instance()->Show<EventListPopup>(GuiManager::ELayerType::Front, true))

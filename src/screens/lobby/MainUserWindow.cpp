@@ -126,6 +126,9 @@ void BuildSideButtons(engine::SceneObject& parent, MainButtonWindow& panel) {
     // The ads button's badge reads the day's ad record: shown while nothing is collected today.
     if (side.click == &MainButtonWindow::OnClick_Ads)
       AddBadge(*obj)->add_component<RedDotAds>()->InitReddot(0);
+    // The roulette button's badge: shown while a free spin of the day is left.
+    if (side.click == &MainButtonWindow::OnClick_EventRoulette)
+      AddBadge(*obj)->add_component<RedDotRoulette>();
   }
   engine::SceneObject* boss = panel.m_EventBoss.get();
   engine::SceneObject* icon = PopupTemplates::Child(*boss, "Icon", {0, 0}, {80, 80});

@@ -352,14 +352,7 @@ class MonthlyChests : public AttendancePages {
   void SetUp() override {
     temp_.emplace();
     AttendancePages::SetUp();
-    const std::string slot(DefineObjectPool::ITEM_TABLE_BOX);
-    ASSERT_TRUE(engine::pack_bundle(temp_->paths().shipped / "AssetBundle" /
-                                        AssetBundleManager::GetBundleName(
-                                            DefineObjectPool::GENERIC_UI_POOL, {"prefab"}),
-                                    {{slot, "template", "prefab", slot}})
-                    .ok());
-    ObjectPoolManager::Instance()->assetBundleTypeList = {DefineObjectPool::GENERIC_UI_POOL};
-    ObjectPoolManager::Instance()->Init();
+    ASSERT_TRUE(eventscreentest::ShipPooledRewardSlot(temp_->paths()).ok());
     const engine::TemplateBuilder chest = *engine::TemplateRegistry::find(kChest);
     engine::TemplateRegistry::add(kChest, [chest, data = ChestData()](engine::SceneObject& root) {
       chest(root);

@@ -2,7 +2,8 @@
 // What the event screens' tests share: the window manager with the common popups against the
 // loopback game server, the player logged in on 1 March 2024 at noon, an event table built by the
 // test (events, presets, page rows, attendance rows) and the event manager's running list holding
-// the events given; a page class "TestEventPage" counting its window hooks.
+// the events given; a page class "TestEventPage" counting its window hooks; and the common UI
+// bundle with the pooled reward slot the pages' reward previews take.
 
 #include <gtest/gtest.h>
 
@@ -12,9 +13,14 @@
 
 #include "../guild/GuildScreenFixture.h"
 #include "content/events/EventManager.h"
+#include "core/AssetBundleManager.h"
+#include "core/ObjectPoolManager.h"
 #include "core/TimeManager.h"
+#include "engine/assets/asset_bundle.h"
 #include "engine/assets/templates.h"
+#include "engine/io/paths.h"
 #include "engine/ui/driver.h"
+#include "model/DefineObjectPool.h"
 #include "screens/events/EventEntity.h"
 #include "screens/events/EventPopupBase.h"
 #include "support/TableGroups.h"
@@ -53,6 +59,20 @@ inline void BuildTestEventPage(engine::SceneObject& root) {
     entity->m_image = image->add_component<engine::ui::Image>();
     entity->m_text = PopupTemplates::Label(*obj, "Text", {-5, 5}, {80, 30});
   }
+}
+
+// Ships the common UI bundle holding the pooled reward slot in the shipped folder and starts the
+// object pools on it.
+inline engine::Result<void> ShipPooledRewardSlot(const engine::Paths& paths) {
+  const std::string slot(DefineObjectPool::ITEM_TABLE_BOX);
+  engine::Result<void> packed = engine::pack_bundle(
+      paths.shipped / "AssetBundle" /
+          AssetBundleManager::GetBundleName(DefineObjectPool::GENERIC_UI_POOL, {"prefab"}),
+      {{slot, "template", "prefab", slot}});
+  if (!packed.ok()) return packed;
+  ObjectPoolManager::Instance()->assetBundleTypeList = {DefineObjectPool::GENERIC_UI_POOL};
+  ObjectPoolManager::Instance()->Init();
+  return {};
 }
 
 class EventScreenTest : public guildscreentest::GuildScreenTest {
