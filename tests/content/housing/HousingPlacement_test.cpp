@@ -444,7 +444,7 @@ TEST(HousingPlacement, TheWalkingOrderSwapsTheFirstDirectionFiftyTimesWithOneOfT
   });
   EXPECT_EQ(asked.size(), 50u);
   for (const auto& a : asked) EXPECT_EQ(a, (std::pair<int32_t, int32_t>{1, 4}));
-  // Swaps with 1, 2, 3 repeated: after 48 the order is back, then 1 and 2 once more.
+  // Swaps with 1, 2, 3 in turn.
   EXPECT_EQ(order, (std::array<A, 4>{A::TOP, A::LEFT, A::RIGHT, A::BOTTOM}));
   const auto fixed = Place::MovePointList([](int32_t, int32_t) { return 1; });
   EXPECT_EQ(fixed, (std::array<A, 4>{A::LEFT, A::RIGHT, A::TOP, A::BOTTOM})) << "an even count";
