@@ -13,8 +13,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
-#include <optional>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -173,7 +173,8 @@ bool PlacesWalkers(int32_t stateEvent);
 
 // The walking order of the four directions: LEFT, RIGHT, TOP, BOTTOM with the first swapped 50
 // times with the one at draw(1, 4) (a uniform draw in [lo, hi)).
-std::array<DefineHousing::ARROW, 4> MovePointList(const std::function<int32_t(int32_t, int32_t)>& draw);
+std::array<DefineHousing::ARROW, 4> MovePointList(
+    const std::function<int32_t(int32_t, int32_t)>& draw);
 
 // A sweep keeps a piece that is levelling or that the sweep does not take.
 bool SweepKeeps(const ZKShare::Define::SHousingObj* record, bool isTarget);

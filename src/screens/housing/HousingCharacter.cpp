@@ -48,8 +48,7 @@ void HousingCharacter::InitCharacter(int32_t tableId, bool refresh) {
   UISkeletonCharacter* figure = m_characterSkel.get();
   if (figure && tableId != m_oldTableId) figure->InitCharacter(tableId);
   if (refresh) {
-    const bool keep =
-        tableId == m_oldTableId && !WalkHousing().IsBlock(CHARACTER_LAYER, m_point);
+    const bool keep = tableId == m_oldTableId && !WalkHousing().IsBlock(CHARACTER_LAYER, m_point);
     if (!keep && !SetInitPoint()) {
       HideCharacter();
       return;

@@ -186,7 +186,8 @@ void HousingEditWindow::HandleUpEvent(bool isClick) {
   if (isClick && touch) {
     // A walker under the tap talks, in a visit and a preview too.
     std::vector<engine::Ref<HousingCharacter>> walkers;
-    for (engine::ui::Graphic* hit : engine::ui::raycast_all(touch->GetPointerEventData().position)) {
+    for (engine::ui::Graphic* hit :
+         engine::ui::raycast_all(touch->GetPointerEventData().position)) {
       if (HousingCharacter* walker = hit->object().component_in_parent<HousingCharacter>())
         walkers.emplace_back(walker);
     }

@@ -43,7 +43,8 @@ class HousingEffectNotify : public HousingNotifyBase {
   engine::Ref<HousingObjectBase> m_housingObject;
   bool m_isEnd = false;
 
-  void InitNotify(HousingObjectBase* housingObject, EFFECT_TYPE effectType, Action completeCallBack);
+  void InitNotify(HousingObjectBase* housingObject, EFFECT_TYPE effectType,
+                  Action completeCallBack);
   void EnableEffects(bool enable);
   // Every particle effect started as a screen effect, every skeleton from its first frame.
   void PlayEffects();

@@ -5,11 +5,11 @@
 
 #include "content/housing/HousingManager.h"
 #include "content/housing/HousingPlacement.h"
+#include "core/ResourceManager.h"
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
 #include "engine/core/world.h"
 #include "engine/ui/graphic.h"
-#include "core/ResourceManager.h"
 #include "screens/housing/HousingCharacter.h"
 #include "screens/housing/HousingObjectBase.h"
 #include "screens/housing/HousingTile.h"
@@ -186,7 +186,8 @@ void HousingField::UpdateFloorObjects() {
   }
   if (!failed.empty() && housing.IsNormalMode()) housing.Send_Update("", failed, nullptr);
   UpdateFloorCharacter();
-  for (L layer : {L::CARPET, L::WALL_LEFT, L::HOUSING_OBJECT}) SortLayer(static_cast<int32_t>(layer));
+  for (L layer : {L::CARPET, L::WALL_LEFT, L::HOUSING_OBJECT})
+    SortLayer(static_cast<int32_t>(layer));
 }
 
 // ---- Heroes ------------------------------------------------------------------------------------
@@ -342,7 +343,8 @@ void HousingField::HandleState(int32_t viewMode) {
   if (UIGridLineRenderer* line = m_groundLine.get()) line->object().set_active(plan.outline);
   for (const HousingPlacement::Highlight::Marks& marks : plan.marks) {
     const int32_t id = static_cast<int32_t>(marks.layer);
-    if (const auto* spaces = SpacesOf(id)) SetNotifyImage(id, marks.grid, marks.blockColor, *spaces);
+    if (const auto* spaces = SpacesOf(id))
+      SetNotifyImage(id, marks.grid, marks.blockColor, *spaces);
   }
   if (HousingPlacement::HidesWalkers(viewMode)) {
     for (const auto& ref : m_characterList) {

@@ -145,7 +145,8 @@ class HousingField : public engine::Component {
   void RemoveEvent();
   void HandleFloorChange() { UpdateFloorObjects(); }
   engine::Sequence CoSortUpdate();
-  void CreateFloorSpaces(engine::SceneObject* parent, std::vector<engine::Ref<HousingTileSpace>>& list);
+  void CreateFloorSpaces(engine::SceneObject* parent,
+                         std::vector<engine::Ref<HousingTileSpace>>& list);
   const std::vector<engine::Ref<HousingTileSpace>>* SpacesOf(int32_t layer) const;
 
   engine::SequenceSlot m_sortTimer;

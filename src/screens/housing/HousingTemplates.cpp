@@ -1,10 +1,10 @@
 #include "screens/housing/HousingTemplates.h"
 
 #include "content/housing/HousingPlacement.h"
+#include "engine/anim/skeleton.h"
 #include "engine/assets/templates.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls.h"
-#include "engine/anim/skeleton.h"
 #include "engine/ui/line_renderer.h"
 #include "screens/housing/HousingAmountNotify.h"
 #include "screens/housing/HousingCharacter.h"
@@ -65,8 +65,8 @@ HousingTileSpace* Space(SceneObject& parent, Point point, engine::Vec3 size, eng
 }
 
 HousingTile* BareTile(SceneObject& parent) {
-  SceneObject* o = Child(parent, "Tile", {0, 0},
-                         {DefineHousing::TILEINTERVAL.x, DefineHousing::TILEINTERVAL.y});
+  SceneObject* o =
+      Child(parent, "Tile", {0, 0}, {DefineHousing::TILEINTERVAL.x, DefineHousing::TILEINTERVAL.y});
   auto* tile = o->add_component<HousingTile>();
   tile->m_tileImage =
       Picture(*o, "Image", {0, 0}, {DefineHousing::TILEINTERVAL.x, DefineHousing::TILEINTERVAL.y});
@@ -129,9 +129,8 @@ void BuildField(HousingField& field) {
     }
   }
   // The floor's outline: the grid's border diamond at the height of the floor spaces.
-  SceneObject* outline = Child(root, "GroundLine",
-                               {0, DefineHousing::SPACE_PADDINGS[DefineHousing::SPACE_SIZE]},
-                               {0, 0});
+  SceneObject* outline = Child(
+      root, "GroundLine", {0, DefineHousing::SPACE_PADDINGS[DefineHousing::SPACE_SIZE]}, {0, 0});
   auto* line = outline->add_component<UIGridLineRenderer>();
   line->m_grid = outline->add_component<engine::ui::LineRenderer>();
   line->lineCount = 2;
@@ -285,9 +284,9 @@ const std::vector<Footprint>& Footprints() {
 std::vector<std::string> PoolNames() {
   std::vector<std::string> names;
   for (const Footprint& f : Footprints()) names.emplace_back(f.name);
-  for (const char* bubble : {"HousingTimeNotify", "HousingTalkNotify", "HousingIconNotify",
-                             "HousingWasteEffectNotify", "HousingLevelupEffectNotify",
-                             "HousingAmountNotify"}) {
+  for (const char* bubble :
+       {"HousingTimeNotify", "HousingTalkNotify", "HousingIconNotify", "HousingWasteEffectNotify",
+        "HousingLevelupEffectNotify", "HousingAmountNotify"}) {
     names.emplace_back(bubble);
   }
   return names;

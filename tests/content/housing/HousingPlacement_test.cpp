@@ -10,8 +10,8 @@
 
 #include <array>
 #include <limits>
-#include <optional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -357,7 +357,10 @@ TEST(HousingPlacement, TheDepthOrderPutsTheLowestFirstOnTheFloorTheHighestOnTheW
       {"within the smallest float is a tie", {{3, tiny, 0}, {-3, 0, 0}}, false, {1, 0}},
       {"equal keys keep their order", {{1, 1, 0}, {1, 1, 0}, {1, 1, 0}}, false, {0, 1, 2}},
       // A walker as low as a piece counts 0.15 higher: the piece comes first, in front.
-      {"a walker as low as a piece", {{0, 7 + Place::kWalkerDepthLift, 0}, {0, 7, 0}}, false, {1, 0}},
+      {"a walker as low as a piece",
+       {{0, 7 + Place::kWalkerDepthLift, 0}, {0, 7, 0}},
+       false,
+       {1, 0}},
       {"nothing", {}, false, {}},
   };
   for (const auto& c : cases) {
@@ -366,7 +369,8 @@ TEST(HousingPlacement, TheDepthOrderPutsTheLowestFirstOnTheFloorTheHighestOnTheW
   }
   // Never both before the other, so the sort sees an ordering.
   EXPECT_FALSE(Place::DepthBefore({1, 2, 0}, {1, 2, 0}, false));
-  EXPECT_TRUE(Place::DepthBefore({0, 2, 0}, {1, 2, 0}, true) != Place::DepthBefore({1, 2, 0}, {0, 2, 0}, true));
+  EXPECT_TRUE(Place::DepthBefore({0, 2, 0}, {1, 2, 0}, true) !=
+              Place::DepthBefore({1, 2, 0}, {0, 2, 0}, true));
 }
 
 TEST(HousingPlacement, TheHighlightingFollowsTheSelectedPiecesLayer) {
@@ -377,15 +381,41 @@ TEST(HousingPlacement, TheHighlightingFollowsTheSelectedPiecesLayer) {
     std::vector<std::pair<L, bool>> marks;
     engine::Color color;
   } cases[] = {
-      {std::nullopt, true, true, true, false,
-       {{L::HOUSING_OBJECT, false}, {L::CARPET, false}, {L::WALL_LEFT, false}, {L::WALL_RIGHT, false}},
+      {std::nullopt,
+       true,
+       true,
+       true,
+       false,
+       {{L::HOUSING_OBJECT, false},
+        {L::CARPET, false},
+        {L::WALL_LEFT, false},
+        {L::WALL_RIGHT, false}},
        DH::SPACE_TRANSPARENT},
-      {L::NONE, true, true, true, false,
-       {{L::HOUSING_OBJECT, false}, {L::CARPET, false}, {L::WALL_LEFT, false}, {L::WALL_RIGHT, false}},
+      {L::NONE,
+       true,
+       true,
+       true,
+       false,
+       {{L::HOUSING_OBJECT, false},
+        {L::CARPET, false},
+        {L::WALL_LEFT, false},
+        {L::WALL_RIGHT, false}},
        DH::SPACE_TRANSPARENT},
       {L::HOUSING_OBJECT, true, false, false, true, {{L::HOUSING_OBJECT, false}}, DH::SPACE_BLOCK},
-      {L::WALL_LEFT, true, false, true, false, {{L::WALL_LEFT, true}, {L::WALL_RIGHT, true}}, DH::WALL_BLOCK},
-      {L::WALL_RIGHT, true, false, true, false, {{L::WALL_LEFT, true}, {L::WALL_RIGHT, true}}, DH::WALL_BLOCK},
+      {L::WALL_LEFT,
+       true,
+       false,
+       true,
+       false,
+       {{L::WALL_LEFT, true}, {L::WALL_RIGHT, true}},
+       DH::WALL_BLOCK},
+      {L::WALL_RIGHT,
+       true,
+       false,
+       true,
+       false,
+       {{L::WALL_LEFT, true}, {L::WALL_RIGHT, true}},
+       DH::WALL_BLOCK},
       {L::CARPET, false, true, false, true, {{L::CARPET, false}}, DH::GROUND_BLOCK},
       {L::ETC, false, false, false, false, {}, DH::SPACE_TRANSPARENT},
   };
@@ -408,8 +438,9 @@ TEST(HousingPlacement, TheHighlightingFollowsTheSelectedPiecesLayer) {
     bool selected, blocked, grid;
     M mark;
   } marks[] = {
-      {true, true, false, M::BLOCK}, {true, true, true, M::BLOCK},   {true, false, true, M::GRID},
-      {true, false, false, M::HIDDEN}, {false, true, true, M::GRID}, {false, true, false, M::HIDDEN},
+      {true, true, false, M::BLOCK}, {true, true, true, M::BLOCK},
+      {true, false, true, M::GRID},  {true, false, false, M::HIDDEN},
+      {false, true, true, M::GRID},  {false, true, false, M::HIDDEN},
   };
   for (const auto& m : marks) EXPECT_EQ(Place::MarkOf(m.selected, m.blocked, m.grid), m.mark);
 }
@@ -460,7 +491,7 @@ TEST(HousingPlacement, ASweepKeepsLevellingPiecesAndWhatItDoesNotTakeAndJoinsIts
     const ZKShare::Define::SHousingObj* record;
     bool target, keeps;
   } cases[] = {
-      {&plain, true, false}, {&plain, false, true},    {&levelling, true, true},
+      {&plain, true, false},    {&plain, false, true},  {&levelling, true, true},
       {&cleaning, true, false}, {nullptr, true, false}, {nullptr, false, true},
   };
   for (const auto& c : cases) EXPECT_EQ(Place::SweepKeeps(c.record, c.target), c.keeps);

@@ -5,6 +5,8 @@
 // selected ground piece marks only the blocked ground spaces; a sweep takes what it may and
 // keeps wall pieces, waste and levelling pieces, or resets the patterns.
 
+#include "screens/housing/HousingField.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -15,7 +17,6 @@
 #include "content/housing/HousingPlacement.h"
 #include "engine/ui/driver.h"
 #include "screens/housing/HousingCharacter.h"
-#include "screens/housing/HousingField.h"
 #include "screens/housing/HousingTalkNotify.h"
 #include "screens/housing/HousingTile.h"
 #include "screens/housing/HousingTileSpace.h"
@@ -76,8 +77,7 @@ class HousingFieldTest : public housingview::HousingViewTest {
   static float Alpha(engine::SceneObject* group) {
     return group->get_component<engine::ui::CanvasGroup>()->alpha;
   }
-  HousingTileSpace* SpaceOf(const std::vector<engine::Ref<HousingTileSpace>>& list,
-                            Point p) const {
+  HousingTileSpace* SpaceOf(const std::vector<engine::Ref<HousingTileSpace>>& list, Point p) const {
     for (const auto& ref : list) {
       if (ref && ref->GetPoint() == p) return ref.get();
     }
@@ -143,11 +143,13 @@ TEST_F(HousingFieldTest, AWalkerTappedTwiceWithinThreeSecondsTalksOnce) {
   ASSERT_NE(touch, nullptr);
   int talks = 0;
   ASSERT_TRUE(drv::click(touch));
-  for (const auto& ref : Housing().GetNotifyList()) talks += ref && ref->get_component<HousingTalkNotify>();
+  for (const auto& ref : Housing().GetNotifyList())
+    talks += ref && ref->get_component<HousingTalkNotify>();
   EXPECT_EQ(talks, 1);
   ASSERT_TRUE(drv::click(touch));
   talks = 0;
-  for (const auto& ref : Housing().GetNotifyList()) talks += ref && ref->get_component<HousingTalkNotify>();
+  for (const auto& ref : Housing().GetNotifyList())
+    talks += ref && ref->get_component<HousingTalkNotify>();
   EXPECT_EQ(talks, 1);
   EXPECT_TRUE(walker->IsTalking());
   RunSeconds(3.1);
