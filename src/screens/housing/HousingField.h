@@ -26,6 +26,7 @@
 #include "engine/core/scene_object.h"
 #include "engine/core/sequence.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
 #include "tables/rows/HousingTables.h"
 
 class HousingCharacter;

@@ -141,6 +141,11 @@ TEST_F(HousingFieldTest, AWalkerTappedTwiceWithinThreeSecondsTalksOnce) {
   HousingCharacter* walker = Walking()[0];
   engine::SceneObject* touch = walker->object().find_child("Touch");
   ASSERT_NE(touch, nullptr);
+  // Beside the stool, in the view, whatever space the walker drew.
+  walker->Clear();
+  HousingViewPoints::SetWorldPosition(
+      walker->object(),
+      HousingViewPoints::WorldPosition(PieceOf(41)->object()) + engine::Vec3{220, 0, 0});
   int talks = 0;
   ASSERT_TRUE(drv::click(touch));
   for (const auto& ref : Housing().GetNotifyList())
@@ -167,11 +172,11 @@ TEST_F(HousingFieldTest, ASelectedGroundPieceMarksOnlyTheBlockedGroundSpaces) {
   EXPECT_TRUE(field->m_groundLine->object().active_self());
   // The staircase's spaces are blocked and marked; a free space is not.
   HousingTileSpace* stair = SpaceOf(field->m_spaceList, {0, 0});
-  HousingTileSpace* free = SpaceOf(field->m_spaceList, {2, 20});
-  ASSERT_TRUE(stair && free);
+  HousingTileSpace* open = SpaceOf(field->m_spaceList, {2, 20});
+  ASSERT_TRUE(stair && open);
   EXPECT_TRUE(stair->m_notifyImage->object().active_self());
   EXPECT_EQ(stair->m_notifyImage->Parent()->color, DH::SPACE_BLOCK);
-  EXPECT_FALSE(free->m_notifyImage->object().active_self());
+  EXPECT_FALSE(open->m_notifyImage->object().active_self());
   // The selected piece is drawn in front of all.
   field->SortLayer(1);
   EXPECT_EQ(stool->object().parent(), field->m_mostFront.get());
