@@ -22,6 +22,7 @@
 #include "screens/housing/HousingTileSpace.h"
 #include "screens/housing/HousingViewPoints.h"
 #include "screens/housing/HousingViewTest.h"
+#include "ui/widgets/UIGridLineRenderer.h"
 
 namespace {
 
