@@ -181,16 +181,18 @@ TEST_F(PlayerProfileSlotTest, TheMarksShowTheLevelGenderAndTierOfTheType) {
     const char* genderSprite;
     const char* tierSprite;
   } cases[] = {
+      // The tier mark is the arena's small tier icon of the value (Utils::SetTierIcon); a value
+      // past its list leaves the sprite.
       {PlayerProfileInfo(Type::GENERIC, 7, "11", 30, 2), true, true, false, "30", "Female1",
-       "Icon_Tier_Brons_Small1"},  // 30 names no tier: the tier sprite stays
+       "Icon_Tier_Brons_Small1"},
       {PlayerProfileInfo(Type::HIDELEVELSHOWTIER, 7, "11", 4, 1), false, true, true, "4", "Male1",
-       "Icon_Tier_Diamond_Small1"},
-      {PlayerProfileInfo(Type::HIDELEVELWITHSEXSHOWTIER, 7, "11", 6, -1), false, false, true, "6",
-       "Male1", "Icon_Tier_Champion_Small1"},  // a negative gender leaves the sprite
+       "Icon_Tier_Silver_Small1"},
+      {PlayerProfileInfo(Type::HIDELEVELWITHSEXSHOWTIER, 7, "11", 12, -1), false, false, true, "12",
+       "Male1", "Icon_Tier_Platinum_Small1"},  // a negative gender leaves the sprite
       {PlayerProfileInfo(Type::HIDESEX, 7, "11", 0, 0), true, false, false, "0", "No_Gender1",
-       "Icon_Tier_Brons_Small1"},
+       "Arena_Lock1"},
       {PlayerProfileInfo(Type::NONE, 7, "11", 12, 3), true, true, false, "12", "No_Gender1",
-       "Icon_Tier_Brons_Small1"},
+       "Icon_Tier_Platinum_Small1"},
   };
   // A tier record: a world-arena ranker of tier 4 at level 80 shows 4 as its level.
   ZKShare::Define::SWorldArenaRanker ranker;
@@ -259,9 +261,9 @@ TEST_F(PlayerProfileSlotTest, AShownLocalIconRedrawsAfterAnAccountChangeAndAHidd
   auto login = [](const char* profileids, int level) {
     AccountManager::Instance()->SetUserDataInfo(
         testsupport::Decode<ServerProtocol::ResAccountLogin_Normal>(
-            std::string(R"({"result":0,"token":"t","now":"2024-03-01T12:00:00","playerid":7,)") +
-            R"("level":)" + std::to_string(level) + R"(,"basic":{"profileids":")" + profileids +
-            R"(","gender":2}})"));
+            std::string(R"({"result":0,"token":"t","now":"2024-03-01T12:00:00",)") +
+            R"("basic":{"playerid":7,"level":)" + std::to_string(level) + R"(,"profileids":")" +
+            profileids + R"(","gender":2}})"));
   };
   login("11;2;3", 30);
   EXPECT_EQ(AccountProfile::GetAccountDetail(), ProfileSlotDetail(11, 2, 3));
@@ -287,7 +289,7 @@ TEST_F(PlayerProfileSlotTest, AShownLocalIconRedrawsAfterAnAccountChangeAndAHidd
   // Shown twice: one subscription only.
   slot->object().set_active(false);
   slot->object().set_active(true);
-  tick(1);
+  engine::World::current()->tick();
 
   login("12;5;3", 31);
   AccountManager::OnChangeUserInfo.raise();
