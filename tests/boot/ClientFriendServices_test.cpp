@@ -16,6 +16,7 @@
 #include "content/friends/FriendManager.h"
 #include "net/protocol/AccountRecords.h"
 #include "screens/lobby/RedDotSources.h"
+#include "support/TableGroups.h"
 #include "support/net/LoopbackGameServer.h"
 #include "tables/rows/SystemTables.h"
 #include "ui/widgets/FormationRows.h"
@@ -32,9 +33,10 @@ class ClientFriendServices : public boottest::ClientServerWorld {
  protected:
   Shared<TableData::TableGroup> Tables() override {
     auto group = registrytest::MakeMinimalGroup();
-    TableData::TableData_Friend& row = *group->FriendTable->List.front();
-    row.DailyFshipTake = 2;
-    row.DailyFshipGive = 3;
+    group->FriendTable->List.clear();
+    auto row = registrytest::AddRow(group->FriendTable);
+    row->DailyFshipTake = 2;
+    row->DailyFshipGive = 3;
     return group;
   }
   static FriendManager& friends() { return *FriendManager::Instance(); }
