@@ -16,7 +16,7 @@
 #include "battle/setup/BattleStageManager.h"
 #include "engine/base/shared.h"
 #include "engine/core/hook.h"
-#include "model/battle/PlayerProfileInfo.h"
+#include "model/PlayerProfileInfo.h"
 
 class BattleResultServices {
  public:

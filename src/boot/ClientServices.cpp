@@ -42,6 +42,7 @@
 #include "content/dungeon/labyrinth/MazeManager.h"
 #include "content/events/EventManager.h"
 #include "content/friends/FriendManager.h"
+#include "content/friends/FriendServices.h"
 #include "content/gacha/AtticManager.h"
 #include "content/gacha/GachaManager.h"
 #include "content/gacha/GachaServices.h"
@@ -186,13 +187,18 @@
 #include "screens/tower/TowerStageInformationPopup.h"
 #include "screens/vip/VipRewardPopup.h"
 #include "screens/worldboss/WorldBossPopup.h"
+#include "tables/registry/Common.h"
+#include "tables/rows/SystemTables.h"
 #include "ui/popups/LoadingPopup.h"
 #include "ui/popups/ServicePopups.h"
 #include "ui/service/RedDotManager.h"
 #include "ui/service/ServiceManager.h"
 #include "ui/widgets/CurrencyTopWindow.h"
+#include "ui/widgets/FormationRows.h"
 #include "ui/widgets/ItemSlotVariants.h"
+#include "ui/widgets/PlayerProfileSlot.h"
 #include "ui/widgets/ScreenOverlays.h"
+#include "ui/widgets/TopStatusWindow.h"
 #include "ui/widgets/tooltips/TooltipKinds.h"
 #include "ui/widgets/tooltips/TooltipTargetUI.h"
 #include "ui/widgets/tooltips/TooltipTemplates.h"
@@ -394,6 +400,7 @@ void Install() {
   VipServices::Install();
   GachaServices::Install();
   TowerServices::Install();
+  FriendServices::Install();
   ArenaServices::Install();
   WorldBossServices::Install();
   RankBoardServices::Install();
@@ -547,6 +554,42 @@ void Install() {
   };
   AtticManager::RefreshGachaRedDot = [] { RedDotManager::Refresh(RedDotType::GACHA); };
   FriendManager::RefreshFriendRedDot = [] { RedDotManager::Refresh(RedDotType::FRIEND); };
+  FriendManager::ShowToast = [](const std::string& key, float seconds) {
+    if (!GuiManager::IsQuitting())
+      GuiManager::Instance()->ShowToastMessage(Localize::TextOrKey(key), seconds);
+  };
+  FriendManager::ShowMessageBox = [](const std::string& titleKey, const std::string& textKey) {
+    if (!GuiManager::IsQuitting())
+      GuiManager::Instance()->ShowMessageBox(GuiManager::ELayerType::Front, nullptr, false, true,
+                                             {titleKey, textKey});
+  };
+  // The friend dot's inputs: the request flag, the lending flag and today's friendship gifts.
+  RedDotSources::FriendNewRequest = [] {
+    return FriendManager::Instance()->GetFriendRequestorReddot();
+  };
+  RedDotSources::FriendNewMercenary = [] {
+    return FriendManager::Instance()->GetMercenaryReddot();
+  };
+  RedDotSources::FriendPointState = [] {
+    FriendManager& friends = *FriendManager::Instance();
+    const TableData::TableData_Friend* config = TableManager::Friend();
+    RedDotSources::FriendPoints points;
+    points.recvToday = friends.GetTodayRecvPoint();
+    points.recvLimit = config ? config->DailyFshipTake : 0;
+    points.giveDone = !config || friends.GetTodaySendPoint() >= config->DailyFshipGive;
+    for (const auto& buddy : *friends.GetCurFriendList(FriendSortType::NONE)) {
+      if (buddy) points.friends.push_back({buddy->recvstate, buddy->sendstate});
+    }
+    return points;
+  };
+  // Ranking rows mark friends; the top bar's player icon shows the local player.
+  GenericRankEntity::IsMyFriendPlayer = [](int64_t playerid) {
+    return FriendManager::Instance()->IsMyFriendPlayer(playerid);
+  };
+  TopStatusWindow::ShowProfile = [](engine::SceneObject& slot, const PlayerProfileInfo& info) {
+    if (auto* icon = slot.get_component<PlayerProfileSlot>())
+      icon->InitializeSlot(info, nullptr, false);
+  };
   UpgradeEquipSlot::FurnitureExp = [](int32_t tableId, int32_t lv, int32_t exp) {
     return HousingManager::GetFurnitureExp(tableId, lv, exp);
   };

@@ -150,6 +150,9 @@ def main():
     for i, text in enumerate(["mail_title", "mail_title;reward_gold", "mail_title;;b;", ";;;", "",
                               "a;\u00e9;\xff"]):
         write("mail_texts", f"text{i}", text)
+    for i, text in enumerate(["7;2;5", "7", "", "7;;5", "7;x", "7;2;5;9", ";;", "-3; 4;+5",
+                              "99999999999;1"]):
+        write("profile_ids", f"ids{i}", text)
     for name, text in [("three_slots", "\x02" + "1203;1205;"), ("clear_first", "\x01" + "1203;;1207"),
                        ("past_end", "\x1f" + "1;2"), ("empty", "\x11"), ("words", "\x12" + "a;b;c"),
                        ("separators", "\x13" + ";;;;"), ("no_slot", "\x00" + "12;5;7")]:

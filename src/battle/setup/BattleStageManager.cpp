@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "account/AccountManager.h"
+#include "account/AccountProfile.h"
 #include "battle/BattleConstants.h"
 #include "battle/BattleSettings.h"
 #include "battle/InGameController.h"
@@ -17,13 +18,14 @@
 #include "content/campaign/StageManager.h"
 #include "content/dungeon/DungeonManager.h"
 #include "content/events/EventManager.h"
+#include "content/friends/FriendManager.h"
 #include "content/guild/GuildManager.h"
 #include "content/tower/StagetowerManager.h"
 #include "content/worldboss/WorldBossManager.h"
 #include "core/Utils.h"
-#include "model/DataStorage/Environment.h"
 #include "engine/base/log.h"
 #include "engine/core/world.h"
+#include "model/DataStorage/Environment.h"
 #include "net/protocol/AccountRecords.h"
 #include "tables/registry/Common.h"
 #include "tables/registry/MiniGame.h"
@@ -49,16 +51,14 @@ Shared<D::SStatBonus> AccountStatBonus() {
 }  // namespace
 
 PlayerProfileInfo BattleStageManager::OwnProfile(PlayerProfileType type) {
-  const AccountManager& account = Account();
-  return PlayerProfileInfo(type, account.PlayerID(), account.GetPlayer().profileids, account.Level(),
-                           static_cast<int32_t>(account.GetPlayer().gender));
+  return AccountProfile::LocalPlayer(type);
 }
 
 namespace {
 
 // The arena's replies reach this set-up (the stat bonuses of both sides and the record replay),
-// and the guild war's line-up its captains, from the start of the program on; each call finds or
-// makes the set-up.
+// the guild war's line-up its captains and a friend's sparring line-up its friend battle, from the
+// start of the program on; each call finds or makes the set-up.
 const bool kArenaHooksInstalled = [] {
   ArenaHooks::SetCurrentStatBonusMy = [](Shared<D::SStatBonus> bonus) {
     BattleStageManager::Instance()->SetCurrentStatBonus_My(std::move(bonus));
@@ -76,6 +76,13 @@ const bool kArenaHooksInstalled = [] {
     BattleStageManager* stage = BattleStageManager::Instance();
     stage->CurrentGuildWarAttackCaptainID = attackID;
     stage->CurrentGuildWarDefenseCaptainID = defenseID;
+  };
+  // A sparring reply fights the friend's line-up with the friend's stat bonus.
+  FriendManager::StartFriendBattle = [](Shared<D::SStatBonus> bonus,
+                                        const FriendManager::Decks& decks, int64_t friendID) {
+    BattleStageManager* stage = BattleStageManager::Instance();
+    stage->SetCurrentStatBonus_VS(std::move(bonus));
+    stage->GoToBattleSceneForFriendBattle(decks, friendID);
   };
   return true;
 }();

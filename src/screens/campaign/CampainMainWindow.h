@@ -20,7 +20,7 @@
 #include "engine/core/signal.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls.h"
-#include "model/battle/PlayerProfileInfo.h"
+#include "model/PlayerProfileInfo.h"
 #include "model/define/PlayerRecords.h"
 #include "tables/rows/StageTables.h"
 #include "ui/popups/PopupBase.h"

@@ -2,12 +2,13 @@
 
 #include <string>
 #include <utility>
-#include <vector>
 
-#include "engine/base/strings.h"
+#include "account/AccountManager.h"
+#include "account/AccountProfile.h"
 #include "model/ProfileSkinType.h"
 #include "tables/registry/Arena.h"
 #include "tables/registry/Unit.h"
+#include "tables/rows/ResonanceVipTables.h"
 #include "tables/rows/UnitTables.h"
 #include "ui/helpers/Utils_Atlas.h"
 #include "ui/popups/PopupTemplates.h"
@@ -17,46 +18,47 @@ namespace {
 bool IsMonster(PlayerProfileType type) {
   return type == PlayerProfileType::MONSTER || type == PlayerProfileType::USETOUCHEVENT_MONSTER;
 }
+bool IsPastMonsters(PlayerProfileType type) {
+  return static_cast<int32_t>(type) >
+         static_cast<int32_t>(PlayerProfileType::USETOUCHEVENT_MONSTER);
+}
 
 void SetShown(engine::SceneObject* o, bool on) {
   if (o != nullptr) o->set_active(on);
 }
 
-// The decoration's picture of that kind and index on the image; hidden without one.
-void SetDecoration(AtlasImage* image, AtlasType atlas, ProfileSkinType type, int32_t index) {
-  if (image == nullptr) return;
+// The decoration row's picture on the image, or the fallback without a row; the row, if any.
+const TableData::TableData_Profileskin* SetDecoration(AtlasImage* image, AtlasType atlas,
+                                                      ProfileSkinType type, int32_t index,
+                                                      const char* fallback) {
   const TableData::TableData_Profileskin* row = TableManager::Profile::Find(type, index);
-  const bool shown = row != nullptr && !row->ProfileSkinImage.empty();
-  if (shown) image->SetImage(atlas, row->ProfileSkinImage);
-  image->object().set_active(shown);
+  if (image != nullptr) image->SetImage(atlas, row != nullptr ? row->ProfileSkinImage : fallback);
+  return row;
 }
 
 }  // namespace
 
 PlayerProfileSlot::ProfileIds PlayerProfileSlot::ReadProfileIds(const std::string& detail) {
-  const std::vector<std::string> parts = engine::split(detail, ';');
-  auto part = [&parts](size_t at) {
-    return at < parts.size() ? engine::parse_int32(parts[at]).value_or(0) : 0;
-  };
-  return {part(0), part(1), part(2)};
+  const ProfileSlotDetail ids(detail);
+  return {ids.tableid, ids.frameid, ids.backgroundid};
 }
 
 bool PlayerProfileSlot::ShowsLevel(PlayerProfileType type) {
-  return type == PlayerProfileType::GENERIC || type == PlayerProfileType::HIDESEX;
+  return type == PlayerProfileType::NONE || type == PlayerProfileType::GENERIC ||
+         type == PlayerProfileType::HIDESEX || IsPastMonsters(type);
 }
 bool PlayerProfileSlot::ShowsTier(PlayerProfileType type) {
   return type == PlayerProfileType::HIDELEVELSHOWTIER ||
          type == PlayerProfileType::HIDELEVELWITHSEXSHOWTIER;
 }
 bool PlayerProfileSlot::ShowsGender(PlayerProfileType type) {
-  return type == PlayerProfileType::GENERIC || type == PlayerProfileType::HIDELEVEL ||
-         type == PlayerProfileType::HIDELEVELSHOWTIER;
+  return type == PlayerProfileType::NONE || type == PlayerProfileType::GENERIC ||
+         type == PlayerProfileType::HIDELEVEL || type == PlayerProfileType::HIDELEVELSHOWTIER ||
+         IsPastMonsters(type);
 }
 
 PlayerProfileInfo PlayerProfileSlot::UnitIcon(int32_t unitID, bool touchable) {
-  return PlayerProfileInfo(
-      touchable ? PlayerProfileType::USETOUCHEVENT_MONSTER : PlayerProfileType::MONSTER, 0,
-      std::to_string(unitID), 0, 0);
+  return PlayerProfileInfo(unitID, touchable);
 }
 
 void PlayerProfileSlot::InitializeSlot(PlayerProfileInfo info,
@@ -65,36 +67,97 @@ void PlayerProfileSlot::InitializeSlot(PlayerProfileInfo info,
   m_Info = std::move(info);
   m_OnClick = std::move(onClick);
   const PlayerProfileType type = m_Info.type;
-  const ProfileIds ids = ReadProfileIds(m_Info.detail);
-  if (AtlasImage* icon = m_Icon.get()) {
-    const TableData::TableData_Unitbase* unit = TableManager::Unit::Base::Find(ids.icon);
-    const bool shown = unit != nullptr && !unit->SkeletonDataName.empty();
-    if (shown) icon->SetImage(AtlasType::UIUNIT, unit->SkeletonDataName);
-    icon->object().set_active(shown);
-  }
-  const bool monster = IsMonster(type);
-  SetDecoration(m_Frame.get(), AtlasType::UIDECORATEPROFILEFRAME, ProfileSkinType::PROFILE,
-                monster ? 0 : ids.frame);
-  SetDecoration(m_Background.get(), AtlasType::UIDECORATEPROFILEBACKGROUND,
-                ProfileSkinType::BACKGROUND, monster ? 0 : ids.background);
-  if (LocalizeString* level = m_Level.get()) {
-    level->SetCustomText(std::to_string(m_Info.level));
-    level->object().set_active(ShowsLevel(type));
-  }
-  if (LocalizeString* tier = m_Tier.get()) {
-    tier->SetCustomText(std::to_string(m_Info.level));
-    tier->object().set_active(ShowsTier(type));
-  }
-  if (AtlasImage* gender = m_Gender.get()) {
-    Utils::SetSexIconSprite(gender, m_Info.gender);
-    gender->object().set_active(ShowsGender(type));
-  }
-  SetShown(m_Disable.get(), disable);
+  SetShown(m_LevelParent.get(), ShowsLevel(type));
+  SetShown(m_Gender ? &m_Gender->object() : nullptr, ShowsGender(type));
+  SetShown(m_Tier ? &m_Tier->object() : nullptr, ShowsTier(type));
+  if (LocalizeString* level = m_Level.get()) level->SetCustomText(std::to_string(m_Info.level));
+  SetPortrait(m_Info.detail.tableid);
+  SetFrame(m_Info.detail.frameid);
+  SetBackground(m_Info.detail.backgroundid);
+  if (AtlasImage* gender = m_Gender.get()) Utils::SetSexIconSprite(gender, m_Info.gender);
+  if (AtlasImage* tier = m_Tier.get()) Utils::SetTierIcon(tier, m_Info.level, false);
+  SetDisable(disable);
 }
 
+void PlayerProfileSlot::DefaultUser() {
+  SetShown(m_Icon ? &m_Icon->object() : nullptr, false);
+  SetShown(m_LevelParent.get(), false);
+  SetShown(m_Gender ? &m_Gender->object() : nullptr, false);
+  SetShown(m_Tier ? &m_Tier->object() : nullptr, false);
+  m_UnitbaseID = 0;
+  SetDisable(false);
+}
+
+void PlayerProfileSlot::SetDisable(bool disable) {
+  m_Enabled = !disable;
+  const engine::Color colour =
+      disable ? engine::Color{0.5f, 0.5f, 0.5f, 1.0f} : engine::Color{1.0f, 1.0f, 1.0f, 1.0f};
+  for (AtlasImage* image : object().components_in_children<AtlasImage>(false))
+    image->SetColor(colour);
+  RefreshShine();
+}
+
+void PlayerProfileSlot::SetDetail(const ProfileSlotDetail& detail) {
+  m_Info.detail = detail;
+  SetFrame(detail.frameid);
+  SetBackground(detail.backgroundid);
+  SetPortrait(detail.tableid);
+}
+
+engine::ui::RectTransform* PlayerProfileSlot::GetRectTransform() {
+  if (m_RectTransform == nullptr) m_RectTransform = &engine::ui::rect_of(object());
+  return m_RectTransform;
+}
+
+void PlayerProfileSlot::SetPortrait(int32_t tableid) {
+  if (tableid == m_UnitbaseID) return;
+  const TableData::TableData_Unitbase* unit = TableManager::Unit::Base::Find(tableid);
+  m_UnitbaseID = unit != nullptr ? unit->ID : 0;
+  AtlasImage* icon = m_Icon.get();
+  if (icon == nullptr) return;
+  bool shown = false;
+  if (unit != nullptr) {
+    icon->SetImage(AtlasType::UIUNIT, unit->SkeletonDataName);
+    shown = !icon->IsLastedMissing();
+  }
+  icon->object().set_active(shown);
+}
+
+void PlayerProfileSlot::SetFrame(int32_t frameid) {
+  const TableData::TableData_Profileskin* row =
+      SetDecoration(m_Frame.get(), AtlasType::UIDECORATEPROFILEFRAME, ProfileSkinType::PROFILE,
+                    frameid, "Profile_Frame_0");
+  m_EnableUIShiny = row != nullptr && row->ProfileEffectName == "shiny";
+  RefreshShine();
+}
+
+void PlayerProfileSlot::SetBackground(int32_t backgroundid) {
+  SetDecoration(m_Background.get(), AtlasType::UIDECORATEPROFILEBACKGROUND,
+                ProfileSkinType::BACKGROUND, backgroundid, "Profile_Background_0");
+}
+
+void PlayerProfileSlot::RefreshShine() { SetShown(m_UIShiny.get(), m_EnableUIShiny && m_Enabled); }
+
 void PlayerProfileSlot::OnClick() {
+  if (m_Info.type == PlayerProfileType::MONSTER) return;
   if (m_OnClick) m_OnClick(m_Info);
 }
+
+void PlayerProfileSlot::OnChangeUserInfo() {
+  if (IsMonster(m_Info.type) || m_Info.playerid != AccountManager::Instance()->PlayerID()) return;
+  InitializeSlot(AccountProfile::LocalPlayer(m_Info.type), m_OnClick, false);
+}
+
+void PlayerProfileSlot::on_enable() {
+  AccountManager::OnChangeUserInfo.remove(this, &PlayerProfileSlot::OnChangeUserInfo);
+  AccountManager::OnChangeUserInfo.add(this, &PlayerProfileSlot::OnChangeUserInfo);
+}
+
+void PlayerProfileSlot::on_disable() {
+  AccountManager::OnChangeUserInfo.remove(this, &PlayerProfileSlot::OnChangeUserInfo);
+}
+
+void PlayerProfileSlot::on_destroy() { m_OnClick = nullptr; }
 
 PlayerProfileSlot* PlayerProfileSlot::Build(engine::SceneObject& parent, const char* name,
                                             engine::ui::Vec2 pos, float size) {
@@ -110,13 +173,15 @@ PlayerProfileSlot* PlayerProfileSlot::Build(engine::SceneObject& parent, const c
   slot->m_Background = image(*root, "Background", {0, 0}, {size, size});
   slot->m_Icon = image(*root, "Icon", {0, 0}, {size * 0.8f, size * 0.8f});
   slot->m_Frame = image(*root, "Frame", {0, 0}, {size, size});
+  engine::SceneObject* shiny = Child(*root, "Shiny", {0, 0}, {size, size});
+  shiny->add_component<engine::ui::Image>()->raycast_target = false;
+  shiny->set_active(false);
+  slot->m_UIShiny = shiny;
   slot->m_Gender = image(*root, "Gender", {size / 3, size / 3}, {size / 4, size / 4});
-  slot->m_Level = PopupTemplates::Label(*root, "Level", {0, -size / 3}, {size, size / 4});
-  slot->m_Tier = PopupTemplates::Label(*root, "Tier", {0, -size / 3}, {size, size / 4});
-  engine::SceneObject* disable = Child(*root, "Disable", {0, 0}, {size, size});
-  disable->add_component<engine::ui::Image>()->color = {0, 0, 0, 0.5f};
-  disable->set_active(false);
-  slot->m_Disable = disable;
+  slot->m_Tier = image(*root, "Tier", {-size / 3, size / 3}, {size / 4, size / 4});
+  engine::SceneObject* levelParent = Child(*root, "LevelParent", {0, -size / 3}, {size, size / 4});
+  slot->m_LevelParent = levelParent;
+  slot->m_Level = PopupTemplates::Label(*levelParent, "Level", {0, 0}, {size, size / 4});
   engine::SceneObject* button = Child(*root, "Button", {0, 0}, {size, size});
   button->add_component<engine::ui::Image>()->color = {0, 0, 0, 0};
   slot->m_Button = button->add_component<engine::ui::Button>();

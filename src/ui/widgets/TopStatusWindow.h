@@ -14,7 +14,7 @@
 #include "engine/core/object.h"
 #include "engine/core/signal.h"
 #include "engine/ui/controls.h"
-#include "model/battle/PlayerProfileInfo.h"
+#include "model/PlayerProfileInfo.h"
 #include "ui/widgets/LocalizeString.h"
 
 class TopStatusWindow : public engine::Component {

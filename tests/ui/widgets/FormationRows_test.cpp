@@ -194,7 +194,7 @@ TEST_F(RankRowTest, RanksOneToThreeAreBadges) {
   const PlayerProfileSlot& icon = *row->m_playerProfileSlot;
   EXPECT_EQ(icon.m_Info.type, PlayerProfileType::GENERIC);
   EXPECT_EQ(icon.m_Info.playerid, 55);
-  EXPECT_EQ(icon.m_Info.detail, "7;0;0");
+  EXPECT_EQ(icon.m_Info.detail.GetProfileIds(), "7;0;0");
   EXPECT_EQ(icon.m_Level->GetText(), "42");
   EXPECT_FALSE(icon.m_OnClick);
   GenericRankEntity::IsMyFriendPlayer = [](int64_t id) { return id == 55; };

@@ -134,7 +134,7 @@ TEST_F(TopBarsTest, TheStatusBarShowsTheAccountAndFollowsItsChangesWhileActive) 
   ASSERT_EQ(shownProfiles.size(), 1u);
   EXPECT_EQ(shownProfiles[0].type, PlayerProfileType::HIDELEVELWITHSEX);
   EXPECT_EQ(shownProfiles[0].playerid, 7);
-  EXPECT_EQ(shownProfiles[0].detail, "3;4;5");
+  EXPECT_EQ(shownProfiles[0].detail.GetProfileIds(), "3;4;5");
 
   AccountManager::Instance()->SetUserLevel(31, 3100);
   AccountManager::OnChangeUserInfo.raise();

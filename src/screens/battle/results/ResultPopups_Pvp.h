@@ -9,12 +9,12 @@
 #include "content/arena/ArenaManager.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/text.h"
-#include "model/battle/PlayerProfileInfo.h"
+#include "model/PlayerProfileInfo.h"
 #include "net/protocol/GuildWarRecords.h"
 #include "screens/battle/results/ResultPopups.h"
 #include "screens/guild/GuildEmblemSlot.h"
-#include "ui/widgets/PlayerProfileSlot.h"
 #include "ui/widgets/AtlasImage.h"
+#include "ui/widgets/PlayerProfileSlot.h"
 
 // The score texts of the arena popups: the own and the opponent's points after the battle with
 // the difference in a coloured bracket (bold for a win).

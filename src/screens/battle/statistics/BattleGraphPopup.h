@@ -20,7 +20,7 @@
 #include "engine/core/math.h"
 #include "engine/core/scene_object.h"
 #include "engine/ui/controls.h"
-#include "model/battle/PlayerProfileInfo.h"
+#include "model/PlayerProfileInfo.h"
 #include "model/define/PlayerRecords.h"
 #include "screens/heroes/ui/HeroSlot.h"
 #include "ui/widgets/AtlasImage.h"

@@ -212,7 +212,7 @@ TEST_F(PvpResultPopupTest, TheArenaNamesBothSidesAndTheOpponentsIconOpensItsProf
   EXPECT_EQ(Text("ResultPopup_Arena", "AllyNickname"), "Me");
   EXPECT_EQ(Text("ResultPopup_Arena", "EnemyNickname"), "Rival");
   auto* popup = GuiManager::Instance()->Find<ResultPopup_Arena>();
-  EXPECT_EQ(popup->m_EnemySlot->m_Info.detail, "1201;0;0");
+  EXPECT_EQ(popup->m_EnemySlot->m_Info.detail.GetProfileIds(), "1201;0;0");
   EXPECT_EQ(popup->m_EnemySlot->m_Info.level, 40);
   EXPECT_TRUE(drv::click("Front/ResultPopup_Arena/Frame/EnemySlot/Button"));
   EXPECT_TRUE(drv::click("Front/ResultPopup_Arena/Frame/AllySlot/Button"));
