@@ -77,7 +77,7 @@ endfunction()
 # One test program per library folder, its tests registered with CTest in shards; PRECOMPILE and PCH as for
 # zk_module, with GoogleTest's header and the headers of the layer under test.
 function(zk_test_module name dir)
-  cmake_parse_arguments(ARG "PRECOMPILE" "" "DEPS;EXCLUDE;PCH" ${ARGN})
+  cmake_parse_arguments(ARG "PRECOMPILE" "" "DEPS;EXCLUDE;PCH;ALONE" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS "${dir}/*.cpp")
   foreach(ex IN LISTS ARG_EXCLUDE)
     list(FILTER srcs EXCLUDE REGEX "${ex}")
@@ -101,21 +101,31 @@ function(zk_test_module name dir)
   # A shard for about every four test sources: a dozen or so tests each.
   list(LENGTH srcs count)
   math(EXPR shards "(${count} + 3) / 4")
-  zk_discover_tests(${name} ${shards})
+  zk_discover_tests(${name} ${shards} ALONE ${ARG_ALONE})
 endfunction()
 
 # Registers a test program's tests with CTest in shards: each shard is one process running every
 # `shards`-th test of the program (GoogleTest's sharding), so that the program starts a few dozen
 # times rather than once per test (a process per test spent three times the tests' own CPU time
-# in start-ups, a tenth of the test command). Each shard has a time-out of 600 s. The kill tests
-# (hundreds of child processes killed in the middle of saving, each save waiting for the disk)
-# take seconds on a quiet machine and minutes on a disk shared with a parallel build: they run
-# apart, in the program's "slow" entry. A failing shard's output names the failing tests.
+# in start-ups, a tenth of the test command). Each shard has a time-out of 600 s. A failing
+# shard's output names the failing tests. Two kinds run apart, each in an entry of its own:
+# - the kill tests (hundreds of child processes killed in the middle of saving, each save waiting
+#   for the disk), which take seconds on a quiet machine and minutes on a disk shared with a
+#   parallel build: the program's "slow" entry;
+# - the suites given as ALONE: the roads that run the whole client, whose start-up installs every
+#   hook of the client for the rest of its process, as the client itself does.
 set(ZK_SLOW_TESTS "SettingsKill.*:BalanceManagerTest.AKillNeverLeavesADigestWithoutItsArchive")
 function(zk_discover_tests target shards)
+  cmake_parse_arguments(ARG "" "" "ALONE" ${ARGN})
+  set(apart "${ZK_SLOW_TESTS}")
+  foreach(suite IN LISTS ARG_ALONE)
+    string(APPEND apart ":${suite}.*")
+    add_test(NAME ${target}/${suite} COMMAND ${target} "--gtest_filter=${suite}.*")
+    set_tests_properties(${target}/${suite} PROPERTIES TIMEOUT 600)
+  endforeach()
   math(EXPR last "${shards} - 1")
   foreach(i RANGE ${last})
-    add_test(NAME ${target}/${i} COMMAND ${target} "--gtest_filter=-${ZK_SLOW_TESTS}")
+    add_test(NAME ${target}/${i} COMMAND ${target} "--gtest_filter=-${apart}")
     set_tests_properties(${target}/${i} PROPERTIES TIMEOUT 600
                          ENVIRONMENT "GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${i}")
   endforeach()

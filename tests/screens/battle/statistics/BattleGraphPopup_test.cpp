@@ -142,7 +142,7 @@ TEST_F(BattleGraphPopupTest, HeadersShowTheWinOrLoseFlagInItsColourThePowerAndTh
     EXPECT_EQ(drv::text_of(side + "UserName"), "Me");
     EXPECT_EQ(drv::find(side + "Profile/Icon")->get_component<AtlasImage>()->GetImageName(),
               "skin_11");
-    EXPECT_TRUE(drv::visible(side + "Profile/Level"));
+    EXPECT_TRUE(drv::visible(side + "Profile/LevelParent"));
     EXPECT_FALSE(drv::visible(side + "Profile/Gender"));  // HIDESEX
   }
   // No list: nothing changes.
