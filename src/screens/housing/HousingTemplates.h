@@ -23,13 +23,6 @@ inline constexpr int32_t kPlacementCount = DefineHousing::SPACE_SIZE;
 // Where the field and its wall grids stand in the view.
 inline constexpr float kFieldY = 500.0f;
 inline constexpr float kWallY = 470.0f;
-// The two wallpaper pictures behind the left and the right wall.
-inline constexpr float kWallImageX = 600.0f;
-inline constexpr float kWallImageY = 300.0f;
-inline constexpr float kWallImageWidth = 1200.0f;
-inline constexpr float kWallImageHeight = 700.0f;
-// The heroes walking on a floor at most.
-inline constexpr int32_t kWalkerCount = 10;
 // The footprint overlay's origin below a piece's centre, and its picture above it.
 inline constexpr float kOverlayY = -20.0f;
 inline constexpr float kPictureY = 60.0f;

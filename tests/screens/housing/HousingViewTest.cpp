@@ -84,32 +84,6 @@ void AddViewRows(TableData::TableGroup& g) {
   auto base = registrytest::AddRow(g.HousingTable);
   base->Name = "Housing.Base.Tile";
   base->Value = "600";
-  // A second floor tile (603, one picture "TileC", the staircase "Stair2"), the base wallpaper
-  // 601 ("WallA,WallB") and a second wallpaper 602 ("WallC,WallD").
-  struct P {
-    int32_t id;
-    const char* type;
-    const char* pattern;
-    const char* kind;
-    const char* image;
-    const char* stair;
-  };
-  for (const P& p : {P{603, "TILE", "P2", "ONE", "TileC", "Stair2"},
-                     P{601, "Wallpaper", "W1", "ONE", "WallA,WallB", ""},
-                     P{602, "WALLPAPER", "W2", "ONE", "WallC,WallD", ""}}) {
-    auto row = registrytest::AddRow(g.FurnitureTable);
-    row->FurnitureID = p.id;
-    row->FurnitureType = p.type;
-    row->TileWallTypeID = p.pattern;
-    auto look = registrytest::AddRow(g.HousingFloorPatternTable);
-    look->PatternID = p.pattern;
-    look->Pattern = p.kind;
-    look->Image = p.image;
-    look->StairImage = p.stair;
-  }
-  auto baseWall = registrytest::AddRow(g.HousingTable);
-  baseWall->Name = "Housing.Base.Wall";
-  baseWall->Value = "601";
   // Hero 7 says one line whatever voice kind is drawn; hero 8 has none.
   for (const char* key : {"GET", "ULT", "DEATH", "ENTRY", "GREETING"}) {
     auto voice = registrytest::AddRow(g.VoiceTable);
