@@ -165,6 +165,7 @@
 #include "screens/lobby/RedDotSources.h"
 #include "screens/mail/MailPopup.h"
 #include "screens/mercenary/MercenaryPopups.h"
+#include "screens/minigames/run/RunGameTemplates.h"
 #include "screens/options/OptionChangeNickNamePopup.h"
 #include "screens/pveranking/PveRankingPopup.h"
 #include "screens/quest/ContentUnlockMessagePopup.h"
@@ -604,6 +605,8 @@ void Install() {
     RunGameManager::Instance()->SetLoginData(std::move(amounts), std::move(heroes), now);
   };
   RedDotSources::RunGameReddot = [] { return RunGameManager::Instance()->IsReddot(); };
+  // The run game bundle's tile sets are built in code.
+  RunGameTemplates::Register();
   // The login banners' and the notices' popups, which the service manager opens, and the popups
   // of texts and links.
   ImageBannerPopup::Register();

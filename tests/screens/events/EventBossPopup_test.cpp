@@ -44,7 +44,7 @@ using Paths = std::vector<std::string>;
 constexpr int32_t kBoss = 77;       // the boss row's index, the records' and requests' boss
 constexpr int32_t kBossEvent = 5;   // its EventBossID, the boss event's TypeEventID
 constexpr int32_t kBossUnit = 900;  // its BossID
-constexpr int32_t kBattle = 4001;   // its BattleID
+constexpr int32_t kBossBattle = 4001;  // its BattleID
 
 class EventBossPage : public eventscreentest::EventScreenTest {
  protected:
@@ -80,7 +80,7 @@ class EventBossPage : public eventscreentest::EventScreenTest {
     Event("BOSS", kBossEvent, kBossEvent, end);
     auto boss = registrytest::AddRow(group->EventBossTable);
     boss->index = kBoss, boss->EventBossID = kBossEvent, boss->EventBossTryCount = 5;
-    boss->BattleID = kBattle, boss->BossID = kBossUnit, boss->EventBossRewardID = 50;
+    boss->BattleID = kBossBattle, boss->BossID = kBossUnit, boss->EventBossRewardID = 50;
     const struct {
       int64_t damage;
       const char* basic;
@@ -411,7 +411,7 @@ TEST_F(EventBossPage, TheRecordsListTheBossesDamageRecordsOrTheEmptyText) {
   ASSERT_TRUE(drv::click(row->object().find_child("Show")));
   auto* graph = Shown<BattleGraphPopup>();
   ASSERT_NE(graph, nullptr);
-  EXPECT_EQ(graph->m_nBattleID, kBattle);
+  EXPECT_EQ(graph->m_nBattleID, kBossBattle);
   EXPECT_EQ(graph->m_GuildBossHistory.playerid, 50);
   graph->OnExit();
   ASSERT_TRUE(drv::click(records->object().find_child("Frame")->find_child("Close")));

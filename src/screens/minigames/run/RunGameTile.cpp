@@ -11,6 +11,8 @@ using R = RunRewardType;
 void RunGameTile::Initialize(Vec2 g) {
   TileBase::Initialize();
   SetStartEndPosition(g);
+  // A pooled copy of a template finds its pickup by name.
+  if (!m_RewardObject) m_RewardObject = object().find_child(kRewardObjectName);
   if (m_RewardObject) {
     if (auto* view = m_RewardObject->get_component<engine::anim::UiSkeleton>())
       m_RewardSkeleton = view;

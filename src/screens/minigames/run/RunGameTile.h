@@ -21,7 +21,9 @@ class RunGameTile : public TileBase {
   RunObstacleType obstacleType = RunObstacleType::NONE;
   RunRewardType rewardType = RunRewardType::NONE;  // NONE once collected
   RunTileLineType LineType = RunTileLineType::NONE;
-  engine::Ref<engine::SceneObject> m_RewardObject;  // the pickup shown, if any
+  // The pickup shown, if any: the tile's child of this name unless set otherwise.
+  static constexpr const char* kRewardObjectName = "Reward";
+  engine::Ref<engine::SceneObject> m_RewardObject;
   bool IsDestinationTile = false;
   engine::Ref<engine::anim::UiSkeleton> m_RewardSkeleton;
   engine::ui::Vec2 m_vCenterPosition, m_vBottomPosition, m_vLeftUpperPosition, m_vLeftLowerPosition,
