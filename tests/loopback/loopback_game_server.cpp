@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "engine/testing/loopback_server.h"
+#include "support/net/LoopbackChatHub.h"
 #include "support/net/LoopbackGameServer.h"
 #include "support/net/LoopbackStartupData.h"
 
@@ -26,7 +27,7 @@ constexpr uint16_t kDefaultPort = 40000;  // the developer address of the select
 
 void Usage(std::ostream& out) {
   out << "usage: loopback_game_server [--port N] [--rows N] [--new-player] [--bundles DIR]\n"
-         "                            [--battle-samples DIR]\n"
+         "                            [--battle-samples DIR] [--chat-hub]\n"
          "\n"
          "A game server for tests and local runs only: it listens on 127.0.0.1 only, keeps one\n"
          "session in memory, accepts any credentials and is no part of the client. It answers\n"
@@ -42,6 +43,8 @@ void Usage(std::ostream& out) {
          "                 its units, skills and stages are served with the balance tables, the\n"
          "                 player owns its five campaign heroes, and the campaign's begin and\n"
          "                 finish calls are answered from its stages\n"
+         "  --chat-hub     start a loopback chat hub on 127.0.0.1 (an ephemeral port) and give\n"
+         "                 its address as the account's chat address\n"
          "  --help     this text\n";
 }
 
@@ -59,6 +62,7 @@ int main(int argc, char** argv) {
   bool newPlayer = false;
   std::string bundles;
   std::string battleSamples;
+  bool chatHub = false;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
     if (arg == "--help" || arg == "-h") {
@@ -67,6 +71,10 @@ int main(int argc, char** argv) {
     }
     if (arg == "--new-player") {
       newPlayer = true;
+      continue;
+    }
+    if (arg == "--chat-hub") {
+      chatHub = true;
       continue;
     }
     if (arg == "--bundles" && i + 1 < argc) {
@@ -109,6 +117,15 @@ int main(int argc, char** argv) {
       return 1;
     }
   }
+  gametest::LoopbackChatHub hub;
+  if (chatHub) {
+    if (!hub.start()) {
+      std::cerr << "loopback_game_server: cannot start the chat hub on 127.0.0.1\n";
+      return 1;
+    }
+    data->chatip = hub.address();
+    std::cout << "loopback_game_server: chat hub on " << hub.address() << std::endl;
+  }
   engine::testing::LoopbackServer http;
   http.keep_last_received(256);  // it runs until stopped: no request is kept for ever
   gametest::LoopbackGameServer game(http);
@@ -123,6 +140,7 @@ int main(int argc, char** argv) {
             << std::endl;
   while (!g_stop) std::this_thread::sleep_for(std::chrono::milliseconds(50));
   http.stop();
+  hub.stop();
   std::cout << "loopback_game_server: stopped" << std::endl;
   return 0;
 }
