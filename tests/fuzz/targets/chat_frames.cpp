@@ -53,9 +53,9 @@ ZK_FUZZ_TARGET(chat_frames) {
   Receiver receiver;
   for (const HubMethod& event : kEvents) (void)DispatchHubEvent(receiver, event.id, payload);
   (void)DispatchHubEvent(receiver, frame.value().method_id, payload);
-  (void)MessagePackObjects::ReadRoomList(payload);
-  (void)MessagePackObjects::ReadRoom(payload);
-  (void)MessagePackObjects::ReadSMessage(payload);
+  (void)ChatApp::Shared::MessagePackObjects::ReadRoomList(payload);
+  (void)ChatApp::Shared::MessagePackObjects::ReadRoom(payload);
+  (void)ChatApp::Shared::MessagePackObjects::ReadSMessage(payload);
   const std::string again = engine::mpack::encode(payload);
   ZK_FUZZ_CHECK(engine::mpack::Document::parse(again).ok());
   return 0;
