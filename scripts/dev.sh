@@ -21,7 +21,8 @@ PACKAGES=(
   build-essential cmake ninja-build ccache pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   libsqlite3-dev libsimdjson-dev libzip-dev libsndfile1-dev libssl-dev
-  libcurl4-openssl-dev libcpp-httplib-dev libpng-dev python3 clang lld
+  libcurl4-openssl-dev libcpp-httplib-dev libpng-dev libgrpc++-dev libmsgpack-cxx-dev
+  python3 clang lld
 )
 BUILD_DIR=${BUILD_DIR:-build}
 JOBS=${JOBS:-$(nproc 2>/dev/null || echo 4)}

@@ -38,6 +38,8 @@
 #include "content/campaign/CampaignHooks.h"
 #include "content/campaign/CampaignServices.h"
 #include "content/campaign/StageManager.h"
+#include "content/chat/ChatServerManager.h"
+#include "content/chat/ChatServices.h"
 #include "content/dungeon/DungeonManager.h"
 #include "content/dungeon/labyrinth/MazeManager.h"
 #include "content/events/EventManager.h"
@@ -301,6 +303,24 @@ bool OpenMazeWindow(const std::string& line) {
   return false;
 }
 
+// The chat client: its installs into the layers below, and the screens' reach of the connection
+// (the lobby's start of the chat service, the troop editor's defence deck, the draw's lucky
+// broadcast).
+void InstallChat() {
+  ChatServices::Install();
+  LobbySources::StartChat = [] { (void)ChatServerManager::Instance()->Initialize(); };
+  TroopEditorServices::UpdateGuildWarDefenseDeck = [](const std::vector<WarJoinInfo>& decks) {
+    if (auto* chat = ChatServerManager::Connection()) chat->UpdateGuildWarDefenseDeck(decks);
+  };
+  GachaResultHooks::ChatLogined = [] {
+    const auto* chat = ChatServerManager::Connection();
+    return chat && chat->Logined();
+  };
+  GachaResultHooks::ChatLucky = [](const std::string& nickname, int32_t unitId) {
+    if (auto* chat = ChatServerManager::Connection()) chat->Lucky(nickname, unitId);
+  };
+}
+
 }  // namespace
 
 namespace ClientServices {
@@ -325,6 +345,7 @@ void Install() {
   AccountServices::Install();
   HeroServices::Install();
   ItemServices::Install();
+  InstallChat();
   AccountRequestHooks::SendNewQuest = [] { QuestManager::Instance()->Send_NewQuest(nullptr); };
   CommunityButtonEntity::ReportVisitSite = [](const std::string& siteName) {
     QuestManager::Instance()->Send_VisitSite(nullptr, siteName);

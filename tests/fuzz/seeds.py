@@ -320,6 +320,61 @@ def main():
             ("empty", 0x00, "", b""),
             ("long_text", 0xff, ";".join(["9"] * 100), bytes(range(40)))]:
         write("arena_history_statistics", name, bytes([counts]) + statistics.encode() + b"\0" + heroes)
+    chat_frames()
+
+
+def chat_frames():
+    """Frames of the chat hub's stream: one of every kind the server sends, and broken ones."""
+    def mp_int(v):
+        if 0 <= v <= 0x7F:
+            return bytes([v])
+        if -32 <= v < 0:
+            return struct.pack("b", v)
+        if v > 0:
+            return b"\xce" + struct.pack(">I", v) if v <= 0xFFFFFFFF else b"\xcf" + struct.pack(">Q", v)
+        return b"\xd2" + struct.pack(">i", v) if v >= -2**31 else b"\xd3" + struct.pack(">q", v)
+
+    def mp_str(text):
+        b = text.encode()
+        return (bytes([0xA0 | len(b)]) if len(b) < 32 else b"\xd9" + bytes([len(b)])) + b
+
+    def arr(*items):
+        return bytes([0x90 | len(items)]) + b"".join(items)
+
+    def fnv(name):
+        h = 2166136261
+        for c in name.encode():
+            h = ((h ^ c) * 16777619) & 0xFFFFFFFF
+        return h - 2**32 if h >= 2**31 else h
+
+    nil = b"\xc0"
+    stamp = b"\xd6\xff" + struct.pack(">I", 1714557600)
+    stamp96 = b"\xc7\x0c\xff" + struct.pack(">Iq", 100, -1)
+    message = arr(stamp, mp_int(42), mp_str("Kim"), mp_str("1;2;3"), mp_str("hello"))
+    group_room = arr(mp_int(0), mp_str("Area.Global"), mp_int(0))
+    private_room = arr(mp_int(1), nil, mp_int(42), mp_str("Kim"), arr(message),
+                       mp_str("extra"))
+    events = {
+        "login": arr(mp_int(0), arr(group_room, private_room)),
+        "group_chat": arr(mp_int(0), mp_str("Area"), message),
+        "private_chat": arr(mp_int(0), arr(stamp96, mp_int(7), nil, nil, mp_str("x"))),
+        "move_lang_channel": arr(mp_int(0), arr(mp_int(0), mp_str("Lang.EN.2"))),
+        "lucky": arr(mp_int(1001), mp_str("Kim")),
+        "admin_notice": mp_str("maintenance"),
+        "guild_war_hero": mp_int(0),
+    }
+    names = {"login": "OnLogin", "group_chat": "OnGroupChat", "private_chat": "OnPrivateChat",
+             "move_lang_channel": "OnMoveLangChannel", "lucky": "OnLucky",
+             "admin_notice": "OnAdminNotice", "guild_war_hero": "OnUpdatedGuildWarHero"}
+    for name, argument in events.items():
+        write("chat_frames", "event_" + name, arr(mp_int(fnv(names[name])), argument))
+    write("chat_frames", "answer", arr(mp_int(1), mp_int(fnv("LoginAsync")), nil))
+    write("chat_frames", "error", arr(mp_int(2), mp_int(500), mp_str("busy"), nil))
+    write("chat_frames", "unknown_event", arr(mp_int(12345), mp_str("x")))
+    write("chat_frames", "wrong_arity", arr(mp_int(1)))
+    write("chat_frames", "truncated", arr(mp_int(1), mp_int(2), nil)[:-1])
+    write("chat_frames", "huge_claim", b"\x92\x01\xdd\xff\xff\xff\xff")
+
 
 if __name__ == "__main__":
     main()

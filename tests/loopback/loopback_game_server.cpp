@@ -18,6 +18,7 @@
 #include <thread>
 
 #include "engine/testing/loopback_server.h"
+#include "support/net/LoopbackChatHub.h"
 #include "support/net/LoopbackGameServer.h"
 #include "support/net/LoopbackStartupData.h"
 #include "support/net/LoopbackWorld.h"
@@ -31,7 +32,7 @@ constexpr uint16_t kDefaultPort = 40000;  // the developer address of the select
 
 void Usage(std::ostream& out) {
   out << "usage: loopback_game_server [--port N] [--rows N] [--new-player] [--bundles DIR]\n"
-         "                            [--battle-samples DIR] [--world DIR]\n"
+         "                            [--battle-samples DIR] [--world DIR] [--chat-hub]\n"
          "\n"
          "A game server for tests and local runs only: it listens on 127.0.0.1 only, keeps one\n"
          "session in memory, accepts any credentials and is no part of the client. It answers\n"
@@ -50,6 +51,8 @@ void Usage(std::ostream& out) {
          "  --world DIR  serve the loopback world of DIR (samples/world): every call but the\n"
          "                 start-up protocol's is answered from its reply files, and a call\n"
          "                 the world does not know with SYSTEM_ERROR, logged here\n"
+         "  --chat-hub     start a loopback chat hub on 127.0.0.1 (an ephemeral port) and give\n"
+         "                 its address as the account's chat address\n"
          "  --help     this text\n";
 }
 
@@ -68,6 +71,7 @@ int main(int argc, char** argv) {
   std::string bundles;
   std::string battleSamples;
   std::string worldFolder;
+  bool chatHub = false;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
     if (arg == "--help" || arg == "-h") {
@@ -76,6 +80,10 @@ int main(int argc, char** argv) {
     }
     if (arg == "--new-player") {
       newPlayer = true;
+      continue;
+    }
+    if (arg == "--chat-hub") {
+      chatHub = true;
       continue;
     }
     if (arg == "--bundles" && i + 1 < argc) {
@@ -131,6 +139,15 @@ int main(int argc, char** argv) {
     }
     world = std::move(loaded).value();
   }
+  gametest::LoopbackChatHub hub;
+  if (chatHub) {
+    if (!hub.start()) {
+      std::cerr << "loopback_game_server: cannot start the chat hub on 127.0.0.1\n";
+      return 1;
+    }
+    data->chatip = hub.address();
+    std::cout << "loopback_game_server: chat hub on " << hub.address() << std::endl;
+  }
   engine::testing::LoopbackServer http;
   http.keep_last_received(256);  // it runs until stopped: no request is kept for ever
   gametest::LoopbackGameServer game(http);
@@ -152,6 +169,7 @@ int main(int argc, char** argv) {
             << std::endl;
   while (!g_stop) std::this_thread::sleep_for(std::chrono::milliseconds(50));
   http.stop();
+  hub.stop();
   std::cout << "loopback_game_server: stopped" << std::endl;
   return 0;
 }

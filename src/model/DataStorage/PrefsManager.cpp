@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <utility>
 
+#include "engine/base/hash.h"
 #include "engine/base/log.h"
 #include "engine/io/paths.h"
 
@@ -34,16 +35,6 @@ Holder& holder() {
   return h;
 }
 
-// FNV-1a, 32 bits, over the bytes of the text.
-uint32_t Hash32(std::string_view text) {
-  uint32_t h = 2166136261u;
-  for (unsigned char c : text) {
-    h ^= c;
-    h *= 16777619u;
-  }
-  return h;
-}
-
 engine::Settings& Store() {
   if (!holder().store) PrefsManager::Init();
   return *holder().store;
@@ -54,7 +45,7 @@ engine::Settings& Store() {
 void PrefsManager::Init() {
   Holder& h = holder();
   const std::filesystem::path& data = engine::paths().data;
-  h.pathHash = std::to_string(Hash32(data.string()));
+  h.pathHash = std::to_string(engine::fnv1a_32(data.string()));
   const std::filesystem::path file = data / kFileName;
   if (h.store && h.store->file() == file) return;
 

@@ -205,20 +205,21 @@ Reply GateInitReply(const StartupData& data, const std::string& selfUrl) {
 Reply LoginReply(const StartupData& data) {
   const std::string table = "\"table\":\"" + data.balanceDigest + "\"";
   const std::string now = "\"" + data.now.to_iso() + "\"";
-  return Reply(200,
-               Ok("\"token\":\"" + data.token + "\",\"now\":" + now +
-                  ",\"chatip\":\"127.0.0.1:0\",\"currency\":{\"gold\":10000,\"star\":500},"
-                  "\"lastidle\":" +
-                  now +
-                  ",\"heroslot\":50,\"language\":\"EN\","
-                  "\"basic\":{\"playerid\":1,\"nickname\":\"Loopback\",\"level\":5,"
-                  "\"profileids\":\"1;1;1\",\"campaign\":\"" +
-                  data.campaign +
-                  "\",\"hcampaign\":\"1-1\"},"
-                  "\"campaignchapter\":1,\"hcampaignchapter\":1,"
-                  "\"towerfloors\":[0,0,0,0,0],\"tutorial\":" +
-                  std::to_string(data.tutorial) + "," + table),
-               {{"ResAccountLogin_Normal", "1"}});
+  return Reply(
+      200,
+      Ok("\"token\":\"" + data.token + "\",\"now\":" + now + ",\"chatip\":\"" + data.chatip +
+         "\",\"currency\":{\"gold\":10000,\"star\":500},"
+         "\"lastidle\":" +
+         now +
+         ",\"heroslot\":50,\"language\":\"EN\","
+         "\"basic\":{\"playerid\":1,\"nickname\":\"Loopback\",\"level\":5,"
+         "\"profileids\":\"1;1;1\",\"campaign\":\"" +
+         data.campaign +
+         "\",\"hcampaign\":\"1-1\"},"
+         "\"campaignchapter\":1,\"hcampaignchapter\":1,"
+         "\"towerfloors\":[0,0,0,0,0],\"tutorial\":" +
+         std::to_string(data.tutorial) + "," + table),
+      {{"ResAccountLogin_Normal", "1"}});
 }
 
 void ServeStartupData(LoopbackGameServer& game, const StartupData& data,

@@ -41,6 +41,8 @@ struct StartupData {
   std::string localizeArchive;  // the zip of one language table
   engine::DateTime now;         // the server time of the gate and login replies
   std::string token = "loopback-token";
+  // The login reply's chat address: empty (no chat server) unless a chat hub is started for it.
+  std::string chatip;
   // The login reply's tutorial bits: 0 is a new player.
   int64_t tutorial = 1;
   // The protocol version of the gate reply; another than the client's is a mismatch.

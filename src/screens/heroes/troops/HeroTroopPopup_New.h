@@ -19,6 +19,7 @@
 
 #include "battle/setup/BattleStageManager.h"
 #include "battle/setup/FactionBuffType.h"
+#include "content/chat/ChatRecords.h"
 #include "engine/core/hook.h"
 #include "engine/core/math.h"
 #include "engine/core/signal.h"
@@ -66,11 +67,7 @@ struct TroopSetting {
 };
 
 // A guild member's defence hero as the chat server shares it with the guild.
-struct WarJoinInfo {
-  int64_t playerid = 0;
-  int32_t heroid = 0;
-  int64_t cp = 0;
-};
+using WarJoinInfo = ChatApp::Shared::MessagePackObjects::WarJoinInfo;
 
 // What the editor asks of start-up and of contents whose managers live above the screens or have
 // not landed: the scene changes of its back button, the scene-load flag, the troop content's

@@ -1,0 +1,20 @@
+#include "content/chat/InitialSettings.h"
+
+namespace Assets::Scripts {
+namespace {
+
+engine::rpc::ChannelOptions& Options() {
+  static engine::rpc::ChannelOptions options;
+  return options;
+}
+
+}  // namespace
+
+void InitialSettings::OnRuntimeInitialize() {
+  Options().keepalive_time_ms = kKeepAliveTimeMs;
+  Options().keepalive_timeout_ms = kKeepAliveTimeoutMs;
+}
+
+const engine::rpc::ChannelOptions& InitialSettings::ChannelOptions() { return Options(); }
+
+}  // namespace Assets::Scripts
