@@ -11,6 +11,7 @@
 #include <cstring>
 #include <filesystem>
 #include <iostream>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -117,9 +118,25 @@ int main(int argc, char** argv) {
     return 1;
   }
   if (newPlayer) data->tutorial = 0;
+  std::optional<gametest::World> world;
+  if (!worldFolder.empty()) {
+    auto loaded = gametest::LoadWorld(worldFolder);
+    if (!loaded) {
+      std::cerr << "loopback_game_server: " << loaded.error().message << "\n";
+      return 1;
+    }
+    world = std::move(loaded).value();
+    if (!world->tables.empty() && battleSamples.empty()) {
+      std::cerr << "loopback_game_server: the world's tables go with --battle-samples\n";
+      return 1;
+    }
+  }
   if (!battleSamples.empty()) {
     const std::filesystem::path tables = std::filesystem::path(battleSamples) / "tables";
-    if (auto used = gametest::UseBattleSamples(*data, static_cast<int32_t>(rows), tables); !used) {
+    if (auto used = gametest::UseBattleSamples(
+            *data, static_cast<int32_t>(rows), tables,
+            world ? world->tables : std::map<std::string, std::string>{});
+        !used) {
       std::cerr << "loopback_game_server: " << used.error().message << "\n";
       return 1;
     }
@@ -129,15 +146,6 @@ int main(int argc, char** argv) {
       std::cerr << "loopback_game_server: " << loaded.error().message << "\n";
       return 1;
     }
-  }
-  std::optional<gametest::World> world;
-  if (!worldFolder.empty()) {
-    auto loaded = gametest::LoadWorld(worldFolder);
-    if (!loaded) {
-      std::cerr << "loopback_game_server: " << loaded.error().message << "\n";
-      return 1;
-    }
-    world = std::move(loaded).value();
   }
   gametest::LoopbackChatHub hub;
   if (chatHub) {

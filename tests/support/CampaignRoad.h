@@ -12,6 +12,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -21,8 +22,8 @@
 #include "boot/startup/LogoScene.h"
 #include "boot/startup/OpeningRun.h"
 #include "boot/startup/StartupRun.h"
-#include "engine/testing/loopback_server.h"
 #include "engine/services/local_services.h"
+#include "engine/testing/loopback_server.h"
 #include "engine/ui/driver.h"
 #include "net/NetworkManager.h"
 #include "support/StartupRoad.h"
@@ -49,8 +50,10 @@ class CampaignStand {
   // Packs the art into temporary folders, makes the server's data with the battle sample's
   // tables, registers the sample's skeletons and events with the client and starts the server;
   // false with `error` set when a part fails.
-  // `tables`, when given, replaces the sample's table folder on the server's side.
-  bool Open(const std::filesystem::path& tables = {}) {
+  // `tables`, when given, replaces the sample's table folder on the server's side; `more` are
+  // further tables by name (the loopback world's).
+  bool Open(const std::filesystem::path& tables = {},
+            const std::map<std::string, std::string>& more = {}) {
     temp_.emplace();
     const std::filesystem::path server = temp_->paths().data.parent_path() / "bundle-server";
     auto packed = Packing::PackSample(ZK_SAMPLE_DIR,
@@ -60,7 +63,8 @@ class CampaignStand {
     if (!made) return Fail(made.error().message);
     data = std::move(made).value();
     const std::filesystem::path samples = headless::DefaultSamplesFolder();
-    if (auto used = gametest::UseBattleSamples(data, 2, tables.empty() ? samples / "tables" : tables);
+    if (auto used =
+            gametest::UseBattleSamples(data, 2, tables.empty() ? samples / "tables" : tables, more);
         !used)
       return Fail(used.error().message);
     if (auto loaded = gametest::LoadPackedBundles(data, server); !loaded)

@@ -32,16 +32,16 @@ inline std::filesystem::path WorldFolder() {
 class TourStand {
  public:
   bool Open() {
-    if (!campaign.Open()) {
-      error = campaign.error;
-      return false;
-    }
     auto loaded = gametest::LoadWorld(WorldFolder());
     if (!loaded) {
       error = loaded.error().message;
       return false;
     }
     world = std::move(loaded).value();
+    if (!campaign.Open({}, world.tables)) {
+      error = campaign.error;
+      return false;
+    }
     Serve();
     return true;
   }

@@ -35,6 +35,7 @@ constexpr const char* kLobby = "Front/MainUserWindow";
 constexpr const char* kMenus = "Front/MainUserWindow/MainButtonWindow/Bottom/Menus/";
 constexpr const char* kCampaignButton =
     "Front/MainUserWindow/MainButtonWindow/Bottom/Menus/CampainMainWindow";
+constexpr const char* kMain = "Front/MainUserWindow/MainButtonWindow/Bottom/Main/";
 constexpr const char* kSide = "Front/MainUserWindow/MainButtonWindow/Bottom/Main/Side/";
 constexpr const char* kTop = "Front/MainUserWindow/MainButtonWindow/Top";
 constexpr const char* kTown = "Back/CampMainWindow/Town/";
@@ -184,15 +185,27 @@ std::string OpenedSince(const std::vector<size_t>& sizes) {
 using Finder = std::function<engine::SceneObject*()>;
 engine::SceneObject* FindVisible(engine::SceneObject* root, std::string_view name);
 
+// A window an entry's road passes through before its own (the arena's list before the world
+// arena): its button, its window, and its close button (as Entry::close).
+struct Hop {
+  Finder button;
+  std::string window;
+  std::string close;
+};
+
 struct Entry {
   std::string name;
   // The bottom menu the entry stands on; the campaign is the lobby's own.
   MainMenuType hub = MainMenuType::CampainMainWindow;
+  // The windows opened on the way, in order; the entry's button is found in the last of them.
+  std::vector<Hop> through;
   Finder button;
   // The window's object: "Front/MailPopup", or a hub's on the Back layer.
   std::string window;
   // Texts the window shows from the world's data (each found in one of its visible texts).
   std::vector<std::string> expect;
+  // Objects under the window that show the world's data without a text (a banner's picture).
+  std::vector<std::string> shows;
   // The window's tabs, paths under it, tapped in turn.
   std::vector<std::string> tabs;
   // The hooks its road runs through, named when it fails.
@@ -242,6 +255,10 @@ struct E : Entry {
     expect = std::move(v);
     return std::move(*this);
   }
+  E&& Shows(std::vector<std::string> v) && {
+    shows = std::move(v);
+    return std::move(*this);
+  }
   E&& Tabs(std::vector<std::string> v) && {
     tabs = std::move(v);
     return std::move(*this);
@@ -254,6 +271,10 @@ struct E : Entry {
     close = std::move(v);
     return std::move(*this);
   }
+  E&& Through(Finder b, std::string w, std::string c = {}) && {
+    through.push_back({std::move(b), std::move(w), std::move(c)});
+    return std::move(*this);
+  }
 };
 
 const std::vector<Entry>& Entries() {
@@ -264,6 +285,11 @@ const std::vector<Entry>& Entries() {
   auto hub = [](const char* b) { return Path(std::string(kArea) + b); };
   auto side = [](const char* b) { return Path(std::string(kSide) + b); };
   static const std::vector<Entry> entries = {
+      // The login banners the lobby opens by itself on its first entry.
+      E("login banners", lobby, nullptr, "Front/ImageBannerPopup")
+          .Shows({"Frame/Pages/Viewport/Content/Page0/Picture",
+                  "Frame/Pages/Viewport/Content/Page1/Picture"})
+          .Tabs({"Frame/Right", "Frame/Left"}),
       // The bottom menu's hero list, and the top bars.
       E("heroes", lobby, Menu(M::HeroMainWindow), "Back/HeroMainWindow")
           .Expect({"ui_localize_heroslot_level*5"})
@@ -288,7 +314,19 @@ const std::vector<Entry>& Entries() {
       // The side buttons.
       E("world map", lobby, side("WorldMap"), "Front/WorldmapPopup"),
       E("cash shop", lobby, side("CashShop"), "Front/CashShopPopup"),
+      E("vip", lobby, Path("Front/CashShopPopup/VipInfo"), "Front/VipRewardPopup")
+          .Expect({"50", "ui_localize_vip_hunting_gold"})
+          .Tabs({"Main/Next", "Main/Prev"})
+          .Through(side("CashShop"), "Front/CashShopPopup"),
       E("ads", lobby, side("Ads"), "Front/AdsPopup"),
+      E("leaflet", lobby, side("Leaflet"), "Front/ImageBannerPopup")
+          .Shows({"Frame/Pages/Viewport/Content/Page0/Picture",
+                  "Frame/Pages/Viewport/Content/Page1/Picture"})
+          .Tabs({"Frame/Right", "Frame/Left"}),
+      E("world boss", lobby, Path(std::string(kMain) + "WorldBossIcons/BossButton/Shown"),
+        "Front/WorldBossPopup")
+          .Expect({"thornling", "250 / 500"})
+          .Hooks({"WorldBossHooks::DefaultStatHp"}),
       // The camp hub and its buildings.
       E("camp hub", lobby, Menu(camp), "Back/CampMainWindow").Close(kCampaignButton),
       E("cart", camp, town("Cart"), "Front/HeroWagonPopup")
@@ -310,13 +348,31 @@ const std::vector<Entry>& Entries() {
           .Hooks({"LobbySources::OpenHeroPromotePopup"}),
       E("library", camp, town("Library"), "Front/RelationListPopup")
           .Expect({"Relation_Name_1", "Relation_Name_2"}),
+      E("guild", camp, town("Guild"), "Front/GuildMainPopup")
+          .Expect({"Nine", "Neighbour", "Rival", "Loopback"})
+          .Hooks({"LobbySources::GuildEnter", "LobbySources::OpenGuildMainPopup"}),
+      E("guild war", camp, Path("Front/GuildMainPopup/Buttons/War"), "Front/GuildWarPopup")
+          .Expect({"Lanterns", "Harbour"})
+          .Through(town("Guild"), "Front/GuildMainPopup"),
       // The area hub and its buttons.
       E("area hub", lobby, Menu(area), "Back/AreaMainWindow").Close(kCampaignButton),
-      E("towers", area, hub("KingsTower"), "Front/StageTowerPopup")
-          .Expect({"ui_localize_stagetower_floor*3"})
+      E("towers", area, hub("KingsTower"), "Front/StageTowerListPopup")
+          .Expect({"ui_localize_area_cromanyon", "ui_localize_area_cromanyon_water"})
           .Hooks({"LobbySources::OpenTowerPopup"}),
+      E("tower", area, Path("Front/StageTowerListPopup/Frame/Door0/Background"),
+        "Front/StageTowerPopup")
+          .Expect({"ui_localize_stagetower_floor*3"})
+          .Through(hub("KingsTower"), "Front/StageTowerListPopup"),
+      E("fire tower", area, Path("Front/StageTowerListPopup/Frame/Door1/Background"),
+        "Front/StageTowerPopup")
+          .Expect({"ui_localize_stagetower_floor*3"})
+          .Through(hub("KingsTower"), "Front/StageTowerListPopup"),
       E("arena", area, hub("AreaHeroes"), "Front/ArenaListPopup")
           .Expect({"ui_localize_title_generalarena", "ui_localize_world_arena"}),
+      E("world arena", area, Path("Front/ArenaListPopup/Frame/World"), "Front/WorldArenaPopup")
+          .Expect({"Neighbour", "Stranger"})
+          .Tabs({"Frame/TabRanking", "Frame/TabReward", "Frame/TabFight"})
+          .Through(hub("AreaHeroes"), "Front/ArenaListPopup"),
       E("bounty", area, hub("BountyBoard"), "Front/BountyPopup")
           .Expect({"Lv.2"})
           .Hooks({"LobbySources::BountyEnter", "LobbySources::OpenBountyPopup"}),
@@ -359,14 +415,14 @@ engine::SceneObject* FindVisible(engine::SceneObject* root, std::string_view nam
   return nullptr;
 }
 
-engine::SceneObject* CloseButton(const Entry& e) {
-  if (e.close.empty()) {
+engine::SceneObject* CloseButton(const std::string& window, const std::string& close) {
+  if (close.empty()) {
     for (const char* name : {"Close", "Back", "Exit"})
-      if (engine::SceneObject* button = FindVisible(driver::find(e.window), name)) return button;
+      if (engine::SceneObject* button = FindVisible(driver::find(window), name)) return button;
     return nullptr;
   }
-  if (e.close.starts_with("Front/") || e.close.starts_with("Back/")) return driver::find(e.close);
-  return driver::find(e.window + "/" + e.close);
+  if (close.starts_with("Front/") || close.starts_with("Back/")) return driver::find(close);
+  return driver::find(window + "/" + close);
 }
 
 bool WipePlaying() {
@@ -428,22 +484,18 @@ class Visit {
       : road_(road), options_(options), e_(entry), errors_(errors) {}
 
   std::string Run() {
-    if (std::string why = ToHub(); !why.empty()) return why;
+    // From here on the entry's calls, asked-for windows and lines are its own (its way to its hub
+    // too, which a failure reports).
     callsFrom_ = CallCount();
     opened_ = OpenedSizes();
     errorsFrom_ = errors_.lines.size();
+    if (std::string why = ToHub(); !why.empty()) return why;
 
-    engine::SceneObject* button = nullptr;
-    if (!Frames([&] {
-          button = e_.button();
-          return button != nullptr && driver::visible(button) && Settled();
-        }))
-      return Fault("its button is not shown");
-    if (!driver::click(button)) return Fault("its button takes no tap");
-    if (!Frames([&] { return driver::visible(e_.window) && Settled(); }))
-      return Fault("nothing opened");
-    for (int k = 0; k < kSettleFrames; ++k) road_.Frame();
-    if (std::string why = Problems(); !why.empty()) return why;
+    for (const Hop& hop : e_.through) {
+      if (std::string why = Open(hop.button, hop.window); !why.empty())
+        return "on its way through " + Short(hop.window) + ": " + why;
+    }
+    if (std::string why = Open(e_.button, e_.window); !why.empty()) return why;
     const engine::SceneObject* window = driver::find(e_.window);
     const std::vector<std::string> texts = VisibleTexts(window);
     for (const std::string& expected : e_.expect) {
@@ -458,7 +510,12 @@ class Visit {
       if (shown < count.value_or(1))
         return Fault("the window does not show \"" + expected + "\"; it shows: " + Join(texts, 12));
     }
+    for (const std::string& part : e_.shows) {
+      if (!driver::visible(e_.window + "/" + part))
+        return Fault("the window does not show its " + part);
+    }
     std::string rows = std::to_string(texts.size()) + " texts";
+    if (!e_.shows.empty()) rows += ", " + Join(e_.shows, 4);
     rows += ": " + Join(e_.expect.empty() ? texts : e_.expect, 8);
     int32_t pages = 1;
     for (const std::string& tab : e_.tabs) {
@@ -471,18 +528,21 @@ class Visit {
       if (std::string why = Problems(); !why.empty()) return why;
       ++pages;
     }
-    engine::SceneObject* close = CloseButton(e_);
-    if (close == nullptr || !driver::visible(close)) return Fault("it has no close button shown");
-    if (!driver::click(close)) return Fault("its close button takes no tap");
-    if (!Frames([&] { return LobbyBack(e_.hub) && Settled(); }))
-      return Fault("the lobby did not come back");
-    if (std::string why = Problems(); !why.empty()) return why;
+    // Closed, then the windows on the way in turn, each showing the one before it again.
+    if (std::string why = Close(e_.window, e_.close, e_.through.size()); !why.empty()) return why;
+    for (size_t k = e_.through.size(); k-- > 0;) {
+      const Hop& hop = e_.through[k];
+      if (std::string why = Close(hop.window, hop.close, k); !why.empty())
+        return "on its way back through " + Short(hop.window) + ": " + why;
+    }
     std::string requests;
     for (const Call& c : CallsSince(callsFrom_)) requests += (requests.empty() ? "" : " ") + c.path;
     windows = pages;
-    detail = "requests " + (requests.empty() ? std::string("none") : requests) + "; window " +
-             e_.window.substr(e_.window.find('/') + 1) +
-             (pages > 1 ? " (" + std::to_string(pages) + " pages)" : "") + "; " + rows;
+    std::string way;
+    for (const Hop& hop : e_.through) way += Short(hop.window) + " > ";
+    detail = "requests " + (requests.empty() ? std::string("none") : requests) + "; window " + way +
+             Short(e_.window) + (pages > 1 ? " (" + std::to_string(pages) + " pages)" : "") + "; " +
+             rows;
     return {};
   }
 
@@ -498,6 +558,49 @@ class Visit {
              !errorsSince().empty();
     }) && condition();
   }
+  static std::string Short(const std::string& window) {
+    return window.substr(window.find('/') + 1);
+  }
+
+  // Taps the button once it is shown and the client is idle, and waits for the window.
+  std::string Open(const Finder& find, const std::string& window) {
+    // A window the lobby opens by itself has no button: it is awaited.
+    if (!find) {
+      if (!Frames([&] { return driver::visible(window) && Settled(); }))
+        return Fault("it did not open by itself");
+      for (int k = 0; k < kSettleFrames; ++k) road_.Frame();
+      return Problems();
+    }
+    engine::SceneObject* button = nullptr;
+    if (!Frames([&] {
+          button = find();
+          return button != nullptr && driver::visible(button) && Settled();
+        }))
+      return Fault("its button is not shown");
+    if (!driver::click(button)) return Fault("its button takes no tap");
+    if (!Frames([&] { return driver::visible(window) && Settled(); }))
+      return Fault("nothing opened");
+    for (int k = 0; k < kSettleFrames; ++k) road_.Frame();
+    return Problems();
+  }
+
+  // Taps the window's close button and waits for what was under it: the window of the hop
+  // `under` - 1, or the lobby on the entry's hub when `under` is 0.
+  std::string Close(const std::string& window, const std::string& closeButton, size_t under) {
+    engine::SceneObject* close = CloseButton(window, closeButton);
+    if (close == nullptr || !driver::visible(close)) return Fault("it has no close button shown");
+    if (!driver::click(close)) return Fault("its close button takes no tap");
+    if (under == 0) {
+      if (!Frames([&] { return LobbyBack(e_.hub) && Settled(); }))
+        return Fault("the lobby did not come back");
+    } else {
+      const std::string& back = e_.through[under - 1].window;
+      if (!Frames([&] { return !driver::visible(window) && driver::visible(back) && Settled(); }))
+        return Fault(Short(back) + " did not come back");
+    }
+    return Problems();
+  }
+
   std::vector<std::string> errorsSince() const {
     return std::vector<std::string>(
         errors_.lines.begin() + static_cast<std::ptrdiff_t>(errorsFrom_), errors_.lines.end());
@@ -569,16 +672,8 @@ const std::vector<NotYet>& NotYetList() {
       {"mini games", "their popup is not built"},
       {"housing", "the house popup is not on main yet"},
       {"event pages", "the event pass and event pages beyond the list are not on main yet"},
-      {"guild war", "needs the guild, which is not toured yet, and its war phase"},
       {"event boss", "the world has no boss event running yet"},
       {"roulette", "the world has no roulette event running yet"},
-      {"leaflet", "the world offers no image banners yet"},
-      {"world arena", "its popup opens from the arena's list, not toured yet"},
-      {"world boss", "its lobby widgets are not toured yet"},
-      {"vip", "its rewards popup opens from the cash shop, not toured yet"},
-      {"guild",
-       "its home's field logs errors as it lays its tiles out (set_parent onto a Tile being "
-       "destroyed), and the world has no Guild/SetCamp yet"},
   };
   return list;
 }

@@ -1,9 +1,11 @@
 #pragma once
 // The lobby tour, after the lobby: every entry of the lobby shell (the bottom menu, the top menu,
 // the side buttons, the camp hub and the area hub) is tapped through the UI driver as a player
-// would, frame by frame. For each the tour waits for the request(s) and the reply, checks the
-// content's window is shown and filled (its texts hold what the game server's data gives),
-// opens each of its tabs, closes it with its close button and sees the lobby again. It stops at
+// would, frame by frame (an entry that opens from another window, as the world arena from the
+// arena's list, first opens the windows on its way). For each the tour waits for the request(s)
+// and the reply, checks the content's window is shown and filled (its texts hold what the game
+// server's data gives), opens each of its tabs, closes it with its close button (and the windows
+// on its way with theirs) and sees the lobby again. It stops at
 // the first entry that fails: one that does nothing, a window asked for by name that does not
 // exist, a window without what the data gives, a request not answered with a success, a line at
 // error level in the log, or a lobby that does not come back.

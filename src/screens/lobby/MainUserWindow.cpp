@@ -213,6 +213,19 @@ void BuildLobby(engine::SceneObject& root) {
   auto* panel = panelObj->add_component<MainButtonWindow>();
   window->m_MainButtonWindow = panel;
 
+  engine::SceneObject* bottom = Part(*panelObj, "Bottom");
+  panel->m_BottomParent = bottom;
+  engine::SceneObject* campain = Part(*bottom, "Campain");
+  panel->m_BottomCampainParent = campain;
+  BuildIdleButtons(*campain, *panel);
+  BuildBattleButtons(*campain, *panel);
+  panel->m_BottomMainParent = Part(*bottom, "Main");
+  BuildSideButtons(*Part(*panel->m_BottomMainParent, "Side"), *panel);
+  WorldBossEntry::BuildLobbyWidgets(*panel->m_BottomMainParent);
+  BuildBottomRow(*Part(*bottom, "Menus"), *panel);
+
+  // The top bars come after the bottom part, so that their spread-out buttons lie over the
+  // lobby's widgets (the world boss's icons stand where the right bar spreads) and take the taps.
   engine::SceneObject* top = Part(*panelObj, "Top");
   auto* bars = top->add_component<TopMenuController>();
   TopMenuBase* left = BuildTopMenu(*top, "TopMenuLeft", TopMenuPosition::LEFT,
@@ -226,17 +239,6 @@ void BuildLobby(engine::SceneObject& root) {
   bars->m_liTopMenuList = {left, right};
   panel->m_TopParent = top;
   panel->m_TopMenuContorller = bars;
-
-  engine::SceneObject* bottom = Part(*panelObj, "Bottom");
-  panel->m_BottomParent = bottom;
-  engine::SceneObject* campain = Part(*bottom, "Campain");
-  panel->m_BottomCampainParent = campain;
-  BuildIdleButtons(*campain, *panel);
-  BuildBattleButtons(*campain, *panel);
-  panel->m_BottomMainParent = Part(*bottom, "Main");
-  BuildSideButtons(*Part(*panel->m_BottomMainParent, "Side"), *panel);
-  WorldBossEntry::BuildLobbyWidgets(*panel->m_BottomMainParent);
-  BuildBottomRow(*Part(*bottom, "Menus"), *panel);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "account/Helper_Skin.h"
 #include "content/housing/HousingManager.h"
 #include "engine/assets/templates.h"
+#include "engine/base/log.h"
 #include "engine/core/type_registry.h"
 #include "model/content/guild/GuildCampPos.h"
 #include "screens/guild/GuildEmblemSlot.h"
@@ -339,6 +340,42 @@ TEST_F(GuildFieldTest, TheMainMapUnlocksTheCornerOfTheLevelsExtent) {
   EXPECT_EQ(camp->m_buildingImage->GetImageName(), "Building_GM1");
   EXPECT_FALSE(Seen(map->TileAt({2, 2})->m_buildingImage.get()));
   EXPECT_EQ(Sent("/Guild/SetCamp"), 0u);
+}
+
+// The tiles move their buildings, names and locked overlays into the map's layers. Rows built
+// again take the old tiles' parts with them, and a field destroyed while it is shown goes without
+// an error: no part is put back under a tile that is going.
+TEST_F(GuildFieldTest, DestroyedTilesTakeTheirMovedPartsWithThem) {
+  Enter({Member(kMe, 2, R"("camppos":"1,1")"), Member(20, 1, R"("camppos":"2,2")")});
+  GuildMap* map = OpenMainMap();
+  ASSERT_NE(map, nullptr);
+  std::vector<std::string> errors;
+  const uint64_t listener =
+      engine::log::add_listener([&errors](engine::log::Level level, std::string_view text) {
+        if (level == engine::log::Level::Error) errors.emplace_back(text);
+      });
+  // The tiles' parts in the layers (the walkers stand there too).
+  const auto parts = [map] {
+    int32_t n = 0;
+    for (const engine::SceneObject* layer :
+         {map->m_middleLayerObject.get(), map->m_topLayerObject.get()}) {
+      for (const engine::SceneObject* child : layer->children())
+        n += child && child->get_component<GuildFieldCharacter>() == nullptr;
+    }
+    return n;
+  };
+  ASSERT_GT(parts(), 200);
+  map->BuildRows(GuildMapGeometry::Side(GuildDefine::GUILD_MAP_TYPE::MAIN));
+  tick();
+  EXPECT_EQ(parts(), 0);
+  // Opened again on the new rows, then destroyed while shown.
+  main->InitPopup();
+  tick(3);
+  ASSERT_GT(map->m_middleLayerObject->child_count(), 200);
+  engine::destroy(&main->object());
+  tick();
+  engine::log::remove_listener(listener);
+  EXPECT_EQ(errors, std::vector<std::string>{});
 }
 
 // A camp's building shows its owner's rank; the own camp's name is yellow, the others' white.

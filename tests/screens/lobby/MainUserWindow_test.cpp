@@ -13,6 +13,8 @@
 
 #include "battle/InGameController.h"
 #include "engine/ui/driver.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/graphic.h"
 #include "model/DataStorage/Environment.h"
 #include "platform/DravManager.h"
 #include "screens/lobby/DialogManager.h"
@@ -23,8 +25,10 @@
 #include "support/ClockFixture.h"
 #include "tables/TableManager.h"
 #include "ui/popups/ConfirmPopup.h"
+#include "ui/popups/PopupTemplates.h"
 #include "ui/service/ServiceManager.h"
 #include "ui/widgets/MenuSpread.h"
+#include "ui/widgets/TopMenuBase.h"
 #include "ui/windows/UIScreenEffect.h"
 
 namespace uitest {
@@ -248,6 +252,45 @@ TEST_F(MainUserWindowTest, EachMenuShowsItsInterfaceView) {
     EXPECT_EQ(TopShown(), v.top);
     EXPECT_EQ(BottomShown(), v.bottom);
     EXPECT_EQ(BarsShown(), v.bars);
+  }
+}
+
+// Spread out, every button of a top bar takes a tap, also where a widget of the lobby's bottom
+// part lies under it (the world boss's icons stand where the right bar spreads).
+TEST_F(MainUserWindowTest, TheSpreadTopBarsLieOverTheLobbysWidgets) {
+  auto group = registrytest::MakeMinimalGroup();
+  AddTopMenuRows(*group, {{"EVENT", "TopMenuEvent", ""},
+                          {"DAILY", "TopMenuDaily", ""},
+                          {"SHOP", "TopMenuShop", ""},
+                          {"POST", "TopMenuPost", ""},
+                          {"FRIEND", "TopMenuFriend", ""},
+                          {"INVENTORY", "TopMenuInventory", ""},
+                          {"QUEST", "TopMenuQuest", ""},
+                          {"NOTICE", "TopMenuNotice", ""}});
+  ASSERT_TRUE(TableManager::Init(group).ok());
+  lobby->InitalizeMenu(static_cast<int32_t>(MainMenuType::CampainMainWindow), true);
+  SceneObject* under = PopupTemplates::Stretched(*panel->m_BottomMainParent, "Under");
+  under->add_component<engine::ui::Image>();
+  for (TopMenuPosition side : {TopMenuPosition::LEFT, TopMenuPosition::RIGHT}) {
+    SCOPED_TRACE(engine::enum_name(side));
+    TopMenuBase* bar = panel->m_TopMenuContorller->GetMenu(side);
+    ASSERT_NE(bar, nullptr);
+    MenuSpread* spread = bar->m_MenuSpread.get();
+    ASSERT_NE(spread, nullptr);
+    spread->Show();
+    for (int k = 0; k < 120 && spread->m_bPlayAnimate; ++k) world().tick();
+    ASSERT_TRUE(spread->IsShowing());
+    int32_t buttons = 0;
+    for (TopMenuChild* child : bar->object().components_in_children<TopMenuChild>(false)) {
+      if (!drv::visible(&child->object())) continue;
+      ++buttons;
+      const engine::ui::Graphic* hit =
+          engine::ui::raycast(drv::world_rect(&child->object()).center());
+      ASSERT_NE(hit, nullptr);
+      EXPECT_EQ(hit->object().component_in_parent<TopMenuChild>(), child)
+          << engine::enum_name(child->MenuType) << " is covered by " << hit->object().name();
+    }
+    EXPECT_GT(buttons, 1);
   }
 }
 

@@ -137,13 +137,15 @@ std::string HeroListJson(const StartupData& data) {
 }  // namespace
 
 engine::Result<void> UseBattleSamples(StartupData& data, int32_t rowsPerLargeTable,
-                                      const std::filesystem::path& tables) {
+                                      const std::filesystem::path& tables,
+                                      const std::map<std::string, std::string>& more) {
   registrytest::GeneratedTables set = registrytest::GenerateTables(rowsPerLargeTable);
   for (const char* name : kBattleSampleTables) {
     auto text = engine::fs::read_all(tables / (std::string(name) + ".csv"));
     if (!text) return text.error();
     set.files[name] = std::move(text).value();
   }
+  for (const auto& [name, text] : more) set.files[name] = text;
   auto group = registrytest::LoadGeneratedTables(set);
   if (!group) return group.error();
   data.stages.clear();

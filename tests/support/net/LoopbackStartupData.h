@@ -15,6 +15,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -73,8 +74,10 @@ inline constexpr const char* kBattleSampleTables[] = {
 // sample's five campaign heroes at level 30 and the server plays the folder's stages. The stages
 // are read through the table reader, whose source is none afterwards (LoadGeneratedTables): a
 // client in the same process sets its own after this.
+// `more` are further tables by name, put in last (the loopback world's).
 engine::Result<void> UseBattleSamples(StartupData& data, int32_t rowsPerLargeTable,
-                                      const std::filesystem::path& tables);
+                                      const std::filesystem::path& tables,
+                                      const std::map<std::string, std::string>& more = {});
 
 // The bundles of a packed bundle-server folder (the packing tool's output): its manifest and
 // the bundles it lists, into `data`.

@@ -1,6 +1,7 @@
 #include "support/net/LoopbackWorld.h"
 
 #include <algorithm>
+#include <set>
 #include <string_view>
 #include <system_error>
 
@@ -9,6 +10,7 @@
 #include "engine/io/fs.h"
 #include "engine/io/json.h"
 #include "model/define/ServerEnums.h"
+#include "tables/TableList.h"
 
 namespace gametest {
 
@@ -19,15 +21,23 @@ std::string PathOf(Area area, Action action) {
 }
 
 // The body with the running server's facts put in for their markers.
-std::string WithFacts(std::string body, const StartupData& data) {
-  const std::pair<std::string_view, std::string> facts[] = {
-      {"${table}", data.balanceDigest}, {"${now}", data.now.to_iso()}, {"${token}", data.token}};
+std::string WithFacts(std::string body, const StartupData& data, const std::string& files) {
+  const std::pair<std::string_view, std::string> facts[] = {{"${table}", data.balanceDigest},
+                                                            {"${now}", data.now.to_iso()},
+                                                            {"${token}", data.token},
+                                                            {"${files}", files}};
   for (const auto& [marker, value] : facts) {
     for (size_t at = body.find(marker); at != std::string::npos;
          at = body.find(marker, at + value.size()))
       body.replace(at, marker.size(), value);
   }
   return body;
+}
+
+std::set<std::string> TableNames() {
+#define ZK_WORLD_TABLE_NAME(Name) #Name,
+  return {ZK_TABLE_LIST(ZK_WORLD_TABLE_NAME)};
+#undef ZK_WORLD_TABLE_NAME
 }
 
 bool IsJson(std::string_view text) {
@@ -77,6 +87,33 @@ engine::Result<World> LoadWorld(const std::filesystem::path& folder) {
     if (!world.replies.emplace(std::pair{*area, *action}, std::move(reply)).second)
       return engine::Error("world: " + name + " answers a call another file answers");
   }
+  const fs::path served = folder / "files";
+  if (fs::is_directory(served, ec)) {
+    for (const fs::directory_entry& e : fs::recursive_directory_iterator(served, ec)) {
+      if (!e.is_regular_file()) continue;
+      const std::string name = fs::relative(e.path(), served).generic_string();
+      auto bytes = engine::fs::read_all(e.path());
+      if (!bytes) return engine::Error("world: files/" + name + ": " + bytes.error().message);
+      world.files.emplace(name, std::move(bytes).value());
+    }
+    if (ec) return engine::Error("world: " + served.string() + ": " + ec.message());
+  }
+  const fs::path tables = folder / "tables";
+  if (!fs::is_directory(tables, ec)) return world;
+  std::vector<fs::path> csvs;
+  for (const fs::directory_entry& e : fs::directory_iterator(tables, ec))
+    if (e.is_regular_file() && e.path().extension() == ".csv") csvs.push_back(e.path());
+  if (ec) return engine::Error("world: " + tables.string() + ": " + ec.message());
+  std::sort(csvs.begin(), csvs.end());
+  const std::set<std::string> known = TableNames();
+  for (const fs::path& file : csvs) {
+    const std::string name = file.stem().string();
+    if (!known.contains(name))
+      return engine::Error("world: tables/" + name + ".csv names no table");
+    auto text = engine::fs::read_all(file);
+    if (!text) return engine::Error("world: tables/" + name + ".csv: " + text.error().message);
+    world.tables.emplace(name, std::move(text).value());
+  }
   return world;
 }
 
@@ -87,6 +124,9 @@ std::shared_ptr<UnknownCalls> ServeWorld(LoopbackGameServer& game, const Startup
   auto unknown = std::make_shared<UnknownCalls>();
   const int32_t code = static_cast<int32_t>(ZKShare::Define::ErrorCode::SYSTEM_ERROR);
   auto shared = std::make_shared<std::function<void(const std::string&)>>(std::move(log));
+  const std::string files = game.http().url("/world/");
+  for (const auto& [name, bytes] : world.files)
+    game.http().route("GET", "/world/" + name, Reply(200, bytes));
   for (const ServerProtocol::CallRow& row : ServerProtocol::AllCalls()) {
     if (ServedByStartup(row.area, row.action)) continue;
     auto known = world.replies.find({row.area, row.action});
@@ -94,7 +134,7 @@ std::shared_ptr<UnknownCalls> ServeWorld(LoopbackGameServer& game, const Startup
       LoopbackServer::Headers headers;
       if (!known->second.alternative.empty()) headers.emplace_back(known->second.alternative, "1");
       game.answer(row.area, row.action,
-                  Reply(200, WithFacts(known->second.body, data), std::move(headers)));
+                  Reply(200, WithFacts(known->second.body, data, files), std::move(headers)));
       continue;
     }
     const std::string path = PathOf(row.area, row.action);

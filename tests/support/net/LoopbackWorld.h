@@ -3,9 +3,12 @@
 // served by the loopback game server from the reply files of a world folder (samples/world/).
 // Each call the world knows has one file, "calls/<Area>/<Action>.json", the reply body as the
 // game server sends it; a call answered with one of its reply kinds names the kind's class in the
-// file name ("calls/Account/Login.ResAccountLogin_Normal.json"). Three markers in a body are the
-// running server's own facts: "${table}" the balance tables' digest, "${now}" the server time and
-// "${token}" the session's token.
+// file name ("calls/Account/Login.ResAccountLogin_Normal.json"). Four markers in a body are the
+// running server's own facts: "${table}" the balance tables' digest, "${now}" the server time,
+// "${token}" the session's token and "${files}" the address under which the server serves the
+// world's "files/" (the pictures of the login banners), "http://127.0.0.1:<port>/world/".
+//
+// The world's "tables/<Name>.csv" replace the balance tables of those names (UseBattleSamples).
 //
 // The start-up protocol stays the server's own (the gate, the balance and localization archives,
 // the bundles, the campaign's begin and finish on the battle sample's stages); every other call
@@ -39,10 +42,17 @@ struct WorldReply {
 
 struct World {
   std::map<std::pair<Area, Action>, WorldReply> replies;
+  // The balance tables the world brings ("tables/<Name>.csv", by table name), served in place of
+  // the generated ones (the events the player sees running, their pages and rewards).
+  std::map<std::string, std::string> tables;
+  // The files of "files/" by their path under it ("banner/camp.png"), served under "/world/".
+  std::map<std::string, std::string> files;
 };
 
-// Reads every reply file of the folder's "calls/"; a file that names no call, names a reply kind
-// twice or whose body is not JSON fails the load with its name.
+// Reads every reply file of the folder's "calls/", every table of its "tables/" and every file of
+// its "files/" (both optional); a
+// file that names no call, names a reply kind twice or whose body is not JSON, or a table file
+// that names no table, fails the load with its name.
 engine::Result<World> LoadWorld(const std::filesystem::path& folder);
 
 // The calls the world was asked for and does not know, as "/Area/Action", in order.

@@ -184,6 +184,19 @@ void GuildTile::on_enable() {
 
 void GuildTile::on_disable() {
   AtlasImage* building = m_buildingImage.get();
+  if (object().dying()) {
+    // A tile being destroyed takes with it the building, name and locked overlay it moved into the
+    // map's layers: they cannot go back under a tile that is going, and left where they are they
+    // would outlive it (a rebuild of the rows would leave the old camps standing).
+    LocalizeString* label = m_buildingName.get();
+    for (engine::SceneObject* part : {building ? &building->object() : nullptr,
+                                      label ? &label->object() : nullptr, m_disableObject.get()}) {
+      if (part && !part->dying()) engine::destroy(part);
+    }
+    m_sMember = nullptr;
+    GuildMap::OnEnableMoveTileEffect.remove(this, &GuildTile::HandleOnEnableEffect);
+    return;
+  }
   if (LocalizeString* label = m_buildingName.get(); label && building) {
     label->object().set_parent(&building->object(), false);
     engine::ui::rect_of(label->object()).anchored_position = {0, 0};
