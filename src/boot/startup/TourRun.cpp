@@ -18,6 +18,7 @@
 #include "engine/ui/driver.h"
 #include "engine/ui/text.h"
 #include "net/NetworkManager.h"
+#include "screens/events/EventListPopup.h"
 #include "screens/lobby/MainUserWindow.h"
 #include "ui/widgets/MenuSpread.h"
 #include "ui/widgets/TopMenuBase.h"
@@ -39,6 +40,8 @@ constexpr const char* kMain = "Front/MainUserWindow/MainButtonWindow/Bottom/Main
 constexpr const char* kSide = "Front/MainUserWindow/MainButtonWindow/Bottom/Main/Side/";
 constexpr const char* kTop = "Front/MainUserWindow/MainButtonWindow/Top";
 constexpr const char* kTown = "Back/CampMainWindow/Town/";
+constexpr const char* kEventList = "Front/EventListPopup";
+constexpr const char* kEventHost = "Front/EventParentPopup";
 constexpr const char* kArea = "Back/AreaMainWindow/";
 // Frames a window is given to lay its lists out once shown, and a tab its page.
 constexpr int kSettleFrames = 3;
@@ -243,6 +246,37 @@ Finder Top(TopMenuType type) {
   };
 }
 
+// The event list's banner of the event whose banner title is `title`. While it is not shown
+// whole in the list's view, each call scrolls the list on by a banner (back to its top from its
+// end), as a player looking for it would.
+Finder Banner(std::string title) {
+  return [title]() -> engine::SceneObject* {
+    engine::SceneObject* list = driver::find(kEventList);
+    const EventListPopup* popup = list ? list->get_component<EventListPopup>() : nullptr;
+    ScrollContent_EventBannerEntity* rows = popup ? popup->m_scrollContent.get() : nullptr;
+    engine::ui::ScrollRect* view = rows ? driver::scroll_view_of(&rows->object()) : nullptr;
+    if (view == nullptr || !driver::visible(&view->object())) return nullptr;
+    const engine::ui::Rect shown = driver::world_rect(&view->object());
+    float pitch = 0;
+    for (EventBannerEntity* banner :
+         rows->object().components_in_children<EventBannerEntity>(false)) {
+      pitch = std::max(pitch, driver::world_rect(&banner->object()).height);
+      engine::ui::Image* image = banner->m_bannerImage.get();
+      if (banner->m_eventPreset == nullptr || image == nullptr ||
+          banner->m_eventPreset->EventBannerTitleText != title ||
+          !driver::visible(&image->object()))
+        continue;
+      const engine::ui::Rect r = driver::world_rect(&image->object());
+      if (r.y >= shown.y && r.y + r.height <= shown.y + shown.height) return &image->object();
+    }
+    if (view->vertical_normalized_position() <= 0.001f)
+      driver::scroll_to(&view->object(), {0, 1});
+    else
+      driver::scroll_by(&view->object(), {0, pitch > 0 ? pitch : shown.height * 0.5f});
+    return nullptr;
+  };
+}
+
 // An entry, its parts added one by one.
 struct E : Entry {
   E(std::string n, MainMenuType onHub, Finder b, std::string w) {
@@ -284,6 +318,10 @@ const std::vector<Entry>& Entries() {
   auto town = [](const char* b) { return Path(std::string(kTown) + b); };
   auto hub = [](const char* b) { return Path(std::string(kArea) + b); };
   auto side = [](const char* b) { return Path(std::string(kSide) + b); };
+  // An event's page, opened from its banner in the event list.
+  auto page = [lobby](const char* name, const char* title) -> E {
+    return E(name, lobby, Banner(title), kEventHost).Through(Top(T::EVENT), kEventList);
+  };
   static const std::vector<Entry> entries = {
       // The login banners the lobby opens by itself on its first entry.
       E("login banners", lobby, nullptr, "Front/ImageBannerPopup")
@@ -307,8 +345,24 @@ const std::vector<Entry>& Entries() {
           .Tabs({"Frame/Tabs/Weekly", "Frame/Tabs/Main", "Frame/Tabs/Daily"})
           .Hooks({"TopMenuSources::OpenQuest"}),
       E("shop", lobby, Top(T::SHOP), "Front/CashShopPopup"),
-      E("events", lobby, Top(T::EVENT), "Front/EventListPopup")
+      E("events", lobby, Top(T::EVENT), kEventList)
+          .Expect({"event_title_quest", "event_title_firstpurchase"})
           .Hooks({"TopMenuSources::OpenEventList"}),
+      // The event pages, each opened from the list.
+      page("exchange", "event_title_exchange").Expect({"event_title_exchange", "4 / 5", "5 / 2"}),
+      page("star shop", "event_title_starshop").Expect({"event_title_starshop", "0 / 10", "1000"}),
+      page("first purchase", "event_title_firstpurchase")
+          .Expect({"event_title_firstpurchase", "300", "5000"}),
+      page("event missions", "event_title_mission")
+          .Expect({"event_title_mission", "title_LOGIN", "desc_LOGIN (1/2)", "title_TAKE"})
+          .Tabs({"EventMissionPopup(Clone)/Frame/Tabs/EventMissionTab(Clone)#0/Touch",
+                 "EventMissionPopup(Clone)/Frame/Tabs/EventMissionTab(Clone)#2/Touch"}),
+      page("event quests", "event_title_quest")
+          .Expect({"event_title_quest", "desc_LOGIN", "desc_TAKE", "15"}),
+      page("battle pass", "event_title_battlepass")
+          .Expect({"event_title_battlepass", "45 / 80", "300"}),
+      page("royal pass", "event_title_royalpass")
+          .Expect({"event_title_royalpass", "35 / 60", "200"}),
       E("notices", lobby, Top(T::NOTICE), "Front/NoticePopup")
           .Hooks({"ServiceManager::OpenNoticePopup"}),
       // The side buttons.
@@ -415,6 +469,26 @@ engine::SceneObject* FindVisible(engine::SceneObject* root, std::string_view nam
   return nullptr;
 }
 
+// The object at a path; one segment may read "Name#k": the k-th child (from 0) of that name,
+// where siblings share it (an event mission's step tabs).
+engine::SceneObject* FindPath(std::string_view path) {
+  const size_t hash = path.find('#');
+  if (hash == std::string_view::npos) return driver::find(path);
+  const size_t slash = path.rfind('/', hash);
+  const size_t end = std::min(path.find('/', hash), path.size());
+  engine::SceneObject* parent =
+      slash == std::string_view::npos ? nullptr : driver::find(path.substr(0, slash));
+  const std::optional<int32_t> k = engine::parse_int32(path.substr(hash + 1, end - hash - 1));
+  if (parent == nullptr || !k) return nullptr;
+  const std::string_view name = path.substr(slash + 1, hash - slash - 1);
+  int32_t seen = 0;
+  for (engine::SceneObject* child : parent->children()) {
+    if (child == nullptr || child->name() != name || seen++ != *k) continue;
+    return end == path.size() ? child : child->find(path.substr(end + 1));
+  }
+  return nullptr;
+}
+
 engine::SceneObject* CloseButton(const std::string& window, const std::string& close) {
   if (close.empty()) {
     for (const char* name : {"Close", "Back", "Exit"})
@@ -511,7 +585,7 @@ class Visit {
         return Fault("the window does not show \"" + expected + "\"; it shows: " + Join(texts, 12));
     }
     for (const std::string& part : e_.shows) {
-      if (!driver::visible(e_.window + "/" + part))
+      if (!driver::visible(FindPath(e_.window + "/" + part)))
         return Fault("the window does not show its " + part);
     }
     std::string rows = std::to_string(texts.size()) + " texts";
@@ -519,8 +593,8 @@ class Visit {
     rows += ": " + Join(e_.expect.empty() ? texts : e_.expect, 8);
     int32_t pages = 1;
     for (const std::string& tab : e_.tabs) {
-      const std::string path = e_.window + "/" + tab;
-      if (!driver::visible(path) || !driver::click(path))
+      engine::SceneObject* button = FindPath(e_.window + "/" + tab);
+      if (!driver::visible(button) || !driver::click(button))
         return Fault("its tab " + tab + " is not shown");
       if (!Frames([&] { return Settled(); })) return Fault("its tab " + tab + " does not settle");
       for (int k = 0; k < kSettleFrames; ++k) road_.Frame();
@@ -671,7 +745,6 @@ const std::vector<NotYet>& NotYetList() {
       {"labyrinth", "its entry changes scene to the board; the tour stays in the lobby scene"},
       {"mini games", "their popup is not built"},
       {"housing", "the house popup is not on main yet"},
-      {"event pages", "the event pass and event pages beyond the list are not on main yet"},
       {"event boss", "the world has no boss event running yet"},
       {"roulette", "the world has no roulette event running yet"},
   };

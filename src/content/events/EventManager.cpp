@@ -88,6 +88,7 @@ void EventManager::InstallHooks() {
 
 bool EventManager::InitInstance() {
   m_eventDataList.clear();
+  m_passEventRows.clear();
   InitBattlePassData();
   InitAttendanceData();
   AddEventData_DateTime(EVENT_TYPE::EXCHANGE);
@@ -200,10 +201,20 @@ void EventManager::MarkEventShown(int32_t eventId) {
     m_showEventIDList.push_back(eventId);
 }
 
+EventManager::RowRef EventManager::PassEventRow(
+    const Shared<const TableData::TableData_Eventpass>& pass) {
+  for (const auto& [made, row] : m_passEventRows) {
+    if (made == pass) return row;
+  }
+  RowRef row = DefineEvent::ConvertTableDataEventByPass(pass.get());
+  m_passEventRows.emplace_back(pass, row);
+  return row;
+}
+
 void EventManager::AddEventDataByPass(int32_t typeEventId) {
   for (const auto& pass : TableManager::Event::Pass::FindAll()) {
     if (!pass || pass->EventID != typeEventId) continue;
-    RowRef row = DefineEvent::ConvertTableDataEventByPass(pass.get());
+    RowRef row = PassEventRow(pass);
     // A pass renewed after the list was built (the expiry refresh of the login, a campaign
     // reply's new pass) takes its own row's place: a second row would show the pass twice.
     const auto listed = std::find_if(m_eventDataList.begin(), m_eventDataList.end(),

@@ -137,6 +137,11 @@ class EventManager : public Singleton::Component::SingletonComponent<EventManage
   void AddEventData(RowRef addEvent);
   // The pass's row, in place of the row the pass already has in the list.
   void AddEventDataByPass(int32_t typeEventId);
+  // The event row made of a pass row: made once per pass row and kept, so that every rebuild of
+  // the list lists the same row. The screens hold the rows they show by plain pointer (as they
+  // hold the table's own rows): a pass row made anew at each rebuild was freed under the event
+  // list's banners and the open pass page.
+  RowRef PassEventRow(const Shared<const TableData::TableData_Eventpass>& pass);
   // The event id joins the shown ids unless it is there.
   void MarkEventShown(int32_t eventId);
   // Adds every event of the kind running by date; true when the list grew.
@@ -155,6 +160,8 @@ class EventManager : public Singleton::Component::SingletonComponent<EventManage
       MakeSharedList<Shared<ZKShare::Define::SPass>>();
   SharedList<Shared<ZKShare::Define::SPassReward>> m_passRewardPacketList =
       MakeSharedList<Shared<ZKShare::Define::SPassReward>>();
+  // The event rows made of the pass rows (PassEventRow).
+  std::vector<std::pair<Shared<const TableData::TableData_Eventpass>, RowRef>> m_passEventRows;
 
   void InitBattlePassData();
   const TableData::TableData_Eventpass* FindPassData(int32_t eventId) const;

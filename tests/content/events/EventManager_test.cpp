@@ -380,6 +380,29 @@ TEST_F(EventRequests, ARenewedPassKeepsOneRowInTheEventList) {
   EXPECT_EQ(Listed(), (Kinds{"PASS 3", "PASS 9", "BOSS 4"}));
 }
 
+// A pass's event row is made of its pass row once: every rebuild of the list lists that very row,
+// which the event list's banners and the open pass page keep showing across the rebuild.
+TEST_F(EventRequests, APassIsListedAsTheSameRowAtEveryRebuild) {
+  auto pass = AddRow(group->EventPassTable);
+  pass->EventID = 3, pass->PassName = "BATTLEEXP", pass->ResetPointType = "BATTLEEXP";
+  Start();
+  events().m_passPacketList->push_back(Pass(3, 15, At(20)));
+  const auto listed = [] {
+    const TableData::TableData_Event* row = nullptr;
+    for (const auto& r : events().GetEventDataList()) {
+      if (r->EventType == "PASS") row = r.get();
+    }
+    return row;
+  };
+  events().RefreshInit();
+  const TableData::TableData_Event* first = listed();
+  ASSERT_NE(first, nullptr);
+  events().RefreshInit();
+  events().AddPass(Pass(3, 0, At(25)));
+  EXPECT_EQ(listed(), first);
+  EXPECT_EQ(first->TypeEventID, 3);
+}
+
 TEST_F(EventRequests, AttendanceShowsWhileARewardWaitsOrDaysRemainAndAClaimRemovesItsReward) {
   Event("ATTENDANCE", 1);
   for (int32_t day : {1, 2, 3}) {
