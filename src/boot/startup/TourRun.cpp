@@ -322,7 +322,9 @@ const std::vector<Entry>& Entries() {
   auto side = [](const char* b) { return Path(std::string(kSide) + b); };
   // An event's page, opened from its banner in the event list.
   auto page = [lobby](const char* name, const char* title) -> E {
-    return E(name, lobby, Banner(title), kEventHost).Through(Top(T::EVENT), kEventList);
+    return E(name, lobby, Banner(title), kEventHost)
+        .Through(Top(T::EVENT), kEventList)
+        .Hooks({"TopMenuSources::OpenEventList"});
   };
   static const std::vector<Entry> entries = {
       // The login banners the lobby opens by itself on its first entry.
@@ -669,13 +671,12 @@ class Visit {
   // Taps the window's close button and waits for what was under it: the window of the hop
   // `under` - 1, or the lobby on the entry's hub when `under` is 0.
   std::string Close(const std::string& window, const std::string& closeButton, size_t under) {
-    engine::SceneObject* close = CloseButton(window, closeButton);
-    if (close == nullptr || !driver::visible(close)) return Fault("it has no close button shown");
+    const engine::Ref<engine::SceneObject> button(CloseButton(window, closeButton));
+    if (!driver::visible(button.get())) return Fault("it has no close button shown");
     // A window busy with its own animation (the labyrinth's board moving its camera) lets a tap
     // pass: the close button is tapped again a second later, as a player would, a few times.
     for (int tap = 0;; ++tap) {
-      if (!driver::click(close)) return Fault("its close button takes no tap");
-      const engine::Ref<engine::SceneObject> button(close);
+      if (!driver::click(button.get())) return Fault("its close button takes no tap");
       const auto taken = [&] {
         return !driver::visible(window) || !driver::visible(button.get()) || WipePlaying() ||
                LoadTaskManager::IsLoading();
@@ -763,8 +764,10 @@ const std::vector<NotYet>& NotYetList() {
       {"profile", "of the options popup only the nickname change is built"},
       {"mini games", "their popup is not built"},
       {"housing", "the house popup is not on main yet"},
-      {"event boss", "the world has no boss event running yet"},
-      {"roulette", "the world has no roulette event running yet"},
+      {"event boss",
+       "its page shows the boss row and the time to the reset only; the boss's "
+       "screens are not on main yet"},
+      {"roulette", "its page is an empty frame; the roulette's screens are not on main yet"},
   };
   return list;
 }
@@ -812,6 +815,9 @@ Result Run(engine::World& world, const Options& options,
   Result& r = road.result;
   ErrorLines errors;
   for (const Entry& entry : Entries()) {
+    if (!options.only.empty() &&
+        std::find(options.only.begin(), options.only.end(), entry.name) == options.only.end())
+      continue;
     Visit visit(road, options, entry, errors);
     const std::string why = visit.Run();
     if (!why.empty()) {
