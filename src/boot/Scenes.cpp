@@ -42,6 +42,8 @@ void RegisterLobby(engine::SceneRegistry& registry) {
   registry.add(std::string(DefineScene::MAIN_SCENE), [](engine::World& world) { LogoScene::BuildMain(world); });
   registry.add(std::string(DefineScene::BATTLE_SCENE),
                [](engine::World& world) { BattleSystemInit::BuildBattleScene(world); });
+  registry.add(std::string(DefineScene::MAZE_SCENE),
+               [](engine::World& world) { LogoScene::BuildMaze(world); });
 }
 
 const std::vector<std::string>& BuildList() {

@@ -67,7 +67,8 @@ struct TourPlay {
 
 // Start-up to the lobby on the real clock, then the tour on frames of a sixtieth of a second.
 // `beforeTour` runs in the lobby, before the first entry (a test breaks a wiring there).
-inline TourPlay PlayTour(const std::string& url, const std::function<void()>& beforeTour = {}) {
+inline TourPlay PlayTour(const std::string& url, const std::function<void()>& beforeTour = {},
+                         const TourRun::Options& options = {}) {
   TourPlay play;
   StartupRun::Options startup;
   startup.server = url;
@@ -83,7 +84,7 @@ inline TourPlay PlayTour(const std::string& url, const std::function<void()>& be
         frames->Manual(1.0 / 60.0);
         if (beforeTour) beforeTour();
         const auto begin = std::chrono::steady_clock::now();
-        play.tour = TourRun::Run(*world, TourRun::Options{});
+        play.tour = TourRun::Run(*world, options);
         play.wallMs =
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin)
                 .count();

@@ -479,4 +479,9 @@ void BuildMain(engine::World& world) {
   ScreenOverlays::Build(world).root->set_active(true);
 }
 
+void BuildMaze(engine::World& world) {
+  world.create_object("Maze");
+  ScreenOverlays::Build(world).root->set_active(true);
+}
+
 }  // namespace LogoScene

@@ -141,4 +141,7 @@ inline SampleArt Art;
 void Build(engine::World& world);
 // The lobby scene: the main scene's root object and the screen overlays.
 void BuildMain(engine::World& world);
+// The labyrinth's scene: its root object and the screen overlays; the board opens over it as a
+// window of the Front layer.
+void BuildMaze(engine::World& world);
 }  // namespace LogoScene

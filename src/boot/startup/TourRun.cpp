@@ -8,6 +8,7 @@
 #include <string_view>
 #include <utility>
 
+#include "boot/GameSceneManager.h"
 #include "boot/startup/RoadFrames.h"
 #include "engine/base/enum.h"
 #include "engine/base/log.h"
@@ -17,6 +18,7 @@
 #include "engine/io/http.h"
 #include "engine/ui/driver.h"
 #include "engine/ui/text.h"
+#include "model/DefineScene.h"
 #include "net/NetworkManager.h"
 #include "screens/events/EventListPopup.h"
 #include "screens/lobby/MainUserWindow.h"
@@ -320,7 +322,9 @@ const std::vector<Entry>& Entries() {
   auto side = [](const char* b) { return Path(std::string(kSide) + b); };
   // An event's page, opened from its banner in the event list.
   auto page = [lobby](const char* name, const char* title) -> E {
-    return E(name, lobby, Banner(title), kEventHost).Through(Top(T::EVENT), kEventList);
+    return E(name, lobby, Banner(title), kEventHost)
+        .Through(Top(T::EVENT), kEventList)
+        .Hooks({"TopMenuSources::OpenEventList"});
   };
   static const std::vector<Entry> entries = {
       // The login banners the lobby opens by itself on its first entry.
@@ -427,6 +431,11 @@ const std::vector<Entry>& Entries() {
           .Expect({"Neighbour", "Stranger"})
           .Tabs({"Frame/TabRanking", "Frame/TabReward", "Frame/TabFight"})
           .Through(hub("AreaHeroes"), "Front/ArenaListPopup"),
+      // The labyrinth's board, in a scene of its own: the tour follows the scene change there and
+      // back to the lobby.
+      E("labyrinth", area, hub("Maze"), "Front/MazeWindow")
+          .Expect({"ui_localize_maze", "4"})
+          .Hooks({"LobbySources::GotoMazeScene", "MazeSceneHooks::GotoMainScene"}),
       E("bounty", area, hub("BountyBoard"), "Front/BountyPopup")
           .Expect({"Lv.2"})
           .Hooks({"LobbySources::BountyEnter", "LobbySources::OpenBountyPopup"}),
@@ -572,6 +581,7 @@ class Visit {
     if (std::string why = Open(e_.button, e_.window); !why.empty()) return why;
     const engine::SceneObject* window = driver::find(e_.window);
     const std::vector<std::string> texts = VisibleTexts(window);
+    const std::string scene = GameSceneManager::GetSceneName();
     for (const std::string& expected : e_.expect) {
       // "text*N": at least N texts hold the text (N rows of a list).
       const size_t star = expected.rfind('*');
@@ -615,8 +625,8 @@ class Visit {
     std::string way;
     for (const Hop& hop : e_.through) way += Short(hop.window) + " > ";
     detail = "requests " + (requests.empty() ? std::string("none") : requests) + "; window " + way +
-             Short(e_.window) + (pages > 1 ? " (" + std::to_string(pages) + " pages)" : "") + "; " +
-             rows;
+             Short(e_.window) + (pages > 1 ? " (" + std::to_string(pages) + " pages)" : "") +
+             (scene != DefineScene::MAIN_SCENE ? " in the scene " + scene : "") + "; " + rows;
     return {};
   }
 
@@ -625,11 +635,11 @@ class Visit {
 
  private:
   template <class Condition>
-  bool Frames(Condition condition) {
+  bool Frames(Condition condition, double seconds = 0) {
     const double from = road_.Now();
+    const double most = (seconds > 0 ? seconds : options_.entrySeconds) * 1000.0;
     return road_.Until([&] {
-      return condition() || road_.Now() - from >= options_.entrySeconds * 1000.0 ||
-             !errorsSince().empty();
+      return condition() || road_.Now() - from >= most || !errorsSince().empty();
     }) && condition();
   }
   static std::string Short(const std::string& window) {
@@ -661,9 +671,19 @@ class Visit {
   // Taps the window's close button and waits for what was under it: the window of the hop
   // `under` - 1, or the lobby on the entry's hub when `under` is 0.
   std::string Close(const std::string& window, const std::string& closeButton, size_t under) {
-    engine::SceneObject* close = CloseButton(window, closeButton);
-    if (close == nullptr || !driver::visible(close)) return Fault("it has no close button shown");
-    if (!driver::click(close)) return Fault("its close button takes no tap");
+    const engine::Ref<engine::SceneObject> button(CloseButton(window, closeButton));
+    if (!driver::visible(button.get())) return Fault("it has no close button shown");
+    // A window busy with its own animation (the labyrinth's board moving its camera) lets a tap
+    // pass: the close button is tapped again a second later, as a player would, a few times.
+    for (int tap = 0;; ++tap) {
+      if (!driver::click(button.get())) return Fault("its close button takes no tap");
+      const auto taken = [&] {
+        return !driver::visible(window) || !driver::visible(button.get()) || WipePlaying() ||
+               LoadTaskManager::IsLoading();
+      };
+      if (Frames(taken, 1.0)) break;
+      if (!errorsSince().empty() || tap == 4) return Fault("its close button takes no tap");
+    }
     if (under == 0) {
       if (!Frames([&] { return LobbyBack(e_.hub) && Settled(); }))
         return Fault("the lobby did not come back");
@@ -742,11 +762,12 @@ const std::vector<NotYet>& NotYetList() {
       {"chat", "its hub (ChatMainWindow) has no window"},
       {"friends", "the friend screens are not built"},
       {"profile", "of the options popup only the nickname change is built"},
-      {"labyrinth", "its entry changes scene to the board; the tour stays in the lobby scene"},
       {"mini games", "their popup is not built"},
       {"housing", "the house popup is not on main yet"},
-      {"event boss", "the world has no boss event running yet"},
-      {"roulette", "the world has no roulette event running yet"},
+      {"event boss",
+       "its page shows the boss row and the time to the reset only; the boss's "
+       "screens are not on main yet"},
+      {"roulette", "its page is an empty frame; the roulette's screens are not on main yet"},
   };
   return list;
 }
@@ -794,6 +815,9 @@ Result Run(engine::World& world, const Options& options,
   Result& r = road.result;
   ErrorLines errors;
   for (const Entry& entry : Entries()) {
+    if (!options.only.empty() &&
+        std::find(options.only.begin(), options.only.end(), entry.name) == options.only.end())
+      continue;
     Visit visit(road, options, entry, errors);
     const std::string why = visit.Run();
     if (!why.empty()) {

@@ -27,6 +27,9 @@ struct Options {
   double maxSeconds = 120.0;   // ... or this much of the world's real time
   // The time (of the world's clock) an entry's window may take to show, settle or close.
   double entrySeconds = 20.0;
+  // The entries to visit, by name, in the tour's order (empty: all). A test that breaks one
+  // entry visits it alone, after the login banners the lobby opens by itself.
+  std::vector<std::string> only;
 };
 
 // One window the tour visited: the entry, the requests it sent, the window shown and its rows.

@@ -75,6 +75,9 @@ TEST_F(LobbyTour, ABrokenEntryStopsTheTourNamingIt) {
       {"a call of a window opened from another one", "world arena",
        [this] { stand_.game().answer_result(Area::WorldArena, Action::Enter, 171); },
        "/WorldArena/Enter answered with result 171"},
+      {"a refused call on the way to another scene", "labyrinth",
+       [this] { stand_.game().answer_result(Area::Maze, Action::Enter, 171); },
+       "/Maze/Enter answered with result 171"},
       {"a reply without the window's rows", "mail",
        [this] { stand_.game().answer(Area::Mail, Action::Inbox, GoodReply("\"mails\":[]")); },
        "the window does not show"},
@@ -86,7 +89,9 @@ TEST_F(LobbyTour, ABrokenEntryStopsTheTourNamingIt) {
     SCOPED_TRACE(c.name);
     stand_.campaign.NewDevice();
     stand_.Serve();
-    const testsupport::TourPlay play = testsupport::PlayTour(stand_.Url(), c.breakIt);
+    TourRun::Options options;
+    options.only = {"login banners", c.entry};
+    const testsupport::TourPlay play = testsupport::PlayTour(stand_.Url(), c.breakIt, options);
     ASSERT_TRUE(play.startup.lobby) << play.startup.lastStep;
     const TourRun::Result& r = play.tour;
     EXPECT_FALSE(r.ok());

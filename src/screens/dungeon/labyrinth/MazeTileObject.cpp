@@ -386,6 +386,16 @@ void MazeTileObject::ClearTile() {
   m_mazeHeight = 0.0f;
   m_iconSequence.stop();
   stop_all_sequences();
+  if (object().dying()) {
+    // A square being destroyed (with its board shown) takes with it the flags and particles it
+    // moved into the board's layers: they cannot go back under a square that is going.
+    engine::ui::CanvasGroup* holder = m_tileObjectParent.get();
+    for (engine::SceneObject* part :
+         {holder ? &holder->object() : nullptr, m_particleParent.get()}) {
+      if (part && !part->dying()) engine::destroy(part);
+    }
+    return;
+  }
   SetTileObjectParent(&object());
   SetParticleParent(&object());
   if (engine::ui::CanvasGroup* holder = m_tileObjectParent.get()) {

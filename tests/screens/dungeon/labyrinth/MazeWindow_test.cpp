@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "MazeBoardFixture.h"
+#include "engine/base/log.h"
 #include "engine/ui/driver.h"
 #include "ui/popups/ConfirmPopup.h"
 
@@ -76,6 +77,24 @@ TEST_F(MazeBoardTest, TheEnteredFloorOpensOnTheHerosSquare) {
   EXPECT_EQ(window->m_heroParent->transform().local_scale(), window->m_heroLeftLook);
   EXPECT_FALSE(window->IsWaitDice());
   EXPECT_FALSE(window->m_enemyParent->active_self());
+}
+
+// The board destroyed while shown (the client's quit) goes without an error: the flags its
+// squares moved into its object layer are not put back under squares that are going.
+TEST_F(MazeBoardTest, ABoardDestroyedWhileShownTakesItsFlagsWithIt) {
+  Enter(2);
+  ASSERT_TRUE(Open());
+  ASSERT_EQ(Tile(6)->m_tileObjectParent->object().parent(), window->m_tileObjectParent.get());
+  std::vector<std::string> errors;
+  const uint64_t listener =
+      engine::log::add_listener([&errors](engine::log::Level level, std::string_view text) {
+        if (level == engine::log::Level::Error) errors.emplace_back(text);
+      });
+  engine::destroy(&window->object());
+  window = nullptr;
+  tick();
+  engine::log::remove_listener(listener);
+  EXPECT_EQ(errors, std::vector<std::string>{});
 }
 
 TEST_F(MazeBoardTest, TheBossCounterAndStepNumbersFollowTheFirstBattleSquare) {
