@@ -24,7 +24,7 @@ namespace {
 
 using boottest::ClientServicesWorld;
 
-// The original's objects and their copies, walked side by side (a copy repeats the children in
+// The source's objects and their copies, walked side by side (a copy repeats the children in
 // order).
 void Pair(const engine::SceneObject& from, const engine::SceneObject& to,
           std::unordered_map<const engine::SceneObject*, const engine::SceneObject*>& out) {
@@ -86,7 +86,7 @@ TEST_F(TemplateCopiesTest, ACopyOfEveryRegisteredTemplateKeepsItsLookAndItsRefer
         dropped[type].insert(name);
     }
 
-    // A reference into the original names the counterpart in the copy.
+    // A reference into the source names the counterpart in the copy.
     std::unordered_map<const engine::SceneObject*, const engine::SceneObject*> pairs;
     Pair(*made, *copy, pairs);
     auto check = [&]<class T, class X>(engine::Ref<X> T::*field, const char* what) {

@@ -59,7 +59,7 @@ void Animator::on_update() {
 
 // ---- Copier ----
 
-// A copied animator holds the same states and parameters and stands where the original stands.
+// A copied animator holds the same states and parameters and stands where its source stands.
 struct AnimatorCopier {
   static void copy(const Animator& from, Animator& to) {
     to.use_unscaled_time = from.use_unscaled_time;

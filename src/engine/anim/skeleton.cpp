@@ -115,7 +115,7 @@ void UiSkeleton::on_update() {
 
 // A copied skeleton shows the same data with the same settings; its skeleton and tracks are its
 // own, made from the data on first use (the starting animation from its start, as a skeleton
-// newly built), and the listeners of its signals stay with the original.
+// newly built), and the listeners of its signals stay with its source.
 struct SkeletonCopier {
   template <class Base>
   static void copy(const SkeletonComponent<Base>& from, SkeletonComponent<Base>& to) {

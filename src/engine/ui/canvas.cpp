@@ -147,7 +147,7 @@ const bool kRectTransformCopier =
       to.size_delta = from.size_delta;
     });
 
-// A copied canvas draws with the camera of the original, or the copy's own when it holds one.
+// A copied canvas draws with the camera of its source, or the copy's own when it holds one.
 const bool kCanvasCopier =
     ComponentCopiers::add<Canvas>([](const Canvas& from, Canvas& to, const CopyMap& map) {
       to.sorting_order = from.sorting_order;

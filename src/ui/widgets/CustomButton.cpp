@@ -46,7 +46,7 @@ void CustomButton::on_pointer_click(engine::ui::Vec2) {
 namespace {
 
 // A copied button keeps its settings and scales the copied objects of its list, never the
-// original's; its handlers stay with the original.
+// source's; its handlers stay with the source.
 const bool kCustomButtonCopier = engine::ComponentCopiers::add<CustomButton>(
     [](const CustomButton& from, CustomButton& to, const engine::CopyMap& map) {
       to.m_Mirror = from.m_Mirror;

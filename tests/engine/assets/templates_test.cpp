@@ -493,7 +493,7 @@ TEST_F(TemplatesTest, ACopiedControlWorksOnTheCopiedPartsItRefersTo) {
   const ui::Vec2 before = contentRect.anchored_position;
   copiedScroll->set_vertical_normalized_position(0);
   EXPECT_NE(copiedContent->anchored_position, before);  // the copy scrolls its own content
-  EXPECT_EQ(contentRect.anchored_position, before);     // and leaves the original's
+  EXPECT_EQ(contentRect.anchored_position, before);     // and leaves the source's
   // A copy has seen its content where it stands: its first frame reports no change.
   SceneObject* again = copy_object(*panel, "Panel", nullptr, Placement::Local);
   int changes = 0;
