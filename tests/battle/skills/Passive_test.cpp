@@ -1,16 +1,19 @@
-#include "battle/skills/passives/Passive_Base.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "../BuffStandIn.h"
 #include "SkillFixture.h"
 #include "battle/BattleConstants.h"
 #include "battle/BattleRandom.h"
 #include "battle/InGameController.h"
 #include "battle/character/CharacterBase.h"
+#include "battle/skills/passives/Passive_Base.h"
+#include "engine/base/enum.h"
 
 namespace {
 
@@ -61,6 +64,12 @@ class PassiveTest : public skilltest::SkillFixture {
   // One step of the unit's per-step event.
   static void Steps(CharacterBase* u, int n) {
     for (int i = 0; i < n; ++i) u->OnAlways.raise();
+  }
+  // The owner itself, or a new unit of its side or of the other side at a point.
+  enum class Whose { Ally, Enemy, Owner };
+  CharacterBase* UnitBeside(CharacterBase* owner, Whose whose, engine::ui::Vec2 at = {}) {
+    if (whose == Whose::Owner) return owner;
+    return Unit(owner->IsPlayer() == (whose == Whose::Ally), at);
   }
 
   // The passives' own effects (row id x 100 + 1) have ids from here; lower ids are the tests'.
@@ -415,6 +424,165 @@ TEST_F(PassiveTest, SightKindsLookForEnemies) {
     fired = 0;
     Steps(u, 1);
     EXPECT_EQ(fired, c.fires ? 1 : 0) << c.name;
+  }
+}
+
+// ---- Hero kinds ---------------------------------------------------------------------------------
+
+// The player's side stands on the left half (x below 0), the enemy's on the right.
+TEST_F(PassiveTest, ClericRetreatPicksAWoundedAllyThatCrossedTheMiddle) {
+  Passive(2101, 101, "CLERIC_RETREAT", 0.5f);
+  Build();
+  struct Case {
+    const char* name;
+    bool player;
+    float allyX, allyHP;
+    std::optional<CharacterFlag> flag;
+    bool fires;
+  };
+  const Case cases[] = {
+      {"player side, ally on the enemy's half", true, 3, 500, {}, true},
+      {"player side, ally on its own half", true, -3, 500, {}, false},
+      {"enemy side, ally on the player's half", false, -3, 500, {}, true},
+      {"enemy side, ally on its own half", false, 3, 500, {}, false},
+      {"player side, ally on the middle line", true, 0, 500, {}, true},
+      {"enemy side, ally on the middle line", false, 0, 500, {}, true},
+      {"ally above the ratio", true, 3, 510, {}, false},
+      {"dead ally", true, 3, 400, CharacterFlag::DEATH, false},
+      {"summoned ally", true, 3, 400, CharacterFlag::SUMMONER, false},
+  };
+  for (const Case& c : cases) {
+    auto& side = Controller().GetTargetList_Current(c.player, false);
+    side.clear();
+    // The owner itself stands wounded on the far half, first in its side's list.
+    CharacterBase* u = Unit(c.player, {c.player ? 3.0f : -3.0f, 0});
+    u->UnitID = 101;
+    u->CurHP = 100;
+    u->InitPassive();
+    CharacterBase* seen = nullptr;
+    u->OnStartSkillFX_FXID.add([&seen, u](int32_t) { seen = u->Target_Passive.get(); });
+    CharacterBase* ally = Unit(c.player, {c.allyX, 0});
+    ally->CurHP = c.allyHP;
+    if (c.flag) ally->SetFlag(*c.flag, true);
+    side.push_back(u);
+    side.push_back(ally);
+    Steps(u, 1);
+    EXPECT_EQ(seen, c.fires ? ally : nullptr) << c.name;
+  }
+}
+
+TEST_F(PassiveTest, RabbitHealsItselfByAShareOfAHealOnItsSideWhileWounded) {
+  Passive(2201, 102, "HP_RABBIT", 0.5f, 0.5f);
+  Passive(2202, 103, "HP_RABBIT", 0.5f, 0.0f);
+  Build();
+  struct Case {
+    const char* name;
+    int32_t unit;
+    float ownerHP;
+    Whose healed;
+    float amount;
+    bool fires;
+  };
+  const Case cases[] = {
+      {"ally healed, owner at the ratio", 102, 500, Whose::Ally, 100, true},
+      {"ally healed, owner above the ratio", 102, 510, Whose::Ally, 100, false},
+      {"enemy healed", 102, 400, Whose::Enemy, 100, false},
+      {"owner healed", 102, 400, Whose::Owner, 100, false},
+      {"nothing healed", 102, 400, Whose::Ally, 0, false},
+      {"no share to heal", 103, 400, Whose::Ally, 100, false},
+  };
+  for (const Case& c : cases) {
+    CharacterBase* u = Owner(c.unit);
+    u->CurHP = c.ownerHP;
+    fired = 0;
+    Controller().OnHealHP.raise(engine::Ref<CharacterBase>(UnitBeside(u, c.healed)), c.amount);
+    EXPECT_EQ(fired, c.fires ? 1 : 0) << c.name;
+    // Half of the ally's 100.
+    if (c.healed != Whose::Owner)
+      EXPECT_FLOAT_EQ(u->CurHP, c.ownerHP + (c.fires ? 50 : 0)) << c.name;
+    u->ReleasePassives();
+  }
+}
+
+TEST_F(PassiveTest, SabreMarksTheFirstLaunchedEnemyInSight) {
+  auto row = Passive(2301, 104, "SABRE_LAUNCH");
+  row->SightColliderType = "CIRCLE";
+  row->SightX = 2;
+  Build();
+  struct Case {
+    const char* name;
+    float x;
+    bool launched, dead, enemy, fires;
+  };
+  const Case cases[] = {
+      {"launched enemy in sight", 1, true, false, true, true},
+      {"enemy in sight, not launched", 1, false, false, true, false},
+      {"launched enemy out of sight", 3, true, false, true, false},
+      {"dead launched enemy in sight", 1, true, true, true, false},
+      {"launched ally in sight", 1, true, false, false, false},
+  };
+  for (const Case& c : cases) {
+    Controller().Units_Allies_Current.clear();
+    Controller().Units_Enemies_Current.clear();
+    CharacterBase* u = Owner(104);
+    // An enemy in sight that is not launched comes first in its list.
+    Controller().Units_Enemies_Current.push_back(Unit(false, {1, 0}));
+    CharacterBase* other = Unit(!c.enemy, {c.x, 0});
+    if (c.launched) battletest::GiveBuffFlag(*other, Battle::BuffFlag::LAUNCH);
+    other->SetFlag(CharacterFlag::DEATH, c.dead);
+    (c.enemy ? Controller().Units_Enemies_Current : Controller().Units_Allies_Current)
+        .push_back(other);
+    fired = 0;
+    Steps(u, 1);
+    EXPECT_EQ(fired, c.fires ? 1 : 0) << c.name;
+    EXPECT_EQ(u->Sabre_SP03_Target.get(), c.fires ? other : nullptr) << c.name;
+  }
+}
+
+TEST_F(PassiveTest, DeathscytheAnswersAnAllysDeathInItsRangeFromItsSignatureLevel) {
+  Passive(2401, 105, "DEATHSCYTHE_SIG_DEATH", 20);
+  // The range is the one of the first special's effect.
+  auto range = FX(430211, 4302, 1);
+  range->RangeColliderType = "CIRCLE";
+  range->RangeX = 2;
+  Build();
+  struct Case {
+    const char* name;
+    int32_t signature;
+    bool usedFirstSpecial;
+    Whose dead;
+    float x;
+    bool fires;
+  };
+  const Case cases[] = {
+      {"ally in range at signature 20", 20, true, Whose::Ally, 1, true},
+      {"ally in range at signature 19", 19, true, Whose::Ally, 1, false},
+      {"first special not used", 20, false, Whose::Ally, 1, false},
+      {"ally out of range", 20, true, Whose::Ally, 3, false},
+      {"enemy in range", 20, true, Whose::Enemy, 1, false},
+      {"the owner itself", 20, true, Whose::Owner, 0, false},
+  };
+  for (const Case& c : cases) {
+    CharacterBase* u = Owner(105, true, 1, c.signature);
+    u->Deathscythe_bUseSP01 = c.usedFirstSpecial;
+    fired = 0;
+    Controller().OnUnitDeath.raise(engine::Ref<CharacterBase>(UnitBeside(u, c.dead, {c.x, 0})));
+    EXPECT_EQ(fired, c.fires ? 1 : 0) << c.name;
+    u->ReleasePassives();
+  }
+}
+
+TEST_F(PassiveTest, PajamaFiresWhileItsOwnerMoves) {
+  Passive(2501, 106, "PAJAMA_INVISIBLE");
+  Build();
+  using S = Battle::StateAndSkillID;
+  for (auto [state, fires] : {std::pair{S::IDLE, false}, std::pair{S::MOVE, true},
+                              std::pair{S::DEATH, false}, std::pair{S::MOVE_STARTHAST, false}}) {
+    CharacterBase* u = Owner(106);
+    u->CurStateEnum = state;
+    fired = 0;
+    Steps(u, 1);
+    EXPECT_EQ(fired, fires ? 1 : 0) << engine::enum_name(state);
   }
 }
 

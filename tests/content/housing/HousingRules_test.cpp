@@ -331,6 +331,27 @@ TEST_F(HousingRules, FurnitureAndWasteTimesAndPricesAreWholeMinutesAndTruncate) 
   EXPECT_EQ(h.GetFastWasteAmount(9, now.add_minutes(30)), 0);
 }
 
+TEST_F(HousingRules, FurnitureLevelUpEndsAfterTheTimesOfTheLevelsGainedOnly) {
+  Init();
+  const engine::DateTime start = At(2024, 3, 1, 11);
+  const auto* row = TableManager::Housing::Furniture::Find(100);
+  struct Case {
+    const char* what;
+    int32_t from, to, minutes;
+  };
+  // Level rows 1 to 3 take 60, 120 and 30 minutes; there is no row 0 and none past 3.
+  const Case cases[] = {
+      {"1 to 3: levels 2 and 3", 1, 3, 150},
+      {"0 to 1: level 1", 0, 1, 60},
+      {"2 to 5: level 3, the levels without row count nothing", 2, 5, 30},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto piece = Levelling(MakePiece(1, 100, c.from, 1), std::to_string(c.to), start);
+    EXPECT_EQ((housing().ConvertEndTime(*piece, row) - start).total_minutes(), c.minutes);
+  }
+}
+
 TEST_F(HousingRules, MaterialExperienceAndDismantlingBonus) {
   Init();
   struct Case {

@@ -201,7 +201,8 @@ void Passive_Cleric_Retreat::InitChild() {
   m_fConditionAllyHPPercent = m_tSkillBase->PParam1;
   SetActionStartFX(m_Character->OnAlways);
 }
-// The first ally still on its own half of the field whose HP ratio has fallen to the parameter.
+// The first ally that has crossed into the opposing half of the field (the player's side stands at
+// x below 0) and whose HP ratio has fallen to the parameter: the retreat sends it back home.
 bool Passive_Cleric_Retreat::CheckCondition_Child() {
   CharacterBase& u = *m_Character;
   const bool player = u.IsPlayer();
