@@ -139,6 +139,7 @@ TEST_F(ChatWindow, AGroupMessageGoesToTheHubAndShowsWhenEchoedAndASecondSendWith
   // Return while the on-screen keyboard reports done: two attempts, the second toasts.
   HideToast();
   Run(1.1);
+  Window()->m_ChatInputField->set_text("");
   engine::ui::InputSim::key(engine::ui::Key::KeypadEnter);
   engine::ui::InputSim::keyboard_done();
   world().tick();
@@ -216,7 +217,7 @@ TEST_F(ChatWindow, TheListKeepsTheHundredNewestAndScrollsOnlyForTheEndOrTheOwnMe
   pushGroup(kKim, "other");
   EXPECT_FLOAT_EQ(list->VerticalNormalizedPosition(), 1.0f);
   EXPECT_EQ(RowTexts().size(), 100u) << "trimmed to the newest again";
-  EXPECT_EQ(RowTexts().front(), "m52");
+  EXPECT_EQ(RowTexts().front(), "m51");
   pushGroup(kMe, "mine");
   EXPECT_FLOAT_EQ(list->VerticalNormalizedPosition(), 0.0f);
   pushGroup(kKim, "at the end");

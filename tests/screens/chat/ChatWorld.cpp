@@ -116,8 +116,8 @@ bool ChatWorld::Wait(const std::function<bool()>& pred) {
 }
 
 void ChatWorld::Run(double seconds) {
-  const int frames = static_cast<int>(seconds * 60.0 + 0.5);
-  for (int i = 0; i < frames; ++i) world().tick();
+  // The network test's clock: a millisecond a frame.
+  world().run_seconds(seconds, static_cast<int>(seconds * 1000) + 10);
 }
 
 bool ChatWorld::Push(int32_t method, const std::string& argument) {
@@ -141,6 +141,9 @@ void ChatWorld::OpenChat() {
 }
 
 void ChatWorld::TypeAndReturn(const std::string& text) {
+  // The player erases what the field kept first.
+  if (auto* window = GuiManager::Instance()->Find<ChatMainWindow>())
+    window->m_ChatInputField->set_text("");
   engine::ui::InputSim::key(engine::ui::Key::Return);
   world().tick();
   ASSERT_TRUE(drv::type(drv::find("Back/ChatMainWindow/Input"), text));

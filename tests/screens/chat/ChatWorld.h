@@ -51,7 +51,7 @@ class ChatWorld : public uitest::LobbyServerTest {
   void LoginRooms(const std::vector<std::string>& rooms);
   // The lobby's chat menu through its bottom button, open once the window is visible.
   void OpenChat();
-  // Types the text into the chat input and ends the edit with Return.
+  // Erases the chat input, types the text into it and ends the edit with Return.
   void TypeAndReturn(const std::string& text);
   std::vector<gametest::HubCall> CallsOf(int32_t method) const;
   // The shown toast's key, "" without one; HideToast forgets it.
