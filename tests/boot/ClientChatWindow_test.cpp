@@ -79,7 +79,10 @@ class ClientChatWindow : public boottest::ClientServerWorld {
   }
   void TearDown() override {
     if (gui) gui->HideGuiBaseAll(true);
+    GuiManager::ClearAll();
+    // The chat service's release logs out and closes the stream before the hub stops.
     Singleton::Component::SingletonComponent<>::ReleaseSingletons();
+    gui = nullptr;
     Wait([&] { return hub_.open_streams() == 0; });
     hub_.stop();
     ClientServerWorld::TearDown();
