@@ -2,6 +2,8 @@
 // decoded and dispatched by the chat hub client to a counting receiver (the frames' travel over
 // the loopback address included, each frame taken by the world's I/O phase), beside decoding and
 // dispatching the same frames from memory. The stream must carry at least 20,000 events a second.
+// The same stream into the client's connection, whose chat state logs every message (its channel,
+// the rewrite, the unread count on the device), must carry at least 10,000 a second.
 
 #include <benchmark/benchmark.h>
 
@@ -9,12 +11,17 @@
 #include <string>
 #include <vector>
 
+#include "content/chat/ChatComponent.h"
 #include "content/chat/ChatHubClient.h"
 #include "content/chat/ChatHubMethods.h"
+#include "content/chat/ChatServerLogger.h"
+#include "core/Singleton.h"
+#include "engine/core/component.h"
 #include "engine/core/world.h"
 #include "engine/io/rpc/channel.h"
 #include "engine/io/rpc/hub_frame.h"
 #include "engine/io/rpc/streaming_hub.h"
+#include "model/DataStorage/PrefsManager.h"
 #include "support/net/LoopbackChatHub.h"
 
 namespace {
@@ -63,39 +70,62 @@ std::string EventFrame(int i) {
   return frame + GroupChat(i);
 }
 
-void BM_ChatHubEventsOverTheStream(benchmark::State& state) {
+// Pushes the frames over one stream into `receiver` until `count()` has grown by each batch.
+template <class Count>
+void RunStream(benchmark::State& state, IChatHubReceiver& receiver, Count count) {
   Hub hub;
   if (!hub.start()) {
     state.SkipWithError("the loopback chat hub did not start");
     return;
   }
-  engine::World world;
   auto channel = engine::rpc::Channel::create("http://" + hub.address(), {5000, 5000});
   auto opening = engine::rpc::StreamingHubClient::connect(
       *channel, std::string(kConnectMethod), {std::string(kVersionHeader), std::string(kVersion)});
-  for (int i = 0; i < 100'000 && !opening->done(); ++i) world.tick();
+  engine::World* world = engine::World::current();
+  for (int i = 0; i < 100'000 && !opening->done(); ++i) world->tick();
   if (!opening->ok()) {
     state.SkipWithError("the stream did not open");
     return;
   }
-  Counter counter;
-  ChatHubClient client(opening->value(), &counter);
+  ChatHubClient client(opening->value(), &receiver);
   std::vector<std::string> frames;
   frames.reserve(kEvents);
   for (int i = 0; i < kEvents; ++i) frames.push_back(EventFrame(i));
   for (auto _ : state) {
-    const int64_t target = counter.count + kEvents;
+    const int64_t target = count() + kEvents;
     for (const std::string& f : frames) hub.push(f);
-    while (counter.count < target && !opening->value()->ended()) world.tick();
+    while (count() < target && !opening->value()->ended()) world->tick();
   }
   state.SetItemsProcessed(state.iterations() * kEvents);
-  benchmark::DoNotOptimize(counter.bytes);
   auto gone = client.DisposeAsync();
-  for (int i = 0; i < 100'000 && !gone->done(); ++i) world.tick();
+  for (int i = 0; i < 100'000 && !gone->done(); ++i) world->tick();
   auto down = channel->shutdown();
-  for (int i = 0; i < 100'000 && !down->done(); ++i) world.tick();
+  for (int i = 0; i < 100'000 && !down->done(); ++i) world->tick();
+}
+
+void BM_ChatHubEventsOverTheStream(benchmark::State& state) {
+  engine::World world;
+  Counter counter;
+  RunStream(state, counter, [&] { return counter.count; });
+  benchmark::DoNotOptimize(counter.bytes);
 }
 BENCHMARK(BM_ChatHubEventsOverTheStream)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+class Runner final : public engine::Component {};
+
+void BM_ChatHubEventsIntoTheChatState(benchmark::State& state) {
+  engine::World world;
+  Singleton::AbleInstance::isAble = true;
+  DataStorage::PrefsManager::Init(engine::Settings::in_memory());
+  ChatServerLogger logger;
+  auto* runner = world.create_object("runner")->add_component<Runner>();
+  Assets::Scripts::ChatComponent connection(&logger, *runner, "127.0.0.1:1");
+  const ChatSystem::ChannelInfo room("Lang.EN.1");
+  RunStream(state, connection, [&] { return static_cast<int64_t>(logger.ChatLogCount(room)); });
+  Singleton::Data::SingletonData<>::ReleaseSingletons();
+  Singleton::Component::SingletonComponent<>::ReleaseSingletons();
+}
+BENCHMARK(BM_ChatHubEventsIntoTheChatState)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_ChatHubEventsFromMemory(benchmark::State& state) {
   std::vector<std::string> frames;

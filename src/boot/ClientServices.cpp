@@ -38,6 +38,7 @@
 #include "content/campaign/CampaignHooks.h"
 #include "content/campaign/CampaignServices.h"
 #include "content/campaign/StageManager.h"
+#include "content/chat/ChatHooks.h"
 #include "content/chat/ChatServerManager.h"
 #include "content/chat/ChatServices.h"
 #include "content/dungeon/DungeonManager.h"
@@ -116,6 +117,7 @@
 #include "screens/campaign/IdleRewardPopup.h"
 #include "screens/campaign/StageInformationPopup.h"
 #include "screens/campaign/WorldmapPopup.h"
+#include "screens/chat/ChatScreens.h"
 #include "screens/dungeon/ClearPopup.h"
 #include "screens/dungeon/ConditionBattleInfomationPopup.h"
 #include "screens/dungeon/ConditionHeroListPopup.h"
@@ -192,6 +194,7 @@
 #include "screens/worldboss/WorldBossPopup.h"
 #include "tables/registry/Common.h"
 #include "tables/rows/SystemTables.h"
+#include "ui/helpers/Helper_Color.h"
 #include "ui/popups/LoadingPopup.h"
 #include "ui/popups/ServicePopups.h"
 #include "ui/service/RedDotManager.h"
@@ -303,11 +306,25 @@ bool OpenMazeWindow(const std::string& line) {
   return false;
 }
 
-// The chat client: its installs into the layers below, and the screens' reach of the connection
-// (the lobby's start of the chat service, the troop editor's defence deck, the draw's lucky
-// broadcast).
+// The chat client: its installs into the layers below, the chat state's word filter, grade names
+// and colours and world notices, the chat screens with their hooks, and the screens' reach of the
+// connection (the lobby's start of the chat service, the troop editor's defence deck, the draw's
+// lucky broadcast).
 void InstallChat() {
   ChatServices::Install();
+  ChatHooks::MaskFilteredWords = [](const std::string& text) {
+    return LocalizeManager::Instance()->GetLocalizeExceptStr(text);
+  };
+  ChatHooks::UnitGradeName = [](int32_t grade) {
+    return LocalizeManager::Instance()->GetUnitGradeName(grade);
+  };
+  ChatHooks::HeroGradeColor = [](int32_t grade) {
+    return Helper_Color::GetColors("HeroGradeColors", grade);
+  };
+  ChatHooks::LuckyNotice = &WorldNoticeWindow::InitLuckyDrawNotice;
+  ChatHooks::AdminNotice = &WorldNoticeWindow::InitAdminNotice;
+  ChatScreens::Register();
+  ChatScreens::InstallHooks();
   LobbySources::StartChat = [] { (void)ChatServerManager::Instance()->Initialize(); };
   TroopEditorServices::UpdateGuildWarDefenseDeck = [](const std::vector<WarJoinInfo>& decks) {
     if (auto* chat = ChatServerManager::Connection()) chat->UpdateGuildWarDefenseDeck(decks);

@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -116,11 +117,11 @@ TEST_F(ClientChatServices, TheLobbysStartConnectsAndEveryInstalledHookReachesThe
   ASSERT_EQ(CallsOf(Method::UpdateGuildWarCpAsync).size(), 1u);
   EXPECT_EQ(CallsOf(Method::UpdateGuildWarCpAsync)[0].argument, Int(77));
 
+  ChatServerLogger* logger = ChatServerManager::Logger();
+  ASSERT_NE(logger, nullptr);
+  logger->AddChannelInfo(std::make_shared<ChatSystem::ChannelInfo>("Guild.7"));
   GuildManager::Instance()->NoticeKickGuild();
-  ASSERT_NE(ChatServerManager::Logger(), nullptr);
-  ASSERT_FALSE(ChatServerManager::Logger()->Arrivals().empty());
-  EXPECT_EQ(ChatServerManager::Logger()->Arrivals().back().handler, "DeleteChannelKeyword");
-  EXPECT_EQ(ChatServerManager::Logger()->Arrivals().back().text, "Guild");
+  EXPECT_TRUE(logger->GetInfoList().empty()) << "the guild's room left with the guild";
 }
 
 }  // namespace

@@ -186,12 +186,12 @@ void ChatComponent::MoveLangChannel(int32_t channel) {
   (void)Send("MoveLangChannelAsync",
              [channel](IChatHub& hub) { return hub.MoveLangChannelAsync(channel); });
 }
-void ChatComponent::GroupChat(const std::string& groupid, const std::string& msg) {
-  (void)Send("GroupChatAsync", [&](IChatHub& hub) { return hub.GroupChatAsync(groupid, msg); });
+HubTask ChatComponent::GroupChat(const std::string& groupid, const std::string& msg) {
+  return Send("GroupChatAsync", [&](IChatHub& hub) { return hub.GroupChatAsync(groupid, msg); });
 }
-void ChatComponent::PrivateChat(int64_t playerid, const std::string& msg) {
-  (void)Send("PrivateChatAsync",
-             [&](IChatHub& hub) { return hub.PrivateChatAsync(playerid, msg); });
+HubTask ChatComponent::PrivateChat(int64_t playerid, const std::string& msg) {
+  return Send("PrivateChatAsync",
+              [&](IChatHub& hub) { return hub.PrivateChatAsync(playerid, msg); });
 }
 void ChatComponent::AdminNotice(const std::string& notice) {
   (void)Send("AdminNoticeAsync", [&](IChatHub& hub) { return hub.AdminNoticeAsync(notice); });

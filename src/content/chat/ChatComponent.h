@@ -80,8 +80,8 @@ class ChatComponent final : public ChatApp::Shared::Hubs::IChatHubReceiver {
   void UpdatePlayer();
   void Lucky(const std::string& nickname, int32_t unitid);
   void MoveLangChannel(int32_t channel);
-  void GroupChat(const std::string& groupid, const std::string& msg);
-  void PrivateChat(int64_t playerid, const std::string& msg);
+  HubTask GroupChat(const std::string& groupid, const std::string& msg);
+  HubTask PrivateChat(int64_t playerid, const std::string& msg);
   void AdminNotice(const std::string& notice);
   void UpdateGuildWarDefenseDeck(const std::vector<WarJoinInfo>& decks);
   HubTask UpdateAllCp(int64_t allcp);

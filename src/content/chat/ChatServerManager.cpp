@@ -9,6 +9,8 @@ ChatServerManager::~ChatServerManager() {
 
 bool ChatServerManager::InitInstance() {
   if (!logger) logger = std::make_unique<ChatServerLogger>();
+  logger->whisperQueue = &m_whisperQueue;
+  logger->ClearChannelInfo();
   logger->ClearAllChatLog();
   s_logger = logger.get();
   const std::string address = AccountManager::Instance()->CurChatIP();

@@ -29,8 +29,8 @@ class ChatServerManager : public Singleton::Component::SingletonComponent<ChatSe
 
  protected:
   void AwakeInstance() override {}
-  // Creates the logger when there is none and empties it; with a chat address, creates the
-  // connection and starts its connect loop without waiting for it. Succeeds either way.
+  // Creates the logger when there is none and empties its channels and logs; with a chat address,
+  // creates the connection and starts its connect loop without waiting for it. Succeeds either way.
   bool InitInstance() override;
   // Logs the connection out, then closes its stream and shuts its channel down once the logout
   // was answered (the connection is not left open after the service is gone).

@@ -1,6 +1,7 @@
 #include "engine/base/color.h"
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 
 #include "engine/base/strings.h"
@@ -66,6 +67,18 @@ std::optional<Color> parse_html_color(std::string_view text) {
     }
   }
   return from_rgba((channels[0] << 24) | (channels[1] << 16) | (channels[2] << 8) | channels[3]);
+}
+
+std::string html_rgb(Color color) {
+  static constexpr char kDigits[] = "0123456789ABCDEF";
+  std::string out;
+  for (float c : {color.r, color.g, color.b}) {
+    const float clamped = c < 0.0f ? 0.0f : (c > 1.0f ? 1.0f : c);
+    const int v = static_cast<int>(std::lround(clamped * 255.0f));
+    out += kDigits[v / 16];
+    out += kDigits[v % 16];
+  }
+  return out;
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 // A colour as red, green, blue and alpha, each from 0 to 1.
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace engine {
@@ -19,5 +20,9 @@ struct Color {
 // purple, yellow, lime, fuchsia, white, silver, grey, gray, black, orange, brown, maroon, green,
 // olive, navy, teal, aqua and magenta (ASCII case ignored). Nothing for any other text.
 std::optional<Color> parse_html_color(std::string_view text);
+
+// The six upper-case hex digits "RRGGBB" of a colour, each channel clamped to 0 to 1 and rounded
+// to the nearest of 0 to 255; alpha is left out.
+std::string html_rgb(Color color);
 
 }  // namespace engine

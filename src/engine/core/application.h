@@ -1,12 +1,30 @@
 #pragma once
-// What the client asks of the application: frame rate, screen sleep, quitting.
+// What the client asks of the application: frame rate, screen sleep, quitting, opening addresses
+// and the system clipboard.
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace engine {
 
 enum class SleepTimeout { SystemSetting, NeverSleep };
+
+// The system clipboard. Headless, its text is a value a test may set, and every copy the client
+// made is kept in order.
+class Clipboard {
+ public:
+  const std::string& text() const { return text_; }
+  void set_text(std::string text) {
+    copies_.push_back(text);
+    text_ = std::move(text);
+  }
+  const std::vector<std::string>& copies() const { return copies_; }
+
+ private:
+  std::string text_;
+  std::vector<std::string> copies_;
+};
 
 class Application {
  public:
@@ -32,6 +50,8 @@ class Application {
   void open_url(std::string url) { opened_urls_.push_back(std::move(url)); }
   const std::vector<std::string>& opened_urls() const { return opened_urls_; }
 
+  Clipboard& clipboard() { return clipboard_; }
+
  private:
   int target_frame_rate_ = 60;
   SleepTimeout sleep_timeout_ = SleepTimeout::SystemSetting;
@@ -39,6 +59,7 @@ class Application {
   int screen_width_ = 1080;
   int screen_height_ = 1920;
   std::vector<std::string> opened_urls_;
+  Clipboard clipboard_;
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/ui/input.h"
 
+#include <array>
 #include <utility>
 
 #include "engine/core/world.h"
@@ -7,6 +8,8 @@
 namespace engine::ui {
 
 namespace {
+
+constexpr size_t kKeys = static_cast<size_t>(Key::RightArrow) + 1;
 
 struct State {
   int64_t back_frame = -1;
@@ -17,7 +20,19 @@ struct State {
   Vec2 move_at;
   int64_t touch_frame = -1;  // the frame the touches were last set for
   std::vector<Vec2> touch_at, touch_moved;
+  // Per key: the frame it goes down and the frame it goes up.
+  std::array<int64_t, kKeys> key_down_frame = filled(-1), key_up_frame = filled(-1);
+  int64_t keyboard_frame = -1;  // the frame an on-screen keyboard reports done
+  TouchKeyboard keyboard;
+
+  static std::array<int64_t, kKeys> filled(int64_t v) {
+    std::array<int64_t, kKeys> a;
+    a.fill(v);
+    return a;
+  }
 };
+
+size_t index_of(Key key) { return static_cast<size_t>(key); }
 
 State& state() {
   static State s;
@@ -65,6 +80,19 @@ Vec2 Input::touch_delta(int32_t i) {
   return state().touch_moved[static_cast<size_t>(i)];
 }
 
+bool Input::key_down(Key key) { return state().key_down_frame[index_of(key)] == frame(); }
+bool Input::key_up(Key key) { return state().key_up_frame[index_of(key)] == frame(); }
+bool Input::key(Key key) {
+  const State& s = state();
+  const int64_t down = s.key_down_frame[index_of(key)], up = s.key_up_frame[index_of(key)];
+  const int64_t f = frame();
+  return down >= 0 && down <= f && (up < down || up > f);
+}
+const TouchKeyboard* Input::touch_keyboard() {
+  const State& s = state();
+  return s.keyboard_frame == frame() ? &s.keyboard : nullptr;
+}
+
 void InputSim::back() { state().back_frame = frame() + 1; }
 void InputSim::press(Vec2 at) {
   state().down_frame = frame() + 1;
@@ -91,6 +119,15 @@ void InputSim::touches(std::vector<Vec2> at) {
   for (size_t i = 0; i < at.size() && i < before.size(); ++i) s.touch_moved[i] = at[i] - before[i];
   s.touch_at = std::move(at);
   s.touch_frame = frame() + 1;
+}
+void InputSim::key(Key key) {
+  state().key_down_frame[index_of(key)] = frame() + 1;
+  state().key_up_frame[index_of(key)] = frame() + 2;
+}
+void InputSim::keyboard_done(std::string text) {
+  State& s = state();
+  s.keyboard_frame = frame() + 1;
+  s.keyboard = TouchKeyboard{false, KeyboardStatus::Done, std::move(text)};
 }
 void InputSim::reset() { state() = State{}; }
 

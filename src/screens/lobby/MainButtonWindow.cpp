@@ -18,6 +18,7 @@
 #include "screens/campaign/ChapterStoryPopup.h"
 #include "screens/campaign/StageInformationPopup.h"
 #include "screens/campaign/WorldmapPopup.h"
+#include "screens/chat/ChatMainWindow.h"
 #include "screens/heroes/ui/HeroMainWindow.h"
 #include "screens/lobby/LobbyHubWindows.h"
 #include "screens/lobby/LobbySources.h"
@@ -50,6 +51,8 @@ engine::Signal<>* ExitEventOf(MainMenuType type) {
       return &AreaMainWindow::OnExitEvent;
     case MainMenuType::HeroMainWindow:
       return &HeroMainWindow::OnExitEvent;
+    case MainMenuType::ChatMainWindow:
+      return &ChatMainWindow::OnExitEvent;
     default:
       return nullptr;
   }

@@ -5,6 +5,7 @@
 #include "engine/assets/templates.h"
 #include "engine/ui/controls.h"
 #include "screens/campaign/WorldmapPopup.h"
+#include "screens/chat/ChatScreens.h"
 #include "screens/lobby/DialogManager.h"
 #include "screens/lobby/LobbyDecorations.h"
 #include "screens/lobby/LobbyHubWindows.h"
@@ -239,6 +240,8 @@ void BuildLobby(engine::SceneObject& root) {
   bars->m_liTopMenuList = {left, right};
   panel->m_TopParent = top;
   panel->m_TopMenuContorller = bars;
+  // The whisper banner lies over the lobby's menus.
+  ChatScreens::BuildWhisperBanner(root);
 }
 
 }  // namespace

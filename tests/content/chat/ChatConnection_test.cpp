@@ -147,7 +147,7 @@ TEST_F(ChatConnection, TheFirstFrameIsTheLoginAndTheNextCallCarriesMessageIdTwo)
                                      11))
       << "[1, LoginAsync, the token]";
   EXPECT_TRUE(chat.Logined()) << "the stream is open, though no OnLogin came";
-  EXPECT_TRUE(logger_.Arrivals().empty());
+  EXPECT_TRUE(logger_.GetInfoList().empty());
   chat.UpdatePlayer();
   ASSERT_TRUE(Pump([&] { return hub_.calls().size() == 2; }));
   EXPECT_EQ(hub_.calls()[1].message_id, 2);
@@ -251,10 +251,6 @@ TEST_F(ChatConnection, EventsWithAResultActOnlyOnZeroAndMessagesRefreshTheShownC
     LoopbackChatHub::WriteStr(a, "Area");
     return a + message;
   };
-  std::string lucky;
-  LoopbackChatHub::WriteArray(lucky, 2);
-  LoopbackChatHub::WriteInt(lucky, 1001);
-  LoopbackChatHub::WriteStr(lucky, "Kim");
   std::string hero;
   LoopbackChatHub::WriteInt(hero, 0);
   std::string login;
@@ -266,19 +262,14 @@ TEST_F(ChatConnection, EventsWithAResultActOnlyOnZeroAndMessagesRefreshTheShownC
   ASSERT_TRUE(hub_.push(Event(Method::OnGroupChat, group(5))));
   ASSERT_TRUE(hub_.push(Event(Method::OnLogin, login)));
   ASSERT_TRUE(hub_.push(Event(Method::OnGroupChat, group(0))));
-  ASSERT_TRUE(hub_.push(Event(Method::OnLucky, lucky)));
   ASSERT_TRUE(hub_.push(Event(Method::OnUpdatedGuildWarHero, hero)));
   ASSERT_TRUE(Pump([&] { return Helper_UserStatus::GetGuildWarHeroId() == 0; }));
-  const auto& got = logger_.Arrivals();
-  ASSERT_EQ(got.size(), 2u) << "the result-5 message and the result-3 login changed nothing";
-  EXPECT_EQ(got[0].handler, "TCChatGroupAck");
-  EXPECT_EQ(got[0].number, 0);
-  EXPECT_EQ(got[0].text, "Area");
-  ASSERT_TRUE(got[0].message);
-  EXPECT_EQ(got[0].message->msg, "hi");
-  EXPECT_EQ(got[1].handler, "TCLuckyAck");
-  EXPECT_EQ(got[1].number, 1001);
-  EXPECT_EQ(got[1].text, "Kim");
+  const auto channels = logger_.GetInfoList();
+  ASSERT_EQ(channels.size(), 1u) << "the result-5 message and the result-3 login changed nothing";
+  EXPECT_EQ(channels[0]->uniquekey, "Area");
+  const auto& log = logger_.GetChatLogs(*channels[0]);
+  ASSERT_EQ(log.size(), 1u);
+  EXPECT_EQ(log[0]->message->msg, "hi");
   EXPECT_EQ(chatListUpdates_, 1) << "the accepted message reached the chat window's refresh";
 }
 

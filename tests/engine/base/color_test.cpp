@@ -30,4 +30,17 @@ TEST(HtmlColor, HashFormsAndNamesParseAndOtherTextsDoNot) {
   for (const Case& c : cases) EXPECT_EQ(engine::parse_html_color(c.text), c.expected) << c.text;
 }
 
+TEST(HtmlColor, RgbDigitsAreUpperCaseRoundedAndClampedWithoutAlpha) {
+  struct Case {
+    engine::Color color;
+    const char* hex;
+  } cases[] = {
+      {{1, 0, 0, 0.5f}, "FF0000"},
+      {{0.5f, 0.25f, 1, 1}, "8040FF"},  // 127.5 rounds up, 63.75 to 64
+      {{-1, 2, 171 / 255.0f, 1}, "00FFAB"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(engine::html_rgb(c.color), c.hex) << c.hex;
+  EXPECT_EQ(engine::html_rgb(*engine::parse_html_color("#1a2B3c")), "1A2B3C");
+}
+
 }  // namespace

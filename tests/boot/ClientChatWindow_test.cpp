@@ -1,0 +1,146 @@
+// The chat screens as start-up installs them, against the loopback game server and the loopback
+// chat hub: the lobby's chat button opens the chat window on the hub's login rooms, a message that
+// arrives is appended to the shown list, and every hook the chat state and the chat badges read
+// is installed.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "account/AccountManager.h"
+#include "boot/ClientServerWorld.h"
+#include "content/chat/ChatComponent.h"
+#include "content/chat/ChatHooks.h"
+#include "content/chat/ChatHubMethods.h"
+#include "content/chat/ChatServerManager.h"
+#include "core/TimeManager.h"
+#include "engine/ui/driver.h"
+#include "screens/chat/ChatMainWindow.h"
+#include "screens/chat/ChatScreens.h"
+#include "screens/lobby/MainUserWindow.h"
+#include "screens/lobby/RedDotSources.h"
+#include "support/AudioClips.h"
+#include "support/DecodeJson.h"
+#include "support/TempPaths.h"
+#include "support/net/LoopbackChatHub.h"
+#include "ui/service/RedDotManager.h"
+
+namespace {
+
+namespace drv = engine::ui::driver;
+namespace Method = ChatApp::Shared::Hubs::Method;
+using gametest::LoopbackChatHub;
+
+std::string Str(const std::string& s) {
+  std::string out;
+  LoopbackChatHub::WriteStr(out, s);
+  return out;
+}
+std::string Int(int64_t v) {
+  std::string out;
+  LoopbackChatHub::WriteInt(out, v);
+  return out;
+}
+std::string Arr(uint32_t n) {
+  std::string out;
+  LoopbackChatHub::WriteArray(out, n);
+  return out;
+}
+std::string Msg(int64_t sender, const std::string& nick, const std::string& text) {
+  std::string out = Arr(5);
+  LoopbackChatHub::WriteTimestamp(out, 1709294400, 0);
+  return out + Int(sender) + Str(nick) + Str("1;1;1") + Str(text);
+}
+
+class ClientChatWindow : public boottest::ClientServerWorld {
+ protected:
+  void SetUp() override {
+    ClientServerWorld::SetUp();
+    temp_.emplace();
+    const auto dir = temp_->paths().resources / "UI" / "Popup";
+    std::filesystem::create_directories(dir);
+    // The client's built-in resource naming the message row (assets/Resources).
+    std::filesystem::copy_file(std::filesystem::path(ZK_SAMPLE_DIR) / "Resources" / "UI" / "Popup" /
+                                   "ChatMessage.template",
+                               dir / "ChatMessage.template");
+    ASSERT_TRUE(hub_.start());
+    AccountManager::Instance()->SetUserDataInfo(
+        testsupport::Decode<ServerProtocol::ResAccountLogin_Normal>(
+            R"({"result":0,"token":"tok","now":"2024-03-01T12:00:00","chatip":")" + hub_.address() +
+            R"(","basic":{"playerid":7,"nickname":"Me"}})"));
+    testsupport::PrepareUiSounds();
+    RedDotManager::Instance()->Initialize();
+  }
+  void TearDown() override {
+    if (gui) gui->HideGuiBaseAll(true);
+    GuiManager::ClearAll();
+    // The chat service's release logs out and closes the stream before the hub stops.
+    Singleton::Component::SingletonComponent<>::ReleaseSingletons();
+    gui = nullptr;
+    Wait([&] { return hub_.open_streams() == 0; });
+    hub_.stop();
+    ClientServerWorld::TearDown();
+    temp_.reset();
+  }
+  bool Wait(const std::function<bool()>& pred) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!pred()) {
+      if (std::chrono::steady_clock::now() > end) return false;
+      world().tick();
+      std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    return true;
+  }
+  bool Login() {
+    return !hub_.calls().empty() && hub_.calls().front().method_id == Method::LoginAsync;
+  }
+
+  LoopbackChatHub hub_;
+  std::optional<testsupport::TempPaths> temp_;
+};
+
+TEST_F(ClientChatWindow, TheLobbysChatButtonOpensTheChatWindowOnTheHubsRooms) {
+  EXPECT_TRUE(ChatHooks::MaskFilteredWords && ChatHooks::UnitGradeName &&
+              ChatHooks::HeroGradeColor && ChatHooks::LuckyNotice && ChatHooks::AdminNotice &&
+              ChatHooks::IsOpenChatWindow && ChatHooks::ChannelInitalize &&
+              Assets::Scripts::ChatComponent::UpdateChatList && RedDotSources::ChatLoggerExists &&
+              RedDotSources::ChatChannelKeys && RedDotSources::LobbyMainMenu);
+  EXPECT_FALSE(RedDotSources::ChatLoggerExists()) << "no chat service before the lobby";
+
+  auto* lobby = gui->Show<MainUserWindow>(GuiManager::ELayerType::Front, true);
+  ASSERT_NE(lobby, nullptr);
+  lobby->InitalizeMenu(static_cast<int32_t>(MainMenuType::CampainMainWindow), false);
+  ASSERT_TRUE(Wait([&] { return Login(); })) << "the lobby started the chat";
+  std::string rooms = Arr(2) + Int(0) + Arr(2);
+  rooms += Arr(5) + Int(0) + Str("Area") + Int(0) + Str("") + Arr(1) + Msg(42, "Kim", "hello");
+  rooms += Arr(5) + Int(1) + Str("") + Int(42) + Str("Kim") + Arr(0);
+  ASSERT_TRUE(hub_.push(Arr(2) + Int(Method::OnLogin) + rooms));
+  ASSERT_TRUE(Wait([] { return RedDotSources::ChatChannelKeys().size() == 2; }));
+  EXPECT_EQ(RedDotSources::ChatChannelKeys(), (std::vector<std::string>{"Area", "42"}));
+  EXPECT_EQ(RedDotSources::LobbyMainMenu(), static_cast<int32_t>(MainMenuType::CampainMainWindow));
+  EXPECT_FALSE(ChatHooks::IsOpenChatWindow());
+
+  ASSERT_TRUE(drv::click("Front/MainUserWindow/MainButtonWindow/Bottom/Menus/ChatMainWindow"));
+  ASSERT_TRUE(Wait([] { return drv::visible("Back/ChatMainWindow"); }));
+  EXPECT_TRUE(ChatHooks::IsOpenChatWindow());
+  world().run_seconds(0.1);
+  auto* window = gui->Find<ChatMainWindow>();
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->m_cLoopScroll->ItemCount(), 1);
+  ASSERT_TRUE(hub_.push(Arr(2) + Int(Method::OnGroupChat) + Arr(3) + Int(0) + Str("Area") +
+                        Msg(42, "Kim", "still there?")));
+  ASSERT_TRUE(Wait([&] { return window->m_cLoopScroll->ItemCount() == 2; }))
+      << "the arrived message is appended to the shown list";
+
+  // The back key closes it, and the lobby returns to the campaign.
+  window->OnExit();
+  EXPECT_EQ(lobby->GetCurrentMenuType(), MainMenuType::CampainMainWindow);
+}
+
+}  // namespace
