@@ -58,6 +58,7 @@
 #include "content/housing/HousingManager.h"
 #include "content/housing/HousingServices.h"
 #include "content/items/ItemServices.h"
+#include "content/minigames/RaceManager.h"
 #include "content/minigames/RunGameManager.h"
 #include "content/pveranking/PveRankingManager.h"
 #include "content/pveranking/PveRankingServices.h"
@@ -169,6 +170,7 @@
 #include "screens/lobby/RedDotSources.h"
 #include "screens/mail/MailPopup.h"
 #include "screens/mercenary/MercenaryPopups.h"
+#include "screens/minigames/race/RaceGamePopup.h"
 #include "screens/minigames/run/RunGameTemplates.h"
 #include "screens/options/OptionChangeNickNamePopup.h"
 #include "screens/pveranking/PveRankingPopup.h"
@@ -645,6 +647,22 @@ void Install() {
   RedDotSources::RunGameReddot = [] { return RunGameManager::Instance()->IsReddot(); };
   // The run game bundle's tile sets are built in code.
   RunGameTemplates::Register();
+  // The race: the news reply's new-race flag, the race dots' inputs and their refresh after a
+  // race reply, the quests' entry to the race, and the replay screen with its pooled runners and
+  // tiles.
+  AccountRequestHooks::RaceNew = [](bool newRace) {
+    RaceManager::Instance()->SetEnableRedDot(newRace);
+  };
+  RedDotSources::RaceNew = [] { return RaceManager::Instance()->IsEnableRedDot(); };
+  RedDotSources::RaceNewReward = [] { return RaceManager::Instance()->IsEnableRewardDot(); };
+  RaceManager::RefreshRaceRedDot = [] {
+    RedDotManager::Refresh(RedDotType::MINIGAME);
+    RedDotManager::Refresh(RedDotType::RACE_REWARD);
+  };
+  QuestMove::RaceEnter = [](std::function<void()> then) {
+    RaceManager::Instance()->Send_RaceEnter(std::move(then));
+  };
+  RaceGamePopup::Register();
   // The login banners' and the notices' popups, which the service manager opens, and the popups
   // of texts and links.
   ImageBannerPopup::Register();
