@@ -20,6 +20,7 @@
 #include "engine/ui/text.h"
 #include "model/DefineScene.h"
 #include "net/NetworkManager.h"
+#include "screens/dungeon/stage/DungeonStagePopup.h"
 #include "screens/events/EventListPopup.h"
 #include "screens/lobby/MainUserWindow.h"
 #include "ui/widgets/MenuSpread.h"
@@ -45,6 +46,8 @@ constexpr const char* kTown = "Back/CampMainWindow/Town/";
 constexpr const char* kEventList = "Front/EventListPopup";
 constexpr const char* kEventHost = "Front/EventParentPopup";
 constexpr const char* kArea = "Back/AreaMainWindow/";
+constexpr const char* kDungeonList = "Front/DungeonStagePopup";
+constexpr const char* kDungeonInfo = "Front/DungeonStageInfoPopup";
 // Frames a window is given to lay its lists out once shown, and a tab its page.
 constexpr int kSettleFrames = 3;
 
@@ -191,11 +194,14 @@ using Finder = std::function<engine::SceneObject*()>;
 engine::SceneObject* FindVisible(engine::SceneObject* root, std::string_view name);
 
 // A window an entry's road passes through before its own (the arena's list before the world
-// arena): its button, its window, and its close button (as Entry::close).
+// arena): its button, its window, and its close button (as Entry::close). A window that closes
+// itself as the next one opens (a dungeon's information as its travel starts) is passed: it is
+// not on the way back.
 struct Hop {
   Finder button;
   std::string window;
   std::string close;
+  bool passed = false;
 };
 
 struct Entry {
@@ -279,6 +285,18 @@ Finder Banner(std::string title) {
   };
 }
 
+// The dungeon list's row of the dungeon, once it shows open.
+Finder DungeonRow(int32_t dungeonID) {
+  return [dungeonID]() -> engine::SceneObject* {
+    engine::SceneObject* list = driver::find(kDungeonList);
+    if (list == nullptr) return nullptr;
+    for (DungeonStageEntity* row : list->components_in_children<DungeonStageEntity>(false)) {
+      if (row->m_dungeonID == dungeonID && !row->m_isLock && !row->m_isDummy) return &row->object();
+    }
+    return nullptr;
+  };
+}
+
 // An entry, its parts added one by one.
 struct E : Entry {
   E(std::string n, MainMenuType onHub, Finder b, std::string w) {
@@ -309,6 +327,10 @@ struct E : Entry {
   }
   E&& Through(Finder b, std::string w, std::string c = {}) && {
     through.push_back({std::move(b), std::move(w), std::move(c)});
+    return std::move(*this);
+  }
+  E&& Past(Finder b, std::string w) && {
+    through.push_back({std::move(b), std::move(w), {}, true});
     return std::move(*this);
   }
 };
@@ -442,6 +464,16 @@ const std::vector<Entry>& Entries() {
       E("dungeon", area, hub("Dungeon"), "Front/DungeonStagePopup")
           .Expect({"DungeonTitle_1", "DungeonTitle_2"})
           .Hooks({"LobbySources::DungeonEnter"}),
+      // A dungeon started from its information, in a scene of its own: the tour follows the scene
+      // change there and back, where the dungeon list comes up again.
+      E("dungeon stage", area, Path(std::string(kDungeonInfo) + "/Frame/Travel"),
+        "Front/DungeonMainPopup")
+          .Expect({"DungeonTitle_1"})
+          .Close("Back")
+          .Through(hub("Dungeon"), kDungeonList)
+          .Past(DungeonRow(1), kDungeonInfo)
+          .Hooks({"LobbySources::DungeonEnter", "DungeonSceneHooks::GotoDungeonScene",
+                  "DungeonSceneHooks::GotoMainScene"}),
       E("pve ranking", area, hub("PveRanking"), "Front/PveRankingPopup")
           .Hooks({"LobbySources::PveRankingEnter"}),
   };
@@ -612,12 +644,22 @@ class Visit {
       if (std::string why = Problems(); !why.empty()) return why;
       ++pages;
     }
-    // Closed, then the windows on the way in turn, each showing the one before it again.
-    if (std::string why = Close(e_.window, e_.close, e_.through.size()); !why.empty()) return why;
+    // Closed, then the windows on the way that stayed, in turn, each showing the next one (the
+    // last the lobby).
+    struct Back {
+      std::string window, close, way;
+    };
+    std::vector<Back> backs{{e_.window, e_.close, {}}};
     for (size_t k = e_.through.size(); k-- > 0;) {
       const Hop& hop = e_.through[k];
-      if (std::string why = Close(hop.window, hop.close, k); !why.empty())
-        return "on its way back through " + Short(hop.window) + ": " + why;
+      if (!hop.passed)
+        backs.push_back(
+            {hop.window, hop.close, "on its way back through " + Short(hop.window) + ": "});
+    }
+    for (size_t k = 0; k < backs.size(); ++k) {
+      const std::string next = k + 1 < backs.size() ? backs[k + 1].window : std::string();
+      if (std::string why = Close(backs[k].window, backs[k].close, next); !why.empty())
+        return backs[k].way + why;
     }
     std::string requests;
     for (const Call& c : CallsSince(callsFrom_)) requests += (requests.empty() ? "" : " ") + c.path;
@@ -668,9 +710,10 @@ class Visit {
     return Problems();
   }
 
-  // Taps the window's close button and waits for what was under it: the window of the hop
-  // `under` - 1, or the lobby on the entry's hub when `under` is 0.
-  std::string Close(const std::string& window, const std::string& closeButton, size_t under) {
+  // Taps the window's close button and waits for the window `next` in its place, or for the
+  // lobby on the entry's hub when `next` is empty.
+  std::string Close(const std::string& window, const std::string& closeButton,
+                    const std::string& next) {
     const engine::Ref<engine::SceneObject> button(CloseButton(window, closeButton));
     if (!driver::visible(button.get())) return Fault("it has no close button shown");
     // A window busy with its own animation (the labyrinth's board moving its camera) lets a tap
@@ -684,13 +727,13 @@ class Visit {
       if (Frames(taken, 1.0)) break;
       if (!errorsSince().empty() || tap == 4) return Fault("its close button takes no tap");
     }
-    if (under == 0) {
+    if (next.empty()) {
       if (!Frames([&] { return LobbyBack(e_.hub) && Settled(); }))
         return Fault("the lobby did not come back");
-    } else {
-      const std::string& back = e_.through[under - 1].window;
-      if (!Frames([&] { return !driver::visible(window) && driver::visible(back) && Settled(); }))
-        return Fault(Short(back) + " did not come back");
+    } else if (!Frames([&] {
+                 return !driver::visible(window) && driver::visible(next) && Settled();
+               })) {
+      return Fault(Short(next) + " was not shown after it");
     }
     return Problems();
   }
