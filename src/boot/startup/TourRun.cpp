@@ -407,6 +407,12 @@ const std::vector<Entry>& Entries() {
         "Front/WorldBossPopup")
           .Expect({"thornling", "250 / 500"})
           .Hooks({"WorldBossHooks::DefaultStatHp"}),
+      // The house's first floor: its gold and stars, and its pieces placed on the floor.
+      E("housing", lobby, side("House"), "Front/HousingPopup")
+          .Expect({"10K", "500"})
+          .Shows({"Touch/Camera/Field/SortLayer/Base2x2", "Touch/Camera/Field/SortLayer/Base1x1",
+                  "Touch/Camera/Field/BackLayer/Base1x2"})
+          .Hooks({"LobbySources::HousingEnter", "LobbySources::OpenHousingPopup"}),
       // The camp hub and its buildings.
       E("camp hub", lobby, Menu(camp), "Back/CampMainWindow").Close(kCampaignButton),
       E("cart", camp, town("Cart"), "Front/HeroWagonPopup")
@@ -806,7 +812,6 @@ const std::vector<NotYet>& NotYetList() {
       {"friends", "the friend screens are not built"},
       {"profile", "of the options popup only the nickname change is built"},
       {"mini games", "their popup is not built"},
-      {"housing", "the house popup is not on main yet"},
       {"event boss",
        "its page shows the boss row and the time to the reset only; the boss's "
        "screens are not on main yet"},
