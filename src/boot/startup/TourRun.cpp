@@ -224,6 +224,9 @@ struct Entry {
   // The close button: a path under the window, a whole path ("Front/..."), or empty for the
   // window's first visible "Close".
   std::string close;
+  // The windows its close brings up in its place (the event list after the event boss's page),
+  // each closed in turn with its first visible "Close" before the way back.
+  std::vector<std::string> after;
 };
 
 Finder Path(std::string path) {
@@ -333,6 +336,10 @@ struct E : Entry {
     through.push_back({std::move(b), std::move(w), {}, true});
     return std::move(*this);
   }
+  E&& After(std::vector<std::string> v) && {
+    after = std::move(v);
+    return std::move(*this);
+  }
 };
 
 const std::vector<Entry>& Entries() {
@@ -413,6 +420,15 @@ const std::vector<Entry>& Entries() {
           .Shows({"Touch/Camera/Field/SortLayer/Base2x2", "Touch/Camera/Field/SortLayer/Base1x1",
                   "Touch/Camera/Field/BackLayer/Base1x2"})
           .Hooks({"LobbySources::HousingEnter", "LobbySources::OpenHousingPopup"}),
+      // The event boss's page closes into the event list.
+      E("event boss", lobby, side("EventBoss"), kEventHost)
+          .Expect({"event_title_boss", "mossling", "(2/3)"})
+          .After({kEventList})
+          .Hooks({"LobbySources::EventBoss", "LobbySources::EventEnter",
+                  "LobbySources::OpenEventBossPopup"}),
+      E("roulette", lobby, side("Roulette"), kEventHost)
+          .Expect({"event_title_roulette", "ui_localize_gold", "x 500", "x 20"})
+          .Hooks({"LobbySources::RouletteShown", "LobbySources::OpenEventRoulettePopup"}),
       // The camp hub and its buildings.
       E("camp hub", lobby, Menu(camp), "Back/CampMainWindow").Close(kCampaignButton),
       E("cart", camp, town("Cart"), "Front/HeroWagonPopup")
@@ -650,12 +666,13 @@ class Visit {
       if (std::string why = Problems(); !why.empty()) return why;
       ++pages;
     }
-    // Closed, then the windows on the way that stayed, in turn, each showing the next one (the
-    // last the lobby).
+    // Closed, then the windows its close brings up, then the windows on the way that stayed,
+    // in turn, each showing the next one (the last the lobby).
     struct Back {
       std::string window, close, way;
     };
     std::vector<Back> backs{{e_.window, e_.close, {}}};
+    for (const std::string& w : e_.after) backs.push_back({w, {}, "after it: "});
     for (size_t k = e_.through.size(); k-- > 0;) {
       const Hop& hop = e_.through[k];
       if (!hop.passed)
@@ -812,10 +829,6 @@ const std::vector<NotYet>& NotYetList() {
       {"friends", "the friend screens are not built"},
       {"profile", "of the options popup only the nickname change is built"},
       {"mini games", "their popup is not built"},
-      {"event boss",
-       "its page shows the boss row and the time to the reset only; the boss's "
-       "screens are not on main yet"},
-      {"roulette", "its page is an empty frame; the roulette's screens are not on main yet"},
   };
   return list;
 }
