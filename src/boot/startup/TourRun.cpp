@@ -825,10 +825,11 @@ class Visit {
 // The entries whose screens are not built yet: the one place they are listed.
 const std::vector<NotYet>& NotYetList() {
   static const std::vector<NotYet> list = {
-      {"chat", "its hub (ChatMainWindow) has no window"},
-      {"friends", "the friend screens are not built"},
-      {"profile", "of the options popup only the nickname change is built"},
-      {"mini games", "their popup is not built"},
+      {"chat",
+       "its hub ChatMainWindow has no window: the chat screens are not built, only its connection"},
+      {"friends", "the friend screens are not built, only their manager"},
+      {"profile", "the options popup is not built, only its nickname change"},
+      {"mini games", "the mini-game menu is not built, only the run game's runner"},
   };
   return list;
 }
