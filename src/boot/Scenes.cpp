@@ -44,6 +44,8 @@ void RegisterLobby(engine::SceneRegistry& registry) {
                [](engine::World& world) { BattleSystemInit::BuildBattleScene(world); });
   registry.add(std::string(DefineScene::MAZE_SCENE),
                [](engine::World& world) { LogoScene::BuildMaze(world); });
+  registry.add(std::string(DefineScene::DUNGEON_SCENE),
+               [](engine::World& world) { LogoScene::BuildDungeon(world); });
 }
 
 const std::vector<std::string>& BuildList() {

@@ -1,7 +1,9 @@
 // The dungeon's services start-up installs: the return from a dungeon to the lobby opens the
 // dungeon list filled on the Front layer, the adventure area's dungeon building has its entry
-// request, and the dungeon's toasts show on the Front layer, raised above the standard place: a
-// key door without a key and a mate confirmed with nobody chosen (its popup staying).
+// request, a dungeon started from the lobby loads the dungeon's scene among the lobby's scenes and
+// opens the dungeon screen over it, and the dungeon's toasts show on the Front layer, raised above
+// the standard place: a key door without a key and a mate confirmed with nobody chosen (its popup
+// staying).
 
 #include <gtest/gtest.h>
 
@@ -11,14 +13,22 @@
 
 #include "boot/ClientServerWorld.h"
 #include "boot/ClientServicesWorld.h"
+#include "boot/GameSceneManager.h"
+#include "boot/Scenes.h"
+#include "boot/loading/LoadTaskManager.h"
 #include "boot/scenes/LoadTask_SceneChange.h"
 #include "boot/scenes/SceneChangeServices.h"
 #include "content/dungeon/DungeonManager.h"
+#include "engine/base/log.h"
 #include "engine/ui/canvas.h"
 #include "model/DataStorage/DataAreas.h"
+#include "model/DefineScene.h"
 #include "screens/dungeon/DungeonFunction.h"
+#include "screens/dungeon/DungeonMainPopup.h"
+#include "screens/dungeon/DungeonMap.h"
 #include "screens/dungeon/DungeonTileBase.h"
 #include "screens/dungeon/DungeonTilePopups.h"
+#include "screens/dungeon/stage/DungeonStageInfoPopup.h"
 #include "screens/dungeon/stage/DungeonStagePopup.h"
 #include "screens/lobby/LobbySources.h"
 #include "support/TableGroups.h"
@@ -94,6 +104,31 @@ class ClientDungeonTiles : public boottest::ClientServerWorld {
     Done();
   }
 };
+
+// The lobby's scenes as start-up registers them: the dungeon's travel (the hook the information
+// popup's travel button calls) loads the dungeon's scene, with the camera the map reads taps
+// through, and the scene change opens the dungeon screen over it, logging nothing at error level.
+TEST_F(ClientDungeonTiles, ADungeonStartedFromTheLobbyLoadsItsSceneAndOpensTheScreen) {
+  Scenes::RegisterLobby(world().scene_registry());
+  std::vector<std::string> errors;
+  const uint64_t listener =
+      engine::log::add_listener([&errors](engine::log::Level level, std::string_view text) {
+        if (level == engine::log::Level::Error) errors.emplace_back(text);
+      });
+  GameSceneManager::SetSceneName(std::string(DefineScene::MAIN_SCENE));
+  ASSERT_TRUE(DungeonSceneHooks::GotoDungeonScene);
+  DungeonSceneHooks::GotoDungeonScene(1);
+  ASSERT_TRUE(LoadTaskManager::IsLoading());
+  EXPECT_TRUE(world().run_until([] { return !LoadTaskManager::IsLoading(); }, 600));
+  engine::log::remove_listener(listener);
+  EXPECT_EQ(errors, std::vector<std::string>{});
+  EXPECT_EQ(GameSceneManager::GetSceneName(), DefineScene::DUNGEON_SCENE);
+  EXPECT_EQ(world().active_scene()->name(), DefineScene::DUNGEON_SCENE);
+  EXPECT_NE(world().find_object(DungeonMap::kSceneCameraName), nullptr);
+  EXPECT_TRUE(gui->IsShowExistGUI<DungeonMainPopup>());
+  gui->HideGuiBaseAll(true);
+  GameSceneManager::SetSceneName("");
+}
 
 TEST_F(ClientDungeonTiles, AKeyDoorWithoutAKeyToastsOnTheFrontLayerAfterTheTurnBack) {
   DungeonManager::Instance()->m_dungeonItem.keyAmount = 0;

@@ -25,6 +25,7 @@
 #include "engine/base/log.h"
 #include "engine/core/world.h"
 #include "engine/services/services.h"
+#include "engine/ui/canvas.h"
 #include "localization/LocalizeManager.h"
 #include "model/DataStorage/Option_Game.h"
 #include "model/DataStorage/PrefsManager.h"
@@ -35,6 +36,7 @@
 #include "net/NetworkManager.h"
 #include "platform/AdjustManager.h"
 #include "platform/NewAdmobManager.h"
+#include "screens/dungeon/DungeonMap.h"
 #include "screens/lobby/MainUserWindow.h"
 #include "tables/BalanceManager.h"
 #include "tables/GameDataManager.h"
@@ -481,6 +483,13 @@ void BuildMain(engine::World& world) {
 
 void BuildMaze(engine::World& world) {
   world.create_object("Maze");
+  ScreenOverlays::Build(world).root->set_active(true);
+}
+
+void BuildDungeon(engine::World& world) {
+  engine::SceneObject* root = world.create_object("Dungeon");
+  world.create_object(std::string(DungeonMap::kSceneCameraName), root)
+      ->add_component<engine::ui::Camera>();
   ScreenOverlays::Build(world).root->set_active(true);
 }
 

@@ -144,4 +144,7 @@ void BuildMain(engine::World& world);
 // The labyrinth's scene: its root object and the screen overlays; the board opens over it as a
 // window of the Front layer.
 void BuildMaze(engine::World& world);
+// The dungeon's scene: its root object with the camera the dungeon map's taps are read through,
+// and the screen overlays; the dungeon screen opens over it as a window of the Front layer.
+void BuildDungeon(engine::World& world);
 }  // namespace LogoScene

@@ -20,6 +20,7 @@
 #include "engine/ui/text.h"
 #include "model/DefineScene.h"
 #include "net/NetworkManager.h"
+#include "screens/dungeon/stage/DungeonStagePopup.h"
 #include "screens/events/EventListPopup.h"
 #include "screens/lobby/MainUserWindow.h"
 #include "ui/widgets/MenuSpread.h"
@@ -45,6 +46,8 @@ constexpr const char* kTown = "Back/CampMainWindow/Town/";
 constexpr const char* kEventList = "Front/EventListPopup";
 constexpr const char* kEventHost = "Front/EventParentPopup";
 constexpr const char* kArea = "Back/AreaMainWindow/";
+constexpr const char* kDungeonList = "Front/DungeonStagePopup";
+constexpr const char* kDungeonInfo = "Front/DungeonStageInfoPopup";
 // Frames a window is given to lay its lists out once shown, and a tab its page.
 constexpr int kSettleFrames = 3;
 
@@ -191,11 +194,14 @@ using Finder = std::function<engine::SceneObject*()>;
 engine::SceneObject* FindVisible(engine::SceneObject* root, std::string_view name);
 
 // A window an entry's road passes through before its own (the arena's list before the world
-// arena): its button, its window, and its close button (as Entry::close).
+// arena): its button, its window, and its close button (as Entry::close). A window that closes
+// itself as the next one opens (a dungeon's information as its travel starts) is passed: it is
+// not on the way back.
 struct Hop {
   Finder button;
   std::string window;
   std::string close;
+  bool passed = false;
 };
 
 struct Entry {
@@ -218,6 +224,9 @@ struct Entry {
   // The close button: a path under the window, a whole path ("Front/..."), or empty for the
   // window's first visible "Close".
   std::string close;
+  // The windows its close brings up in its place (the event list after the event boss's page),
+  // each closed in turn with its first visible "Close" before the way back.
+  std::vector<std::string> after;
 };
 
 Finder Path(std::string path) {
@@ -279,6 +288,18 @@ Finder Banner(std::string title) {
   };
 }
 
+// The dungeon list's row of the dungeon, once it shows open.
+Finder DungeonRow(int32_t dungeonID) {
+  return [dungeonID]() -> engine::SceneObject* {
+    engine::SceneObject* list = driver::find(kDungeonList);
+    if (list == nullptr) return nullptr;
+    for (DungeonStageEntity* row : list->components_in_children<DungeonStageEntity>(false)) {
+      if (row->m_dungeonID == dungeonID && !row->m_isLock && !row->m_isDummy) return &row->object();
+    }
+    return nullptr;
+  };
+}
+
 // An entry, its parts added one by one.
 struct E : Entry {
   E(std::string n, MainMenuType onHub, Finder b, std::string w) {
@@ -309,6 +330,14 @@ struct E : Entry {
   }
   E&& Through(Finder b, std::string w, std::string c = {}) && {
     through.push_back({std::move(b), std::move(w), std::move(c)});
+    return std::move(*this);
+  }
+  E&& Past(Finder b, std::string w) && {
+    through.push_back({std::move(b), std::move(w), {}, true});
+    return std::move(*this);
+  }
+  E&& After(std::vector<std::string> v) && {
+    after = std::move(v);
     return std::move(*this);
   }
 };
@@ -385,6 +414,21 @@ const std::vector<Entry>& Entries() {
         "Front/WorldBossPopup")
           .Expect({"thornling", "250 / 500"})
           .Hooks({"WorldBossHooks::DefaultStatHp"}),
+      // The house's first floor: its gold and stars, and its pieces placed on the floor.
+      E("housing", lobby, side("House"), "Front/HousingPopup")
+          .Expect({"10K", "500"})
+          .Shows({"Touch/Camera/Field/SortLayer/Base2x2", "Touch/Camera/Field/SortLayer/Base1x1",
+                  "Touch/Camera/Field/BackLayer/Base1x2"})
+          .Hooks({"LobbySources::HousingEnter", "LobbySources::OpenHousingPopup"}),
+      // The event boss's page closes into the event list.
+      E("event boss", lobby, side("EventBoss"), kEventHost)
+          .Expect({"event_title_boss", "mossling", "(2/3)"})
+          .After({kEventList})
+          .Hooks({"LobbySources::EventBoss", "LobbySources::EventEnter",
+                  "LobbySources::OpenEventBossPopup"}),
+      E("roulette", lobby, side("Roulette"), kEventHost)
+          .Expect({"event_title_roulette", "ui_localize_gold", "x 500", "x 20"})
+          .Hooks({"LobbySources::RouletteShown", "LobbySources::OpenEventRoulettePopup"}),
       // The camp hub and its buildings.
       E("camp hub", lobby, Menu(camp), "Back/CampMainWindow").Close(kCampaignButton),
       E("cart", camp, town("Cart"), "Front/HeroWagonPopup")
@@ -442,6 +486,16 @@ const std::vector<Entry>& Entries() {
       E("dungeon", area, hub("Dungeon"), "Front/DungeonStagePopup")
           .Expect({"DungeonTitle_1", "DungeonTitle_2"})
           .Hooks({"LobbySources::DungeonEnter"}),
+      // A dungeon started from its information, in a scene of its own: the tour follows the scene
+      // change there and back, where the dungeon list comes up again.
+      E("dungeon stage", area, Path(std::string(kDungeonInfo) + "/Frame/Travel"),
+        "Front/DungeonMainPopup")
+          .Expect({"DungeonTitle_1"})
+          .Close("Back")
+          .Through(hub("Dungeon"), kDungeonList)
+          .Past(DungeonRow(1), kDungeonInfo)
+          .Hooks({"LobbySources::DungeonEnter", "DungeonSceneHooks::GotoDungeonScene",
+                  "DungeonSceneHooks::GotoMainScene"}),
       E("pve ranking", area, hub("PveRanking"), "Front/PveRankingPopup")
           .Hooks({"LobbySources::PveRankingEnter"}),
   };
@@ -612,12 +666,23 @@ class Visit {
       if (std::string why = Problems(); !why.empty()) return why;
       ++pages;
     }
-    // Closed, then the windows on the way in turn, each showing the one before it again.
-    if (std::string why = Close(e_.window, e_.close, e_.through.size()); !why.empty()) return why;
+    // Closed, then the windows its close brings up, then the windows on the way that stayed,
+    // in turn, each showing the next one (the last the lobby).
+    struct Back {
+      std::string window, close, way;
+    };
+    std::vector<Back> backs{{e_.window, e_.close, {}}};
+    for (const std::string& w : e_.after) backs.push_back({w, {}, "after it: "});
     for (size_t k = e_.through.size(); k-- > 0;) {
       const Hop& hop = e_.through[k];
-      if (std::string why = Close(hop.window, hop.close, k); !why.empty())
-        return "on its way back through " + Short(hop.window) + ": " + why;
+      if (!hop.passed)
+        backs.push_back(
+            {hop.window, hop.close, "on its way back through " + Short(hop.window) + ": "});
+    }
+    for (size_t k = 0; k < backs.size(); ++k) {
+      const std::string next = k + 1 < backs.size() ? backs[k + 1].window : std::string();
+      if (std::string why = Close(backs[k].window, backs[k].close, next); !why.empty())
+        return backs[k].way + why;
     }
     std::string requests;
     for (const Call& c : CallsSince(callsFrom_)) requests += (requests.empty() ? "" : " ") + c.path;
@@ -668,9 +733,10 @@ class Visit {
     return Problems();
   }
 
-  // Taps the window's close button and waits for what was under it: the window of the hop
-  // `under` - 1, or the lobby on the entry's hub when `under` is 0.
-  std::string Close(const std::string& window, const std::string& closeButton, size_t under) {
+  // Taps the window's close button and waits for the window `next` in its place, or for the
+  // lobby on the entry's hub when `next` is empty.
+  std::string Close(const std::string& window, const std::string& closeButton,
+                    const std::string& next) {
     const engine::Ref<engine::SceneObject> button(CloseButton(window, closeButton));
     if (!driver::visible(button.get())) return Fault("it has no close button shown");
     // A window busy with its own animation (the labyrinth's board moving its camera) lets a tap
@@ -684,13 +750,13 @@ class Visit {
       if (Frames(taken, 1.0)) break;
       if (!errorsSince().empty() || tap == 4) return Fault("its close button takes no tap");
     }
-    if (under == 0) {
+    if (next.empty()) {
       if (!Frames([&] { return LobbyBack(e_.hub) && Settled(); }))
         return Fault("the lobby did not come back");
-    } else {
-      const std::string& back = e_.through[under - 1].window;
-      if (!Frames([&] { return !driver::visible(window) && driver::visible(back) && Settled(); }))
-        return Fault(Short(back) + " did not come back");
+    } else if (!Frames([&] {
+                 return !driver::visible(window) && driver::visible(next) && Settled();
+               })) {
+      return Fault(Short(next) + " was not shown after it");
     }
     return Problems();
   }
@@ -759,15 +825,11 @@ class Visit {
 // The entries whose screens are not built yet: the one place they are listed.
 const std::vector<NotYet>& NotYetList() {
   static const std::vector<NotYet> list = {
-      {"chat", "its hub (ChatMainWindow) has no window"},
-      {"friends", "the friend screens are not built"},
-      {"profile", "of the options popup only the nickname change is built"},
-      {"mini games", "their popup is not built"},
-      {"housing", "the house popup is not on main yet"},
-      {"event boss",
-       "its page shows the boss row and the time to the reset only; the boss's "
-       "screens are not on main yet"},
-      {"roulette", "its page is an empty frame; the roulette's screens are not on main yet"},
+      {"chat",
+       "its hub ChatMainWindow has no window: the chat screens are not built, only its connection"},
+      {"friends", "the friend screens are not built, only their manager"},
+      {"profile", "the options popup is not built, only its nickname change"},
+      {"mini games", "the mini-game menu is not built, only the run game's runner"},
   };
   return list;
 }

@@ -4,8 +4,9 @@
 // would, frame by frame (an entry that opens from another window, as the world arena from the
 // arena's list, first opens the windows on its way). For each the tour waits for the request(s)
 // and the reply, checks the content's window is shown and filled (its texts hold what the game
-// server's data gives), opens each of its tabs, closes it with its close button (and the windows
-// on its way with theirs) and sees the lobby again. It stops at
+// server's data gives), opens each of its tabs, closes it with its close button (then the windows
+// its close brings up and those on its way with theirs; an entry in a scene of its own is
+// followed there and back) and sees the lobby again. It stops at
 // the first entry that fails: one that does nothing, a window asked for by name that does not
 // exist, a window without what the data gives, a request not answered with a success, a line at
 // error level in the log, or a lobby that does not come back.

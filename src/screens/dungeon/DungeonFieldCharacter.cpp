@@ -480,7 +480,9 @@ void DungeonFieldCharacter::SetAnimation(std::string_view anim, bool loop,
     skel->set_animation(anim, loop);
     skel->on_complete.add(this, &DungeonFieldCharacter::HandleAnimComplete);
   } else {
-    skel->set_animation(kIdle, true);
+    // A clip the skeleton lacks idles; a figure without skeleton data (its hero's art is not
+    // there) has nothing to play.
+    if (data) skel->set_animation(kIdle, true);
     m_curAnim = std::string(kIdle);
   }
   if (engine::anim::BoneFollower* lantern = m_boneFollower.get())

@@ -13,6 +13,7 @@
 
 #include "boot/ClientServicesWorld.h"
 #include "engine/base/log.h"
+#include "screens/lobby/LobbySources.h"
 #include "support/TourRoad.h"
 #include "ui/widgets/TopMenuBase.h"
 
@@ -78,11 +79,17 @@ TEST_F(LobbyTour, ABrokenEntryStopsTheTourNamingIt) {
       {"a refused call on the way to another scene", "labyrinth",
        [this] { stand_.game().answer_result(Area::Maze, Action::Enter, 171); },
        "/Maze/Enter answered with result 171"},
+      {"a refused call on the way to the dungeon's scene", "dungeon stage",
+       [this] { stand_.game().answer_result(Area::Dungeon, Action::ExploreStart, 171); },
+       "/Dungeon/ExploreStart answered with result 171"},
       {"a reply without the window's rows", "mail",
        [this] { stand_.game().answer(Area::Mail, Action::Inbox, GoodReply("\"mails\":[]")); },
        "the window does not show"},
-      // Last: the start-up of the next test installs the opener again.
-      {"an opener left uninstalled", "bag", [] { TopMenuSources::OpenInventory = nullptr; },
+      // Last: the start-up of the next test installs the openers again.
+      {"the house's opener left uninstalled", "housing",
+       [] { LobbySources::OpenHousingPopup = nullptr; },
+       "unset hooks: LobbySources::OpenHousingPopup"},
+      {"the bag's opener left uninstalled", "bag", [] { TopMenuSources::OpenInventory = nullptr; },
        "unset hooks: TopMenuSources::OpenInventory"},
   };
   for (const Case& c : cases) {

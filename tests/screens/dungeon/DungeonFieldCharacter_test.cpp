@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "DungeonWalkFixture.h"
+#include "engine/base/log.h"
 #include "screens/dungeon/ClearPopup.h"
 #include "screens/dungeon/ConditionBattleInfomationPopup.h"
 #include "screens/dungeon/DungeonMainPopup.h"
@@ -245,6 +246,27 @@ TEST_F(DungeonWalkTest, AnimationsDropARepeatedCallbackAndShowTheLanternOnlyForI
   world().run_seconds(0.6);
   EXPECT_EQ(party->m_curAnim, "idle_lantern");
   EXPECT_EQ(cheered, 1);
+}
+
+// A leader whose hero has no skeleton data (its art is not there) plays nothing: its animations
+// idle without asking the skeleton, and nothing is logged at error level.
+TEST_F(DungeonWalkTest, AFigureWithoutSkeletonDataPlaysNothingAndLogsNoError) {
+  Build();
+  auto* bare =
+      world().create_object("Bare", &party->object())->add_component<engine::anim::SkeletonView>();
+  party->m_baseCharacterSkel = bare;
+  std::vector<std::string> errors;
+  const uint64_t listener =
+      engine::log::add_listener([&errors](engine::log::Level level, std::string_view text) {
+        if (level == engine::log::Level::Error) errors.emplace_back(text);
+      });
+  for (const char* anim : {"run_lantern", "win", "idle_lantern"}) {
+    party->SetAnimation(anim, anim != std::string_view("win"), nullptr);
+    EXPECT_EQ(party->m_curAnim, "idle_lantern") << anim;
+  }
+  engine::log::remove_listener(listener);
+  EXPECT_EQ(errors, std::vector<std::string>{});
+  EXPECT_EQ(bare->current(), nullptr);
 }
 
 TEST_F(DungeonWalkTest, TheWayLettersAndTheFacing) {
