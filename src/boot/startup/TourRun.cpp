@@ -366,6 +366,12 @@ const std::vector<Entry>& Entries() {
           .Expect({"ui_localize_heroslot_level*5"})
           .Tabs({"Tab1", "Tab2", "Tab0"})
           .Close(kCampaignButton),
+      // The bottom menu's chat: the loopback chat hub names no rooms at login, so the window
+      // opens on no channel.
+      E("chat", lobby, Menu(M::ChatMainWindow), "Back/ChatMainWindow")
+          .Hooks({"ChatComponent::UpdateChatList", "ChatHooks::IsOpenChatWindow",
+                  "ChatHooks::ChannelInitalize"})
+          .Close(kCampaignButton),
       E("bag", lobby, Top(T::INVENTORY), "Front/ItemInventoryPopup")
           .Expect({"5", "1"})
           .Tabs({"Frame/Equipment", "Frame/Item", "Frame/Furniture", "Frame/All"})
@@ -825,8 +831,6 @@ class Visit {
 // The entries whose screens are not built yet: the one place they are listed.
 const std::vector<NotYet>& NotYetList() {
   static const std::vector<NotYet> list = {
-      {"chat",
-       "its hub ChatMainWindow has no window: the chat screens are not built, only its connection"},
       {"friends", "the friend screens are not built, only their manager"},
       {"profile", "the options popup is not built, only its nickname change"},
       {"mini games", "the mini-game menu is not built, only the run game's runner"},
