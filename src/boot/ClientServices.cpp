@@ -168,7 +168,10 @@
 #include "screens/mail/MailPopup.h"
 #include "screens/mercenary/MercenaryPopups.h"
 #include "screens/minigames/run/RunGameTemplates.h"
+#include "screens/options/OptionChangeGenderPopup.h"
 #include "screens/options/OptionChangeNickNamePopup.h"
+#include "screens/options/OptionChangeProfilePopup.h"
+#include "screens/options/OptionCustomProfilePopup.h"
 #include "screens/pveranking/PveRankingPopup.h"
 #include "screens/quest/ContentUnlockMessagePopup.h"
 #include "screens/quest/QuestMove.h"
@@ -527,6 +530,10 @@ void Install() {
   // the world arena's join tutorial.
   OptionChangeNickNamePopup::Register();
   WorldArenaScreenHooks::OpenForcedNicknamePopup = [] { OptionChangeNickNamePopup::Open(true); };
+  // The rest of the profile editing popups, which the options screen opens.
+  OptionChangeGenderPopup::Register();
+  OptionChangeProfilePopup::Register();
+  OptionCustomProfilePopup::Register();
   WorldArenaScreenHooks::BeginJoinWorldArenaTutorial = [] {
     TutorialManager::Instance()->BeginTutorial(TutorialStartType::JoinWorldArena);
   };
