@@ -159,6 +159,7 @@
 #include "screens/items/ItemUsePopups.h"
 #include "screens/items/RewardPopup.h"
 #include "screens/lobby/ImageBannerPopup.h"
+#include "screens/lobby/LevelupPopup.h"
 #include "screens/lobby/LobbyHubWindows.h"
 #include "screens/lobby/LobbyMenuSources.h"
 #include "screens/lobby/LobbySources.h"
@@ -681,6 +682,12 @@ void Install() {
   IdleRewardPopup::Register();
   WorldmapPopup::Register();
   // The stage map's clear animation plays inside the load pipeline.
+  // The account level-up popup the reward helpers open by name; the stage map's clear waits
+  // while it shows.
+  LevelupPopup::Register();
+  CampainMainWindow::LevelUpPopupShown = [] {
+    return !GuiManager::IsQuitting() && GuiManager::Instance()->IsShowExistGUI<LevelupPopup>();
+  };
   CampainMainWindow::PushDirecting = [](std::function<engine::Sequence()> directing) {
     if (!LoadTaskManager::BeginPush()) return false;
     LoadTaskManager::PushTask(std::make_unique<LoadTask_DirectingProcess>());
