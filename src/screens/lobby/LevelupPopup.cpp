@@ -113,8 +113,8 @@ engine::Sequence LevelupPopup::CoAnimate() {
         const engine::anim::TrackEntry* entry = s ? s->current(0) : nullptr;
         return !entry || entry->animation().name != kTitleIn || entry->is_complete();
       });
-      if (engine::anim::UiSkeleton* t = m_LevelupTitle.get()) t->set_animation(kTitleIdle, true);
     }
+    if (engine::anim::UiSkeleton* t = m_LevelupTitle.get()) t->set_animation(kTitleIdle, true);
   }
   m_bIsPlayingAnimate = false;
 }
