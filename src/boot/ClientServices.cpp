@@ -162,6 +162,7 @@
 #include "screens/items/ItemUsePopups.h"
 #include "screens/items/RewardPopup.h"
 #include "screens/lobby/ImageBannerPopup.h"
+#include "screens/lobby/LevelupPopup.h"
 #include "screens/lobby/LobbyHubWindows.h"
 #include "screens/lobby/LobbyMenuSources.h"
 #include "screens/lobby/LobbySources.h"
@@ -172,7 +173,10 @@
 #include "screens/mercenary/MercenaryPopups.h"
 #include "screens/minigames/race/RaceGamePopup.h"
 #include "screens/minigames/run/RunGameTemplates.h"
+#include "screens/options/OptionChangeGenderPopup.h"
 #include "screens/options/OptionChangeNickNamePopup.h"
+#include "screens/options/OptionChangeProfilePopup.h"
+#include "screens/options/OptionCustomProfilePopup.h"
 #include "screens/pveranking/PveRankingPopup.h"
 #include "screens/quest/ContentUnlockMessagePopup.h"
 #include "screens/quest/QuestMove.h"
@@ -546,6 +550,10 @@ void Install() {
   // the world arena's join tutorial.
   OptionChangeNickNamePopup::Register();
   WorldArenaScreenHooks::OpenForcedNicknamePopup = [] { OptionChangeNickNamePopup::Open(true); };
+  // The rest of the profile editing popups, which the options screen opens.
+  OptionChangeGenderPopup::Register();
+  OptionChangeProfilePopup::Register();
+  OptionCustomProfilePopup::Register();
   WorldArenaScreenHooks::BeginJoinWorldArenaTutorial = [] {
     TutorialManager::Instance()->BeginTutorial(TutorialStartType::JoinWorldArena);
   };
@@ -709,6 +717,12 @@ void Install() {
   IdleRewardPopup::Register();
   WorldmapPopup::Register();
   // The stage map's clear animation plays inside the load pipeline.
+  // The account level-up popup the reward helpers open by name; the stage map's clear waits
+  // while it shows.
+  LevelupPopup::Register();
+  CampainMainWindow::LevelUpPopupShown = [] {
+    return !GuiManager::IsQuitting() && GuiManager::Instance()->IsShowExistGUI<LevelupPopup>();
+  };
   CampainMainWindow::PushDirecting = [](std::function<engine::Sequence()> directing) {
     if (!LoadTaskManager::BeginPush()) return false;
     LoadTaskManager::PushTask(std::make_unique<LoadTask_DirectingProcess>());

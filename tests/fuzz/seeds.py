@@ -171,6 +171,12 @@ def main():
                        ("script", "javascript:alert(1)"), ("escaped", "http://h/%2e%2e"),
                        ("blank", "http://h/a b"), ("empty", "")]:
         write("banner_addresses", name, text)
+    # The banner pictures the loopback world serves, whole and cut short, and bytes of no picture.
+    for picture in sorted((TESTS.parent / "samples" / "world" / "files" / "banner").glob("*.png")):
+        png = picture.read_bytes()
+        write("banner_pictures", picture.stem, png)
+        write("banner_pictures", picture.stem + "_cut_short", png[: len(png) // 2])
+    write("banner_pictures", "no_picture", "no such picture")
     for i, text in enumerate(["125", "50;30", "abc", "1,2,x,4", "50;", "-2147483648;99999999999"]):
         write("guild_texts", f"text{i}", text)
     for name, text in [("three_places", "1,2,3"), ("preset_slots", "12;;5;;"), ("empty", ""),

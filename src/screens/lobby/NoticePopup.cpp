@@ -3,10 +3,12 @@
 #include <utility>
 
 #include "battle/presentation/AudioManager.h"
+#include "core/Utils_Date.h"
 #include "engine/assets/templates.h"
-#include "engine/base/format.h"
+#include "engine/media/image_download.h"
 #include "engine/ui/controls.h"
 #include "model/DataStorage/DataAreas.h"
+#include "net/NetworkManager.h"
 #include "ui/popups/PopupTemplates.h"
 #include "ui/service/RedDotManager.h"
 #include "ui/service/ServiceManager.h"
@@ -43,7 +45,23 @@ void BuildNoticePopup(engine::SceneObject& root) {
   auto* view = viewObj->add_component<NoticeDescriptionView>();
   view->m_Title = PopupTemplates::Label(*viewObj, "Title", {0, 480}, {900, 80});
   view->m_Date = PopupTemplates::Label(*viewObj, "Date", {0, 400}, {900, 50});
-  view->m_Body = PopupTemplates::Label(*viewObj, "Body", {0, 0}, {900, 700});
+  engine::ui::ScrollRect* scroll =
+      PopupTemplates::ScrollView(*viewObj, "Scroll", {0, -60}, {900, 860});
+  view->m_NoticeScroll = scroll;
+  // The banner above the body, both scrolled together.
+  scroll->content->size_delta = {900, 1150};
+  engine::SceneObject* content = &scroll->content->object();
+  engine::SceneObject* banner = Child(*content, "Banner", {0, 410}, {900, 300});
+  auto* picture = banner->add_component<engine::ui::Image>();
+  picture->raycast_target = false;
+  view->m_Banner = picture;
+  banner->set_active(false);
+  view->m_Body = PopupTemplates::Label(*content, "Body", {0, -150}, {900, 800});
+  LocalizeString* linkLabel = nullptr;
+  engine::ui::Button* link =
+      PopupTemplates::ButtonWithLabel(*viewObj, "Link", {0, -500}, &linkLabel);
+  link->object().set_active(false);
+  view->m_LinkButton = &link->object();
   popup->m_DescriptionView = view;
   LocalizeString* label = nullptr;
   engine::ui::Button* all =
@@ -60,10 +78,6 @@ void BuildNoticePopup(engine::SceneObject& root) {
 
 // ---- Rows and the view ----
 
-std::string NoticeEntity::DateText(engine::DateTime date) {
-  return engine::format("{0:D4}.{1:D2}.{2:D2}", date.year(), date.month(), date.day());
-}
-
 bool NoticeEntity::IsRead(int32_t id) {
   return DataStorage::DATA_PLAYRECORD::HasNotice(id) &&
          DataStorage::DATA_PLAYRECORD::GetReadNotice(id);
@@ -73,8 +87,8 @@ void NoticeEntity::InitializeEntity(Shared<ZKShare::Define::SNotice> data, Click
   m_Notice = std::move(data);
   m_onClick = std::move(onClick);
   if (!m_Notice) return;
-  if (LocalizeString* t = m_Title.get()) t->SetCustomText(m_Notice->title);
-  if (LocalizeString* d = m_Date.get()) d->SetCustomText(DateText(m_Notice->begin));
+  if (LocalizeString* t = m_Title.get()) t->SetLocaleKey(m_Notice->title);
+  if (LocalizeString* d = m_Date.get()) d->SetCustomText(Utils::GetConvertString(m_Notice->begin));
   if (engine::SceneObject* mark = m_NewMark.get()) mark->set_active(!IsRead(m_Notice->id));
 }
 
@@ -87,9 +101,76 @@ void NoticeEntity::OnClick() {
 
 void NoticeDescriptionView::Initialize(const Shared<ZKShare::Define::SNotice>& data) {
   if (!data) return;
+  noticeData = data;
   if (LocalizeString* t = m_Title.get()) t->SetCustomText(data->title);
   if (LocalizeString* b = m_Body.get()) b->SetCustomText(data->body);
-  if (LocalizeString* d = m_Date.get()) d->SetCustomText(NoticeEntity::DateText(data->begin));
+  if (LocalizeString* d = m_Date.get()) d->SetCustomText(Utils::GetConvertString(data->begin));
+  if (engine::SceneObject* link = m_LinkButton.get()) link->set_active(false);
+  if (engine::ui::Image* banner = m_Banner.get()) banner->object().set_active(false);
+  // Filled in while shown (the board shows the view before filling it): the work of the view
+  // being shown is for this notice.
+  if (object().active_in_hierarchy()) StartShown();
+}
+
+void NoticeDescriptionView::on_enable() { StartShown(); }
+
+void NoticeDescriptionView::on_disable() { StopShown(); }
+
+void NoticeDescriptionView::on_destroy() { StopShown(); }
+
+void NoticeDescriptionView::StartShown() {
+  StopShown();
+  m_ieScroll.start(*this, CoScrollTop(), "NoticeDescriptionView.ScrollTop");
+  if (noticeData && !noticeData->imageurl.empty())
+    m_ieBanner.start(*this, CoDownloadBanner(noticeData->imageurl), "NoticeDescriptionView.Banner");
+}
+
+void NoticeDescriptionView::StopShown() {
+  m_ieScroll.stop();
+  m_ieBanner.stop();
+  if (m_download) {
+    m_download->release();
+    m_download.reset();
+  }
+  ReleaseBanner();
+}
+
+engine::Sequence NoticeDescriptionView::CoScrollTop() {
+  co_await engine::end_of_frame();
+  if (engine::ui::ScrollRect* scroll = m_NoticeScroll.get()) {
+    scroll->stop_movement();
+    scroll->set_vertical_normalized_position(1.0f);
+  }
+}
+
+engine::Sequence NoticeDescriptionView::CoDownloadBanner(std::string url) {
+  m_download = engine::request_image(NetworkManager::Instance()->HttpClient(), std::move(url));
+  std::shared_ptr<engine::http::Exchange> ex = co_await engine::http::Exchange::Awaiter(m_download);
+  m_download.reset();
+  if (!ex) co_return;
+  const engine::http::Outcome outcome = ex->outcome();
+  std::unique_ptr<engine::Texture2D> tex = outcome.ok() ? engine::texture_of(*ex) : nullptr;
+  ex->release();
+  // No status at all (no connection, no address to ask): nothing to show.
+  if (outcome.status == 0 && !outcome.ok()) co_return;
+  engine::ui::Image* banner = m_Banner.get();
+  if (!banner) co_return;
+  if (tex) {
+    ReleaseBanner();
+    auto sprite = std::make_shared<engine::ui::Sprite>();
+    sprite->name = "NoticeBanner";
+    sprite->rect = {0, 0, static_cast<float>(tex->width()), static_cast<float>(tex->height())};
+    sprite->pivot = {0.5f, 0.5f};
+    banner->sprite = std::move(sprite);
+    m_bannerTexture = std::move(tex);
+  }
+  banner->object().set_active(true);
+}
+
+void NoticeDescriptionView::ReleaseBanner() {
+  if (!m_bannerTexture) return;
+  if (engine::ui::Image* banner = m_Banner.get()) banner->sprite = nullptr;
+  m_bannerTexture.reset();
 }
 
 // ---- The board ----

@@ -5,6 +5,7 @@
 #include "battle/presentation/AudioManager.h"
 #include "core/NativeDravonel.h"
 #include "engine/base/log.h"
+#include "engine/core/type_registry.h"
 #include "engine/core/world.h"
 #include "net/NetworkManager.h"
 #include "ui/popups/RewardPopupBase.h"
@@ -99,8 +100,13 @@ void GuiRewardUi::ShowActorReward(SharedList<Shared<ZKShare::Define::SHero>> her
 }
 
 void GuiRewardUi::ShowLevelup(int32_t levelBefore) {
-  engine::log::info("GuiRewardUi: level-up from " + std::to_string(levelBefore) +
-                    " (no level-up popup yet)");
+  GuiManager* m = Manager();
+  GuiBase* popup =
+      m ? m->ShowByKey(kLevelupPopup, GuiManager::ELayerType::Front, true, std::nullopt) : nullptr;
+  if (!popup) return;
+  const engine::Value args[] = {int64_t{levelBefore}};
+  if (!engine::TypeRegistry::invoke(*popup, "InitializePopup", args))
+    engine::log::error("GuiRewardUi: the level-up popup takes no level");
 }
 
 void GuiRewardUi::PlaySound(std::string name, bool allowDuplicates, float volume) {

@@ -27,10 +27,12 @@ class GuiGameDataUi final : public GameDataUi {
 
 // The reward popup is the window class kRewardPopup (the screens' RewardPopup), opened on the
 // front layer by its name and filled through its base; a popup already shown is filled again.
-// There is no level-up popup yet: its showing is only logged.
+// The level-up popup is the window class kLevelupPopup (the screens' LevelupPopup), opened on the
+// front layer by its name and filled by its registered "InitializePopup" with the level before.
 class GuiRewardUi final : public RewardUi {
  public:
   static constexpr const char* kRewardPopup = "RewardPopup";
+  static constexpr const char* kLevelupPopup = "LevelupPopup";
 
   void ShowToastMessage(std::string text, float duration) override;
   void ShowRewardBag(Shared<ZKShare::Define::SProperty> property,

@@ -41,13 +41,6 @@ using Reply = engine::testing::LoopbackServer::Reply;
 
 constexpr const char* kPages = "Front/ImageBannerPopup/Frame/Pages/Viewport/Content/";
 
-std::string Picture(int w, int h) {
-  engine::Texture2D t(w, h, false);
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) t.set_pixel(x, y, {0.2f, 0.4f, 0.6f, 1});
-  return t.encode_png();
-}
-
 class ImageBannerLobbyTest : public uitest::LobbyServerTest {
  protected:
   void SetUp() override {
@@ -59,8 +52,8 @@ class ImageBannerLobbyTest : public uitest::LobbyServerTest {
     DataStorage::Environment::DeviceNow = [] { return *engine::DateTime::from_fields(2024, 3, 1); };
     DialogManager::Instance()->Init();
     ImageBannerPopup::Register();
-    server_.route("GET", "/banner/a.png", Reply(200, Picture(6, 4)));
-    server_.route("GET", "/banner/b.png", Reply(200, Picture(2, 2)));
+    server_.route("GET", "/banner/a.png", Reply(200, uitest::BannerPicture(6, 4)));
+    server_.route("GET", "/banner/b.png", Reply(200, uitest::BannerPicture(2, 2)));
     auto list = std::make_shared<std::vector<Shared<ZKShare::Define::SImageBanner>>>();
     for (auto [image, link] : {std::pair{"/banner/a.png?v=7", "www.example.com/event"},
                                std::pair{"/banner/b.png", "https://example.com/shop"}}) {

@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 
 #include "content/RequestFixture.h"
+#include "engine/media/texture.h"
 #include "engine/ui/input.h"
 #include "net/NetTestSupport.h"
 #include "screens/lobby/LobbyWorld.h"
@@ -20,6 +22,14 @@
 #include "ui/windows/GuiManager.h"
 
 namespace uitest {
+
+// A PNG picture of w x h pixels of one colour, as the server serves banners.
+inline std::string BannerPicture(int w, int h) {
+  engine::Texture2D t(w, h, false);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) t.set_pixel(x, y, {0.2f, 0.4f, 0.6f, 1});
+  return t.encode_png();
+}
 
 class LobbyServerTest : public contenttest::RequestTestOn<nettest::NetTest> {
  protected:

@@ -53,7 +53,10 @@ TEST_F(NoticePopupTest, TheBackKeyInANoticeReturnsToTheList) {
   }
   ASSERT_EQ(rows.size(), 2u);
   NoticeEntity* second = rows[0]->m_Notice->id == 42 ? rows[0] : rows[1];
-  EXPECT_EQ(second->m_Date->GetText(), "2024.03.02");
+  // The title as a key (none here, so it shows as it stands), the date in the language's form.
+  EXPECT_EQ(second->m_Title->Key(), "Notice 42");
+  EXPECT_EQ(second->m_Title->GetText(), "Notice 42");
+  EXPECT_EQ(second->m_Date->GetText(), "03/02/2024 00:00");
   EXPECT_TRUE(second->m_NewMark->active_self());
   second->OnClick();
   EXPECT_TRUE(popup->IsDescriptionShown());
