@@ -832,7 +832,9 @@ class Visit {
 const std::vector<NotYet>& NotYetList() {
   static const std::vector<NotYet> list = {
       {"friends", "the friend screens are not built, only their manager"},
-      {"profile", "the options popup is not built, only its nickname change"},
+      {"profile",
+       "the options popup is not built, only its editing popups (nickname, gender, message, "
+       "icon decorations)"},
       {"mini games", "the mini-game menu is not built, only the run game's runner"},
   };
   return list;
