@@ -6,7 +6,10 @@
 //
 // Renewing the timers takes off the server time elapsed since the last renewal and hands the
 // rest list to the listening hero picker; InitTimer repeats that once a second of game time on a
-// host component (the run game popup), with the time to the daily reset.
+// host component, with the time to the daily reset.
+//
+// The manager is a scene-object singleton beside the run game's track and runner, whose run it
+// controls.
 
 #include <cstdint>
 #include <functional>
@@ -25,7 +28,7 @@
 #include "net/protocol/RunGameRecords.h"
 #include "tables/rewards/Rewards.h"
 
-class RunGameManager : public Singleton::Data::SingletonData<RunGameManager> {
+class RunGameManager : public Singleton::Component::SingletonComponent<RunGameManager> {
  public:
   using RunHeroSpanTime = RunGameRules::RunHeroSpanTime;
 
@@ -107,6 +110,7 @@ class RunGameManager : public Singleton::Data::SingletonData<RunGameManager> {
   const Shared<ServerProtocol::ResRunGameRanking>& GetRankData() const { return m_rankData; }
 
  protected:
+  void AwakeInstance() override {}
   bool InitInstance() override { return true; }
   void ReleaseInstance() override {
     m_CoRenewTimer.stop();
