@@ -8,28 +8,60 @@
 // rest list to the listening hero picker; InitTimer repeats that once a second of game time on a
 // host component, with the time to the daily reset.
 //
-// The manager is a scene-object singleton beside the run game's track and runner, whose run it
-// controls.
+// The manager is also the controller of the run: a scene-object singleton whose frame callback
+// steps the run in fixed steps of 0.0166 s. The runner stands still on the screen while the track
+// root moves under it by the negative of its motion; every step tracks the tile under the runner,
+// opens the branch choice before a fork, reacts to obstacles and pickups, and the state machine
+// (RunGameState) takes the runner from READY through RUN, RUN_CROSS, JUMP, FALL and FEAR to WIN or
+// DEATH, whose animation's end reports the run to the game server once. Around the run: the
+// set-up when the run game popup opens (Initialize), the chosen hero and its runner (SetUnit,
+// InitUnit), the start, leaving (ExitRun) and restarting (Restart). The popup is reached through
+// RunGameHud, the windows around it through RunGameWindows (RunGameHud.h).
+//
+// Throughout, P is m_vUnitPosition and B m_vBottomToUnit; the runner has passed the centre of a
+// tile when P.x >= its centre's x + B.x.
 
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
+#include <string>
 #include <vector>
 
+#include "account/Helper_Skin.h"
+#include "battle/BattleEventEnums.h"
 #include "content/minigames/RunGameRules.h"
+#include "core/AssetBundleType.h"
 #include "core/Singleton.h"
 #include "engine/base/datetime.h"
 #include "engine/base/shared.h"
+#include "engine/core/math.h"
+#include "engine/core/object.h"
 #include "engine/core/sequence.h"
 #include "engine/core/signal.h"
+#include "engine/ui/canvas.h"
 #include "model/content/minigames/RunGameTypes.h"
 #include "model/define/HeroRecords.h"
+#include "model/define/SProperty.h"
 #include "net/protocol/RunGameRecords.h"
 #include "tables/rewards/Rewards.h"
 
+namespace engine {
+class SceneObject;
+class Transform;
+}  // namespace engine
+namespace TableData {
+struct TableData_Runlife;
+}
+class ParticleBase;
+class RunGameHud;
+class RunGameTile;
+class RunGameTileSet;
+class RunGameUnit;
+
 class RunGameManager : public Singleton::Component::SingletonComponent<RunGameManager> {
  public:
+  using SingletonComponent<RunGameManager>::Initialize;
   using RunHeroSpanTime = RunGameRules::RunHeroSpanTime;
 
   // Raised by RenewTimers with the rest list when server time has passed.
@@ -52,6 +84,114 @@ class RunGameManager : public Singleton::Component::SingletonComponent<RunGameMa
   std::map<RunRewardType, int32_t> m_dicRewardCount;
   // The last ranking reply; none before the first.
   Shared<ServerProtocol::ResRunGameRanking> m_rankData;
+
+  // ---- The run: its state ----
+
+  int32_t CurrentRewardCount = 0;                  // pickups of this run, life pickups included
+  Shared<ZKShare::Define::SProperty> CurrentGain;  // the gain of the last reward reply
+  bool IsStartRun = false;        // from the start of the run until the next Initialize
+  bool IsLockBackButton = false;  // the last life is being lost, until the reply is handled
+  RunGameState CurrentState = RunGameState::NONE;
+  RunGameState NextState = RunGameState::NONE;
+  RunGameState PrevState = RunGameState::NONE;
+  int32_t m_nSkinID = 0;
+  int32_t m_nUnitGrade = 0;
+  int32_t m_nCurrentLife = 0;
+  int32_t m_nCurrentTilesetIndex = 0;
+  float m_fCurrentDeltaTime = 0;  // frame time not yet stepped
+  float m_fCurrentTargetDeltaTime = 0;
+  float m_fRunSpeed = 0;
+  float m_fAnimationSpeed_Jump = 0;
+  float m_fAnimationSpeed_Run = 0;
+  float m_fFallReduceSpeed = 0;  // from 1 down to 0 during a fall
+  float m_fJumpCoolTime = 0;
+  float m_fCurPlayTime = 0;
+  float m_fInvincibleTime = 0;
+  float m_fCurInvincibleTime = 0;
+  bool m_bIgnoreJump = false;  // near forks and in the last stretch
+  bool m_bPrevJump = false;    // past the current tile's centre when a jump ended
+  bool m_bPrevRun = false;     // past the current tile's centre when the runner left the ground
+  RunDirectionType m_eSelectDirection = RunDirectionType::CENTER;  // the next crossing's branch
+  RunDirectionType m_eCurrentDirection = RunDirectionType::CENTER;
+  RunDirectionType m_eCurrentCrossDirection = RunDirectionType::CENTER;
+  const TableData::TableData_Runlife* m_tRunLife = nullptr;
+
+  // ---- The run: the track and the runner ----
+
+  engine::Ref<engine::SceneObject> m_TilesetParent;  // the track root
+  engine::Ref<RunGameUnit> m_RunGameUnit;
+  engine::Ref<RunGameTileSet> m_StartpointTileset, m_DestinationTileset;
+  std::vector<engine::Ref<RunGameTileSet>> m_lisTrackTileset;  // in running order
+  std::vector<engine::Ref<ParticleBase>> m_lisRewardParticle;  // live pickup effects
+  engine::ui::Vec2 m_vUnitPosition;                            // P, fixed after set-up
+  engine::Vec3 m_vUnitOriginPosition;                          // restored after every step
+  engine::ui::Vec2 m_vCurrentDirection;             // the track root's motion per speed and second
+  engine::ui::Vec2 m_vStraightDirection;            // along the track
+  engine::ui::Vec2 m_vBottomDirection;              // its vertical part
+  engine::ui::Vec2 m_vRightDirection;               // its horizontal part
+  engine::ui::Vec2 m_vBottomToUnit;                 // B: P minus the track root at set-up
+  engine::Ref<RunGameTileSet> m_UnitParentTileset;  // whose rows hold the runner for drawing
+  engine::Ref<RunGameTileSet> m_CurrentTileset, m_NextTileset;
+  engine::Ref<RunGameTile> m_CurrentTile;
+  engine::Ref<RunGameTile> m_NextTile;  // 2.1 steps ahead of the runner
+  engine::Ref<RunGameTile> m_TmpCrossTile;
+  engine::Ref<RunGameTile> m_RecentObstacleTile;
+  engine::Ref<RunGameTile> m_StartTile, m_DestinationTile;
+
+  // ---- The run: set-up, start, leaving ----
+
+  // Sets a game up for the popup: a new track, no runner, the counts cleared. The branch choice,
+  // the crossing directions and the jump cool-down keep their values. Nothing without a popup.
+  void Initialize(RunGameHud* popup);
+  // Records the chosen hero (nothing for none), plays its entry voice and shows it on the HUD.
+  void SetUnit(const Shared<ZKShare::Define::SHero>& hero);
+  // Destroys the runner, then creates one for the recorded hero and enters READY. A hero with a
+  // table id of 0 or less, or without a RunLife row, gets none.
+  void InitUnit();
+  void StartRun();
+  // Ends the game: NONE, the runner and the track destroyed, the effects back in their pool and
+  // the run game's pools emptied.
+  void ExitRun();
+  void Restart();
+
+  // ---- The run: the frame loop and its step ----
+
+  // Adds the frame's time and runs one step for every 0.0166 s of it, then advances the pickup
+  // effects, last to first, by the frame's time.
+  void UpdateFrame(float frameTime);
+  // One step of 0.0166 s.
+  void UpdateRun();
+  // The first track tile, set by set in running order, whose box holds p; nullptr for none.
+  RunGameTile* FindTrackTile(engine::ui::Vec2 p) const;
+  void SetCurrentTile();
+
+  // ---- The run: the state machine ----
+
+  // Changes the state when CheckChangeStateEnable allows it: the leaving actions, then the
+  // entry actions.
+  void SetState(RunGameState state);
+  bool CheckChangeStateEnable(RunGameState state) const;
+  // The leaving actions of CurrentState for NextState.
+  void OnExitState();
+  // The end of each pass of the runner's animation.
+  void OnExitAnimation();
+  void ReadyRun() { SetState(RunGameState::READY); }
+  void Jump() { SetState(RunGameState::JUMP); }
+  void Up() { m_eSelectDirection = RunDirectionType::RIGHT; }
+  void Down() { m_eSelectDirection = RunDirectionType::LOWER; }
+  void SetActiveRunGameUnit(bool b);
+  void SetActiveSelectButtons(bool b);
+
+  // ---- The run: pickups and the report ----
+
+  void SetRewardCount(RunRewardType kind);
+  // The pickup effect "run_eat" at t, high (floating pickup) or low.
+  void SpawnRewardParticle(engine::Transform* t, bool up);
+  // The pickups of REWARD_01 .. REWARD_04, in that order.
+  void GetTotalRewardCounts(std::vector<int32_t>& counts) const;
+  int32_t RunGameUnitTableID() const { return m_nUnitID; }
+  // The popup given to Initialize while it exists; nullptr otherwise.
+  RunGameHud* Popup() const;
 
   // ---- Rewards by the player's level ----
 
@@ -117,8 +257,31 @@ class RunGameManager : public Singleton::Component::SingletonComponent<RunGameMa
     OnRenewTimers.clear();
     OnRenewTimerUTC.clear();
   }
+  void on_update() override;
 
  private:
+  // Moves the track root by v and the background by v.x times the settings' speed.
+  void MoveTilesetParent(engine::ui::Vec2 v);
+  void EnterState(RunGameState state);
+  void RunningStep(float dt);
+  void CrossingStep(float dt);
+  void FloatingPickup();
+  void LoseLife();
+  // The runner's clip with OnExitAnimation at the end of each pass.
+  void SetAnimation(ANIMATION_CLIP clip, bool loop);
+  bool PassedCentre(const RunGameTile& tile) const;
+  void ShowTilesetsAround(int32_t index);
+  // RunGame/Reward with the run's counts; the reply applied in order.
+  void SendReward(bool clear);
+  void ReturnRewardParticles();
+  void PlaySound(const std::string& name) const;
+  // The music track stopped, then the named music played (nothing more for no name).
+  void PlayMusic(const std::string& name, bool loop) const;
+  // The voice track stopped and the unit's voice of that kind played, when it has one.
+  void PlayVoice(int32_t unitId, SkinKeyType key, AssetBundleType bundle) const;
+
   std::optional<engine::DateTime> m_lastRenew;  // the server time of the last count
   engine::SequenceSlot m_CoRenewTimer;
+  RunGameHud* m_RunGamePopup = nullptr;
+  engine::Ref<engine::SceneObject> m_RunGamePopupObject;  // the popup's object, for its life
 };
