@@ -8,18 +8,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "content/minigames/Define_RunGame.h"
-#include "core/AssetBundleManager.h"
 #include "core/AssetBundleType.h"
 #include "core/ResourceManager.h"
-#include "engine/assets/asset_bundle.h"
 #include "engine/assets/templates.h"
 #include "engine/base/random.h"
 #include "engine/core/scene_object.h"
@@ -29,6 +24,7 @@
 #include "screens/minigames/run/RunGameTileSet.h"
 #include "screens/minigames/run/RunGameUnit.h"
 #include "screens/minigames/run/RunTrack.h"
+#include "support/RunGameSample.h"
 #include "support/SingletonWorld.h"
 #include "support/TempPaths.h"
 
@@ -39,23 +35,10 @@ using P = RunPatternType;
 using Cell = std::pair<int32_t, int32_t>;
 
 const std::string kSample = ZK_SAMPLE_DIR;
-const std::string kRunBundle = kSample + "/Bundles/prefabs/ui/rungame";
+const std::string kRunBundle = testsupport::RunGameSampleFolder(kSample);
 
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
-
-std::vector<std::string> SampleNames() {
-  std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(kRunBundle)) {
-    if (entry.path().extension() == ".prefab") names.push_back(entry.path().stem().string());
-  }
-  std::ranges::sort(names);
-  return names;
-}
+std::string ReadFile(const std::string& path) { return testsupport::ReadSampleFile(path); }
+std::vector<std::string> SampleNames() { return testsupport::RunGameSampleNames(kSample); }
 
 // The sample's run game bundle and its settings asset, packed as the client ships them.
 class RunGameTemplatesTest : public testsupport::SingletonWorld {
@@ -64,21 +47,7 @@ class RunGameTemplatesTest : public testsupport::SingletonWorld {
     SingletonWorld::SetUp();
     temp_.emplace();
     RunGameTemplates::Register();
-    std::vector<engine::BundleFile> prefabs;
-    for (const std::string& name : SampleNames())
-      prefabs.push_back(
-          {name, "template", "prefab", ReadFile(kRunBundle + "/" + name + ".prefab")});
-    const auto shipped = temp_->paths().shipped / "AssetBundle";
-    ASSERT_TRUE(engine::pack_bundle(shipped / AssetBundleManager::GetBundleName(
-                                                  AssetBundleType::Prefab_UI_Rungame, {"prefab"}),
-                                    prefabs)
-                    .ok());
-    ASSERT_TRUE(
-        engine::pack_bundle(
-            shipped / AssetBundleManager::GetBundleName(AssetBundleType::ScriptableData, {"asset"}),
-            {{"RunGameSettings", "data", "asset",
-              ReadFile(kSample + "/Bundles/scriptabledata/RunGameSettings.asset")}})
-            .ok());
+    ASSERT_TRUE(testsupport::PackRunGameSample(*temp_, kSample));
     Define_RunGame::Reset();
   }
   void TearDown() override {
