@@ -15,6 +15,7 @@
 #include "engine/core/world.h"
 #include "screens/minigames/run/RunGameHud.h"
 #include "screens/minigames/run/RunGameManager.h"
+#include "screens/minigames/run/RunGameTemplates.h"
 #include "screens/minigames/run/RunGameTile.h"
 #include "screens/minigames/run/RunGameTileSet.h"
 #include "screens/minigames/run/RunGameUnit.h"
@@ -28,7 +29,6 @@ using S = RunGameState;
 using D = RunDirectionType;
 using R = RunRewardType;
 
-constexpr const char* kRewardEffect = "run_eat";
 constexpr AssetBundleType kEffectPool = AssetBundleType::Prefab_Particle_UI;
 
 bool IsRunning(S s) { return s == S::RUN || s == S::RUN_CROSS; }
@@ -507,7 +507,8 @@ void RunGameManager::SetRewardCount(RunRewardType kind) {
 
 void RunGameManager::SpawnRewardParticle(engine::Transform* t, bool up) {
   if (!t) return;
-  auto* effect = ObjectPoolManager::Instance()->GetItem<ParticleBase>(kRewardEffect, kEffectPool);
+  auto* effect = ObjectPoolManager::Instance()->GetItem<ParticleBase>(
+      RunGameTemplates::kRewardEffectName, kEffectPool);
   if (!effect) return;
   effect->InitParticleForUI(t, 1.0f);
   engine::Transform& at = effect->transform();

@@ -1,7 +1,8 @@
-// The run game's own templates and the sample's bundle that names them (the runner among them):
-// each template prepares into a set of 3 tiles per step plus 3 with its start, destination, rows,
-// fork tiles and pickups where the track needs them, and a track built through the pool from the
-// sample's settings and bundle lays every set one step beyond the last and shows two.
+// The run game's own templates and the sample's bundles that name them (the runner and the pickup
+// effect among them): each template prepares into a set of 3 tiles per step plus 3 with its
+// start, destination, rows, fork tiles and pickups where the track needs them, and a track built
+// through the pool from the sample's settings and bundle lays every set one step beyond the last
+// and shows two.
 
 #include "screens/minigames/run/RunGameTemplates.h"
 
@@ -12,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/skills/fx/ParticleBase.h"
 #include "content/minigames/Define_RunGame.h"
 #include "core/AssetBundleType.h"
 #include "core/ResourceManager.h"
@@ -73,6 +75,15 @@ TEST_F(RunGameTemplatesTest, TheSamplesBundleNamesEveryTemplateByItsBuilder) {
   for (const std::string& name : names) {
     EXPECT_EQ(ReadFile(kRunBundle + "/" + name + ".prefab"), RunGameTemplates::BuilderName(name));
   }
+  // The UI effects' bundle names the pickup effect, which lasts its time.
+  EXPECT_EQ(ReadFile(kSample + "/Bundles/arts/effect/effect_ui/" +
+                     RunGameTemplates::kRewardEffectName + ".prefab"),
+            RunGameTemplates::BuilderName(RunGameTemplates::kRewardEffectName));
+  engine::SceneObject* eat = engine::instantiate(
+      RunGameTemplates::BuilderName(RunGameTemplates::kRewardEffectName), nullptr);
+  ASSERT_NE(eat, nullptr);
+  ASSERT_NE(eat->get_component<ParticleBase>(), nullptr);
+  EXPECT_EQ(eat->get_component<ParticleBase>()->Duration, RunGameTemplates::kRewardEffectTime);
   // The runner is made from its template.
   const engine::Ref<engine::TemplateAsset> unit =
       ResourceManager::Instance()->LoadAsset<engine::TemplateAsset>(
