@@ -148,10 +148,13 @@ class RunGameManager : public Singleton::Component::SingletonComponent<RunGameMa
   // Destroys the runner, then creates one for the recorded hero and enters READY. A hero with a
   // table id of 0 or less, or without a RunLife row, gets none.
   void InitUnit();
+  // The run starts (RUN, its music, the life group shown, the score at 0); nothing without a
+  // runner.
   void StartRun();
   // Ends the game: NONE, the runner and the track destroyed, the effects back in their pool and
   // the run game's pools emptied.
   void ExitRun();
+  // The popup closed and opened again (RunGameWindows::Restart).
   void Restart();
 
   // ---- The run: the frame loop and its step ----
