@@ -164,7 +164,8 @@ class RunGameManager : public Singleton::Component::SingletonComponent<RunGameMa
   void UpdateFrame(float frameTime);
   // One step of 0.0166 s.
   void UpdateRun();
-  // The first track tile, set by set in running order, whose box holds p; nullptr for none.
+  // The first track tile, set by set in running order, whose box holds p; nullptr for none. A set
+  // whose tiles' boxes all lie apart from p is passed over without testing its tiles.
   RunGameTile* FindTrackTile(engine::ui::Vec2 p) const;
   void SetCurrentTile();
 
@@ -283,6 +284,16 @@ class RunGameManager : public Singleton::Component::SingletonComponent<RunGameMa
   // The voice track stopped and the unit's voice of that kind played, when it has one.
   void PlayVoice(int32_t unitId, SkinKeyType key, AssetBundleType bundle) const;
 
+  // The box around the track tiles of a set, from the set's world position when the track was
+  // built: the tiles move with their set, so a point outside it (by more than a rounding margin)
+  // is in none of them. A cache of the search, one per set of m_lisTrackTileset.
+  struct TrackSetBounds {
+    engine::Ref<RunGameTileSet> set;
+    engine::ui::Vec2 min, max;
+  };
+  void CacheTrackSetBounds();
+
+  std::vector<TrackSetBounds> m_trackSetBounds;
   std::optional<engine::DateTime> m_lastRenew;  // the server time of the last count
   engine::SequenceSlot m_CoRenewTimer;
   RunGameHud* m_RunGamePopup = nullptr;

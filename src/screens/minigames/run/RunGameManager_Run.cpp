@@ -1,6 +1,7 @@
 // The run game's run: the frame loop and its fixed step, the tile tracking, the state machine,
 // the pickups, lives and invincibility.
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -36,6 +37,11 @@ bool IsRunning(S s) { return s == S::RUN || s == S::RUN_CROSS; }
 bool IsSet(const engine::Vec3& v) { return v.x * v.x + v.y * v.y + v.z * v.z >= 1e-10f; }
 
 float Length(Vec2 v) { return std::sqrt(v.x * v.x + v.y * v.y); }
+
+// A set's box is wider than its tiles' boxes by this much, far above the rounding of the tiles'
+// positions, so the search never passes over a set that holds the point.
+constexpr float kBoundMargin = 1.0f;
+constexpr float kNoBound = 1e30f;
 
 }  // namespace
 
@@ -262,10 +268,38 @@ void RunGameManager::ShowTilesetsAround(int32_t index) {
 
 // ---- Tile tracking ----
 
-RunGameTile* RunGameManager::FindTrackTile(Vec2 p) const {
+void RunGameManager::CacheTrackSetBounds() {
+  m_trackSetBounds.clear();
   for (const auto& setRef : m_lisTrackTileset) {
-    const RunGameTileSet* set = setRef.get();
+    RunGameTileSet* set = setRef.get();
     if (!set) continue;
+    const engine::Vec3 origin = set->transform().position();
+    TrackSetBounds bounds{set, {kNoBound, kNoBound}, {-kNoBound, -kNoBound}};
+    for (const auto& tileRef : set->TrackTileList) {
+      const RunGameTile* tile = tileRef.get();
+      if (!tile) continue;
+      const Vec2 upperLeft = tile->GetPositionWithType(D::LEFT_UPPER);
+      const Vec2 lowerRight = tile->GetPositionWithType(D::RIGHT_LOWER);
+      bounds.min.x = std::min(bounds.min.x, upperLeft.x - origin.x);
+      bounds.max.x = std::max(bounds.max.x, lowerRight.x - origin.x);
+      bounds.min.y = std::min(bounds.min.y, lowerRight.y - origin.y);
+      bounds.max.y = std::max(bounds.max.y, upperLeft.y - origin.y);
+    }
+    m_trackSetBounds.push_back(bounds);
+  }
+}
+
+RunGameTile* RunGameManager::FindTrackTile(Vec2 p) const {
+  for (size_t i = 0; i < m_lisTrackTileset.size(); ++i) {
+    const RunGameTileSet* set = m_lisTrackTileset[i].get();
+    if (!set) continue;
+    if (i < m_trackSetBounds.size() && m_trackSetBounds[i].set.get() == set) {
+      const TrackSetBounds& b = m_trackSetBounds[i];
+      const engine::Vec3 o = set->transform().position();
+      if (p.x < o.x + b.min.x - kBoundMargin || p.x > o.x + b.max.x + kBoundMargin ||
+          p.y < o.y + b.min.y - kBoundMargin || p.y > o.y + b.max.y + kBoundMargin)
+        continue;
+    }
     for (const auto& tileRef : set->TrackTileList) {
       RunGameTile* tile = tileRef.get();
       if (tile && tile->IsUnitInTile(p)) return tile;

@@ -86,6 +86,7 @@ void RunGameManager::Initialize(RunGameHud* popup) {
   m_NextTileset =
       m_lisTrackTileset.size() > 1 ? m_lisTrackTileset[1] : engine::Ref<RunGameTileSet>{};
   m_nCurrentTilesetIndex = 0;
+  CacheTrackSetBounds();
 
   InitTimer(*this);
   Initialized = true;

@@ -172,6 +172,39 @@ TEST_F(RunGameTest, PassingACentreCountsBButTheLastTilesCentreDoesNot) {
   }
 }
 
+TEST_F(RunGameTest, TheTileSearchFindsTheFirstTrackTileHoldingThePointAsAFullScanDoes) {
+  Tables(4);
+  Open(5);
+  PickAndStart(10);
+  const auto scan = [&](Vec2 p) -> RunGameTile* {
+    for (const auto& set : game().m_lisTrackTileset)
+      for (const auto& tile : set->TrackTileList)
+        if (tile->IsUnitInTile(p)) return tile.get();
+    return nullptr;
+  };
+  for (int moved = 0; moved < 2; ++moved) {
+    SCOPED_TRACE(moved ? "after the track moved" : "as built");
+    int found = 0;
+    for (const auto& set : game().m_lisTrackTileset) {
+      for (const auto& tile : set->TrackTileList) {
+        // The tile's centre, its box's corners and points just outside them.
+        for (D corner : {D::CENTER, D::LEFT_UPPER, D::LEFT_LOWER, D::RIGHT_UPPER, D::RIGHT_LOWER}) {
+          const Vec2 at = tile->GetPositionWithType(corner);
+          for (Vec2 off :
+               {Vec2{0, 0}, Vec2{0.01f, 0.01f}, Vec2{-0.01f, -0.01f}, Vec2{0.5f, -0.5f}}) {
+            RunGameTile* want = scan(at + off);
+            EXPECT_EQ(game().FindTrackTile(at + off), want);
+            found += want != nullptr;
+          }
+        }
+      }
+    }
+    EXPECT_GT(found, 0);
+    Step(200);
+  }
+  EXPECT_EQ(game().FindTrackTile({1e6f, 1e6f}), nullptr);
+}
+
 TEST_F(RunGameTest, AJumpIsAllowedOnlyFromRunWithoutABlockOrACoolDown) {
   Open(1);
   Pick(kHero, 10);
