@@ -1,5 +1,7 @@
 #include "core/ResourceManager.h"
 
+#include "engine/core/world.h"
+
 std::string_view ResourcePath::GetPath(ResourceType type) {
   switch (type) {
     case ResourceType::Atlas:
@@ -38,9 +40,21 @@ void ResourceManager::InitPool(AssetBundleType type, std::string_view poolName, 
   if (!prefab) prefab = LoadResource<engine::TemplateAsset>(ResourceType::UI, poolName);
   if (!prefab) return;
   engine::SceneObject* root = PoolRoot ? PoolRoot() : nullptr;
-  poolDict.emplace(std::string(poolName), std::make_unique<SG::Pool>(std::string(poolName),
-                                                                     prefab.get(), root, size,
-                                                                     inflation));
+  auto pool =
+      std::make_unique<SG::Pool>(std::string(poolName), prefab.get(), root, size, inflation);
+  pool->bundleType = type;
+  poolDict.emplace(std::string(poolName), std::move(pool));
+}
+
+void ResourceManager::DeleteAllPoolItems(AssetBundleType type) {
+  for (auto it = poolDict.begin(); it != poolDict.end();) {
+    if (it->second->bundleType != type) {
+      ++it;
+      continue;
+    }
+    if (engine::SceneObject* holder = it->second->rootObj.get()) holder->world().destroy(holder);
+    it = poolDict.erase(it);
+  }
 }
 
 void ResourceManager::ReturnObjectToPool(engine::SceneObject* go) {

@@ -162,6 +162,10 @@ class ResourceManager : public Singleton::Data::SingletonData<ResourceManager> {
   // Forgets the named pools (their objects stay where they hang); the application's quit calls
   // it (start-up connects it, boot/GameManager.cpp).
   void ReleaseData() { poolDict.clear(); }
+  // Destroys the holders of the named pools made for the bundle type, with the objects ready in
+  // them, and forgets those pools; objects handed out stay where they hang. The next request
+  // makes a new pool.
+  void DeleteAllPoolItems(AssetBundleType type);
 
   // The inherited release, then the named pools go.
   void ReleaseSingleton() override {

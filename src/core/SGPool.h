@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/AssetBundleType.h"
 #include "engine/assets/templates.h"
 #include "engine/base/enum.h"
 #include "engine/core/component.h"
@@ -36,6 +37,7 @@ class Pool {
   engine::Ref<engine::SceneObject> rootObj;  // the holder, pool name + "Pool"
   PoolInflationType inflationType = PoolInflationType::INCREMENT;
   std::string poolName;
+  AssetBundleType bundleType = AssetBundleType::None;  // the bundle type its template came from
   int32_t objectsInUse = 0;  // handed out minus given back; may fall below 0
 
   // Without a template the pool stays empty and unnamed. Otherwise it keeps the template's

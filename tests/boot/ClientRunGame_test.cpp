@@ -1,10 +1,14 @@
 // The run game's hooks as start-up installs them: the login's first data from the loopback game
 // server reach the run game's manager (today's amounts, the heroes' rest times from their run
 // records, the time they are of), the lobby's mini-game dot asks it whether any run is recorded,
-// and the run game bundle's templates find their builders. A hook start-up forgets fails here.
+// the run game bundle's templates find their builders, and a run set up on the sample's bundle
+// steps on the client's frames and is reported through the client's network, while the popups
+// around the run wait for their screens. A hook start-up forgets fails here.
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,13 +16,21 @@
 #include "account/AccountRequestHooks.h"
 #include "boot/ClientServerWorld.h"
 #include "content/minigames/Define_RunGame.h"
-#include "content/minigames/RunGameManager.h"
 #include "core/TimeManager.h"
 #include "engine/assets/templates.h"
+#include "engine/core/world.h"
 #include "screens/lobby/RedDotSources.h"
+#include "screens/minigames/run/RecordingRunGameHud.h"
+#include "screens/minigames/run/RunGameHud.h"
+#include "screens/minigames/run/RunGameManager.h"
 #include "screens/minigames/run/RunGameTemplates.h"
+#include "screens/minigames/run/RunGameTile.h"
+#include "screens/minigames/run/RunGameUnit.h"
 #include "support/ClockFixture.h"
+#include "support/RunGameSample.h"
 #include "support/TableGroups.h"
+#include "support/TempPaths.h"
+#include "tables/rows/RaceRelationRunTables.h"
 
 namespace {
 
@@ -76,11 +88,69 @@ TEST_F(ClientRunGame, TheLoginsFirstDataReachTheRunGameAndItsDot) {
 }
 
 TEST_F(ClientRunGame, TheRunGameBundlesTemplatesAreBuiltByTheClient) {
-  std::vector<std::string> names{std::string(Define_RunGame::RUNGAME_UNIT_NAME)};
+  std::vector<std::string> names{std::string(Define_RunGame::RUNGAME_UNIT_NAME),
+                                 RunGameTemplates::kRewardEffectName};
   for (const auto& t : RunGameTemplates::TileSets()) names.emplace_back(t.name);
   for (const std::string& name : names) {
     EXPECT_NE(engine::TemplateRegistry::find(RunGameTemplates::BuilderName(name)), nullptr) << name;
   }
+}
+
+// A hero that runs, one pattern, and the sample's run game bundle.
+class ClientRunGameRun : public ClientRunGame {
+ protected:
+  Shared<TableData::TableGroup> Tables() override {
+    auto group = ClientRunGame::Tables();
+    auto life = registrytest::AddRow(group->RunLifeTable);
+    life->Unit_ID = 101;
+    life->A_Life = 3;
+    life->Mov_Spd = 400;
+    life->MovAni_Spd = life->JumpAni_Spd = 1;
+    registrytest::AddConfigRows(*group, {{"Run.MapPattern", "1"}});
+    return group;
+  }
+  void SetUp() override {
+    ClientRunGame::SetUp();
+    temp_.emplace();
+    ASSERT_TRUE(testsupport::PackRunGameSample(*temp_, ZK_SAMPLE_DIR));
+    Define_RunGame::Reset();
+  }
+  void TearDown() override {
+    Define_RunGame::Reset();
+    ClientRunGame::TearDown();
+    temp_.reset();
+  }
+  std::optional<testsupport::TempPaths> temp_;
+};
+
+TEST_F(ClientRunGameRun, ARunStepsOnTheClientsFramesAndIsReportedThroughItsNetwork) {
+  EXPECT_FALSE(RunGameWindows::Restart.installed()) << "waits for the run game's popups";
+  EXPECT_FALSE(RunGameWindows::ShowRewardPopup.installed()) << "waits for the run game's popups";
+  engine::SceneObject* popup = world().create_object("RunGamePopup");
+  runtest::RecordingRunGameHud hud(*popup);
+  game().Initialize(&hud);
+  game().SetState(RunGameState::READY);
+  ASSERT_EQ(game().m_lisTrackTileset.size(), 3u);
+  auto hero = std::make_shared<ZKShare::Define::SHero>();
+  hero->tableid = 101;
+  game().SetUnit(hero);
+  game().InitUnit();
+  ASSERT_TRUE(game().m_RunGameUnit);
+  game().StartRun();
+  RunSeconds(0.5);
+  EXPECT_NEAR(game().m_fCurPlayTime, 0.5f, 0.05f);
+  EXPECT_EQ(hud.timer, 0);
+  EXPECT_GT(hud.timerCalls, 25);
+  EXPECT_TRUE(game().m_CurrentTile);
+
+  Answer(Area::RunGame, Action::Reward, R"("rungameamounts":[1,2,3,4],"prevamounts":[0,0,0,0])");
+  game().SetState(RunGameState::WIN);
+  game().OnExitAnimation();
+  Done();
+  EXPECT_EQ(game_.requests().back().path, "/RunGame/Reward");
+  EXPECT_EQ(game().CurrentReward, (std::vector<int32_t>{1, 2, 3, 4}));
+  EXPECT_EQ(game().CurrentState, RunGameState::NONE);
+  game().ExitRun();
 }
 
 }  // namespace

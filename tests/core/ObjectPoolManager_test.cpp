@@ -461,6 +461,29 @@ TEST_F(NamedPoolTest, ReleaseDataForgetsThePoolsAndLeavesTheirObjectsWhereTheyHa
   EXPECT_NE(pool("Row").rootObj.get(), holder.get());
 }
 
+TEST_F(NamedPoolTest, DeletingOneTypesPoolsDestroysTheirReadyObjectsAndKeepsTheOthers) {
+  Marker* out = rm().GetObjectFromPool<Marker>(kUi, "Row", true, 2);
+  Marker* hit = rm().GetObjectFromPool<Marker>(kFx, "Hit", true, 1);
+  ASSERT_NE(out, nullptr);
+  ASSERT_NE(hit, nullptr);
+  out->object().set_parent(root_, false);  // handed out, hanging elsewhere
+  engine::Ref<SceneObject> rows = pool("Row").rootObj;
+  engine::Ref<SceneObject> hits = pool("Hit").rootObj;
+  const int ready = static_cast<int>(pool("Row").availableObjStack.size());
+  const int destroyedBefore = Marker::destroyed;
+  rm().DeleteAllPoolItems(kUi);
+  world().tick();
+  EXPECT_FALSE(rows);
+  EXPECT_EQ(Marker::destroyed - destroyedBefore, ready);
+  EXPECT_TRUE(out->object().active_self()) << "an object handed out stays";
+  EXPECT_FALSE(rm().poolDict.contains("Row"));
+  EXPECT_TRUE(hits);
+  EXPECT_TRUE(rm().poolDict.contains("Hit"));
+  // The next request makes the pool anew.
+  EXPECT_NE(rm().GetObjectFromPool<Marker>(kUi, "Row", true, 0), nullptr);
+  EXPECT_NE(pool("Row").rootObj.get(), nullptr);
+}
+
 TEST_F(NamedPoolTest, RequestsPopWhileMoreThanOneIsReadyAndGrowByTheRule) {
   struct Step {
     size_t stack_after;

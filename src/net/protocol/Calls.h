@@ -27,7 +27,9 @@
 //           end in their box on a failure; the quest state's other callers leave it to the
 //           filter. The paid purchase (CashShop/Purchase) takes one so that the shop keeps the
 //           store's token while no answer came; its handler passes the code on to the filter
-//           as well.
+//           as well. The run game's report (RunGame/Reward) takes one so that a run lost with
+//           its last life, which locks the way out until the reply, unlocks on a failure; its
+//           handler passes the code on to the filter too.
 // indicator: how the callers ask for the loading indicator - On (every caller shows it), Off
 //           (none does), OnOrOff (callers differ), Caller (the caller passes on its own flag).
 // note:     Usual; HandWritten (the method is written by hand, NetworkManager.cpp: the gate
@@ -431,7 +433,7 @@ struct ReplyTypes {
   X(Resonance, LevelUp, Send_LevelUpResonance, Get, ReqResonanceLevelUp, ResResonanceLevelUp, None, On, Usual)
 
 #define ZK_CALLS_RunGame(X) \
-  X(RunGame, Reward, Send_RunGameReward, Get, ReqRunGameReward, ResRunGameReward, None, On, Usual) \
+  X(RunGame, Reward, Send_RunGameReward, Get, ReqRunGameReward, ResRunGameReward, Code, On, Usual) \
   X(RunGame, Ranking, Send_RunGameRanking, Get, ReqRunGameRanking, ResRunGameRanking, None, On, Usual)
 
 #define ZK_CALLS_Skin(X) \

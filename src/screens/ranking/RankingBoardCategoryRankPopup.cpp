@@ -5,11 +5,11 @@
 
 #include "content/guild/GuildManager.h"
 #include "content/minigames/RaceManager.h"
-#include "content/minigames/RunGameManager.h"
 #include "content/ranking/RankBoardManager.h"
 #include "core/Localize.h"
 #include "localization/LocalizeManager.h"
 #include "screens/lobby/LobbyHubWindows.h"
+#include "screens/minigames/run/RunGameManager.h"
 #include "screens/ranking/RankingBoardRewardPopup.h"
 #include "ui/helpers/Utils_Atlas.h"
 #include "ui/popups/PopupTemplates.h"

@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <optional>
 #include <string>
 #include <utility>
@@ -16,7 +15,6 @@
 #include "account/AccountManager.h"
 #include "account/AccountRequestHooks.h"
 #include "content/minigames/RaceManager.h"
-#include "content/minigames/RunGameManager.h"
 #include "content/ranking/RankBoardServices.h"
 #include "net/NetTestSupport.h"
 
@@ -308,25 +306,17 @@ TEST_F(RankBoard, AFailedTakeChangesNothing) {
 
 namespace {
 
-TEST_F(RankBoard, TheMiniGamesKeepTheirLastRankingForTheBoards) {
-  const char* reply = R"("ranks":[{"playerid":1,"score":9},{"playerid":2,"score":4}],"myrank":4,
-                         "myscore":3,"myguild":{"guildid":5})";
-  Answer(Area::Race, Action::Ranking, reply);
-  Answer(Area::RunGame, Action::Ranking, reply);
+TEST_F(RankBoard, TheRaceKeepsItsLastRankingForTheBoards) {
+  Answer(Area::Race, Action::Ranking,
+         R"("ranks":[{"playerid":1,"score":9},{"playerid":2,"score":4}],"myrank":4,
+            "myscore":3,"myguild":{"guildid":5})");
   int32_t called = 0;
   RaceManager::Instance()->Send_Ranking([&](auto res) { called += res->myrank; });
-  RunGameManager::Instance()->Send_Rank([&](auto res) { called += res->myrank; });
   Done();
-  EXPECT_EQ(called, 8);
-  // Both requests are in flight at once: the server may take them in either order.
-  std::vector<std::string> paths = PathsSince(0);
-  std::ranges::sort(paths);
-  EXPECT_EQ(paths, (std::vector<std::string>{"/Race/Ranking", "/RunGame/Ranking"}));
-  for (const auto* ranks : {&RaceManager::Instance()->m_rankData->ranks,
-                            &RunGameManager::Instance()->m_rankData->ranks}) {
-    ASSERT_TRUE(*ranks);
-    EXPECT_EQ((*ranks)->size(), 2u);
-  }
+  EXPECT_EQ(called, 4);
+  EXPECT_EQ(PathsSince(0), (std::vector<std::string>{"/Race/Ranking"}));
+  ASSERT_TRUE(RaceManager::Instance()->m_rankData->ranks);
+  EXPECT_EQ(RaceManager::Instance()->m_rankData->ranks->size(), 2u);
   // A failed one keeps the last.
   game_.answer_result(Area::Race, Action::Ranking, 5);
   RaceManager::Instance()->Send_Ranking(nullptr);

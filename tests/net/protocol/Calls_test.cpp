@@ -56,8 +56,8 @@ TEST(CallTable, CountsByRoutineHandlerAndIndicator) {
   EXPECT_EQ(NamesWhere([](const CallRow& r) { return r.fail == FailForm::Code; }),
             (std::vector<std::string>{"Account/Login", "CashShop/Purchase", "Dungeon/Move",
                                       "Dungeon/Jail", "Dungeon/Finish", "Dungeon/Wall",
-                                      "Dungeon/Assign", "Hero/LevelUp", "Maze/Enter",
-                                      "Maze/Finish", "Maze/Roll", "Quest/Enter"}));
+                                      "Dungeon/Assign", "Hero/LevelUp", "Maze/Enter", "Maze/Finish",
+                                      "Maze/Roll", "Quest/Enter", "RunGame/Reward"}));
   // Every battle's finish takes a failure handler (the battle shows its own box).
   EXPECT_EQ(NamesWhere([](const CallRow& r) {
               return r.action == Action::Finish && r.fail == FailForm::None;

@@ -1,6 +1,6 @@
 #pragma once
 // The run mini game's enumerations: the kinds of tile set, tile, row, obstacle and pickup of its
-// track, and the reward columns of its reward table.
+// track, the reward columns of its reward table, the runner's states and its directions.
 
 #include <cstdint>
 
@@ -45,6 +45,19 @@ enum class RunRewardColumn : int32_t {
   Reward2_One = 6,
   Reward3_One = 7,
   Reward4_One = 8,
+};
+
+// The runner's state during a run.
+enum class RunGameState : int32_t {
+  NONE = 0,
+  READY = 1,
+  RUN = 2,
+  RUN_CROSS = 3,
+  JUMP = 4,
+  FALL = 5,
+  FEAR = 6,
+  DEATH = 7,
+  WIN = 8,
 };
 
 // A movement choice of the runner (LOWER, RIGHT, RIGHT_LOWER along the track) and, all but

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "content/mercenary/MercenaryManager.h"
-#include "content/minigames/RunGameManager.h"
 #include "screens/heroes/ui/HeroInventoryPage.h"
 #include "screens/heroes/ui/HeroSlotVariants.h"
+#include "screens/minigames/run/RunGameManager.h"
 
 class HeroInventoryPage_Rent : public HeroInventoryPage {
  public:

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "battle/skills/fx/ParticleBase.h"
 #include "content/minigames/Define_RunGame.h"
 #include "engine/anim/skeleton.h"
 #include "engine/assets/templates.h"
@@ -54,6 +55,11 @@ void BuildUnit(SceneObject& root) {
   SceneObject* dust = root.world().create_object(RunGameUnit::kRaceParticleName, &root);
   dust->set_active(false);
   unit->m_goRaceParticle = dust;
+}
+
+// The pickup effect: nothing drawn, its lifetime only.
+void BuildRewardEffect(SceneObject& root) {
+  root.add_component<ParticleBase>()->Duration = kRewardEffectTime;
 }
 
 }  // namespace
@@ -145,6 +151,7 @@ void Register() {
     engine::TemplateRegistry::add(BuilderName(t.name),
                                   [&t](SceneObject& root) { BuildSet(root, t); });
   }
+  engine::TemplateRegistry::add(BuilderName(kRewardEffectName), BuildRewardEffect);
 }
 
 }  // namespace RunGameTemplates

@@ -1,6 +1,7 @@
 #pragma once
 // The run game's templates, built in code, which the run game bundle's "prefab" entries name: the
-// runner, and the tile sets of a start point, two straight lines, a cross line and a destination.
+// runner, and the tile sets of a start point, two straight lines, a cross line and a destination;
+// and the pickup effect, which the UI effects' bundle names.
 //
 // Every set is three lanes of steps + 1 tiles on the isometric grid: tile (i, lane) stands at
 // i × (g.x, -g.y) + lane × (g.x, g.y), so one step along the track is (g.x, -g.y) and the lane
@@ -28,6 +29,10 @@ namespace RunGameTemplates {
 inline constexpr const char* kBuilderPrefix = "UI/Rungame/";
 std::string BuilderName(const std::string& poolName);
 
+// The pickup effect, a UI effect of kRewardEffectTime seconds.
+inline constexpr const char* kRewardEffectName = "run_eat";
+inline constexpr float kRewardEffectTime = 0.5f;
+
 // The grid step g between a tile and the tile of the lane above.
 inline constexpr engine::ui::Vec2 kStep{100.0f, 50.0f};
 
@@ -53,7 +58,7 @@ std::vector<std::pair<int32_t, int32_t>> TileOrder(int32_t steps);
 // Whether the runner can stand on tile (step, lane) of a set of this kind.
 bool IsTrack(RunPatternType kind, int32_t steps, int32_t step, int32_t lane);
 
-// Registers the runner's and every tile set's builder.
+// Registers the runner's, every tile set's and the pickup effect's builder.
 void Register();
 
 }  // namespace RunGameTemplates

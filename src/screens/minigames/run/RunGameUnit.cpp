@@ -34,7 +34,8 @@ void RunGameUnit::Initialize(int32_t skinId) {
     if (!m_completeRegistered) {
       m_completeRegistered = true;
       view->on_complete.add_for(this, [this] {
-        if (m_OnCompleteAnimation) m_OnCompleteAnimation();
+        // The callback may set the next clip, and with it a new callback: it runs from a copy.
+        if (std::function<void()> callback = m_OnCompleteAnimation) callback();
       });
     }
   }

@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "content/heroes/HeroManager.h"
-#include "content/minigames/RunGameManager.h"
 #include "engine/ui/driver.h"
 #include "screens/ShownRows.h"
 #include "screens/heroes/ui/HeroInventoryPage_Pickers.h"
+#include "screens/minigames/run/RunGameManager.h"
 #include "support/TableGroups.h"
 #include "tables/TableManager.h"
 #include "ui/UiWorld.h"

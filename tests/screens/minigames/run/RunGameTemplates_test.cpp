@@ -1,25 +1,22 @@
-// The run game's own templates and the sample's bundle that names them (the runner among them):
-// each template prepares into a set of 3 tiles per step plus 3 with its start, destination, rows,
-// fork tiles and pickups where the track needs them, and a track built through the pool from the
-// sample's settings and bundle lays every set one step beyond the last and shows two.
+// The run game's own templates and the sample's bundles that name them (the runner and the pickup
+// effect among them): each template prepares into a set of 3 tiles per step plus 3 with its
+// start, destination, rows, fork tiles and pickups where the track needs them, and a track built
+// through the pool from the sample's settings and bundle lays every set one step beyond the last
+// and shows two.
 
 #include "screens/minigames/run/RunGameTemplates.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "battle/skills/fx/ParticleBase.h"
 #include "content/minigames/Define_RunGame.h"
-#include "core/AssetBundleManager.h"
 #include "core/AssetBundleType.h"
 #include "core/ResourceManager.h"
-#include "engine/assets/asset_bundle.h"
 #include "engine/assets/templates.h"
 #include "engine/base/random.h"
 #include "engine/core/scene_object.h"
@@ -29,6 +26,7 @@
 #include "screens/minigames/run/RunGameTileSet.h"
 #include "screens/minigames/run/RunGameUnit.h"
 #include "screens/minigames/run/RunTrack.h"
+#include "support/RunGameSample.h"
 #include "support/SingletonWorld.h"
 #include "support/TempPaths.h"
 
@@ -39,23 +37,10 @@ using P = RunPatternType;
 using Cell = std::pair<int32_t, int32_t>;
 
 const std::string kSample = ZK_SAMPLE_DIR;
-const std::string kRunBundle = kSample + "/Bundles/prefabs/ui/rungame";
+const std::string kRunBundle = testsupport::RunGameSampleFolder(kSample);
 
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
-
-std::vector<std::string> SampleNames() {
-  std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(kRunBundle)) {
-    if (entry.path().extension() == ".prefab") names.push_back(entry.path().stem().string());
-  }
-  std::ranges::sort(names);
-  return names;
-}
+std::string ReadFile(const std::string& path) { return testsupport::ReadSampleFile(path); }
+std::vector<std::string> SampleNames() { return testsupport::RunGameSampleNames(kSample); }
 
 // The sample's run game bundle and its settings asset, packed as the client ships them.
 class RunGameTemplatesTest : public testsupport::SingletonWorld {
@@ -64,21 +49,7 @@ class RunGameTemplatesTest : public testsupport::SingletonWorld {
     SingletonWorld::SetUp();
     temp_.emplace();
     RunGameTemplates::Register();
-    std::vector<engine::BundleFile> prefabs;
-    for (const std::string& name : SampleNames())
-      prefabs.push_back(
-          {name, "template", "prefab", ReadFile(kRunBundle + "/" + name + ".prefab")});
-    const auto shipped = temp_->paths().shipped / "AssetBundle";
-    ASSERT_TRUE(engine::pack_bundle(shipped / AssetBundleManager::GetBundleName(
-                                                  AssetBundleType::Prefab_UI_Rungame, {"prefab"}),
-                                    prefabs)
-                    .ok());
-    ASSERT_TRUE(
-        engine::pack_bundle(
-            shipped / AssetBundleManager::GetBundleName(AssetBundleType::ScriptableData, {"asset"}),
-            {{"RunGameSettings", "data", "asset",
-              ReadFile(kSample + "/Bundles/scriptabledata/RunGameSettings.asset")}})
-            .ok());
+    ASSERT_TRUE(testsupport::PackRunGameSample(*temp_, kSample));
     Define_RunGame::Reset();
   }
   void TearDown() override {
@@ -104,6 +75,15 @@ TEST_F(RunGameTemplatesTest, TheSamplesBundleNamesEveryTemplateByItsBuilder) {
   for (const std::string& name : names) {
     EXPECT_EQ(ReadFile(kRunBundle + "/" + name + ".prefab"), RunGameTemplates::BuilderName(name));
   }
+  // The UI effects' bundle names the pickup effect, which lasts its time.
+  EXPECT_EQ(ReadFile(kSample + "/Bundles/arts/effect/effect_ui/" +
+                     RunGameTemplates::kRewardEffectName + ".prefab"),
+            RunGameTemplates::BuilderName(RunGameTemplates::kRewardEffectName));
+  engine::SceneObject* eat = engine::instantiate(
+      RunGameTemplates::BuilderName(RunGameTemplates::kRewardEffectName), nullptr);
+  ASSERT_NE(eat, nullptr);
+  ASSERT_NE(eat->get_component<ParticleBase>(), nullptr);
+  EXPECT_EQ(eat->get_component<ParticleBase>()->Duration, RunGameTemplates::kRewardEffectTime);
   // The runner is made from its template.
   const engine::Ref<engine::TemplateAsset> unit =
       ResourceManager::Instance()->LoadAsset<engine::TemplateAsset>(

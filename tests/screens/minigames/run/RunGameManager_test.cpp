@@ -1,20 +1,22 @@
-// The run game outside the run: the reward and clear-bonus arithmetic, the reward rows by player
-// level, the day's amounts and their reset on the test clock, the rest times from run records
-// and their count-down, the once-a-second refresh, and the red dot.
+// The run game's manager outside the run: the reward rows by player level, the run's rewards and
+// clear bonus, the day's amounts and their reset on the test clock, the rest times from run
+// records and their count-down, the login's part, the once-a-second refresh, the red dot, and the
+// ranking kept from the loopback game server.
 
-#include "content/minigames/RunGameManager.h"
+#include "screens/minigames/run/RunGameManager.h"
 
 #include <gtest/gtest.h>
 
-#include <array>
-#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "account/AccountManager.h"
-#include "content/minigames/RunGameRules.h"
+#include "content/RequestFixture.h"
+#include "content/minigames/RunGameValues.h"
 #include "core/TimeManager.h"
 #include "engine/core/world.h"
+#include "net/NetTestSupport.h"
 #include "support/ClockFixture.h"
 #include "support/TableGroups.h"
 #include "tables/TableManager.h"
@@ -24,141 +26,12 @@
 namespace {
 
 namespace D = ZKShare::Define;
-using testsupport::At;
 using C = RunRewardColumn;
-using Rest = RunGameRules::RunHeroSpanTime;
+using Rest = RunGameManager::RunHeroSpanTime;
 
-Rewards Gold(int64_t amount) {
-  Rewards r;
-  r.wealth = D::Wealth::CURRENCY;
-  r.Currency.CurrencyType = D::Currency::GOLD;
-  r.Currency.Amount = amount;
-  return r;
-}
-
-std::vector<int64_t> Amounts(const RewardList& list) {
-  std::vector<int64_t> out;
-  for (const Rewards& r : list) out.push_back(r.Currency.Amount);
-  return out;
-}
-
-Shared<D::SRunHero> Ran(int32_t heroid, engine::DateTime time) {
-  auto h = std::make_shared<D::SRunHero>();
-  h->heroid = heroid;
-  h->time = time;
-  return h;
-}
-
-// ---- The plain arithmetic ----
-
-TEST(RunGameRules, ColumnsNameTheirKind) {
-  EXPECT_EQ(RunGameRules::KindOfOne(C::Reward1_One), 1);
-  EXPECT_EQ(RunGameRules::KindOfOne(C::Reward4_One), 4);
-  EXPECT_EQ(RunGameRules::KindOfOne(C::Reward1_Max), 0);
-  EXPECT_EQ(RunGameRules::KindOfOne(C::None), 0);
-  EXPECT_EQ(RunGameRules::KindOfMax(C::Reward3_Max), 3);
-  EXPECT_EQ(RunGameRules::KindOfMax(C::Reward3_One), 0);
-}
-
-TEST(RunGameRules, ClearBonusIsTheConfiguredFactorOrOne) {
-  const std::pair<std::optional<std::string>, int32_t> cases[] = {
-      {std::nullopt, 1}, {"2", 2}, {"1", 1}, {"3", 3}, {"x", 1}, {"0", 1}, {"-2", 1}, {"", 1}};
-  for (const auto& [text, want] : cases)
-    EXPECT_EQ(RunGameRules::ClearBonus(text), want) << text.value_or("(missing)");
-}
-
-TEST(RunGameRules, RewardsArePickupsTimesCountAndTheBonusTimesFactorLessOne) {
-  struct Case {
-    const char* what;
-    std::array<std::optional<Rewards>, 4> perPickup;
-    std::array<int32_t, 4> counts;
-    int32_t bonus;
-    std::vector<int64_t> rewards, bonusAmounts;
-  };
-  const Case cases[] = {
-      {"100 gold, 3 pickups, factor 2",
-       {Gold(100), Gold(5), Gold(7), Gold(1)},
-       {3, 0, 2, 1},
-       2,
-       {300, 0, 14, 1},
-       {300, 0, 14, 1}},
-      {"factor 1 pays no bonus",
-       {Gold(100), Gold(5), Gold(7), Gold(1)},
-       {3, 1, 0, 0},
-       1,
-       {300, 5, 0, 0},
-       {0, 0, 0, 0}},
-      {"factor 3 pays the pickups twice more",
-       {Gold(10), Gold(1), Gold(1), Gold(1)},
-       {4, 0, 0, 0},
-       3,
-       {40, 0, 0, 0},
-       {80, 0, 0, 0}},
-      {"a kind without reward is left out",
-       {Gold(100), std::nullopt, Gold(7), std::nullopt},
-       {1, 9, 1, 9},
-       2,
-       {100, 7},
-       {100, 7}},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    RewardList rewards{Gold(1)}, bonus{Gold(2), Gold(3)};  // emptied first
-    RunGameRules::ResultRewards(c.perPickup, c.counts, c.bonus, rewards, bonus);
-    EXPECT_EQ(Amounts(rewards), c.rewards);
-    EXPECT_EQ(Amounts(bonus), c.bonusAmounts);
-  }
-}
-
-TEST(RunGameRules, TheDayResetsAtMidnight) {
-  const auto at = [](int h, int m, int s) { return At(2024, 3, 5, h, m, s); };
-  EXPECT_EQ(RunGameRules::UntilNextReset(at(23, 59, 30)), engine::TimeSpan::from_seconds(30));
-  const engine::TimeSpan left = RunGameRules::UntilNextReset(at(23, 59, 30));
-  EXPECT_EQ(left.hours(), 0);
-  EXPECT_EQ(left.minutes(), 0);
-  EXPECT_EQ(RunGameRules::UntilNextReset(at(0, 0, 0)), engine::TimeSpan::from_days(1));
-  EXPECT_EQ(RunGameRules::UntilNextReset(at(12, 30, 0)),
-            engine::TimeSpan::from_minutes(11 * 60 + 30));
-
-  struct Case {
-    engine::DateTime now, latest;
-    bool later;
-  };
-  const Case cases[] = {
-      {at(0, 0, 30), At(2024, 3, 4, 23, 59, 30), true},
-      {at(23, 59, 59), at(0, 0, 0), false},
-      {At(2024, 2, 1, 0, 1, 0), At(2024, 1, 31, 23, 0, 0), true},
-      {At(2025, 1, 1), At(2024, 12, 31, 12), true},
-      {At(2024, 3, 4), at(8, 0, 0), false},  // earlier: no reset
-  };
-  for (const Case& c : cases)
-    EXPECT_EQ(RunGameRules::IsLaterDay(c.now, c.latest), c.later) << c.now.to_iso();
-}
-
-TEST(RunGameRules, HeroesRestWhileTheirRunIsRecent) {
-  const engine::DateTime now = At(2024, 3, 5, 12);
-  const std::vector<Shared<D::SRunHero>> records{
-      Ran(101, now - engine::TimeSpan::from_seconds(1000)),
-      Ran(102, now - engine::TimeSpan::from_seconds(3600)),
-      nullptr,
-      Ran(103, now - engine::TimeSpan::from_seconds(4000)),
-      Ran(104, now - engine::TimeSpan::from_seconds(3599.5)),
-      Ran(105, now + engine::TimeSpan::from_seconds(10))};  // a clock ahead of ours
-  const auto rests = RunGameRules::RestTimes(records, now, 3600);
-  ASSERT_EQ(rests.size(), 3u);
-  EXPECT_EQ(rests[0].tableID, 101);
-  EXPECT_DOUBLE_EQ(rests[0].remainCooltime, 2600);
-  EXPECT_EQ(rests[1].tableID, 104);
-  EXPECT_DOUBLE_EQ(rests[1].remainCooltime, 0.5);
-  EXPECT_EQ(rests[2].tableID, 105);
-  EXPECT_DOUBLE_EQ(rests[2].remainCooltime, 3610);
-  // With no rest time only the run recorded ahead of the clock rests, until the clock gets there.
-  const auto none = RunGameRules::RestTimes(records, now, 0);
-  ASSERT_EQ(none.size(), 1u);
-  EXPECT_EQ(none[0].tableID, 105);
-}
-
-// ---- The manager ----
+using runvalues::Amounts;
+using runvalues::Gold;
+using runvalues::Ran;
 
 // The run game popup that hosts the refresh.
 struct RefreshHost : engine::Component {};
@@ -170,7 +43,7 @@ class RunGame : public testsupport::ClockWorld {
   void SetUp() override {
     ClockWorld::SetUp();
     Configure({{"Run.ClearBonus", "2"}, {"Run.HeroInitTime", "3600"}});
-    TimeManager::Instance()->SetBaseTime(At(2024, 3, 5, 12));
+    TimeManager::Instance()->SetBaseTime(testsupport::At(2024, 3, 5, 12));
   }
   void Configure(const std::vector<std::pair<std::string, std::string>>& keys,
                  bool withRows = true) {
@@ -270,14 +143,17 @@ TEST_F(RunGame, TheDaysAmountsClearOnANewDay) {
     std::vector<int32_t> amounts;
     engine::DateTime latest;
   };
-  const engine::DateTime known = At(2024, 1, 31, 8);
+  const engine::DateTime known = testsupport::At(2024, 1, 31, 8);
   game().LatestDateTime = known;
   const Step steps[] = {
-      {At(2024, 1, 31, 23, 59, 30), engine::TimeSpan::from_seconds(30), {1, 2, 3, 4}, known},
-      {At(2024, 2, 1, 0, 0, 30),
+      {testsupport::At(2024, 1, 31, 23, 59, 30),
+       engine::TimeSpan::from_seconds(30),
+       {1, 2, 3, 4},
+       known},
+      {testsupport::At(2024, 2, 1, 0, 0, 30),
        engine::TimeSpan::from_seconds(86370),
        {0, 0, 0, 0},
-       At(2024, 2, 1, 0, 0, 30)},
+       testsupport::At(2024, 2, 1, 0, 0, 30)},
   };
   for (const Step& s : steps) {
     SCOPED_TRACE(s.now.to_iso());
@@ -288,14 +164,14 @@ TEST_F(RunGame, TheDaysAmountsClearOnANewDay) {
   }
   // The new day's amounts the server reports stay for the rest of the day.
   game().CurrentReward = {5, 0, 0, 0};
-  TimeManager::Instance()->SetBaseTime(At(2024, 2, 1, 23));
+  TimeManager::Instance()->SetBaseTime(testsupport::At(2024, 2, 1, 23));
   EXPECT_EQ(game().GetRemainTimeSpan(), engine::TimeSpan::from_hours(1));
   EXPECT_EQ(game().CurrentReward, (std::vector<int32_t>{5, 0, 0, 0}));
   EXPECT_EQ(game().PrevReward, (std::vector<int32_t>{0, 1, 2, 3}));
 }
 
 TEST_F(RunGame, RestTimesFromRunRecordsCountDownByTheServerTime) {
-  const engine::DateTime now = At(2024, 3, 5, 12);
+  const engine::DateTime now = testsupport::At(2024, 3, 5, 12);
   std::vector<std::vector<Rest>> raised;
   RunGameManager::OnRenewTimers.add([&](const std::vector<Rest>& r) { raised.push_back(r); });
 
@@ -335,7 +211,7 @@ TEST_F(RunGame, RestTimesFromRunRecordsCountDownByTheServerTime) {
 }
 
 TEST_F(RunGame, TheLoginsPartSetsAmountsRestsAndTheDay) {
-  const engine::DateTime now = At(2024, 3, 5, 12);
+  const engine::DateTime now = testsupport::At(2024, 3, 5, 12);
   game().SetLoginData(
       MakeSharedList<int32_t>({4, 3, 2, 1}),
       MakeSharedList<Shared<D::SRunHero>>({Ran(101, now - engine::TimeSpan::from_seconds(600))}),
@@ -352,7 +228,7 @@ TEST_F(RunGame, TheLoginsPartSetsAmountsRestsAndTheDay) {
 
 TEST_F(RunGame, TheRefreshRenewsOnceASecondOfGameTimeUntilTheRunStarts) {
   auto* popup = world().create_object("RunGamePopup")->add_component<RefreshHost>();
-  const engine::DateTime now = At(2024, 3, 5, 23, 59, 58);
+  const engine::DateTime now = testsupport::At(2024, 3, 5, 23, 59, 58);
   TimeManager::Instance()->SetBaseTime(now);
   game().SetRestTimes({Rest{101, 10}});
   int renewed = 0;
@@ -377,6 +253,40 @@ TEST_F(RunGame, TheRefreshRenewsOnceASecondOfGameTimeUntilTheRunStarts) {
   game().InitTimer(*popup);
   game().ExitRun_Timer();
   EXPECT_FALSE(game().IsTimerRunning());
+}
+
+}  // namespace
+
+namespace {
+
+using gametest::Action;
+using gametest::Area;
+
+class RunGameRanking : public contenttest::RequestTestOn<nettest::NetTest> {
+ protected:
+  void SetUp() override {
+    RequestTestOn::SetUp();
+    contenttest::LogIn(game_);
+  }
+};
+
+TEST_F(RunGameRanking, TheLastRankingIsKeptForTheBoards) {
+  Answer(Area::RunGame, Action::Ranking,
+         R"("ranks":[{"playerid":1,"score":9},{"playerid":2,"score":4}],"myrank":4,
+            "myscore":3,"myguild":{"guildid":5})");
+  int32_t called = 0;
+  RunGameManager::Instance()->Send_Rank([&](auto res) { called += res->myrank; });
+  Done();
+  EXPECT_EQ(called, 4);
+  EXPECT_EQ(PathsSince(0), (std::vector<std::string>{"/RunGame/Ranking"}));
+  const auto& kept = RunGameManager::Instance()->GetRankData();
+  ASSERT_TRUE(kept && kept->ranks);
+  EXPECT_EQ(kept->ranks->size(), 2u);
+  // A failed one keeps the last.
+  game_.answer_result(Area::RunGame, Action::Ranking, 5);
+  RunGameManager::Instance()->Send_Rank(nullptr);
+  Done();
+  EXPECT_EQ(RunGameManager::Instance()->GetRankData()->myscore, 3);
 }
 
 }  // namespace

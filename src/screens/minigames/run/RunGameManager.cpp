@@ -1,4 +1,4 @@
-#include "content/minigames/RunGameManager.h"
+#include "screens/minigames/run/RunGameManager.h"
 
 #include <utility>
 
@@ -146,10 +146,10 @@ void RunGameManager::SetLoginData(SharedList<int32_t> amounts,
 void RunGameManager::Send_Rank(
     std::function<void(Shared<ServerProtocol::ResRunGameRanking>)> callback) {
   using namespace ContentRequests;  // Net, Account, Call
-  Net().Send_RunGameRanking(true, ServerProtocol::ReqRunGameRanking(Account().UserToken()),
-                            [this, callback = std::move(callback)](
-                                Shared<ServerProtocol::ResRunGameRanking> res) {
-                              m_rankData = res;
-                              Call(callback, res);
-                            });
+  Net().Send_RunGameRanking(
+      true, ServerProtocol::ReqRunGameRanking(Account().UserToken()),
+      [this, callback = std::move(callback)](Shared<ServerProtocol::ResRunGameRanking> res) {
+        m_rankData = res;
+        Call(callback, res);
+      });
 }
