@@ -85,6 +85,7 @@ void FriendManageEntity::InitializeEntity(FriendManageType _eType,
 
 void FriendManageEntity::OnClickRequestButton() {
   const int64_t id = PlayerID();
+  if (id == 0) return;
   auto changed = [] { OnChangeStateEvent.raise(); };
   if (m_eType == FriendManageType::SEARCH) {
     Manager().Send_InviteFriend(changed, id);
@@ -97,6 +98,7 @@ void FriendManageEntity::OnClickRequestButton() {
 }
 
 void FriendManageEntity::OnClickAcceptButton() {
+  if (PlayerID() == 0) return;
   Manager().Send_AcceptFriend(
       [] {
         GuiManager::Instance()->ShowToastMessage("ui_localize_notice_success add friend", 1.0f);
@@ -107,6 +109,7 @@ void FriendManageEntity::OnClickAcceptButton() {
 }
 
 void FriendManageEntity::OnClickIgnoreButton() {
+  if (PlayerID() == 0) return;
   Manager().Send_DenyFriend([] { OnChangeStateEvent.raise(); }, PlayerID());
 }
 

@@ -53,6 +53,7 @@ class FriendManageEntity : public engine::Component {
 
  private:
   void Show(const ZKShare::Define::SPlayer& player);
+  // The row's player, 0 before a record was bound (its buttons then do nothing).
   int64_t PlayerID() const;
 };
 

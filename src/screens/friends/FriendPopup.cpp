@@ -118,6 +118,7 @@ void PressGift(GiftPress press, const char* limitToast, const char* doneToast,
 }  // namespace
 
 void FriendEntity::OnClickReceiveFriendShip() {
+  if (!m_FriendInfo) return;
   PressGift(FriendRules::TakePress(static_cast<int32_t>(m_eReceiveState),
                                    Friends().GetTodayRecvPoint(), Limits().DailyFshipTake),
             kTakeLimitToast, "ui_localize_notice_receive fship",
@@ -125,6 +126,7 @@ void FriendEntity::OnClickReceiveFriendShip() {
 }
 
 void FriendEntity::OnClickSendFriendShip() {
+  if (!m_FriendInfo) return;
   PressGift(FriendRules::SendPress(static_cast<int32_t>(m_eSendState),
                                    Friends().GetTodaySendPoint(), Limits().DailyFshipGive),
             kSendLimitToast, "ui_localize_notice_send fship", &FriendManager::Send_SendPointFriend,
@@ -132,6 +134,7 @@ void FriendEntity::OnClickSendFriendShip() {
 }
 
 void FriendEntity::OnClickFight() {
+  if (!m_FriendInfo) return;
   Friends().Send_Sparring(m_FriendInfo->playerid);
   PopupTemplates::PlayUiSound(ButtonSound::Effect_Battle_Start);
 }

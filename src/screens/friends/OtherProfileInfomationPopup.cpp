@@ -144,6 +144,7 @@ std::function<void()> OtherInfomationSubWindow::After(const char* toastKey) {
 
 void OtherInfomationSubWindow::OnClickInviteFriend() {
   const int64_t id = PlayerID();
+  if (id == 0) return;  // details without a player
   if (m_bIsBlacklist) {
     Windows().ShowToastMessage(kBlockedFriendToast, 1.0f);
     return;
@@ -160,6 +161,7 @@ void OtherInfomationSubWindow::OnClickInviteFriend() {
 
 void OtherInfomationSubWindow::OnClickBlacklist() {
   const int64_t id = PlayerID();
+  if (id == 0) return;  // details without a player
   if (m_bIsBlacklist) {
     FriendManager::Instance()->Send_RemoveBlacklist(After("ui_localize_notice_remove blacklist"),
                                                     id);

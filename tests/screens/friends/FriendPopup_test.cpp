@@ -96,13 +96,24 @@ TEST_F(FriendPopupTest, ItOpensOnTheFriendTabFromTheListsHeldWithoutATabSound) {
             "ui_localize_sort_nickname");
 }
 
-TEST_F(FriendPopupTest, NoFriendsShowTheEmptyText) {
+TEST_F(FriendPopupTest, NoFriendsShowTheEmptyTextAndABareRecordEmptyTexts) {
   LoadFriends({});
   FriendPopup* popup = OpenFriendPopup();
   ASSERT_NE(popup, nullptr);
   EXPECT_TRUE(drv::visible(std::string(kFriends) + "NotFriend"));
   EXPECT_TRUE(FriendRows().empty());
   EXPECT_EQ(popup->m_FriendWindow->m_FriendAmountText->GetText(), "0<color=#d1d1d1>/30</color>");
+
+  // A friend the server sends with its id and name alone.
+  gui->Hide("FriendPopup");
+  LoadFriends({R"({"playerid":60,"nickname":"Bare"})"});
+  ASSERT_NE(OpenFriendPopup(), nullptr);
+  auto rows = FriendRows();
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0]->m_Chapter->GetText(), "");
+  EXPECT_EQ(rows[0]->m_TotalPower->GetText(), "0");
+  EXPECT_FALSE(rows[0]->m_bOnline) << "never seen";
+  EXPECT_FALSE(drv::visible(std::string(kFriends) + "NotFriend"));
 }
 
 TEST_F(FriendPopupTest, TheGiftButtonsActOnTheirStateAndStopAtTheDaysCount) {
