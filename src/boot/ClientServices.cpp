@@ -129,6 +129,7 @@
 #include "screens/dungeon/stage/DungeonStagePopup.h"
 #include "screens/events/EventBossPopup.h"
 #include "screens/events/EventScreens.h"
+#include "screens/friends/FriendPopup.h"
 #include "screens/gacha/AtticPopup.h"
 #include "screens/gacha/FurnitureGachaPopup.h"
 #include "screens/gacha/GachaDismissSelectPopup.h"
@@ -527,6 +528,9 @@ void Install() {
   // The lending popups, and the lend-request flag and rented heroes the red dots and hero slots
   // read.
   MercenaryScreens::Register();
+  // The friend popup with its management popup, the other player's profile (which the player
+  // icons open) and the top menu's friend button.
+  FriendPopup::Register();
   RewardPopup::Register();
   // The bag and the item popups its slots open by kind.
   ItemUsePopups::Register();
@@ -753,6 +757,7 @@ void Install() {
   mazeSceneEnd =
       GameSceneManager::OnEventChangedSceneEnd.add([] { MazeHooks::OnChangedSceneEnd.raise(); });
   sceneChange.Open = [logged = sceneChange.Open.function()](std::string line) {
+    if (line == "FriendPopup::InitializePopup" && FriendPopup::Open()) return;
     if (!OpenCampaignWindow(line) && !EventScreens::OpenSceneChangePage(line) && logged)
       logged(std::move(line));
   };

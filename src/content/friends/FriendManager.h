@@ -100,6 +100,8 @@ class FriendManager : public Singleton::Data::SingletonData<FriendManager> {
   // Clear a flag; the caller refreshes the dot.
   void SetHideFriendRequestReddot() { m_newRequestorReddot = false; }
   void SetHideMercenaryReddot() { m_newMercenaryReddot = false; }
+  // Forgets the last search (the management popup starts each entry without one).
+  void ClearSearchPlayerList() { m_curSearchFriendList->clear(); }
 
   void SetFriendList(FriendList friendlist);
   // The records and, in their order, their ids.

@@ -12,6 +12,7 @@
 #include "screens/campaign/CampaignScreens.h"
 #include "screens/campaign/StageCurrentUserPopup.h"
 #include "screens/campaign/StageInformationPopup.h"
+#include "screens/friends/FriendPopup.h"
 #include "tables/GameDataManager.h"
 #include "tables/registry/Common.h"
 #include "tables/rewards/Helper_Reward.h"
@@ -268,8 +269,11 @@ void CampainMainWindow::Subscribe(bool on) {
   OnAnimationEndEvent.remove(this, &CampainMainWindow::RefreshCampaign);
   OnAnimationEndEvent.remove(this, &CampainMainWindow::RefreshMarkers);
   StageManager::OnChangeCampaignEvent.remove(this, &CampainMainWindow::RefreshCampaign);
+  FriendPopup::OnExitEvent.remove(this, &CampainMainWindow::RefreshMarkers);
   if (!on) return;
   StageManager::OnChangeCampaignEvent.add<&CampainMainWindow::RefreshCampaign>(this);
+  // A friend added or removed in the friend popup shows on the map once the popup has closed.
+  FriendPopup::OnExitEvent.add<&CampainMainWindow::RefreshMarkers>(this);
   OnAnimationEndEvent.add<&CampainMainWindow::RefreshCampaign>(this);
   OnAnimationEndEvent.add<&CampainMainWindow::RefreshMarkers>(this);
 }

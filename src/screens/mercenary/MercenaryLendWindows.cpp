@@ -3,11 +3,17 @@
 #include <string>
 
 #include "account/AccountManager.h"
+#include "battle/Helper_Hero.h"
+#include "battle/setup/BattleStageManager.h"
+#include "content/friends/FriendManager.h"
+#include "content/guild/GuildManager.h"
 #include "content/heroes/HeroManager.h"
 #include "engine/assets/templates.h"
 #include "screens/heroes/ui/HeroManagePopup.h"
 #include "tables/registry/Common.h"
+#include "tables/rewards/Helper_Currency.h"
 #include "tables/rows/SystemTables.h"
+#include "ui/helpers/Helper_Account.h"
 #include "ui/popups/PopupTemplates.h"
 #include "ui/service/RedDotManager.h"
 #include "ui/windows/GuiManager.h"
@@ -16,11 +22,26 @@ namespace D = ZKShare::Define;
 
 namespace {
 
-// The hero screen of a hero shown in a lending row: its owner and hero id, without the ally's
-// stat bonus, with the give-back button for a hero the player has borrowed.
-void OpenHeroOf(int64_t ownerID, const Shared<D::SHero>& hero) {
+// The hero screen of a hero shown in a lending row: its owner and hero id, with the player's own
+// stat bonus (`ownBonus`) or none, with the give-back button for a hero the player has borrowed.
+void OpenHeroOf(int64_t ownerID, const Shared<D::SHero>& hero, bool ownBonus) {
   if (!hero) return;
-  HeroManagePopup::Open("InitializeMercenary", {ownerID, int64_t{hero->heroid}, false, false});
+  HeroManagePopup::Open("InitializeMercenary", {ownerID, int64_t{hero->heroid}, ownBonus, false});
+}
+
+// The hero's combat power with the bonus (none: without), shortened.
+std::string PowerText(const Shared<D::SHero>& hero, const Shared<D::SStatBonus>& bonus) {
+  return Helper_Currency::ChangeMeasureToNumber(
+      hero ? Helper_Hero::GetTotalPowerHero(hero, bonus, 0) : 0);
+}
+
+void SetPower(const engine::Ref<LocalizeString>& label, const Shared<D::SHero>& hero,
+              const Shared<D::SStatBonus>& bonus) {
+  if (LocalizeString* l = label.get()) l->SetCustomText(PowerText(hero, bonus));
+}
+
+Shared<D::SStatBonus> OwnBonus() {
+  return BattleStageManager::Instance()->GetCurrentStatBonus(true);
 }
 
 void SetPlainText(const engine::Ref<engine::ui::Text>& label, const std::string& text) {
@@ -51,13 +72,16 @@ void BindRows(Window* window, List* list, void (Window::*handler)(int32_t, Row*)
 
 void MercenaryLendedEntity::InitializeEntity(const Shared<D::SMercenaryLended>& lended) {
   m_Lended = lended;
-  Shared<D::SHero> hero =
-      lended ? HeroManager::Instance()->FindHerobyHeroID(lended->heroid) : nullptr;
+  m_FriendInfo =
+      lended ? FriendManager::Instance()->FindFriendID(lended->reservedplayerid) : nullptr;
+  m_HeroInfo = lended ? HeroManager::Instance()->FindHerobyHeroID(lended->heroid) : nullptr;
   if (HeroSlot* slot = m_HeroSlot.get()) {
-    slot->Init(hero,
-               [](Shared<D::SHero> h) { OpenHeroOf(AccountManager::Instance()->PlayerID(), h); });
+    slot->Init(m_HeroInfo, [](Shared<D::SHero> h) {
+      OpenHeroOf(AccountManager::Instance()->PlayerID(), h, false);
+    });
   }
-  SetPlainText(m_NameText, lended ? lended->reservedname : std::string());
+  SetPlainText(m_NameText, m_FriendInfo ? m_FriendInfo->nickname : std::string());
+  SetPower(m_PowerText, m_HeroInfo, nullptr);
 }
 
 void LendGenericWindow::on_enable() {
@@ -82,16 +106,32 @@ void LendGenericWindow::HandlerScrollContent(int32_t index, MercenaryLendedEntit
 
 // ---- RequestLendWindow ----
 
-void MercenaryLendRequestEntity::InitializeEntity(int64_t playerID, const Shared<D::SHero>& hero) {
+void MercenaryLendRequestEntity::InitializeEntity(int64_t playerID, const Shared<D::SHero>& hero,
+                                                  const Shared<D::SStatBonus>& statBonus) {
   m_PlayerID = playerID;
   m_Hero = hero;
+  m_StatBonus = statBonus;
+  m_FriendInfo = FriendManager::Instance()->FindFriendID(playerID);
+  if (!m_FriendInfo) m_FriendInfo = GuildManager::Instance()->FindMemberData(playerID);
   if (HeroSlot* slot = m_HeroSlot.get()) {
-    slot->Init(hero,
-               [](Shared<D::SHero> h) { OpenHeroOf(AccountManager::Instance()->PlayerID(), h); });
+    slot->Init(hero, [](Shared<D::SHero> h) {
+      OpenHeroOf(AccountManager::Instance()->PlayerID(), h, true);
+    });
   }
-  // The asking player's name comes from the friends and the guild's members; until their
-  // lists are at hand here it stays empty, as for a player known to neither.
-  SetPlainText(m_NameText, std::string());
+  SetPlainText(m_NameText, m_FriendInfo ? m_FriendInfo->nickname : std::string());
+  SetPower(m_PowerText, hero, statBonus);
+  if (PlayerProfileSlot* icon = m_ProfileSlot.get()) {
+    if (m_FriendInfo) {
+      icon->InitializeSlot(
+          PlayerProfileInfo(PlayerProfileType::GENERIC, *m_FriendInfo),
+          [](const PlayerProfileInfo& info) { Helper_Account::HandlerOpenProfile(info.playerid); },
+          false);
+    } else {
+      // The blank icon of a recycled row opens no earlier row's player.
+      icon->m_OnClick = nullptr;
+      icon->DefaultUser();
+    }
+  }
 }
 
 void MercenaryLendRequestEntity::OnClickConfirm() {
@@ -131,7 +171,7 @@ void RequestLendWindow::InitializeWindow() {
 void RequestLendWindow::HandlerScrollContent(int32_t index, MercenaryLendRequestEntity* row) {
   if (!row || index < 0 || static_cast<size_t>(index) >= m_liLendPlayer.size()) return;
   const MercenaryPlayerSet& set = m_liLendPlayer[static_cast<size_t>(index)];
-  row->InitializeEntity(set.playerid, set.hero);
+  row->InitializeEntity(set.playerid, set.hero, OwnBonus());
 }
 
 void RequestLendWindow::OnClickFastLend() {
@@ -150,9 +190,10 @@ void MercenaryRentEntity::InitializeEntity(const Shared<D::SMercenaryRent>& rent
   m_Rent = rent;
   if (HeroSlot* slot = m_HeroSlot.get()) {
     const int64_t owner = rent ? rent->playerid : 0;
-    slot->Init(rent, [owner](Shared<D::SHero> h) { OpenHeroOf(owner, h); });
+    slot->Init(rent, [owner](Shared<D::SHero> h) { OpenHeroOf(owner, h, true); });
   }
   SetPlainText(m_NameText, rent ? rent->nickname : std::string());
+  SetPower(m_PowerText, rent, OwnBonus());
   if (LocalizeString* count = m_ReqCountText.get())
     count->SetCustomText(std::to_string(rent ? rent->reqcount : 0));
   const std::string reserved = rent ? rent->reservedname : std::string();
@@ -214,6 +255,7 @@ Row* BuildRow(engine::SceneObject& root) {
   row->m_HeroSlot = HeroSlotTemplates::Build<HeroSlot>(*slot, kSlotSize);
   engine::SceneObject* name = PopupTemplates::Child(root, "Name", {-100, 40}, {300, 50});
   row->m_NameText = name->add_component<engine::ui::Text>();
+  row->m_PowerText = PopupTemplates::Label(root, "Power", {-100, 0}, {300, 40});
   return row;
 }
 
@@ -231,6 +273,7 @@ void BuildLendedRow(engine::SceneObject& root) { BuildRow<MercenaryLendedEntity>
 
 void BuildRequestRow(engine::SceneObject& root) {
   auto* row = BuildRow<MercenaryLendRequestEntity>(root);
+  row->m_ProfileSlot = PlayerProfileSlot::Build(root, "Profile", {-220, 0}, 100);
   RowButton(root, "Confirm", {300, 0}, "ui_localize_mercenary lend", row,
             &MercenaryLendRequestEntity::OnClickConfirm);
   RowButton(root, "Ignore", {20, -40}, "ui_localize_mercenary deny", row,
@@ -239,7 +282,7 @@ void BuildRequestRow(engine::SceneObject& root) {
 
 void BuildRentRow(engine::SceneObject& root) {
   auto* row = BuildRow<MercenaryRentEntity>(root);
-  row->m_ReqCountText = PopupTemplates::Label(root, "ReqCount", {-100, -40}, {300, 50});
+  row->m_ReqCountText = PopupTemplates::Label(root, "ReqCount", {-100, -50}, {300, 40});
   engine::SceneObject* request = PopupTemplates::Child(root, "Request", {300, 0}, {280, 160});
   row->m_RequestPart = request;
   row->m_RequestButton =

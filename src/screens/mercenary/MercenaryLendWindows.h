@@ -4,7 +4,9 @@
 // (RequestLendWindow), and the offer row of the rent popup with its request and withdraw buttons
 // (MercenaryRentEntity). Each row keeps only the record it shows; the tabs re-read the mercenary
 // manager on every rebuild. A row raises its class's change event once a reply of its buttons
-// has been applied, and the window listening rebuilds itself from the manager.
+// has been applied, and the window listening rebuilds itself from the manager. Every row shows
+// its hero's combat power: a lent hero's without a stat bonus, an asked-for or offered hero's
+// with the player's own.
 
 #include <cstdint>
 #include <vector>
@@ -18,21 +20,25 @@
 #include "screens/heroes/ui/HeroSlot.h"
 #include "ui/popups/PopupTemplates.h"
 #include "ui/widgets/LocalizeString.h"
+#include "ui/widgets/PlayerProfileSlot.h"
 #include "ui/widgets/ScrollContent.h"
 
 // ---- The lent heroes -------------------------------------------------------------------------
 
-// One of the player's heroes lent out: the hero and the borrower's name.
+// One of the player's heroes lent out: the hero, its power and the borrower's name.
 class MercenaryLendedEntity : public engine::Component {
  public:
   engine::Ref<HeroSlot> m_HeroSlot;
   engine::Ref<engine::ui::Text> m_NameText;  // a player's name: plain text
+  engine::Ref<LocalizeString> m_PowerText;
 
   // The own hero of the record (none when the roster no longer holds it) and the borrower's
-  // name as the server gave it.
+  // friend nickname, empty when the borrower is no longer a friend.
   void InitializeEntity(const Shared<ZKShare::Define::SMercenaryLended>& lended);
 
   Shared<ZKShare::Define::SMercenaryLended> m_Lended;
+  Shared<ZKShare::Define::SFriend> m_FriendInfo;
+  Shared<ZKShare::Define::SHero> m_HeroInfo;
 };
 
 class ScrollContent_MercenaryLendedEntity : public ScrollContent<MercenaryLendedEntity> {};
@@ -60,9 +66,15 @@ class MercenaryLendRequestEntity : public engine::Component {
   static inline engine::Signal<> OnChangeEvent;
 
   engine::Ref<HeroSlot> m_HeroSlot;
+  engine::Ref<PlayerProfileSlot> m_ProfileSlot;
   engine::Ref<engine::ui::Text> m_NameText;  // the asking player's name, empty while unknown
+  engine::Ref<LocalizeString> m_PowerText;
 
-  void InitializeEntity(int64_t playerID, const Shared<ZKShare::Define::SHero>& hero);
+  // The asking player is looked up among the friends, then among the guild's members: a known
+  // one shows the name and the icon (a tap opens the profile), an unknown one an empty name and
+  // the blank icon. The power is the hero's with `statBonus`.
+  void InitializeEntity(int64_t playerID, const Shared<ZKShare::Define::SHero>& hero,
+                        const Shared<ZKShare::Define::SStatBonus>& statBonus);
   // Lends the hero to the asking player (Mercenary/Lend); no sound.
   void OnClickConfirm();
   // Refuses the request (Mercenary/LendDeny); no sound.
@@ -70,6 +82,8 @@ class MercenaryLendRequestEntity : public engine::Component {
 
   int64_t m_PlayerID = 0;
   Shared<ZKShare::Define::SHero> m_Hero;
+  Shared<ZKShare::Define::SStatBonus> m_StatBonus;
+  Shared<ZKShare::Define::SPlayer> m_FriendInfo;  // the asking player's record, none when unknown
 };
 
 class ScrollContent_MercenaryLendRequestEntity : public ScrollContent<MercenaryLendRequestEntity> {
@@ -113,6 +127,7 @@ class MercenaryRentEntity : public engine::Component {
 
   engine::Ref<HeroSlot> m_HeroSlot;
   engine::Ref<engine::ui::Text> m_NameText;  // the lender's name: plain text
+  engine::Ref<LocalizeString> m_PowerText;
   engine::Ref<LocalizeString> m_ReqCountText;
   engine::Ref<engine::SceneObject> m_RequestPart;  // shown while the offer is not lent out
   engine::Ref<engine::SceneObject> m_RentedPart;   // shown once it is

@@ -23,6 +23,7 @@
 #include "screens/bounty/BountyPopup.h"
 #include "screens/campaign/WorldmapPopup.h"
 #include "screens/dungeon/stage/DungeonStagePopup.h"
+#include "screens/friends/FriendPopup.h"
 #include "screens/guild/boss/GuildGeneralBossPopup.h"
 #include "screens/guild/home/GuildMainPopup.h"
 #include "screens/guild/membership/GuildSearchPopup.h"
@@ -145,7 +146,8 @@ void MoveContent(DefineQuest::MoveContentsType type) {
       FriendManager::Instance()->Send_FriendList([] {
         QuestMoveClear();
         QuestMoveLobby(MainMenuType::CampainMainWindow);
-        LobbyShowOrLog("FriendPopup", "FriendPopup::InitializePopup");
+        LobbyShow<FriendPopup>("FriendPopup::InitializePopup",
+                               [](FriendPopup& p) { p.InitializePopup(); });
       });
       return;
     case Move::Drav:

@@ -6,6 +6,7 @@
 #include "account/AccountManager.h"
 #include "account/TimeEventManager.h"
 #include "content/events/EventManager.h"
+#include "content/friends/FriendManager.h"
 #include "content/items/ItemManager.h"
 #include "content/mail/MailManager.h"
 #include "content/shop/CashShopManager.h"
@@ -200,9 +201,10 @@ void TopMenuPost::ButtonEvent() {
   MailManager::Instance()->Send_SearchMail([] { OpenLater(TopMenuSources::OpenMail, false); });
 }
 
+// The friend list is fetched first; the wipe and the friend popup follow once it was applied.
 void TopMenuFriend::ButtonEvent() {
   RedDotManager::Instance()->newFriendAccountTop = false;
-  OpenLater(TopMenuSources::OpenFriends, true);
+  FriendManager::Instance()->Send_FriendList([] { OpenLater(TopMenuSources::OpenFriends, true); });
 }
 
 void TopMenuInventory::ButtonEvent() {

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "../../content/RequestFixture.h"
+#include "content/friends/FriendManager.h"
 #include "content/heroes/HeroManager.h"
 #include "engine/ui/driver.h"
 #include "engine/ui/input.h"
@@ -284,8 +285,13 @@ class MercenaryLendPopupTest : public MercenaryPopupsTest {
     auto lended = std::make_shared<D::SMercenaryLended>();
     lended->heroid = 9;
     lended->reservedplayerid = 60;
-    lended->reservedname = "<b>Borrower</b>";
+    lended->reservedname = "server's name";
     *mercs().m_curLendedList = {lended};
+    // The lent row names the borrower by the friend's nickname.
+    auto borrower = std::make_shared<D::SFriend>();
+    borrower->playerid = 60;
+    borrower->nickname = "<b>Borrower</b>";
+    FriendManager::Instance()->SetFriendList(MakeSharedList<Shared<D::SFriend>>({borrower}));
   }
   size_t LentRows(MercenaryLendPopup& popup) {
     return Rows(popup.m_GenericWindow->m_ScrollContent.get()).size();
