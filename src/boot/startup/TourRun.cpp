@@ -376,6 +376,10 @@ const std::vector<Entry>& Entries() {
           .Expect({"5", "1"})
           .Tabs({"Frame/Equipment", "Frame/Item", "Frame/Furniture", "Frame/All"})
           .Hooks({"TopMenuSources::OpenInventory"}),
+      E("friends", lobby, Top(T::FRIEND), "Front/FriendPopup")
+          .Expect({"Neighbour", "Rival"})
+          .Tabs({"Frame/SoldierTab", "Frame/FriendTab"})
+          .Hooks({"TopMenuSources::OpenFriends"}),
       E("mail", lobby, Top(T::POST), "Front/MailPopup")
           .Expect({"Welcome back, Loopback", "Arena season rewards", "Maintenance notice"})
           .Hooks({"TopMenuSources::OpenMail"}),
@@ -831,7 +835,6 @@ class Visit {
 // The entries whose screens are not built yet: the one place they are listed.
 const std::vector<NotYet>& NotYetList() {
   static const std::vector<NotYet> list = {
-      {"friends", "the friend screens are not built, only their manager"},
       {"profile",
        "the options popup is not built, only its editing popups (nickname, gender, message, "
        "icon decorations)"},
