@@ -1,9 +1,11 @@
 #include "screens/housing/HousingTemplates.h"
 
 #include "content/housing/HousingPlacement.h"
+#include "engine/anim/skeleton.h"
 #include "engine/assets/templates.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls.h"
+#include "screens/housing/HousingAmountNotify.h"
 #include "screens/housing/HousingEditWindow.h"
 #include "screens/housing/HousingEffectNotify.h"
 #include "screens/housing/HousingField.h"
@@ -218,12 +220,22 @@ void BuildTalk(SceneObject& root) {
 void BuildIcon(SceneObject& root) {
   engine::ui::rect_of(root).size_delta = {80, 80};
   auto* bubble = root.add_component<HousingIconNotify>();
-  bubble->m_icon = Picture(root, "Icon", {0, 0}, {80, 80});
+  bubble->m_image = Picture(root, "Icon", {0, 0}, {80, 80});
 }
 
 void BuildEffect(SceneObject& root) {
   engine::ui::rect_of(root).size_delta = {200, 200};
-  root.add_component<HousingEffectNotify>();
+  auto* bubble = root.add_component<HousingEffectNotify>();
+  SceneObject* effect = Child(root, "Effect", {0, 0}, {200, 200});
+  bubble->m_effects.emplace_back(effect->add_component<engine::anim::UiSkeleton>());
+  effect->set_active(false);
+}
+
+void BuildAmount(SceneObject& root) {
+  engine::ui::rect_of(root).size_delta = {240, 60};
+  auto* bubble = root.add_component<HousingAmountNotify>();
+  bubble->m_followInterval = {0, 120, 0};
+  bubble->m_amountSlot = Amount(root, "Amount", {0, 0});
 }
 
 }  // namespace
@@ -242,8 +254,9 @@ const std::vector<Footprint>& Footprints() {
 std::vector<std::string> PoolNames() {
   std::vector<std::string> names;
   for (const Footprint& f : Footprints()) names.emplace_back(f.name);
-  for (const char* bubble : {"HousingTimeNotify", "HousingTalkNotify", "HousingIconNotify",
-                             "HousingWasteEffectNotify", "HousingLevelupEffectNotify"}) {
+  for (const char* bubble :
+       {"HousingTimeNotify", "HousingTalkNotify", "HousingIconNotify", "HousingWasteEffectNotify",
+        "HousingLevelupEffectNotify", "HousingAmountNotify"}) {
     names.emplace_back(bubble);
   }
   return names;
@@ -260,6 +273,7 @@ void Register() {
   engine::TemplateRegistry::add(BuilderName("HousingIconNotify"), BuildIcon);
   engine::TemplateRegistry::add(BuilderName("HousingWasteEffectNotify"), BuildEffect);
   engine::TemplateRegistry::add(BuilderName("HousingLevelupEffectNotify"), BuildEffect);
+  engine::TemplateRegistry::add(BuilderName("HousingAmountNotify"), BuildAmount);
 }
 
 }  // namespace HousingTemplates
