@@ -31,4 +31,26 @@ inline void SetLocalPosition(engine::SceneObject& obj, engine::Vec3 position) {
   engine::ui::rect_of(obj).set_local_position({position.x, position.y});
 }
 
+// Where obj stands inside frame: the local positions from obj up to the first ancestor the two
+// share, less those from frame up to it. The view's layers are unscaled below the field, so the
+// sums are the field's own units (a walker in the sorted layer goes to a space of the lifted grid).
+inline engine::Vec3 PositionIn(engine::SceneObject& obj, engine::SceneObject& frame) {
+  const auto chainTo = [](engine::SceneObject* from, const engine::SceneObject* top) {
+    engine::Vec3 sum;
+    for (engine::SceneObject* o = from; o && o != top; o = o->parent())
+      sum = sum + LocalPosition(*o);
+    return sum;
+  };
+  const engine::SceneObject* shared = nullptr;
+  for (const engine::SceneObject* a = &frame; a && !shared; a = a->parent()) {
+    for (const engine::SceneObject* b = &obj; b; b = b->parent()) {
+      if (a == b) {
+        shared = a;
+        break;
+      }
+    }
+  }
+  return chainTo(&obj, shared) - chainTo(&frame, shared);
+}
+
 }  // namespace HousingViewPoints
