@@ -385,6 +385,15 @@ const std::vector<Entry>& Entries() {
         "Front/WorldBossPopup")
           .Expect({"thornling", "250 / 500"})
           .Hooks({"WorldBossHooks::DefaultStatHp"}),
+      // The house, behind its wipe both ways: the first floor laid from the first data's pieces (a
+      // stool, a carpet, a frame on the right wall) and its heroes' walkers on it (the sample's art
+      // has no figure for them).
+      E("housing", lobby, side("House"), "Front/HousingPopup")
+          .Shows({"Touch/Camera/Field/SortLayer/Base1x1/Image",
+                  "Touch/Camera/Field/BackLayer/Base2x2/Image",
+                  "Touch/Camera/Field/WallParent/Base1x1/Image",
+                  "Touch/Camera/Field/SortLayer/Character"})
+          .Hooks({"LobbySources::HousingEnter", "LobbySources::OpenHousingPopup"}),
       // The camp hub and its buildings.
       E("camp hub", lobby, Menu(camp), "Back/CampMainWindow").Close(kCampaignButton),
       E("cart", camp, town("Cart"), "Front/HeroWagonPopup")
@@ -763,7 +772,6 @@ const std::vector<NotYet>& NotYetList() {
       {"friends", "the friend screens are not built"},
       {"profile", "of the options popup only the nickname change is built"},
       {"mini games", "their popup is not built"},
-      {"housing", "the house popup is not on main yet"},
       {"event boss",
        "its page shows the boss row and the time to the reset only; the boss's "
        "screens are not on main yet"},
