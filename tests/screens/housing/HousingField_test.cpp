@@ -259,6 +259,35 @@ TEST_F(HousingFieldTest, TheFloorsHeroesWalkStepByStepOnFreeSpacesFacingTheirWay
   EXPECT_EQ(WalkingHeroes(), (std::vector<int32_t>{7, 8}));
 }
 
+TEST_F(HousingFieldTest, AWalkerKeepsItsPointAcrossALayUnlessBlockedAndASurroundedOneStays) {
+  ASSERT_FALSE(Walking().empty());
+  HousingCharacter* walker = Walking()[0];
+  RunSeconds(3.3);
+  // A walker stopped ends its step: its point is where it was going.
+  const FPoint kept = walker->m_dest;
+  Housing().ChangeFloorNotChecked(1);
+  Done();
+  ASSERT_EQ(Walking()[0], walker);
+  EXPECT_EQ(walker->GetPoint(), kept);
+  // Its point blocked, a refresh of the heroes draws it a new free one.
+  Housing().AddBlock(1, kept);
+  HousingManager::OnCharacterRefresh.raise();
+  EXPECT_NE(walker->GetPoint(), kept);
+  EXPECT_FALSE(Housing().IsBlock(1, walker->GetPoint()));
+  // With its four neighbours blocked it never leaves its point.
+  walker->Clear();
+  const FPoint here = walker->GetPoint();
+  for (FDH::ARROW arrow :
+       {FDH::ARROW::LEFT, FDH::ARROW::RIGHT, FDH::ARROW::TOP, FDH::ARROW::BOTTOM})
+    Housing().AddBlock(1, HousingManager::ConvertPoint(here, arrow));
+  walker->InitCharacter(walker->m_oldTableId, false);
+  for (int quarter = 0; quarter < 40; ++quarter) {
+    RunSeconds(0.25);
+    ASSERT_EQ(walker->GetPoint(), here);
+    ASSERT_EQ(walker->m_dest, here);
+  }
+}
+
 TEST_F(HousingFieldTest, AVisitShowsTheVisitedHeroesAndAPreviewNone) {
   Answer(Area::Housing, Action::Visit,
          R"("toplayer":{"playerid":55},"curfloor":1,"openfloor":1,)"
@@ -291,7 +320,11 @@ TEST_F(HousingFieldTest, AWalkerTappedTwiceWithinThreeSecondsTalksOnce) {
   HousingCharacter* walker = Walking()[0];
   engine::SceneObject* touch = walker->m_characterSkel->object().find_child("Touch");
   ASSERT_NE(touch, nullptr);
-  // Beside the stool, in the view, whatever space the walker drew.
+  // Beside the stool, in the view, whatever space the walker drew; the other walkers out of the
+  // way.
+  for (HousingCharacter* other : Walking()) {
+    if (other != walker) other->HideCharacter();
+  }
   walker->Clear();
   FieldView::SetWorldPosition(
       walker->object(), FieldView::WorldPosition(PieceOf(41)->object()) + engine::Vec3{220, 0, 0});
