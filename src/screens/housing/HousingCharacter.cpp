@@ -45,7 +45,8 @@ void HousingCharacter::StopSequences() {
 void HousingCharacter::Clear() {
   StopSequences();
   m_point = m_dest;
-  engine::tween::kill(this);
+  // The step's own handle: killing by target would look the world over for the tween runner.
+  m_moveTween.kill(false);
 }
 
 void HousingCharacter::InitCharacter(int32_t tableId, bool refresh) {
@@ -120,15 +121,16 @@ engine::Sequence HousingCharacter::CoUpdate() {
     transform().set_local_scale({to.x < from.x ? 1.0f : -1.0f, 1.0f, 1.0f});
     auto progress = std::make_shared<float>(0.0f);
     engine::Ref<engine::SceneObject> self(&object());
-    engine::tween::to([progress] { return *progress; },
-                      [progress, self, from, to](float t) {
-                        *progress = t;
-                        if (engine::SceneObject* o = self.get())
-                          HousingViewPoints::SetLocalPosition(*o, from + (to - from) * t);
-                      },
-                      1.0f, kStepTime)
-        .ease(engine::tween::Ease::Linear)
-        .target(this);
+    m_moveTween =
+        engine::tween::to([progress] { return *progress; },
+                          [progress, self, from, to](float t) {
+                            *progress = t;
+                            if (engine::SceneObject* o = self.get())
+                              HousingViewPoints::SetLocalPosition(*o, from + (to - from) * t);
+                          },
+                          1.0f, kStepTime)
+            .ease(engine::tween::Ease::Linear)
+            .target(this);
     if (UISkeletonCharacter* figure = m_characterSkel.get())
       figure->SetAnimation("run_unarmed", true, 1.0f, nullptr);
     co_await engine::seconds(kStepTime);

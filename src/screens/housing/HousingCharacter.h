@@ -13,6 +13,7 @@
 #include "engine/core/math.h"
 #include "engine/core/object.h"
 #include "engine/core/sequence.h"
+#include "engine/tween/tween.h"
 #include "ui/widgets/UISkeletonCharacter.h"
 
 class HousingCharacter : public engine::Component {
@@ -63,4 +64,5 @@ class HousingCharacter : public engine::Component {
   void ShowFigure(bool show);
 
   engine::SequenceSlot m_walkSequence, m_talkSequence;
+  engine::tween::Tween m_moveTween;
 };

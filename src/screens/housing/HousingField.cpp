@@ -216,17 +216,27 @@ void HousingField::UpdateFloorCharacter() {
 void HousingField::SortLayer(int32_t layer) {
   std::vector<engine::SceneObject*> objects;
   std::vector<engine::Vec3> positions;
+  // The layer's rectangle is read once and each position placed below it.
+  engine::SceneObject* from = nullptr;
+  engine::ui::Rect fromRect;
+  const auto positionOf = [&](engine::SceneObject& obj) {
+    return HousingViewPoints::WorldPositionBelow(obj, *from, fromRect);
+  };
+  const auto takeFrom = [&](engine::SceneObject* parent) {
+    from = parent && parent->active_in_hierarchy() ? parent : nullptr;
+    if (from) fromRect = engine::ui::rect_of(*from).world_rect();
+    return from != nullptr;
+  };
   const auto takePieces = [&](engine::SceneObject* parent) {
-    if (!parent) return;
+    if (!takeFrom(parent)) return;
     // Pieces only: the walkers under the sorted layer were taken with their lift.
     for (engine::SceneObject* child : parent->children()) {
-      if (!child->active_in_hierarchy()) continue;
+      if (!child || !child->active_self()) continue;
       const auto* piece = child->get_component<HousingObjectBase>();
       if (!piece) continue;
       HousingTileSpace* centre = piece->GetCenterSpcae();
       objects.push_back(child);
-      positions.push_back(centre ? HousingViewPoints::WorldPosition(centre->object())
-                                 : HousingViewPoints::WorldPosition(*child));
+      positions.push_back(positionOf(centre ? centre->object() : *child));
     }
   };
   bool highestFirst = false;
@@ -237,12 +247,15 @@ void HousingField::SortLayer(int32_t layer) {
       takePieces(m_wallParent.get());
       break;
     case L::HOUSING_OBJECT:
-      for (const auto& ref : m_characterList) {
-        HousingCharacter* walker = ref.get();
-        if (!walker || !walker->object().active_in_hierarchy()) continue;
-        objects.push_back(&walker->object());
-        positions.push_back(HousingViewPoints::WorldPosition(walker->object()) +
-                            engine::Vec3{0, HousingPlacement::kWalkerDepthLift, 0});
+      if (takeFrom(m_sortLayer.get())) {
+        for (const auto& ref : m_characterList) {
+          HousingCharacter* walker = ref.get();
+          if (!walker || !walker->object().active_self() || walker->object().parent() != from)
+            continue;
+          objects.push_back(&walker->object());
+          positions.push_back(positionOf(walker->object()) +
+                              engine::Vec3{0, HousingPlacement::kWalkerDepthLift, 0});
+        }
       }
       takePieces(m_sortLayer.get());
       break;

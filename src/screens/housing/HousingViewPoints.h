@@ -3,9 +3,13 @@
 // pivot on the screen and its local position that pivot relative to the parent rectangle's pivot;
 // the grid spaces, pieces and bubbles of the view are placed, compared and snapped by these.
 
+#include <array>
+#include <cstddef>
+
 #include "engine/core/math.h"
 #include "engine/core/scene_object.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/rect_in_parent.h"
 
 namespace HousingViewPoints {
 
@@ -13,6 +17,29 @@ inline engine::Vec3 WorldPosition(engine::SceneObject& obj) {
   const engine::ui::RectTransform& rt = engine::ui::rect_of(obj);
   const engine::ui::Rect r = rt.world_rect();
   return {r.x + r.width * rt.pivot.x, r.y + r.height * rt.pivot.y, 0.0f};
+}
+
+// The world position of obj below an ancestor whose screen rectangle is given, each rectangle on
+// the way placed in the one above it: the same as WorldPosition without walking up from every
+// object (a layer's depth sort reads its parent's rectangle once). WorldPosition when obj is not
+// below the ancestor.
+inline engine::Vec3 WorldPositionBelow(engine::SceneObject& obj,
+                                       const engine::SceneObject& ancestor,
+                                       const engine::ui::Rect& ancestorRect) {
+  std::array<engine::SceneObject*, 8> chain{};
+  size_t depth = 0;
+  for (engine::SceneObject* o = &obj; o != &ancestor; o = o->parent()) {
+    if (!o || depth == chain.size()) return WorldPosition(obj);
+    chain[depth++] = o;
+  }
+  if (depth == 0) return WorldPosition(obj);
+  engine::ui::Rect r = ancestorRect;
+  const engine::ui::RectTransform* rt = nullptr;
+  while (depth > 0) {
+    rt = &engine::ui::rect_of(*chain[--depth]);
+    r = engine::ui::world_rect_in(*rt, r);
+  }
+  return {r.x + r.width * rt->pivot.x, r.y + r.height * rt->pivot.y, 0.0f};
 }
 
 inline void SetWorldPosition(engine::SceneObject& obj, engine::Vec3 position) {
