@@ -2,7 +2,8 @@
 // house side button, the camp's house and a quest's move each enter the house (Housing/Enter) and
 // open the house popup filled by its initialiser (the manager holds its camera, grids and layers
 // and the popup shows the currencies), and a visit begun outside the house opens the visited house
-// in the same popup, which the back key closes; the popup's opener is the client's, not a test's.
+// in the same popup with its heroes walking on its floor, which the back key closes; the popup's
+// opener is the client's, not a test's.
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,7 @@
 #include "content/housing/HousingManager.h"
 #include "engine/ui/driver.h"
 #include "model/content/quest/DefineQuest.h"
+#include "screens/housing/HousingCharacter.h"
 #include "screens/housing/HousingField.h"
 #include "screens/housing/HousingPopup.h"
 #include "screens/lobby/LobbySources.h"
@@ -118,12 +120,19 @@ TEST_F(ClientHousing, TheLobbysEntriesEnterTheHouseAndOpenTheHousePopupInitialis
 
 TEST_F(ClientHousing, AVisitFromOutsideTheHouseOpensTheVisitedHouseAndTheBackKeyClosesIt) {
   Answer(Area::Housing, Action::Visit,
-         R"("toplayer":{"playerid":20},"curfloor":1,"openfloor":1,"housingobjs":[])");
+         R"("toplayer":{"playerid":20},"curfloor":1,"openfloor":1,"housingobjs":[],)"
+         R"("heroes":[{"tableid":11},{"tableid":12,"skinid":13}])");
   HousingManager::Instance()->Send_Visit(20, 1, DH::VISIT_TYPE::ETC,
                                          [] { LobbySources::OpenHousingPopup(); });
   Done();
-  ASSERT_NE(OpenedHouse(), nullptr);
+  HousingPopup* popup = OpenedHouse();
+  ASSERT_NE(popup, nullptr);
   EXPECT_TRUE(HousingManager::Instance()->IsVisit());
+  std::vector<int32_t> walking;
+  for (const auto& walker : popup->m_mainField->m_characterList) {
+    if (walker && walker->object().active_self()) walking.push_back(walker->m_oldTableId);
+  }
+  EXPECT_EQ(walking, (std::vector<int32_t>{11, 13}));
   EXPECT_TRUE(GuiManager::Instance()->OnEscape());
   EXPECT_FALSE(HousingManager::Instance()->IsVisit());
   EXPECT_EQ(GuiManager::Instance()->Find<HousingPopup>(), nullptr);

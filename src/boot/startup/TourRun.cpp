@@ -424,11 +424,15 @@ const std::vector<Entry>& Entries() {
         "Front/WorldBossPopup")
           .Expect({"thornling", "250 / 500"})
           .Hooks({"WorldBossHooks::DefaultStatHp"}),
-      // The house's first floor: its gold and stars, and its pieces placed on the floor.
+      // The house, behind its wipe both ways: the first floor laid from the first data's pieces (a
+      // stool, a carpet, a frame on the right wall) and its heroes' walkers on it (the sample's art
+      // has no figure for them).
       E("housing", lobby, side("House"), "Front/HousingPopup")
           .Expect({"10K", "500"})
-          .Shows({"Touch/Camera/Field/SortLayer/Base2x2", "Touch/Camera/Field/SortLayer/Base1x1",
-                  "Touch/Camera/Field/BackLayer/Base1x2"})
+          .Shows({"Touch/Camera/Field/SortLayer/Base1x1/Image",
+                  "Touch/Camera/Field/BackLayer/Base2x2/Image",
+                  "Touch/Camera/Field/WallParent/Base1x1/Image",
+                  "Touch/Camera/Field/SortLayer/Character"})
           .Hooks({"LobbySources::HousingEnter", "LobbySources::OpenHousingPopup"}),
       // The event boss's page closes into the event list.
       E("event boss", lobby, side("EventBoss"), kEventHost)

@@ -1,7 +1,10 @@
 #include "content/housing/HousingPlacement.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
+#include <utility>
 
 #include "content/housing/HousingManager.h"
 #include "engine/base/numeric.h"
@@ -178,6 +181,101 @@ WallSnap NearestWallSpace(const std::vector<engine::Vec3>& left,
   }
   snap.index = best.index;
   return snap;
+}
+
+// ---- The floor view ---------------------------------------------------------------------------
+
+namespace {
+
+// The height a depth comparison reads. Heights within the smallest positive float of each other
+// are one height; such closeness chains only among the subnormal heights next to 0 (1e-45 is
+// close to 0 and to 3e-45, which are not close to each other), so those all read as 0 and the
+// comparison stays an ordering.
+float DepthHeight(float y) { return std::fabs(y) < std::numeric_limits<float>::min() ? 0.0f : y; }
+
+}  // namespace
+
+bool DepthBefore(engine::Vec3 a, engine::Vec3 b, bool highestFirst) {
+  const float ay = DepthHeight(a.y), by = DepthHeight(b.y);
+  // One height: the left piece first, and equal places neither before the other.
+  if (ay == by) return a.x < b.x;
+  return highestFirst ? ay > by : ay < by;
+}
+
+std::vector<size_t> DepthOrder(const std::vector<engine::Vec3>& positions, bool highestFirst) {
+  std::vector<size_t> order(positions.size());
+  for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::ranges::stable_sort(order, [&](size_t a, size_t b) {
+    return DepthBefore(positions[a], positions[b], highestFirst);
+  });
+  return order;
+}
+
+Highlight HighlightFor(std::optional<LAYER> selected) {
+  Highlight h;
+  switch (selected.value_or(LAYER::NONE)) {
+    case LAYER::NONE:
+      h.spaces = h.ground = h.walls = true;
+      for (LAYER l : {LAYER::HOUSING_OBJECT, LAYER::CARPET, LAYER::WALL_LEFT, LAYER::WALL_RIGHT})
+        h.marks.push_back({l, false, DefineHousing::SPACE_TRANSPARENT});
+      break;
+    case LAYER::HOUSING_OBJECT:
+      h.spaces = h.outline = true;
+      h.marks.push_back({LAYER::HOUSING_OBJECT, false, DefineHousing::SPACE_BLOCK});
+      break;
+    case LAYER::WALL_LEFT:
+    case LAYER::WALL_RIGHT:
+      h.spaces = h.walls = true;
+      h.marks.push_back({LAYER::WALL_LEFT, true, DefineHousing::WALL_BLOCK});
+      h.marks.push_back({LAYER::WALL_RIGHT, true, DefineHousing::WALL_BLOCK});
+      break;
+    case LAYER::CARPET:
+      h.ground = h.outline = true;
+      h.marks.push_back({LAYER::CARPET, false, DefineHousing::GROUND_BLOCK});
+      break;
+    default:
+      break;
+  }
+  return h;
+}
+
+SpaceMark MarkOf(bool selected, bool blocked, bool grid) {
+  if (selected && blocked) return SpaceMark::BLOCK;
+  return grid ? SpaceMark::GRID : SpaceMark::HIDDEN;
+}
+
+bool HidesWalkers(int32_t stateEvent) {
+  return HousingManager::CheckState(stateEvent, {DefineHousing::HOUSING_STATE::STATE_ADD,
+                                                 DefineHousing::HOUSING_STATE::EDIT_WINDOW});
+}
+
+bool PlacesWalkers(int32_t stateEvent) {
+  using S = DefineHousing::HOUSING_STATE;
+  if (HidesWalkers(stateEvent)) return false;
+  return HousingManager::CheckState(stateEvent, {S::STATE_REMOVE, S::EDIT_WINDOW}) ||
+         HousingManager::CheckState(stateEvent, {S::HIDE_CHARACTER});
+}
+
+std::array<DefineHousing::ARROW, 4> MovePointList(
+    const std::function<int32_t(int32_t, int32_t)>& draw) {
+  using A = DefineHousing::ARROW;
+  std::array<A, 4> list{A::LEFT, A::RIGHT, A::TOP, A::BOTTOM};
+  for (int32_t i = 0; i < 50; ++i) std::swap(list[0], list[static_cast<size_t>(draw(1, 4))]);
+  return list;
+}
+
+bool SweepKeeps(const ZKShare::Define::SHousingObj* record, bool isTarget) {
+  if (record && record->state && record->state->state == 1) return true;
+  return !isTarget;
+}
+
+std::string JoinIds(const std::vector<int32_t>& ids) {
+  std::string out;
+  for (size_t i = 0; i < ids.size(); ++i) {
+    if (i) out += ';';
+    out += std::to_string(ids[i]);
+  }
+  return out;
 }
 
 }  // namespace HousingPlacement

@@ -10,12 +10,16 @@
 // (x, |x|).
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "content/housing/DefineHousing.h"
+#include "engine/base/color.h"
 #include "engine/base/datetime.h"
 #include "engine/base/shared.h"
 #include "engine/core/math.h"
@@ -134,5 +138,48 @@ WallSnap NearestWallSpace(const std::vector<engine::Vec3>& left,
                           const std::vector<engine::Vec3>& right, engine::Vec3 origin);
 // The nearest of one list; -1 when it is empty.
 int32_t NearestSpace(const std::vector<engine::Vec3>& spaces, engine::Vec3 origin);
+
+// ---- The floor view ----
+// The depth order of a layer's pieces by their world positions (y up): the floor and the carpets
+// lowest first, the walls highest first, and pieces at the same height (within the smallest
+// positive float) left first. The first in the order is drawn in front. DepthBefore is a strict
+// weak ordering and the sort is stable: equal positions keep their order.
+bool DepthBefore(engine::Vec3 a, engine::Vec3 b, bool highestFirst);
+std::vector<size_t> DepthOrder(const std::vector<engine::Vec3>& positions, bool highestFirst);
+// A walking hero counts this much higher than its place, so a piece as low as it stands in front.
+inline constexpr float kWalkerDepthLift = 0.15f;
+
+// What the field's grids show for the layer of the selected piece (none: no selection).
+struct Highlight {
+  bool spaces = false;  // the ground-furniture spaces
+  bool ground = false;  // the carpet spaces
+  bool walls = false;   // both walls
+  bool outline = false;
+  struct Marks {
+    LAYER layer;
+    bool grid;
+    engine::Color blockColor;
+  };
+  std::vector<Marks> marks;
+};
+Highlight HighlightFor(std::optional<LAYER> selected);
+// One space's mark: a blocked space of a selection in the block colour, else the grid mark when
+// the grid is on, else none.
+enum class SpaceMark { HIDDEN, BLOCK, GRID };
+SpaceMark MarkOf(bool selected, bool blocked, bool grid);
+// A state change that begins edit mode hides the walking heroes; one that ends it, or that
+// carries HIDE_CHARACTER, places them again.
+bool HidesWalkers(int32_t stateEvent);
+bool PlacesWalkers(int32_t stateEvent);
+
+// The walking order of the four directions: LEFT, RIGHT, TOP, BOTTOM with the first swapped 50
+// times with the one at draw(1, 4) (a uniform draw in [lo, hi)).
+std::array<DefineHousing::ARROW, 4> MovePointList(
+    const std::function<int32_t(int32_t, int32_t)>& draw);
+
+// A sweep keeps a piece that is levelling or that the sweep does not take.
+bool SweepKeeps(const ZKShare::Define::SHousingObj* record, bool isTarget);
+// The ids joined by ";", no separator after the last.
+std::string JoinIds(const std::vector<int32_t>& ids);
 
 }  // namespace HousingPlacement

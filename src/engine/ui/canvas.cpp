@@ -2,6 +2,7 @@
 
 #include "engine/assets/templates.h"
 #include "engine/core/world.h"
+#include "engine/ui/rect_in_parent.h"
 
 namespace engine::ui {
 
@@ -61,13 +62,17 @@ Rect RectTransform::world_rect() const {
   if (object().get_component<Canvas>() && (!p || !canvas_of(*p))) {
     return {0, 0, kScreenWidth, kScreenHeight};
   }
-  Rect pr = parent_rect();
-  float w = pr.width * (anchor_max.x - anchor_min.x) + size_delta.x;
-  float h = pr.height * (anchor_max.y - anchor_min.y) + size_delta.y;
-  float ref_x = pr.x + pr.width * (anchor_min.x + (anchor_max.x - anchor_min.x) * pivot.x);
-  float ref_y = pr.y + pr.height * (anchor_min.y + (anchor_max.y - anchor_min.y) * pivot.y);
-  float px = ref_x + anchored_position.x;
-  float py = ref_y + anchored_position.y;
+  return world_rect_in(*this, parent_rect());
+}
+
+Rect world_rect_in(const RectTransform& rt, const Rect& pr) {
+  const Vec2 amin = rt.anchor_min, amax = rt.anchor_max, pivot = rt.pivot;
+  float w = pr.width * (amax.x - amin.x) + rt.size_delta.x;
+  float h = pr.height * (amax.y - amin.y) + rt.size_delta.y;
+  float ref_x = pr.x + pr.width * (amin.x + (amax.x - amin.x) * pivot.x);
+  float ref_y = pr.y + pr.height * (amin.y + (amax.y - amin.y) * pivot.y);
+  float px = ref_x + rt.anchored_position.x;
+  float py = ref_y + rt.anchored_position.y;
   return {px - w * pivot.x, py - h * pivot.y, w, h};
 }
 

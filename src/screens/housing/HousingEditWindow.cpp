@@ -1,9 +1,11 @@
 #include "screens/housing/HousingEditWindow.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "content/housing/HousingManager.h"
 #include "engine/ui/event_system.h"
+#include "screens/housing/HousingCharacter.h"
 #include "screens/housing/HousingEffectNotify.h"
 #include "screens/housing/HousingField.h"
 #include "screens/housing/HousingObjectBase.h"
@@ -179,8 +181,23 @@ void HousingEditWindow::SwapPressed() {
   m_swapObject = nullptr;
 }
 
-void HousingEditWindow::HandleUpEvent(bool) {
+void HousingEditWindow::HandleUpEvent(bool isClick) {
   BindEvent();
+  const DragPressEvent* touch = m_dragPressEvent.get();
+  if (isClick && touch) {
+    // A walker under the tap talks, in a visit and a preview too.
+    std::vector<engine::Ref<HousingCharacter>> walkers;
+    for (engine::ui::Graphic* hit :
+         engine::ui::raycast_all(touch->GetPointerEventData().position)) {
+      HousingCharacter* walker = hit->object().component_in_parent<HousingCharacter>();
+      if (walker &&
+          std::ranges::find(walkers, engine::Ref<HousingCharacter>(walker)) == walkers.end())
+        walkers.emplace_back(walker);
+    }
+    for (const auto& ref : walkers) {
+      if (HousingCharacter* walker = ref.get()) walker->OnClick();
+    }
+  }
   m_swapObject = nullptr;
   HidePressImage();
 }

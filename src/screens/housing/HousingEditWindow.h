@@ -6,6 +6,8 @@
 // work is done finishes the work. Leaving the selection (the back key, a placement) restores the
 // press time.
 //
+// A tap on a hero walking on the floor makes it talk, in a visit and a preview too.
+//
 // So far the window handles the press, the long-press drag and the release on pieces; panning,
 // zooming, the view modes and tabs, the shop and storage picks, the visit menus, the floor buttons
 // and the screenshot come with the rest of the window.

@@ -3,24 +3,18 @@
 #include <limits>
 
 #include "screens/housing/HousingObjectBase.h"
-#include "screens/housing/HousingViewPoints.h"
 
-void HousingIconNotify::InitNotify(HousingObjectBase* piece, AtlasType atlasType,
+void HousingIconNotify::InitNotify(HousingObjectBase* housingObj, AtlasType atlasType,
                                    const std::string& icon) {
-  m_piece = piece;
-  m_followTarget = piece ? &piece->object() : nullptr;
-  if (AtlasImage* image = m_icon.get()) {
+  m_housingObject = housingObj;
+  m_followTarget = housingObj ? &housingObj->object() : nullptr;
+  // The largest float less a frame's time is the largest float: the bubble never ends itself.
+  m_disableTime = std::numeric_limits<float>::max();
+  if (AtlasImage* image = m_image.get()) {
     image->SetAtlas(atlasType, icon);
     image->SetNativeSize();
   }
   UpdateNotify();
 }
 
-void HousingIconNotify::UpdateNotify() {
-  m_disableTime = std::numeric_limits<float>::max();
-  const HousingObjectBase* piece = m_piece.get();
-  engine::SceneObject* picture = piece ? piece->GetImageObject() : nullptr;
-  if (!picture) return;
-  const float height = engine::ui::rect_of(*picture).world_rect().height;
-  m_followInterval = HousingViewPoints::LocalPosition(*picture) + engine::Vec3{0, height * 0.5f, 0};
-}
+void HousingIconNotify::UpdateNotify() { StandOverPicture(m_housingObject.get()); }

@@ -1,6 +1,7 @@
 #pragma once
-// The effect icon over a piece of effect furniture while the effect view is on: it keeps half the
-// piece's picture height above the piece and never expires.
+// The effect icon over a piece of effect furniture while the effect view is on: it stands half the
+// piece's picture height above the piece, plus its template's offset, and never expires; the
+// piece removes it.
 
 #include <string>
 
@@ -13,11 +14,11 @@ class HousingObjectBase;
 
 class HousingIconNotify : public HousingNotifyBase {
  public:
-  engine::Ref<AtlasImage> m_icon;
+  // Set on the template.
+  engine::Ref<AtlasImage> m_image;
+  engine::Ref<HousingObjectBase> m_housingObject;
 
-  void InitNotify(HousingObjectBase* piece, AtlasType atlasType, const std::string& icon);
+  // Follows the piece with the icon of that atlas, for as long as the piece keeps it.
+  void InitNotify(HousingObjectBase* housingObj, AtlasType atlasType, const std::string& icon);
   void UpdateNotify() override;
-
- private:
-  engine::Ref<HousingObjectBase> m_piece;
 };

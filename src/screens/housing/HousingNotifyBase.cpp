@@ -1,6 +1,8 @@
 #include "screens/housing/HousingNotifyBase.h"
 
 #include "engine/core/world.h"
+#include "engine/ui/canvas.h"
+#include "screens/housing/HousingObjectBase.h"
 #include "screens/housing/HousingViewPoints.h"
 
 void HousingNotifyBase::DefaultUpdate() {
@@ -18,3 +20,12 @@ void HousingNotifyBase::DefaultUpdate() {
 }
 
 void HousingNotifyBase::EndNotify() { object().set_active(false); }
+
+void HousingNotifyBase::StandOverPicture(HousingObjectBase* piece) {
+  engine::SceneObject* picture = piece ? piece->GetImageObject() : nullptr;
+  if (!picture) return;
+  const float height = engine::ui::rect_of(*picture).rect().height;
+  HousingViewPoints::SetLocalPosition(object(), HousingViewPoints::LocalPosition(piece->object()) +
+                                                    engine::Vec3{0, height * 0.5f, 0} +
+                                                    m_followInterval);
+}

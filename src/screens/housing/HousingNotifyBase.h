@@ -9,6 +9,8 @@
 #include "engine/core/object.h"
 #include "engine/core/scene_object.h"
 
+class HousingObjectBase;
+
 class HousingNotifyBase : public engine::Component {
  public:
   // The offset from the target; set by the bubble's template.
@@ -27,4 +29,7 @@ class HousingNotifyBase : public engine::Component {
 
  protected:
   void on_late_update() override { DefaultUpdate(); }
+  // Over the middle of a piece's picture: the piece's place, half the picture's height up, then
+  // the follow offset; nothing without the piece or its picture.
+  void StandOverPicture(HousingObjectBase* piece);
 };

@@ -25,12 +25,12 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/controls.h"
 #include "model/define/ContentRecords.h"
+#include "screens/housing/HousingTileSpace.h"
 #include "tables/rows/FurnitureTables.h"
 #include "ui/widgets/AtlasImage.h"
 
 class HousingIconNotify;
 class HousingObjectSpace;
-class HousingTileSpace;
 
 class HousingObjectBase : public engine::Component, public HousingSelectedPiece {
  public:

@@ -1,9 +1,13 @@
 #include "screens/housing/HousingTemplates.h"
 
 #include "content/housing/HousingPlacement.h"
+#include "engine/anim/skeleton.h"
 #include "engine/assets/templates.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls.h"
+#include "engine/ui/line_renderer.h"
+#include "screens/housing/HousingAmountNotify.h"
+#include "screens/housing/HousingCharacter.h"
 #include "screens/housing/HousingEditWindow.h"
 #include "screens/housing/HousingEffectNotify.h"
 #include "screens/housing/HousingField.h"
@@ -19,6 +23,8 @@
 #include "screens/quest/dialog/DialogTalk.h"
 #include "ui/popups/PopupTemplates.h"
 #include "ui/widgets/DragPressEvent.h"
+#include "ui/widgets/UIGridLineRenderer.h"
+#include "ui/widgets/UISkeletonCharacter.h"
 
 namespace HousingTemplates {
 
@@ -41,80 +47,106 @@ AtlasImage* Picture(SceneObject& parent, const char* name, Vec2 pos, Vec2 size,
   return o->add_component<AtlasImage>();
 }
 
-// A grid space with its overlay diamond.
-HousingTileSpace* Space(SceneObject& parent, Point point, engine::Vec3 size, engine::Vec3 interval,
-                        bool isWall, bool isReverse) {
+// A grid space with its overlay diamond, unplaced.
+HousingTileSpace* BareSpace(SceneObject& parent) {
   SceneObject* o = Child(parent, "Space", {0, 0}, {0, 0});
   auto* space = o->add_component<HousingTileSpace>();
   SceneObject* notify = PopupTemplates::Stretched(*o, "Notify");
   notify->add_component<engine::ui::Image>()->raycast_target = false;
   space->m_notifyImage = notify->add_component<AtlasImage>();
+  return space;
+}
+
+HousingTileSpace* Space(SceneObject& parent, Point point, engine::Vec3 size, engine::Vec3 interval,
+                        bool isWall, bool isReverse) {
+  HousingTileSpace* space = BareSpace(parent);
   space->InitSpace(point, size, interval, isWall, false, isReverse);
   return space;
 }
 
-// The floor spaces of one grid: (j - i, j + i) for i and j below P times the tile counts.
-void FloorSpaces(SceneObject& parent) {
-  for (int32_t i = 0; i < kPlacementCount * kTileCountX; ++i) {
-    for (int32_t j = 0; j < kPlacementCount * kTileCountY; ++j) {
-      Space(parent, {j - i, j + i}, DefineHousing::TILESIZE, {kSpaceIntervalX, kSpaceIntervalY, 0},
-            false, false);
-    }
-  }
-  engine::ui::rect_of(parent).anchored_position = {
-      0, DefineHousing::SPACE_PADDINGS[DefineHousing::SPACE_SIZE]};
+HousingTile* BareTile(SceneObject& parent) {
+  SceneObject* o =
+      Child(parent, "Tile", {0, 0}, {DefineHousing::TILEINTERVAL.x, DefineHousing::TILEINTERVAL.y});
+  auto* tile = o->add_component<HousingTile>();
+  tile->m_tileImage =
+      Picture(*o, "Image", {0, 0}, {DefineHousing::TILEINTERVAL.x, DefineHousing::TILEINTERVAL.y});
+  return tile;
 }
 
-// Both walls, WALL_TEST spaces wide: the right wall's (j - i, i + j) and the left wall's
-// (i - j, i + j), reversed.
-void WallSpaces(SceneObject& left, SceneObject& right) {
-  const int32_t width = DefineHousing::WALL_TEST[kPlacementCount];
-  const engine::Vec3 size = DefineHousing::WALLSPACESIZE * (1.0f / kPlacementCount);
-  const engine::Vec3 interval = DefineHousing::WALLINTERVAL * (1.0f / kPlacementCount);
-  for (int32_t i = 0; i < kPlacementCount * kTileCountX; ++i) {
-    for (int32_t j = 0; j < kPlacementCount * kTileCountY; ++j) {
-      if (j - i < 0 || j - i >= width) continue;
-      Space(right, {j - i, i + j}, size, interval, true, false);
-      Space(left, {i - j, i + j}, size, interval, true, true);
-    }
-  }
+// A group of spaces the highlighting shows and hides.
+SceneObject* SpaceGroup(SceneObject& parent, const char* name, Vec2 pos) {
+  SceneObject* o = Child(parent, name, pos, {0, 0});
+  o->add_component<engine::ui::CanvasGroup>();
+  return o;
+}
+
+// A walker: its figure, and on the figure the area a tap hits, so a hidden figure (a walker with
+// no free space, or a hero without a skeleton) takes no taps.
+HousingCharacter* Walker(SceneObject& parent) {
+  SceneObject* o = Child(parent, "Character", {0, 0}, {0, 0});
+  auto* walker = o->add_component<HousingCharacter>();
+  SceneObject* figureObject = Child(*o, "Skeleton", {0, 0}, {160, 220});
+  auto* figure = figureObject->add_component<UISkeletonCharacter>();
+  figure->m_baseCharacterSkel = figureObject->add_component<engine::anim::UiSkeleton>();
+  figure->m_idleAnimName = "idle_unarmed";
+  SceneObject* touch = Child(*figureObject, "Touch", {0, 80}, {120, 180});
+  touch->add_component<engine::ui::Image>()->color = {0, 0, 0, 0};
+  walker->m_characterSkel = figure;
+  o->set_active(false);
+  return walker;
 }
 
 void BuildField(HousingField& field) {
   field.m_spaceCountX = kTileCountX;
   field.m_spaceCountY = kTileCountY;
   field.m_placementCount = kPlacementCount;
+  field.m_spaceBase = BareSpace;
+  field.m_tileBase = BareTile;
   SceneObject& root = field.object();
-  SceneObject* tiles = Child(root, "Tiles", {0, 0}, {0, 0});
-  field.m_tileParent = tiles;
-  for (int32_t i = 0; i < kTileCountX; ++i) {
-    for (int32_t j = 0; j < kTileCountY; ++j) {
-      const Point at = HousingPlacement::TilePoint(i, j);
-      SceneObject* o = Child(*tiles, "Tile",
-                             {DefineHousing::TILEINTERVAL.x * 0.5f * at.x,
-                              -DefineHousing::TILEINTERVAL.y * 0.5f * at.y},
-                             {DefineHousing::TILEINTERVAL.x, DefineHousing::TILEINTERVAL.y});
-      auto* tile = o->add_component<HousingTile>();
-      tile->m_tileImage = Picture(*o, "Image", {0, 0},
-                                  {DefineHousing::TILEINTERVAL.x, DefineHousing::TILEINTERVAL.y});
-      // The staircase comes up in the back corner.
-      tile->m_isStair = i == 0 && j == 0;
+  for (size_t k = 0; k < field.m_wallImages.size(); ++k) {
+    SceneObject* wall = Child(root, k == 0 ? "WallImage1" : "WallImage2",
+                              {k == 0 ? -kWallImageX : kWallImageX, kWallImageY},
+                              {kWallImageWidth, kWallImageHeight});
+    auto* image = wall->add_component<engine::ui::Image>();
+    image->raycast_target = false;
+    field.m_wallImages[k] = image;
+  }
+  field.m_tileParent = Child(root, "Tiles", {0, 0}, {0, 0});
+  field.CreateTiles();
+  // The staircase comes up in the back corner.
+  if (!field.m_tiles.empty() && field.m_tiles[0]) field.m_tiles[0]->m_isStair = true;
+  field.m_groundParent = SpaceGroup(root, "Ground", {0, 0});
+  field.CreateGround();
+  field.m_spaceParent = SpaceGroup(root, "Spaces", {0, 0});
+  field.CreateSpace();
+  field.m_wallSpaceLeft = SpaceGroup(root, "WallLeft", {0, kWallY});
+  field.m_wallSpaceRight = SpaceGroup(root, "WallRight", {0, kWallY});
+  field.InitWallField();
+  // The template shows no marks until the edit state asks for them.
+  for (const auto* list : {&field.m_spaceList, &field.m_groundList, &field.m_wallLeftSpaceList,
+                           &field.m_wallRightSpaceList}) {
+    for (const auto& ref : *list) {
+      if (HousingTileSpace* space = ref.get()) space->DisableNotifyImage();
     }
   }
-  SceneObject* ground = Child(root, "Ground", {0, 0}, {0, 0});
-  FloorSpaces(*ground);
-  field.m_groundParent = ground;
-  SceneObject* spaces = Child(root, "Spaces", {0, 0}, {0, 0});
-  FloorSpaces(*spaces);
-  field.m_spaceParent = spaces;
-  SceneObject* wallLeft = Child(root, "WallLeft", {0, kWallY}, {0, 0});
-  SceneObject* wallRight = Child(root, "WallRight", {0, kWallY}, {0, 0});
-  WallSpaces(*wallLeft, *wallRight);
-  field.m_wallSpaceLeft = wallLeft;
-  field.m_wallSpaceRight = wallRight;
+  // The floor's outline: the grid's border diamond at the height of the floor spaces.
+  SceneObject* outline = Child(
+      root, "GroundLine", {0, DefineHousing::SPACE_PADDINGS[DefineHousing::SPACE_SIZE]}, {0, 0});
+  auto* line = outline->add_component<UIGridLineRenderer>();
+  line->m_grid = outline->add_component<engine::ui::LineRenderer>();
+  line->lineCount = 2;
+  line->baseSize = {DefineHousing::TILEINTERVAL.x * 0.5f * kTileCountX,
+                    DefineHousing::TILEINTERVAL.y * 0.5f * kTileCountY};
+  line->dist = 1.0f;
+  line->UpdateLine();
+  outline->set_active(false);
+  field.m_groundLine = line;
   field.m_backLayer = Child(root, "BackLayer", {0, 0}, {0, 0});
   field.m_wallParent = Child(root, "WallParent", {0, 0}, {0, 0});
+  // The layer parents stand at the field's origin: a piece follows a finger in the field's units.
   field.m_sortLayer = Child(root, "SortLayer", {0, 0}, {0, 0});
+  for (int32_t k = 0; k < kWalkerCount; ++k)
+    field.m_characterList.emplace_back(Walker(*field.m_sortLayer.get()));
   field.m_mostFront = Child(root, "MostFront", {0, 0}, {0, 0});
 }
 
@@ -218,12 +250,22 @@ void BuildTalk(SceneObject& root) {
 void BuildIcon(SceneObject& root) {
   engine::ui::rect_of(root).size_delta = {80, 80};
   auto* bubble = root.add_component<HousingIconNotify>();
-  bubble->m_icon = Picture(root, "Icon", {0, 0}, {80, 80});
+  bubble->m_image = Picture(root, "Icon", {0, 0}, {80, 80});
 }
 
 void BuildEffect(SceneObject& root) {
   engine::ui::rect_of(root).size_delta = {200, 200};
-  root.add_component<HousingEffectNotify>();
+  auto* bubble = root.add_component<HousingEffectNotify>();
+  SceneObject* effect = Child(root, "Effect", {0, 0}, {200, 200});
+  bubble->m_effects.emplace_back(effect->add_component<engine::anim::UiSkeleton>());
+  effect->set_active(false);
+}
+
+void BuildAmount(SceneObject& root) {
+  engine::ui::rect_of(root).size_delta = {240, 60};
+  auto* bubble = root.add_component<HousingAmountNotify>();
+  bubble->m_followInterval = {0, 120, 0};
+  bubble->m_amountSlot = Amount(root, "Amount", {0, 0});
 }
 
 }  // namespace
@@ -242,8 +284,9 @@ const std::vector<Footprint>& Footprints() {
 std::vector<std::string> PoolNames() {
   std::vector<std::string> names;
   for (const Footprint& f : Footprints()) names.emplace_back(f.name);
-  for (const char* bubble : {"HousingTimeNotify", "HousingTalkNotify", "HousingIconNotify",
-                             "HousingWasteEffectNotify", "HousingLevelupEffectNotify"}) {
+  for (const char* bubble :
+       {"HousingTimeNotify", "HousingTalkNotify", "HousingIconNotify", "HousingWasteEffectNotify",
+        "HousingLevelupEffectNotify", "HousingAmountNotify"}) {
     names.emplace_back(bubble);
   }
   return names;
@@ -260,6 +303,7 @@ void Register() {
   engine::TemplateRegistry::add(BuilderName("HousingIconNotify"), BuildIcon);
   engine::TemplateRegistry::add(BuilderName("HousingWasteEffectNotify"), BuildEffect);
   engine::TemplateRegistry::add(BuilderName("HousingLevelupEffectNotify"), BuildEffect);
+  engine::TemplateRegistry::add(BuilderName("HousingAmountNotify"), BuildAmount);
 }
 
 }  // namespace HousingTemplates

@@ -1,7 +1,8 @@
 #pragma once
 // The housing view's templates, built in code: the house popup with its camera, floor field
-// (tiles and the four grids of spaces), edit window, press gauge, amount slots and buttons, and
-// the pooled objects of the housing interface's pool, which the housing bundle's "prefab"
+// (tiles, wallpaper pictures, the four grids of spaces made by the field's builders, the floor's
+// outline, the layer parents and the walkers), edit window, press gauge, amount slots and buttons,
+// and the pooled objects of the housing interface's pool, which the housing bundle's "prefab"
 // entries name: the furniture pieces by footprint and the bubbles.
 
 #include <cstdint>
@@ -23,6 +24,13 @@ inline constexpr int32_t kPlacementCount = DefineHousing::SPACE_SIZE;
 // Where the field and its wall grids stand in the view.
 inline constexpr float kFieldY = 500.0f;
 inline constexpr float kWallY = 470.0f;
+// The two wallpaper pictures behind the left and the right wall.
+inline constexpr float kWallImageX = 600.0f;
+inline constexpr float kWallImageY = 300.0f;
+inline constexpr float kWallImageWidth = 1200.0f;
+inline constexpr float kWallImageHeight = 700.0f;
+// The heroes walking on a floor at most.
+inline constexpr int32_t kWalkerCount = 10;
 // The footprint overlay's origin below a piece's centre, and its picture above it.
 inline constexpr float kOverlayY = -20.0f;
 inline constexpr float kPictureY = 60.0f;

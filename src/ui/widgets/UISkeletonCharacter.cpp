@@ -48,7 +48,8 @@ void UISkeletonCharacter::SetAnimation(std::string_view name, bool loop, float t
 
 void UISkeletonCharacter::PlayingIdle() {
   engine::anim::UiSkeleton* graphic = m_baseCharacterSkel.get();
-  if (!graphic || engine::trim(m_idleAnimName).empty()) return;
+  // A unit without skeleton data has nothing to play (its figure is hidden).
+  if (!graphic || !graphic->skeleton() || engine::trim(m_idleAnimName).empty()) return;
   m_curAnim = m_idleAnimName;
   graphic->set_animation(m_idleAnimName, true);
 }

@@ -31,7 +31,8 @@ class UISkeletonCharacter : public engine::Component {
   // Sets the time scale and the completion callback; a name already playing is not restarted. A
   // name the skeleton lacks idles instead.
   void SetAnimation(std::string_view name, bool loop, float timeScale, Callback onComplete);
-  // Plays the idle animation looping, unless its name is empty or blank.
+  // Plays the idle animation looping, unless its name is empty or blank or there is no skeleton
+  // (a unit without skeleton data plays nothing).
   void PlayingIdle();
   void OnClick() {
     if (OnClickCallBack) OnClickCallBack();

@@ -61,6 +61,8 @@ TEST_F(LobbyTour, EveryBuiltEntryOpensItsFilledWindowAndTheLobbyComesBack) {
   EXPECT_NE(Detail(r, "mail").find("requests /Mail/Inbox"), std::string::npos) << Detail(r, "mail");
   EXPECT_NE(Detail(r, "quests").find("requests /Quest/Enter"), std::string::npos)
       << Detail(r, "quests");
+  EXPECT_NE(Detail(r, "housing").find("requests /Housing/Enter;"), std::string::npos)
+      << Detail(r, "housing");
 }
 
 TEST_F(LobbyTour, ABrokenEntryStopsTheTourNamingIt) {

@@ -11,6 +11,7 @@
 #include <array>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -333,6 +334,168 @@ TEST(HousingPlacement, TheNearestSpaceIsTheFirstOfEquallyNearAndTheLeftWallWinsT
     EXPECT_EQ(snap.index, c.index);
   }
   EXPECT_EQ(Place::NearestWallSpace({}, {}, {0, 0, 0}).index, -1);
+}
+
+}  // namespace
+
+namespace {
+
+using V = engine::Vec3;
+
+TEST(HousingPlacement, TheDepthOrderPutsTheLowestFirstOnTheFloorTheHighestOnTheWallsAndTiesLeft) {
+  const float tiny = std::numeric_limits<float>::denorm_min();
+  const struct {
+    const char* name;
+    std::vector<V> positions;
+    bool highestFirst;
+    std::vector<size_t> order;
+  } cases[] = {
+      {"floor: lowest first", {{0, 5, 0}, {0, -3, 0}, {0, 1, 0}}, false, {1, 2, 0}},
+      {"walls: highest first", {{0, 5, 0}, {0, -3, 0}, {0, 1, 0}}, true, {0, 2, 1}},
+      {"equal y: left first, either way", {{4, 2, 0}, {-4, 2, 0}, {0, 2, 0}}, false, {1, 2, 0}},
+      {"equal y on the walls: left first", {{4, 2, 0}, {-4, 2, 0}}, true, {1, 0}},
+      {"within the smallest float is a tie", {{3, tiny, 0}, {-3, 0, 0}}, false, {1, 0}},
+      {"the heights next to 0 are one height",
+       {{0, tiny, 0}, {5, 0, 0}, {-5, 2 * tiny, 0}},
+       false,
+       {2, 0, 1}},
+      {"equal keys keep their order", {{1, 1, 0}, {1, 1, 0}, {1, 1, 0}}, false, {0, 1, 2}},
+      // A walker as low as a piece counts 0.15 higher: the piece comes first, in front.
+      {"a walker as low as a piece",
+       {{0, 7 + Place::kWalkerDepthLift, 0}, {0, 7, 0}},
+       false,
+       {1, 0}},
+      {"nothing", {}, false, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(Place::DepthOrder(c.positions, c.highestFirst), c.order);
+  }
+  // A strict weak ordering over ties, equal places and the heights next to 0 (where closeness
+  // within the smallest float would chain): irreflexive, transitive, and places neither before
+  // the other fall into classes.
+  const std::vector<V> places{{1, 2, 0},    {1, 2, 0},        {0, 2, 0},  {-1, 2, 0},
+                              {0, tiny, 0}, {0, 2 * tiny, 0}, {0, 0, 0},  {2, -tiny, 0},
+                              {0, 7, 0},    {0, 7.15f, 0},    {3, -4, 0}, {-3, -4, 0}};
+  for (bool highestFirst : {false, true}) {
+    const auto before = [&](const V& a, const V& b) {
+      return Place::DepthBefore(a, b, highestFirst);
+    };
+    for (const V& a : places) {
+      EXPECT_FALSE(before(a, a));
+      for (const V& b : places) {
+        for (const V& c : places) {
+          if (before(a, b) && before(b, c)) EXPECT_TRUE(before(a, c));
+          const auto equal = [&](const V& p, const V& q) { return !before(p, q) && !before(q, p); };
+          if (equal(a, b) && equal(b, c)) EXPECT_TRUE(equal(a, c));
+        }
+      }
+    }
+  }
+}
+
+TEST(HousingPlacement, TheHighlightingFollowsTheSelectedPiecesLayer) {
+  using H = Place::Highlight;
+  using Marks = std::vector<std::pair<L, bool>>;
+  // No selection (or a piece on no layer) shows every grid and hides every mark.
+  const Marks none{{L::HOUSING_OBJECT, false},
+                   {L::CARPET, false},
+                   {L::WALL_LEFT, false},
+                   {L::WALL_RIGHT, false}};
+  const Marks walls{{L::WALL_LEFT, true}, {L::WALL_RIGHT, true}};
+  const struct {
+    std::optional<L> selected;
+    bool spaces, ground, walls, outline;
+    Marks marks;
+    engine::Color color;
+  } cases[] = {
+      {std::nullopt, true, true, true, false, none, DH::SPACE_TRANSPARENT},
+      {L::NONE, true, true, true, false, none, DH::SPACE_TRANSPARENT},
+      {L::HOUSING_OBJECT, true, false, false, true, {{L::HOUSING_OBJECT, false}}, DH::SPACE_BLOCK},
+      {L::WALL_LEFT, true, false, true, false, walls, DH::WALL_BLOCK},
+      {L::WALL_RIGHT, true, false, true, false, walls, DH::WALL_BLOCK},
+      {L::CARPET, false, true, false, true, {{L::CARPET, false}}, DH::GROUND_BLOCK},
+      {L::ETC, false, false, false, false, {}, DH::SPACE_TRANSPARENT},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.selected ? static_cast<int>(*c.selected) : -1);
+    const H h = Place::HighlightFor(c.selected);
+    EXPECT_EQ(h.spaces, c.spaces);
+    EXPECT_EQ(h.ground, c.ground);
+    EXPECT_EQ(h.walls, c.walls);
+    EXPECT_EQ(h.outline, c.outline);
+    ASSERT_EQ(h.marks.size(), c.marks.size());
+    for (size_t i = 0; i < h.marks.size(); ++i) {
+      EXPECT_EQ(h.marks[i].layer, c.marks[i].first);
+      EXPECT_EQ(h.marks[i].grid, c.marks[i].second);
+      EXPECT_EQ(h.marks[i].blockColor, c.color);
+    }
+  }
+  using M = Place::SpaceMark;
+  const struct {
+    bool selected, blocked, grid;
+    M mark;
+  } marks[] = {
+      {true, true, false, M::BLOCK}, {true, true, true, M::BLOCK},
+      {true, false, true, M::GRID},  {true, false, false, M::HIDDEN},
+      {false, true, true, M::GRID},  {false, true, false, M::HIDDEN},
+  };
+  for (const auto& m : marks) EXPECT_EQ(Place::MarkOf(m.selected, m.blocked, m.grid), m.mark);
+}
+
+TEST(HousingPlacement, EditModesBeginHidesTheWalkersAndItsEndOrHideCharacterPlacesThem) {
+  const struct {
+    int32_t event;
+    bool hides, places;
+  } cases[] = {
+      {Bits({S::STATE_ADD, S::EDIT_WINDOW}), true, false},
+      {Bits({S::STATE_ADD, S::EDIT_WINDOW, S::OBJECT_SELECT}), true, false},
+      {Bits({S::STATE_REMOVE, S::EDIT_WINDOW}), false, true},
+      {Bits({S::STATE_ADD, S::HIDE_CHARACTER}), false, true},
+      {Bits({S::STATE_REMOVE, S::HIDE_CHARACTER}), false, true},
+      {Bits({S::STATE_CHANGE, S::EDIT_WINDOW}), false, false},
+      {Bits({S::STATE_ADD, S::OBJECT_SELECT}), false, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.event);
+    EXPECT_EQ(Place::HidesWalkers(c.event), c.hides);
+    EXPECT_EQ(Place::PlacesWalkers(c.event), c.places);
+  }
+}
+
+TEST(HousingPlacement, TheWalkingOrderSwapsTheFirstDirectionFiftyTimesWithOneOfTheOthers) {
+  using A = DH::ARROW;
+  std::vector<std::pair<int32_t, int32_t>> asked;
+  int32_t n = 0;
+  const auto order = Place::MovePointList([&](int32_t lo, int32_t hi) {
+    asked.emplace_back(lo, hi);
+    return 1 + (n++ % 3);
+  });
+  EXPECT_EQ(asked.size(), 50u);
+  for (const auto& a : asked) EXPECT_EQ(a, (std::pair<int32_t, int32_t>{1, 4}));
+  // Swaps with 1, 2, 3 in turn.
+  EXPECT_EQ(order, (std::array<A, 4>{A::TOP, A::LEFT, A::RIGHT, A::BOTTOM}));
+  const auto fixed = Place::MovePointList([](int32_t, int32_t) { return 1; });
+  EXPECT_EQ(fixed, (std::array<A, 4>{A::LEFT, A::RIGHT, A::TOP, A::BOTTOM})) << "an even count";
+}
+
+TEST(HousingPlacement, ASweepKeepsLevellingPiecesAndWhatItDoesNotTakeAndJoinsItsIds) {
+  ZKShare::Define::SHousingObj plain, levelling, cleaning;
+  levelling.state = std::make_shared<ZKShare::Define::SHousingObjCondition>();
+  levelling.state->state = 1;
+  cleaning.state = std::make_shared<ZKShare::Define::SHousingObjCondition>();
+  cleaning.state->state = 0;
+  const struct {
+    const ZKShare::Define::SHousingObj* record;
+    bool target, keeps;
+  } cases[] = {
+      {&plain, true, false},    {&plain, false, true},  {&levelling, true, true},
+      {&cleaning, true, false}, {nullptr, true, false}, {nullptr, false, true},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Place::SweepKeeps(c.record, c.target), c.keeps);
+  EXPECT_EQ(Place::JoinIds({}), "");
+  EXPECT_EQ(Place::JoinIds({7}), "7");
+  EXPECT_EQ(Place::JoinIds({7, -3, 12}), "7;-3;12");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/ui/driver.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/input.h"
+#include "engine/ui/rect_in_parent.h"
 #include "engine/ui/text.h"
 #include "engine/ui/text_metrics.h"
 
@@ -57,6 +58,10 @@ TEST_F(CanvasTest, RectanglesFollowAnchorsPivotAndSize) {
     rt.anchored_position = c.pos;
     rt.size_delta = c.size;
     EXPECT_EQ(rt.world_rect(), c.world);
+    // Placed in its parent's rectangle read once, and in a parent moved by (10, 20).
+    EXPECT_EQ(world_rect_in(rt, prt.world_rect()), c.world);
+    EXPECT_EQ(world_rect_in(rt, {110, 70, 200, 100}),
+              (Rect{c.world.x + 10, c.world.y + 20, c.world.width, c.world.height}));
     // The offsets and the edge setters agree with the size relation.
     Vec2 min = rt.offset_min(), max = rt.offset_max();
     rt.set_offset_min(min);

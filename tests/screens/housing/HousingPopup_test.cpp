@@ -104,14 +104,6 @@ class HousingPopupTest : public housingview::HousingViewTest {
     }
     return fields;
   }
-  // The bubbles of type T on the manager's list.
-  template <class T>
-  int CountNotify() const {
-    int n = 0;
-    for (const auto& ref : Housing().GetNotifyList())
-      n += ref && ref->get_component<T>() != nullptr;
-    return n;
-  }
   // Holds the stool (13) for the press time: it is selected for moving.
   HousingObjectBase* SelectStool() {
     HousingObjectBase* stool = PieceOf(13);

@@ -9,6 +9,7 @@
 #include "content/quest/UnlockManager.h"
 #include "core/AssetBundleManager.h"
 #include "core/ObjectPoolManager.h"
+#include "engine/anim/skeleton_data.h"
 #include "engine/assets/asset_bundle.h"
 #include "engine/ui/driver.h"
 #include "net/protocol/AccountRecords.h"
@@ -18,11 +19,14 @@
 #include "screens/lobby/LobbySources.h"
 #include "screens/lobby/RedDotSources.h"
 #include "support/DecodeJson.h"
+#include "tables/GameDataManager.h"
+#include "tables/SkeletalAnimData.h"
 #include "tables/rewards/RewardEnvironment.h"
 #include "tables/rows/ContentShopSkinVoiceTables.h"
 #include "tables/rows/QuestTables.h"
 #include "tables/rows/StageTables.h"
 #include "tables/rows/SystemTables.h"
+#include "tables/rows/UnitTables.h"
 #include "ui/popups/PopupTemplates.h"
 #include "ui/windows/UIScreenEffect.h"
 
@@ -84,6 +88,47 @@ void AddViewRows(TableData::TableGroup& g) {
   auto base = registrytest::AddRow(g.HousingTable);
   base->Name = "Housing.Base.Tile";
   base->Value = "600";
+  // A second floor tile (603, one picture "TileC", the staircase "Stair2"), the base wallpaper
+  // 601 ("WallA,WallB") and a second wallpaper 602 ("WallC,WallD").
+  struct P {
+    int32_t id;
+    const char* type;
+    const char* pattern;
+    const char* kind;
+    const char* image;
+    const char* stair;
+  };
+  for (const P& p : {P{603, "TILE", "P2", "ONE", "TileC", "Stair2"},
+                     P{601, "Wallpaper", "W1", "ONE", "WallA,WallB", ""},
+                     P{602, "WALLPAPER", "W2", "ONE", "WallC,WallD", ""}}) {
+    auto row = registrytest::AddRow(g.FurnitureTable);
+    row->FurnitureID = p.id;
+    row->FurnitureType = p.type;
+    row->TileWallTypeID = p.pattern;
+    auto look = registrytest::AddRow(g.HousingFloorPatternTable);
+    look->PatternID = p.pattern;
+    look->Pattern = p.kind;
+    look->Image = p.image;
+    look->StairImage = p.stair;
+  }
+  auto baseWall = registrytest::AddRow(g.HousingTable);
+  baseWall->Name = "Housing.Base.Wall";
+  baseWall->Value = "601";
+  // The heroes walk in the housing skeleton: hero 7's unit row of the housing tables and those of
+  // heroes 8 to 10.
+  for (auto& unit : g.UnitBaseTable->List) {
+    if (!unit || unit->ID != 7) continue;
+    auto walking = std::make_shared<TableData::TableData_Unitbase>(*unit);
+    walking->SkeletonDataName = kWalkerSkeleton;
+    unit = walking;
+  }
+  for (int32_t id : {8, 9, 10}) {
+    auto unit = registrytest::AddRow(g.UnitBaseTable);
+    unit->Index = unit->ID = id;
+    unit->Enable = true;
+    unit->UnitType = "HERO";
+    unit->SkeletonDataName = kWalkerSkeleton;
+  }
   // Hero 7 says one line whatever voice kind is drawn; hero 8 has none.
   for (const char* key : {"GET", "ULT", "DEATH", "ENTRY", "GREETING"}) {
     auto voice = registrytest::AddRow(g.VoiceTable);
@@ -94,12 +139,28 @@ void AddViewRows(TableData::TableGroup& g) {
   AddHousingUnlockRows(g);
 }
 
+// A figure with the animations the walkers play.
+std::unique_ptr<engine::anim::SkeletonDataAsset> WalkerSkeleton() {
+  auto parsed = engine::anim::parse_skeleton(R"({"name": "housing_walker",
+      "bones": [{"name": "root"}], "skins": [{"name": "default"}],
+      "animations": [{"name": "idle_unarmed", "duration": 1},
+                     {"name": "run_unarmed", "duration": 0.5}]})");
+  EXPECT_TRUE(parsed.ok());
+  return std::make_unique<engine::anim::SkeletonDataAsset>(
+      kWalkerSkeleton, std::make_shared<engine::anim::SkeletonData>(std::move(parsed).value()));
+}
+
 }  // namespace
 
 void HousingViewTest::SetUp() {
   LobbyServerTest::SetUp();
   temp_.emplace();
   StartLobby(AddViewRows);
+  walkerSkeleton_ = WalkerSkeleton();
+  GameDataManager& data = *GameDataManager::Instance();
+  if (!data.SkeletalAnim) data.SkeletalAnim = std::make_shared<SkeletalAnimData>();
+  data.SkeletalAnim->data.insert_or_assign(kWalkerSkeleton,
+                                           SkeletonDataAsset(walkerSkeleton_.get()));
   ASSERT_TRUE(UIScreenEffectManager::Instance()->Initialize());
   PopupTemplates::RegisterCommonPopups();
   AccountManager::Instance()->UpdateCampaign(0, "1-7");
@@ -140,7 +201,10 @@ void TakeBackHousingHooks() {
 void HousingViewTest::TearDown() {
   RewardEnvironment::Wallet = nullptr;
   TakeBackHousingHooks();
+  if (GameDataManager* data = GameDataManager::ExistingInstance(); data && data->SkeletalAnim)
+    data->SkeletalAnim->data.erase(kWalkerSkeleton);
   LobbyServerTest::TearDown();
+  walkerSkeleton_.reset();
   temp_.reset();
 }
 
@@ -184,6 +248,18 @@ HousingObjectBase* HousingViewTest::PieceOf(int32_t housingObjId) const {
     }
   }
   return nullptr;
+}
+
+std::vector<std::string> HousingViewTest::SentValues(const std::string& path,
+                                                     const std::string& key) const {
+  std::vector<std::string> out;
+  for (const auto& r : game_.requests()) {
+    if (r.path != path) continue;
+    for (const auto& [k, v] : r.fields) {
+      if (k == key) out.push_back(v);
+    }
+  }
+  return out;
 }
 
 engine::SceneObject* HousingViewTest::SpaceAt(DefineHousing::LAYER layer,

@@ -6,16 +6,18 @@
 // base floor pattern "P1" of the floor tile 600 (a checkerboard of "TileA" and "TileB", the
 // staircase "Stair1"); the housing unlocked; hero 7's lines, all "hero7_line". Open() gives the
 // first data's pieces (Pieces()), presses the lobby's house button and waits out the entry and the
-// wipe.
+// wipe. Heroes 7 to 10 walk in the figure kWalkerSkeleton (idle_unarmed, run_unarmed).
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "../lobby/LobbyServerWorld.h"
 #include "content/housing/HousingManager.h"
+#include "engine/anim/skeleton_data.h"
 #include "screens/housing/HousingObjectBase.h"
 #include "screens/housing/HousingPopup.h"
 #include "support/TempPaths.h"
@@ -33,6 +35,8 @@ std::vector<std::string> SampleBundleNames();
 
 // The hooks the housing screens' installation sets, taken back.
 void TakeBackHousingHooks();
+
+inline constexpr const char* kWalkerSkeleton = "housing_walker";
 
 inline constexpr const char* kHouse =
     "Front/MainUserWindow/MainButtonWindow/Bottom/Main/Side/House";
@@ -62,10 +66,21 @@ class HousingViewTest : public uitest::LobbyServerTest {
   HousingObjectBase* PieceOf(int32_t housingObjId) const;
   // The grid space of a layer at a point; none outside the grid.
   static engine::SceneObject* SpaceAt(DefineHousing::LAYER layer, DefineHousing::Point point);
+  // The bubbles of type T on the manager's list.
+  template <class T>
+  static int CountNotify() {
+    int n = 0;
+    for (const auto& ref : Housing().GetNotifyList())
+      n += ref && ref->get_component<T>() != nullptr;
+    return n;
+  }
+  // The values of one field of the requests sent to a path, oldest first.
+  std::vector<std::string> SentValues(const std::string& path, const std::string& key) const;
 
   HousingPopup* popup = nullptr;
   MainUserWindow* lobby = nullptr;
   std::optional<testsupport::TempPaths> temp_;
+  std::unique_ptr<engine::anim::SkeletonDataAsset> walkerSkeleton_;
 };
 
 }  // namespace housingview

@@ -9,6 +9,7 @@
 
 #include "core/TimeManager.h"
 #include "engine/anim/skeleton_data.h"
+#include "engine/base/log.h"
 #include "engine/ui/line_renderer.h"
 #include "engine/ui/mesh.h"
 #include "support/TableGroups.h"
@@ -260,6 +261,10 @@ class SkeletonCharacterTest : public DecorationsTest {
     row->UnitType = "HERO";
     row->SkeletonDataName = "walker";
     row->SkeletonSkinName = "green";
+    auto bare = registrytest::AddRow(group->UnitBaseTable);
+    bare->ID = 301;
+    bare->Enable = true;
+    bare->UnitType = "HERO";
     ASSERT_TRUE(TableManager::Init(group).ok());
     asset = std::make_unique<engine::anim::SkeletonDataAsset>("walker", Walker());
     GameDataManager::Instance()->SkeletalAnim = std::make_shared<SkeletalAnimData>();
@@ -298,6 +303,16 @@ TEST_F(SkeletonCharacterTest, InitBindsTheUnitsSkeletonAndIdles) {
   EXPECT_EQ(Playing(), "idle");
   EXPECT_EQ(character->m_curAnim, "idle");
   EXPECT_EQ(graphic->time_scale, 1.0f);
+}
+
+TEST_F(SkeletonCharacterTest, AUnitWithoutSkeletonDataHidesItsFigureAndPlaysNothingQuietly) {
+  engine::log::clear_recent();
+  character->InitCharacter(301);
+  EXPECT_FALSE(graphic->object().active_self());
+  character->SetAnimation("jump", false, 1.0f, nullptr);
+  character->PlayingIdle();
+  EXPECT_EQ(Playing(), "");
+  EXPECT_FALSE(engine::log::recent_contains("no data to play"));
 }
 
 TEST_F(SkeletonCharacterTest, AnimationsPlayOnceAndReturnToIdle) {
