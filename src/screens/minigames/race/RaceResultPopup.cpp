@@ -73,7 +73,10 @@ void RaceResultEntity::on_enable() {
     character->object().set_active(false);
 }
 
-void RaceResultEntity::StartAnimation() { start(CoAnimation(), "RaceResultEntity::CoAnimation"); }
+void RaceResultEntity::StartAnimation() {
+  m_coAnimation.stop();
+  m_coAnimation.start(*this, CoAnimation(), "RaceResultEntity::CoAnimation");
+}
 
 engine::Sequence RaceResultEntity::CoAnimation() {
   engine::anim::UiSkeleton* character = m_Character.get();

@@ -35,7 +35,8 @@ class RaceResultEntity : public engine::Component {
   // Transparent, not complete, for the runner of track nIndex in place nRank.
   void InitializeEntity(Shared<RunRaceResultData> data, int32_t nIndex, int32_t nRank);
   // The runner falls in while the row fades in, then wins (first place, looping) or loses; the
-  // row is complete once the fall ended. A runner without the fall's clip completes at once.
+  // row is complete once the fall ended. A runner without the fall's clip completes at once. A
+  // running animation of the row starts over.
   void StartAnimation();
   bool IsCompleteAnimation() const { return bIsCompleteAnimation; }
 
@@ -47,6 +48,7 @@ class RaceResultEntity : public engine::Component {
   engine::Sequence CoAnimation();
   void OnCompleteFall();
   void DetachFall();
+  engine::SequenceSlot m_coAnimation;
 };
 
 class RaceResultPopup : public PopupBase {
