@@ -1,29 +1,10 @@
 #pragma once
-// The battle's seeded generator: Knuth's subtractive method in the exact form replays rely on.
-// A replay recorded on one client is played on another, so every draw must match bit for bit:
-// 56 signed 32-bit entries (index 0 unused), the subtractions wrapping in 32 bits.
+// The battle's seeded generator is the core's (core/SeededRandom.h), under the battle's name.
 
-#include <array>
-#include <cstdint>
+#include "core/SeededRandom.h"
 
 namespace Battle {
 
-class BattleRandom {
- public:
-  static constexpr int32_t MBIG = 2147483647;
-  static constexpr int32_t MSEED = 161803398;
-
-  explicit BattleRandom(int32_t seed = 0);
-
-  // One draw in [0, MBIG).
-  int32_t Next();
-  // One unit draw in [0, 1), in double precision.
-  double NextDouble() { return static_cast<double>(Next()) * (1.0 / static_cast<double>(MBIG)); }
-
- private:
-  std::array<int32_t, 56> m_SeedArray{};
-  int32_t m_inext = 0;
-  int32_t m_inextp = 21;
-};
+using BattleRandom = ::SeededRandom;
 
 }  // namespace Battle

@@ -171,7 +171,11 @@
 #include "screens/lobby/RedDotSources.h"
 #include "screens/mail/MailPopup.h"
 #include "screens/mercenary/MercenaryPopups.h"
+#include "screens/minigames/MiniGamePopup.h"
 #include "screens/minigames/race/RaceGamePopup.h"
+#include "screens/minigames/race/RacePastPopup.h"
+#include "screens/minigames/race/RaceResultPopup.h"
+#include "screens/minigames/race/RaceSelectPopup.h"
 #include "screens/minigames/run/RunGameManager.h"
 #include "screens/minigames/run/RunGameTemplates.h"
 #include "screens/options/OptionChangeGenderPopup.h"
@@ -660,8 +664,9 @@ void Install() {
   // The run game bundle's tile sets are built in code.
   RunGameTemplates::Register();
   // The race: the news reply's new-race flag, the race dots' inputs and their refresh after a
-  // race reply, the quests' entry to the race, and the replay screen with its pooled runners and
-  // tiles.
+  // race reply, the quests' entry to the race, the mini-game menu (the adventure hub's opener of
+  // it), the race selection, the past races, the result and the replay screen with its pooled
+  // runners and tiles.
   AccountRequestHooks::RaceNew = [](bool newRace) {
     RaceManager::Instance()->SetEnableRedDot(newRace);
   };
@@ -674,6 +679,10 @@ void Install() {
   QuestMove::RaceEnter = [](std::function<void()> then) {
     RaceManager::Instance()->Send_RaceEnter(std::move(then));
   };
+  MiniGamePopup::Register();
+  RaceSelectPopup::Register();
+  RacePastPopup::Register();
+  RaceResultPopup::Register();
   RaceGamePopup::Register();
   // The login banners' and the notices' popups, which the service manager opens, and the popups
   // of texts and links.

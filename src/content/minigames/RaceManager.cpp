@@ -9,6 +9,7 @@
 #include "engine/base/log.h"
 #include "net/GameServer.h"
 #include "tables/registry/Config.h"
+#include "tables/registry/MiniGame.h"
 #include "tables/rewards/Helper_Reward.h"
 
 namespace {
@@ -117,6 +118,20 @@ float RaceManager::GetVotePercent(int32_t nIndex) const {
     for (const auto& runner : *liCurrentRunners) votes.push_back(runner ? runner->votecnt : 0);
   }
   return RaceRules::VotePercent(votes, nIndex);
+}
+
+std::optional<RaceManager::Podium> RaceManager::GetPodiumRewards(int32_t seq) {
+  const auto& rows = TableManager::Race::RewardAll();
+  const std::optional<size_t> at = RaceRules::RewardRowIndex(seq, rows.size());
+  if (!at || !rows[*at]) return std::nullopt;
+  const TableData::TableData_Racereward& row = *rows[*at];
+  Podium podium;
+  const std::string* texts[] = {&row.Race_Reward1, &row.Race_Reward2, &row.Race_Reward3};
+  for (size_t place = 0; place < podium.size(); ++place) {
+    const std::optional<RewardList> rewards = Helper_Reward::ReturnRewards(*texts[place], 0, 0);
+    if (rewards && !rewards->empty()) podium[place] = rewards->front();
+  }
+  return podium;
 }
 
 std::optional<RaceRules::Window> RaceManager::GetRaceWindow(int32_t seq) const {

@@ -6,6 +6,7 @@
 //
 // Tracks are counted from 0 here, with -1 for no vote; at the wire from 1, with 0 for none.
 
+#include <array>
 #include <functional>
 #include <optional>
 
@@ -15,6 +16,7 @@
 #include "engine/base/shared.h"
 #include "engine/core/hook.h"
 #include "net/protocol/RaceRecords.h"
+#include "tables/rewards/Rewards.h"
 
 class RaceManager : public Singleton::Data::SingletonData<RaceManager> {
  public:
@@ -61,6 +63,12 @@ class RaceManager : public Singleton::Data::SingletonData<RaceManager> {
 
   // The votes of runner nIndex of the open race as a percentage of all its votes.
   float GetVotePercent(int32_t nIndex) const;
+
+  // The rewards of places 1, 2 and 3 of race seq: the first reward of Race_Reward1 to 3 of the
+  // race reward row RaceRules::RewardRowIndex gives; none without such a row, and none for a
+  // place whose text names no reward.
+  using Podium = std::array<std::optional<Rewards>, 3>;
+  static std::optional<Podium> GetPodiumRewards(int32_t seq);
 
   // The voting window of race seq from the current zone's schedule ("Race.BreakTime{zone}",
   // "Race.StartTime{zone}", "Race.OpenTerm"); none, logged as a configuration fault, when the

@@ -60,6 +60,38 @@ std::optional<Window> VotingWindow(int32_t seq, const Schedule& schedule, std::s
                 dayStart + engine::TimeSpan::from_hours(int64_t{slot + 1} * schedule.openTerm)};
 }
 
+std::optional<size_t> RewardRowIndex(int32_t seq, size_t rows) {
+  if (rows == 0) return std::nullopt;
+  const int64_t at = (int64_t{seq} - 1) % static_cast<int64_t>(rows);
+  if (at < 0) return std::nullopt;
+  return static_cast<size_t>(at);
+}
+
+KeyText RemainText(engine::TimeSpan remain) {
+  if (remain.total_seconds() >= 60.0)
+    return {"ui_localize_race_timeremain",
+            {std::to_string(remain.hours()), std::to_string(remain.minutes())}};
+  return {"ui_localize_race_timeremain_sec", {std::to_string(remain.seconds())}};
+}
+
+std::optional<ReplayOffer> FirstFillOffer(bool breakTime, int32_t current, int32_t lastOffered) {
+  const int32_t b = breakTime ? 1 : 0;
+  if (lastOffered == current + b) return std::nullopt;
+  return ReplayOffer{current - 1 + b, current + b};
+}
+
+int32_t PlaceOf(const std::vector<int32_t>& rank, int32_t track) {
+  const auto found = std::find(rank.begin(), rank.end(), track);
+  return found == rank.end() ? -1 : static_cast<int32_t>(found - rank.begin());
+}
+
+int32_t EarnedPlace(const std::vector<int32_t>& rank, int32_t pick, int32_t places) {
+  const auto n = std::min(static_cast<int32_t>(rank.size()), places);
+  for (int32_t i = 0; i < n; ++i)
+    if (rank[static_cast<size_t>(i)] == pick) return i;
+  return -1;
+}
+
 int32_t SpeedSegment(int32_t blockIndex, int32_t blockCount, int32_t accelTerm) {
   if (accelTerm < 1) return 0;
   const int32_t length = blockCount / accelTerm;
@@ -67,10 +99,14 @@ int32_t SpeedSegment(int32_t blockIndex, int32_t blockCount, int32_t accelTerm) 
   return std::min(blockIndex / length, accelTerm - 1);
 }
 
-float CountDown(float t, float dt) {
+float RoundedCountDown(float t, float dt) {
   const double left = static_cast<double>(t) - static_cast<double>(dt);
   // std::nearbyint rounds halves to even in the default rounding mode.
-  const auto rounded = static_cast<float>(std::nearbyint(left * 100000.0) / 100000.0);
+  return static_cast<float>(std::nearbyint(left * 100000.0) / 100000.0);
+}
+
+float CountDown(float t, float dt) {
+  const float rounded = RoundedCountDown(t, dt);
   return rounded < 0.0f ? 0.0f : rounded;
 }
 

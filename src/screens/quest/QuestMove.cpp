@@ -33,6 +33,7 @@
 #include "screens/lobby/LobbyHubWindows.h"
 #include "screens/lobby/LobbySources.h"
 #include "screens/lobby/MainUserWindow.h"
+#include "screens/minigames/race/RaceSelectPopup.h"
 #include "screens/pveranking/PveRankingPopup.h"
 #include "screens/shop/CashShopPopup.h"
 #include "screens/shop/ContentShopPopup.h"
@@ -229,7 +230,8 @@ void MoveContent(DefineQuest::MoveContentsType type) {
     case Move::Minigame:
       QuestMoveSendFirst(RaceEnter, "RaceManager::Send_RaceEnter", [] {
         QuestMoveWipeToLobby(MainMenuType::AreaMainWindow, [] {
-          LobbyShowOrLog("RaceSelectPopup", "RaceSelectPopup::InitializePopup");
+          LobbyShow<RaceSelectPopup>("RaceSelectPopup::InitializePopup",
+                                     [](RaceSelectPopup& p) { p.InitializePopup(); });
         });
       });
       return;

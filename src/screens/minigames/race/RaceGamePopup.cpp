@@ -18,7 +18,9 @@
 #include "engine/core/scene_object.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
-#include "screens/lobby/LobbyHubWindows.h"
+#include "screens/minigames/race/RaceResultPopup.h"
+#include "screens/minigames/race/RaceSelectPopup.h"
+#include "screens/minigames/race/RaceTemplates.h"
 #include "tables/registry/Config.h"
 #include "ui/popups/PopupTemplates.h"
 #include "ui/windows/GuiManager.h"
@@ -67,12 +69,7 @@ engine::Vec3 AnchoredOf(const engine::SceneObject& o) {
 
 using PopupTemplates::Child;
 
-AtlasImage* Picture(engine::SceneObject& parent, const char* name, engine::ui::Vec2 pos,
-                    engine::ui::Vec2 size) {
-  engine::SceneObject* o = Child(parent, name, pos, size);
-  o->add_component<engine::ui::Image>()->raycast_target = false;
-  return o->add_component<AtlasImage>();
-}
+using RaceTemplates::Picture;
 
 // A tile: the block picture, the object picture over it and a hidden spectator above.
 void BuildRaceTile(engine::SceneObject& root) {
@@ -464,7 +461,9 @@ void RaceGamePopup::OnExit() {
 void RaceGamePopup::OnUnconditionallyExit() {
   GuiBase::OnExit();
   PlayMusic(DefineAudio::GetBGM());
-  LobbyShowOrLog("RaceSelectPopup", "RaceSelectPopup::InitializePopup");
+  if (auto* select =
+          GuiManager::Instance()->Show<RaceSelectPopup>(GuiManager::ELayerType::Front, true))
+    select->InitializePopup();
 }
 
 void RaceGamePopup::ShowNoData() {
@@ -477,7 +476,9 @@ void RaceGamePopup::ShowNoData() {
 }
 
 void RaceGamePopup::ShowResult() {
-  LobbyShowOrLog("RaceResultPopup", "RaceResultPopup::InitializePopup");
+  if (auto* result =
+          GuiManager::Instance()->Show<RaceResultPopup>(GuiManager::ELayerType::Front, true))
+    result->InitializePopup(resultData);
 }
 
 // ---- Reading the record and the map ----

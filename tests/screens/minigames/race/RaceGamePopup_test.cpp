@@ -1,44 +1,31 @@
 // The race replay against the loopback game server, worked through the UI driver: a Race/View
 // reply opens the replay on the sample's race bundle, the map is laid out, the start animation
 // starts the runners, they run to the finish with the clips and marks of their places and the
-// result popup is asked for once; the exit asks only after the start and enters the race anew;
-// the skip, the runner icons and the player's pick; the step of one runner (block entry, speed
-// segments, phase timers, block offsets); and malformed records that show the no-data box or play
-// with the screen's guards.
+// result popup opens once; the exit asks only after the start, enters the race anew and fills the
+// race selection; the skip, the runner icons and the player's pick; the step of one runner (block
+// entry, speed segments, phase timers, block offsets); malformed records that show the no-data box
+// or play with the screen's guards; and a race the simulator built from a seed.
 
 #include "screens/minigames/race/RaceGamePopup.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <memory>
-#include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "RaceScreenFixture.h"
 #include "battle/presentation/AudioTheme.h"
 #include "battle/skills/fx/ParticleBase.h"
-#include "content/RequestFixture.h"
 #include "content/minigames/RaceManager.h"
-#include "core/AssetBundleManager.h"
-#include "core/ObjectPoolManager.h"
-#include "core/ResourceManager.h"
+#include "content/minigames/RaceSimulrator.h"
 #include "engine/anim/skeleton.h"
-#include "engine/assets/asset_bundle.h"
+#include "engine/io/json.h"
 #include "engine/ui/driver.h"
-#include "engine/ui/input.h"
-#include "net/NetTestSupport.h"
-#include "screens/lobby/MainUserWindow.h"
+#include "screens/minigames/race/RaceResultPopup.h"
+#include "screens/minigames/race/RaceSelectPopup.h"
 #include "support/AudioClips.h"
-#include "support/TableGroups.h"
-#include "support/TempPaths.h"
 #include "support/net/LoopbackGameServer.h"
-#include "tables/GameDataManager.h"
-#include "tables/SkeletalAnimData.h"
-#include "tables/TableManager.h"
 #include "ui/popups/ConfirmPopup.h"
 #include "ui/windows/GuiManager.h"
 
@@ -50,216 +37,26 @@ using gametest::Area;
 using Strings = std::vector<std::string>;
 
 constexpr const char* kReplay = "Front/RaceGamePopup/";
-const std::string kRaceSample = std::string(ZK_SAMPLE_DIR) + "/Bundles/prefabs/ui/race";
-constexpr float kStep = 0.02f;
 // Runners run 1000 units a second at factor 1: 20 a step, a block (155.16 units) in 8 steps.
-constexpr const char* kSpeed = "1000";
 
-std::string ReadSample(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
+using racescreentest::Blocks;
+using racescreentest::kStep;
+using racescreentest::kTwoTracks;
+using racescreentest::Record;
 
-std::vector<std::string> RaceSampleNames() {
-  std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(kRaceSample))
-    if (entry.path().extension() == ".prefab") names.push_back(entry.path().stem().string());
-  std::ranges::sort(names);
-  return names;
-}
-
-std::shared_ptr<const engine::anim::SkeletonData> ParseSkeleton(const std::string& text) {
-  auto parsed = engine::anim::parse_skeleton(text);
-  EXPECT_TRUE(parsed.ok());
-  return parsed.ok() ? std::make_shared<const engine::anim::SkeletonData>(std::move(*parsed))
-                     : nullptr;
-}
-
-// A hero with the race's clips.
-std::shared_ptr<const engine::anim::SkeletonData> RunnerSkeleton(const std::string& name) {
-  return ParseSkeleton(
-      R"({"name":")" + name +
-      R"(","bones":[{"name":"root"}],)"
-      R"("skins":[{"name":"default","attachments":[]}],"animations":[)"
-      R"({"name":"idle_unarmed","duration":1},{"name":"run_unarmed","duration":0.4},)"
-      R"({"name":"win","duration":1},{"name":"lose","duration":0.5},)"
-      R"({"name":"cc_stun_unarmed","duration":0.3},)"
-      R"({"name":"cc_terror_unarmed","duration":0.3},)"
-      R"({"name":"jump_unarmed","duration":0.3}]})");
-}
-
-// A record as the server sends it: the units and blocks of each track, one speed factor each
-// unless given, and the finishing order.
-std::string Record(const std::string& units, const std::string& tiles, const std::string& rank,
-                   const std::string& speeds = "") {
-  return R"("raceinfo":{"Unit":{)" + units + R"(},"Tile":{)" + tiles + R"(},"Speed":{)" + speeds +
-         R"(},"Rank":[)" + rank + "]}";
-}
-// A track's block list: the given head, then `plain` plain blocks, then the finish when asked.
-std::string Blocks(const std::string& head, int32_t plain, bool finish = true) {
-  std::string list = head;
-  for (int32_t i = 0; i < plain; ++i) list += ",1";
-  return "[" + list + (finish ? ",3]" : "]");
-}
-
-// Two tracks of five blocks (start, three plain, finish), units 10 and 0, track 1 winning.
-const std::string kTwoTracks =
-    Record(R"("0":10,"1":0)", R"("0":[2,1,1,1,3],"1":[2,1,1,1,3])", "1,0", R"("0":[1],"1":[1])");
-
-class RaceGamePopupTest : public contenttest::RequestTestOn<nettest::NetTest> {
+class RaceGamePopupTest : public racescreentest::RaceScreenTest {
  protected:
-  void SetUp() override {
-    temp_.emplace();
-    RequestTestOn::SetUp();
-    auto group = registrytest::MakeMinimalGroup();
-    registrytest::AddConfigRows(
-        *group, {{"Race.DefaultSpeed", kSpeed}, {"Race.AccelTerm", "3"}, {"VipShow", "1"}});
-    struct Kind {
-      const char* type;
-      const char* sprite;
-      const char* anim;
-      int32_t offset;
-      float beginTime, beginSpeed, finishTime, finishSpeed;
-      const char* object;
-    } kinds[] = {
-        {"START", "Race_Start1", "run_unarmed", 0, 0, 0, 0, 0, ""},
-        {"NORMAL", "Race_Normal1,Race_Normal2", "run_unarmed", 0, 0, 0, 0, 0, ""},
-        {"FINISH", "Race_Finish1", "run_unarmed", 0, 0, 0, 0, 0, ""},
-        {"ICE", "Race_Ice1", "cc_stun_unarmed", 0, 1, 0.5f, 2, 0, "Ice1,Ice2"},
-        {"SCREAM", "Race_Scream1", "cc_terror_unarmed", -2, 0, 0, 2, 1.5f, ""},
-        {"JUMP", "Race_Jump1", "jump_unarmed", 2, 0, 0, 0, 0, ""},
-    };  // no row for FALL
-    int32_t index = 1;
-    for (const Kind& k : kinds) {
-      auto row = registrytest::AddRow(group->RaceTileTable);
-      row->Index = index++;
-      row->TileType = k.type;
-      row->TileSpriteName = k.sprite;
-      row->AnimType = k.anim;
-      row->StartOffset = k.offset;
-      row->BeginTileTime = k.beginTime;
-      row->BeginSpeedValue = k.beginSpeed;
-      row->FinishTileTime = k.finishTime;
-      row->FinishSpeedValue = k.finishSpeed;
-      row->EnableObject = k.object[0] != '\0';
-      row->ObjectSpriteName = k.object;
-      row->ObjectOffsetX = 10;
-      row->ObjectOffsetY = 20;
-    }
-    // The runners' heroes 1, 10, 20 and 30; 40 and 50 may cheer; 60 (grade 1) and 70 (disabled)
-    // never do.
-    struct Hero {
-      int32_t id, grade;
-      bool enable;
-    } heroes[] = {{1, 3, true},  {10, 3, true}, {20, 3, true}, {30, 3, true},
-                  {40, 2, true}, {50, 4, true}, {60, 1, true}, {70, 3, false}};
-    for (const Hero& h : heroes) {
-      auto row = registrytest::AddRow(group->UnitBaseTable);
-      row->Index = h.id;
-      row->ID = h.id;
-      row->UnitType = "HERO";
-      row->Enable = h.enable;
-      row->INITGrade = h.grade;
-      row->SkeletonDataName = "hero" + std::to_string(h.id);
-    }
-    vip = registrytest::AddRow(group->VipTable);
-    vip->VIPLevel = 1;
-    vip->VIPLevelUpPoint = 100;
-    ASSERT_TRUE(TableManager::Init(group).ok());
-    contenttest::LogIn(game_);
-    time_->set_step(kStep);
-
-    GameDataManager::Instance()->SkeletalAnim = std::make_shared<SkeletalAnimData>();
-    for (const Hero& h : heroes) {
-      const std::string name = "hero" + std::to_string(h.id);
-      skeletons.push_back(
-          std::make_unique<engine::anim::SkeletonDataAsset>(name, RunnerSkeleton(name)));
-      GameDataManager::Instance()->SkeletalAnim->data.insert_or_assign(
-          name, SkeletonDataAsset(skeletons.back().get()));
-    }
-    RaceGamePopup::StartSkeletonSource = [] {
-      static const auto data = ParseSkeleton(ReadSample(
-          std::string(ZK_SAMPLE_DIR) + "/Bundles/arts/ui_01/RaceStart_SkeletonData.skel"));
-      return data;
-    };
-
-    engine::ui::InputSim::reset();
-    GuiManager::Instance();
-    testsupport::PrepareUiSounds(
-        {{TrackPlayType::BGM, testsupport::MakeClip("Race")},
-         {TrackPlayType::BGM, testsupport::MakeClip(DefineAudio::GetBGM())}});
-    RaceGamePopup::Register();
-    // The sample's race bundle, packed as the client ships it.
-    std::vector<engine::BundleFile> prefabs;
-    for (const std::string& name : RaceSampleNames())
-      prefabs.push_back(
-          {name, "template", "prefab", ReadSample(kRaceSample + "/" + name + ".prefab")});
-    ASSERT_TRUE(engine::pack_bundle(temp_->paths().shipped / "AssetBundle" /
-                                        AssetBundleManager::GetBundleName(
-                                            AssetBundleType::Prefab_UI_Race, {"prefab"}),
-                                    prefabs)
-                    .ok());
-    ObjectPoolManager::Instance()->assetBundleTypeList = {AssetBundleType::Prefab_UI_Race};
-    ObjectPoolManager::Instance()->Init();
-    MainUserWindow::OpenedLog.clear();
-    RaceManager::Instance()->nCurrentIndex = 9;
-  }
-  void TearDown() override {
-    GuiManager::ClearAll();
-    RaceGamePopup::StartSkeletonSource = nullptr;
-    MainUserWindow::OpenedLog.clear();
-    RequestTestOn::TearDown();
-    ResourceManager::PoolRoot = nullptr;
-    GameDataManager::Instance()->SkeletalAnim = nullptr;
-    skeletons.clear();
-    temp_.reset();
-  }
-
-  // The way the race selection opens a replay: Race/View of the race with the player's vote
-  // (1-based), and on the reply the replay shown with the record.
-  RaceGamePopup* View(const std::string& record, int32_t vote = 1) {
-    Answer(Area::Race, Action::View, record);
-    RaceGamePopup* shown = nullptr;
-    RaceManager::Instance()->Send_RaceView(9, vote, [&shown](Shared<RunRaceResultData> data) {
-      shown = GuiManager::Instance()->Show<RaceGamePopup>(GuiManager::ELayerType::Front, true);
-      if (shown) shown->InitializeGame(data);
-    });
-    Done();
-    EXPECT_NE(shown, nullptr);
-    return shown;
-  }
-  // Frames until the start animation's event started the race.
-  void UntilStart(RaceGamePopup& popup) {
-    for (int i = 0; i < 200 && !popup.bIsGameStart; ++i) tick();
-    ASSERT_TRUE(popup.bIsGameStart);
-  }
-  // Frames until the race is complete; the number of frames.
-  int UntilComplete(RaceGamePopup& popup) {
-    int frames = 0;
-    for (; frames < 2000 && !popup.bIsGameComplete; ++frames) tick();
-    EXPECT_TRUE(popup.bIsGameComplete);
-    return frames;
-  }
-  static int Count(const Strings& log, const std::string& line) {
-    return static_cast<int>(std::count(log.begin(), log.end(), line));
-  }
   static std::string Clip(const RaceCharacter& runner) {
     const engine::anim::UiSkeleton& s = *runner.m_character;
     return s.starting_animation + (s.starting_loop ? " loop" : " once");
   }
-  static bool Shown(const engine::SceneObject* o) { return o && o->active_self(); }
-
-  std::optional<testsupport::TempPaths> temp_;
-  std::vector<std::unique_ptr<engine::anim::SkeletonDataAsset>> skeletons;
-  std::shared_ptr<TableData::TableData_Vip> vip;
 };
 
 TEST_F(RaceGamePopupTest, TheSamplesRaceBundleNamesThePooledTemplatesByTheirBuilders) {
-  EXPECT_EQ(RaceSampleNames(), (Strings{RaceCharacter::kPoolName, RaceTile::kPoolName}));
-  for (const std::string& name : RaceSampleNames())
-    EXPECT_EQ(ReadSample(kRaceSample + "/" + name + ".prefab"),
+  const Strings names = racescreentest::RaceSampleNames();
+  EXPECT_EQ(names, (Strings{RaceCharacter::kPoolName, RaceTile::kPoolName}));
+  for (const std::string& name : names)
+    EXPECT_EQ(racescreentest::ReadRaceSample(name),
               std::string(RaceGamePopup::kTemplatePrefix) + name);
 }
 
@@ -373,9 +170,12 @@ TEST_F(RaceGamePopupTest, TheRunnersRunToTheFinishWithTheClipsAndMarksOfTheirPla
   EXPECT_EQ(Clip(zero), "lose once");
   EXPECT_FALSE(Shown(&zero.m_WinParticle->object()));
   EXPECT_EQ(zero.m_Rank->GetImageName(), "2Rank1");
-  // The result popup is asked for once, also when the steps go on.
+  // The result popup opens once, with the record, also when the steps go on.
   tick(20);
-  EXPECT_EQ(Count(MainUserWindow::OpenedLog, "RaceResultPopup::InitializePopup"), 1);
+  EXPECT_EQ(ClearMusicPlays(), 1);
+  RaceResultPopup* result = gui().Find<RaceResultPopup>();
+  ASSERT_NE(result, nullptr);
+  EXPECT_EQ(result->dataInfo, popup->resultData);
   EXPECT_EQ(Clip(one), "win loop") << "a finished runner keeps its place's clip";
 }
 
@@ -395,7 +195,7 @@ TEST_F(RaceGamePopupTest, ExitAsksOnlyAfterTheStartAndOnYesEntersTheRaceAnew) {
   EXPECT_TRUE(GuiManager::Instance()->IsShowExistGUI<RaceGamePopup>());
 
   // Yes: Race/Enter, and on its reply the replay leaves for the race selection.
-  Answer(Area::Race, Action::Enter, R"("curseq":10,"votetrack":0,"runners":[])");
+  AnswerEnter(racescreentest::kOpenRace, {{10, 0}, {20, 0}});
   ASSERT_TRUE(drv::click(std::string(kReplay) + "Exit"));
   tick();
   box = GuiManager::Instance()->Find<ConfirmPopup>();
@@ -407,9 +207,14 @@ TEST_F(RaceGamePopupTest, ExitAsksOnlyAfterTheStartAndOnYesEntersTheRaceAnew) {
   const auto got = game_.requests();
   ASSERT_EQ(got.size(), before + 1);
   EXPECT_EQ(got.back().path, "/Race/Enter");
-  EXPECT_EQ(RaceManager::Instance()->GetMyCurrentSeq(), 10);
+  EXPECT_EQ(RaceManager::Instance()->GetMyCurrentSeq(), racescreentest::kOpenRace);
+  EXPECT_EQ(RaceManager::Instance()->GetMySelectTrackID(), -1);
   EXPECT_FALSE(GuiManager::Instance()->IsShowExistGUI<RaceGamePopup>());
-  EXPECT_EQ(MainUserWindow::OpenedLog, Strings{"RaceSelectPopup::InitializePopup"});
+  // The selection is filled for the open race.
+  RaceSelectPopup* select = gui().Find<RaceSelectPopup>();
+  ASSERT_NE(select, nullptr);
+  EXPECT_EQ(select->m_Title->key, "ui_localize_race_forecastwinner");
+  EXPECT_EQ(select->m_Title->paramList, std::optional<Strings>(Strings{"10"}));
   EXPECT_EQ(testsupport::HeardClips().back(), DefineAudio::GetBGM());
 }
 
@@ -431,10 +236,11 @@ TEST_F(RaceGamePopupTest, TheSkipFinishesEveryRunnerInTheNextStepAndTheResultOne
     EXPECT_EQ(runner->GetBlockIndex(), 2) << "one more block entered";
   }
   EXPECT_FALSE(popup->bIsGameComplete);
-  EXPECT_EQ(Count(MainUserWindow::OpenedLog, "RaceResultPopup::InitializePopup"), 0);
+  EXPECT_EQ(ClearMusicPlays(), 0);
   popup->PhysicsStep(kStep);
   EXPECT_TRUE(popup->bIsGameComplete);
-  EXPECT_EQ(Count(MainUserWindow::OpenedLog, "RaceResultPopup::InitializePopup"), 1);
+  EXPECT_EQ(ClearMusicPlays(), 1);
+  EXPECT_TRUE(gui().IsShowExistGUI<RaceResultPopup>());
 }
 
 TEST_F(RaceGamePopupTest, TheIconsChooseTheFollowedRunnerAndWithoutAVoteTrackZeroIsFollowed) {
@@ -605,8 +411,7 @@ TEST_F(RaceGamePopupTest, ARecordWithoutTracksShowsTheNoDataBoxWhichLeaves) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    MainUserWindow::OpenedLog.clear();
-    RaceGamePopup* popup = View(c.reply);
+    RaceGamePopup* popup = View(c.reply, 1, racescreentest::kOpenRace);
     ASSERT_NE(popup, nullptr);
     tick();
     ConfirmPopup* box = GuiManager::Instance()->Find<ConfirmPopup>();
@@ -618,7 +423,8 @@ TEST_F(RaceGamePopupTest, ARecordWithoutTracksShowsTheNoDataBoxWhichLeaves) {
     box->OnExitBackground();
     tick();
     EXPECT_FALSE(GuiManager::Instance()->IsShowExistGUI<RaceGamePopup>());
-    EXPECT_EQ(MainUserWindow::OpenedLog, Strings{"RaceSelectPopup::InitializePopup"});
+    EXPECT_TRUE(GuiManager::Instance()->IsShowExistGUI<RaceSelectPopup>());
+    gui().HideGuiBaseAll(false);
   }
 }
 
@@ -650,7 +456,7 @@ TEST_F(RaceGamePopupTest, AnInconsistentRecordPlaysToTheFinish) {
   EXPECT_EQ(Clip(*popup->liRunCharacter[3]), "lose once");
   EXPECT_FALSE(Shown(&popup->liRunCharacter[3]->m_Rank->object()));
   tick();
-  EXPECT_EQ(Count(MainUserWindow::OpenedLog, "RaceResultPopup::InitializePopup"), 1);
+  EXPECT_EQ(ClearMusicPlays(), 1);
 }
 
 TEST_F(RaceGamePopupTest, ASecondReplayTakesItsObjectsFromThePoolAgain) {
@@ -694,6 +500,28 @@ TEST_F(RaceGamePopupTest, SpectatorsCheerOnlyFromThePebbleRowsAndNeverRunInTheRa
   // About one tile in six of the sixty pebble tiles.
   EXPECT_GT(spectators, 2);
   EXPECT_LT(spectators, 25);
+}
+
+TEST_F(RaceGamePopupTest, ARaceSimulatedFromASeedPlaysToItsResult) {
+  RaceSimulrator sim;
+  ASSERT_TRUE(sim.Setup(2024));
+  ASSERT_TRUE(sim.CalulationTime());
+  const std::string record = engine::json::encode(sim.GetResult());
+  RaceGamePopup* popup = View("\"raceinfo\":" + record);
+  ASSERT_NE(popup, nullptr);
+  ASSERT_EQ(popup->liRunCharacter.size(), 3u);
+  for (int32_t t = 0; t < 3; ++t) {
+    EXPECT_EQ(popup->dicRunTileList.at(t).size(), static_cast<size_t>(sim.nBlockCount)) << t;
+    EXPECT_EQ(popup->FindRunner(t)->GetRank(),
+              static_cast<int32_t>(
+                  std::find(sim.GetResult().Rank.begin(), sim.GetResult().Rank.end(), t) -
+                  sim.GetResult().Rank.begin()));
+  }
+  UntilStart(*popup);
+  UntilComplete(*popup);
+  for (int32_t t = 0; t < 3; ++t) EXPECT_EQ(popup->GetPlayerPos(t), popup->GetLastBlockPos(t));
+  tick();
+  EXPECT_TRUE(gui().IsShowExistGUI<RaceResultPopup>());
 }
 
 }  // namespace

@@ -1,12 +1,10 @@
-#include "battle/BattleRandom.h"
+#include "core/SeededRandom.h"
 
 #include <limits>
 
 #include "engine/base/numeric.h"
 
-namespace Battle {
-
-BattleRandom::BattleRandom(int32_t seed) {
+SeededRandom::SeededRandom(int32_t seed) {
   // The lowest int has no absolute value; it seeds like the highest.
   const int32_t a = seed == std::numeric_limits<int32_t>::min() ? MBIG : (seed < 0 ? -seed : seed);
   // Stored unreduced: with a above MSEED the entry starts negative, as the sequence requires.
@@ -31,7 +29,7 @@ BattleRandom::BattleRandom(int32_t seed) {
   m_inextp = 21;
 }
 
-int32_t BattleRandom::Next() {
+int32_t SeededRandom::Next() {
   if (++m_inext >= 56) m_inext = 1;
   if (++m_inextp >= 56) m_inextp = 1;
   int32_t r = engine::wrap_sub(m_SeedArray[m_inext], m_SeedArray[m_inextp]);
@@ -40,5 +38,3 @@ int32_t BattleRandom::Next() {
   m_SeedArray[m_inext] = r;
   return r;
 }
-
-}  // namespace Battle
