@@ -510,6 +510,9 @@ const std::vector<Entry>& Entries() {
           .Past(DungeonRow(1), kDungeonInfo)
           .Hooks({"LobbySources::DungeonEnter", "DungeonSceneHooks::GotoDungeonScene",
                   "DungeonSceneHooks::GotoMainScene"}),
+      E("mini games", area, hub("Minigame"), "Front/MiniGamePopup")
+          .Expect({"ui_localize_race_title", "ui_localize_run_title"})
+          .Hooks({"LobbySources::OpenMiniGamePopup"}),
       E("pve ranking", area, hub("PveRanking"), "Front/PveRankingPopup")
           .Hooks({"LobbySources::PveRankingEnter"}),
   };
@@ -842,7 +845,7 @@ const std::vector<NotYet>& NotYetList() {
       {"profile",
        "the options popup is not built, only its editing popups (nickname, gender, message, "
        "icon decorations)"},
-      {"mini games", "the mini-game menu is not built, only the run game's runner"},
+      {"run game", "its popup is not built; the mini-game menu's run row asks for it by name"},
   };
   return list;
 }
