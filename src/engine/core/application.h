@@ -1,7 +1,9 @@
 #pragma once
-// What the client asks of the application: frame rate, screen sleep, quitting.
+// What the client asks of the application: frame rate, screen sleep, quitting, the browser and
+// the clipboard.
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -32,6 +34,10 @@ class Application {
   void open_url(std::string url) { opened_urls_.push_back(std::move(url)); }
   const std::vector<std::string>& opened_urls() const { return opened_urls_; }
 
+  // The device's clipboard; headless, the last text copied.
+  void set_clipboard(std::string text) { clipboard_ = std::move(text); }
+  const std::string& clipboard() const { return clipboard_; }
+
  private:
   int target_frame_rate_ = 60;
   SleepTimeout sleep_timeout_ = SleepTimeout::SystemSetting;
@@ -39,6 +45,7 @@ class Application {
   int screen_width_ = 1080;
   int screen_height_ = 1920;
   std::vector<std::string> opened_urls_;
+  std::string clipboard_;
 };
 
 }  // namespace engine
