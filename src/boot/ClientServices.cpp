@@ -31,7 +31,6 @@
 #include "boot/loading/LoadTask_DirectingProcess.h"
 #include "boot/scenes/SceneChangeServices.h"
 #include "boot/startup/LogoScene.h"
-#include "boot/startup/RegionSelectPopup.h"
 #include "boot/startup/TermsPopup.h"
 #include "content/arena/ArenaHooks.h"
 #include "content/arena/ArenaServices.h"
@@ -182,6 +181,9 @@
 #include "screens/options/OptionChangeNickNamePopup.h"
 #include "screens/options/OptionChangeProfilePopup.h"
 #include "screens/options/OptionCustomProfilePopup.h"
+#include "screens/options/OptionInputCouponPopup.h"
+#include "screens/options/OptionPopup.h"
+#include "screens/options/RegionSelectPopup.h"
 #include "screens/pveranking/PveRankingPopup.h"
 #include "screens/quest/ContentUnlockMessagePopup.h"
 #include "screens/quest/QuestMove.h"
@@ -562,6 +564,10 @@ void Install() {
   OptionChangeGenderPopup::Register();
   OptionChangeProfilePopup::Register();
   OptionCustomProfilePopup::Register();
+  // The options screen, which the lobby's profile button opens.
+  OptionPopup::Register();
+  OptionInputCouponPopup::Register();
+  LobbySources::OpenOptionPopup = [] { OptionPopup::Open(); };
   WorldArenaScreenHooks::BeginJoinWorldArenaTutorial = [] {
     TutorialManager::Instance()->BeginTutorial(TutorialStartType::JoinWorldArena);
   };

@@ -108,8 +108,12 @@ class DravManager : public Singleton::Data::SingletonData<DravManager> {
   void GetPushToken(std::function<void(const engine::Secret&)> use);
 
   // ---- Push topics ----
-  void SetGenericPush(bool enable, bool night, std::function<void()> onComplete = nullptr);
-  void SetAdvertisePush(bool enable, std::function<void()> onComplete = nullptr);
+  // onComplete runs once the topics changed and the choices were stored; onFailed instead when
+  // a subscription step failed or the SDK is not running (the choices stored so far stay).
+  void SetGenericPush(bool enable, bool night, std::function<void()> onComplete = nullptr,
+                      std::function<void()> onFailed = nullptr);
+  void SetAdvertisePush(bool enable, std::function<void()> onComplete = nullptr,
+                        std::function<void()> onFailed = nullptr);
   void SetLanguagePush(bool enable, ZKShare::Define::LanguageCode code);
   std::pair<bool, std::string> GetPushString() const;
   std::pair<bool, std::string> GetNightPushString() const;
@@ -171,8 +175,10 @@ class DravManager : public Singleton::Data::SingletonData<DravManager> {
   void SendGuestLogin();
   void SendTokenLogin(const engine::Secret& token);
   void OnAnswerQuitting(bool yes);
-  engine::Sequence CoSetGenericPush(bool enable, bool night, std::function<void()> onComplete);
-  engine::Sequence CoSetAdvertisePush(bool enable, std::function<void()> onComplete);
+  engine::Sequence CoSetGenericPush(bool enable, bool night, std::function<void()> onComplete,
+                                    std::function<void()> onFailed);
+  engine::Sequence CoSetAdvertisePush(bool enable, std::function<void()> onComplete,
+                                      std::function<void()> onFailed);
   engine::Sequence CoSetLanguagePush(bool enable, std::string topic);
 
   engine::Connection firebaseAuthConnection;

@@ -52,7 +52,8 @@ void DravManager::SetAdPushString(bool enable, const std::string& topic) {
 // The sequences run on the SDK processer and touch no manager state, so a release of the
 // manager meanwhile leaves nothing dangling.
 engine::Sequence DravManager::CoSetGenericPush(bool enable, bool night,
-                                               std::function<void()> onComplete) {
+                                               std::function<void()> onComplete,
+                                               std::function<void()> onFailed) {
   const std::string zone = GetPushOffsetTimeToString();
   auto step = [](bool subscribe, std::string topic) {
     DravSDKProcesser* p = DravSDKProcesser::Existing();
@@ -61,31 +62,50 @@ engine::Sequence DravManager::CoSetGenericPush(bool enable, bool night,
   };
   auto op = step(false, Topic::ALWAYS);
   if (op) co_await engine::wait_for(op);
-  if (!Succeeded(op)) co_return;
+  if (!Succeeded(op)) {
+    if (onFailed) onFailed();
+    co_return;
+  }
   op = step(false, zone);
   if (op) co_await engine::wait_for(op);
-  if (!Succeeded(op)) co_return;
+  if (!Succeeded(op)) {
+    if (onFailed) onFailed();
+    co_return;
+  }
   const std::string storedNight = ALRAM::LoadPushGenericNight().second;
   if (zone != storedNight) {
     op = step(false, storedNight);
     if (op) co_await engine::wait_for(op);
-    if (!Succeeded(op)) co_return;
+    if (!Succeeded(op)) {
+      if (onFailed) onFailed();
+      co_return;
+    }
   }
   ALRAM::SavePushGenericNight(night, night ? zone : "");
   const std::string topic = ALRAM::LoadPushGenericNight().first ? Topic::ALWAYS : zone;
   op = step(enable, topic);
   if (op) co_await engine::wait_for(op);
-  if (!Succeeded(op)) co_return;
+  if (!Succeeded(op)) {
+    if (onFailed) onFailed();
+    co_return;
+  }
   ALRAM::SavePushGeneric(enable, enable ? topic : "");
   if (onComplete) onComplete();
 }
 
-engine::Sequence DravManager::CoSetAdvertisePush(bool enable, std::function<void()> onComplete) {
+engine::Sequence DravManager::CoSetAdvertisePush(bool enable, std::function<void()> onComplete,
+                                                 std::function<void()> onFailed) {
   DravSDKProcesser* p = DravSDKProcesser::Existing();
-  if (!p) co_return;
+  if (!p) {
+    if (onFailed) onFailed();
+    co_return;
+  }
   auto op = p->SubscribeTopic(enable, Topic::ADVERTISE);
   co_await engine::wait_for(op);
-  if (!Succeeded(op)) co_return;
+  if (!Succeeded(op)) {
+    if (onFailed) onFailed();
+    co_return;
+  }
   ALRAM::SavePushAdverse(enable, enable ? Topic::ADVERTISE : "");
   if (onComplete) onComplete();
 }
@@ -97,15 +117,23 @@ engine::Sequence DravManager::CoSetLanguagePush(bool enable, std::string topic) 
   co_await engine::wait_for(op);
 }
 
-void DravManager::SetGenericPush(bool enable, bool night, std::function<void()> onComplete) {
+void DravManager::SetGenericPush(bool enable, bool night, std::function<void()> onComplete,
+                                 std::function<void()> onFailed) {
   if (DravSDKProcesser* p = sdk()) {
-    p->start(CoSetGenericPush(enable, night, std::move(onComplete)), "CoSetGenericPush");
+    p->start(CoSetGenericPush(enable, night, std::move(onComplete), std::move(onFailed)),
+             "CoSetGenericPush");
+  } else if (onFailed) {
+    onFailed();
   }
 }
 
-void DravManager::SetAdvertisePush(bool enable, std::function<void()> onComplete) {
+void DravManager::SetAdvertisePush(bool enable, std::function<void()> onComplete,
+                                   std::function<void()> onFailed) {
   if (DravSDKProcesser* p = sdk()) {
-    p->start(CoSetAdvertisePush(enable, std::move(onComplete)), "CoSetAdvertisePush");
+    p->start(CoSetAdvertisePush(enable, std::move(onComplete), std::move(onFailed)),
+             "CoSetAdvertisePush");
+  } else if (onFailed) {
+    onFailed();
   }
 }
 

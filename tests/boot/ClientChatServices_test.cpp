@@ -1,7 +1,8 @@
 // The chat client as start-up installs it, against the loopback chat hub: the lobby's start of the
 // chat service connects and logs in with the player's token, and every hook that reaches the
 // connection (the account's combat-power pushes, the guild manager's hub, the troop editor's
-// defence deck, the draw's lucky broadcast) sends its call on the stream.
+// defence deck, the draw's lucky broadcast) sends its call on the stream; closing the options
+// sends the player to the hub each time, and tells no one without a connection.
 
 #include <gtest/gtest.h>
 
@@ -23,6 +24,7 @@
 #include "screens/gacha/GachaResultPopup.h"
 #include "screens/heroes/troops/HeroTroopPopup_New.h"
 #include "screens/lobby/LobbySources.h"
+#include "screens/options/OptionPopup.h"
 #include "support/DecodeJson.h"
 #include "support/net/LoopbackChatHub.h"
 
@@ -122,6 +124,26 @@ TEST_F(ClientChatServices, TheLobbysStartConnectsAndEveryInstalledHookReachesThe
   logger->AddChannelInfo(std::make_shared<ChatSystem::ChannelInfo>("Guild.7"));
   GuildManager::Instance()->NoticeKickGuild();
   EXPECT_TRUE(logger->GetInfoList().empty()) << "the guild's room left with the guild";
+}
+
+TEST_F(ClientChatServices, ClosingTheOptionsSendsThePlayerToTheHubAlsoWithoutChanges) {
+  // Without a connection the close tells no one.
+  LobbySources::OpenOptionPopup();
+  ASSERT_TRUE(gui->IsShowExistGUI<OptionPopup>());
+  gui->Find<OptionPopup>()->OnClick_Exit();
+  EXPECT_FALSE(gui->IsShowExistGUI<OptionPopup>());
+
+  LobbySources::StartChat();
+  ASSERT_TRUE(Pump([&] { return !CallsOf(Method::LoginAsync).empty(); }));
+  for (int close = 0; close < 2; ++close) {
+    const size_t before = CallsOf(Method::UpdatePlayerAsync).size();
+    LobbySources::OpenOptionPopup();
+    ASSERT_TRUE(gui->IsShowExistGUI<OptionPopup>());
+    EXPECT_TRUE(gui->OnEscape());
+    EXPECT_FALSE(gui->IsShowExistGUI<OptionPopup>());
+    ASSERT_TRUE(Pump([&] { return CallsOf(Method::UpdatePlayerAsync).size() == before + 1; }))
+        << "close " << close;
+  }
 }
 
 }  // namespace

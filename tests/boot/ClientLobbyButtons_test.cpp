@@ -33,6 +33,7 @@
 #include "screens/heroes/ui/HeroWagonPopup.h"
 #include "screens/lobby/LobbyHubWindows.h"
 #include "screens/lobby/MainUserWindow.h"
+#include "screens/options/OptionPopup.h"
 #include "support/AudioClips.h"
 #include "support/ClockFixture.h"
 #include "support/TableGroups.h"
@@ -311,6 +312,26 @@ TEST_F(ClientLobbyButtons, ThePopupsTheButtonsOpenComeUpFilled) {
          EXPECT_TRUE(drv::visible(&own->object()));
          EXPECT_EQ(own->nRank, 3);
          EXPECT_EQ(own->m_GuildName->GetText(), "Nine");
+       }},
+      {"the options on the player's information with the roster's five",
+       MainMenuType::CampainMainWindow,
+       "Front/MainUserWindow/MainButtonWindow/Bottom/Main/Side/Profile",
+       {},
+       [] {
+         auto* options = Shown<OptionPopup>();
+         ASSERT_NE(options, nullptr);
+         constexpr const char* kInfo = "Front/OptionPopup/Frame/UserInfo/";
+         EXPECT_TRUE(drv::visible(std::string(kInfo) + "NickName"));
+         EXPECT_FALSE(drv::visible("Front/OptionPopup/Frame/Option/BGM"));
+         EXPECT_EQ(drv::text_of(std::string(kInfo) + "NickName"),
+                   AccountManager::Instance()->GetUserData().nickname);
+         std::vector<int32_t> shown;
+         for (const auto& slot : options->m_cUserInfoView->m_SlotTroop)
+           shown.push_back(slot->GetSHero() ? slot->GetSHero()->heroid : 0);
+         EXPECT_EQ(std::count(shown.begin(), shown.end(), 0), 0) << "five heroes, five slots";
+         // Its nickname button opens the editor the start-up registered, not forced.
+         ASSERT_TRUE(drv::click(std::string(kInfo) + "Buttons/NickName"));
+         EXPECT_EQ(GuiManager::Instance()->GetCurrentGUIName(), "OptionChangeNickNamePopup");
        }},
   };
   TimeManager::Instance()->SetBaseTime(At(2020, 1, 24, 1));  // the war phase

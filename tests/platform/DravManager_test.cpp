@@ -588,14 +588,20 @@ TEST_F(DravManagerTest, AdvertisingLanguageAndAFailedStep) {
   manager().SetAdvertisePush(false, [&] { completed = true; });
   Run();
   EXPECT_EQ(manager().GetAdPushString(), (std::pair<bool, std::string>{false, ""}));
-  // A failed request ends the operation: nothing more stored, no completion.
-  local->settings.failures = {"push.unsubscribe"};
+  // A failed request ends the operation: nothing more stored, no completion, the failure told.
+  local->settings.failures = {"push.unsubscribe", "push.subscribe"};
   ALRAM::SavePushGeneric(true, "Always");
   completed = false;
-  manager().SetGenericPush(false, false, [&] { completed = true; });
+  int failed = 0;
+  manager().SetGenericPush(
+      false, false, [&] { completed = true; }, [&] { ++failed; });
+  manager().SetAdvertisePush(
+      true, [&] { completed = true; }, [&] { ++failed; });
   Run();
   EXPECT_FALSE(completed);
+  EXPECT_EQ(failed, 2);
   EXPECT_EQ(manager().GetPushString(), (std::pair<bool, std::string>{true, "Always"}));
+  EXPECT_EQ(manager().GetAdPushString(), (std::pair<bool, std::string>{false, ""}));
 }
 
 TEST_F(DravManagerTest, AMovedTimeZoneMovesTheSubscriptionsAtTheNextStart) {

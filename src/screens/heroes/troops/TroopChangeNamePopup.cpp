@@ -63,6 +63,15 @@ void HeroOptionTroopSlot::DisableTroopSlot() {
   SetSelect(true);
 }
 
+HeroOptionTroopSlot* HeroOptionTroopSlot::Build(engine::SceneObject& root) {
+  auto* slot = HeroSlotTemplates::Build<HeroOptionTroopSlot>(root, 150.0f);
+  engine::SceneObject* frame = PopupTemplates::Child(root, "NameFrame", {0, -90}, {150, 30});
+  frame->add_component<engine::ui::Image>()->raycast_target = false;
+  frame->set_active(false);
+  slot->m_NameFrame = frame;
+  return slot;
+}
+
 // ---- OptionEditTroopPopup ----
 
 void OptionEditTroopPopup::OnStart() {
@@ -166,15 +175,6 @@ using PopupTemplates::Child;
 constexpr const char* kOptionSlot = "UI/Slot/HeroOptionTroopSlot";
 constexpr int32_t kRepresentatives = 3;
 
-HeroOptionTroopSlot* BuildOptionSlot(SceneObject& root) {
-  auto* slot = HeroSlotTemplates::Build<HeroOptionTroopSlot>(root, 150.0f);
-  SceneObject* frame = Child(root, "NameFrame", {0, -90}, {150, 30});
-  frame->add_component<engine::ui::Image>()->raycast_target = false;
-  frame->set_active(false);
-  slot->m_NameFrame = frame;
-  return slot;
-}
-
 void BuildChangeNamePopup(SceneObject& root) {
   auto* popup = PopupTemplates::DimmedWindow<TroopChangeNamePopup>(root);
   SceneObject* frame = Child(root, "Frame", {0, 0}, {760, 480});
@@ -197,7 +197,7 @@ void BuildOptionEditTroopPopup(SceneObject& root) {
     const std::string name = "Slot" + std::to_string(i);
     SceneObject* o =
         Child(*frame, name.c_str(), {-200.0f + 200.0f * static_cast<float>(i), 550}, {150, 150});
-    popup->m_SlotTroop.push_back(BuildOptionSlot(*o));
+    popup->m_SlotTroop.push_back(HeroOptionTroopSlot::Build(*o));
   }
   popup->m_cScrollEditorTroop = PopupTemplates::ScrollList<ScrollContent_HeroOptionTroopSlot>(
       *frame, "Heroes", {0, -100}, {900, 1000}, kOptionSlot, 5);
@@ -213,7 +213,7 @@ void TroopChangeNamePopup::Register() {
   GuiManager::RegisterWindow<TroopChangeNamePopup>();
   engine::TemplateRegistry::add(kOptionSlot, [](SceneObject& root) {
     engine::ui::rect_of(root).size_delta = {150, 150};
-    BuildOptionSlot(root);
+    HeroOptionTroopSlot::Build(root);
   });
   engine::TemplateRegistry::add("UI/Popup/OptionEditTroopPopup", BuildOptionEditTroopPopup);
   GuiManager::RegisterWindow<OptionEditTroopPopup>();

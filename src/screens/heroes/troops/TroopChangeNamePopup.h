@@ -46,6 +46,9 @@ class HeroOptionTroopSlot : public HeroSlot {
   // An empty hero with those parts hidden; the name frame and the selection mark shown.
   void DisableTroopSlot();
   void SetSelect(bool select) { SetActiveSelected(select); }
+
+  // A slot of 150 under `root` with its hidden name frame "NameFrame".
+  static HeroOptionTroopSlot* Build(engine::SceneObject& root);
 };
 
 class ScrollContent_HeroOptionTroopSlot : public ScrollContent<HeroOptionTroopSlot> {};

@@ -1,7 +1,7 @@
 // The server region popup: each row it has is set up for its region (label key, address, the
 // stored region's background), a tap asks before it stores the region and restarts, and its
 // close action hides it.
-#include "boot/startup/RegionSelectPopup.h"
+#include "screens/options/RegionSelectPopup.h"
 
 #include <gtest/gtest.h>
 
@@ -81,8 +81,8 @@ TEST_F(RegionSelectPopupTest, APopupWithThreeRowsSetsUpTheFirstThreeRegionsAndCl
   popup->m_liSelectEntity.pop_back();
   popup->InitializePopup();
   EXPECT_EQ(Row(2).eRegion, ServerRegion::NORTHAMERICA);
-  RegionSelectEntity* last = driver::find("Front/RegionSelectPopup/Frame/Region4")
-                                 ->get_component<RegionSelectEntity>();
+  RegionSelectEntity* last =
+      driver::find("Front/RegionSelectPopup/Frame/Region4")->get_component<RegionSelectEntity>();
   EXPECT_EQ(last->eRegion, ServerRegion::ASIA1);  // as constructed
   EXPECT_TRUE(last->url.empty());
   EXPECT_TRUE(last->m_ServerName->key.empty());
@@ -111,7 +111,8 @@ TEST_F(RegionSelectPopupTest, ATapAsksAndOnlyYesStoresTheRegionAndRestarts) {
     ASSERT_TRUE(driver::click(std::string("Front/RegionSelectPopup/Frame/") + c.row));
     ASSERT_FALSE(testsupport::HeardClips().empty());
     EXPECT_EQ(testsupport::HeardClips().front(), "Btn_Tap");
-    EXPECT_EQ(driver::text_of("Front/ConfirmPopup/Frame/Title"), "ui_localize_server_local_area_change");
+    EXPECT_EQ(driver::text_of("Front/ConfirmPopup/Frame/Title"),
+              "ui_localize_server_local_area_change");
     EXPECT_EQ(driver::text_of("Front/ConfirmPopup/Frame/Message"),
               "ui_localize_server_local_area_change_desc");
     ASSERT_TRUE(driver::click(std::string("Front/ConfirmPopup/Frame/") + c.answer));

@@ -1,8 +1,7 @@
-#include "boot/startup/RegionSelectPopup.h"
+#include "screens/options/RegionSelectPopup.h"
 
 #include <string>
 
-#include "boot/startup/PopupShell.h"
 #include "engine/assets/templates.h"
 #include "engine/base/enum.h"
 #include "engine/base/strings.h"
@@ -25,11 +24,14 @@ void RegionSelectPopup::InitializePopup() {
 namespace {
 
 void BuildRegionSelectPopup(engine::SceneObject& root) {
-  engine::SceneObject* frame = nullptr;
-  auto* popup = StartupPopups::BuildShell<RegionSelectPopup>(root, {700, 600}, &frame);
+  // The dimming background closes nothing: the popup answers through its rows.
+  auto* popup = PopupTemplates::DimmedWindow<RegionSelectPopup>(root);
+  engine::SceneObject* frame = PopupTemplates::Child(root, "Frame", {0, 0}, {700, 600});
+  frame->add_component<engine::ui::Image>();
   for (int i = 0; i < 4; ++i) {
     const std::string name = "Region" + std::to_string(i + 1);
-    engine::SceneObject* row = PopupTemplates::Child(*frame, name.c_str(), {0, 180.0f - 120.0f * i}, {560, 100});
+    engine::SceneObject* row =
+        PopupTemplates::Child(*frame, name.c_str(), {0, 180.0f - 120.0f * i}, {560, 100});
     row->add_component<engine::ui::Image>();
     auto* back = row->add_component<AtlasImage>();
     back->SetType(AtlasType::UICOMMON);
