@@ -424,6 +424,9 @@ const std::vector<Entry>& Entries() {
         "Front/WorldBossPopup")
           .Expect({"thornling", "250 / 500"})
           .Hooks({"WorldBossHooks::DefaultStatHp"}),
+      // The profile button's options, on the player's information.
+      E("profile", lobby, side("Profile"), "Front/OptionPopup")
+          .Hooks({"LobbySources::OpenOptionPopup"}),
       // The house, behind its wipe both ways: the first floor laid from the first data's pieces (a
       // stool, a carpet, a frame on the right wall) and its heroes' walkers on it (the sample's art
       // has no figure for them).
@@ -842,9 +845,6 @@ class Visit {
 // The entries whose screens are not built yet: the one place they are listed.
 const std::vector<NotYet>& NotYetList() {
   static const std::vector<NotYet> list = {
-      {"profile",
-       "the options popup is not built, only its editing popups (nickname, gender, message, "
-       "icon decorations)"},
       {"run game", "its popup is not built; the mini-game menu's run row asks for it by name"},
   };
   return list;
