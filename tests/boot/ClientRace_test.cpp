@@ -15,7 +15,7 @@
 #include "account/AccountRequestHooks.h"
 #include "boot/ClientServerWorld.h"
 #include "content/minigames/RaceManager.h"
-#include "content/minigames/RunGameManager.h"
+#include "screens/minigames/run/RunGameManager.h"
 #include "engine/assets/templates.h"
 #include "engine/core/scene_object.h"
 #include "engine/ui/controls.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "content/minigames/RaceManager.h"
-#include "content/minigames/RunGameManager.h"
+#include "screens/minigames/run/RunGameManager.h"
 #include "engine/assets/templates.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/type_registry.h"
