@@ -3,7 +3,6 @@
 #include <string>
 
 #include "content/minigames/RaceManager.h"
-#include "screens/minigames/run/RunGameManager.h"
 #include "engine/assets/templates.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/type_registry.h"
@@ -12,6 +11,7 @@
 #include "screens/lobby/LobbySources.h"
 #include "screens/lobby/RedDotKinds.h"
 #include "screens/minigames/race/RaceSelectPopup.h"
+#include "screens/minigames/run/RunGameManager.h"
 #include "screens/ranking/RankingBoardCategoryRankPopup.h"
 #include "ui/popups/PopupTemplates.h"
 #include "ui/popups/ServicePopups.h"
