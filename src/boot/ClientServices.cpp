@@ -177,11 +177,14 @@
 #include "screens/minigames/race/RaceSelectPopup.h"
 #include "screens/minigames/run/RunGameManager.h"
 #include "screens/minigames/run/RunGameTemplates.h"
+#include "screens/options/ChannelSelectPopup.h"
+#include "screens/options/OptionAccountSettingsPopup.h"
 #include "screens/options/OptionChangeGenderPopup.h"
 #include "screens/options/OptionChangeNickNamePopup.h"
 #include "screens/options/OptionChangeProfilePopup.h"
 #include "screens/options/OptionCustomProfilePopup.h"
 #include "screens/options/OptionInputCouponPopup.h"
+#include "screens/options/OptionLanguagePopup.h"
 #include "screens/options/OptionPopup.h"
 #include "screens/options/RegionSelectPopup.h"
 #include "screens/pveranking/PveRankingPopup.h"
@@ -567,6 +570,11 @@ void Install() {
   // The options screen, which the lobby's profile button opens.
   OptionPopup::Register();
   OptionInputCouponPopup::Register();
+  OptionAccountSettingsPopup::Register();
+  OptionLanguagePopup::Register();
+  ChannelSelectPopup::Register();
+  // The account's deletion ends in the publisher layer's logout, as the account popup's does.
+  AccountRequestHooks::Logout = [] { DravManager::Instance()->Logout(); };
   LobbySources::OpenOptionPopup = [] { OptionPopup::Open(); };
   WorldArenaScreenHooks::BeginJoinWorldArenaTutorial = [] {
     TutorialManager::Instance()->BeginTutorial(TutorialStartType::JoinWorldArena);

@@ -18,11 +18,14 @@
 #include "net/GameServer.h"
 #include "platform/DravManager.h"
 #include "profile/OptionManager.h"
+#include "screens/options/ChannelSelectPopup.h"
+#include "screens/options/OptionAccountSettingsPopup.h"
 #include "screens/options/OptionChangeGenderPopup.h"
 #include "screens/options/OptionChangeNickNamePopup.h"
 #include "screens/options/OptionChangeProfilePopup.h"
 #include "screens/options/OptionCustomProfilePopup.h"
 #include "screens/options/OptionInputCouponPopup.h"
+#include "screens/options/OptionLanguagePopup.h"
 #include "screens/options/RegionSelectPopup.h"
 #include "tables/rewards/Helper_Currency.h"
 #include "ui/popups/PopupTemplates.h"
@@ -100,6 +103,10 @@ void BuildUserInfoView(SceneObject& parent, OptionPopup* popup) {
                                   &UserInfoViewEntity::OnClick_Customer, "ui_localize_customer");
   PopupTemplates::ButtonWithLabel(*buttons, "Community", {-300, -20}, view,
                                   &UserInfoViewEntity::OnClick_Community, "ui_localize_community");
+  PopupTemplates::ButtonWithLabel(*buttons, "Account", {0, -20}, view,
+                                  &UserInfoViewEntity::OnClick_Account, "ui_localize_account");
+  PopupTemplates::ButtonWithLabel(*buttons, "Language", {300, -20}, view,
+                                  &UserInfoViewEntity::OnClick_Language, "ui_localize_language");
 }
 
 void BuildUserOptionView(SceneObject& parent, OptionPopup* popup) {
@@ -141,6 +148,9 @@ void BuildUserOptionView(SceneObject& parent, OptionPopup* popup) {
            ->object();
   PopupTemplates::ButtonWithLabel(*buttons, "Credits", {300, 60}, view,
                                   &UserOptionViewEntity::OnClick_Credits, "ui_localize_credit");
+  PopupTemplates::ButtonWithLabel(*buttons, "Channel", {0, -60}, view,
+                                  &UserOptionViewEntity::OnClick_Channel,
+                                  "ui_localize_server_channel");
   SceneObject* coupon = Child(*buttons, "Coupon", {-300, -60}, {260, 90});
   coupon->add_component<engine::ui::Image>();
   PopupTemplates::Label(*coupon, "Text", {0, 0}, {240, 80})->SetLocaleKey("ui_localize_coupon");
@@ -242,6 +252,13 @@ void UserInfoViewEntity::OnClick_NickName() { OptionChangeNickNamePopup::Open(fa
 void UserInfoViewEntity::OnClick_Message() { OptionChangeProfilePopup::Open(); }
 void UserInfoViewEntity::OnClick_Icon() { OptionCustomProfilePopup::Open(); }
 void UserInfoViewEntity::OnClick_Gender() { OptionChangeGenderPopup::Open(); }
+
+void UserInfoViewEntity::OnClick_Account() {
+  PlaySound(ButtonSound::Btn_Normal);
+  OptionAccountSettingsPopup::Open();
+}
+
+void UserInfoViewEntity::OnClick_Language() { OptionLanguagePopup::Open(); }
 
 void UserInfoViewEntity::OnClick_Customer() {
   PlaySound(ButtonSound::Btn_Normal);
@@ -379,6 +396,11 @@ void UserOptionViewEntity::OnClick_Privacy() {
 }
 
 void UserOptionViewEntity::OnClick_Coupon() { OptionInputCouponPopup::Open(); }
+
+void UserOptionViewEntity::OnClick_Channel() {
+  PlaySound(ButtonSound::Btn_Normal);
+  ChannelSelectPopup::Open();
+}
 
 void UserOptionViewEntity::OnClick_Region() {
   PlaySound(ButtonSound::Btn_Normal);

@@ -43,7 +43,9 @@ class UserInfoViewEntity : public engine::Component {
   void OnClick_Message();
   void OnClick_Icon();
   void OnClick_Gender();
+  void OnClick_Account();
   void OnClick_Customer();
+  void OnClick_Language();
   void OnClick_Community();
   // Copies the player id to the clipboard with a toast.
   void OnClick_PlayerId();
@@ -71,6 +73,7 @@ class UserOptionViewEntity : public engine::Component {
   void OnClick_Privacy();
   // The coupon popup, without the button sound.
   void OnClick_Coupon();
+  void OnClick_Channel();
   void OnClick_Region();
   void OnClick_Credits();
 };
