@@ -121,6 +121,10 @@ class OptionAccountChannelTest : public contenttest::RequestTestOn<nettest::NetT
     const LocalizeString* label = o ? o->get_component<LocalizeString>() : nullptr;
     return label ? label->key : "?";
   }
+  static void HideAll() {
+    for (const char* name : {"OptionAccountSettingsPopup", "OptionPopup"})
+      GuiManager::Instance()->Hide(name);
+  }
   // Frames until the publisher's stand-ins answered.
   void Frames() {
     for (int i = 0; i < 6; ++i) {
@@ -197,7 +201,7 @@ TEST_F(OptionAccountChannelTest, TheAccountPopupFollowsTheLoginTypeAndTheLinkedP
               c.linkEnabled);
     // Only Google is offered.
     EXPECT_FALSE(drv::visible(std::string(kAccount) + "Platforms/Apple"));
-    GuiManager::ClearAll();
+    HideAll();
   }
 }
 
@@ -232,11 +236,11 @@ TEST_F(OptionAccountChannelTest, LogOutAndDeletionEndAtTheServerAndRestart) {
   Frames();
   EXPECT_EQ(PathsSince(before), std::vector<std::string>{"/Account/Logout"});
   EXPECT_EQ(restarts_, 1);
-  EXPECT_EQ(DravManager::Instance()->GetCurrentLoginType(), LoginType::Guest);  // none stored
+  EXPECT_EQ(DravManager::Instance()->GetCurrentLoginType(), LoginType::None);
 
   // Deletion asks first; no asks nothing of the server, yes quits and then logs out.
   DravManager::Instance()->SetCurrentLoginType(LoginType::Google);
-  GuiManager::ClearAll();
+  HideAll();
   OpenOptions(false);
   ASSERT_TRUE(drv::click(std::string(kInfoButtons) + "Account"));
   for (const char* answer : {"Cancel", "Confirm"}) {
@@ -318,7 +322,7 @@ TEST_F(OptionAccountChannelTest, TheAreaPopupListsTheAreasAndATapMovesThePlayerT
   ASSERT_TRUE(drv::click(std::string(kSettingButtons) + "Channel"));
   ASSERT_EQ(GuiManager::Instance()->GetCurrentGUIName(), "ChannelSelectPopup");
   Done();
-  tick();
+  tick(2);
   EXPECT_EQ(PathsOf(before, "/Account/Players").size(), 1u);
   auto* popup = GuiManager::Instance()->Find<ChannelSelectPopup>();
   ASSERT_NE(popup, nullptr);
@@ -347,6 +351,7 @@ TEST_F(OptionAccountChannelTest, TheAreaPopupListsTheAreasAndATapMovesThePlayerT
 
   // All areas: the current group selected with its hundred areas.
   ASSERT_TRUE(drv::click(std::string(kChannel) + "Tabs/All"));
+  tick(2);
   EXPECT_FALSE(drv::visible(std::string(kChannel) + "BestView"));
   ChannelAllChannelView& all = *popup->m_ChannelAllView;
   std::vector<std::string> groups;
@@ -364,6 +369,7 @@ TEST_F(OptionAccountChannelTest, TheAreaPopupListsTheAreasAndATapMovesThePlayerT
 
   // Another group shows its own areas and keeps one group selected.
   ASSERT_TRUE(drv::click(&screenstest::ShownRows(*all.m_ChannelGroupScroll).at(2)->object()));
+  tick(2);
   EXPECT_EQ(all.nCurrentSelectGroup, 2);
   EXPECT_EQ(all.m_ChannelEntityScroll->itemCount(), 50);
   EXPECT_EQ(shown(*all.m_ChannelEntityScroll, 1),
@@ -371,6 +377,7 @@ TEST_F(OptionAccountChannelTest, TheAreaPopupListsTheAreasAndATapMovesThePlayerT
 
   // The current area asks nothing; another asks, and only yes moves the player.
   ASSERT_TRUE(drv::click(std::string(kChannel) + "Tabs/Best"));
+  tick(2);
   auto rows = screenstest::ShownRows(*popup->m_ChannelBestView->m_ChannelEntityScroll);
   ASSERT_EQ(rows.size(), 3u);
   ASSERT_TRUE(drv::click(&rows[1]->object()));

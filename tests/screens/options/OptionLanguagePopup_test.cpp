@@ -119,7 +119,7 @@ TEST_F(OptionLanguageTest, SavingSendsTheProfileThenTheTextsThenStoresAndLogsInT
     ASSERT_TRUE(Wait([&] { return CallsOf(Method::LoginAsync).size() == logins + 1; }));
     tick(6);  // the push topics' stand-ins answer
     EXPECT_EQ(local_->topics(), std::vector<std::string>{c.code});
-    GuiManager::ClearAll();
+    GuiManager::Instance()->Hide("OptionPopup");
   }
 }
 

@@ -260,6 +260,10 @@ void ServeStartupData(LoopbackGameServer& game, const StartupData& data,
   game.answer(Area::Account, Action::UpdateAttend, Reply(200, Ok(table + ",\"attends\":[],\"attendrewards\":[]")));
   game.answer(Area::Account, Action::New, Reply(200, Ok("\"newmail\":true")));
   game.answer(Area::Account, Action::Notice, Reply(200, Ok(table + ",\"notices\":[]")));
+  // The server areas: the player's character in area 1 of three.
+  game.answer(Area::Account, Action::Players,
+              Reply(200, Ok("\"maxarea\":3,\"list\":[{\"area\":1,\"nickname\":\"Loopback\","
+                            "\"profileids\":\"1;1;1\",\"level\":5}]")));
   game.answer(Area::Account, Action::PreviewIdle,
               Reply(200, Ok(table + ",\"gain\":{\"currency\":{\"gold\":120}}")));
   game.answer(Area::Account, Action::Idle,
