@@ -14,6 +14,7 @@
 #include "account/AccountManager.h"
 #include "account/AccountRequestHooks.h"
 #include "content/RequestFixture.h"
+#include "content/chat/ChatServerManager.h"
 #include "core/GameRestart.h"
 #include "engine/services/local_services.h"
 #include "engine/ui/driver.h"
@@ -26,6 +27,7 @@
 #include "screens/ShownRows.h"
 #include "screens/options/ChannelSelectPopup.h"
 #include "screens/options/OptionAccountSettingsPopup.h"
+#include "screens/options/OptionLanguagePopup.h"
 #include "screens/options/OptionPopup.h"
 #include "screens/options/RegionSelectPopup.h"
 #include "support/AudioClips.h"
@@ -414,6 +416,15 @@ TEST_F(OptionAccountChannelTest, ARegionChosenFromTheSettingsRestarts) {
   ASSERT_TRUE(drv::click(std::string(kConfirm) + "Confirm"));
   EXPECT_EQ(DataStorage::Option_Game::LoadUserRegion(), ServerRegion::NORTHAMERICA);
   EXPECT_EQ(restarts_, 1);
+}
+
+// An account without a chat address has no chat connection: the stored texts still switch the
+// language, and nothing logs in.
+TEST_F(OptionAccountChannelTest, WithoutAChatAddressAStoredLanguageSkipsTheChatLogin) {
+  ASSERT_EQ(ChatServerManager::Connection(), nullptr);
+  DataStorage::Option_Game::SaveLanguage(LocaleLanguageType::English, true);
+  OptionLanguagePopup::OnLocalizeStored(LocaleLanguageType::German, true);
+  EXPECT_EQ(DataStorage::Option_Game::LanguageType(), LocaleLanguageType::German);
 }
 
 }  // namespace optionaccounttest

@@ -16,6 +16,7 @@
 #include "engine/services/local_services.h"
 #include "engine/ui/driver.h"
 #include "model/DataStorage/Option_Game.h"
+#include "net/NetworkManager.h"
 #include "platform/DravManager.h"
 #include "platform/DravSDKProcesser.h"
 #include "screens/chat/ChatWorld.h"
@@ -37,13 +38,18 @@ class OptionLanguageTest : public chattest::ChatWorld {
     ChatWorld::SetUp();
     local_.emplace();
     local_->install();
-    DRAVSDK::DravSDKProcesser::Instance();
+    DRAVSDK::DravSDKProcesser::Instance()->isInitializedPush = true;
     DRAVSDK::DravSDKProcesser::IsInitialized(true);
+    DRAVSDK::DravSDKProcesser::FbPushToken = engine::Secret("local-push-token");
     BalanceManager::SendLocalizeRequest =
         [this](const std::string& code, BalanceManager::ReplyHandler) { codes_.push_back(code); };
     OptionPopup::Register();
     OptionLanguagePopup::Register();
     ASSERT_NO_FATAL_FAILURE(StartChatLobby());
+    // The network client installs its own download when it starts; the test's records the codes.
+    NetworkManager::Instance();
+    BalanceManager::SendLocalizeRequest =
+        [this](const std::string& code, BalanceManager::ReplyHandler) { codes_.push_back(code); };
   }
   void TearDown() override {
     BalanceManager::SendLocalizeRequest = nullptr;
@@ -117,7 +123,7 @@ TEST_F(OptionLanguageTest, SavingSendsTheProfileThenTheTextsThenStoresAndLogsInT
     ASSERT_NO_FATAL_FAILURE(TextsStored(true));
     EXPECT_EQ(DataStorage::Option_Game::LanguageType(), c.language);
     ASSERT_TRUE(Wait([&] { return CallsOf(Method::LoginAsync).size() == logins + 1; }));
-    tick(6);  // the push topics' stand-ins answer
+    Run(0.1);  // the push topics' stand-ins answer
     EXPECT_EQ(local_->topics(), std::vector<std::string>{c.code});
     GuiManager::Instance()->Hide("OptionPopup");
   }
