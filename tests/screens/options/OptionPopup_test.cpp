@@ -297,6 +297,33 @@ TEST_F(OptionPopupTest, APushSwitchKeepsTheOtherOfItsPairAndLiftsTheIndicator) {
   }
 }
 
+// A push change the publisher's services refuse lifts the indicator and shows the stored choices
+// again, instead of leaving the indicator up.
+TEST_F(OptionPopupTest, ARefusedPushChangeLiftsTheIndicatorAndShowsTheStoredChoices) {
+  namespace ALRAM = DataStorage::OPTION_ALRAM;
+  engine::services::LocalServicesSettings settings;
+  settings.failures = {"push.unsubscribe", "push.subscribe"};
+  local_.reset();
+  local_.emplace(settings);
+  local_->install();
+  DRAVSDK::DravSDKProcesser::Instance()->isInitializedPush = true;
+  DRAVSDK::DravSDKProcesser::FbPushToken = engine::Secret("local-push-token");
+  ALRAM::SavePushGeneric(true, "Always");
+  ALRAM::SavePushAdverse(false, "");
+  ASSERT_NE(Open(), nullptr);
+  ASSERT_TRUE(drv::click(kSettingsTab));
+  for (const char* tap : {"PushAll", "PushAdvertise"}) {
+    SCOPED_TRACE(tap);
+    ASSERT_TRUE(drv::click(std::string(kSettings) + tap));
+    tick(12);
+    EXPECT_FALSE(Loading());
+    EXPECT_TRUE(Switch("PushAll").is_on());
+    EXPECT_FALSE(Switch("PushAdvertise").is_on());
+  }
+  EXPECT_TRUE(ALRAM::LoadPushGeneric().first);
+  DRAVSDK::DravSDKProcesser::FbPushToken = engine::Secret();
+}
+
 TEST_F(OptionPopupTest, TheRegionButtonOpensTheRegionsAndThePrivacyPageOpensOnlyAsHttp) {
   GameServer::UseMoveRegion = true;
   ASSERT_NE(Open(), nullptr);
