@@ -226,4 +226,51 @@ TEST_F(PrototypesTest, TheTrackballLiftsPointsOntoItsSphereAndTurnsBetweenThem) 
   EXPECT_LT(at.z, 0.0f);
 }
 
+TEST_F(PrototypesTest, TheTitleShowsAfterTwoSecondsClearThenWhite) {
+  engine::TemplateRegistry::add("Test/TitleTest", [](engine::SceneObject& root) {
+    auto* test = root.add_component<TitleTest>();
+    engine::SceneObject* title = engine::create_object("Title", &root);
+    test->m_Title = title->add_component<engine::anim::UiSkeleton>();
+    test->m_TitleEffect = engine::create_object("Effect", &root);
+  });
+  engine::SceneObject* screen = engine::instantiate("Test/TitleTest", nullptr);
+  ASSERT_NE(screen, nullptr);
+  TitleTest* test = screen->get_component<TitleTest>();
+  world().tick();
+  EXPECT_FALSE(test->m_Title->object().active_self());
+  EXPECT_FALSE(test->m_TitleEffect->active_self());
+  world().run_seconds(1.5);
+  EXPECT_FALSE(test->m_Title->object().active_self());
+  world().run_until([&] { return test->m_Title->object().active_self(); }, 1000000);
+  ASSERT_TRUE(test->m_Title->object().active_self());
+  EXPECT_TRUE(test->m_TitleEffect->active_self());
+  EXPECT_FLOAT_EQ(test->m_Title->color.a, 0.0f);
+  world().tick();
+  EXPECT_EQ(test->m_Title->color, (engine::Color{1, 1, 1, 1}));
+  engine::TemplateRegistry::remove("Test/TitleTest");
+}
+
+TEST_F(PrototypesTest, TheLoopingListStarterGivesItsListTheTotalCount) {
+  engine::TemplateRegistry::add("Test/ScrollTestRow2", [](engine::SceneObject& root) {
+    engine::ui::rect_of(root).size_delta = {400, 100};
+    root.add_component<ScrollTest_item>();
+  });
+  engine::TemplateRegistry::add("Test/LoopingList", [](engine::SceneObject& root) {
+    engine::ui::rect_of(root).stretch();
+    auto* list = PopupTemplates::ScrollList<ScrollContent_Test>(root, "List", {0, 0}, {400, 1000},
+                                                                "Test/ScrollTestRow2", 1);
+    list->object().add_component<SG::InitOnStart>()->totalCount = 12;
+  });
+  engine::SceneObject* canvas = world().create_object("Canvas");
+  canvas->add_component<engine::ui::Canvas>();
+  engine::ui::rect_of(*canvas).stretch();
+  engine::SceneObject* screen = engine::instantiate("Test/LoopingList", canvas);
+  ASSERT_NE(screen, nullptr);
+  world().tick();
+  auto* list = screen->components_in_children<ScrollContent_Test>(true).front();
+  EXPECT_EQ(list->itemCount(), 12);
+  engine::TemplateRegistry::remove("Test/ScrollTestRow2");
+  engine::TemplateRegistry::remove("Test/LoopingList");
+}
+
 }  // namespace
