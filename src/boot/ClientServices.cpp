@@ -117,6 +117,7 @@
 #include "screens/campaign/StageInformationPopup.h"
 #include "screens/campaign/WorldmapPopup.h"
 #include "screens/chat/ChatScreens.h"
+#include "screens/devtools/DevTools.h"
 #include "screens/dungeon/ClearPopup.h"
 #include "screens/dungeon/ConditionBattleInfomationPopup.h"
 #include "screens/dungeon/ConditionHeroListPopup.h"
@@ -490,6 +491,8 @@ void Install() {
     if (!GuiManager::IsQuitting())
       GuiManager::Instance()->ShowToastMessage(Localize::TextOrKey(key), 2.0f);
   };
+  // The DPS test battle reads the developer tools' set-up asset.
+  DevTools::Install();
   HeroTroopPopup_New::InstallServices();
   HeroPromoteScreens::InstallHooks();
   // The guild-war HUD's support-hero row shows its heroes in hero slots.
