@@ -48,6 +48,7 @@ constexpr const char* kEventHost = "Front/EventParentPopup";
 constexpr const char* kArea = "Back/AreaMainWindow/";
 constexpr const char* kDungeonList = "Front/DungeonStagePopup";
 constexpr const char* kDungeonInfo = "Front/DungeonStageInfoPopup";
+constexpr const char* kOptions = "Front/OptionPopup/Frame/";
 // Frames a window is given to lay its lists out once shown, and a tab its page.
 constexpr int kSettleFrames = 3;
 
@@ -288,6 +289,17 @@ Finder Banner(std::string title) {
   };
 }
 
+// A button of the options' settings tab, that tab chosen first.
+Finder OptionSettings(std::string under) {
+  return [under]() -> engine::SceneObject* {
+    engine::SceneObject* button = driver::find(kOptions + under);
+    if (driver::visible(button)) return button;
+    if (engine::SceneObject* tab = driver::find(std::string(kOptions) + "Tabs/OptionInfo"))
+      driver::click(tab);
+    return nullptr;
+  };
+}
+
 // The dungeon list's row of the dungeon, once it shows open.
 Finder DungeonRow(int32_t dungeonID) {
   return [dungeonID]() -> engine::SceneObject* {
@@ -427,6 +439,19 @@ const std::vector<Entry>& Entries() {
       // The profile button's options, on the player's information.
       E("profile", lobby, side("Profile"), "Front/OptionPopup")
           .Hooks({"LobbySources::OpenOptionPopup"}),
+      // The options' account, language and server-area popups: the loopback player is a guest
+      // with nothing linked, and has a character in the first of the world's three areas.
+      E("account settings", lobby, Path(std::string(kOptions) + "UserInfo/Buttons/Account"),
+        "Front/OptionAccountSettingsPopup")
+          .Expect({"ui_localize_register_another_account", "ui_platform_google"})
+          .Through(side("Profile"), "Front/OptionPopup"),
+      E("language", lobby, Path(std::string(kOptions) + "UserInfo/Buttons/Language"),
+        "Front/OptionLanguagePopup")
+          .Through(side("Profile"), "Front/OptionPopup"),
+      E("server areas", lobby, OptionSettings("Option/Buttons/Channel"), "Front/ChannelSelectPopup")
+          .Expect({"S1", "Loopback"})
+          .Tabs({"Frame/Tabs/All"})
+          .Through(side("Profile"), "Front/OptionPopup"),
       // The house, behind its wipe both ways: the first floor laid from the first data's pieces (a
       // stool, a carpet, a frame on the right wall) and its heroes' walkers on it (the sample's art
       // has no figure for them).
