@@ -131,18 +131,18 @@ void BuildRunGamePopup(engine::SceneObject& root) {
   // The HUD.
   engine::SceneObject* hud = Child(root, "Hud", {0, 0}, {1080, 1920});
   popup->m_goLifeParent = Icons(*hud, "Lives", {-200, 880}, popup->m_lisLife);
-  engine::SceneObject* rewards = Child(*hud, "Pickups", {0, 780}, {900, 80});
+  engine::SceneObject* rewards = Child(*hud, "Pickups", {0, 600}, {900, 80});
   popup->m_RewardWindow = rewards->add_component<CurrencyTopWindow>();
   popup->m_RewardWindow->m_Parent = rewards;
-  engine::SceneObject* high = Child(*hud, "BestScore", {350, 880}, {300, 60});
+  engine::SceneObject* high = Child(*hud, "BestScore", {150, 880}, {300, 60});
   popup->m_ScoreHighParent = high;
   popup->m_ScoreHighScoreText = PopupTemplates::Label(*high, "Text", {0, 0}, {300, 60});
-  engine::SceneObject* current = Child(*hud, "Score", {350, 680}, {300, 60});
+  engine::SceneObject* current = Child(*hud, "Score", {350, 500}, {300, 60});
   popup->m_ScoreCurrentParent = current;
   popup->m_ScoreCurrentScoreText = PopupTemplates::Label(*current, "Text", {0, 0}, {300, 60});
-  engine::SceneObject* timer = Child(*hud, "PlayTime", {0, 680}, {200, 60});
+  engine::SceneObject* timer = Child(*hud, "PlayTime", {0, 500}, {200, 60});
   popup->m_PlayTimer = timer->add_component<engine::ui::Text>();
-  engine::SceneObject* progress = Child(*hud, "Progress", {0, 600}, {900, 30});
+  engine::SceneObject* progress = Child(*hud, "Progress", {0, 420}, {900, 30});
   popup->m_ProgressSlider = progress->add_component<engine::ui::Slider>();
   popup->m_SliderCharacter =
       Child(*progress, "Runner", {0, 40}, {80, 80})->add_component<engine::anim::UiSkeleton>();
@@ -210,6 +210,9 @@ void RunGamePopup::Initialize() {
   RunGameManager& game = Game();
   game.Initialize(this);
   game.SetState(RunGameState::READY);
+  // The controller's set-up turns the branch buttons off, which shows the jump button: it stays
+  // hidden until the start.
+  SetActive(m_goJumpButton, false);
 
   if (page) {
     page->SetSelectCallback([self = engine::Ref<RunGamePopup>(this)] {
