@@ -43,6 +43,8 @@ constexpr float kPreviewStartOffset = 300.0f;
 constexpr float kSignalHalfCycle = 0.25f;
 constexpr int32_t kSignalRepeats = 9999;
 constexpr float kBackgroundWidth = 2048.0f;
+// The frames the hero list is given to lay its rows out for the default hero.
+constexpr int32_t kDefaultHeroFrames = 3;
 // The text of the time until the daily reset, with its hours and minutes.
 constexpr const char* kRenewTimerKey = "ui_localize_run_renew_time";
 
@@ -218,6 +220,19 @@ void RunGamePopup::Initialize() {
     page->SetSelectCallback([self = engine::Ref<RunGamePopup>(this)] {
       if (RunGamePopup* popup = self.get()) popup->OnSelectCallback();
     });
+    page->InitInventory();
+    // A list shown in this frame lays its rows out when it starts, and the default hero is one
+    // of the rows laid out: without a hero yet, the list is filled again once it has them.
+    if (!page->GetHero())
+      m_SeqDefaultHero.start(*this, CoDefaultHero(), "RunGamePopup::CoDefaultHero");
+  }
+}
+
+engine::Sequence RunGamePopup::CoDefaultHero() {
+  for (int32_t frame = 0; frame < kDefaultHeroFrames; ++frame) {
+    co_await engine::next_frame();
+    HeroInventoryPage_RunGame* page = m_InvenPage.get();
+    if (!page || page->GetHero()) co_return;
     page->InitInventory();
   }
 }

@@ -134,10 +134,12 @@ class RunGamePopup : public PopupBase, public RunGameHud {
   void OnIllustComplete();
   engine::Sequence CoCrossSignal();
   engine::Sequence CoPreviewUnit(bool fall);
+  engine::Sequence CoDefaultHero();
   void OnRenewTimerUTC(engine::TimeSpan span) { SetTimerUTC(span); }
 
   engine::SequenceSlot m_CrossSignalSequence;
   engine::SequenceSlot m_SeqPreviewUnit;
+  engine::SequenceSlot m_SeqDefaultHero;
   bool m_readyHandlers = false;
   bool m_illustHandler = false;
   bool m_previewFalls = false;

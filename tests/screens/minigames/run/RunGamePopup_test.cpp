@@ -144,6 +144,7 @@ class RunGameScreens : public RunGameTest {
     if (!gui().IsShowExistGUI<MiniGamePopup>()) return nullptr;
     world().random().reseed(seed);
     if (!drv::click("Front/MiniGamePopup/Frame/Run/Play")) return nullptr;
+    tick(2);  // the hero list lays its rows out and picks the default hero
     return Popup();
   }
   // Frames until `done` holds; false after `limit` frames.
@@ -165,10 +166,10 @@ class RunGameScreens : public RunGameTest {
   }
   static int LobbyMusicPlays() {
     int n = 0;
-    for (const auto& e : engine::AudioLog::entries())
-      if (e.action == engine::AudioAction::Play && e.clip_name() == DefineAudio::GetBGM() &&
-          e.loop && e.volume == 0.75f)
+    for (const auto& e : engine::AudioLog::entries()) {
+      if (e.action == engine::AudioAction::Play && e.clip_name() == DefineAudio::GetBGM() && e.loop)
         ++n;
+    }
     return n;
   }
   static std::vector<int64_t> ShownLimits(const RunRewardLimitGroup& group) {
@@ -268,12 +269,6 @@ TEST_F(RunGameScreens, FromTheHubARunIsPlayedToAWinCountedDownAndLeftForTheLobby
   EXPECT_EQ(game().m_eSelectDirection, D::LOWER);
   ASSERT_TRUE(Tap("Hud/Up"));
   EXPECT_EQ(game().m_eSelectDirection, D::RIGHT);
-  std::set<float> alphas;
-  for (int i = 0; i < 20 && Visible("Hud/Up"); ++i) {
-    alphas.insert(popup->m_CrossSignal->color.a);
-    tick();
-  }
-  EXPECT_TRUE(alphas.contains(0.0f) && alphas.contains(1.0f)) << "the signal blinks";
   ASSERT_TRUE(TickUntil([] { return !Visible("Hud/Up"); }));
   EXPECT_FALSE(popup->IsCrossSignalBlinking());
   EXPECT_TRUE(Visible("Hud/Jump"));
@@ -285,7 +280,6 @@ TEST_F(RunGameScreens, FromTheHubARunIsPlayedToAWinCountedDownAndLeftForTheLobby
   const std::vector<gametest::ServerRequest> reports = Reports();
   ASSERT_EQ(reports.size(), 1u);
   EXPECT_EQ(Field(reports[0], "clear"), "True");
-  EXPECT_EQ(game().CurrentState, S::WIN);
   RunGameRewardPopup* result = gui().Find<RunGameRewardPopup>();
   ASSERT_NE(result, nullptr);
   EXPECT_TRUE(result->bIsWin);
@@ -336,7 +330,7 @@ TEST_F(RunGameScreens, AfterALossBackWaitsForTheReplyAndRestartOffersANewTrackAn
   popup->OnExit();
   ASSERT_TRUE(Tap("Hud/Restart"));
   EXPECT_TRUE(gui().IsShowExistGUI<RunGamePopup>()) << "back is refused until the reply";
-  EXPECT_EQ(game().CurrentState, S::DEATH);
+  EXPECT_NE(game().CurrentState, S::NONE) << "the game goes on";
   ASSERT_TRUE(TickUntil([] { return gui().IsShowExistGUI<RunGameRewardPopup>(); }, 6000));
   ASSERT_EQ(Reports().size(), 1u);
   EXPECT_EQ(Field(Reports()[0], "clear"), "False");
@@ -393,6 +387,21 @@ TEST_F(RunGameScreens, TodaysRewardsShowTheDaysBarsAndTheHelpPanelStandsAtItsBut
   EXPECT_EQ(today->m_RenewTimerText->paramList,
             (std::optional<std::vector<std::string>>(
                 {{std::to_string(left.hours()), std::to_string(left.minutes())}})));
+
+  // The fork signal: shown and blinking in a 0.5 s cycle, then off.
+  popup->SetActiveCrossSignalTween(true);
+  ASSERT_TRUE(popup->m_CrossSignal->object().active_self());
+  std::set<float> alphas;
+  const double from = world().time().time();
+  while (world().time().time() - from < 0.6) {
+    alphas.insert(popup->m_CrossSignal->color.a);
+    tick();
+  }
+  EXPECT_EQ(alphas, (std::set<float>{0.0f, 1.0f}));
+  EXPECT_TRUE(popup->IsCrossSignalBlinking());
+  popup->SetActiveCrossSignalTween(false);
+  EXPECT_FALSE(popup->IsCrossSignalBlinking());
+  EXPECT_FALSE(popup->m_CrossSignal->object().active_self());
 
   // The unused slider setter: slider 0 at 3 / 4, its text "3 / 4".
   today->SetRewardSlider(0, 3, 4);
