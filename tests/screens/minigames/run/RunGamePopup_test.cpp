@@ -21,6 +21,7 @@
 #include "account/AccountManager.h"
 #include "battle/presentation/AudioTheme.h"
 #include "content/heroes/HeroManager.h"
+#include "content/minigames/RunGameScreenRules.h"
 #include "core/TimeManager.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/transform.h"
@@ -29,6 +30,7 @@
 #include "engine/ui/controls.h"
 #include "engine/ui/driver.h"
 #include "engine/ui/input.h"
+#include "engine/ui/text.h"
 #include "screens/heroes/ui/HeroInventoryPage_Pickers.h"
 #include "screens/heroes/ui/HeroSlot.h"
 #include "screens/lobby/LobbyHubWindows.h"
@@ -280,6 +282,16 @@ TEST_F(RunGameScreens, FromTheHubARunIsPlayedToAWinCountedDownAndLeftForTheLobby
   const std::vector<gametest::ServerRequest> reports = Reports();
   ASSERT_EQ(reports.size(), 1u);
   EXPECT_EQ(Field(reports[0], "clear"), "True");
+  // The HUD's pickup row shows each kind's count of pickups, the score all of them.
+  std::vector<int64_t> row, counts;
+  for (const TopCurrencyInfo& info : popup->liCurrencyInfo) row.push_back(info.amount);
+  for (auto one : {RunRewardColumn::Reward1_One, RunRewardColumn::Reward2_One,
+                   RunRewardColumn::Reward3_One, RunRewardColumn::Reward4_One})
+    counts.push_back(game().GetRewardCount(one));
+  EXPECT_EQ(row, counts);
+  EXPECT_EQ(popup->m_ScoreCurrentScoreText->GetText(), std::to_string(game().CurrentRewardCount));
+  EXPECT_EQ(popup->m_PlayTimer->text(),
+            RunGameScreenRules::PlayTimeText(static_cast<int32_t>(game().m_fCurPlayTime)));
   RunGameRewardPopup* result = gui().Find<RunGameRewardPopup>();
   ASSERT_NE(result, nullptr);
   EXPECT_TRUE(result->bIsWin);
@@ -387,6 +399,18 @@ TEST_F(RunGameScreens, TodaysRewardsShowTheDaysBarsAndTheHelpPanelStandsAtItsBut
   EXPECT_EQ(today->m_RenewTimerText->paramList,
             (std::optional<std::vector<std::string>>(
                 {{std::to_string(left.hours()), std::to_string(left.minutes())}})));
+
+  // The background scrolls by the controller's moves and back to its origin once it has moved
+  // past its picture's width, without moving that time.
+  engine::ui::RectTransform& bg = *popup->m_BackgroundParent;
+  const float origin = bg.local_position().x;
+  popup->TranslateBackground(-1500, 10);
+  EXPECT_FLOAT_EQ(bg.local_position().x, origin - 1500);
+  popup->TranslateBackground(-600, 0);
+  EXPECT_FLOAT_EQ(bg.local_position().x, origin - 2100) << "past the width of 2048 now";
+  popup->TranslateBackground(-600, 0);
+  EXPECT_FLOAT_EQ(bg.local_position().x, origin);
+  EXPECT_FLOAT_EQ(bg.local_position().y, 10);
 
   // The fork signal: shown and blinking in a 0.5 s cycle, then off.
   popup->SetActiveCrossSignalTween(true);
