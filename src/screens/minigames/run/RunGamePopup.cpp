@@ -275,9 +275,10 @@ void RunGamePopup::OnIllustComplete() {
 }
 
 void RunGamePopup::SetSpecSliders(int32_t tableId) {
-  for (const auto* bar : {&m_SpecSlider_Speed, &m_SpecSlider_Jump, &m_SpecSlider_Invincible})
-    if (*bar) (*bar)->object().set_active(true);
+  // A hero without a RunLife row has no stats to show (and gets no runner): no bars.
   const TableData::TableData_Runlife* life = TableManager::Run::FindLife(tableId);
+  for (const auto* bar : {&m_SpecSlider_Speed, &m_SpecSlider_Jump, &m_SpecSlider_Invincible})
+    if (*bar) (*bar)->object().set_active(life != nullptr);
   if (!life) return;
   const RunGameScreenRules::SpecBars bars =
       RunGameScreenRules::SpecBarsOf(life->Mov_Spd, life->JumpAni_Spd, life->Inv_Time);

@@ -68,7 +68,7 @@ constexpr int32_t kSSS = 10;  // six lives
 class RunGameScreens : public RunGameTest {
  protected:
   void AddRows(TableData::TableGroup& group) override {
-    for (int32_t id : {kHero, kOneLife}) {
+    for (int32_t id : {kHero, kHeroWithoutRow, kOneLife}) {
       auto row = registrytest::AddRow(group.UnitBaseTable);
       row->Index = row->ID = id;
       row->UnitType = "HERO";
@@ -371,6 +371,27 @@ TEST_F(RunGameScreens, AfterALossBackWaitsForTheReplyAndRestartOffersANewTrackAn
   ASSERT_TRUE(popup->GetSelectHero());
   EXPECT_EQ(popup->GetSelectHero()->tableid, kOneLife);
   EXPECT_TRUE(game().m_RunGameUnit);
+}
+
+TEST_F(RunGameScreens, AHeroWithoutARunLifeRowShowsNoBarsAndCannotStart) {
+  Roster(kHeroWithoutRow, 1);
+  RunGamePopup* popup = OpenFromTheHub(5);
+  ASSERT_NE(popup, nullptr);
+  ASSERT_TRUE(popup->GetSelectHero());
+  EXPECT_EQ(popup->GetSelectHero()->tableid, kHeroWithoutRow);
+  EXPECT_FALSE(game().m_RunGameUnit);
+  EXPECT_FALSE(Visible("Choice/UnitSpec/Speed"));
+  const size_t before = game_.requests().size();
+  ASSERT_TRUE(Tap("Choice/Start"));
+  Done();
+  EXPECT_EQ(PathsSince(before), std::vector<std::string>{}) << "no ranking asked";
+  EXPECT_FALSE(popup->bIsPlayingAnimation);
+  EXPECT_TRUE(Visible("Choice/Start"));
+  EXPECT_FALSE(Visible("Ready"));
+  EXPECT_EQ(game().CurrentState, S::READY);
+  // Leaving still works.
+  ASSERT_TRUE(Tap("Close"));
+  EXPECT_FALSE(gui().IsShowExistGUI<RunGamePopup>());
 }
 
 TEST_F(RunGameScreens, TodaysRewardsShowTheDaysBarsAndTheHelpPanelStandsAtItsButton) {
