@@ -17,12 +17,14 @@
 #include <string>
 #include <vector>
 
+#include "../../../battle/SkeletonClips.h"
 #include "RunGameFixture.h"
 #include "account/AccountManager.h"
 #include "battle/presentation/AudioTheme.h"
 #include "content/heroes/HeroManager.h"
 #include "content/minigames/RunGameScreenRules.h"
 #include "core/TimeManager.h"
+#include "engine/anim/skeleton.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
@@ -392,6 +394,47 @@ TEST_F(RunGameScreens, AHeroWithoutARunLifeRowShowsNoBarsAndCannotStart) {
   // Leaving still works.
   ASSERT_TRUE(Tap("Close"));
   EXPECT_FALSE(gui().IsShowExistGUI<RunGamePopup>());
+}
+
+TEST_F(RunGameScreens, ThePreviewFadesAndRunsInAndOneTimeInTenFalls) {
+  Roster(kHero, 1);
+  RunGamePopup* popup = OpenFromTheHub(3);
+  ASSERT_NE(popup, nullptr);
+  engine::anim::UiSkeleton& preview = *popup->m_SpecPreviewUnit;
+  preview.data = battletest::SkeletonClips(
+      {{"run_unarmed", 0.5f}, {"idle_unarmed", 1.0f}, {"cc_fall_unarmed", 0.4f}});
+  const engine::Vec3 origin = popup->m_vOriginPosPreviewUnit;
+  const auto clip = [&preview]() -> std::string {
+    return preview.current() ? preview.current()->name : "-";
+  };
+  // Seeds whose first draw of 0 to 9 is 0 (a fall) and is not.
+  const auto seedWhere = [this](bool zero) -> uint64_t {
+    for (uint64_t seed = 1; seed < 500; ++seed) {
+      world().random().reseed(seed);
+      if ((world().random().range(0, 10) == 0) == zero) return seed;
+    }
+    return 0;
+  };
+  for (const bool fall : {false, true}) {
+    SCOPED_TRACE(fall ? "a fall" : "no fall");
+    const uint64_t seed = seedWhere(fall);
+    ASSERT_NE(seed, 0u);
+    world().random().reseed(seed);
+    popup->SetPreviewUnit(kHero);
+    EXPECT_FLOAT_EQ(preview.color.a, 0.0f);
+    EXPECT_EQ(clip(), "run_unarmed");
+    EXPECT_FLOAT_EQ(engine::ui::rect_of(preview.object()).local_position().x, origin.x + 300);
+    const double from = world().time().time();
+    while (world().time().time() - from < 0.35) tick();
+    EXPECT_GT(preview.color.a, 0.3f);
+    EXPECT_LT(preview.color.a, 0.6f);
+    EXPECT_EQ(clip(), fall ? "cc_fall_unarmed" : "run_unarmed");
+    while (world().time().time() - from < 0.9) tick();
+    EXPECT_FLOAT_EQ(preview.color.a, 1.0f);
+    EXPECT_FLOAT_EQ(engine::ui::rect_of(preview.object()).local_position().x, origin.x);
+    EXPECT_EQ(clip(), "idle_unarmed");
+    EXPECT_EQ(popup->m_vOriginPosPreviewUnit, origin) << "remembered the first time";
+  }
 }
 
 TEST_F(RunGameScreens, TodaysRewardsShowTheDaysBarsAndTheHelpPanelStandsAtItsButton) {
