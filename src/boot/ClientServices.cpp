@@ -151,6 +151,7 @@
 #include "screens/heroes/ui/HeroMainWindow.h"
 #include "screens/heroes/ui/HeroManagePopup.h"
 #include "screens/heroes/ui/HeroSlot.h"
+#include "screens/heroes/ui/HeroSlotVariants.h"
 #include "screens/heroes/ui/HeroWagonPopup.h"
 #include "screens/heroes/ui/NewHeroPopup.h"
 #include "screens/housing/HousingPopup.h"
@@ -177,6 +178,8 @@
 #include "screens/minigames/race/RaceResultPopup.h"
 #include "screens/minigames/race/RaceSelectPopup.h"
 #include "screens/minigames/run/RunGameManager.h"
+#include "screens/minigames/run/RunGamePopup.h"
+#include "screens/minigames/run/RunGameRewardPopup.h"
 #include "screens/minigames/run/RunGameTemplates.h"
 #include "screens/options/ChannelSelectPopup.h"
 #include "screens/options/OptionAccountSettingsPopup.h"
@@ -680,6 +683,13 @@ void Install() {
   RedDotSources::RunGameReddot = [] { return RunGameManager::Instance()->IsReddot(); };
   // The run game bundle's tile sets are built in code.
   RunGameTemplates::Register();
+  // The run game's screens: the popup (with its hero list's rows), the result, today's rewards
+  // and the help panel; the controller's restart and result popup, and the hero list's chosen
+  // runner.
+  RunGamePopup::Register();
+  RunGameWindows::Restart = &RunGamePopup::ReopenForRestart;
+  RunGameWindows::ShowRewardPopup = &RunGameRewardPopup::Open;
+  HeroSlotInventory_RunGame::ChosenUnitID = [] { return RunGameManager::Instance()->m_nUnitID; };
   // The race: the news reply's new-race flag, the race dots' inputs and their refresh after a
   // race reply, the quests' entry to the race, the mini-game menu (the adventure hub's opener of
   // it), the race selection, the past races, the result and the replay screen with its pooled

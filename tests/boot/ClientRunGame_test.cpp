@@ -2,8 +2,9 @@
 // server reach the run game's manager (today's amounts, the heroes' rest times from their run
 // records, the time they are of), the lobby's mini-game dot asks it whether any run is recorded,
 // the run game bundle's templates find their builders, and a run set up on the sample's bundle
-// steps on the client's frames and is reported through the client's network, while the popups
-// around the run wait for their screens. A hook start-up forgets fails here.
+// steps on the client's frames and is reported through the client's network, whose reply opens
+// the result popup that start-up registers, with the restart and the hero list's chosen runner.
+// A hook start-up forgets fails here.
 
 #include <gtest/gtest.h>
 
@@ -19,10 +20,12 @@
 #include "core/TimeManager.h"
 #include "engine/assets/templates.h"
 #include "engine/core/world.h"
+#include "screens/heroes/ui/HeroSlotVariants.h"
 #include "screens/lobby/RedDotSources.h"
 #include "screens/minigames/run/RecordingRunGameHud.h"
 #include "screens/minigames/run/RunGameHud.h"
 #include "screens/minigames/run/RunGameManager.h"
+#include "screens/minigames/run/RunGameRewardPopup.h"
 #include "screens/minigames/run/RunGameTemplates.h"
 #include "screens/minigames/run/RunGameTile.h"
 #include "screens/minigames/run/RunGameUnit.h"
@@ -31,6 +34,7 @@
 #include "support/TableGroups.h"
 #include "support/TempPaths.h"
 #include "tables/rows/RaceRelationRunTables.h"
+#include "ui/windows/GuiManager.h"
 
 namespace {
 
@@ -124,8 +128,9 @@ class ClientRunGameRun : public ClientRunGame {
 };
 
 TEST_F(ClientRunGameRun, ARunStepsOnTheClientsFramesAndIsReportedThroughItsNetwork) {
-  EXPECT_FALSE(RunGameWindows::Restart.installed()) << "waits for the run game's popups";
-  EXPECT_FALSE(RunGameWindows::ShowRewardPopup.installed()) << "waits for the run game's popups";
+  ASSERT_TRUE(RunGameWindows::Restart.installed()) << "the popup's restart is start-up's";
+  ASSERT_TRUE(RunGameWindows::ShowRewardPopup.installed()) << "the result popup is start-up's";
+  ASSERT_TRUE(HeroSlotInventory_RunGame::ChosenUnitID) << "the hero list's chosen runner";
   engine::SceneObject* popup = world().create_object("RunGamePopup");
   runtest::RecordingRunGameHud hud(*popup);
   game().Initialize(&hud);
@@ -136,6 +141,7 @@ TEST_F(ClientRunGameRun, ARunStepsOnTheClientsFramesAndIsReportedThroughItsNetwo
   game().SetUnit(hero);
   game().InitUnit();
   ASSERT_TRUE(game().m_RunGameUnit);
+  EXPECT_EQ(HeroSlotInventory_RunGame::ChosenUnitID(), 101);
   game().StartRun();
   RunSeconds(0.5);
   EXPECT_NEAR(game().m_fCurPlayTime, 0.5f, 0.05f);
@@ -149,6 +155,8 @@ TEST_F(ClientRunGameRun, ARunStepsOnTheClientsFramesAndIsReportedThroughItsNetwo
   Done();
   EXPECT_EQ(game_.requests().back().path, "/RunGame/Reward");
   EXPECT_EQ(game().CurrentReward, (std::vector<int32_t>{1, 2, 3, 4}));
+  // The reply opens the result popup, registered by start-up with the run game's popup.
+  EXPECT_TRUE(GuiManager::Instance()->IsShowExistGUI<RunGameRewardPopup>());
   EXPECT_EQ(game().CurrentState, RunGameState::NONE);
   game().ExitRun();
 }

@@ -541,6 +541,13 @@ const std::vector<Entry>& Entries() {
       E("mini games", area, hub("Minigame"), "Front/MiniGamePopup")
           .Expect({"ui_localize_race_title", "ui_localize_run_title"})
           .Hooks({"LobbySources::OpenMiniGamePopup"}),
+      // The run game from the mini-game menu's run row: the hero list with its default hero
+      // picked, the start button and the time until the day's rewards renew; its close ends the
+      // game and brings the lobby's music back.
+      E("run game", area, Path("Front/MiniGamePopup/Frame/Run/Play"), "Front/RunGamePopup")
+          .Expect({"ui_localize_start", "ui_localize_run_renew_time"})
+          .Through(hub("Minigame"), "Front/MiniGamePopup")
+          .Hooks({"LobbySources::OpenMiniGamePopup", "HeroSlotInventory_RunGame::ChosenUnitID"}),
       E("pve ranking", area, hub("PveRanking"), "Front/PveRankingPopup")
           .Hooks({"LobbySources::PveRankingEnter"}),
   };
@@ -869,9 +876,7 @@ class Visit {
 
 // The entries whose screens are not built yet: the one place they are listed.
 const std::vector<NotYet>& NotYetList() {
-  static const std::vector<NotYet> list = {
-      {"run game", "its popup is not built; the mini-game menu's run row asks for it by name"},
-  };
+  static const std::vector<NotYet> list = {};
   return list;
 }
 
@@ -885,7 +890,7 @@ std::string PrintNotYet() {
   std::string out;
   for (const NotYet& n : NotYetList())
     out += (out.empty() ? "" : ", ") + std::string(n.entry) + " (" + n.reason + ")";
-  return "not yet: " + out;
+  return "not yet: " + (out.empty() ? std::string("none") : out);
 }
 
 void WatchCalls() {

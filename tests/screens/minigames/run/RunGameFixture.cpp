@@ -100,6 +100,7 @@ void RunGameTest::Tables(int32_t patterns) {
   }
   registrytest::AddConfigRows(
       *group, {{"Run.MapPattern", std::to_string(patterns)}, {"Run.HeroInitTime", "3600"}});
+  AddRows(*group);
   ASSERT_TRUE(TableManager::Init(group).ok());
 }
 

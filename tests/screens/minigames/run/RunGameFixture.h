@@ -26,6 +26,9 @@ class SceneObject;
 }
 class RunGameTile;
 class RunGameTileSet;
+namespace TableData {
+struct TableGroup;
+}
 
 namespace runtest {
 
@@ -42,8 +45,9 @@ class RunGameTest : public contenttest::RequestTestOn<nettest::NetTest> {
   void TearDown() override;
 
   static RunGameManager& game() { return *RunGameManager::Instance(); }
-  // The tables with "Run.MapPattern" set to `patterns`.
+  // The tables with "Run.MapPattern" set to `patterns`, and what AddRows adds.
   void Tables(int32_t patterns);
+  virtual void AddRows(TableData::TableGroup&) {}
   // Sets a game up as the popup does (Initialize, then READY) with the engine's generator seeded
   // with `seed`.
   void Open(uint64_t seed);
