@@ -310,4 +310,65 @@ TEST_F(HousingEditWindowTest, TheScreenshotZoomsOutCapturesTheScreenAndKeepsTheS
   EXPECT_FLOAT_EQ(window->m_flashImage->color.a, 0.0f);
 }
 
+TEST_F(HousingEditWindowTest, ARandomVisitShowsTheVisitMenusAndALikeIsSentToTheVisitedPlayer) {
+  // The own house: the edit and random buttons, no visit menu, the effect counter.
+  for (const auto& ref : window->m_visitModeDisables) EXPECT_TRUE(ref->active_self());
+  for (const auto& ref : window->m_visitModeEnables) EXPECT_FALSE(ref->active_self());
+  EXPECT_EQ(window->m_limitEffectFurnitureTexts[0]->GetText(), "0/10");
+  // A like outside a visit asks nothing.
+  window->OnClickLike();
+  Done();
+  EXPECT_TRUE(SentValues("/Housing/SendPoint", "toplayerid").empty());
+
+  Answer(Area::Housing, Action::Visit,
+         R"("toplayer":{"playerid":55,"nickname":"Neighbour"},"curfloor":1,"openfloor":2,)"
+         R"("housingobjs":[],"acclikerecv":31)");
+  window->OnClickRandom();
+  Done();
+  EXPECT_EQ(SentValues("/Housing/Visit", "toplayerid"), std::vector<std::string>{"-1"});
+  EXPECT_EQ(SentValues("/Housing/Visit", "floor"), std::vector<std::string>{"1"});
+  Wipe();
+  ASSERT_TRUE(Housing().IsVisit());
+  EXPECT_EQ(Housing().GetFloor(), 1);
+  for (const auto& ref : window->m_visitModeDisables) EXPECT_FALSE(ref->active_self());
+  for (const auto& ref : window->m_visitModeEnables) EXPECT_TRUE(ref->active_self());
+  EXPECT_EQ(window->m_totalLikeText->GetText(), "31");
+  EXPECT_EQ(window->m_likeText->GetText(), "(0/10)");
+  EXPECT_EQ(window->m_visitNameText->key, "ui_housing_random_visit_user_name");
+  EXPECT_EQ(window->m_visitNameText->paramList, (std::vector<std::string>{"Neighbour"}));
+
+  Answer(Area::Housing, Action::SendPoint, R"("toplayerid":55,"todaylikesend":1)");
+  window->OnClickLike();
+  Done();
+  EXPECT_EQ(SentValues("/Housing/SendPoint", "toplayerid"), std::vector<std::string>{"55"});
+  EXPECT_EQ(window->m_totalLikeText->GetText(), "32");
+  EXPECT_EQ(window->m_likeText->GetText(), "(1/10)");
+  // In a visit the view mode has no share button.
+  window->OnClickViewMode();
+  EXPECT_TRUE(window->m_viewWindow->active_self());
+  EXPECT_FALSE(window->m_shareButton->active_self());
+}
+
+TEST_F(HousingEditWindowTest, TheObjectSwapDropsTheSelectionAndHidesThePiecesAndALayoutPreviews) {
+  HousingObjectBase* stool = HoldPiece(13);
+  ASSERT_NE(stool, nullptr);
+  window->OnClickShowModeSwap();
+  EXPECT_EQ(Housing().GetEditSelectObject(), nullptr);
+  EXPECT_FALSE(Housing().IsState(S::OBJECT_SELECT));
+  EXPECT_TRUE(Housing().IsState(S::HIDE_OBJECT));
+  EXPECT_TRUE(Housing().IsBlock(static_cast<int32_t>(L::HOUSING_OBJECT), {4, 10}));
+  window->OnClickShowModeSwap();
+  EXPECT_FALSE(Housing().IsState(S::HIDE_OBJECT));
+  // The saved layouts' list: the heroes hidden, the view small and centred; closing it restores.
+  window->m_camera->transform().set_local_position({50, 50, 0});
+  window->SetSaveViewMode(true);
+  EXPECT_TRUE(Housing().IsState(S::HIDE_CHARACTER));
+  EXPECT_FALSE(window->m_mainWindow->active_self());
+  EXPECT_EQ(CameraAt(), (engine::Vec3{0, 0, 0}));
+  window->SetSaveViewMode(false);
+  EXPECT_FALSE(Housing().IsState(S::HIDE_CHARACTER));
+  EXPECT_TRUE(window->m_mainWindow->active_self());
+  EXPECT_FALSE(window->m_isSaveMode);
+}
+
 }  // namespace housing_edit_window_test
