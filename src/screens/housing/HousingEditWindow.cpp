@@ -179,8 +179,11 @@ void HousingEditWindow::HandleDownEvent() {
                            });
       }
     }
-  } else if (pressed->IsWaste() || pressed->IsUpgradeProgress()) {
-    // The waste and upgrade popups open here with the housing popups.
+  } else if (pressed->IsWaste()) {
+    AskPopup("HousingWastePopup", {int64_t{housing.GetFloor()}, int64_t{pressed->GetWasteId()}});
+    m_selectObject = nullptr;
+  } else if (pressed->IsUpgradeProgress()) {
+    AskPopup("HousingUpgradePopup", {int64_t{pressed->GetObjectId()}});
     m_selectObject = nullptr;
   } else {
     StartPressGauge(*pressed, &HousingEditWindow::SelectPressed);

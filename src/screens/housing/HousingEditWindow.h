@@ -17,6 +17,7 @@
 // effect pieces, previews saved layouts, and makes the screenshot offered for sharing.
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "content/housing/DefineHousing.h"
@@ -24,6 +25,7 @@
 #include "engine/core/object.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/sequence.h"
+#include "engine/core/type_registry.h"
 #include "engine/media/texture.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
@@ -130,6 +132,10 @@ class HousingEditWindow : public engine::Component {
   // cleared and the press time restored.
   void SetSelectObject(HousingObjectBase* piece, bool useSnap,
                        DefineHousing::SELECT_TYPE selectType, bool isCancel);
+  // Opens a housing popup that may not be built yet by its class name, filled by its initialiser
+  // "InitPopup" with these arguments; while there is no such window the lobby's log takes
+  // "<popup>.InitPopup(<args>)".
+  static void AskPopup(const std::string& popup, const std::vector<engine::Value>& args);
   // The first piece under a screen point; none when no piece's picture is there.
   static HousingObjectBase* RayToHousingObject(engine::ui::Vec2 screen);
 

@@ -22,6 +22,7 @@
 #include "screens/housing/HousingObjectBase.h"
 #include "screens/housing/HousingPopup.h"
 #include "screens/housing/HousingPressImage.h"
+#include "screens/lobby/MainUserWindow.h"
 #include "tables/registry/Housing.h"
 #include "tables/rewards/Helper_Currency.h"
 #include "ui/popups/PopupTemplates.h"
@@ -198,6 +199,25 @@ void HousingEditWindow::OnClickLike() {
 }
 
 void HousingEditWindow::OnClickMyHome() { ModeHousing().ExitVisitPopup(); }
+
+// ---- Popups asked for by name ----------------------------------------------------------------
+
+void HousingEditWindow::AskPopup(const std::string& popup, const std::vector<engine::Value>& args) {
+  GuiBase* shown =
+      GuiManager::Instance()->ShowByKey(popup, GuiManager::ELayerType::Front, true, std::nullopt);
+  if (shown && engine::TypeRegistry::invoke(*shown, "InitPopup", args)) return;
+  std::string written;
+  for (const engine::Value& arg : args) {
+    if (!written.empty()) written += ",";
+    if (const int64_t* i = std::get_if<int64_t>(&arg))
+      written += std::to_string(*i);
+    else if (const double* d = std::get_if<double>(&arg))
+      written += engine::format("{0}", *d);
+    else if (const std::string* text = std::get_if<std::string>(&arg))
+      written += *text;
+  }
+  MainUserWindow::OpenedLog.push_back(popup + ".InitPopup(" + written + ")");
+}
 
 // ---- Shop and storage -------------------------------------------------------------------------
 
@@ -400,4 +420,8 @@ engine::Sequence HousingEditWindow::CoShareCam() {
   m_shareRect = {0, 0.1f * static_cast<float>(h), static_cast<float>(w),
                  0.8f * static_cast<float>(h)};
   m_sharePivot = {0.5f, 0.5f};
+  // The share popup takes the picture from the window; its rectangle and pivot are the arguments.
+  AskPopup("SharePopup",
+           {double{m_shareRect.x}, double{m_shareRect.y}, double{m_shareRect.width},
+            double{m_shareRect.height}, double{m_sharePivot.x}, double{m_sharePivot.y}});
 }

@@ -22,6 +22,7 @@
 #include "screens/housing/HousingObjectBase.h"
 #include "screens/housing/HousingTile.h"
 #include "screens/housing/HousingViewTest.h"
+#include "screens/lobby/MainUserWindow.h"
 #include "support/TableGroups.h"
 #include "tables/rows/FurnitureTables.h"
 #include "ui/widgets/DragPressEvent.h"
@@ -38,15 +39,18 @@ using engine::ui::InputSim;
 using gametest::Action;
 using gametest::Area;
 
-// Floor 1: two stools (13 at (4, 10), 14 at (-2, 10)) and the floor tile 41 (600); stored: a
-// stool (18), a floor tile (40, 603) and a wallpaper (42, 602).
+// Floor 1: two stools (13 at (4, 10), 14 at (-2, 10)), a stool levelling until 13:00 (21), the
+// floor tile 41 (600) and the untouched waste pile 5; stored: a stool (18), a floor tile (40, 603)
+// and a wallpaper (42, 602). The login is at 12:00.
 constexpr const char* kEditPieces =
     R"("housingobjs":[)"
     R"({"housingobjid":13,"tableid":1002,"loc":{"floor":1,"layer":1,"x":4,"y":10,"rot":0}},)"
     R"({"housingobjid":14,"tableid":1002,"loc":{"floor":1,"layer":1,"x":-2,"y":10,"rot":0}},)"
     R"({"housingobjid":41,"tableid":600,"loc":{"floor":1,"layer":5,"x":0,"y":0,"rot":0}},)"
+    R"({"housingobjid":21,"tableid":1002,"loc":{"floor":1,"layer":1,"x":6,"y":16,"rot":0},)"
+    R"("state":{"state":1,"arg":"1","time":"2024-03-01T13:00:00"}},)"
     R"({"housingobjid":18,"tableid":1002},{"housingobjid":40,"tableid":603},)"
-    R"({"housingobjid":42,"tableid":602}],"housingwastes":[])";
+    R"({"housingobjid":42,"tableid":602}],"housingwastes":[{"wasteid":5,"floor":1}])";
 
 class HousingEditWindowTest : public housingview::HousingViewTest {
  protected:
@@ -308,6 +312,27 @@ TEST_F(HousingEditWindowTest, TheScreenshotZoomsOutCapturesTheScreenAndKeepsTheS
   EXPECT_EQ(CameraAt(), (engine::Vec3{0, 0, 0}));
   EXPECT_FLOAT_EQ(window->m_mainCanvasGroup->alpha, 1.0f);
   EXPECT_FLOAT_EQ(window->m_flashImage->color.a, 0.0f);
+  // The share popup is asked for with the rectangle and the pivot.
+  ASSERT_FALSE(MainUserWindow::OpenedLog.empty());
+  EXPECT_EQ(MainUserWindow::OpenedLog.back(), "SharePopup.InitPopup(0,192,1080,1536,0.5,0.5)");
+}
+
+TEST_F(HousingEditWindowTest, AWastePileOrALevellingPieceAsksForItsPopupAndSelectsNothing) {
+  MainUserWindow::OpenedLog.clear();
+  const struct {
+    int32_t id;
+    const char* asked;
+  } cases[] = {{-5, "HousingWastePopup.InitPopup(1,5)"}, {21, "HousingUpgradePopup.InitPopup(21)"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.id);
+    HousingObjectBase* piece = PieceOf(c.id);
+    ASSERT_NE(piece, nullptr);
+    ASSERT_TRUE(drv::hold(piece->GetImageObject(), 0.6));
+    ASSERT_FALSE(MainUserWindow::OpenedLog.empty());
+    EXPECT_EQ(MainUserWindow::OpenedLog.back(), c.asked);
+    EXPECT_EQ(Housing().GetEditSelectObject(), nullptr);
+    EXPECT_EQ(window->m_selectObject.get(), nullptr);
+  }
 }
 
 TEST_F(HousingEditWindowTest, ARandomVisitShowsTheVisitMenusAndALikeIsSentToTheVisitedPlayer) {
