@@ -138,7 +138,7 @@ TEST_F(ClientHousing, TheHousesFloorListOpensTheNextFloorsPopupFromTheClientsTem
   HousingManager::Instance()->m_housingOpenFloor = 1;
   HousingEditWindow* window = popup->m_editWindow.get();
   ASSERT_EQ(window->m_floorButtons.size(), 2u);
-  ASSERT_TRUE(drv::click(&window->m_floorButtons[1]->object()));
+  ASSERT_TRUE(drv::click("Front/HousingPopup/EditWindow/Main/Floors/Floor2"));
   auto* open = GuiManager::Instance()->Find<HousingFloorOpenPopup>();
   ASSERT_NE(open, nullptr);
   EXPECT_TRUE(drv::visible(&open->object()));

@@ -312,8 +312,11 @@ void HousingEditWindow::InitFloorButtons() {
   const int32_t floors = TableManager::Housing::Floor::MaxFloor();
   while (static_cast<int32_t>(m_floorButtons.size()) < floors) {
     const auto k = static_cast<float>(m_floorButtons.size());
-    m_floorButtons.emplace_back(HousingFloorTemplates::BuildFloorButton(
-        *list, {k * HousingFloorTemplates::kButtonSize.x, 0}));
+    HousingFloorButton* made = HousingFloorTemplates::BuildFloorButton(
+        *list, {k * HousingFloorTemplates::kButtonSize.x, 0});
+    // Named by its floor: "Floor1", "Floor2", ...
+    made->object().set_name("Floor" + std::to_string(m_floorButtons.size() + 1));
+    m_floorButtons.emplace_back(made);
   }
   for (int32_t k = 0; k < static_cast<int32_t>(m_floorButtons.size()); ++k) {
     HousingFloorButton* button = m_floorButtons[k].get();
