@@ -18,7 +18,10 @@
 #include "engine/ui/driver.h"
 #include "model/content/quest/DefineQuest.h"
 #include "screens/housing/HousingCharacter.h"
+#include "screens/housing/HousingEditWindow.h"
 #include "screens/housing/HousingField.h"
+#include "screens/housing/HousingFloorButton.h"
+#include "screens/housing/HousingFloorOpenPopup.h"
 #include "screens/housing/HousingPopup.h"
 #include "screens/lobby/LobbySources.h"
 #include "screens/lobby/MainUserWindow.h"
@@ -43,6 +46,14 @@ class ClientHousing : public boottest::ClientServerWorld {
   Shared<TableData::TableGroup> Tables() override {
     auto group = registrytest::MakeMinimalGroup();
     registrytest::AddContentUnlock(*group, "Housing", 1, "Gacha");
+    // Two floors: the second opens in 60 minutes for 100 stars.
+    group->HousingFloorTable->List.clear();
+    for (int32_t floor : {1, 2}) {
+      auto row = registrytest::AddRow(group->HousingFloorTable);
+      row->Floor = floor;
+      row->OpenTimeUnlock = 60;
+      row->Floor_OpenFastCost = 100;
+    }
     return group;
   }
   void SetUp() override {
@@ -116,6 +127,23 @@ TEST_F(ClientHousing, TheLobbysEntriesEnterTheHouseAndOpenTheHousePopupInitialis
     EXPECT_TRUE(MainUserWindow::OpenedLog.empty());
     BackToLobby();
   }
+}
+
+TEST_F(ClientHousing, TheHousesFloorListOpensTheNextFloorsPopupFromTheClientsTemplates) {
+  Answer(Area::Housing, Action::Enter, R"("todaylikerecv":1,"acclikerecv":2)");
+  ASSERT_TRUE(drv::click(kSideHouse));
+  SettleThroughWipes();
+  HousingPopup* popup = OpenedHouse();
+  ASSERT_NE(popup, nullptr);
+  HousingManager::Instance()->m_housingOpenFloor = 1;
+  HousingEditWindow* window = popup->m_editWindow.get();
+  ASSERT_EQ(window->m_floorButtons.size(), 2u);
+  ASSERT_TRUE(drv::click("Front/HousingPopup/EditWindow/Main/Floors/Floor2"));
+  auto* open = GuiManager::Instance()->Find<HousingFloorOpenPopup>();
+  ASSERT_NE(open, nullptr);
+  EXPECT_TRUE(drv::visible(&open->object()));
+  EXPECT_EQ(open->m_floor, 2);
+  EXPECT_EQ(open->m_fastOpen->m_amount->GetText(), "100");
 }
 
 TEST_F(ClientHousing, AVisitFromOutsideTheHouseOpensTheVisitedHouseAndTheBackKeyClosesIt) {

@@ -5,6 +5,7 @@
 
 #include "content/housing/HousingManager.h"
 #include "engine/ui/event_system.h"
+#include "model/DataStorage/DataAreas.h"
 #include "screens/housing/HousingCharacter.h"
 #include "screens/housing/HousingEffectNotify.h"
 #include "screens/housing/HousingField.h"
@@ -13,6 +14,7 @@
 #include "screens/housing/HousingTileSpace.h"
 #include "screens/housing/HousingViewPoints.h"
 #include "ui/widgets/DragPressEvent.h"
+#include "ui/widgets/SingleTab.h"
 
 namespace {
 
@@ -38,12 +40,31 @@ std::vector<HousingGridSpace*> LendSpaces(
 void HousingEditWindow::InitWindow() {
   Clear();
   BindEvent();
+  m_zoomValue = DataStorage::DATA_HOUSING::GetZoomValue();
   SetPressTime(DefineHousing::PRESS_TIME);
+  ShowWindows(true, false, false);
   RegisterData();
+  InitFloorButtons();
+  if (SingleTab* tab = m_viewModeTab.get())
+    tab->InitTab(0, [self = engine::Ref<HousingEditWindow>(this)](int32_t index) {
+      if (HousingEditWindow* window = self.get()) window->HandleViewModeTab(index);
+    });
+  if (SingleTab* tab = m_effectViewModeTab.get())
+    tab->InitTab(0, [self = engine::Ref<HousingEditWindow>(this)](int32_t index) {
+      if (HousingEditWindow* window = self.get()) window->HandleEffectTab(index);
+    });
+  SetVisitMenus();
+  UpdateZoom();
   if (HousingField* field = m_mainField.get()) field->UpdateFloorObjects();
+  SetLimitCount();
 }
 
 void HousingEditWindow::Clear() {
+  if (engine::ui::CanvasGroup* group = m_mainCanvasGroup.get()) group->alpha = 1.0f;
+  if (engine::ui::Graphic* flash = m_flashImage.get()) flash->color.a = 0.0f;
+  if (SingleTab* tab = m_viewModeTab.get()) tab->Clear();
+  if (SingleTab* tab = m_effectViewModeTab.get()) tab->Clear();
+  m_isSaveMode = false;
   HidePressImage();
   RemoveEvent();
 }
@@ -54,8 +75,11 @@ void HousingEditWindow::BindEvent() {
     touch->AddDownEvent(this, &HousingEditWindow::HandleDownEvent);
     touch->AddUpEvent(this, &HousingEditWindow::HandleUpEvent);
     touch->AddLongPressEvent(this, &HousingEditWindow::HandleLongPressDragEvent);
+    touch->AddDragEvent(this, &HousingEditWindow::HandleDragEvent);
   }
   HousingManager::OnChangeState.add(this, &HousingEditWindow::HandleChangeState);
+  HousingManager::OnClickFurniture.add(this, &HousingEditWindow::HandleClickFurniture);
+  HousingManager::OnSweepEventEnd.add(this, &HousingEditWindow::SetLimitCount);
 }
 
 void HousingEditWindow::RemoveEvent() {
@@ -63,8 +87,11 @@ void HousingEditWindow::RemoveEvent() {
     touch->RemoveDownEvent(this, &HousingEditWindow::HandleDownEvent);
     touch->RemoveUpEvent(this, &HousingEditWindow::HandleUpEvent);
     touch->RemoveLongPressEvent(this, &HousingEditWindow::HandleLongPressDragEvent);
+    touch->RemoveDragEvent(this, &HousingEditWindow::HandleDragEvent);
   }
   HousingManager::OnChangeState.remove(this, &HousingEditWindow::HandleChangeState);
+  HousingManager::OnClickFurniture.remove(this, &HousingEditWindow::HandleClickFurniture);
+  HousingManager::OnSweepEventEnd.remove(this, &HousingEditWindow::SetLimitCount);
 }
 
 void HousingEditWindow::BindUpOnly() {
@@ -152,8 +179,11 @@ void HousingEditWindow::HandleDownEvent() {
                            });
       }
     }
-  } else if (pressed->IsWaste() || pressed->IsUpgradeProgress()) {
-    // The waste and upgrade popups open here with the housing popups.
+  } else if (pressed->IsWaste()) {
+    AskPopup("HousingWastePopup", {int64_t{housing.GetFloor()}, int64_t{pressed->GetWasteId()}});
+    m_selectObject = nullptr;
+  } else if (pressed->IsUpgradeProgress()) {
+    AskPopup("HousingUpgradePopup", {int64_t{pressed->GetObjectId()}});
     m_selectObject = nullptr;
   } else {
     StartPressGauge(*pressed, &HousingEditWindow::SelectPressed);
@@ -202,11 +232,25 @@ void HousingEditWindow::HandleUpEvent(bool isClick) {
   HidePressImage();
 }
 
-void HousingEditWindow::HandleLongPressDragEvent(engine::ui::Vec2) {
+void HousingEditWindow::HandleDragEvent(engine::ui::Vec2 delta) {
+  if (m_isZoomUpdate) return;
+  m_swapObject = nullptr;
+  HidePressImage();
+  if (engine::SceneObject* camera = m_camera.get()) {
+    engine::Transform& t = camera->transform();
+    // Along the view root's own axes.
+    t.set_local_position(t.local_position() + t.local_rotation() * engine::Vec3{delta.x * kPanSpeed,
+                                                                                delta.y * kPanSpeed,
+                                                                                0});
+  }
+}
+
+void HousingEditWindow::HandleLongPressDragEvent(engine::ui::Vec2 delta) {
+  if (m_isZoomUpdate) return;
   m_swapObject = nullptr;
   HousingObjectBase* piece = m_selectObject.get();
   if (!piece) {
-    HidePressImage();  // the view pans with the rest of the window
+    HandleDragEvent(delta);
     return;
   }
   if (!EditHousing().IsState(State::OBJECT_SELECT)) return;
@@ -215,10 +259,24 @@ void HousingEditWindow::HandleLongPressDragEvent(engine::ui::Vec2) {
   if (touch) m_selectSpace = piece->SnapFollow(&touch->GetPointerEventData(), true);
 }
 
-void HousingEditWindow::HandleChangeState(int32_t) {
-  if (EditHousing().IsState(State::OBJECT_SELECT)) return;
-  HidePressImage();
-  SetPressTime(DefineHousing::PRESS_TIME);
+void HousingEditWindow::HandleChangeState(int32_t value) {
+  HousingManager& housing = EditHousing();
+  if (HousingManager::CheckState(value, {State::STATE_REMOVE, State::EDIT_WINDOW})) {
+    // Edit mode ended: every layer shown again, no effect icons.
+    if (SingleTab* tab = m_effectViewModeTab.get()) tab->InitTab(0, tab->m_callBack);
+    if (SingleTab* tab = m_viewModeTab.get()) tab->InitTab(0, tab->m_callBack);
+  }
+  const bool edit = housing.IsState(State::EDIT_WINDOW);
+  ShowWindows(!edit, edit, false);
+  if (!housing.IsState(State::OBJECT_SELECT)) {
+    HidePressImage();
+    SetPressTime(DefineHousing::PRESS_TIME);
+  }
+  if (housing.IsState(State::VIEW_MODE)) {
+    ShowWindows(false, false, true);
+    if (engine::SceneObject* share = m_shareButton.get()) share->set_active(housing.IsNormalMode());
+  }
+  SetLimitCount();
 }
 
 // ---- Selecting --------------------------------------------------------------------------------

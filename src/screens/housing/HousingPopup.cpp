@@ -11,6 +11,8 @@
 #include "model/ContentType.h"
 #include "screens/housing/HousingEditWindow.h"
 #include "screens/housing/HousingField.h"
+#include "screens/housing/HousingFloorOpenPopup.h"
+#include "screens/housing/HousingFloorProcessingPopup.h"
 #include "screens/housing/HousingTemplates.h"
 #include "screens/housing/HousingViewPoints.h"
 #include "screens/lobby/LobbySources.h"
@@ -115,6 +117,9 @@ void HousingPopup::OnDelete() {
 
 void HousingPopup::Register() {
   HousingTemplates::Register();
+  // The floor list's popups come with the house.
+  HousingFloorOpenPopup::Register();
+  HousingFloorProcessingPopup::Register();
   GuiManager::RegisterWindow<HousingPopup>()
       .method("InitPopup", &HousingPopup::InitPopup)
       .method("HandleChangeFloor", &HousingPopup::HandleChangeFloor);

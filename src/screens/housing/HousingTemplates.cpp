@@ -23,6 +23,7 @@
 #include "screens/quest/dialog/DialogTalk.h"
 #include "ui/popups/PopupTemplates.h"
 #include "ui/widgets/DragPressEvent.h"
+#include "ui/widgets/SingleTab.h"
 #include "ui/widgets/UIGridLineRenderer.h"
 #include "ui/widgets/UISkeletonCharacter.h"
 
@@ -158,6 +159,70 @@ AmountSlot* Amount(SceneObject& parent, const char* name, Vec2 pos) {
   return slot;
 }
 
+// A cycling tab "name" at pos with one view per text key; a click shows the next view.
+SingleTab* Tab(SceneObject& parent, const char* name, Vec2 pos,
+               std::initializer_list<const char*> views) {
+  SceneObject* o = Child(parent, name, pos, {180, 100});
+  o->add_component<engine::ui::Image>();
+  auto* tab = o->add_component<SingleTab>();
+  o->add_component<engine::ui::Button>()->on_click.add(tab, &SingleTab::OnClick);
+  for (const char* view : views) {
+    SceneObject* look = Child(*o, view, {0, 0}, {180, 100});
+    tab->m_tabs.push_back({look, ""});
+  }
+  return tab;
+}
+
+// The edit window's sub-windows and controls: the main controls with the floor list, the edit
+// controls with the two tabs and the effect counter, the view controls with the share button, the
+// visit menu, and the screenshot's flash.
+void BuildEditControls(SceneObject& root, HousingEditWindow& window) {
+  using W = HousingEditWindow;
+  using PopupTemplates::ButtonWithLabel;
+  window.m_mainCanvasGroup = root.add_component<engine::ui::CanvasGroup>();
+  SceneObject* main = PopupTemplates::Stretched(root, "Main");
+  window.m_mainWindow = main;
+  engine::ui::Button* edit = ButtonWithLabel(*main, "Edit", {-300, -800}, &window,
+                                             &W::OnClickEditMode, "ui_localize_edit");
+  ButtonWithLabel(*main, "View", {-100, -800}, &window, &W::OnClickViewMode, "ui_localize_view");
+  engine::ui::Button* random =
+      ButtonWithLabel(*main, "Random", {100, -800}, &window, &W::OnClickRandom, "");
+  window.m_visitModeDisables = {&edit->object(), &random->object()};
+  // The floor buttons in a row under the currencies.
+  window.m_scrollContent = Child(*main, "Floors", {-340, 660}, {0, 0});
+
+  SceneObject* editing = PopupTemplates::Stretched(root, "EditMode");
+  editing->set_active(false);
+  window.m_editWindow = editing;
+  ButtonWithLabel(*editing, "EndEdit", {-300, -800}, &window, &W::OnClickEndEditMode,
+                  "ui_localize_Close");
+  window.m_viewModeTab = Tab(*editing, "ViewModeTab", {-100, -800}, {"All", "NoGround", "Ground"});
+  window.m_effectViewModeTab = Tab(*editing, "EffectTab", {100, -800}, {"NoIcons", "Icons"});
+  ButtonWithLabel(*editing, "ShowModeSwap", {300, -800}, &window, &W::OnClickShowModeSwap, "");
+  window.m_limitEffectFurnitureTexts.emplace_back(Label(*editing, "Limit", {0, -680}, {300, 60}));
+
+  SceneObject* view = PopupTemplates::Stretched(root, "ViewMode");
+  view->set_active(false);
+  window.m_viewWindow = view;
+  ButtonWithLabel(*view, "Back", {-300, -800}, &window, &W::OnClickViewMode, "ui_localize_Close");
+  window.m_shareButton =
+      &ButtonWithLabel(*view, "Cam", {0, -800}, &window, &W::OnClickCam, "")->object();
+
+  SceneObject* visit = Child(root, "Visit", {0, -600}, {1080, 300});
+  window.m_visitModeEnables = {visit};
+  ButtonWithLabel(*visit, "Like", {-300, 0}, &window, &W::OnClickLike, "");
+  ButtonWithLabel(*visit, "MyHome", {300, 0}, &window, &W::OnClickMyHome, "");
+  window.m_totalLikeText = Label(*visit, "TotalLike", {-300, 100}, {200, 60});
+  window.m_likeText = Label(*visit, "Likes", {-300, -80}, {200, 60});
+  window.m_visitNameText = Label(*visit, "Name", {0, 100}, {400, 60});
+
+  SceneObject* flash = PopupTemplates::Stretched(root, "Flash");
+  auto* flashImage = flash->add_component<engine::ui::Image>();
+  flashImage->color = {1, 1, 1, 0};
+  flashImage->raycast_target = false;
+  window.m_flashImage = flashImage;
+}
+
 void BuildPopup(SceneObject& root) {
   engine::ui::rect_of(root).stretch();
   auto* popup = root.add_component<HousingPopup>();
@@ -198,6 +263,7 @@ void BuildPopup(SceneObject& root) {
   pressImage->m_image = fill;
   window->m_housingPressImage = pressImage;
   popup->m_editWindow = window;
+  BuildEditControls(*windowObject, *window);
 
   SceneObject* top = Child(root, "Top", {0, 880}, {1080, 100});
   popup->m_goldAmount = Amount(*top, "Gold", {-300, 0});

@@ -46,6 +46,8 @@ class HousingViewTest : public uitest::LobbyServerTest {
   void SetUp() override;
   void TearDown() override;
 
+  // Rows a test adds to the view's tables.
+  virtual void MoreRows(TableData::TableGroup&) const {}
   // The first data's "housingobjs" and "housingwastes" members (JSON without the braces around).
   virtual std::string Pieces() const { return R"("housingobjs":[],"housingwastes":[])"; }
 
