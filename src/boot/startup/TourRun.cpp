@@ -462,6 +462,13 @@ const std::vector<Entry>& Entries() {
                   "Touch/Camera/Field/WallParent/Base1x1/Image",
                   "Touch/Camera/Field/SortLayer/Character"})
           .Hooks({"LobbySources::HousingEnter", "LobbySources::OpenHousingPopup"}),
+      // The house's second floor, not open yet: its button asks for the opening, with the floor's
+      // fast price.
+      E("housing floor opening", lobby, Path("Front/HousingPopup/EditWindow/Main/Floors/Floor2"),
+        "Front/HousingFloorOpenPopup")
+          .Expect({"200"})
+          .Through(side("House"), "Front/HousingPopup")
+          .Hooks({"LobbySources::HousingEnter", "LobbySources::OpenHousingPopup"}),
       // The event boss's page closes into the event list.
       E("event boss", lobby, side("EventBoss"), kEventHost)
           .Expect({"event_title_boss", "mossling", "(2/3)"})
