@@ -1,6 +1,7 @@
-// Decoding the largest reply of the game server, the state after login (about 1 MB: some 1,500
-// heroes with their equipment, the items, skins and furniture), through the request routines'
-// decoder, beside simdjson's own DOM parse of the same bytes.
+// Decoding the largest reply of the game server, the state after login, through the request
+// routines' decoder, beside simdjson's own DOM parse of the same bytes. Argument: the account's
+// heroes; 1,500 (about 0.9 MB: their equipment, 2,500 pieces, the items, skins and furniture) or
+// 10,000 (about 5 MB: a large account with 20,000 pieces).
 
 #include <benchmark/benchmark.h>
 #include <simdjson.h>
@@ -78,10 +79,10 @@ Shared<SHousingObj> Furniture(size_t i) {
 int32_t Id(size_t i) { return static_cast<int32_t>(50'000 + i); }
 
 // A realistic state after login, as the server writes it.
-std::string AccountFirstText() {
+std::string AccountFirstText(size_t heroes) {
   ServerProtocol::ResAccountFirst first;
-  first.herolist = ListOf<Shared<SHero>>(1'500, &Hero);
-  first.equiplist = ListOf<Shared<SEquip>>(2'500, &Equip);
+  first.herolist = ListOf<Shared<SHero>>(heroes, &Hero);
+  first.equiplist = ListOf<Shared<SEquip>>(heroes <= 1'500 ? 2'500 : 2 * heroes, &Equip);
   first.items = ListOf<Shared<SItem>>(1'000, &Item);
   first.skins = ListOf<Shared<SSkin>>(300, &Skin);
   first.equipskins = ListOf<Shared<SSkin>>(60, &Skin);
@@ -94,13 +95,14 @@ std::string AccountFirstText() {
   return engine::json::encode(first);
 }
 
-const std::string& Text() {
-  static const std::string text = AccountFirstText();
-  return text;
+const std::string& Text(const benchmark::State& state) {
+  static const std::string normal = AccountFirstText(1'500);
+  static const std::string large = AccountFirstText(10'000);
+  return state.range(0) <= 1'500 ? normal : large;
 }
 
 void BM_AccountFirst_RoutineDecoder(benchmark::State& state) {
-  const std::string& text = Text();
+  const std::string& text = Text(state);
   for (auto _ : state) {
     auto reply = std::make_shared<ServerProtocol::ResAccountFirst>();
     engine::Result<void> read = engine::json::decode_into(text, *reply);
@@ -114,10 +116,10 @@ void BM_AccountFirst_RoutineDecoder(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
   state.counters["bytes"] = static_cast<double>(text.size());
 }
-BENCHMARK(BM_AccountFirst_RoutineDecoder)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AccountFirst_RoutineDecoder)->Arg(1'500)->Arg(10'000)->Unit(benchmark::kMillisecond);
 
 void BM_AccountFirst_SimdjsonDom(benchmark::State& state) {
-  const std::string& text = Text();
+  const std::string& text = Text(state);
   simdjson::dom::parser parser;
   const simdjson::padded_string padded(text);
   for (auto _ : state) {
@@ -126,7 +128,8 @@ void BM_AccountFirst_SimdjsonDom(benchmark::State& state) {
     benchmark::DoNotOptimize(root);
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+  state.counters["bytes"] = static_cast<double>(text.size());
 }
-BENCHMARK(BM_AccountFirst_SimdjsonDom)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AccountFirst_SimdjsonDom)->Arg(1'500)->Arg(10'000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -39,7 +39,7 @@ const Battle::BattleNameGroup& Names() {
 
 // A skinned unit's effects may be replaced by its skin's own: the skin's voice row keyed by the
 // effect name gives the asset to use.
-std::string SkinAssetName(const CharacterBase* unit, const std::string& name) {
+const std::string& SkinAssetName(const CharacterBase* unit, const std::string& name) {
   if (unit == nullptr || !unit->UseSkin) return name;
   const TableData::TableData_Voice* row = TableManager::Skin::FindVoice(unit->SkinID, name);
   return row != nullptr ? row->Valuse : name;

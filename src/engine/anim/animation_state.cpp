@@ -193,6 +193,14 @@ void AnimationState::clear_track(int track) {
   emit(Kind::End, old, nullptr, false);
 }
 
+void AnimationState::reset() {
+  time_scale = 1;
+  default_mix = 0;
+  tracks_.clear();
+  plain_ = false;
+  pending_.clear();
+}
+
 void AnimationState::clear_tracks() {
   for (size_t i = 0; i < tracks_.size(); ++i) clear_track(static_cast<int>(i));
 }

@@ -98,6 +98,17 @@ class AnimationState {
   TrackEntry* add_animation(int track, std::string_view name, bool loop, float delay);
   // Ends the track's entry (end raised at once) and drops its queue.
   void clear_track(int track);
+  // Back to what a new state of the same data is: no tracks, nothing queued, the time scale and
+  // default mix of a new one. Its listeners stay; the entries go without a callback, as they go
+  // with a state destroyed.
+  void reset();
+  // Whether the only listeners are the callables of these connections, one on on_event and one
+  // on on_complete.
+  bool listened_only_by(Connection event, Connection complete) const {
+    return !on_start.listed() && !on_interrupt.listed() && !on_end.listed() &&
+           on_event.holds_only(event) && on_complete.holds_only(complete);
+  }
+  const SkeletonData* data() const { return data_.get(); }
   void clear_tracks();
 
   TrackEntry* current(int track) const;
@@ -252,6 +263,12 @@ class AnimationState {
       if (n <= size_) return;
       if (n > kInline) more_.resize(n - kInline);
       size_ = n;
+    }
+    // No tracks, as a new list.
+    void clear() {
+      for (std::shared_ptr<TrackEntry>& e : inline_) e.reset();
+      more_.clear();
+      size_ = 0;
     }
 
    private:

@@ -18,11 +18,20 @@ void SkeletonComponent<Base>::initialize(bool overwrite) {
   if (!skeleton_ || skeleton_->shared_data() != data) skeleton_ = std::make_shared<Skeleton>(data);
   if (!skeleton_->set_skin(initial_skin)) skeleton_->set_skin("default");
   skeleton_->set_to_setup_pose();
-  state_ = std::make_shared<AnimationState>(data);
+  // A state of the same data that only relays starts over in place: a new one as far as anyone
+  // can tell, without the allocations of one (an effect restarts its clips many times a battle).
+  // One that others listen to is replaced, so that their handlers stay with the old one.
+  if (state_ && state_->data() == data.get() &&
+      state_->listened_only_by(event_relay_, complete_relay_)) {
+    state_->reset();
+  } else {
+    state_ = std::make_shared<AnimationState>(data);
+    event_relay_ =
+        state_->on_event.add([this](TrackEntry*, const EventData& e) { on_event.raise(e); });
+    complete_relay_ = state_->on_complete.add([this](TrackEntry*) { on_complete.raise(); });
+  }
   state_->default_mix = data->default_mix;
   state_->log_name = this->object().name();
-  state_->on_event.add([this](TrackEntry*, const EventData& e) { on_event.raise(e); });
-  state_->on_complete.add([this](TrackEntry*) { on_complete.raise(); });
   if (!starting_animation.empty()) state_->set_animation(0, starting_animation, starting_loop);
   skeleton_->update_world_transform();
 }

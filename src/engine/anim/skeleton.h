@@ -75,6 +75,8 @@ class SkeletonComponent : public Base {
  private:
   std::shared_ptr<Skeleton> skeleton_;
   std::shared_ptr<AnimationState> state_;
+  // The state's relays to on_event and on_complete.
+  Connection event_relay_, complete_relay_;
   std::string data_name_;
   MaterialPtr atlas_material_;
   friend struct SkeletonCopier;

@@ -104,6 +104,11 @@ class SceneObject final : public Object {
     collect<T>(out, include_inactive);
     return out;
   }
+  // The same, appended to a list the caller keeps for its room.
+  template <class T>
+  void components_in_children(std::vector<T*>& out, bool include_inactive) const {
+    collect<T>(out, include_inactive);
+  }
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
  private:

@@ -153,8 +153,19 @@ class Signal {
   // Whether any handler is listed, those of destroyed targets included: raise()'s own test, for
   // a caller that raises out of line.
   bool listed() const { return size_ != 0; }
+  // Whether the callable of that connection is the one handler listed.
+  bool holds_only(Connection c) const {
+    return c.id != 0 && size_ == 1 && block_->entries[0].connection == c.id;
+  }
 
+  // Keeps the room of handlers no raise or copy shares, for the next ones.
   void clear() {
+    if (block_ != nullptr && block_->holders == 1) {
+      Entry* begin = block_->entries.get();
+      for (Entry* e = begin; e != begin + size_; ++e) *e = Entry{};
+      size_ = 0;
+      return;
+    }
     release(block_);
     block_ = nullptr;
     size_ = capacity_ = 0;
@@ -300,6 +311,8 @@ class Signal {
   template <class Pred>
   void remove_last(Pred pred) {
     if (block_ == nullptr) return;
+    // Nothing to copy for a handler that is not listed.
+    if (std::none_of(block_->entries.get(), block_->entries.get() + size_, pred)) return;
     own_entries(size_);
     for (size_t i = size_; i-- > 0;) {
       if (pred(block_->entries[i])) {

@@ -13,7 +13,15 @@ void ParticleSystem::each(bool with_children, F&& f) {
     f(*this);
     return;
   }
-  for (ParticleSystem* s : object().components_in_children<ParticleSystem>(true)) f(*s);
+  // The subtree's systems, gathered at the end of a list kept for its room (a battle plays and
+  // stops its effects many times a second); a call that gathers again inside f takes the room
+  // after these and gives it back.
+  thread_local std::vector<ParticleSystem*> systems;
+  const size_t start = systems.size();
+  object().components_in_children<ParticleSystem>(systems, true);
+  const size_t end = systems.size();
+  for (size_t i = start; i < end; ++i) f(*systems[i]);
+  systems.resize(start);
 }
 
 void ParticleSystem::play(bool with_children) {

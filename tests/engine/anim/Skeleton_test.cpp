@@ -41,6 +41,42 @@ TEST_F(SkeletonTest, EventsAndCompletionFollowTheAdvances) {
   }
 }
 
+// Initializing again starts over as a new state would: only the starting clip, from its start,
+// the state's settings back to a new one's, the events and completions still relayed. A state
+// someone else listens to is replaced instead: their handler stays with the old one.
+TEST_F(SkeletonTest, InitializingAgainStartsOverAsANewState) {
+  auto data = std::make_shared<SkeletonData>();
+  data->animations.push_back({"in", 0.5f, {{"hit", 0.25f}}});
+  data->animations.push_back({"idle", 1.0f, {}});
+  auto* s = world().create_object("s")->add_component<UiSkeleton>();
+  s->data = data;
+  s->auto_advance = false;
+  std::vector<std::string> calls;
+  s->on_event.add([&](const EventData& e) { calls.push_back(e.name); });
+  s->on_complete.add([&] { calls.push_back("complete"); });
+  s->starting_animation = "in";
+  s->initialize(true);
+  s->state()->time_scale = 2.0f;
+  s->state()->set_animation(1, "idle", true);
+  s->advance(0.1f);
+  ASSERT_TRUE(calls.empty());
+
+  s->initialize(true);
+  AnimationState* again = s->state();
+  EXPECT_EQ(again->track_count(), 1);
+  EXPECT_EQ(again->time_scale, 1.0f);
+  EXPECT_EQ(again->current(0)->animation_time(), 0.0f);
+  s->advance(0.6f);
+  EXPECT_EQ(calls, (std::vector<std::string>{"hit", "complete"}));
+
+  int theirs = 0;
+  again->on_complete.add([&](TrackEntry*) { ++theirs; });
+  s->initialize(true);
+  s->advance(0.6f);
+  EXPECT_EQ(calls, (std::vector<std::string>{"hit", "complete", "hit", "complete"}));
+  EXPECT_EQ(theirs, 0);
+}
+
 TEST_F(SkeletonTest, AutoAdvanceRunsOnGameTime) {
   auto data = std::make_shared<SkeletonData>();
   data->animations.push_back({"a", 0.5f, {}});

@@ -260,12 +260,21 @@ void ParticleBase::SubscribeSkeletonComplete() {
 }
 
 void ParticleBase::HandleCompleteAnimation() {
-  if (m_SkeletalAnimation != nullptr)
-    m_SkeletalAnimation->on_complete.remove(this, &ParticleBase::HandleCompleteAnimation);
+  // The handler stays on the skeleton (taking it off while the skeleton raises would copy the
+  // skeleton's handlers): a completion with no action waiting does nothing.
+  if (!m_SkeletonCompleteAction.listed()) return;
   // Each registration fires once; one made by a callback waits for the next completion.
-  const engine::Signal<> actions = m_SkeletonCompleteAction;
+  engine::Signal<> actions = m_SkeletonCompleteAction;
   m_SkeletonCompleteAction.clear();
   actions.raise();
+  // With no registration made meanwhile, the list takes its room back (the copy raised is then
+  // its handlers' only holder), so that the next registration makes none. A component outlives
+  // the callbacks of its frame: a destroyed one goes at the frame's destroy pass.
+  if (!m_SkeletonCompleteAction.listed()) {
+    m_SkeletonCompleteAction = actions;
+    actions.clear();
+    m_SkeletonCompleteAction.clear();
+  }
 }
 
 // ---- Effects of their own -----------------------------------------------------------------------
