@@ -155,7 +155,10 @@ std::unique_ptr<engine::anim::SkeletonDataAsset> WalkerSkeleton() {
 void HousingViewTest::SetUp() {
   LobbyServerTest::SetUp();
   temp_.emplace();
-  StartLobby(AddViewRows);
+  StartLobby([this](TableData::TableGroup& g) {
+    AddViewRows(g);
+    AddRows(g);
+  });
   walkerSkeleton_ = WalkerSkeleton();
   GameDataManager& data = *GameDataManager::Instance();
   if (!data.SkeletalAnim) data.SkeletalAnim = std::make_shared<SkeletalAnimData>();

@@ -46,6 +46,8 @@ class HousingViewTest : public uitest::LobbyServerTest {
   void SetUp() override;
   void TearDown() override;
 
+  // Further rows of a test's own, added after the view's.
+  virtual void AddRows(TableData::TableGroup&) const {}
   // The first data's "housingobjs" and "housingwastes" members (JSON without the braces around).
   virtual std::string Pieces() const { return R"("housingobjs":[],"housingwastes":[])"; }
 
