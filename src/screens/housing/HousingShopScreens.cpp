@@ -6,6 +6,7 @@
 #include "screens/housing/HousingSetPurchasePopup.h"
 #include "screens/housing/HousingShopPopup.h"
 #include "screens/housing/HousingVisitEntity.h"
+#include "screens/housing/HousingWastePopup.h"
 #include "screens/housing/SharePopup.h"
 
 namespace HousingShopScreens {
@@ -18,6 +19,8 @@ void Register() {
   SharePopup::Register();
   HousingSellNotifyPopup::Register();
   HousingObjectMenu::Register();
+  HousingWastePopup::Register();
+  HousingSweepPopup::Register();
 }
 
 }  // namespace HousingShopScreens

@@ -1,7 +1,7 @@
 #pragma once
-// The housing screens of trade and guests: the furniture shop, the furniture set purchase, the
-// furniture information, the guest book, the room picture's share preview, the sale notice and
-// the edit mode's menu beside the selected piece.
+// The housing popups over the house: the furniture shop, the furniture set purchase, the
+// furniture information, the guest book, the room picture's share preview, the sale notice, the
+// edit mode's menu beside the selected piece, the waste cleaning and the sweep.
 
 namespace HousingShopScreens {
 
