@@ -147,9 +147,9 @@ TEST_F(ClientHousing, TheClientRegistersTheHousingShopAndItsNeighboursByKey) {
   ASSERT_NE(shop, nullptr);
   engine::TypeRegistry::invoke(*shop, "InitPopup", {});
   EXPECT_TRUE(GuiManager::Instance()->IsShowExistGUI<HousingShopPopup>());
-  for (const char* key :
-       {"HousingHistoryPopup", "HousingInfoPopup", "SharePopup", "HousingSellNotifyPopup",
-        "HousingSetPurchasePopup", "HousingWastePopup", "HousingSweepPopup"}) {
+  for (const char* key : {"HousingHistoryPopup", "HousingInfoPopup", "SharePopup",
+                          "HousingSellNotifyPopup", "HousingSetPurchasePopup", "HousingWastePopup",
+                          "HousingSweepPopup", "HousingUpgradePopup"}) {
     EXPECT_NE(
         GuiManager::Instance()->ShowByKey(key, GuiManager::ELayerType::Front, true, std::nullopt),
         nullptr)

@@ -5,6 +5,7 @@
 #include "screens/housing/HousingSellNotifyPopup.h"
 #include "screens/housing/HousingSetPurchasePopup.h"
 #include "screens/housing/HousingShopPopup.h"
+#include "screens/housing/HousingUpgradePopup.h"
 #include "screens/housing/HousingVisitEntity.h"
 #include "screens/housing/HousingWastePopup.h"
 #include "screens/housing/SharePopup.h"
@@ -21,6 +22,7 @@ void Register() {
   HousingObjectMenu::Register();
   HousingWastePopup::Register();
   HousingSweepPopup::Register();
+  HousingUpgradePopup::Register();
 }
 
 }  // namespace HousingShopScreens
