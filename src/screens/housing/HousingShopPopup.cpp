@@ -1,6 +1,7 @@
 #include "screens/housing/HousingShopPopup.h"
 
 #include <cmath>
+#include <iterator>
 #include <optional>
 #include <string>
 
@@ -31,9 +32,7 @@ using PopupTemplates::Label;
 using SORTTAB = DefineHousing::HOUSING_SORTTAB;
 namespace D = ZKShare::Define;
 
-constexpr const char* kShopTabNames[] = {"ALL",       "SET",  "TILE", "WALLPAPER",
-                                         "FURNITURE", "WALL", "DECO"};
-constexpr int32_t kShopTabCount = 7;
+constexpr auto kShopTabCount = static_cast<int32_t>(std::size(HousingShopPopup::kSortTabNames));
 
 HousingManager& ShopHousing() { return *HousingManager::Instance(); }
 
@@ -73,7 +72,8 @@ void BuildShopPopup(SceneObject& root) {
   SceneObject* tabs = Child(*frame, "Tabs", {0, 500}, {1260, 90});
   auto* group = tabs->add_component<TabGroup>();
   for (int32_t i = 0; i < kShopTabCount; ++i) {
-    SceneObject* tab = Child(*tabs, kShopTabNames[i], {-540.0f + 180.0f * i, 0}, {170, 80});
+    SceneObject* tab =
+        Child(*tabs, HousingShopPopup::kSortTabNames[i], {-540.0f + 180.0f * i, 0}, {170, 80});
     tab->add_component<engine::ui::Image>();
     auto* button = tab->add_component<TabButton>();
     button->m_tabIndex = i;

@@ -74,6 +74,9 @@ class HousingShopPopup : public PopupBase {
   using SORTTAB = DefineHousing::HOUSING_SORTTAB;
 
   static constexpr const char* kRow = "UI/Slot/HousingShopEntity";
+  // The sub tabs' button names, by HOUSING_SORTTAB value.
+  static constexpr const char* kSortTabNames[] = {"ALL",       "SET",  "TILE", "WALLPAPER",
+                                                  "FURNITURE", "WALL", "DECO"};
   static constexpr const char* kTimeKey = "ui_localize_event_end_time_full";
   static constexpr const char* kTimeSecKey = "ui_localize_event_end_time_sec";
 

@@ -2,6 +2,7 @@
 
 #include "screens/housing/HousingInfoPopup.h"
 #include "screens/housing/HousingObjectMenu.h"
+#include "screens/housing/HousingObjectSimpleMenu.h"
 #include "screens/housing/HousingSellNotifyPopup.h"
 #include "screens/housing/HousingSetPurchasePopup.h"
 #include "screens/housing/HousingShopPopup.h"
@@ -20,6 +21,7 @@ void Register() {
   SharePopup::Register();
   HousingSellNotifyPopup::Register();
   HousingObjectMenu::Register();
+  HousingObjectSimpleMenu::Register();
   HousingWastePopup::Register();
   HousingSweepPopup::Register();
   HousingUpgradePopup::Register();
