@@ -6,6 +6,7 @@
 #include "screens/housing/HousingSellNotifyPopup.h"
 #include "screens/housing/HousingSetPurchasePopup.h"
 #include "screens/housing/HousingShopPopup.h"
+#include "screens/housing/HousingSubMenu.h"
 #include "screens/housing/HousingUpgradePopup.h"
 #include "screens/housing/HousingVisitEntity.h"
 #include "screens/housing/HousingWastePopup.h"
@@ -22,6 +23,7 @@ void Register() {
   HousingSellNotifyPopup::Register();
   HousingObjectMenu::Register();
   HousingObjectSimpleMenu::Register();
+  HousingSubMenu::Register();
   HousingWastePopup::Register();
   HousingSweepPopup::Register();
   HousingUpgradePopup::Register();

@@ -2,7 +2,8 @@
 // tab with their counts (a kind naming no tab only under ALL), a stored row chosen raises the
 // furniture choice with its first record, the tutorial finds a stored row by furniture id; the
 // shop rows with the bought count against the limit, the sold-out marker, the badge and the sale
-// line, and a shop row chosen raises the choice to buy.
+// line, and a shop row chosen raises the choice to buy; the drop-down menu opens its popups and
+// visits a random house.
 
 #include <gtest/gtest.h>
 
@@ -12,8 +13,12 @@
 
 #include "engine/ui/driver.h"
 #include "screens/housing/HousingObjectSimpleMenu.h"
+#include "screens/housing/HousingShopPopup.h"
 #include "screens/housing/HousingShopScreens.h"
+#include "screens/housing/HousingSubMenu.h"
 #include "screens/housing/HousingViewTest.h"
+#include "screens/housing/HousingVisitEntity.h"
+#include "screens/housing/HousingWastePopup.h"
 #include "screens/quest/tutorial/TutorialWindow.h"
 #include "tables/rows/FurnitureTables.h"
 
@@ -168,6 +173,43 @@ TEST_F(HousingPanelTest, ShopRowsShowTheirLimitBadgeSaleLineAndSoldOutMarker) {
   ASSERT_TRUE(drv::click(plain->object().find_child("Tap")));
   ASSERT_EQ(chosen.size(), 1u);
   EXPECT_EQ(chosen[0], std::make_pair(PanelSel::BUY, 81));
+}
+
+TEST_F(HousingPanelTest, TheDropDownOpensItsPopupsAndVisitsARandomHouse) {
+  engine::SceneObject* obj = engine::instantiate(HousingSubMenu::kTemplate, &popup->object());
+  ASSERT_NE(obj, nullptr);
+  auto* menu = obj->get_component<HousingSubMenu>();
+  auto press = [&](const char* button) {
+    menu->InitMenu(popup->m_editWindow.get());
+    RunSeconds(0.05);
+    const bool ok = drv::click(obj->find_child(button));
+    RunSeconds(0.05);
+    return ok;
+  };
+  ASSERT_TRUE(press("Sweep"));
+  EXPECT_TRUE(GuiManager::Instance()->IsShowExistGUI<HousingSweepPopup>());
+  EXPECT_FALSE(obj->active_self());
+  GuiManager::Instance()->Hide<HousingSweepPopup>();
+  ASSERT_TRUE(press("Shop"));
+  EXPECT_TRUE(GuiManager::Instance()->IsShowExistGUI<HousingShopPopup>());
+  GuiManager::Instance()->Hide<HousingShopPopup>();
+  Answer(gametest::Area::Housing, gametest::Action::History, R"("visitors":[])");
+  ASSERT_TRUE(press("GuestBook"));
+  Done();
+  RunSeconds(0.05);
+  EXPECT_EQ(SentValues("/Housing/History", "token").size(), 1u);
+  EXPECT_TRUE(GuiManager::Instance()->IsShowExistGUI<HousingHistoryPopup>());
+  GuiManager::Instance()->Hide<HousingHistoryPopup>();
+  Answer(gametest::Area::Housing, gametest::Action::Visit,
+         R"("curfloor":2,"toplayer":{"playerid":77},"housingobjs":[],"housingwastes":[])");
+  ASSERT_TRUE(press("Random"));
+  Done();
+  Wipe();
+  RunSeconds(0.5);
+  EXPECT_EQ(SentValues("/Housing/Visit", "toplayerid"), std::vector<std::string>{"-1"});
+  EXPECT_TRUE(Housing().IsVisit());
+  EXPECT_EQ(Housing().GetFloor(), 1);
+  EXPECT_FALSE(obj->active_self());
 }
 
 }  // namespace
