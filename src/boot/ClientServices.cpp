@@ -156,6 +156,7 @@
 #include "screens/heroes/ui/NewHeroPopup.h"
 #include "screens/housing/HousingPopup.h"
 #include "screens/housing/HousingScreens.h"
+#include "screens/housing/HousingShopScreens.h"
 #include "screens/items/ItemAmountBuyPopup.h"
 #include "screens/items/ItemDescriptionPopups.h"
 #include "screens/items/ItemInventoryPopup.h"
@@ -626,6 +627,9 @@ void Install() {
   // popup with the lobby's opener of it.
   HousingScreens::InstallHooks();
   HousingPopup::Register();
+  // The furniture shop and set purchase, the furniture information, the guest book, the share
+  // preview and the sale notice.
+  HousingShopScreens::Register();
   RedDotSources::AtticPriceCount = [](int32_t count) {
     return AtticManager::IsPossiblePriceCount(count);
   };

@@ -3,7 +3,7 @@
 // open the house popup filled by its initialiser (the manager holds its camera, grids and layers
 // and the popup shows the currencies), and a visit begun outside the house opens the visited house
 // in the same popup with its heroes walking on its floor, which the back key closes; the popup's
-// opener is the client's, not a test's.
+// opener is the client's, not a test's. The housing shop and its neighbouring popups open by key.
 
 #include <gtest/gtest.h>
 
@@ -15,6 +15,7 @@
 #include "account/AccountManager.h"
 #include "boot/ClientServerWorld.h"
 #include "content/housing/HousingManager.h"
+#include "engine/core/type_registry.h"
 #include "engine/ui/driver.h"
 #include "model/content/quest/DefineQuest.h"
 #include "screens/housing/HousingCharacter.h"
@@ -23,6 +24,7 @@
 #include "screens/housing/HousingFloorButton.h"
 #include "screens/housing/HousingFloorOpenPopup.h"
 #include "screens/housing/HousingPopup.h"
+#include "screens/housing/HousingShopPopup.h"
 #include "screens/lobby/LobbySources.h"
 #include "screens/lobby/MainUserWindow.h"
 #include "screens/quest/QuestMove.h"
@@ -164,6 +166,23 @@ TEST_F(ClientHousing, AVisitFromOutsideTheHouseOpensTheVisitedHouseAndTheBackKey
   EXPECT_TRUE(GuiManager::Instance()->OnEscape());
   EXPECT_FALSE(HousingManager::Instance()->IsVisit());
   EXPECT_EQ(GuiManager::Instance()->Find<HousingPopup>(), nullptr);
+}
+
+TEST_F(ClientHousing, TheClientRegistersTheHousingShopAndItsNeighboursByKey) {
+  // The furniture summon and the hero wagon open the shop by its key and initialiser.
+  GuiBase* shop = GuiManager::Instance()->ShowByKey(
+      "HousingShopPopup", GuiManager::ELayerType::Front, true, std::nullopt);
+  ASSERT_NE(shop, nullptr);
+  engine::TypeRegistry::invoke(*shop, "InitPopup", {});
+  EXPECT_TRUE(GuiManager::Instance()->IsShowExistGUI<HousingShopPopup>());
+  for (const char* key : {"HousingHistoryPopup", "HousingInfoPopup", "SharePopup",
+                          "HousingSellNotifyPopup", "HousingSetPurchasePopup", "HousingWastePopup",
+                          "HousingSweepPopup", "HousingUpgradePopup"}) {
+    EXPECT_NE(
+        GuiManager::Instance()->ShowByKey(key, GuiManager::ELayerType::Front, true, std::nullopt),
+        nullptr)
+        << key;
+  }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "screens/housing/FurnitureDismissConfirmPopup.h"
 
+#include <limits>
 #include <utility>
 
 #include "content/housing/HousingManager.h"
@@ -12,19 +13,37 @@
 
 namespace D = ZKShare::Define;
 
+namespace {
+
+// m × amount in single precision, cut toward zero; a product beyond the type's range (a table's
+// fault) counts as nothing rather than as an undefined conversion.
+template <class T>
+T Scaled(float m, int64_t amount) {
+  const float v = m * static_cast<float>(amount);
+  if (!(v > -static_cast<float>(std::numeric_limits<T>::max()) &&
+        v < static_cast<float>(std::numeric_limits<T>::max())))
+    return 0;
+  return static_cast<T>(v);
+}
+
+}  // namespace
+
 Shared<D::SProperty> FurnitureDismissConfirmPopup::Preview(const std::vector<HousingRef>& objects) {
   auto bag = std::make_shared<D::SProperty>();
   for (const HousingRef& obj : objects) {
     const auto* furniture = obj ? TableManager::Housing::Furniture::Find(obj->tableid) : nullptr;
     if (!furniture) continue;
+    // The piece's level type raises its grade's rewards; counts are cut in single precision.
+    const float m = HousingManager::GetDismissAdd(obj->tableid, obj->lv);
     for (const auto& row : TableManager::Housing::Dismiss::FindAll()) {
       if (!row || row->FurnitureGrade != furniture->Furniture_Grade) continue;
       const auto rewards = Helper_Reward::ReturnRewards(row->DismissReward, 0, 0);
       for (const Rewards& reward : rewards.value_or(RewardList{})) {
         if (reward.wealth == D::Wealth::ITEM && reward.Item.tItem)
-          bag->AddItem(reward.Item.tItem->Index, static_cast<int32_t>(reward.Item.Amount));
+          bag->AddItem(reward.Item.tItem->Index, Scaled<int32_t>(m, reward.Item.Amount));
         else if (reward.wealth == D::Wealth::CURRENCY)
-          (void)bag->AddCurrency(reward.Currency.CurrencyType, reward.Currency.Amount);
+          (void)bag->AddCurrency(reward.Currency.CurrencyType,
+                                 Scaled<int64_t>(m, reward.Currency.Amount));
       }
       break;
     }

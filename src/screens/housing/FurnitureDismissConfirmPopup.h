@@ -23,7 +23,9 @@ class FurnitureDismissConfirmPopup : public PopupBase {
 
   void InitializePopup(std::vector<HousingRef> objects, std::function<void()> callBack = nullptr);
   void OnClick_Confirm();
-  // The items and currencies of the dismiss rows of the pieces' grades, one row per piece.
+  // The items and currencies of the dismiss rows of the pieces' grades, one row per piece, each
+  // amount scaled by the piece's dismantle multiplier (HousingManager::GetDismissAdd) and cut to
+  // a whole count; item counts below 1 are dropped.
   static Shared<ZKShare::Define::SProperty> Preview(const std::vector<HousingRef>& objects);
 
   static void Register();

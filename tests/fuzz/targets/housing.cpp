@@ -1,9 +1,10 @@
 // The housing texts that come from outside: the housing group text other players' records carry
 // (Base64 of a count and (furniture id, level) entries), a piece's work argument, the shop's
-// discount and sale period cells, a grade naming a level-up column, and a floor pattern's kind and
-// pictures. Any text reads or gives nothing and never reads a missing column; Base64 decodes or
-// fails, and what decodes encodes back to the same bytes; a floor tile shows the whole picture
-// cell or one of its ","-separated parts, none when the cell has too few.
+// price, discount and sale period cells, the no-rotate furniture list, a grade naming a level-up
+// column, and a floor pattern's kind and pictures. Any text reads or gives nothing and never reads
+// a missing column; Base64 decodes or fails, and what decodes encodes back to the same bytes; a
+// floor tile shows the whole picture cell or one of its ","-separated parts, none when the cell
+// has too few.
 #include <limits>
 #include <memory>
 #include <string>
@@ -14,6 +15,7 @@
 #include "engine/base/strings.h"
 #include "engine/io/crypto.h"
 #include "fuzz/FuzzTarget.h"
+#include "tables/rewards/Helper_Reward.h"
 #include "tables/rows/FurnitureTables.h"
 #include "tables/rows/HousingTables.h"
 
@@ -30,6 +32,28 @@ void HousingFuzzTexts(const std::string& text) {
   offer.Furniture_SaleDiscount = text;
   if (TableData::GetFurnitureSaleDiscount(offer)) {
     (void)TableData::GetFurnitureDiscountedAmount(offer, 1000);
+  }
+  // The price cell and its discount: what reads is one amount, discounted within [0, amount] for
+  // a percentage of 0 to 100.
+  offer.Furniture_SalePrice = text;
+  if (auto price = Helper_Reward::ReturnRewards(offer.Furniture_SalePrice, 0, 0);
+      price && !price->empty()) {
+    const Rewards& first = price->front();
+    const int64_t amount =
+        first.wealth == ZKShare::Define::Wealth::ITEM ? first.Item.Amount : first.Currency.Amount;
+    const auto discount = TableData::GetFurnitureSaleDiscount(offer);
+    const int64_t cut = TableData::GetFurnitureDiscountedAmount(offer, amount);
+    if (amount >= 0 && amount <= (int64_t{1} << 40) && discount && discount->percent >= 0 &&
+        discount->percent <= 100) {
+      ZK_FUZZ_CHECK(cut >= 0 && cut <= amount);
+    }
+  }
+  // The no-rotate list: every id read is one of the text's ","-separated parts.
+  const std::vector<std::string> idParts = engine::split(text, ',');
+  for (const int32_t id : TableData::ParseNonrotatingFurniture(text)) {
+    bool listed = false;
+    for (const std::string& part : idParts) listed = listed || engine::parse_int32(part) == id;
+    ZK_FUZZ_CHECK(listed);
   }
   TableData::TableData_Furnitureshop group;
   group.Furniture_GroupSalePeriodStart = text;

@@ -55,7 +55,7 @@ constexpr const char* kEditPieces =
 class HousingEditWindowTest : public housingview::HousingViewTest {
  protected:
   std::string Pieces() const override { return kEditPieces; }
-  void MoreRows(TableData::TableGroup& g) const override {
+  void AddRows(TableData::TableGroup& g) const override {
     // Shop offers 7 (a stool) and 8 (the floor tile 603).
     for (auto [index, furniture] : {std::pair{7, 1002}, std::pair{8, 603}}) {
       auto row = registrytest::AddRow(g.FurnitureShopListTable);

@@ -44,7 +44,7 @@ Look LookOf(const HousingFloorButton& b) {
 
 class HousingFloorsTest : public housingview::HousingViewTest {
  protected:
-  void MoreRows(TableData::TableGroup& g) const override {
+  void AddRows(TableData::TableGroup& g) const override {
     // Floor 4 opens in 60 minutes for 7 gold, or at once for 100 stars; floor 5 likewise.
     for (int32_t floor : {4, 5}) {
       auto row = registrytest::AddRow(g.HousingFloorTable);

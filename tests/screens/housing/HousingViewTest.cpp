@@ -157,7 +157,7 @@ void HousingViewTest::SetUp() {
   temp_.emplace();
   StartLobby([this](TableData::TableGroup& g) {
     AddViewRows(g);
-    MoreRows(g);
+    AddRows(g);
   });
   walkerSkeleton_ = WalkerSkeleton();
   GameDataManager& data = *GameDataManager::Instance();

@@ -46,8 +46,8 @@ class HousingViewTest : public uitest::LobbyServerTest {
   void SetUp() override;
   void TearDown() override;
 
-  // Rows a test adds to the view's tables.
-  virtual void MoreRows(TableData::TableGroup&) const {}
+  // Further rows of a test's own, added after the view's.
+  virtual void AddRows(TableData::TableGroup&) const {}
   // The first data's "housingobjs" and "housingwastes" members (JSON without the braces around).
   virtual std::string Pieces() const { return R"("housingobjs":[],"housingwastes":[])"; }
 

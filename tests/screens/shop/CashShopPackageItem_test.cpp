@@ -429,7 +429,9 @@ TEST_F(PackageItemTest, TheBuyButtonOpensThePurchasePopupOrTheHousingSetPopup) {
   auto* set = GuiManager::Instance()->Find<HousingSetPurchasePopup>();
   ASSERT_TRUE(set && GuiManager::Instance()->IsShowExistGUI<HousingSetPurchasePopup>());
   EXPECT_EQ(set->m_packageData.PackageId, "pkg_a");
-  EXPECT_EQ(set->m_rewardList.size(), 2u);
+  // The set popup lists the VIP points first, then the products.
+  ASSERT_EQ(set->m_rewardList.size(), 3u);
+  EXPECT_EQ(set->m_rewardList[0].wealth, ZKShare::Define::Wealth::VIPPOINT);
   EXPECT_FALSE(GuiManager::Instance()->IsShowExistGUI<CashShopPurchasePopup>());
 }
 

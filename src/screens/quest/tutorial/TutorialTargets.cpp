@@ -16,6 +16,7 @@
 #include "screens/heroes/troops/TroopCharacterViewGroup_New.h"
 #include "screens/heroes/ui/HeroEquipmentWindow.h"
 #include "screens/heroes/ui/HeroSlot.h"
+#include "screens/housing/HousingObjectSimpleMenu.h"
 #include "screens/quest/tutorial/TutorialWindow.h"
 #include "ui/windows/GuiManager.h"
 
@@ -137,6 +138,13 @@ engine::SceneObject* FindGuildWarEditSlot(const std::string&) {
       LastWhere<HeroGuildWarEditSlot>([](const HeroGuildWarEditSlot&) { return true; }));
 }
 
+// The storage row of the edit panel showing the furniture id of the name.
+engine::SceneObject* FindHousingStorageSlot(const std::string& name) {
+  const int32_t id = ParseId(name);
+  return ObjectOf(LastWhere<HousingStorageSlot>(
+      [id](const HousingStorageSlot& s) { return id != 0 && s.GetTableId() == id; }));
+}
+
 engine::SceneObject* FindUnique(const std::string& name) {
   if (name.empty()) return nullptr;
   engine::World* world = engine::World::current();
@@ -164,6 +172,7 @@ constexpr FinderRow kFinders[] = {
     {TutorialButtonType::BountyHelp, FindBountyHelp},
     {TutorialButtonType::BountyHelpSelectSlot, FindBountyHelpSelectSlot},
     {TutorialButtonType::HeroGuildWarEditSlot, FindGuildWarEditSlot},
+    {TutorialButtonType::HousingStorageSlot, FindHousingStorageSlot},
 };
 
 }  // namespace

@@ -181,3 +181,32 @@ TEST_F(FurnitureDismissTest, PicksClearOnATabChangeAndGoToTheConfirmation) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FurnitureDismissTest, TheConfirmationSendsTheIdsJoinedAndARefusalKeepsEveryPiece) {
+  ASSERT_TRUE(Click("Tabs/A"));
+  ASSERT_TRUE(Click("SelectAll"));
+  ASSERT_TRUE(Click("Dismiss"));
+  auto* confirm = GuiManager::Instance()->Find<FurnitureDismissConfirmPopup>();
+  ASSERT_NE(confirm, nullptr);
+  game_.answer_result(gametest::Area::HousingObj, gametest::Action::Dismiss, 5);
+  ASSERT_TRUE(drv::click("Front/FurnitureDismissConfirmPopup/Main/Confirm"));
+  Done();
+  RunSeconds(0.05);
+  const auto sent = game_.requests();
+  ASSERT_FALSE(sent.empty());
+  EXPECT_EQ(sent.back().path, "/HousingObj/Dismiss");
+  std::string ids;
+  for (const auto& [k, v] : sent.back().fields) {
+    if (k == "housingobjids") ids = v;
+  }
+  EXPECT_EQ(ids, "12;13");
+  // Refused: no piece is lost, the confirmation stays open and no reward is shown.
+  EXPECT_EQ(HousingManager::Instance()->GetOwnHousingObjectList().size(), 7u);
+  EXPECT_TRUE(GuiManager::Instance()->IsShowExistGUI<FurnitureDismissConfirmPopup>());
+  for (const auto& shown : rewardUi->shown)
+    EXPECT_NE(shown.kind, RecordingRewardUi::Kind::RewardBag);
+}
+
+}  // namespace
