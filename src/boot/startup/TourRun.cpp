@@ -483,6 +483,12 @@ const std::vector<Entry>& Entries() {
       E("cart", camp, town("Cart"), "Front/HeroWagonPopup")
           .Expect({"ui_localize_heroslot_level*5", "5/5"})
           .Hooks({"LobbySources::OpenHeroWagonPopup"}),
+      // The furniture shop from the cart, which closes behind its wipe as the shop opens.
+      E("housing shop", camp, Path("Front/HeroWagonPopup/Frame/HousingShop"),
+        "Front/HousingShopPopup")
+          .Expect({"ui_housing_shop"})
+          .Past(town("Cart"), "Front/HeroWagonPopup")
+          .Hooks({"LobbySources::OpenHeroWagonPopup"}),
       E("ranking board", camp, town("RankingBoard"), "Front/RankingBoardPopup")
           .Expect({"Rival", "Neighbour", "1-2"})
           .Hooks({"LobbySources::RankBoardEnter", "LobbySources::OpenRankingBoardPopup"}),
