@@ -73,6 +73,7 @@ World::~World() {
   // Teardown without hooks: children before parents is not needed, the world owns all objects.
   components_.clear();
   for (auto& list : hook_lists_) list.clear();
+  for (auto& list : relisted_) list.clear();
   start_queue_.clear();
   component_graveyard_.clear();
   dead_objects_.clear();
@@ -112,8 +113,35 @@ void World::register_component(Component& c) {
 
 void World::enable_component(Component& c) {
   c.enable_called_ = true;
+  relist(c);
   call(c, "on_enable", &Component::on_enable);
   if (!c.started_ && !c.dead_) queue_start(c);
+}
+
+void World::relist(Component& c) {
+  if (c.dead_) return;
+  for (int list = 0; list < kHookLists; ++list) {
+    const uint8_t bit = kListBits[list];
+    if ((c.listed_ & bit) || (c.unused_hooks_ & bit)) continue;
+    c.listed_ |= bit;
+    relisted_[list].push_back(&c);
+    if (walking_[list] != kNotWalking && c.index_ > walking_[list]) {
+      std::vector<Component*>& joined = walk_joined_[list];
+      auto later = [](const Component* a, const Component* b) { return a->index_ < b->index_; };
+      joined.insert(std::upper_bound(joined.begin(), joined.end(), &c, later), &c);
+    }
+  }
+}
+
+void World::merge_relisted(int which) {
+  std::vector<Component*>& add = relisted_[which];
+  std::vector<Component*>& list = hook_lists_[which];
+  auto earlier = [](const Component* a, const Component* b) { return a->index_ < b->index_; };
+  std::sort(add.begin(), add.end(), earlier);
+  const auto middle = static_cast<std::ptrdiff_t>(list.size());
+  list.insert(list.end(), add.begin(), add.end());
+  std::inplace_merge(list.begin(), list.begin() + middle, list.end(), earlier);
+  add.clear();
 }
 
 void World::disable_component(Component& c) {
@@ -270,20 +298,52 @@ void World::run_start_pass() {
 }
 
 template <int Which>
+void World::run_joined(Component* c) {
+  constexpr uint8_t bit = kListBits[Which];
+  const bool runnable =
+      c->started_ & c->enabled_ & c->object_active_ & !c->dead_ & !(c->unused_hooks_ & bit);
+  if (!runnable) return;
+  walking_[Which] = c->index_;
+  if constexpr (Which == kFixedList)
+    call(*c, "on_fixed_update", &Component::on_fixed_update);
+  else if constexpr (Which == kUpdateList)
+    call(*c, "on_update", &Component::on_update);
+  else
+    call(*c, "on_late_update", &Component::on_late_update);
+}
+
+template <int Which>
 void World::run_hook_list() {
   std::vector<Component*>& list = hook_lists_[Which];
   constexpr uint8_t bit = kListBits[Which];
+  if (!relisted_[Which].empty()) merge_relisted(Which);
+  std::vector<Component*>& joined = walk_joined_[Which];
   // Components added during the pass are appended and wait for the next one. The list is closed
-  // up behind the walk, dropping the dead and those whose base hook ran (no override).
+  // up behind the walk, dropping the dead, those whose base hook ran (no override) and, parked
+  // until enabled again, those disabled or on an inactive object.
   const size_t n = list.size();
   size_t kept = 0;
   size_t i = 0;
   auto drop = [bit](Component* c) { c->listed_ &= static_cast<uint8_t>(~bit); };
+  struct EndOfWalk {
+    size_t& walking;
+    std::vector<Component*>& joined;
+    ~EndOfWalk() {
+      walking = kNotWalking;
+      joined.clear();
+    }
+  } end{walking_[Which], joined};
   while (i < n) {
     // One try block around the walk: a throwing hook is logged and the walk goes on after it.
     try {
       for (; i < n; ++i) {
         Component* c = list[i];
+        // Components enabled again during this pass that come before this one run first.
+        while (!joined.empty() && joined.front()->index_ < c->index_) [[unlikely]] {
+            Component* j = joined.front();
+            joined.erase(joined.begin());
+            run_joined<Which>(j);
+          }
         if (kept != i) list[kept] = c;
         ++kept;
         // One test for the common case: started, enabled, on an active object, alive, and not
@@ -291,12 +351,13 @@ void World::run_hook_list() {
         const bool runnable = c->started_ & c->enabled_ & c->object_active_ & !c->dead_ &
                               !(c->unused_hooks_ & bit);
         if (!runnable) [[unlikely]] {
-          if ((c->unused_hooks_ & bit) || c->dead_) {
+          if ((c->unused_hooks_ & bit) || c->dead_ || !(c->enabled_ & c->object_active_)) {
             --kept;
             drop(c);
           }
           continue;
         }
+        walking_[Which] = c->index_;
         // A base hook marks the component, and the next pass drops it.
         if constexpr (Which == kFixedList) c->on_fixed_update();
         else if constexpr (Which == kUpdateList) c->on_update();
@@ -310,6 +371,12 @@ void World::run_hook_list() {
       log_hook_failure(*list[i], hook, std::current_exception());
       ++i;
     }
+  }
+  // Those enabled again after the last one walked, in creation order.
+  while (!joined.empty()) {
+    Component* j = joined.front();
+    joined.erase(joined.begin());
+    run_joined<Which>(j);
   }
   if (kept != n) {
     list.erase(list.begin() + static_cast<std::ptrdiff_t>(kept),
@@ -548,6 +615,7 @@ void World::free_destroyed() {
   for (int list = 0; list < kHookLists; ++list) {
     if (hook_lists_dirty_ & kListBits[list]) {
       std::erase_if(hook_lists_[list], [](const Component* c) { return c->dead_; });
+      std::erase_if(relisted_[list], [](const Component* c) { return c->dead_; });
     }
   }
   hook_lists_dirty_ = 0;

@@ -170,12 +170,19 @@ class World {
   void activate_walk(SceneObject& root);
   void deactivate_walk(SceneObject& root);
   void enable_component(Component& c);
+  // Lists again on every hook list a parked component that may run the hook.
+  void relist(Component& c);
+  // Merges the components listed again into the list, in creation order.
+  void merge_relisted(int list);
   void disable_component(Component& c);
   void queue_start(Component& c);
   void run_phase_hooks(Phase phase);
   void run_start_pass();
   template <int Which>
   void run_hook_list();
+  // Runs the list's hook of a component listed again during the pass, if it may run.
+  template <int Which>
+  void run_joined(Component* c);
   static void log_hook_failure(Component& c, const char* hook, std::exception_ptr error);
   void run_fixed_pass();
   void run_destroy_pass();
@@ -199,7 +206,20 @@ class World {
   std::vector<Component*> components_;
   size_t object_holes_ = 0;
   size_t component_holes_ = 0;
+  // The per-frame hook lists hold the components that may run the hook, in creation order
+  // (`index_`). A component that is disabled or on an inactive object is parked off them by the
+  // next pass that meets it, and listed again when it is enabled: a frame walks the running
+  // components, not the thousands of hidden ones (closed popups, templates, pooled rows).
   std::vector<Component*> hook_lists_[kHookLists];
+  // Components enabled again since a list's last pass, merged into it in creation order when its
+  // next pass begins.
+  std::vector<Component*> relisted_[kHookLists];
+  // During a list's pass: the creation index of the component whose hook runs, and those enabled
+  // again meanwhile that come after it in creation order, which still run in this pass (as they
+  // would have had they stayed on the list), in creation order.
+  static constexpr size_t kNotWalking = static_cast<size_t>(-1);
+  size_t walking_[kHookLists] = {kNotWalking, kNotWalking, kNotWalking};
+  std::vector<Component*> walk_joined_[kHookLists];
   uint8_t hook_lists_dirty_ = 0;  // lists that hold destroyed components
   struct StartEntry {
     Ref<Component> component;

@@ -181,6 +181,51 @@ TEST_F(Lifecycle, UpdatesRunInComponentCreationOrderThenLateUpdates) {
                     "4.on_late_update"}));
 }
 
+// Components disabled or on an inactive object come back to the updates in creation order, and one
+// enabled again during a pass still runs in that pass when it comes after the hook that enabled it
+// (as it would have, had it stayed on the list), and from the next frame when it comes before.
+TEST_F(Lifecycle, ComponentsEnabledAgainKeepTheirPlaceInTheUpdates) {
+  SceneObject* first = world().create_object("first");
+  SceneObject* middle = world().create_object("middle");
+  Recorder* a = add(first, "1");
+  Recorder* b = add(middle, "2");
+  Recorder* c = add(world().create_object("last"), "3");
+  tick();
+  b->set_enabled(false);
+  c->object().set_active(false);
+  tick(2);  // passes that meet them
+  trace().clear();
+
+  // 1's update enables 3, which comes after it: 3 runs in this pass.
+  a->actions.update = [&] { c->object().set_active(true); };
+  tick();
+  EXPECT_EQ(trace().take(), (Events{"1.on_update", "3.on_enable", "3.on_update", "1.on_late_update",
+                                    "3.on_late_update"}));
+  a->actions.update = nullptr;
+
+  // 3's update enables 2, which comes before it: 2 waits for the next frame, then runs in its
+  // place.
+  c->actions.update = [&] { b->set_enabled(true); };
+  tick();
+  EXPECT_EQ(trace().take(), (Events{"1.on_update", "3.on_update", "2.on_enable", "1.on_late_update",
+                                    "2.on_late_update", "3.on_late_update"}));
+  c->actions.update = nullptr;
+  tick();
+  EXPECT_EQ(trace().take(), (Events{"1.on_update", "2.on_update", "3.on_update", "1.on_late_update",
+                                    "2.on_late_update", "3.on_late_update"}));
+
+  // Off and on again between two frames, and an object deactivated and activated within one.
+  b->set_enabled(false);
+  tick();
+  b->set_enabled(true);
+  middle->set_active(false);
+  middle->set_active(true);
+  trace().clear();
+  tick();
+  EXPECT_EQ(trace().take(), (Events{"1.on_update", "2.on_update", "3.on_update", "1.on_late_update",
+                                    "2.on_late_update", "3.on_late_update"}));
+}
+
 // destroy() during an update: the object lives through the rest of the frame's updates and is
 // torn down in the destroy pass, after late update; handles read missing from then on.
 TEST_F(Lifecycle, DestroyIsDeferredToTheDestroyPass) {
