@@ -131,7 +131,6 @@ void SkillFX_EVILPET_1_FX1::StartFXChild() {
   if (CharacterBase* boss = m_Character()) {
     boss->OnAlways.remove(this, &SkillFX_EVILPET_1_FX1::HandleCheckNiddleDelay);
     boss->OnAlways.add(this, &SkillFX_EVILPET_1_FX1::HandleCheckNiddleDelay);
-    m_bCountdownListens = true;
   }
   m_fCurDelay = kFirstDelay;
   // Two battle draws per needle, in pattern order: the offset's angle, then its radius.
@@ -179,12 +178,9 @@ void SkillFX_EVILPET_1_FX1::DropWaitingNiddles() {
 }
 
 void SkillFX_EVILPET_1_FX1::HandleCheckNiddleDelay() {
-  if (!m_bCountdownListens || !m_bCheckNiddleDelay) return;
+  if (!m_bCheckNiddleDelay) return;
   if (m_lisNiddleInfo.empty()) {
-    // The countdown stops until the next volley. Its handler stays on the boss, doing nothing,
-    // until that volley moves it to the end of the boss's list or the effect goes: taking it off
-    // during the boss's raise would copy the boss's handlers.
-    m_bCountdownListens = false;
+    UnsubscribeCountdown();
     return;
   }
   m_fCurDelay -= InGameController::DeltaTimeReal();

@@ -43,8 +43,6 @@ class SkillFX_EVILPET_1_FX1 : public SkillFX_Attack {
   Vec2 m_vCurrentNiddlePOS{};
   std::vector<NiddleInfo> m_lisNiddleInfo;
   bool m_bCheckNiddleDelay = false;
-  // The countdown's handler on the boss acts: from a volley's start until its needles are gone.
-  bool m_bCountdownListens = false;
   float m_fCurDelay = 0.0f;
 
   using SkillFX_Attack::KnockBackProcess;
