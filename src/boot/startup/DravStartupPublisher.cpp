@@ -10,16 +10,18 @@ DravManager* Manager() { return DravManager::Instance(); }
 
 DravStartupPublisher::DravStartupPublisher() { ConnectLoginEvents(); }
 
-DravStartupPublisher::~DravStartupPublisher() {
-  DravManager::OnLoginSuccessEvent.remove(success_);
-  DravManager::OnLoginFailEvent.remove(fail_);
-}
+DravStartupPublisher::~DravStartupPublisher() = default;
 
 void DravStartupPublisher::ConnectLoginEvents() {
   DravManager::OnLoginSuccessEvent.remove(success_);
   DravManager::OnLoginFailEvent.remove(fail_);
-  success_ = DravManager::OnLoginSuccessEvent.add([this] { OnLoginSuccess.raise(); });
-  fail_ = DravManager::OnLoginFailEvent.add([this] { OnLoginFail.raise(); });
+  std::weak_ptr<const bool> alive = alive_;
+  success_ = DravManager::OnLoginSuccessEvent.add([this, alive] {
+    if (!alive.expired()) OnLoginSuccess.raise();
+  });
+  fail_ = DravManager::OnLoginFailEvent.add([this, alive] {
+    if (!alive.expired()) OnLoginFail.raise();
+  });
 }
 
 // The manager's creation starts the SDK. A restart's release of the manager empties its login

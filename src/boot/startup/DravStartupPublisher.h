@@ -3,6 +3,8 @@
 // of DravManager, whose login outcome events are passed on; the analytics and push calls go to
 // the same manager.
 
+#include <memory>
+
 #include "boot/startup/StartupPublisher.h"
 #include "engine/core/signal.h"
 
@@ -33,4 +35,9 @@ class DravStartupPublisher : public StartupPublisher {
 
   engine::Connection success_;
   engine::Connection fail_;
+  // The handlers pass an outcome on only while this publisher lives: the publisher does not take
+  // them off the manager's events when it goes, since at the program's exit those static events
+  // may already be gone (their destruction order against the hook holding the publisher is not
+  // fixed).
+  std::shared_ptr<const bool> alive_ = std::make_shared<const bool>(true);
 };
