@@ -21,7 +21,7 @@ PACKAGES=(
   build-essential cmake ninja-build ccache pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   libsqlite3-dev libsimdjson-dev libzip-dev libsndfile1-dev libssl-dev
-  libcurl4-openssl-dev libcpp-httplib-dev libpng-dev libgrpc++-dev libmsgpack-cxx-dev
+  libcurl4-openssl-dev libcpp-httplib-dev libpng-dev libjpeg62-turbo-dev libgrpc++-dev libmsgpack-cxx-dev
   python3 clang lld
 )
 BUILD_DIR=${BUILD_DIR:-build}

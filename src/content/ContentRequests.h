@@ -25,4 +25,13 @@ void ApplyAssets(const Res& res) {
   AccountRequestHooks::Call(AccountRequestHooks::ImportItems, res.items);
 }
 
+// A request's failure handler for a caller that wants to hear of the failure: the caller's
+// callback (if any) runs, then the code goes on to the error filter as it would without one.
+inline NetworkManager::FailCode FailThenFilter(std::function<void(int32_t)> failCallBack) {
+  return [failCallBack = std::move(failCallBack)](int32_t code) {
+    Call(failCallBack, code);
+    NetworkManager::ToFiliterOutErrorCode(code);
+  };
+}
+
 }  // namespace ContentRequests

@@ -177,6 +177,23 @@ def main():
         write("banner_pictures", picture.stem, png)
         write("banner_pictures", picture.stem + "_cut_short", png[: len(png) // 2])
     write("banner_pictures", "no_picture", "no such picture")
+    # Saved layouts' thumb texts: Base64 of a 16 x 16 JPEG of quality 50, cut short, no Base64,
+    # Base64 of no picture, nothing.
+    thumb = ("/9j/4AAQSkZJRgABAQAAAQABAAD/2wBDABALDA4MChAODQ4SERATGCgaGBYWGDEjJR0oOjM9PDkzODdASFxOQERX"
+             "RTc4UG1RV19iZ2hnPk1xeXBkeFxlZ2P/2wBDARESEhgVGC8aGi9jQjhCY2NjY2NjY2NjY2NjY2NjY2NjY2NjY2Nj"
+             "Y2NjY2NjY2NjY2NjY2NjY2NjY2NjY2NjY2P/wAARCAAQABADASIAAhEBAxEB/8QAHwAAAQUBAQEBAQEAAAAAAAAA"
+             "AAECAwQFBgcICQoL/8QAtRAAAgEDAwIEAwUFBAQAAAF9AQIDAAQRBRIhMUEGE1FhByJxFDKBkaEII0KxwRVS0fAk"
+             "M2JyggkKFhcYGRolJicoKSo0NTY3ODk6Q0RFRkdISUpTVFVWV1hZWmNkZWZnaGlqc3R1dnd4eXqDhIWGh4iJipKT"
+             "lJWWl5iZmqKjpKWmp6ipqrKztLW2t7i5usLDxMXGx8jJytLT1NXW19jZ2uHi4+Tl5ufo6erx8vP09fb3+Pn6/8QA"
+             "HwEAAwEBAQEBAQEBAQAAAAAAAAECAwQFBgcICQoL/8QAtREAAgECBAQDBAcFBAQAAQJ3AAECAxEEBSExBhJBUQdh"
+             "cRMiMoEIFEKRobHBCSMzUvAVYnLRChYkNOEl8RcYGRomJygpKjU2Nzg5OkNERUZHSElKU1RVVldYWVpjZGVmZ2hp"
+             "anN0dXZ3eHl6goOEhYaHiImKkpOUlZaXmJmaoqOkpaanqKmqsrO0tba3uLm6wsPExcbHyMnK0tPU1dbX2Nna4uPk"
+             "5ebn6Onq8vP09fb3+Pn6/9oADAMBAAIRAxEAPwDn7ex6cVp29j04rTt7HpxWnb2PTiqq4sMvx22p/9k=")
+    for name, text in [("jpeg16", thumb), ("cut_short", thumb[: len(thumb) // 2]),
+                       ("not_base64", "a picture?"),
+                       ("not_a_picture", base64.b64encode(b"no such picture").decode()),
+                       ("empty", "")]:
+        write("housing_thumbnails", name, text)
     for i, text in enumerate(["125", "50;30", "abc", "1,2,x,4", "50;", "-2147483648;99999999999"]):
         write("guild_texts", f"text{i}", text)
     for name, text in [("three_places", "1,2,3"), ("preset_slots", "12;;5;;"), ("empty", ""),

@@ -44,7 +44,8 @@ void HousingManager::Send_SaveList(SaveListCallback callBack) {
 }
 
 void HousingManager::Send_Save(int32_t slot, std::string thumb,
-                               std::function<void(Shared<Proto::ResHousingSave>)> callBack) {
+                               std::function<void(Shared<Proto::ResHousingSave>)> callBack,
+                               std::function<void(int32_t)> failCallBack) {
   Net().Send_HousingSave(
       true, Proto::ReqHousingSave(Account().UserToken(), slot, m_floor, std::move(thumb)),
       [this, slot, callBack = std::move(callBack)](Shared<Proto::ResHousingSave> res) {
@@ -67,7 +68,8 @@ void HousingManager::Send_Save(int32_t slot, std::string thumb,
           }
         }
         Call(callBack, res);
-      });
+      },
+      FailThenFilter(std::move(failCallBack)));
 }
 
 void HousingManager::Send_SaveName(int32_t slot, std::string name, std::function<void()> callBack) {

@@ -137,9 +137,11 @@ void HousingManager::Send_FastOpen(int32_t floor, std::function<void()> callBack
 // ---- Furniture and heroes on the floors -------------------------------------------------------
 
 void HousingManager::Send_Update(std::string sets, std::string unsets,
-                                 std::function<void()> callBack) {
+                                 std::function<void()> callBack,
+                                 std::function<void(int32_t)> failCallBack) {
   Net().Send_HousingUpdate(
-      true, Proto::ReqHousingUpdate(Account().UserToken(), m_floor, std::move(sets), std::move(unsets)),
+      true,
+      Proto::ReqHousingUpdate(Account().UserToken(), m_floor, std::move(sets), std::move(unsets)),
       [this, callBack = std::move(callBack)](Shared<Proto::ResHousingUpdate> res) {
         if (res->housingobjs) {
           for (const HousingObjRef& obj : *res->housingobjs) {
@@ -150,7 +152,8 @@ void HousingManager::Send_Update(std::string sets, std::string unsets,
         UpdateHousingEffect(res->housinggroup, res->housingeffects);
         UpdateObjectSetList();
         Call(callBack);
-      });
+      },
+      FailThenFilter(std::move(failCallBack)));
 }
 
 void HousingManager::Send_UpdateHero(std::string set, std::string unset,

@@ -138,7 +138,9 @@ class HousingManager : public Singleton::Data::SingletonData<HousingManager> {
   void Send_OpenStart(int32_t floor, std::function<void()> callBack);
   void Send_OpenEnd(int32_t floor, std::function<void()> callBack);
   void Send_FastOpen(int32_t floor, std::function<void()> callBack);
-  void Send_Update(std::string sets, std::string unsets, std::function<void()> callBack);
+  // failCallBack, when given, runs on a failure before the code reaches the error filter.
+  void Send_Update(std::string sets, std::string unsets, std::function<void()> callBack,
+                   std::function<void(int32_t)> failCallBack = nullptr);
   void Send_UpdateHero(std::string set, std::string unset, std::function<void()> callBack);
   void Send_HousingCleanStart(int32_t floor, int32_t wasteid, std::function<void()> callBack);
   void Send_HousingCleanEnd(int32_t floor, int32_t wasteid, bool fast,
@@ -289,8 +291,10 @@ class HousingManager : public Singleton::Data::SingletonData<HousingManager> {
   using SaveListCallback = std::function<void(Shared<ServerProtocol::ResHousingSaveList>)>;
   // With a stored list the callback runs at once with it, and again with the reply.
   void Send_SaveList(SaveListCallback callBack);
+  // failCallBack, when given, runs on a failure before the code reaches the error filter.
   void Send_Save(int32_t slot, std::string thumb,
-                 std::function<void(Shared<ServerProtocol::ResHousingSave>)> callBack);
+                 std::function<void(Shared<ServerProtocol::ResHousingSave>)> callBack,
+                 std::function<void(int32_t)> failCallBack = nullptr);
   void Send_SaveName(int32_t slot, std::string name, std::function<void()> callBack);
   void Send_Delete(int32_t slot, std::function<void()> callBack);
   // The preview of a saved slot on the shown floor.

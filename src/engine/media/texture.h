@@ -52,6 +52,13 @@ class Texture2D {
   // kMaxImagePixels.
   bool load_image(std::string_view bytes);
   static constexpr int64_t kMaxImagePixels = int64_t(8192) * 8192;
+  // The pixels as a baseline JPEG file (colour only: alpha is dropped) of quality 1..100 (values
+  // outside are clamped); empty (logged) when encoding fails.
+  std::string encode_jpeg(int quality) const;
+  // Replaces size and pixels by the JPEG picture in bytes (colour or grey), every alpha 1. False
+  // (the texture unchanged) for bytes that are no complete JPEG, or a picture over
+  // kMaxImagePixels.
+  bool load_jpeg(std::string_view bytes);
 
   // Commits the pixels written so far.
   void apply() { ++applied_; }

@@ -29,7 +29,9 @@
 //           store's token while no answer came; its handler passes the code on to the filter
 //           as well. The run game's report (RunGame/Reward) takes one so that a run lost with
 //           its last life, which locks the way out until the reply, unlocks on a failure; its
-//           handler passes the code on to the filter too.
+//           handler passes the code on to the filter too. The house's placement update and
+//           layout save (Housing/Update, Save) take one so that the save popup, hidden for its
+//           picture, shows again on a failure; their handlers pass the code on to the filter.
 // indicator: how the callers ask for the loading indicator - On (every caller shows it), Off
 //           (none does), OnOrOff (callers differ), Caller (the caller passes on its own flag).
 // note:     Usual; HandWritten (the method is written by hand, NetworkManager.cpp: the gate
@@ -333,7 +335,7 @@ struct ReplyTypes {
   X(Housing, OpenStart, Send_HousingOpenStart, Get, ReqHousingOpenStart, ResHousingOpenStart, None, On, Usual) \
   X(Housing, OpenEnd, Send_HousingOpenEnd, Get, ReqHousingOpenEnd, ResHousingOpenEnd, None, On, Usual) \
   X(Housing, FastOpen, Send_HousingFastOpen, Get, ReqHousingFastOpen, ResHousingFastOpen, None, On, Usual) \
-  X(Housing, Update, Send_HousingUpdate, Get, ReqHousingUpdate, ResHousingUpdate, None, On, Usual) \
+  X(Housing, Update, Send_HousingUpdate, Get, ReqHousingUpdate, ResHousingUpdate, Code, On, Usual) \
   X(Housing, UpdateDeck, Send_HousingUpdateDeck, Get, ReqHousingUpdateDeck, ResHousingUpdateDeck, None, On, Usual) \
   X(Housing, ClearStart, Send_HousingCleanStart, Get, ReqHousingClearStart, ResHousingClearStart, None, On, Usual) \
   X(Housing, ClearEnd, Send_HousingCleanEnd, Get, ReqHousingClearEnd, ResHousingClearEnd, None, On, Usual) \
@@ -343,7 +345,7 @@ struct ReplyTypes {
   X(Housing, Visit, Send_HousingVisit, Get, ReqHousingVisit, ResHousingVisit, None, On, Usual) \
   X(Housing, History, Send_HousingHistory, Get, ReqHousingHistory, ResHousingHistory, None, On, Usual) \
   X(Housing, SaveList, Send_HousingSaveList, Get, ReqHousingSaveList, ResHousingSaveList, None, On, Usual) \
-  X(Housing, Save, Send_HousingSave, Post, ReqHousingSave, ResHousingSave, None, On, Usual) \
+  X(Housing, Save, Send_HousingSave, Post, ReqHousingSave, ResHousingSave, Code, On, Usual) \
   X(Housing, SaveName, Send_HousingSaveName, Get, ReqHousingSaveName, ResHousingSaveName, None, On, Usual) \
   X(Housing, Delete, Send_HousingDelete, Get, ReqHousingDelete, ResHousingDelete, None, On, Usual)
 

@@ -822,4 +822,52 @@ TEST_F(HousingSocial, RefusedSaveVisitAndLikeRepliesChangeNothing) {
   EXPECT_TRUE(trace.empty());
 }
 
+// A refused save or placement update tells the caller's failure handler the code and still
+// reaches the error filter, as a request without a handler does.
+TEST_F(HousingSocial, RefusedSaveAndUpdateTellTheFailureHandlerAndTheFilter) {
+  HousingManager& h = housing();
+  auto shown = [&] { return Boxes().size() + Toasts().size(); };
+  game_.answer_result(Area::Housing, Action::Delete, 5);
+  size_t before = shown();
+  h.Send_Delete(1, nullptr);
+  Done();
+  const size_t perFailure = shown() - before;
+  ASSERT_GT(perFailure, 0u);
+  std::vector<int32_t> codes;
+  const struct {
+    const char* name;
+    Action action;
+    std::function<void()> send;
+  } calls[] = {
+      {"save", Action::Save,
+       [&] {
+         h.Send_Save(
+             1, "AAEC", [&](auto) { trace.push_back("saved"); },
+             [&](int32_t code) { codes.push_back(code); });
+       }},
+      {"update", Action::Update,
+       [&] {
+         h.Send_Update("1,1,2,4,0", "", Record("updated"),
+                       [&](int32_t code) { codes.push_back(code); });
+       }},
+  };
+  for (const auto& c : calls) {
+    SCOPED_TRACE(c.name);
+    codes.clear();
+    game_.answer_result(Area::Housing, c.action, 5);
+    before = shown();
+    c.send();
+    Done();
+    EXPECT_EQ(codes, std::vector<int32_t>{5});
+    EXPECT_EQ(shown() - before, perFailure);
+  }
+  // Answered: the handler stays silent.
+  codes.clear();
+  Answer(Area::Housing, Action::Save, R"("housingsaves":[])");
+  calls[0].send();
+  Done();
+  EXPECT_TRUE(codes.empty());
+  EXPECT_EQ(trace, std::vector<std::string>{"saved"});
+}
+
 }  // namespace
