@@ -1,6 +1,7 @@
 #include "screens/devtools/ConsoleCheatManager.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -23,7 +24,9 @@
 #include "engine/base/format.h"
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
+#include "model/DataStorage/DataAreas.h"
 #include "model/DataStorage/Option_Game.h"
+#include "model/GachaFactionType.h"
 #include "model/define/Data.h"
 #include "model/define/SCurrency.h"
 #include "model/define/ServerEnums.h"
@@ -39,13 +42,18 @@
 #include "screens/devtools/HousingDebugPopup.h"
 #include "screens/devtools/ReplayCheatManager.h"
 #include "screens/devtools/RewardExportPopup.h"
+#include "screens/heroes/growth/AbilityScreens.h"
 #include "screens/heroes/ui/HeroManagePopup.h"
 #include "screens/housing/HousingPopup.h"
 #include "screens/lobby/DialogManager.h"
 #include "screens/lobby/MainUserWindow.h"
+#include "tables/registry/Gacha.h"
 #include "tables/registry/Housing.h"
 #include "tables/registry/Unit.h"
 #include "tables/rows/FurnitureTables.h"
+#include "tables/rows/ItemGachaTables.h"
+#include "tables/rows/UnitTables.h"
+#include "ui/helpers/Helper_GuiAction.h"
 #include "ui/helpers/MainMenuType.h"
 #include "ui/windows/GuiManager.h"
 
@@ -239,15 +247,58 @@ std::optional<std::string> ConsoleCheatManager::FurnitureSetListing(std::string_
   return out + "]";
 }
 
+std::vector<std::string> ConsoleCheatManager::GachaCheck(int32_t faction) {
+  std::vector<std::string> out;
+  for (const auto& [category, rows] : TableManager::Gacha::FindBaseDics()) {
+    for (const auto& row : rows) {
+      if (row->UnitDropPercent == "UnitDropPercent4") continue;
+      float elite = 100.f, normal = 0.f;
+      if (const auto* pattern = TableManager::Gacha::DropPattern::Find(row->DropPattern)) {
+        if (engine::split(pattern->DropGrade, ',').size() != 1) {
+          const std::vector<std::string> percent = engine::split(pattern->DropPercent, ',');
+          elite = percent.size() > 0 ? engine::parse_float(engine::trim(percent[0])).value_or(0.f)
+                                     : 0.f;
+          normal = percent.size() > 1 ? engine::parse_float(engine::trim(percent[1])).value_or(0.f)
+                                      : 0.f;
+        }
+      }
+      const GachaFactionType* kind = engine::enum_table<GachaFactionType>().find(row->FactionType);
+      const bool perFaction =
+          kind && (*kind == GachaFactionType::Rotation || *kind == GachaFactionType::Select);
+      if (perFaction && faction == 0) {
+        elite *= 4;
+        normal *= 4;
+      }
+      float eliteSum = 0.f, normalSum = 0.f;
+      for (const auto& percentRow : TableManager::Gacha::UnitPercent::FindAll()) {
+        const auto* unit = TableManager::Unit::Base::Find(percentRow->Index);
+        if (!unit || unit->INITGrade == 1) continue;
+        if (perFaction && faction != 0 && unit->FactionID != faction) continue;
+        float value = 0.f;
+        if (row->UnitDropPercent == "UnitDropPercent1")
+          value = percentRow->UnitDropPercent1;
+        else if (row->UnitDropPercent == "UnitDropPercent2")
+          value = percentRow->UnitDropPercent2;
+        else if (row->UnitDropPercent == "UnitDropPercent3")
+          value = percentRow->UnitDropPercent3;
+        (unit->INITGrade == 2 ? normalSum : eliteSum) += value;
+      }
+      const std::string index = std::to_string(row->Index);
+      if (std::abs(normal - normalSum) >= 0.1f)
+        out.push_back("GachaData.csv index : " + index + " Noraml Percent Miss");
+      if (std::abs(elite - eliteSum) >= 0.1f)
+        out.push_back("GachaData.csv index : " + index + " Elite Percent Miss");
+    }
+  }
+  return out;
+}
+
 void ConsoleCheatManager::Send_ConsoleCheat(std::string input) {
   if (input.empty()) return;
   std::string line = engine::to_lower_ascii(input);
   if (line == Lower(ServerCheatKey::UNEQUIPSIGNATURE)) {
     auto* hero = GuiManager::Instance()->Find<HeroManagePopup>();
-    if (!hero || !hero->IsUnEquipSignature() || !hero->GetHero()) {
-      Deliver("hero screen is not open");
-      return;
-    }
+    if (!hero || !hero->IsUnEquipSignature() || !hero->GetHero()) return;
     line += ";" + std::to_string(hero->GetHero()->heroid);
   }
   const std::string upper = engine::to_upper_ascii(line);
@@ -277,6 +328,8 @@ void ConsoleCheatManager::Send_ConsoleCheat(std::string input) {
     }
     auto level = engine::parse_int32(fields[2]);
     if (!level) return;
+    // The hero book screens open again once the player is back from the demo battle.
+    Helper_GuiAction::OpenHeroInfo_HeroBook();
     InGameController::Instance()->CheatDemoUnitLevel = *level;
     BattleStageManager::Instance()->GoToBattleSceneForDemo(*unit, 0);
   } else if (Contains(line, "render")) {
@@ -381,12 +434,27 @@ void ConsoleCheatManager::Send_ConsoleCheat(std::string input) {
   } else if (upper == "RAID") {
     InGameController::Instance()->WorldCheatBattle = true;
     BattleStageManager::Instance()->GoToBattleSceneForWorldBoss();
+  } else if (upper == "ETA") {
+    if (auto* p = GuiManager::Instance()->Show<AbilityPopup>(GuiManager::ELayerType::Front, true))
+      p->InitPopup(DataStorage::DATA_ABILITY::GetSelecHeroTableId());
   } else if (upper == "HOUSING_CHECK") {
     GuiManager::Instance()->Show<HousingDebugPopup>(GuiManager::ELayerType::Front, true);
   } else if (upper == "REWARD") {
     if (auto* p =
             GuiManager::Instance()->Show<RewardExportPopup>(GuiManager::ELayerType::Front, true))
       p->InitPopup();
+  } else if (Contains(upper, "GACHA_PER")) {
+    const size_t semi = bare.find(';');
+    int32_t faction = 0;
+    if (semi != std::string::npos) {
+      auto parsed = engine::parse_int32(field(1));
+      if (!parsed) {
+        Deliver("GACHA_PER;<FACTION ID>");
+        return;
+      }
+      faction = *parsed;
+    }
+    for (const std::string& finding : GachaCheck(faction)) Deliver(finding);
   } else if (Contains(upper, "CHECK_DUNGEON")) {
     DungeonManager::DebugDungeon();
   } else if (Contains(upper, "FURNITURE_SET")) {

@@ -75,6 +75,9 @@ class ConsoleCheatManager : public Singleton::Data::SingletonData<ConsoleCheatMa
   // The reward string giving one of each furniture of the set (higher grade first, then id);
   // nothing when a row's grade is unknown.
   static std::optional<std::string> FurnitureSetListing(std::string_view setName);
+  // The gacha table check: per gacha row, a finding when the units' summed drop percentages of
+  // the normal or elite grade miss the row's drop pattern by 0.1 or more.
+  static std::vector<std::string> GachaCheck(int32_t faction);
   static std::string SnapshotFolder();
 
  protected:
