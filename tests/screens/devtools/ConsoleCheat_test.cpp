@@ -14,6 +14,7 @@
 #include "battle/InGameController.h"
 #include "content/RequestFixture.h"
 #include "core/Debug.h"
+#include "core/GameRestart.h"
 #include "engine/base/device_clock.h"
 #include "engine/ui/driver.h"
 #include "engine/ui/input.h"
@@ -375,6 +376,68 @@ TEST_F(ConsoleTest, AdminRepliesUpdateTheClient) {
   EXPECT_EQ(refreshed, 4);
 }
 
+// The other reply groups: the request each one sends, the restart and the run game's reset it
+// asks for, and the account fields it sets.
+TEST_F(ConsoleTest, ReplyGroupsReachTheirManagers) {
+  int restarts = 0, runResets = 0;
+  GameRestart::SetHandler([&] { ++restarts; });
+  ConsoleCheatHooks::ResetRunGame = [&] { ++runResets; };
+  ConsoleCheatHooks::SceneName = [] { return std::string("Main"); };
+  int mainScenes = 0;
+  ConsoleCheatHooks::GotoMainScene = [&] { ++mainScenes; };
+  struct Case {
+    const char* reply;
+    const char* sent;  // the path of the request it sends, "" for none
+    int restarts, runResets;
+  };
+  const Case cases[] = {
+      {R"("key":"ALLHERO")", "/Account/First", 0, 0},
+      {R"("key":"GENMAIL")", "/Mail/Inbox", 0, 0},
+      {R"("key":"FUTURE","apply":true)", "", 1, 0},
+      {R"("key":"FUTURE","apply":false)", "", 0, 0},
+      {R"("key":"NEWRUNGAME")", "", 0, 1},
+      {R"("key":"MOVELAST")", "", 0, 0},
+      {R"("key":"VERIFY")", "", 0, 0},
+      {R"("key":"help","output":"x")", "", 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.reply);
+    restarts = runResets = 0;
+    heard.clear();
+    const size_t before = game_.requests().size();
+    ConsoleCheatManager::HandleConsoleReply(testsupport::Decode<ServerProtocol::ResAdminConsole>(
+        std::string("{\"result\":0,") + c.reply + "}"));
+    Done();
+    const Lines paths = PathsSince(before);
+    EXPECT_EQ(paths.empty() ? "" : paths.front(), std::string(c.sent));
+    EXPECT_EQ(restarts, c.restarts);
+    EXPECT_EQ(runResets, c.runResets);
+    ASSERT_EQ(heard.size(), 1u);
+  }
+  EXPECT_EQ(heard.back(), "x");  // "help" is no key: the output alone
+  EXPECT_EQ(mainScenes, 0);
+
+  auto* account = AccountManager::Instance();
+  ConsoleCheatManager::HandleConsoleReply(testsupport::Decode<ServerProtocol::ResAdminConsole>(
+      R"({"result":0,"key":"USERLEVEL","apply":true,"arg1":"1234","arg2":33})"));
+  EXPECT_EQ(account->Level(), 33);
+  EXPECT_EQ(account->Exp(), 1234);
+  ConsoleCheatManager::HandleConsoleReply(testsupport::Decode<ServerProtocol::ResAdminConsole>(
+      R"({"result":0,"key":"USERLEVEL","apply":true,"arg1":"lots","arg2":40})"));
+  EXPECT_EQ(account->Level(), 33);
+  ConsoleCheatManager::HandleConsoleReply(testsupport::Decode<ServerProtocol::ResAdminConsole>(
+      R"({"result":0,"key":"IDLE","arg0":"2024-03-01T11:30:00"})"));
+  EXPECT_EQ(account->GetUserData().lastidle, *engine::DateTime::parse("2024-03-01T11:30:00"));
+  ConsoleCheatHooks::SceneName = [] { return std::string("Maze"); };
+  ConsoleCheatManager::HandleConsoleReply(
+      testsupport::Decode<ServerProtocol::ResAdminConsole>(R"({"result":0,"key":"NEWMAZE"})"));
+  EXPECT_EQ(mainScenes, 1);
+  ConsoleCheatHooks::SceneName = nullptr;
+  ConsoleCheatHooks::GotoMainScene = nullptr;
+  ConsoleCheatHooks::ResetRunGame = nullptr;
+  GameRestart::SetHandler(nullptr);
+}
+
 // The console window: no button for a plain account; an administrator's back-quote opens it, a
 // line typed with Return is sent once and its result read in the log.
 TEST_F(ConsoleTest, WindowThroughTheDriver) {
@@ -390,6 +453,7 @@ TEST_F(ConsoleTest, WindowThroughTheDriver) {
       testsupport::Decode<ServerProtocol::ResAccountLogin_Normal>(
           R"({"result":0,"token":")" + std::string(nettest::kToken) +
           R"(","admin":true,"now":"2024-03-01T12:00:00","basic":{"playerid":7}})"));
+  AccountManager::OnChangeUserInfo.raise();  // as the account's first data does after a login
   world().tick();
   EXPECT_TRUE(drv::visible(&window->m_ButtonParent.get()->object()));
   engine::ui::InputSim::key(engine::ui::Key::BackQuote);
