@@ -42,7 +42,8 @@ ZK_FUZZ_TARGET(console_lines) {
   ZK_FUZZ_CHECK(help.size() <= ConsoleCheatManager::HelpText("", 0).size() + 17 * 4);
   const std::string path =
       ConsoleCheatManager::SnapshotPath("/c", *engine::DateTime::from_fields(2024, 3, 1), tail);
+  // One folder, then a name of the time stamp and the nickname: no separator of its own.
   ZK_FUZZ_CHECK(path.rfind('/') == 2 && path.find('\\') == std::string::npos &&
-                path.find("..") == std::string::npos);
+                path.starts_with("/c/20240301_000000_") && path.ends_with(".sss"));
   return 0;
 }
