@@ -117,6 +117,7 @@
 #include "screens/campaign/StageInformationPopup.h"
 #include "screens/campaign/WorldmapPopup.h"
 #include "screens/chat/ChatScreens.h"
+#include "screens/devtools/ConsoleCheatManager.h"
 #include "screens/devtools/DevTools.h"
 #include "screens/dungeon/ClearPopup.h"
 #include "screens/dungeon/ConditionBattleInfomationPopup.h"
@@ -497,6 +498,16 @@ void Install() {
   };
   // The DPS test battle reads the developer tools' set-up asset.
   DevTools::Install();
+  // The developer console's scene facts and the run game's reset of its admin reply.
+  ConsoleCheatHooks::SceneName = [] { return GameSceneManager::GetSceneName(); };
+  ConsoleCheatHooks::GotoMainScene = [] { GameSceneManager::GotoMainScene(); };
+  ConsoleCheatHooks::ResetRunGame = [] {
+    RunGameManager* run = RunGameManager::Instance();
+    run->SetTimers({});
+    std::fill(run->CurrentReward.begin(), run->CurrentReward.end(), 0);
+    if (!GuiManager::IsQuitting() && GuiManager::Instance()->IsShowExistGUI("RunGamePopup"))
+      GuiManager::Instance()->Hide("RunGamePopup");
+  };
   HeroTroopPopup_New::InstallServices();
   HeroPromoteScreens::InstallHooks();
   // The guild-war HUD's support-hero row shows its heroes in hero slots.

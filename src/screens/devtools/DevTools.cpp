@@ -1,6 +1,8 @@
 #include "screens/devtools/DevTools.h"
 
+#include "account/AccountManager.h"
 #include "battle/setup/BattleStageManager.h"
+#include "screens/devtools/CheatKeyWindow.h"
 #include "screens/devtools/DPSTestSave.h"
 #include "screens/devtools/HousingDebugPopup.h"
 #include "screens/devtools/RewardExportPopup.h"
@@ -11,6 +13,10 @@ void Install() {
   BattleSetupServices::LoadDPSTestData = [] { return DPSTestSave::UnitSettingsForBattle(); };
   RewardExportPopup::Register();
   HousingDebugPopup::Register();
+  // The developer console comes with the first administrator account.
+  AccountManager::OnChangeUserInfo.add([] {
+    if (AccountManager::Instance()->GetUserData().admin) CheatKeyWindow::Install();
+  });
 }
 
 }  // namespace DevTools

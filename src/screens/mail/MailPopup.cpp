@@ -3,10 +3,10 @@
 #include <utility>
 
 #include "engine/assets/templates.h"
+#include "screens/devtools/ConsoleCheatManager.h"
 #include "screens/items/RewardPopup.h"
 #include "tables/rewards/Helper_Reward.h"
 #include "ui/popups/PopupTemplates.h"
-#include "ui/service/ConsoleCheatManager.h"
 #include "ui/service/RedDotManager.h"
 #include "ui/widgets/CustomButton.h"
 #include "ui/widgets/TopMenuBase.h"

@@ -33,7 +33,7 @@
 #include "ui/popups/LoadingPopup.h"
 #include "ui/popups/PopupTemplates.h"
 #include "ui/helpers/MainMenuType.h"
-#include "ui/service/ConsoleCheatManager.h"
+#include "screens/devtools/ConsoleCheatManager.h"
 #include "ui/service/RedDotBase.h"
 #include "ui/service/RedDotManager.h"
 #include "ui/widgets/MenuSpread.h"

@@ -6,6 +6,7 @@
 #include "account/AccountEnvironment.h"
 #include "account/AccountManager.h"
 #include "content/heroes/HeroManager.h"
+#include "screens/devtools/ConsoleCheatManager.h"
 #include "screens/heroes/ui/HeroMainWindow.h"
 #include "screens/heroes/ui/HeroManagePopup.h"
 #include "tables/Hooks.h"
@@ -13,7 +14,6 @@
 #include "tables/rows/SystemTables.h"
 #include "ui/helpers/Helper_Handler.h"
 #include "ui/popups/PopupTemplates.h"
-#include "ui/service/ConsoleCheatManager.h"
 #include "ui/service/RedDotManager.h"
 #include "ui/windows/GuiManager.h"
 

@@ -10,9 +10,9 @@
 #include "content/heroes/ResonanceRules.h"
 #include "engine/assets/templates.h"
 #include "model/DefineSpriteAtlas.h"
+#include "screens/devtools/ConsoleCheatManager.h"
 #include "screens/mercenary/MercenaryPopups.h"
 #include "ui/popups/PopupTemplates.h"
-#include "ui/service/ConsoleCheatManager.h"
 #include "ui/windows/GuiManager.h"
 
 namespace D = ZKShare::Define;

@@ -27,7 +27,7 @@
 #include "tables/rows/SystemTables.h"
 #include "ui/UiWorld.h"
 #include "ui/popups/PopupBase.h"
-#include "ui/service/ConsoleCheatManager.h"
+#include "screens/devtools/ConsoleCheatManager.h"
 
 // Two hero list pages under one filter row.
 class HeroListTestWindow : public PopupBase {
