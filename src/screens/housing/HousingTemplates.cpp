@@ -9,6 +9,9 @@
 #include "screens/housing/HousingAmountNotify.h"
 #include "screens/housing/HousingCharacter.h"
 #include "screens/housing/HousingEditWindow.h"
+#include "screens/housing/HousingObjectMenu.h"
+#include "screens/housing/HousingObjectSimpleMenu.h"
+#include "screens/housing/HousingSubMenu.h"
 #include "screens/housing/HousingEffectNotify.h"
 #include "screens/housing/HousingField.h"
 #include "screens/housing/HousingIconNotify.h"
@@ -187,6 +190,7 @@ void BuildEditControls(SceneObject& root, HousingEditWindow& window) {
   ButtonWithLabel(*main, "View", {-100, -800}, &window, &W::OnClickViewMode, "ui_localize_view");
   engine::ui::Button* random =
       ButtonWithLabel(*main, "Random", {100, -800}, &window, &W::OnClickRandom, "");
+  ButtonWithLabel(*main, "SubMenu", {300, -800}, &window, &W::OnClickSubMenu, "");
   window.m_visitModeDisables = {&edit->object(), &random->object()};
   // The floor buttons in a row under the currencies.
   window.m_scrollContent = Child(*main, "Floors", {-340, 660}, {0, 0});
@@ -215,6 +219,21 @@ void BuildEditControls(SceneObject& root, HousingEditWindow& window) {
   window.m_totalLikeText = Label(*visit, "TotalLike", {-300, 100}, {200, 60});
   window.m_likeText = Label(*visit, "Likes", {-300, -80}, {200, 60});
   window.m_visitNameText = Label(*visit, "Name", {0, 100}, {400, 60});
+
+  // The drop-down menu beside its button, with a close button of its own; the edit mode's panel
+  // of stored and buyable furniture above the edit controls.
+  if (SceneObject* subMenu = engine::instantiate(HousingSubMenu::kTemplate, &root)) {
+    subMenu->set_name("HousingSubMenu");
+    engine::ui::rect_of(*subMenu).anchored_position = {380, -150};
+    ButtonWithLabel(*subMenu, "Remove", {0, -560}, &window, &W::OnClickRemove,
+                    "ui_localize_Close");
+    window.m_subMenu = subMenu->get_component<HousingSubMenu>();
+  }
+  if (SceneObject* panel = engine::instantiate(HousingObjectSimpleMenu::kTemplate, editing)) {
+    panel->set_name("HousingObjectSimpleMenu");
+    engine::ui::rect_of(*panel).anchored_position = {0, -420};
+    window.m_simpleMenu = panel->get_component<HousingObjectSimpleMenu>();
+  }
 
   SceneObject* flash = PopupTemplates::Stretched(root, "Flash");
   auto* flashImage = flash->add_component<engine::ui::Image>();
@@ -264,6 +283,11 @@ void BuildPopup(SceneObject& root) {
   window->m_housingPressImage = pressImage;
   popup->m_editWindow = window;
   BuildEditControls(*windowObject, *window);
+  // The selected piece's menu stands directly under the popup, where it is also looked for.
+  if (SceneObject* menu = engine::instantiate(HousingObjectMenu::kTemplate, &root)) {
+    menu->set_name("HousingObjectMenu");
+    window->m_housingObjectMenu = menu->get_component<HousingObjectMenu>();
+  }
 
   SceneObject* top = Child(root, "Top", {0, 880}, {1080, 100});
   popup->m_goldAmount = Amount(*top, "Gold", {-300, 0});
