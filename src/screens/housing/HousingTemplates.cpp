@@ -176,6 +176,15 @@ SingleTab* Tab(SceneObject& parent, const char* name, Vec2 pos,
   return tab;
 }
 
+// A registered menu's template made under a parent and named after its class; none while the
+// menus' screens are not registered.
+SceneObject* MenuUnder(const char* templateName, const char* name, SceneObject& parent) {
+  if (!engine::TemplateRegistry::find(templateName)) return nullptr;
+  SceneObject* made = engine::instantiate(templateName, &parent);
+  if (made) made->set_name(name);
+  return made;
+}
+
 // The edit window's sub-windows and controls: the main controls with the floor list, the edit
 // controls with the two tabs and the effect counter, the view controls with the share button, the
 // visit menu, and the screenshot's flash.
@@ -222,15 +231,14 @@ void BuildEditControls(SceneObject& root, HousingEditWindow& window) {
 
   // The drop-down menu beside its button, with a close button of its own; the edit mode's panel
   // of stored and buyable furniture above the edit controls.
-  if (SceneObject* subMenu = engine::instantiate(HousingSubMenu::kTemplate, &root)) {
-    subMenu->set_name("HousingSubMenu");
+  if (SceneObject* subMenu = MenuUnder(HousingSubMenu::kTemplate, "HousingSubMenu", root)) {
     engine::ui::rect_of(*subMenu).anchored_position = {380, -150};
     ButtonWithLabel(*subMenu, "Remove", {0, -560}, &window, &W::OnClickRemove,
                     "ui_localize_Close");
     window.m_subMenu = subMenu->get_component<HousingSubMenu>();
   }
-  if (SceneObject* panel = engine::instantiate(HousingObjectSimpleMenu::kTemplate, editing)) {
-    panel->set_name("HousingObjectSimpleMenu");
+  if (SceneObject* panel =
+          MenuUnder(HousingObjectSimpleMenu::kTemplate, "HousingObjectSimpleMenu", *editing)) {
     engine::ui::rect_of(*panel).anchored_position = {0, -420};
     window.m_simpleMenu = panel->get_component<HousingObjectSimpleMenu>();
   }
@@ -284,8 +292,7 @@ void BuildPopup(SceneObject& root) {
   popup->m_editWindow = window;
   BuildEditControls(*windowObject, *window);
   // The selected piece's menu stands directly under the popup, where it is also looked for.
-  if (SceneObject* menu = engine::instantiate(HousingObjectMenu::kTemplate, &root)) {
-    menu->set_name("HousingObjectMenu");
+  if (SceneObject* menu = MenuUnder(HousingObjectMenu::kTemplate, "HousingObjectMenu", root)) {
     window->m_housingObjectMenu = menu->get_component<HousingObjectMenu>();
   }
 
