@@ -16,8 +16,8 @@
 #include "screens/housing/HousingSubMenu.h"
 #include "screens/housing/HousingTileSpace.h"
 #include "screens/housing/HousingUpgradePopup.h"
-#include "screens/housing/HousingWastePopup.h"
 #include "screens/housing/HousingViewPoints.h"
+#include "screens/housing/HousingWastePopup.h"
 #include "ui/widgets/DragPressEvent.h"
 #include "ui/widgets/SingleTab.h"
 #include "ui/windows/GuiManager.h"
@@ -189,13 +189,13 @@ void HousingEditWindow::HandleDownEvent() {
       }
     }
   } else if (pressed->IsWaste()) {
-    if (auto* popup = GuiManager::Instance()->Show<HousingWastePopup>(GuiManager::ELayerType::Front,
-                                                                      true))
+    if (auto* popup =
+            GuiManager::Instance()->Show<HousingWastePopup>(GuiManager::ELayerType::Front, true))
       popup->InitPopup(housing.GetFloor(), pressed->GetWasteId(), pressed);
     m_selectObject = nullptr;
   } else if (pressed->IsUpgradeProgress()) {
-    if (auto* popup = GuiManager::Instance()->Show<HousingUpgradePopup>(
-            GuiManager::ELayerType::Front, true))
+    if (auto* popup =
+            GuiManager::Instance()->Show<HousingUpgradePopup>(GuiManager::ELayerType::Front, true))
       popup->InitPopup(pressed->GetData(), pressed);
     m_selectObject = nullptr;
   } else {

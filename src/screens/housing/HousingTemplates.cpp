@@ -9,16 +9,16 @@
 #include "screens/housing/HousingAmountNotify.h"
 #include "screens/housing/HousingCharacter.h"
 #include "screens/housing/HousingEditWindow.h"
-#include "screens/housing/HousingObjectMenu.h"
-#include "screens/housing/HousingObjectSimpleMenu.h"
-#include "screens/housing/HousingSubMenu.h"
 #include "screens/housing/HousingEffectNotify.h"
 #include "screens/housing/HousingField.h"
 #include "screens/housing/HousingIconNotify.h"
 #include "screens/housing/HousingObjectBase.h"
+#include "screens/housing/HousingObjectMenu.h"
+#include "screens/housing/HousingObjectSimpleMenu.h"
 #include "screens/housing/HousingObjectSpace.h"
 #include "screens/housing/HousingPopup.h"
 #include "screens/housing/HousingPressImage.h"
+#include "screens/housing/HousingSubMenu.h"
 #include "screens/housing/HousingTalkNotify.h"
 #include "screens/housing/HousingTile.h"
 #include "screens/housing/HousingTileSpace.h"
@@ -233,8 +233,7 @@ void BuildEditControls(SceneObject& root, HousingEditWindow& window) {
   // of stored and buyable furniture above the edit controls.
   if (SceneObject* subMenu = MenuUnder(HousingSubMenu::kTemplate, "HousingSubMenu", root)) {
     engine::ui::rect_of(*subMenu).anchored_position = {380, -150};
-    ButtonWithLabel(*subMenu, "Remove", {0, -560}, &window, &W::OnClickRemove,
-                    "ui_localize_Close");
+    ButtonWithLabel(*subMenu, "Remove", {0, -560}, &window, &W::OnClickRemove, "ui_localize_Close");
     window.m_subMenu = subMenu->get_component<HousingSubMenu>();
   }
   if (SceneObject* panel =
