@@ -54,6 +54,7 @@ class HousingEditListsTest : public housingview::HousingViewTest {
     HousingShopScreens::Register();
     ASSERT_NE(Open(), nullptr);
     AccountManager::Instance()->GetCurrency()->gold = 1000;
+    Housing().GetSellList(true);
     window = popup->m_editWindow.get();
     ASSERT_NE(window, nullptr);
     ASSERT_NE(window->m_simpleMenu.get(), nullptr);
