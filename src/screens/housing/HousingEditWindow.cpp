@@ -10,11 +10,17 @@
 #include "screens/housing/HousingEffectNotify.h"
 #include "screens/housing/HousingField.h"
 #include "screens/housing/HousingObjectBase.h"
+#include "screens/housing/HousingObjectMenu.h"
+#include "screens/housing/HousingObjectSimpleMenu.h"
 #include "screens/housing/HousingPressImage.h"
+#include "screens/housing/HousingSubMenu.h"
 #include "screens/housing/HousingTileSpace.h"
+#include "screens/housing/HousingUpgradePopup.h"
 #include "screens/housing/HousingViewPoints.h"
+#include "screens/housing/HousingWastePopup.h"
 #include "ui/widgets/DragPressEvent.h"
 #include "ui/widgets/SingleTab.h"
+#include "ui/windows/GuiManager.h"
 
 namespace {
 
@@ -43,6 +49,7 @@ void HousingEditWindow::InitWindow() {
   m_zoomValue = DataStorage::DATA_HOUSING::GetZoomValue();
   SetPressTime(DefineHousing::PRESS_TIME);
   ShowWindows(true, false, false);
+  HideSubMenu();
   RegisterData();
   InitFloorButtons();
   if (SingleTab* tab = m_viewModeTab.get())
@@ -66,6 +73,7 @@ void HousingEditWindow::Clear() {
   if (SingleTab* tab = m_effectViewModeTab.get()) tab->Clear();
   m_isSaveMode = false;
   HidePressImage();
+  HideObjectMenu();
   RemoveEvent();
 }
 
@@ -146,6 +154,7 @@ void HousingEditWindow::StartPressGauge(HousingObjectBase& piece,
 }
 
 void HousingEditWindow::HandleDownEvent() {
+  HideSubMenu();
   HousingManager& housing = EditHousing();
   const DragPressEvent* touch = m_dragPressEvent.get();
   // Touches change nothing in a visited house or a saved layout's preview.
@@ -180,10 +189,14 @@ void HousingEditWindow::HandleDownEvent() {
       }
     }
   } else if (pressed->IsWaste()) {
-    AskPopup("HousingWastePopup", {int64_t{housing.GetFloor()}, int64_t{pressed->GetWasteId()}});
+    if (auto* popup =
+            GuiManager::Instance()->Show<HousingWastePopup>(GuiManager::ELayerType::Front, true))
+      popup->InitPopup(housing.GetFloor(), pressed->GetWasteId(), pressed);
     m_selectObject = nullptr;
   } else if (pressed->IsUpgradeProgress()) {
-    AskPopup("HousingUpgradePopup", {int64_t{pressed->GetObjectId()}});
+    if (auto* popup =
+            GuiManager::Instance()->Show<HousingUpgradePopup>(GuiManager::ELayerType::Front, true))
+      popup->InitPopup(pressed->GetData(), pressed);
     m_selectObject = nullptr;
   } else {
     StartPressGauge(*pressed, &HousingEditWindow::SelectPressed);
@@ -268,9 +281,17 @@ void HousingEditWindow::HandleChangeState(int32_t value) {
   }
   const bool edit = housing.IsState(State::EDIT_WINDOW);
   ShowWindows(!edit, edit, false);
-  if (!housing.IsState(State::OBJECT_SELECT)) {
+  HousingObjectSimpleMenu* panel = m_simpleMenu.get();
+  if (housing.IsState(State::OBJECT_SELECT)) {
+    if (panel) panel->HideMenu();
+  } else {
     HidePressImage();
+    HideObjectMenu();
     SetPressTime(DefineHousing::PRESS_TIME);
+    if (panel && edit)
+      panel->InitMenu();
+    else if (panel)
+      panel->Clear();
   }
   if (housing.IsState(State::VIEW_MODE)) {
     ShowWindows(false, false, true);
@@ -287,6 +308,7 @@ void HousingEditWindow::SetSelectObject(HousingObjectBase* piece, bool useSnap, 
   m_selectObject = piece;
   if (!piece) {
     HidePressImage();
+    HideObjectMenu();
     SetPressTime(DefineHousing::PRESS_TIME);
     housing.SetEditSelectObject(nullptr, Select::NULL_, isCancel);
     return;
@@ -296,4 +318,5 @@ void HousingEditWindow::SetSelectObject(HousingObjectBase* piece, bool useSnap, 
                           State::SPACE_WALL, State::EDIT_WINDOW});
   SetPressTime(0.0f);
   if (useSnap) m_selectSpace = piece->SnapFollow(nullptr, false);
+  if (HousingObjectMenu* menu = m_housingObjectMenu.get()) menu->InitMenu(piece);
 }

@@ -35,7 +35,10 @@ class DragPressEvent;
 class HousingField;
 class HousingFloorButton;
 class HousingObjectBase;
+class HousingObjectMenu;
+class HousingObjectSimpleMenu;
 class HousingPressImage;
+class HousingSubMenu;
 class HousingTileSpace;
 class SingleTab;
 
@@ -50,6 +53,11 @@ class HousingEditWindow : public engine::Component {
   engine::Ref<engine::SceneObject> m_mainWindow;
   engine::Ref<engine::SceneObject> m_editWindow;
   engine::Ref<engine::SceneObject> m_viewWindow;
+  // The drop-down menu, the edit mode's panel of stored and buyable furniture, and the selected
+  // piece's menu.
+  engine::Ref<HousingSubMenu> m_subMenu;
+  engine::Ref<HousingObjectSimpleMenu> m_simpleMenu;
+  engine::Ref<HousingObjectMenu> m_housingObjectMenu;
   // The floor list: its buttons are made under it as the floor table asks.
   engine::Ref<engine::SceneObject> m_scrollContent;
   std::vector<engine::Ref<HousingFloorButton>> m_floorButtons;
@@ -118,6 +126,8 @@ class HousingEditWindow : public engine::Component {
   void HandleEffectTab(int32_t index);
 
   // ---- Buttons ----
+  void OnClickSubMenu();
+  void OnClickRemove();
   void OnClickViewMode();
   void OnClickEditMode();
   void OnClickEndEditMode();
@@ -132,10 +142,6 @@ class HousingEditWindow : public engine::Component {
   // cleared and the press time restored.
   void SetSelectObject(HousingObjectBase* piece, bool useSnap,
                        DefineHousing::SELECT_TYPE selectType, bool isCancel);
-  // Opens a housing popup that may not be built yet by its class name, filled by its initialiser
-  // "InitPopup" with these arguments; while there is no such window the lobby's log takes
-  // "<popup>.InitPopup(<args>)".
-  static void AskPopup(const std::string& popup, const std::vector<engine::Value>& args);
   // The first piece under a screen point; none when no piece's picture is there.
   static HousingObjectBase* RayToHousingObject(engine::ui::Vec2 screen);
 
@@ -165,6 +171,8 @@ class HousingEditWindow : public engine::Component {
   void ShowWindows(bool main, bool edit, bool view);
   void InitFloorButtons();
   void PlacePiece(HousingObjectBase& piece, DefineHousing::LAYER layer);
+  void HideSubMenu();
+  void HideObjectMenu();
   engine::Sequence CoShareCam();
   engine::SequenceSlot m_shareCam;
 };

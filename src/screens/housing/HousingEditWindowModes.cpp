@@ -20,9 +20,12 @@
 #include "screens/housing/HousingFloorProcessingPopup.h"
 #include "screens/housing/HousingFloorTemplates.h"
 #include "screens/housing/HousingObjectBase.h"
+#include "screens/housing/HousingObjectMenu.h"
+#include "screens/housing/HousingObjectSimpleMenu.h"
 #include "screens/housing/HousingPopup.h"
 #include "screens/housing/HousingPressImage.h"
-#include "screens/lobby/MainUserWindow.h"
+#include "screens/housing/HousingSubMenu.h"
+#include "screens/housing/SharePopup.h"
 #include "tables/registry/Housing.h"
 #include "tables/rewards/Helper_Currency.h"
 #include "ui/popups/PopupTemplates.h"
@@ -154,18 +157,39 @@ void HousingEditWindow::HandleEffectTab(int32_t index) {
     housing->RemoveState(true, {State::EFFECT_ICON_VIEW_MODE});
 }
 
+void HousingEditWindow::HideSubMenu() {
+  if (HousingSubMenu* menu = m_subMenu.get()) menu->HideMenu();
+}
+
+void HousingEditWindow::HideObjectMenu() {
+  if (HousingObjectMenu* menu = m_housingObjectMenu.get()) menu->HideMenu();
+}
+
+void HousingEditWindow::OnClickSubMenu() {
+  PopupTemplates::PlayUiSound(ButtonSound::Btn_Normal);
+  if (HousingSubMenu* menu = m_subMenu.get()) menu->InitMenu(this);
+}
+
+void HousingEditWindow::OnClickRemove() {
+  PopupTemplates::PlayUiSound(ButtonSound::Effect_Back);
+  HideSubMenu();
+}
+
 void HousingEditWindow::OnClickViewMode() {
   PopupTemplates::PlayUiSound(ButtonSound::Btn_Normal);
+  HideSubMenu();
   ToggleState(State::VIEW_MODE);
 }
 
 void HousingEditWindow::OnClickEditMode() {
   PopupTemplates::PlayUiSound(ButtonSound::Btn_Normal);
+  HideSubMenu();
   ModeHousing().AddState(true, {State::EDIT_WINDOW});
 }
 
 void HousingEditWindow::OnClickEndEditMode() {
   PopupTemplates::PlayUiSound(ButtonSound::Btn_Normal);
+  HideSubMenu();
   ModeHousing().ExitEditMode();
 }
 
@@ -199,25 +223,6 @@ void HousingEditWindow::OnClickLike() {
 }
 
 void HousingEditWindow::OnClickMyHome() { ModeHousing().ExitVisitPopup(); }
-
-// ---- Popups asked for by name ----------------------------------------------------------------
-
-void HousingEditWindow::AskPopup(const std::string& popup, const std::vector<engine::Value>& args) {
-  GuiBase* shown =
-      GuiManager::Instance()->ShowByKey(popup, GuiManager::ELayerType::Front, true, std::nullopt);
-  if (shown && engine::TypeRegistry::invoke(*shown, "InitPopup", args)) return;
-  std::string written;
-  for (const engine::Value& arg : args) {
-    if (!written.empty()) written += ",";
-    if (const int64_t* i = std::get_if<int64_t>(&arg))
-      written += std::to_string(*i);
-    else if (const double* d = std::get_if<double>(&arg))
-      written += engine::format("{0}", *d);
-    else if (const std::string* text = std::get_if<std::string>(&arg))
-      written += *text;
-  }
-  MainUserWindow::OpenedLog.push_back(popup + ".InitPopup(" + written + ")");
-}
 
 // ---- Shop and storage -------------------------------------------------------------------------
 
@@ -300,7 +305,7 @@ void HousingEditWindow::OnClickStorage(int32_t housingObjId) {
           field->UpdateTile(pattern);
         else
           field->UpdateWall(pattern);
-        // The storage and shop menu is rebuilt with the housing menus.
+        if (HousingObjectSimpleMenu* menu = window->m_simpleMenu.get()) menu->InitMenu();
       });
 }
 
@@ -423,8 +428,5 @@ engine::Sequence HousingEditWindow::CoShareCam() {
   m_shareRect = {0, 0.1f * static_cast<float>(h), static_cast<float>(w),
                  0.8f * static_cast<float>(h)};
   m_sharePivot = {0.5f, 0.5f};
-  // The share popup takes the picture from the window; its rectangle and pivot are the arguments.
-  AskPopup("SharePopup",
-           {double{m_shareRect.x}, double{m_shareRect.y}, double{m_shareRect.width},
-            double{m_shareRect.height}, double{m_sharePivot.x}, double{m_sharePivot.y}});
+  SharePopup::Open(m_shareTexture, m_shareRect, m_sharePivot);
 }

@@ -13,9 +13,12 @@
 #include "screens/housing/HousingField.h"
 #include "screens/housing/HousingIconNotify.h"
 #include "screens/housing/HousingObjectBase.h"
+#include "screens/housing/HousingObjectMenu.h"
+#include "screens/housing/HousingObjectSimpleMenu.h"
 #include "screens/housing/HousingObjectSpace.h"
 #include "screens/housing/HousingPopup.h"
 #include "screens/housing/HousingPressImage.h"
+#include "screens/housing/HousingSubMenu.h"
 #include "screens/housing/HousingTalkNotify.h"
 #include "screens/housing/HousingTile.h"
 #include "screens/housing/HousingTileSpace.h"
@@ -173,6 +176,15 @@ SingleTab* Tab(SceneObject& parent, const char* name, Vec2 pos,
   return tab;
 }
 
+// A registered menu's template made under a parent and named after its class; none while the
+// menus' screens are not registered.
+SceneObject* MenuUnder(const char* templateName, const char* name, SceneObject& parent) {
+  if (!engine::TemplateRegistry::find(templateName)) return nullptr;
+  SceneObject* made = engine::instantiate(templateName, &parent);
+  if (made) made->set_name(name);
+  return made;
+}
+
 // The edit window's sub-windows and controls: the main controls with the floor list, the edit
 // controls with the two tabs and the effect counter, the view controls with the share button, the
 // visit menu, and the screenshot's flash.
@@ -187,6 +199,7 @@ void BuildEditControls(SceneObject& root, HousingEditWindow& window) {
   ButtonWithLabel(*main, "View", {-100, -800}, &window, &W::OnClickViewMode, "ui_localize_view");
   engine::ui::Button* random =
       ButtonWithLabel(*main, "Random", {100, -800}, &window, &W::OnClickRandom, "");
+  ButtonWithLabel(*main, "SubMenu", {300, -800}, &window, &W::OnClickSubMenu, "");
   window.m_visitModeDisables = {&edit->object(), &random->object()};
   // The floor buttons in a row under the currencies.
   window.m_scrollContent = Child(*main, "Floors", {-340, 660}, {0, 0});
@@ -215,6 +228,19 @@ void BuildEditControls(SceneObject& root, HousingEditWindow& window) {
   window.m_totalLikeText = Label(*visit, "TotalLike", {-300, 100}, {200, 60});
   window.m_likeText = Label(*visit, "Likes", {-300, -80}, {200, 60});
   window.m_visitNameText = Label(*visit, "Name", {0, 100}, {400, 60});
+
+  // The drop-down menu beside its button, with a close button of its own; the edit mode's panel
+  // of stored and buyable furniture above the edit controls.
+  if (SceneObject* subMenu = MenuUnder(HousingSubMenu::kTemplate, "HousingSubMenu", root)) {
+    engine::ui::rect_of(*subMenu).anchored_position = {380, -150};
+    ButtonWithLabel(*subMenu, "Remove", {0, -560}, &window, &W::OnClickRemove, "ui_localize_Close");
+    window.m_subMenu = subMenu->get_component<HousingSubMenu>();
+  }
+  if (SceneObject* panel =
+          MenuUnder(HousingObjectSimpleMenu::kTemplate, "HousingObjectSimpleMenu", *editing)) {
+    engine::ui::rect_of(*panel).anchored_position = {0, -420};
+    window.m_simpleMenu = panel->get_component<HousingObjectSimpleMenu>();
+  }
 
   SceneObject* flash = PopupTemplates::Stretched(root, "Flash");
   auto* flashImage = flash->add_component<engine::ui::Image>();
@@ -264,6 +290,10 @@ void BuildPopup(SceneObject& root) {
   window->m_housingPressImage = pressImage;
   popup->m_editWindow = window;
   BuildEditControls(*windowObject, *window);
+  // The selected piece's menu stands directly under the popup, where it is also looked for.
+  if (SceneObject* menu = MenuUnder(HousingObjectMenu::kTemplate, "HousingObjectMenu", root)) {
+    window->m_housingObjectMenu = menu->get_component<HousingObjectMenu>();
+  }
 
   SceneObject* top = Child(root, "Top", {0, 880}, {1080, 100});
   popup->m_goldAmount = Amount(*top, "Gold", {-300, 0});

@@ -4,8 +4,8 @@
 // states; holding a second piece swaps the selection; cancelling returns a piece by the kind of
 // its selection; a shop pick previews at the view's centre, a storage pick takes the piece from
 // storage and a stored pattern is placed at once in place of the floor's own; the state shows the
-// main, edit or view controls; the screenshot zooms out, captures the screen and keeps the
-// share popup's rectangle.
+// main, edit or view controls; the screenshot zooms out, captures the screen and shows it in the
+// share popup; a waste pile or a levelling piece opens its popup with the piece.
 
 #include "screens/housing/HousingEditWindow.h"
 
@@ -20,9 +20,12 @@
 #include "model/DataStorage/DataAreas.h"
 #include "screens/housing/HousingField.h"
 #include "screens/housing/HousingObjectBase.h"
+#include "screens/housing/HousingShopScreens.h"
 #include "screens/housing/HousingTile.h"
+#include "screens/housing/HousingUpgradePopup.h"
 #include "screens/housing/HousingViewTest.h"
-#include "screens/lobby/MainUserWindow.h"
+#include "screens/housing/HousingWastePopup.h"
+#include "screens/housing/SharePopup.h"
 #include "support/TableGroups.h"
 #include "tables/rows/FurnitureTables.h"
 #include "ui/widgets/DragPressEvent.h"
@@ -65,6 +68,7 @@ class HousingEditWindowTest : public housingview::HousingViewTest {
   }
   void SetUp() override {
     HousingViewTest::SetUp();
+    HousingShopScreens::Register();
     ASSERT_NE(Open(), nullptr);
     window = popup->m_editWindow.get();
     ASSERT_NE(window, nullptr);
@@ -312,27 +316,35 @@ TEST_F(HousingEditWindowTest, TheScreenshotZoomsOutCapturesTheScreenAndKeepsTheS
   EXPECT_EQ(CameraAt(), (engine::Vec3{0, 0, 0}));
   EXPECT_FLOAT_EQ(window->m_mainCanvasGroup->alpha, 1.0f);
   EXPECT_FLOAT_EQ(window->m_flashImage->color.a, 0.0f);
-  // The share popup is asked for with the rectangle and the pivot.
-  ASSERT_FALSE(MainUserWindow::OpenedLog.empty());
-  EXPECT_EQ(MainUserWindow::OpenedLog.back(), "SharePopup.InitPopup(0,192,1080,1536,0.5,0.5)");
+  // The share popup shows the capture.
+  ASSERT_TRUE(GuiManager::Instance()->IsShowExistGUI<SharePopup>());
+  EXPECT_EQ(GuiManager::Instance()->Find<SharePopup>()->m_shareTexture, window->m_shareTexture);
 }
 
-TEST_F(HousingEditWindowTest, AWastePileOrALevellingPieceAsksForItsPopupAndSelectsNothing) {
-  MainUserWindow::OpenedLog.clear();
-  const struct {
-    int32_t id;
-    const char* asked;
-  } cases[] = {{-5, "HousingWastePopup.InitPopup(1,5)"}, {21, "HousingUpgradePopup.InitPopup(21)"}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.id);
-    HousingObjectBase* piece = PieceOf(c.id);
-    ASSERT_NE(piece, nullptr);
-    ASSERT_TRUE(drv::hold(piece->GetImageObject(), 0.6));
-    ASSERT_FALSE(MainUserWindow::OpenedLog.empty());
-    EXPECT_EQ(MainUserWindow::OpenedLog.back(), c.asked);
-    EXPECT_EQ(Housing().GetEditSelectObject(), nullptr);
-    EXPECT_EQ(window->m_selectObject.get(), nullptr);
-  }
+TEST_F(HousingEditWindowTest, AWastePileOrALevellingPieceOpensItsPopupAndSelectsNothing) {
+  auto* gui = GuiManager::Instance();
+  // The waste pile 5 on floor 1: the waste popup with the pile.
+  HousingObjectBase* pile = PieceOf(-5);
+  ASSERT_NE(pile, nullptr);
+  ASSERT_TRUE(drv::hold(pile->GetImageObject(), 0.6));
+  ASSERT_TRUE(gui->IsShowExistGUI<HousingWastePopup>());
+  auto* waste = gui->Find<HousingWastePopup>();
+  ASSERT_NE(waste->m_waste, nullptr);
+  EXPECT_EQ(waste->m_waste->wasteid, 5);
+  EXPECT_EQ(waste->m_housingObject.get(), pile);
+  EXPECT_EQ(Housing().GetEditSelectObject(), nullptr);
+  EXPECT_EQ(window->m_selectObject.get(), nullptr);
+  gui->Hide<HousingWastePopup>();
+  // The levelling stool 21: the upgrade popup with its record and the piece.
+  HousingObjectBase* levelling = PieceOf(21);
+  ASSERT_NE(levelling, nullptr);
+  ASSERT_TRUE(drv::hold(levelling->GetImageObject(), 0.6));
+  ASSERT_TRUE(gui->IsShowExistGUI<HousingUpgradePopup>());
+  auto* upgrade = gui->Find<HousingUpgradePopup>();
+  EXPECT_EQ(upgrade->m_target, levelling->GetData());
+  EXPECT_EQ(upgrade->m_upgradeTargetObj.get(), levelling);
+  EXPECT_EQ(Housing().GetEditSelectObject(), nullptr);
+  EXPECT_EQ(window->m_selectObject.get(), nullptr);
 }
 
 TEST_F(HousingEditWindowTest, ARandomVisitShowsTheVisitMenusAndALikeIsSentToTheVisitedPlayer) {
