@@ -462,6 +462,12 @@ const std::vector<Entry>& Entries() {
                   "Touch/Camera/Field/WallParent/Base1x1/Image",
                   "Touch/Camera/Field/SortLayer/Character"})
           .Hooks({"LobbySources::HousingEnter", "LobbySources::OpenHousingPopup"}),
+      // The house's drop-down menu, closed by its own button.
+      E("housing sub menu", lobby, Path("Front/HousingPopup/EditWindow/Main/SubMenu"),
+        "Front/HousingPopup/EditWindow/HousingSubMenu")
+          .Close("Front/HousingPopup/EditWindow/HousingSubMenu/Remove")
+          .Through(side("House"), "Front/HousingPopup")
+          .Hooks({"LobbySources::HousingEnter", "LobbySources::OpenHousingPopup"}),
       // The house's second floor, not open yet: its button asks for the opening, with the floor's
       // fast price.
       E("housing floor opening", lobby, Path("Front/HousingPopup/EditWindow/Main/Floors/Floor2"),
