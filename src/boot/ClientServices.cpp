@@ -154,6 +154,8 @@
 #include "screens/heroes/ui/HeroSlotVariants.h"
 #include "screens/heroes/ui/HeroWagonPopup.h"
 #include "screens/heroes/ui/NewHeroPopup.h"
+#include "screens/housing/FurnitureUpgradePopup.h"
+#include "screens/housing/HousingInfoPopup.h"
 #include "screens/housing/HousingPopup.h"
 #include "screens/housing/HousingScreens.h"
 #include "screens/items/ItemAmountBuyPopup.h"
@@ -626,6 +628,10 @@ void Install() {
   // popup with the lobby's opener of it.
   HousingScreens::InstallHooks();
   HousingPopup::Register();
+  // The furniture information and upgrade popups, which slots and the information popup ask
+  // for by name.
+  HousingInfoPopup::Register();
+  FurnitureUpgradePopup::Register();
   RedDotSources::AtticPriceCount = [](int32_t count) {
     return AtticManager::IsPossiblePriceCount(count);
   };

@@ -1,0 +1,50 @@
+#pragma once
+// The furniture slot of the housing lists (shop rows, set purchase rows, effect detail rows): one
+// owned piece, a group of identical stored pieces, a furniture type or a VIP-point entry, with its
+// grade's background and frame, picture, name, level marks, piece count and the effect and
+// interaction marks. A click reports the furniture id.
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "content/housing/HousingObjSet.h"
+#include "engine/core/component.h"
+#include "engine/core/object.h"
+#include "engine/core/scene_object.h"
+#include "tables/rows/FurnitureTables.h"
+#include "ui/widgets/AtlasImage.h"
+#include "ui/widgets/LocalizeString.h"
+
+class HousingInfoSlot : public engine::Component {
+ public:
+  engine::Ref<AtlasImage> m_image;
+  engine::Ref<AtlasImage> m_bg;
+  engine::Ref<AtlasImage> m_frame;
+  engine::Ref<LocalizeString> m_name;
+  engine::Ref<LocalizeString> m_amount;
+  std::vector<engine::Ref<engine::SceneObject>> m_levels;
+  engine::Ref<engine::SceneObject> m_effect;
+  engine::Ref<engine::SceneObject> m_interact;
+
+  std::optional<HousingObjSet> m_housingObjSet;
+  const TableData::TableData_Furniture* m_tableData = nullptr;
+  std::function<void(int32_t)> m_onClick;
+
+  void InitSlot(const HousingObjSet& set, std::function<void(int32_t)> onClick);
+  void InitSlot(Shared<ZKShare::Define::SHousingObj> housingObj,
+                std::function<void(int32_t)> onClick);
+  void InitSlot(int32_t tableId, std::function<void(int32_t)> onClick);
+  void InitCP(int64_t cp);
+  void OnClick();
+
+  // A slot "name" at `pos` under the parent with kLevelMarks level marks;
+  // a click calls OnClick.
+  static HousingInfoSlot* Build(engine::SceneObject& parent, const char* name,
+                                engine::ui::Vec2 pos);
+  static constexpr int32_t kLevelMarks = 5;
+
+ private:
+  void UpdateUI();
+};
