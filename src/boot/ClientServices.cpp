@@ -155,6 +155,7 @@
 #include "screens/heroes/ui/HeroSlotVariants.h"
 #include "screens/heroes/ui/HeroWagonPopup.h"
 #include "screens/heroes/ui/NewHeroPopup.h"
+#include "screens/housing/FurnitureUpgradePopup.h"
 #include "screens/housing/HousingPopup.h"
 #include "screens/housing/HousingScreens.h"
 #include "screens/housing/HousingShopScreens.h"
@@ -639,8 +640,10 @@ void Install() {
   HousingScreens::InstallHooks();
   HousingPopup::Register();
   // The furniture shop and set purchase, the furniture information, the guest book, the share
-  // preview and the sale notice.
+  // preview and the sale notice, and the furniture upgrade popup, which slots and the information
+  // popup ask for by name.
   HousingShopScreens::Register();
+  FurnitureUpgradePopup::Register();
   RedDotSources::AtticPriceCount = [](int32_t count) {
     return AtticManager::IsPossiblePriceCount(count);
   };

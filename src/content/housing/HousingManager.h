@@ -146,6 +146,9 @@ class HousingManager : public Singleton::Data::SingletonData<HousingManager> {
   void Send_HousingCleanEnd(int32_t floor, int32_t wasteid, bool fast,
                             std::function<void()> callBack);
   void Send_HousingUpgradeStart(int32_t objId, std::string feedings, ObjCallback callBack);
+  // The pieces an accepted upgrade consumed leave the own pieces, and storage is regrouped
+  // (FurnitureUpgrade.cpp). A refused upgrade keeps them.
+  void RemoveFedPieces(const std::vector<int32_t>& housingObjIds);
   void Send_HousingUpgradeComplete(int32_t objId, bool fast, std::function<void()> callBack);
   void Send_HousingObjectLock(int32_t housingObjId, bool locking, std::function<void()> callBack);
   void Send_Purchase(int32_t index, ObjCallback callBack);

@@ -1,13 +1,19 @@
 #pragma once
-// One furniture cell of the housing lists: the piece's picture, name and grade, or an amount of
-// VIP points with their picture; a tap calls the slot's action with the piece's table id.
+// The furniture slot of the housing lists (shop rows, set purchase rows, effect detail rows): one
+// owned piece, a group of identical stored pieces, a furniture type or a VIP-point entry, with its
+// grade's background and frame, picture, name, level marks, piece count and the effect and
+// interaction marks. A click reports the furniture id.
 
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <vector>
 
+#include "content/housing/HousingObjSet.h"
 #include "engine/core/component.h"
 #include "engine/core/object.h"
-#include "engine/ui/controls.h"
+#include "engine/core/scene_object.h"
+#include "tables/rows/FurnitureTables.h"
 #include "ui/widgets/AmountSlot.h"
 #include "ui/widgets/AtlasImage.h"
 #include "ui/widgets/LocalizeString.h"
@@ -16,21 +22,36 @@
 class HousingInfoSlot : public engine::Component {
  public:
   engine::Ref<AtlasImage> m_image;
+  engine::Ref<AtlasImage> m_bg;
+  engine::Ref<AtlasImage> m_frame;
   engine::Ref<LocalizeString> m_name;
-  engine::Ref<LocalizeString> m_grade;
-  engine::Ref<engine::SceneObject> m_effectNotice;
-  engine::Ref<engine::SceneObject> m_interactionNotice;
-  engine::Ref<engine::ui::Button> m_button;
+  engine::Ref<LocalizeString> m_amount;
+  std::vector<engine::Ref<engine::SceneObject>> m_levels;
+  engine::Ref<engine::SceneObject> m_effect;
+  engine::Ref<engine::SceneObject> m_interact;
 
-  int32_t m_tableId = 0;
+  std::optional<HousingObjSet> m_housingObjSet;
+  const TableData::TableData_Furniture* m_tableData = nullptr;
   std::function<void(int32_t)> m_onClick;
 
-  // The piece of that table id; a tap calls `onClick` with it when one is given. A missing row
-  // leaves the picture and texts empty.
-  void InitSlot(int32_t tableId, std::function<void(int32_t)> onClick = nullptr);
-  // The amount as the name with the VIP-point picture; no marks, no tap.
-  void InitCP(int64_t amount);
+  void InitSlot(const HousingObjSet& set, std::function<void(int32_t)> onClick);
+  void InitSlot(Shared<ZKShare::Define::SHousingObj> housingObj,
+                std::function<void(int32_t)> onClick);
+  void InitSlot(int32_t tableId, std::function<void(int32_t)> onClick);
+  void InitCP(int64_t cp);
   void OnClick();
+
+  // A slot "name" at `pos` under the parent with kLevelMarks level marks;
+  // a click calls OnClick.
+  static HousingInfoSlot* Build(engine::SceneObject& parent, const char* name,
+                                engine::ui::Vec2 pos);
+  // The same parts on `root` itself, scaled to `size` (a list row's template); a click on root
+  // calls OnClick.
+  static HousingInfoSlot* BuildOn(engine::SceneObject& root, engine::ui::Vec2 size);
+  static constexpr int32_t kLevelMarks = 5;
+
+ private:
+  void UpdateUI();
 };
 
 class ScrollContent_HousingInfoSlot : public ScrollContent<HousingInfoSlot> {};
@@ -42,7 +63,5 @@ AtlasImage* Picture(engine::SceneObject& parent, const char* name, engine::ui::V
                     engine::ui::Vec2 size);
 // An icon with its amount, 240 x 60.
 AmountSlot* Amount(engine::SceneObject& parent, const char* name, engine::ui::Vec2 pos);
-// A furniture cell on `root`, `size` wide and high.
-HousingInfoSlot* BuildInfoSlot(engine::SceneObject& root, engine::ui::Vec2 size);
 
 }  // namespace HousingWidgets

@@ -95,7 +95,7 @@ void HousingSetPurchasePopup::SuccessPurchase(const std::string& packageId, int3
 void HousingSetPurchasePopup::Register() {
   engine::TemplateRegistry::add(kRow, [](SceneObject& root) {
     engine::ui::rect_of(root).size_delta = {200, 240};
-    HousingWidgets::BuildInfoSlot(root, {200, 240});
+    HousingInfoSlot::BuildOn(root, {200, 240});
   });
   engine::TemplateRegistry::add("UI/Popup/HousingSetPurchasePopup", BuildSetPurchasePopup);
   GuiManager::RegisterWindow<HousingSetPurchasePopup>();

@@ -40,8 +40,9 @@ void BuildShopRow(SceneObject& root) {
   engine::ui::rect_of(root).size_delta = {280, 420};
   auto* row = root.add_component<HousingShopEntity>();
   SceneObject* info = Child(root, "Info", {0, 60}, {260, 260});
-  row->m_infoSlot = HousingWidgets::BuildInfoSlot(*info, {260, 260});
-  row->m_infoSlot->m_button->on_click.add(row, &HousingShopEntity::OnClickPurchase);
+  // The row's tap buys: the slot keeps no action of its own.
+  row->m_infoSlot = HousingInfoSlot::BuildOn(*info, {260, 260});
+  info->get_component<engine::ui::Button>()->on_click.add(row, &HousingShopEntity::OnClickPurchase);
   row->m_soldOut = Child(root, "SoldOut", {0, 60}, {260, 80});
   row->m_soldOut->add_component<engine::ui::Image>()->raycast_target = false;
   row->m_sellTimeParent = Child(root, "SellTime", {0, -110}, {260, 40});
@@ -112,8 +113,7 @@ void HousingShopEntity::InitEntity(int32_t index) {
   m_shopData = TableManager::Housing::Furniture::FindShop(index);
   if (!m_shopData) return;
   if (HousingInfoSlot* slot = m_infoSlot.get()) {
-    slot->InitSlot(m_shopData->FurnitureID);
-    // The row's tap buys: the slot keeps no action of its own.
+    slot->InitSlot(m_shopData->FurnitureID, nullptr);
   }
   UpdateShopUI();
 }

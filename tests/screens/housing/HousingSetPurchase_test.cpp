@@ -73,18 +73,20 @@ TEST_F(HousingSetPurchaseTest, VipPointsComeFirstOnlyWhenVipIsShownAndAFreePacka
   HousingInfoSlot* piece = nullptr;
   for (const auto& slot : popup->m_scrollContent->GetInstnaceList()) {
     if (!slot || !slot->object().active_self()) continue;
-    if (slot->m_tableId == 0) vip = slot.get();
-    if (slot->m_tableId == 1002) piece = slot.get();
+    const int32_t tableId = slot->m_tableData ? slot->m_tableData->FurnitureID : 0;
+    if (tableId == 0) vip = slot.get();
+    if (tableId == 1002) piece = slot.get();
   }
   ASSERT_TRUE(vip && piece);
   EXPECT_EQ(vip->m_name->GetText(), "300");
-  ASSERT_TRUE(drv::click(&piece->m_button->object()));
+  ASSERT_TRUE(drv::click(&piece->object()));
   world().tick();
   auto* info = GuiManager::Instance()->Find<HousingInfoPopup>();
   ASSERT_TRUE(info && GuiManager::Instance()->IsShowExistGUI<HousingInfoPopup>());
-  EXPECT_EQ(info->m_tableId, 1002);
+  ASSERT_NE(info->m_tableData, nullptr);
+  EXPECT_EQ(info->m_tableData->FurnitureID, 1002);
   EXPECT_EQ(info->m_popupType, HousingInfoPopup::POPUP_TYPE::NONE);
-  EXPECT_FALSE(info->m_buyBtn->object().active_self());
+  EXPECT_FALSE(info->m_sellButton->object().active_self());
 }
 
 TEST_F(HousingSetPurchaseTest, WithoutVipOnlyTheProductsAreListedAndPriceZeroIsFree) {

@@ -231,14 +231,16 @@ TEST_F(HousingShopTest, RowTimesCountDownOnlyForGroupsEndingWithinTheLimitAndThe
 TEST_F(HousingShopTest, APurchaseAsksWithPriceAndNameAndTheReplyMarksTheRowSoldOut) {
   HousingShopEntity* row = Row(14);
   ASSERT_NE(row, nullptr);
-  ASSERT_TRUE(drv::click(&row->m_infoSlot->m_button->object()));
+  ASSERT_TRUE(drv::click(&row->m_infoSlot->object()));
   Run(0.05);
   auto* info = GuiManager::Instance()->Find<HousingInfoPopup>();
   ASSERT_TRUE(info && GuiManager::Instance()->IsShowExistGUI<HousingInfoPopup>());
   EXPECT_EQ(info->m_popupType, HousingInfoPopup::POPUP_TYPE::BUY);
-  EXPECT_EQ(info->m_tableId, 1001);
-  EXPECT_EQ(info->m_price->m_amount->GetText(), "50");
-  ASSERT_TRUE(drv::click("Front/HousingInfoPopup/Frame/Buy"));
+  ASSERT_NE(info->m_tableData, nullptr);
+  EXPECT_EQ(info->m_tableData->FurnitureID, 1001);
+  EXPECT_TRUE(info->m_sellButton->object().active_self());
+  EXPECT_EQ(info->m_sellButton->m_amount->GetText(), "50");
+  ASSERT_TRUE(drv::click("Front/HousingInfoPopup/Frame/Sell"));
   Run(0.05);
   auto* ask = GuiManager::Instance()->Find<ConfirmPopup>();
   ASSERT_TRUE(ask && GuiManager::Instance()->IsShowExistGUI<ConfirmPopup>());
@@ -258,9 +260,9 @@ TEST_F(HousingShopTest, APurchaseAsksWithPriceAndNameAndTheReplyMarksTheRowSoldO
   EXPECT_TRUE(Row(14)->m_soldOut->active_self());
   // The sold-out row still asks the game server, which decides.
   Answer(Area::HousingObj, Action::Purchase, "");
-  ASSERT_TRUE(drv::click(&Row(14)->m_infoSlot->m_button->object()));
+  ASSERT_TRUE(drv::click(&Row(14)->m_infoSlot->object()));
   Run(0.05);
-  ASSERT_TRUE(drv::click("Front/HousingInfoPopup/Frame/Buy"));
+  ASSERT_TRUE(drv::click("Front/HousingInfoPopup/Frame/Sell"));
   Run(0.05);
   ASSERT_TRUE(drv::click("Front/ConfirmPopup/Frame/Confirm"));
   Done();
