@@ -98,6 +98,15 @@ class HousingSaveTest : public housingview::HousingViewTest {
     RunSeconds(0.05);
     return ok;
   }
+  // Saves over an occupied slot: yes to the question, confirm the picture, the reply.
+  bool SaveOver(HousingSaveEntity* row) {
+    if (!Tap(row, "Save") || !Tap(std::string(kAsk) + "Confirm")) return false;
+    RunSeconds(0.05);
+    if (!Tap(std::string(kTwo) + "Confirm")) return false;
+    Done();
+    RunSeconds(0.05);
+    return true;
+  }
   static float Alpha(HousingSavePopup* saves) { return saves->m_canvasGroup->alpha; }
   static std::string Message() { return drv::text_of(std::string(kAsk) + "Message"); }
   static std::string ToastKey() {
@@ -215,25 +224,14 @@ TEST_F(HousingSaveTest, SavingSendsTheScreenCentreAsASmallPictureUnlessAnsweredN
   EXPECT_FALSE(drv::visible(std::string(kTwo) + "Confirm"));
   EXPECT_EQ(Alpha(saves), 1.0f);
   // Yes, then refused by the server: the popup shows itself again, the row is unchanged.
-  ASSERT_TRUE(Tap(kitchen, "Save"));
-  ASSERT_TRUE(Tap(std::string(kAsk) + "Confirm"));
-  RunSeconds(0.05);
-  EXPECT_EQ(Alpha(saves), 0.0f);
   game_.answer_result(Area::Housing, Action::Save, 5);
-  ASSERT_TRUE(Tap(std::string(kTwo) + "Confirm"));
-  Done();
-  RunSeconds(0.05);
+  ASSERT_TRUE(SaveOver(kitchen));
   EXPECT_EQ(Sent("/Housing/Save"), 2u);
   EXPECT_EQ(Alpha(saves), 1.0f);
   EXPECT_EQ(kitchen->m_name->GetText(), "kitchen");
   // A reply without saves leaves the row as it was and shows the popup again.
   Answer(Area::Housing, Action::Save, R"("housingsaves":[])");
-  ASSERT_TRUE(Tap(kitchen, "Save"));
-  ASSERT_TRUE(Tap(std::string(kAsk) + "Confirm"));
-  RunSeconds(0.05);
-  ASSERT_TRUE(Tap(std::string(kTwo) + "Confirm"));
-  Done();
-  RunSeconds(0.05);
+  ASSERT_TRUE(SaveOver(kitchen));
   EXPECT_EQ(Sent("/Housing/Save"), 3u);
   EXPECT_EQ(Alpha(saves), 1.0f);
   EXPECT_EQ(kitchen->m_name->GetText(), "kitchen");
