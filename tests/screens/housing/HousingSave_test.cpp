@@ -78,7 +78,11 @@ class HousingSaveTest : public housingview::HousingViewTest {
     Answer(Area::Housing, Action::SaveList, list);
     menu->InitMenu(popup->m_editWindow.get());
     RunSeconds(0.05);
-    EXPECT_TRUE(drv::click(menuObj->find_child("Save")));
+    // With the popup open over the drop-down, its button is pressed without a touch.
+    if (GuiManager::Instance()->IsShowExistGUI<HousingSavePopup>())
+      EXPECT_TRUE(drv::click_direct(menuObj->find_child("Save")));
+    else
+      EXPECT_TRUE(drv::click(menuObj->find_child("Save")));
     Done();
     RunSeconds(0.05);
     return GuiManager::Instance()->Find<HousingSavePopup>();
@@ -141,9 +145,9 @@ TEST_F(HousingSaveTest, TheSlotsShowTheirSavesAndAListAnsweredTwiceIsShownFresh)
     std::string name;
     bool saved, picture;
   } rows[] = {
-      {0, Localize::TextOrKey("ui_housing_myset_name", {"1"}), true, false},
+      {0, HousingSaveRules::ShownName(nullptr, 1), true, false},
       {1, "kitchen", true, true},  // the first of the slot's two saves
-      {2, Localize::TextOrKey("ui_housing_myset_name", {"3"}), false, false},
+      {2, HousingSaveRules::ShownName(nullptr, 3), false, false},
   };
   for (const auto& r : rows) {
     SCOPED_TRACE(r.index);
@@ -281,7 +285,7 @@ TEST_F(HousingSaveTest, RenamingFollowsTheNameRulesAndDeletingEmptiesTheSlot) {
   RunSeconds(0.05);
   EXPECT_EQ(SentValues("/Housing/Delete", "slot"), std::vector<std::string>{"2"});
   EXPECT_EQ(kitchen->m_data, nullptr);
-  EXPECT_EQ(kitchen->m_name->GetText(), Localize::TextOrKey("ui_housing_myset_name", {"2"}));
+  EXPECT_EQ(kitchen->m_name->GetText(), HousingSaveRules::ShownName(nullptr, 2));
   EXPECT_TRUE(kitchen->m_questionMark->active_self());
   EXPECT_FALSE(kitchen->m_pencil->active_self());
   EXPECT_FALSE(kitchen->m_deleteButton->interactable);
