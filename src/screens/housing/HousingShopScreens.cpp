@@ -3,6 +3,7 @@
 #include "screens/housing/HousingInfoPopup.h"
 #include "screens/housing/HousingObjectMenu.h"
 #include "screens/housing/HousingObjectSimpleMenu.h"
+#include "screens/housing/HousingSavePopup.h"
 #include "screens/housing/HousingSellNotifyPopup.h"
 #include "screens/housing/HousingSetPurchasePopup.h"
 #include "screens/housing/HousingShopPopup.h"
@@ -27,6 +28,7 @@ void Register() {
   HousingWastePopup::Register();
   HousingSweepPopup::Register();
   HousingUpgradePopup::Register();
+  HousingSavePopup::Register();
 }
 
 }  // namespace HousingShopScreens

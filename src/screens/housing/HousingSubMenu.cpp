@@ -8,8 +8,10 @@
 #include "content/housing/HousingManager.h"
 #include "engine/assets/templates.h"
 #include "engine/core/type_registry.h"
+#include "net/protocol/HousingRecords.h"
 #include "screens/gacha/FurnitureGachaPopup.h"
 #include "screens/housing/HousingPopup.h"
+#include "screens/housing/HousingSavePopup.h"
 #include "screens/housing/HousingShopPopup.h"
 #include "screens/housing/HousingVisitEntity.h"
 #include "screens/housing/HousingWastePopup.h"
@@ -37,7 +39,7 @@ void BlackWipe(std::function<void()> then) {
 }
 
 void BuildSubMenu(SceneObject& root) {
-  engine::ui::rect_of(root).size_delta = {300, 1000};
+  engine::ui::rect_of(root).size_delta = {300, 1100};
   auto* menu = root.add_component<HousingSubMenu>();
   menu->m_parent = &root;
   const struct {
@@ -47,6 +49,7 @@ void BuildSubMenu(SceneObject& root) {
   } buttons[] = {
       {"Shop", &HousingSubMenu::OnClickShop, "ui_housing_shop"},
       {"Inven", &HousingSubMenu::OnClickInven, "ui_localize_inventory"},
+      {"Save", &HousingSubMenu::OnClickSave, "ui_housing_main_save_set"},
       {"Sweep", &HousingSubMenu::OnClickSweep, "ui_housing_sweep"},
       {"HeroSelect", &HousingSubMenu::OnClickHeroSelect, "ui_housing_hero_select"},
       {"Effect", &HousingSubMenu::OnClickEffect, "ui_housing_effect"},
@@ -54,7 +57,7 @@ void BuildSubMenu(SceneObject& root) {
       {"Random", &HousingSubMenu::OnClickRandom, "ui_housing_random_visit"},
       {"GuestBook", &HousingSubMenu::OnClickGuestBook, "ui_housing_history"},
   };
-  float y = 420.0f;
+  float y = 480.0f;
   for (const auto& b : buttons) {
     PopupTemplates::ButtonWithLabel(root, b.name, {0, y}, menu, b.click, b.key);
     y -= 120.0f;
@@ -83,6 +86,31 @@ void HousingSubMenu::OnClickInven() {
   HideMenu();
   if (auto* inventory = SubGui().Show<ItemInventoryPopup>(GuiManager::ELayerType::Front, true))
     inventory->InitializeInventory(ItemInventoryType::FURNITURE);
+}
+
+void HousingSubMenu::OnClickSave() {
+  const engine::Ref<HousingSubMenu> self(this);
+  HousingManager::Instance()->Send_SaveList([self](Shared<ServerProtocol::ResHousingSaveList> res) {
+    HousingSubMenu* menu = self.get();
+    if (!menu) return;
+    const engine::Ref<HousingEditWindow> window = menu->m_housingEditWindow;
+    // The second answer only refreshes the open popup.
+    if (!SubGui().IsShowExistGUI<HousingSavePopup>()) {
+      if (HousingEditWindow* edit = window.get()) edit->SetSaveViewMode(true);
+    }
+    menu->HideMenu();
+    auto* popup = SubGui().Show<HousingSavePopup>(GuiManager::ELayerType::Front, true);
+    if (!popup) return;
+    popup->InitPopup(
+        res ? res->housingsaves : nullptr,
+        [window](int32_t slot) {
+          if (HousingEditWindow* edit = window.get()) edit->SetLoadViewMode(slot);
+        },
+        [window] {
+          if (HousingEditWindow* edit = window.get()) edit->SetSaveViewMode(false);
+          HousingManager::Instance()->ExitLoadMode();
+        });
+  });
 }
 
 void HousingSubMenu::OnClickSweep() {

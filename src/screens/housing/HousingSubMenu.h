@@ -1,7 +1,7 @@
 #pragma once
 // The drop-down menu of the housing screen: the furniture shop, the inventory's furniture, the
-// sweep, the hero selection, the effects, the furniture summon behind the black wipe, a random
-// house's visit and the guest book. Every button closes the drop-down.
+// saved layouts, the sweep, the hero selection, the effects, the furniture summon behind the black
+// wipe, a random house's visit and the guest book. Every button closes the drop-down.
 
 #include "engine/core/component.h"
 #include "engine/core/object.h"
@@ -21,6 +21,9 @@ class HousingSubMenu : public engine::Component {
   void RemoveEvent() {}
   void OnClickShop();
   void OnClickInven();
+  // The saved layouts: the list fetched (a stored list answers at once, then the fresh one), the
+  // edit window in save view and the popup opened; its closing leaves save view and the preview.
+  void OnClickSave();
   void OnClickSweep();
   void OnClickHeroSelect();
   void OnClickEffect();
