@@ -468,6 +468,15 @@ const std::vector<Entry>& Entries() {
           .Close("Front/HousingPopup/EditWindow/HousingSubMenu/Remove")
           .Through(side("House"), "Front/HousingPopup")
           .Hooks({"LobbySources::HousingEnter", "LobbySources::OpenHousingPopup"}),
+      // The saved layouts from the drop-down menu, which closes as they open: three slots, the
+      // first holding "living room".
+      E("housing saved layouts", lobby, Path("Front/HousingPopup/EditWindow/HousingSubMenu/Save"),
+        "Front/HousingSavePopup")
+          .Expect({"living room"})
+          .Through(side("House"), "Front/HousingPopup")
+          .Past(Path("Front/HousingPopup/EditWindow/Main/SubMenu"),
+                "Front/HousingPopup/EditWindow/HousingSubMenu")
+          .Hooks({"LobbySources::HousingEnter", "LobbySources::OpenHousingPopup"}),
       // The house's second floor, not open yet: its button asks for the opening, with the floor's
       // fast price.
       E("housing floor opening", lobby, Path("Front/HousingPopup/EditWindow/Main/Floors/Floor2"),
