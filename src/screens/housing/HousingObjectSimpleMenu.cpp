@@ -160,8 +160,13 @@ void HousingShopSlot::UpdateSellPeriod() {
   if (!m_shopData) return;
   const TableData::TableData_Furnitureshop* group =
       HousingShopPopup::GroupRow(m_shopData->FurnitureShopGroup);
-  if (!group) return;
   SceneObject* line = m_sellPeriodParent.get();
+  // A good whose group has no row has no sale period: its line hides rather than keep the text
+  // of the good the row showed before.
+  if (!group) {
+    if (line) line->set_active(false);
+    return;
+  }
   const bool blank = engine::trim(group->Furniture_GroupSalePeriodEnd).empty();
   if (line) line->set_active(!blank);
   if (blank) return;

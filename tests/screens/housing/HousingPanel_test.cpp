@@ -56,7 +56,9 @@ class HousingPanelTest : public housingview::HousingViewTest {
       int32_t index, group, furniture, limit;
       const char* discount;
     };
-    for (const S& s : {S{80, 5, 1001, 3, "SALE;30"}, S{81, 6, 1002, 0, ""}}) {
+    // 82's group has no row: the shop lists it nowhere, a row bound to it shows no sale line.
+    for (const S& s :
+         {S{80, 5, 1001, 3, "SALE;30"}, S{81, 6, 1002, 0, ""}, S{82, 99, 1001, 0, ""}}) {
       auto row = registrytest::AddRow(g.FurnitureShopListTable);
       row->index = s.index;
       row->FurnitureShopGroup = s.group;
@@ -165,6 +167,13 @@ TEST_F(HousingPanelTest, ShopRowsShowTheirLimitBadgeSaleLineAndSoldOutMarker) {
   EXPECT_FALSE(plain->m_limitParent->active_self());
   EXPECT_FALSE(plain->m_badgeParent->active_self());
   EXPECT_FALSE(plain->m_sellPeriodParent->active_self());
+  // Bound again to a good whose group has no row, the row hides the sale line it showed.
+  limited->InitSlot(82, nullptr);
+  RunSeconds(0.05);
+  EXPECT_FALSE(limited->m_sellPeriodParent->active_self());
+  limited->InitSlot(80, nullptr);
+  RunSeconds(0.05);
+  EXPECT_TRUE(limited->m_sellPeriodParent->active_self());
   Housing().AddPuchaseCount(80);
   panel->UpdateTab();
   RunSeconds(0.05);
