@@ -12,9 +12,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <memory>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "../../../battle/SkeletonClips.h"
@@ -151,9 +153,20 @@ class RunGameScreens : public RunGameTest {
     tick(2);  // the hero list lays its rows out and picks the default hero
     return Popup();
   }
-  // Frames until `done` holds; false after `limit` frames.
+  // Frames until `done` holds; false after `limit` frames. Frames while a request is in flight
+  // wait for its reply in real time (the loopback server answers on a thread of its own, later
+  // on a loaded machine) and are not counted, up to ten seconds.
   bool TickUntil(const std::function<bool()>& done, int limit = 3000) {
-    for (int i = 0; i < limit && !done(); ++i) tick();
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    for (int i = 0; i < limit && !done();) {
+      tick();
+      if (net().HttpClient().pending() == 0) {
+        ++i;
+      } else {
+        if (std::chrono::steady_clock::now() > end) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      }
+    }
     return done();
   }
   // The start with the ranking's reply, then frames until the ready animation ended.
