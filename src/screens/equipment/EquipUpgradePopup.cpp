@@ -15,6 +15,7 @@
 #include "ui/helpers/Helper_Color.h"
 #include "ui/popups/PopupTemplates.h"
 #include "ui/widgets/ItemSlotTemplate.h"
+#include "ui/widgets/SliderProgress.h"
 #include "ui/windows/GuiManager.h"
 
 namespace D = ZKShare::Define;
@@ -277,20 +278,7 @@ void EquipUpgradePopup::RefreshText(float refreshTime) {
 }
 
 engine::Sequence EquipUpgradePopup::CoSliderProgress(float from, float to, float time) {
-  engine::ui::Slider* slider = m_ExpSlider.get();
-  if (!slider) co_return;
-  if (time <= std::numeric_limits<float>::min()) {
-    slider->set_value(to);
-    co_return;
-  }
-  const engine::Time& clock = object().world().time();
-  float t = 0;
-  while (t < 1.0f) {
-    co_await engine::next_frame();
-    t += clock.delta() / time;
-    if (engine::ui::Slider* s = m_ExpSlider.get())
-      s->set_value(t >= 1.0f ? to : from + std::clamp(t, 0.0f, 1.0f) * (to - from));
-  }
+  return SliderProgress::Run(m_ExpSlider, object().world().time(), from, to, time);
 }
 
 engine::Sequence EquipUpgradePopup::CoRefreshText(int32_t levelBefore) {

@@ -19,6 +19,7 @@
 #include "ui/popups/PopupTemplates.h"
 #include "ui/widgets/InfoPopups.h"
 #include "ui/widgets/ItemSlotTemplate.h"
+#include "ui/widgets/SliderProgress.h"
 #include "ui/windows/GuiManager.h"
 
 namespace {
@@ -164,19 +165,7 @@ void FurnitureUpgradePopup::RefreshText(float time) {
 }
 
 engine::Sequence FurnitureUpgradePopup::CoSliderProgress(float from, float to, float time) {
-  if (!m_ExperienceSlider) co_return;
-  if (time <= 0.0f) {
-    m_ExperienceSlider->set_value(to);
-    co_return;
-  }
-  const engine::Time& clock = object().world().time();
-  float p = 0;
-  while (p < 1.0f) {
-    co_await engine::next_frame();
-    p += clock.delta() / time;
-    if (engine::ui::Slider* s = m_ExperienceSlider.get())
-      s->set_value(p >= 1.0f ? to : from + std::clamp(p, 0.0f, 1.0f) * (to - from));
-  }
+  return SliderProgress::Run(m_ExperienceSlider, object().world().time(), from, to, time);
 }
 
 engine::Sequence FurnitureUpgradePopup::CoRefreshText(int32_t levelBefore) {

@@ -107,15 +107,15 @@ void BuildRunGamePopup(engine::SceneObject& root) {
   popup->m_InvenPage = page;
   popup->m_IllustCharacter =
       Child(*choice, "Illust", {-250, 350}, {500, 800})->add_component<engine::anim::UiSkeleton>();
-  engine::SceneObject* spec = Child(*choice, "UnitSpec", {250, 350}, {500, 800});
-  popup->m_goUnitSpec = spec;
-  popup->m_SpecPreviewUnit =
-      Child(*spec, "Preview", {0, 200}, {300, 300})->add_component<engine::anim::UiSkeleton>();
-  popup->m_SpecUnitName = PopupTemplates::Label(*spec, "Name", {0, 20}, {450, 60});
-  Icons(*spec, "Lives", {0, -60}, popup->m_lisLifeSpec);
-  popup->m_SpecSlider_Speed = Bar(*spec, "Speed", {0, -140});
-  popup->m_SpecSlider_Jump = Bar(*spec, "Jump", {0, -200});
-  popup->m_SpecSlider_Invincible = Bar(*spec, "Invincible", {0, -260});
+  engine::SceneObject* stats = Child(*choice, "UnitStats", {250, 350}, {500, 800});
+  popup->m_goUnitStats = stats;
+  popup->m_StatsPreviewUnit =
+      Child(*stats, "Preview", {0, 200}, {300, 300})->add_component<engine::anim::UiSkeleton>();
+  popup->m_StatsUnitName = PopupTemplates::Label(*stats, "Name", {0, 20}, {450, 60});
+  Icons(*stats, "Lives", {0, -60}, popup->m_lisLifeStats);
+  popup->m_StatsSlider_Speed = Bar(*stats, "Speed", {0, -140});
+  popup->m_StatsSlider_Jump = Bar(*stats, "Jump", {0, -200});
+  popup->m_StatsSlider_Invincible = Bar(*stats, "Invincible", {0, -260});
   engine::SceneObject* renew = Child(*choice, "RenewTimer", {0, 860}, {800, 60});
   popup->m_goRenewTimerParent = renew;
   popup->m_RenewTimerText = PopupTemplates::Label(*renew, "Text", {0, 0}, {800, 60});
@@ -178,11 +178,11 @@ void BuildRunGamePopup(engine::SceneObject& root) {
 void RunGamePopup::Initialize() {
   HeroInventoryPage_RunGame* page = m_InvenPage.get();
   if (page) page->ClearSelectCallback();
-  SetActive(m_goUnitSpec, false);
+  SetActive(m_goUnitStats, false);
   SetActive(m_goLifeParent, false);
   SetActive(m_goRestartButton, false);
   if (m_IllustCharacter) m_IllustCharacter->object().set_active(false);
-  for (const auto* bar : {&m_SpecSlider_Speed, &m_SpecSlider_Jump, &m_SpecSlider_Invincible})
+  for (const auto* bar : {&m_StatsSlider_Speed, &m_StatsSlider_Jump, &m_StatsSlider_Invincible})
     if (*bar) (*bar)->object().set_active(false);
   if (engine::ui::Slider* slider = m_ProgressSlider.get()) {
     slider->set_value(0);
@@ -265,7 +265,7 @@ void RunGamePopup::SetSelectSkeletonGraphic(const ZKShare::Define::SHero& hero) 
       illust->on_complete.add(this, &RunGamePopup::OnIllustComplete);
     }
   }
-  SetSpecSliders(hero.tableid);
+  SetStatsSliders(hero.tableid);
 }
 
 void RunGamePopup::OnIllustComplete() {
@@ -274,21 +274,21 @@ void RunGamePopup::OnIllustComplete() {
     illust->set_animation("idle", true);
 }
 
-void RunGamePopup::SetSpecSliders(int32_t tableId) {
+void RunGamePopup::SetStatsSliders(int32_t tableId) {
   // A hero without a RunLife row has no stats to show (and gets no runner): no bars.
   const TableData::TableData_Runlife* life = TableManager::Run::FindLife(tableId);
-  for (const auto* bar : {&m_SpecSlider_Speed, &m_SpecSlider_Jump, &m_SpecSlider_Invincible})
+  for (const auto* bar : {&m_StatsSlider_Speed, &m_StatsSlider_Jump, &m_StatsSlider_Invincible})
     if (*bar) (*bar)->object().set_active(life != nullptr);
   if (!life) return;
   const RunGameScreenRules::SpecBars bars =
       RunGameScreenRules::SpecBarsOf(life->Mov_Spd, life->JumpAni_Spd, life->Inv_Time);
-  if (m_SpecSlider_Speed) m_SpecSlider_Speed->set_value(bars.speed);
-  if (m_SpecSlider_Jump) m_SpecSlider_Jump->set_value(bars.jump);
-  if (m_SpecSlider_Invincible) m_SpecSlider_Invincible->set_value(bars.invincible);
+  if (m_StatsSlider_Speed) m_StatsSlider_Speed->set_value(bars.speed);
+  if (m_StatsSlider_Jump) m_StatsSlider_Jump->set_value(bars.jump);
+  if (m_StatsSlider_Invincible) m_StatsSlider_Invincible->set_value(bars.invincible);
 }
 
 void RunGamePopup::SetPreviewUnit(int32_t skinId) {
-  engine::anim::UiSkeleton* preview = m_SpecPreviewUnit.get();
+  engine::anim::UiSkeleton* preview = m_StatsPreviewUnit.get();
   if (!preview) return;
   const TableData::TableData_Unitbase* row = TableManager::Unit::Base::Find(skinId);
   if (row) {
@@ -296,7 +296,7 @@ void RunGamePopup::SetPreviewUnit(int32_t skinId) {
         GameDataManager::Instance()->GetSkeletalAnimAsset(row->SkeletonDataName);
     if (asset) preview->set_data_asset(asset.get());
     preview->initial_skin = row->SkeletonSkinName;
-    if (LocalizeString* name = m_SpecUnitName.get()) name->SetLocaleKey(row->Name);
+    if (LocalizeString* name = m_StatsUnitName.get()) name->SetLocaleKey(row->Name);
   }
   preview->starting_animation = "run_unarmed";
   preview->starting_loop = false;
@@ -323,10 +323,10 @@ engine::Sequence RunGamePopup::CoPreviewUnit(bool fall) {
     const engine::Vec3 local = t.local_position();
     t.set_local_position({local.x, local.y, p.z});
   };
-  if (engine::anim::UiSkeleton* preview = m_SpecPreviewUnit.get()) place(*preview, at);
+  if (engine::anim::UiSkeleton* preview = m_StatsPreviewUnit.get()) place(*preview, at);
   bool fell = false;
   for (float t = 0;;) {
-    engine::anim::UiSkeleton* preview = m_SpecPreviewUnit.get();
+    engine::anim::UiSkeleton* preview = m_StatsPreviewUnit.get();
     if (!preview) co_return;
     const float k = std::min(t / kPreviewEntrance, 1.0f);
     preview->color.a = k;
@@ -344,7 +344,7 @@ engine::Sequence RunGamePopup::CoPreviewUnit(bool fall) {
     t += object().world().time().delta();
   }
   if (!fall)
-    if (engine::anim::UiSkeleton* preview = m_SpecPreviewUnit.get())
+    if (engine::anim::UiSkeleton* preview = m_StatsPreviewUnit.get())
       preview->set_animation("idle_unarmed", true);
 }
 
@@ -357,12 +357,12 @@ void RunGamePopup::StartRun() {
   RunGameManager& game = Game();
   if (!game.m_RunGameUnit) return;
   bIsPlayingAnimation = true;
-  SetActive(m_goUnitSpec, false);
+  SetActive(m_goUnitStats, false);
   SetActive(m_goRenewTimerParent, false);
   SetActive(m_goRewardButton, false);
   SetActive(m_goHelpButton, false);
   if (m_IllustCharacter) m_IllustCharacter->object().set_active(false);
-  for (const auto* bar : {&m_SpecSlider_Speed, &m_SpecSlider_Jump, &m_SpecSlider_Invincible})
+  for (const auto* bar : {&m_StatsSlider_Speed, &m_StatsSlider_Jump, &m_StatsSlider_Invincible})
     if (*bar) (*bar)->object().set_active(false);
   if (m_InvenPage) m_InvenPage->object().set_active(false);
   SetActive(m_goStartButton, false);
@@ -447,7 +447,7 @@ void RunGamePopup::on_update() {
 // ---- The HUD ----
 
 void RunGamePopup::SetLife(int32_t n) {
-  for (auto* icons : {&m_lisLife, &m_lisLifeSpec}) {
+  for (auto* icons : {&m_lisLife, &m_lisLifeStats}) {
     for (size_t i = 0; i < icons->size(); ++i)
       if (engine::SceneObject* icon = (*icons)[i].get())
         icon->set_active(static_cast<int64_t>(i) < n);
@@ -537,7 +537,7 @@ engine::Sequence RunGamePopup::CoCrossSignal() {
   }
 }
 
-void RunGamePopup::SetActiveUnitSpecs(bool b) { SetActive(m_goUnitSpec, b); }
+void RunGamePopup::SetActiveUnitStats(bool b) { SetActive(m_goUnitStats, b); }
 void RunGamePopup::SetActiveLifeParent(bool b) { SetActive(m_goLifeParent, b); }
 
 // ---- Leaving, restarting, the side popups ----

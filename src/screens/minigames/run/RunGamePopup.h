@@ -57,11 +57,11 @@ class RunGamePopup : public PopupBase, public RunGameHud {
   engine::Ref<engine::anim::UiSkeleton> m_ReadySkeleton;
   engine::Ref<engine::anim::UiSkeleton> m_SliderCharacter;
   engine::Ref<engine::anim::UiSkeleton> m_IllustCharacter;
-  engine::Ref<engine::SceneObject> m_goUnitSpec;
-  engine::Ref<engine::anim::UiSkeleton> m_SpecPreviewUnit;
-  engine::Ref<LocalizeString> m_SpecUnitName;
-  std::vector<engine::Ref<engine::SceneObject>> m_lisLifeSpec;
-  engine::Ref<engine::ui::Slider> m_SpecSlider_Speed, m_SpecSlider_Jump, m_SpecSlider_Invincible;
+  engine::Ref<engine::SceneObject> m_goUnitStats;
+  engine::Ref<engine::anim::UiSkeleton> m_StatsPreviewUnit;
+  engine::Ref<LocalizeString> m_StatsUnitName;
+  std::vector<engine::Ref<engine::SceneObject>> m_lisLifeStats;
+  engine::Ref<engine::ui::Slider> m_StatsSlider_Speed, m_StatsSlider_Jump, m_StatsSlider_Invincible;
   engine::Ref<engine::SceneObject> m_ScoreHighParent, m_ScoreCurrentParent;
   engine::Ref<LocalizeString> m_ScoreHighScoreText, m_ScoreCurrentScoreText;
   engine::Ref<engine::ui::Slider> m_ProgressSlider;
@@ -100,7 +100,7 @@ class RunGamePopup : public PopupBase, public RunGameHud {
   void TranslateBackground(float x, float y) override;
   void SetProgressSlider(float value) override { SetProgrssSlider(value); }
   void SetSelectSkeletonGraphic(const ZKShare::Define::SHero& hero) override;
-  void SetActiveUnitSpecs(bool b) override;
+  void SetActiveUnitStats(bool b) override;
   void SetPreviewUnit(int32_t skinId) override;
   void SetActiveLifeParent(bool b) override;
 
@@ -110,7 +110,7 @@ class RunGamePopup : public PopupBase, public RunGameHud {
   void SetBackgroundPositionToOrigin();
   // The fork signal's blinking: a 0.5 s cycle of fading in over 0.25 s and 0.25 s dark.
   void SetActiveCrossSignalTween(bool b);
-  void SetSpecSliders(int32_t tableId);
+  void SetStatsSliders(int32_t tableId);
   Shared<ZKShare::Define::SHero> GetSelectHero() const;
   HeroInventoryPage_RunGame* GetInventoryPage() const;
   bool IsCrossSignalBlinking() const { return m_CrossSignalSequence.running(); }

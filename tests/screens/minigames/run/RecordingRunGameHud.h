@@ -32,8 +32,8 @@ class RecordingRunGameHud : public RunGameHud {
   void SetSelectSkeletonGraphic(const ZKShare::Define::SHero& hero) override {
     calls.push_back("Illustration " + std::to_string(hero.tableid));
   }
-  void SetActiveUnitSpecs(bool b) override {
-    calls.push_back(std::string("UnitSpecs ") + (b ? "on" : "off"));
+  void SetActiveUnitStats(bool b) override {
+    calls.push_back(std::string("UnitStats ") + (b ? "on" : "off"));
   }
   void SetPreviewUnit(int32_t skinId) override {
     calls.push_back("Preview " + std::to_string(skinId));

@@ -458,7 +458,7 @@ TEST_F(RunGameTest, LivesByGradeAndASecondHeroReplacesTheRunner) {
   // The hero's choice on the HUD: its illustration, stat panel and preview by its skin.
   hud_->calls.clear();
   Pick(kHero, 6, 1011);
-  EXPECT_EQ(hud_->calls, (std::vector<std::string>{"Illustration 101", "UnitSpecs on",
+  EXPECT_EQ(hud_->calls, (std::vector<std::string>{"Illustration 101", "UnitStats on",
                                                    "Preview 1011", "SetLife 4"}));
   EXPECT_EQ(game().m_nSkinID, 1011);
 

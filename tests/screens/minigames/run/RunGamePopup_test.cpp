@@ -220,15 +220,15 @@ TEST_F(RunGameScreens, FromTheHubARunIsPlayedToAWinCountedDownAndLeftForTheLobby
   EXPECT_EQ(game().m_nUnitID, kHero);
   ASSERT_TRUE(game().m_RunGameUnit);
   EXPECT_TRUE(Visible("Choice/Start"));
-  EXPECT_TRUE(Visible("Choice/UnitSpec/Speed"));
+  EXPECT_TRUE(Visible("Choice/UnitStats/Speed"));
   EXPECT_FALSE(Visible("Hud/Jump"));
-  EXPECT_FLOAT_EQ(popup->m_SpecSlider_Speed->value(), 1.0f);  // Mov_Spd 400: full
-  EXPECT_FLOAT_EQ(popup->m_SpecSlider_Jump->value(), 0.0f);   // JumpAni_Spd 1.0: empty
-  EXPECT_NEAR(popup->m_SpecSlider_Invincible->value(), 0.1f / 1.4f, 1e-5f);
+  EXPECT_FLOAT_EQ(popup->m_StatsSlider_Speed->value(), 1.0f);  // Mov_Spd 400: full
+  EXPECT_FLOAT_EQ(popup->m_StatsSlider_Jump->value(), 0.0f);   // JumpAni_Spd 1.0: empty
+  EXPECT_NEAR(popup->m_StatsSlider_Invincible->value(), 0.1f / 1.4f, 1e-5f);
   int lives = 0;
-  for (const auto& icon : popup->m_lisLifeSpec) lives += icon->active_self() ? 1 : 0;
+  for (const auto& icon : popup->m_lisLifeStats) lives += icon->active_self() ? 1 : 0;
   EXPECT_EQ(lives, 6);
-  EXPECT_EQ(popup->m_SpecUnitName->Key(), "unit_name_101");
+  EXPECT_EQ(popup->m_StatsUnitName->Key(), "unit_name_101");
 
   // Start: the ready animation, back refused, the ranking asked and its best score shown.
   Answer(Area::RunGame, Action::Ranking, R"("myrank":4,"myscore":30,"ranks":[])");
@@ -395,7 +395,7 @@ TEST_F(RunGameScreens, AHeroWithoutARunLifeRowShowsNoBarsAndCannotStart) {
   ASSERT_TRUE(popup->GetSelectHero());
   EXPECT_EQ(popup->GetSelectHero()->tableid, kHeroWithoutRow);
   EXPECT_FALSE(game().m_RunGameUnit);
-  EXPECT_FALSE(Visible("Choice/UnitSpec/Speed"));
+  EXPECT_FALSE(Visible("Choice/UnitStats/Speed"));
   const size_t before = game_.requests().size();
   ASSERT_TRUE(Tap("Choice/Start"));
   Done();
@@ -413,7 +413,7 @@ TEST_F(RunGameScreens, ThePreviewFadesAndRunsInAndOneTimeInTenFalls) {
   Roster(kHero, 1);
   RunGamePopup* popup = OpenFromTheHub(3);
   ASSERT_NE(popup, nullptr);
-  engine::anim::UiSkeleton& preview = *popup->m_SpecPreviewUnit;
+  engine::anim::UiSkeleton& preview = *popup->m_StatsPreviewUnit;
   preview.data = battletest::SkeletonClips(
       {{"run_unarmed", 0.5f}, {"idle_unarmed", 1.0f}, {"cc_fall_unarmed", 0.4f}});
   const engine::Vec3 origin = popup->m_vOriginPosPreviewUnit;
