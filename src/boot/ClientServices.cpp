@@ -506,8 +506,9 @@ void Install() {
     RunGameManager* run = RunGameManager::Instance();
     run->SetTimers({});
     std::fill(run->CurrentReward.begin(), run->CurrentReward.end(), 0);
-    if (!GuiManager::IsQuitting() && GuiManager::Instance()->IsShowExistGUI("RunGamePopup"))
-      GuiManager::Instance()->Hide("RunGamePopup");
+    // A shown run game popup leaves through its exit action: the game ends, the lobby's music.
+    if (GuiManager::IsQuitting()) return;
+    if (RunGamePopup* popup = GuiManager::Instance()->Find<RunGamePopup>()) popup->OnExit();
   };
   HeroTroopPopup_New::InstallServices();
   HeroPromoteScreens::InstallHooks();

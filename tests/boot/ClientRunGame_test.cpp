@@ -20,11 +20,13 @@
 #include "core/TimeManager.h"
 #include "engine/assets/templates.h"
 #include "engine/core/world.h"
+#include "screens/devtools/ConsoleCheatManager.h"
 #include "screens/heroes/ui/HeroSlotVariants.h"
 #include "screens/lobby/RedDotSources.h"
 #include "screens/minigames/run/RecordingRunGameHud.h"
 #include "screens/minigames/run/RunGameHud.h"
 #include "screens/minigames/run/RunGameManager.h"
+#include "screens/minigames/run/RunGamePopup.h"
 #include "screens/minigames/run/RunGameRewardPopup.h"
 #include "screens/minigames/run/RunGameTemplates.h"
 #include "screens/minigames/run/RunGameTile.h"
@@ -159,6 +161,27 @@ TEST_F(ClientRunGameRun, ARunStepsOnTheClientsFramesAndIsReportedThroughItsNetwo
   EXPECT_TRUE(GuiManager::Instance()->IsShowExistGUI<RunGameRewardPopup>());
   EXPECT_EQ(game().CurrentState, RunGameState::NONE);
   game().ExitRun();
+}
+
+// The admin console's NEWRUNGAME reply through start-up's hook: the counters reset and a shown
+// run game popup leaves by its exit action, which ends the game (hiding it left the game running).
+TEST_F(ClientRunGameRun, TheConsolesRunGameResetLeavesAShownPopupByItsExitAction) {
+  ASSERT_TRUE(ConsoleCheatHooks::ResetRunGame) << "start-up's";
+  GuiManager* gui = GuiManager::Instance();
+  RunGamePopup* popup = gui->Show<RunGamePopup>(GuiManager::ELayerType::Front, true);
+  ASSERT_NE(popup, nullptr);
+  popup->Initialize();
+  RunSeconds(0.1);
+  ASSERT_TRUE(game().Initialized);
+  game().CurrentReward = {1, 2, 3, 4};
+  ConsoleCheatHooks::ResetRunGame();
+  EXPECT_FALSE(gui->IsShowExistGUI<RunGamePopup>());
+  EXPECT_EQ(game().CurrentReward, (std::vector<int32_t>{0, 0, 0, 0}));
+  EXPECT_FALSE(game().Initialized) << "the exit action ends the game";
+  EXPECT_EQ(game().CurrentState, RunGameState::NONE);
+  // Closed, a second reset only resets.
+  ConsoleCheatHooks::ResetRunGame();
+  EXPECT_FALSE(gui->IsShowExistGUI<RunGamePopup>());
 }
 
 }  // namespace
