@@ -83,6 +83,19 @@ World::~World() {
 
 World* World::current() { return g_current; }
 
+const std::vector<size_t>& World::indexed(const std::type_info& type,
+                                          bool (*is)(const Component*)) const {
+  TypeIndex* index = nullptr;
+  for (TypeIndex& t : type_index_)
+    if (*t.type == type) index = &t;
+  if (!index) index = &type_index_.emplace_back(TypeIndex{&type, {}, 0});
+  for (; index->searched < components_.size(); ++index->searched) {
+    const Component* c = components_[index->searched];
+    if (c && !c->dead_ && is(c)) index->at.push_back(index->searched);
+  }
+  return index->at;
+}
+
 // ---- Hooks ----------------------------------------------------------------------------------
 
 template <class F>
@@ -633,7 +646,9 @@ void World::free_destroyed() {
     ++object_holes_;
   }
   dead_objects_.clear();
+  const size_t before = components_.size();
   close_holes(components_, component_holes_, [](Component* c, size_t i) { c->index_ = i; });
+  if (components_.size() != before) type_index_.clear();
   close_holes(objects_, object_holes_,
               [](const std::unique_ptr<SceneObject>& o, size_t i) { o->index_ = i; });
   // Unloaded scenes are kept (they are small), so a Scene* held by game code never dangles.

@@ -24,6 +24,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/base/color.h"
@@ -100,13 +101,18 @@ class World {
   void mark_persistent(SceneObject* obj);
 
   // Components of type T in creation order; on active objects only unless include_inactive.
+  // The search is kept per type: a later one only tests the components added since (a tool
+  // asking for the canvases every frame of a world of tens of thousands of components).
   template <class T>
   std::vector<T*> find_objects_of_type(bool include_inactive = false) const {
     std::vector<T*> out;
-    for (Component* c : components_) {
+    const std::vector<size_t>& at = indexed(
+        typeid(T), [](const Component* c) { return dynamic_cast<const T*>(c) != nullptr; });
+    for (size_t i : at) {
+      Component* c = components_[i];
       if (!c || c->dead_) continue;
       if (!include_inactive && !c->object().active_in_hierarchy()) continue;
-      if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+      out.push_back(dynamic_cast<T*>(c));
     }
     return out;
   }
@@ -206,6 +212,17 @@ class World {
   std::vector<Component*> components_;
   size_t object_holes_ = 0;
   size_t component_holes_ = 0;
+  // Per type searched: the positions in components_ of those of the type, in creation order,
+  // for the first `searched` entries. Positions stay valid until the list is closed up, which
+  // empties this (a freed slot reads nullptr and is skipped).
+  struct TypeIndex {
+    const std::type_info* type;
+    std::vector<size_t> at;
+    size_t searched = 0;
+  };
+  mutable std::vector<TypeIndex> type_index_;
+  const std::vector<size_t>& indexed(const std::type_info& type,
+                                     bool (*is)(const Component*)) const;
   // The per-frame hook lists hold the components that may run the hook, in creation order
   // (`index_`). A component that is disabled or on an inactive object is parked off them by the
   // next pass that meets it, and listed again when it is enabled: a frame walks the running

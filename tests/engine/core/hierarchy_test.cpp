@@ -276,5 +276,39 @@ TEST_F(Hierarchy, FindObjectsOfTypeInCreationOrder) {
   EXPECT_EQ(world().find_object_of_type<Base>(true), d);
 }
 
+// A search remembers what it found: components added, destroyed, freed and the list closed up
+// between searches show in the next one as in a first search.
+TEST_F(Hierarchy, FindObjectsOfTypeFollowsTheWorldBetweenSearches) {
+  std::vector<Base*> live;
+  auto add = [&](int n) {
+    for (int i = 0; i < n; ++i) {
+      SceneObject* o = world().create_object("o");
+      o->add_component<Other>();
+      live.push_back(i % 2 ? o->add_component<Derived>() : o->add_component<Base>());
+    }
+  };
+  add(10);
+  EXPECT_EQ(world().find_objects_of_type<Base>(), live);
+  add(5);
+  EXPECT_EQ(world().find_objects_of_type<Base>(), live);
+  world().destroy(&live[3]->object());  // destroyed and freed at the frame's end
+  EXPECT_EQ(world().find_objects_of_type<Base>(), live);
+  world().run_frames(1);
+  live.erase(live.begin() + 3);
+  EXPECT_EQ(world().find_objects_of_type<Base>(), live);
+  // Enough freed that the world closes up its list: every position moves.
+  add(200);
+  EXPECT_EQ(world().find_objects_of_type<Base>(), live);
+  for (size_t i = 0; i < 190; ++i) world().destroy(&live[i]->object());
+  live.erase(live.begin(), live.begin() + 190);
+  world().run_frames(1);
+  add(3);
+  EXPECT_EQ(world().find_objects_of_type<Base>(), live);
+  std::vector<Derived*> derived;
+  for (Base* b : live)
+    if (auto* d = dynamic_cast<Derived*>(b)) derived.push_back(d);
+  EXPECT_EQ(world().find_objects_of_type<Derived>(true), derived);
+}
+
 }  // namespace
 }  // namespace engine
