@@ -106,8 +106,8 @@ class World {
   template <class T>
   std::vector<T*> find_objects_of_type(bool include_inactive = false) const {
     std::vector<T*> out;
-    const std::vector<size_t>& at = indexed(
-        typeid(T), [](const Component* c) { return dynamic_cast<const T*>(c) != nullptr; });
+    const std::vector<size_t>& at =
+        indexed(typeid(T), [](const Component* c) { return dynamic_cast<const T*>(c) != nullptr; });
     for (size_t i : at) {
       Component* c = components_[i];
       if (!c || c->dead_) continue;
