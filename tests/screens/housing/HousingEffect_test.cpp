@@ -24,7 +24,6 @@
 #include "screens/housing/HousingFloorButton.h"
 #include "screens/housing/HousingInfoPopup.h"
 #include "screens/housing/HousingShopScreens.h"
-#include "screens/housing/HousingSubMenu.h"
 #include "screens/housing/HousingViewTest.h"
 #include "support/TableGroups.h"
 #include "tables/registry/Housing.h"
@@ -119,16 +118,14 @@ class HousingEffectTest : public housingview::HousingViewTest {
   }
   // The summary, opened through the drop-down menu's effect button.
   HousingEffectPopup* OpenSummary() {
-    HousingEditWindow* window = popup->m_editWindow.get();
-    if (!window || !Tap(window->m_mainWindow->find_child("SubMenu"))) return nullptr;
-    HousingSubMenu* menu = window->m_subMenu.get();
-    if (!menu || !Tap(menu->object().find_child("Effect"))) return nullptr;
+    if (!Tap(drv::find("Front/HousingPopup/EditWindow/Main/SubMenu")) ||
+        !Tap(drv::find("Front/HousingPopup/EditWindow/HousingSubMenu/Effect")))
+      return nullptr;
     return ShownPopup<HousingEffectPopup>();
   }
   // A button of a popup's frame.
   static engine::SceneObject* Button(GuiBase& window, const char* name) {
-    engine::SceneObject* frame = window.object().find_child("Frame");
-    return frame ? frame->find_child(name) : nullptr;
+    return drv::find("Front/" + window.object().name() + "/Frame/" + name);
   }
   struct Line {
     std::string text;
