@@ -340,4 +340,25 @@ TEST_F(HousingEffectTest, ThePieceListFiltersByFloorOpensAPieceAndStartsOverWhen
   EXPECT_TRUE(info->m_upgradeButton->active_self());
 }
 
+// Only the stool is placed; the effect furniture is stored.
+class HousingEffectStoredTest : public HousingEffectTest {
+ protected:
+  std::string Pieces() const override {
+    return R"("housingobjs":[{"housingobjid":34,"tableid":100,"lv":2},)"
+           R"({"housingobjid":35,"tableid":1002,)"
+           R"("loc":{"floor":1,"layer":1,"x":0,"y":10,"rot":0}}],"housingwastes":[])";
+  }
+};
+
+TEST_F(HousingEffectStoredTest, AHouseWithoutPlacedEffectFurnitureShowsTheServersBonusesOnly) {
+  HousingEffectPopup* summary = OpenSummary();
+  ASSERT_NE(summary, nullptr);
+  EXPECT_EQ(summary->m_scrollContent->itemCount(), 3);
+  ASSERT_TRUE(Tap(Button(*summary, "Detail")));
+  auto* detail = ShownPopup<Detail>();
+  ASSERT_NE(detail, nullptr);
+  EXPECT_EQ(detail->m_scrollContent->itemCount(), 0);
+  EXPECT_TRUE(ShownPieces(*detail).empty());
+}
+
 }  // namespace housing_effect_test
