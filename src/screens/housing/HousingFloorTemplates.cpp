@@ -75,19 +75,23 @@ void BuildProcessingPopup(SceneObject& root) {
 }  // namespace
 
 HousingFloorButton* BuildFloorButton(SceneObject& parent, Vec2 pos) {
-  SceneObject* o = Child(parent, "Floor", pos, kButtonSize);
-  o->add_component<engine::ui::Image>();
-  auto* button = o->add_component<HousingFloorButton>();
-  o->add_component<engine::ui::Button>()->on_click.add(button, &HousingFloorButton::OnClickButton);
-  button->m_selectObject = Look(*o, "Select");
-  button->m_openObject = Look(*o, "Open");
-  button->m_lockObject = Look(*o, "Lock");
-  button->m_processingObject = Look(*o, "Processing");
+  return BuildFloorButtonOn(*Child(parent, "Floor", pos, kButtonSize));
+}
+
+HousingFloorButton* BuildFloorButtonOn(SceneObject& o) {
+  engine::ui::rect_of(o).size_delta = kButtonSize;
+  o.add_component<engine::ui::Image>();
+  auto* button = o.add_component<HousingFloorButton>();
+  o.add_component<engine::ui::Button>()->on_click.add(button, &HousingFloorButton::OnClickButton);
+  button->m_selectObject = Look(o, "Select");
+  button->m_openObject = Look(o, "Open");
+  button->m_lockObject = Look(o, "Lock");
+  button->m_processingObject = Look(o, "Processing");
   SceneObject* icon = Child(*button->m_processingObject, "Spinner", {-50, 0}, {40, 40});
   icon->add_component<engine::ui::Image>()->raycast_target = false;
   button->m_processingIcon = icon;
-  button->m_effect = Look(*o, "Effect");
-  button->m_floorTexts.emplace_back(Label(*o, "Label", {0, 0}, kButtonSize));
+  button->m_effect = Look(o, "Effect");
+  button->m_floorTexts.emplace_back(Label(o, "Label", {0, 0}, kButtonSize));
   return button;
 }
 

@@ -8,6 +8,7 @@
 #include "content/housing/HousingManager.h"
 #include "engine/assets/templates.h"
 #include "engine/base/strings.h"
+#include "screens/housing/HousingInfoSlot.h"
 #include "screens/housing/HousingObjectBase.h"
 #include "screens/housing/HousingPopup.h"
 #include "screens/housing/HousingUpgradePopup.h"
@@ -114,17 +115,7 @@ void HousingInfoPopup::InitPopup(int32_t tableId, int32_t lv, POPUP_TYPE popupTy
   if (m_limitImage)
     m_limitImage->SetImage(AtlasType::UIICON,
                            HousingManager::GetFurnitureShopIconKey(row->FurnitureImage, true));
-  // Level marks only for effect furniture that has more than one level.
-  const bool levelled = effect && !HousingManager::IsMaxLevelFurniture(row->FurnitureID, 0);
-  const auto marks =
-      static_cast<int32_t>(TableManager::Housing::Furniture::LevelUp::FindAll().size()) - 1;
-  for (size_t i = 0; i < m_levels.size(); ++i) {
-    AtlasImage* mark = m_levels[i].get();
-    if (!mark) continue;
-    const auto index = static_cast<int32_t>(i);
-    mark->object().set_active(levelled && index < marks);
-    if (levelled) mark->SetImage(AtlasType::UIICON, index < lv ? "Star1" : "Star_Slot1");
-  }
+  HousingWidgets::SetLevelMarks(m_levels, row, lv);
   if (LocalizeString* text = m_currEffectText.get()) {
     text->object().set_active(effect);
     if (effect)

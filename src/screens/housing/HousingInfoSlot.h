@@ -63,5 +63,10 @@ AtlasImage* Picture(engine::SceneObject& parent, const char* name, engine::ui::V
                     engine::ui::Vec2 size);
 // An icon with its amount, 240 x 60.
 AmountSlot* Amount(engine::SceneObject& parent, const char* name, engine::ui::Vec2 pos);
+// The level marks of a furniture type at a level: for effect furniture with more than one level,
+// one mark per level-up row after the first, "Star1" up to the level and "Star_Slot1" after it;
+// none for other furniture or without a row.
+void SetLevelMarks(const std::vector<engine::Ref<AtlasImage>>& marks,
+                   const TableData::TableData_Furniture* row, int32_t lv);
 
 }  // namespace HousingWidgets

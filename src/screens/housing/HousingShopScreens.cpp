@@ -1,5 +1,6 @@
 #include "screens/housing/HousingShopScreens.h"
 
+#include "screens/housing/HousingEffectPopup.h"
 #include "screens/housing/HousingInfoPopup.h"
 #include "screens/housing/HousingObjectMenu.h"
 #include "screens/housing/HousingObjectSimpleMenu.h"
@@ -29,6 +30,7 @@ void Register() {
   HousingSweepPopup::Register();
   HousingUpgradePopup::Register();
   HousingSavePopup::Register();
+  HousingEffectPopup::Register();
 }
 
 }  // namespace HousingShopScreens
