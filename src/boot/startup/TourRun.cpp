@@ -484,6 +484,36 @@ const std::vector<Entry>& Entries() {
           .Expect({"200"})
           .Through(side("House"), "Front/HousingPopup")
           .Hooks({"LobbySources::HousingEnter", "LobbySources::OpenHousingPopup"}),
+      // The house's bonuses from the drop-down menu, which closes as they open: the server's gold
+      // bonus and the placed stool's attack for all heroes.
+      E("housing effects", lobby, Path("Front/HousingPopup/EditWindow/HousingSubMenu/Effect"),
+        "Front/HousingEffectPopup")
+          .Expect({"ui_housing_effect_gold", "ui_housing_effect_atk"})
+          .Through(side("House"), "Front/HousingPopup")
+          .Past(Path("Front/HousingPopup/EditWindow/Main/SubMenu"),
+                "Front/HousingPopup/EditWindow/HousingSubMenu")
+          .Hooks({"LobbySources::HousingEnter", "LobbySources::OpenHousingPopup"}),
+      // The caps of the house's two effect kinds, from the bonuses.
+      E("housing effect caps", lobby, Path("Front/HousingEffectPopup/Frame/Limit"),
+        "Front/HousingLimitEffectPopup")
+          .Expect({"ui_housing_effect_gold", "ui_housing_effect_atk"})
+          .Through(side("House"), "Front/HousingPopup")
+          .Past(Path("Front/HousingPopup/EditWindow/Main/SubMenu"),
+                "Front/HousingPopup/EditWindow/HousingSubMenu")
+          .Through(Path("Front/HousingPopup/EditWindow/HousingSubMenu/Effect"),
+                   "Front/HousingEffectPopup")
+          .Hooks({"LobbySources::HousingEnter", "LobbySources::OpenHousingPopup"}),
+      // The placed effect pieces of every floor: the carpet (grade S) before the stool (A), both
+      // on the first floor.
+      E("housing effect pieces", lobby, Path("Front/HousingEffectPopup/Frame/Detail"),
+        "Front/HousingEffectDetailPopup")
+          .Expect({"ALL", "ui_housing_floor*2", "ui_housing_effect_gold", "ui_housing_effect_atk"})
+          .Through(side("House"), "Front/HousingPopup")
+          .Past(Path("Front/HousingPopup/EditWindow/Main/SubMenu"),
+                "Front/HousingPopup/EditWindow/HousingSubMenu")
+          .Through(Path("Front/HousingPopup/EditWindow/HousingSubMenu/Effect"),
+                   "Front/HousingEffectPopup")
+          .Hooks({"LobbySources::HousingEnter", "LobbySources::OpenHousingPopup"}),
       // The event boss's page closes into the event list.
       E("event boss", lobby, side("EventBoss"), kEventHost)
           .Expect({"event_title_boss", "mossling", "(2/3)"})
