@@ -12,7 +12,6 @@
 #include "tables/registry/Housing.h"
 
 namespace Proto = ServerProtocol;
-namespace D = ZKShare::Define;
 using namespace ContentRequests;
 
 namespace {
@@ -103,7 +102,8 @@ void HousingManager::Send_TakePointAll(std::function<void()> callBack) {
   Net().Send_HousingAllPoint(
       true, Proto::ReqHousingAllPoint(Account().UserToken()),
       [this, callBack = std::move(callBack)](Shared<Proto::ResHousingAllPoint> res) {
-        m_historyList = res->visitors ? res->visitors : MakeSharedList<Shared<D::SVisitor>>();
+        // A reply without its list leaves the guest book as it was.
+        if (res->visitors) m_historyList = res->visitors;
         m_todayLikeRecv = res->todaylikerecv;
         ApplyAssets(*res);
         m_newlike = false;
@@ -116,7 +116,7 @@ void HousingManager::Send_History(std::function<void()> callBack) {
   Net().Send_HousingHistory(
       true, Proto::ReqHousingHistory(Account().UserToken()),
       [this, callBack = std::move(callBack)](Shared<Proto::ResHousingHistory> res) {
-        m_historyList = res->visitors ? res->visitors : MakeSharedList<Shared<D::SVisitor>>();
+        if (res->visitors) m_historyList = res->visitors;
         Call(callBack);
       });
 }

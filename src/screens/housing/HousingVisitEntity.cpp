@@ -5,7 +5,6 @@
 
 #include "content/housing/HousingManager.h"
 #include "engine/assets/templates.h"
-#include "engine/core/type_registry.h"
 #include "screens/housing/HousingPopup.h"
 #include "screens/housing/HousingScreens.h"
 #include "ui/helpers/Helper_Account.h"
@@ -37,17 +36,6 @@ void BuildVisitRow(SceneObject& root) {
   row->m_heart->on_click.add(row, &HousingVisitEntity::OnClickRecev);
   PopupTemplates::ButtonWithLabel(root, "Visit", {370, 0}, row, &HousingVisitEntity::OnClickVisit,
                                   "ui_housing_visit");
-}
-
-void BuildHistoryPopup(SceneObject& root) {
-  auto* popup = root.add_component<HousingHistoryPopup>();
-  SceneObject* frame = PopupTemplates::DimmedFrame(root, popup, {1000, 1300});
-  Label(*frame, "Title", {0, 590}, {700, 80})->SetLocaleKey("ui_housing_history");
-  popup->m_likeCount = Label(*frame, "LikeCount", {0, 510}, {700, 60});
-  popup->m_scrollContent = PopupTemplates::ScrollList<ScrollContent_HousingVisitEntity>(
-      *frame, "Visitors", {0, -60}, {940, 1100}, HousingHistoryPopup::kRow, 1);
-  PopupTemplates::ButtonWithLabel(*frame, "Close", {430, 590}, static_cast<GuiBase*>(popup),
-                                  &GuiBase::OnExit);
 }
 
 }  // namespace
@@ -116,31 +104,6 @@ void HousingVisitEntity::OnClickVisit() {
   });
 }
 
-void HousingHistoryPopup::InitPopup() {
-  PopupTemplates::PlayUiSound(ButtonSound::Effect_Popup_Open);
-  if (LocalizeString* count = m_likeCount.get())
-    count->SetCustomText(std::to_string(GuestHousing().GetTodayLikeRecvCount()) + "/" +
-                         std::to_string(HousingManager::GetLikeDailyLimit()));
-  ScrollContent_HousingVisitEntity* list = m_scrollContent.get();
-  if (!list) return;
-  list->eventItemUpdate = [self = engine::Ref<HousingHistoryPopup>(this)](int32_t i,
-                                                                          HousingVisitEntity* row) {
-    if (HousingHistoryPopup* popup = self.get()) popup->HandleScrollContent(i, row);
-  };
-  const auto& visitors = GuestHousing().GetHistoryList();
-  list->Reset();
-  list->TryListUpdate(visitors ? static_cast<int32_t>(visitors->size()) : 0);
-}
-
-void HousingHistoryPopup::HandleScrollContent(int32_t index, HousingVisitEntity* row) {
-  const auto& visitors = GuestHousing().GetHistoryList();
-  if (!row || !visitors || index < 0 || static_cast<size_t>(index) >= visitors->size()) return;
-  row->InitEntity((*visitors)[static_cast<size_t>(index)]);
-}
-
-void HousingHistoryPopup::Register() {
-  engine::TemplateRegistry::add(kRow, BuildVisitRow);
-  engine::TemplateRegistry::add("UI/Popup/HousingHistoryPopup", BuildHistoryPopup);
-  GuiManager::RegisterWindow<HousingHistoryPopup>().method("InitPopup",
-                                                           &HousingHistoryPopup::InitPopup);
+void HousingVisitEntity::RegisterTemplate() {
+  engine::TemplateRegistry::add(HousingHistoryPopup::kRow, BuildVisitRow);
 }

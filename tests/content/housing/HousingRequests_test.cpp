@@ -762,9 +762,9 @@ TEST_F(HousingSocial, LeavingAVisitReturnsHomeOnlyFromTheHousingViewWithHousingO
   }
 }
 
-// A guest book reply without its list leaves an empty guest book, for the history and for
-// taking every like.
-TEST_F(HousingSocial, AGuestBookReplyWithoutItsListLeavesItEmpty) {
+// A guest book reply without its list leaves the list as it was, for the history and for taking
+// every like; an empty list empties it.
+TEST_F(HousingSocial, AGuestBookReplyWithoutItsListKeepsIt) {
   HousingManager& h = housing();
   *h.m_historyList = {Visitor(40, 1)};
   h.m_todayLikeRecv = 0;
@@ -772,10 +772,16 @@ TEST_F(HousingSocial, AGuestBookReplyWithoutItsListLeavesItEmpty) {
   h.Send_History(nullptr);
   Done();
   ASSERT_NE(h.GetHistoryList(), nullptr);
-  EXPECT_TRUE(h.GetHistoryList()->empty());
-  *h.m_historyList = {Visitor(41, 1)};
+  ASSERT_EQ(h.GetHistoryList()->size(), 1u);
+  EXPECT_EQ((*h.GetHistoryList())[0]->playerid, 40);
   Answer(Area::Housing, Action::AllPoint, R"("todaylikerecv":1)");
   h.Send_TakePointAll(nullptr);
+  Done();
+  ASSERT_NE(h.GetHistoryList(), nullptr);
+  EXPECT_EQ(h.GetHistoryList()->size(), 1u);
+  EXPECT_EQ(h.GetTodayLikeRecvCount(), 1);
+  Answer(Area::Housing, Action::History, R"("visitors":[])");
+  h.Send_History(nullptr);
   Done();
   ASSERT_NE(h.GetHistoryList(), nullptr);
   EXPECT_TRUE(h.GetHistoryList()->empty());
