@@ -1,5 +1,6 @@
 #include "screens/housing/HousingShopScreens.h"
 
+#include "screens/housing/HousingHeroSelectPopup.h"
 #include "screens/housing/HousingInfoPopup.h"
 #include "screens/housing/HousingObjectMenu.h"
 #include "screens/housing/HousingObjectSimpleMenu.h"
@@ -29,6 +30,7 @@ void Register() {
   HousingSweepPopup::Register();
   HousingUpgradePopup::Register();
   HousingSavePopup::Register();
+  HousingHeroSelectPopup::Register();
 }
 
 }  // namespace HousingShopScreens

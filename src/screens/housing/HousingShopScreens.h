@@ -2,7 +2,8 @@
 // The housing popups over the house: the furniture shop, the furniture set purchase, the
 // furniture information, the guest book, the room picture's share preview, the sale notice, the
 // edit mode's menu beside the selected piece and its panel of stored and buyable furniture, the
-// housing screen's drop-down menu, the waste cleaning, the sweep and a running upgrade.
+// housing screen's drop-down menu, the waste cleaning, the sweep, a running upgrade and the
+// heroes placed on the floors.
 
 namespace HousingShopScreens {
 
