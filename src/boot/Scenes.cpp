@@ -28,12 +28,12 @@ void Register(engine::SceneRegistry& registry) {
     root->set_active(false);
     auto* start = world.create_object("StartButton", root)->add_component<engine::ui::Button>();
     auto* input = world.create_object("GuestId", root)->add_component<engine::ui::InputField>();
-    auto* dropDown = world.create_object("Servers", root)->add_component<ServerDropDown>();
+    auto* dropDown = world.create_object("Servers", root)->add_component<DropDown>();
     auto* init = root->add_component<ServerSelectSceneInitializer>();
     init->m_StartButton = engine::Ref<engine::ui::Button>(start);
     auto* window = root->add_component<ServerSelectWindow>();
     window->m_inputTextField = engine::Ref<engine::ui::InputField>(input);
-    window->m_DropDown = engine::Ref<ServerDropDown>(dropDown);
+    window->m_DropDown = engine::Ref<DropDown>(dropDown);
     root->set_active(true);
   });
 }

@@ -30,7 +30,7 @@ void ServerSelectWindow::Setup() {
                                                                        "ServerList")) {
     lines = engine::split(list->text(), "\r\n", true);
   }
-  ServerDropDown* dropDown = m_DropDown.get();
+  DropDown* dropDown = m_DropDown.get();
   if (dropDown) dropDown->ClearOptions();
   m_Addresses.clear();
   int index = 0;

@@ -11,24 +11,7 @@
 #include "engine/core/hook.h"
 #include "engine/core/signal.h"
 #include "engine/ui/controls.h"
-
-// A drop-down list: its option texts, the selected entry and whether the tester may change it.
-class ServerDropDown : public engine::Component {
- public:
-  std::vector<std::string> options;
-  int value = 0;
-  bool interactable = true;
-  engine::Signal<int> onValueChanged;
-
-  void ClearOptions() { options.clear(); }
-  // Selects the entry and raises onValueChanged on a change.
-  void SetValue(int index) {
-    if (index == value) return;
-    value = index;
-    onValueChanged.raise(index);
-  }
-  void SetValueWithoutNotify(int index) { value = index; }
-};
+#include "ui/widgets/DropDown.h"
 
 class ServerSelectWindow : public engine::Component {
  public:
@@ -38,7 +21,8 @@ class ServerSelectWindow : public engine::Component {
       "ServerSelectWindow::DeviceUniqueIdentifier"};
 
   engine::Ref<engine::ui::InputField> m_inputTextField;
-  engine::Ref<ServerDropDown> m_DropDown;
+  // The server list; not interactable outside the select-popup mode.
+  engine::Ref<DropDown> m_DropDown;
   std::vector<std::string> m_Addresses;
 
   // Reads the server list and fills the drop-down: in the select-popup mode every line, the

@@ -1,6 +1,7 @@
 #include "screens/housing/HousingShopScreens.h"
 
 #include "screens/housing/HousingEffectPopup.h"
+#include "screens/housing/HousingHeroSelectPopup.h"
 #include "screens/housing/HousingInfoPopup.h"
 #include "screens/housing/HousingObjectMenu.h"
 #include "screens/housing/HousingObjectSimpleMenu.h"
@@ -31,6 +32,7 @@ void Register() {
   HousingUpgradePopup::Register();
   HousingSavePopup::Register();
   HousingEffectPopup::Register();
+  HousingHeroSelectPopup::Register();
 }
 
 }  // namespace HousingShopScreens

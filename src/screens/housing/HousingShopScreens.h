@@ -3,7 +3,7 @@
 // furniture information, the guest book, the room picture's share preview, the sale notice, the
 // edit mode's menu beside the selected piece and its panel of stored and buyable furniture, the
 // housing screen's drop-down menu, the waste cleaning, the sweep, a running upgrade and the
-// house's effect popups.
+// house's effect popups and the heroes placed on the floors.
 
 namespace HousingShopScreens {
 

@@ -26,24 +26,24 @@
 namespace {
 
 namespace drv = engine::ui::driver;
-using Type = PlayerProfileType;
+using ProfileType = PlayerProfileType;
 
 TEST(PlayerProfileMarks, EachTypeShowsItsMarks) {
   struct Case {
-    Type type;
+    ProfileType type;
     bool level, tier, gender;
   } cases[] = {
-      {Type::NONE, true, false, true},
-      {Type::GENERIC, true, false, true},
-      {Type::HIDELEVEL, false, false, true},
-      {Type::HIDELEVELSHOWTIER, false, true, true},
-      {Type::HIDESEX, true, false, false},
-      {Type::HIDELEVELWITHSEX, false, false, false},
-      {Type::HIDELEVELWITHSEXSHOWTIER, false, true, false},
-      {Type::MONSTER, false, false, false},
-      {Type::USETOUCHEVENT_MONSTER, false, false, false},
-      {Type::End, true, false, true},
-      {static_cast<Type>(40), true, false, true},
+      {ProfileType::NONE, true, false, true},
+      {ProfileType::GENERIC, true, false, true},
+      {ProfileType::HIDELEVEL, false, false, true},
+      {ProfileType::HIDELEVELSHOWTIER, false, true, true},
+      {ProfileType::HIDESEX, true, false, false},
+      {ProfileType::HIDELEVELWITHSEX, false, false, false},
+      {ProfileType::HIDELEVELWITHSEXSHOWTIER, false, true, false},
+      {ProfileType::MONSTER, false, false, false},
+      {ProfileType::USETOUCHEVENT_MONSTER, false, false, false},
+      {ProfileType::End, true, false, true},
+      {static_cast<ProfileType>(40), true, false, true},
   };
   for (const Case& c : cases) {
     const int32_t value = static_cast<int32_t>(c.type);
@@ -124,13 +124,14 @@ TEST_F(PlayerProfileSlotTest,
     const char* background;
   };
   const Case cases[] = {
-      {PlayerProfileInfo(Type::GENERIC, 7, "11;2;3", 30, 1), "knight", "frame_gold", "bg_sea"},
-      {PlayerProfileInfo(Type::GENERIC, 7, "12;4;9", 30, 1), "mage", "Profile_Frame_0",
+      {PlayerProfileInfo(ProfileType::GENERIC, 7, "11;2;3", 30, 1), "knight", "frame_gold",
+       "bg_sea"},
+      {PlayerProfileInfo(ProfileType::GENERIC, 7, "12;4;9", 30, 1), "mage", "Profile_Frame_0",
        "Profile_Background_0"},
       // An unknown hero and a hero without its sprite hide the portrait.
-      {PlayerProfileInfo(Type::HIDESEX, 7, "99", 30, 1), "(hidden)", "Profile_Frame_0",
+      {PlayerProfileInfo(ProfileType::HIDESEX, 7, "99", 30, 1), "(hidden)", "Profile_Frame_0",
        "Profile_Background_0"},
-      {PlayerProfileInfo(Type::HIDESEX, 7, "13;2", 30, 1), "(hidden)", "frame_gold",
+      {PlayerProfileInfo(ProfileType::HIDESEX, 7, "13;2", 30, 1), "(hidden)", "frame_gold",
        "Profile_Background_0"},
       {PlayerProfileSlot::UnitIcon(11, false), "knight", "Profile_Frame_0", "Profile_Background_0"},
   };
@@ -146,13 +147,13 @@ TEST_F(PlayerProfileSlotTest,
 TEST_F(PlayerProfileSlotTest, ThePortraitIsLookedUpOnlyWhenItsIdChanges) {
   // A fresh icon given portrait 0 keeps its template's portrait.
   slot->m_Icon->SetImage(AtlasType::UIUNIT, "template_face");
-  slot->InitializeSlot(PlayerProfileInfo(Type::GENERIC, 7, "0;2;3", 1, 1), nullptr, false);
+  slot->InitializeSlot(PlayerProfileInfo(ProfileType::GENERIC, 7, "0;2;3", 1, 1), nullptr, false);
   EXPECT_EQ(Picture(slot->m_Icon), "template_face");
-  slot->InitializeSlot(PlayerProfileInfo(Type::GENERIC, 7, "11", 1, 1), nullptr, false);
+  slot->InitializeSlot(PlayerProfileInfo(ProfileType::GENERIC, 7, "11", 1, 1), nullptr, false);
   EXPECT_EQ(Picture(slot->m_Icon), "knight");
   // The same id again changes nothing, even what was changed behind the icon's back.
   slot->m_Icon->SetImage(AtlasType::UIUNIT, "mage");
-  slot->InitializeSlot(PlayerProfileInfo(Type::GENERIC, 8, "11", 1, 1), nullptr, false);
+  slot->InitializeSlot(PlayerProfileInfo(ProfileType::GENERIC, 8, "11", 1, 1), nullptr, false);
   EXPECT_EQ(Picture(slot->m_Icon), "mage");
   // The blank icon hides the portrait and the marks and forgets the hero: the same player shows
   // again.
@@ -162,7 +163,7 @@ TEST_F(PlayerProfileSlotTest, ThePortraitIsLookedUpOnlyWhenItsIdChanges) {
   EXPECT_FALSE(slot->m_Gender->object().active_self());
   EXPECT_FALSE(slot->m_Tier->object().active_self());
   EXPECT_EQ(Picture(slot->m_Frame), "Profile_Frame_0");  // frame and background stay
-  slot->InitializeSlot(PlayerProfileInfo(Type::GENERIC, 8, "11", 1, 1), nullptr, false);
+  slot->InitializeSlot(PlayerProfileInfo(ProfileType::GENERIC, 8, "11", 1, 1), nullptr, false);
   EXPECT_EQ(Picture(slot->m_Icon), "knight");
   // The decorations alone: frame, background and portrait of the new ones, the rest kept.
   slot->SetDetail(ProfileSlotDetail(12, 5, 3));
@@ -183,22 +184,22 @@ TEST_F(PlayerProfileSlotTest, TheMarksShowTheLevelGenderAndTierOfTheType) {
   } cases[] = {
       // The tier mark is the arena's small tier icon of the value (Utils::SetTierIcon); a value
       // past its list leaves the sprite.
-      {PlayerProfileInfo(Type::GENERIC, 7, "11", 30, 2), true, true, false, "30", "Female1",
+      {PlayerProfileInfo(ProfileType::GENERIC, 7, "11", 30, 2), true, true, false, "30", "Female1",
        "Icon_Tier_Brons_Small1"},
-      {PlayerProfileInfo(Type::HIDELEVELSHOWTIER, 7, "11", 4, 1), false, true, true, "4", "Male1",
-       "Icon_Tier_Silver_Small1"},
-      {PlayerProfileInfo(Type::HIDELEVELWITHSEXSHOWTIER, 7, "11", 12, -1), false, false, true, "12",
-       "Male1", "Icon_Tier_Platinum_Small1"},  // a negative gender leaves the sprite
-      {PlayerProfileInfo(Type::HIDESEX, 7, "11", 0, 0), true, false, false, "0", "No_Gender1",
-       "Arena_Lock1"},
-      {PlayerProfileInfo(Type::NONE, 7, "11", 12, 3), true, true, false, "12", "No_Gender1",
+      {PlayerProfileInfo(ProfileType::HIDELEVELSHOWTIER, 7, "11", 4, 1), false, true, true, "4",
+       "Male1", "Icon_Tier_Silver_Small1"},
+      {PlayerProfileInfo(ProfileType::HIDELEVELWITHSEXSHOWTIER, 7, "11", 12, -1), false, false,
+       true, "12", "Male1", "Icon_Tier_Platinum_Small1"},  // a negative gender leaves the sprite
+      {PlayerProfileInfo(ProfileType::HIDESEX, 7, "11", 0, 0), true, false, false, "0",
+       "No_Gender1", "Arena_Lock1"},
+      {PlayerProfileInfo(ProfileType::NONE, 7, "11", 12, 3), true, true, false, "12", "No_Gender1",
        "Icon_Tier_Platinum_Small1"},
   };
   // A tier record: a world-arena ranker of tier 4 at level 80 shows 4 as its level.
   ZKShare::Define::SWorldArenaRanker ranker;
   ranker.level = 80;
   ranker.tier = 4;
-  slot->InitializeSlot(PlayerProfileInfo(Type::GENERIC, ranker), nullptr, false);
+  slot->InitializeSlot(PlayerProfileInfo(ProfileType::GENERIC, ranker), nullptr, false);
   EXPECT_EQ(slot->m_Level->GetText(), "4");
   slot->m_Tier->SetImage(AtlasType::UIICON, "Icon_Tier_Brons_Small1");
   for (const Case& c : cases) {
@@ -224,14 +225,15 @@ TEST_F(PlayerProfileSlotTest, GreyTintsTheShownPicturesAndStopsTheShine) {
                {"11;6;3", false, false}};  // "Shiny" is not "shiny"
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.ids) + (c.disable ? " greyed" : ""));
-    slot->InitializeSlot(PlayerProfileInfo(Type::HIDELEVEL, 7, c.ids, 1, 1), nullptr, c.disable);
+    slot->InitializeSlot(PlayerProfileInfo(ProfileType::HIDELEVEL, 7, c.ids, 1, 1), nullptr,
+                         c.disable);
     EXPECT_EQ(Shown(slot->m_UIShiny.get()), c.shine);
     EXPECT_EQ(slot->IsEnabled(), !c.disable);
     for (const auto* image : {&slot->m_Icon, &slot->m_Frame, &slot->m_Background, &slot->m_Gender})
       EXPECT_EQ(Colour(*image), c.disable ? grey : white);
   }
   // A hidden picture keeps its colour; ungreying a shiny frame starts the shine.
-  slot->InitializeSlot(PlayerProfileInfo(Type::HIDELEVEL, 7, "11;5;3", 1, 1), nullptr, true);
+  slot->InitializeSlot(PlayerProfileInfo(ProfileType::HIDELEVEL, 7, "11;5;3", 1, 1), nullptr, true);
   EXPECT_EQ(Colour(slot->m_Tier), white);
   slot->SetDisable(false);
   EXPECT_TRUE(Shown(slot->m_UIShiny.get()));
@@ -240,13 +242,13 @@ TEST_F(PlayerProfileSlotTest, GreyTintsTheShownPicturesAndStopsTheShine) {
 TEST_F(PlayerProfileSlotTest, TapsReachTheCallbackExceptOnAMonster) {
   std::vector<int64_t> taps;
   auto tapped = [&taps](const PlayerProfileInfo& info) { taps.push_back(info.playerid); };
-  slot->InitializeSlot(PlayerProfileInfo(Type::GENERIC, 42, "11", 1, 1), nullptr, false);
+  slot->InitializeSlot(PlayerProfileInfo(ProfileType::GENERIC, 42, "11", 1, 1), nullptr, false);
   EXPECT_TRUE(drv::click(&slot->m_Button->object()));  // no callback: nothing
   struct Case {
     PlayerProfileInfo info;
     std::vector<int64_t> taps;
-  } cases[] = {{PlayerProfileInfo(Type::GENERIC, 42, "11", 1, 1), {42}},
-               {PlayerProfileInfo(Type::GENERIC, 43, "11", 1, 1), {42, 43}},
+  } cases[] = {{PlayerProfileInfo(ProfileType::GENERIC, 42, "11", 1, 1), {42}},
+               {PlayerProfileInfo(ProfileType::GENERIC, 43, "11", 1, 1), {42, 43}},
                {PlayerProfileInfo(11, false), {42, 43}},
                {PlayerProfileInfo(11, true), {42, 43, 0}}};
   for (const Case& c : cases) {
@@ -267,22 +269,22 @@ TEST_F(PlayerProfileSlotTest, AShownLocalIconRedrawsAfterAnAccountChangeAndAHidd
   };
   login("11;2;3", 30);
   EXPECT_EQ(AccountProfile::GetAccountDetail(), ProfileSlotDetail(11, 2, 3));
-  EXPECT_EQ(AccountProfile::LocalPlayer(Type::GENERIC),
-            PlayerProfileInfo(Type::GENERIC, 7, "11;2;3", 30, 2));
+  EXPECT_EQ(AccountProfile::LocalPlayer(ProfileType::GENERIC),
+            PlayerProfileInfo(ProfileType::GENERIC, 7, "11;2;3", 30, 2));
   ZKShare::Define::SAreaPlayer area;
   area.profileids = "12;0;3";
   area.level = 9;
-  EXPECT_EQ(AccountProfile::AreaPlayer(Type::HIDESEX, area),
-            PlayerProfileInfo(Type::HIDESEX, 7, "12;0;3", 9, 0));
+  EXPECT_EQ(AccountProfile::AreaPlayer(ProfileType::HIDESEX, area),
+            PlayerProfileInfo(ProfileType::HIDESEX, 7, "12;0;3", 9, 0));
 
   PlayerProfileSlot* hidden = PlayerProfileSlot::Build(*root, "Hidden", {200, 0}, 100);
   PlayerProfileSlot* other = PlayerProfileSlot::Build(*root, "Other", {400, 0}, 100);
   PlayerProfileSlot* unit = PlayerProfileSlot::Build(*root, "Unit", {600, 0}, 100);
   std::vector<int64_t> taps;
   auto tapped = [&taps](const PlayerProfileInfo& info) { taps.push_back(info.playerid); };
-  slot->InitializeSlot(AccountProfile::LocalPlayer(Type::GENERIC), tapped, true);
-  hidden->InitializeSlot(AccountProfile::LocalPlayer(Type::GENERIC), nullptr, false);
-  other->InitializeSlot(PlayerProfileInfo(Type::GENERIC, 8, "11;2;3", 5, 1), nullptr, false);
+  slot->InitializeSlot(AccountProfile::LocalPlayer(ProfileType::GENERIC), tapped, true);
+  hidden->InitializeSlot(AccountProfile::LocalPlayer(ProfileType::GENERIC), nullptr, false);
+  other->InitializeSlot(PlayerProfileInfo(ProfileType::GENERIC, 8, "11;2;3", 5, 1), nullptr, false);
   unit->InitializeSlot(PlayerProfileInfo(11, true), nullptr, false);
   unit->m_Info.playerid = 7;  // even with the local id a unit's portrait stays
   hidden->object().set_active(false);
