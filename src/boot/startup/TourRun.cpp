@@ -47,6 +47,8 @@ constexpr const char* kEventList = "Front/EventListPopup";
 constexpr const char* kEventHost = "Front/EventParentPopup";
 constexpr const char* kArea = "Back/AreaMainWindow/";
 constexpr const char* kDungeonList = "Front/DungeonStagePopup";
+// The stool the loopback house has placed on its first floor.
+constexpr const char* kHousePiece = "Front/HousingPopup/Touch/Camera/Field/SortLayer/Base1x1/Image";
 constexpr const char* kDungeonInfo = "Front/DungeonStageInfoPopup";
 constexpr const char* kOptions = "Front/OptionPopup/Frame/";
 // Frames a window is given to lay its lists out once shown, and a tab its page.
@@ -312,6 +314,17 @@ Finder DungeonRow(int32_t dungeonID) {
   };
 }
 
+// A piece of the house held until its menu opens beside it, then a button of that menu.
+Finder HeldThen(std::string piece, std::string button) {
+  return [piece, button]() -> engine::SceneObject* {
+    engine::SceneObject* shown = driver::find(button);
+    if (driver::visible(shown)) return shown;
+    if (engine::SceneObject* held = driver::find(piece); driver::visible(held))
+      driver::hold(held, 0.6);
+    return nullptr;
+  };
+}
+
 // An entry, its parts added one by one.
 struct E : Entry {
   E(std::string n, MainMenuType onHub, Finder b, std::string w) {
@@ -513,6 +526,43 @@ const std::vector<Entry>& Entries() {
                 "Front/HousingPopup/EditWindow/HousingSubMenu")
           .Through(Path("Front/HousingPopup/EditWindow/HousingSubMenu/Effect"),
                    "Front/HousingEffectPopup")
+          .Hooks({"LobbySources::HousingEnter", "LobbySources::OpenHousingPopup"}),
+      // The heroes placed in the house from the drop-down menu, which closes as it opens: heroes
+      // 11 and 12 on the first floor of three places (the sample's heroes are all of initial
+      // grade 1, so no row is listed); closing without a tap sends nothing.
+      E("housing heroes", lobby, Path("Front/HousingPopup/EditWindow/HousingSubMenu/HeroSelect"),
+        "Front/HousingHeroSelectPopup")
+          .Expect({"2/3"})
+          .Through(side("House"), "Front/HousingPopup")
+          .Past(Path("Front/HousingPopup/EditWindow/Main/SubMenu"),
+                "Front/HousingPopup/EditWindow/HousingSubMenu")
+          .Hooks({"LobbySources::HousingEnter", "LobbySources::OpenHousingPopup"}),
+      // The guest book from the drop-down menu: Neighbour's visit of this morning before Rival's
+      // of the evening before, twelve likes in all and one of today's ten taken.
+      E("housing guest book", lobby, Path("Front/HousingPopup/EditWindow/HousingSubMenu/GuestBook"),
+        "Front/HousingHistoryPopup")
+          .Expect({"Neighbour", "Rival", "12", "(1 / 10)"})
+          .Through(side("House"), "Front/HousingPopup")
+          .Past(Path("Front/HousingPopup/EditWindow/Main/SubMenu"),
+                "Front/HousingPopup/EditWindow/HousingSubMenu")
+          .Hooks({"LobbySources::HousingEnter", "LobbySources::OpenHousingPopup"}),
+      // The placed stool held until its menu opens, then its information: its name, its one-tile
+      // footprint and the attack its level gives all heroes.
+      E("housing furniture info", lobby,
+        HeldThen(std::string(kHousePiece), "Front/HousingPopup/HousingObjectMenu/Info"),
+        "Front/HousingInfoPopup")
+          .Expect({"FurnitureName_1", "1x1"})
+          .Close("Frame/Exit")
+          .Through(side("House"), "Front/HousingPopup")
+          .Hooks({"LobbySources::HousingEnter", "LobbySources::OpenHousingPopup"}),
+      // The stool's upgrade from its information, which closes as it opens: the stored stool is
+      // the one material, no experience of the hundred to the next level yet.
+      E("furniture upgrade", lobby, Path("Front/HousingInfoPopup/Frame/Upgrade"),
+        "Front/FurnitureUpgradePopup")
+          .Expect({"FurnitureName_1", "0/100"})
+          .Through(side("House"), "Front/HousingPopup")
+          .Past(HeldThen(std::string(kHousePiece), "Front/HousingPopup/HousingObjectMenu/Info"),
+                "Front/HousingInfoPopup")
           .Hooks({"LobbySources::HousingEnter", "LobbySources::OpenHousingPopup"}),
       // The event boss's page closes into the event list.
       E("event boss", lobby, side("EventBoss"), kEventHost)
