@@ -200,24 +200,19 @@ bool read_record(const Value& v, void* record, const RecordReader& reader, Reade
     const Value item = v.at_index(at + 1);
     if (item.tag() == 'n') continue;  // null: the default stays
     const RecordReader::Slot& slot = reader.slots[static_cast<size_t>(i)];
-    bool ok = false;
-    switch (slot.form) {
-      case Form::Int32:
-        ok = read_value(item, field_of<int32_t>(record, slot.offset), r);
-        break;
-      case Form::Int64:
-        ok = read_value(item, field_of<int64_t>(record, slot.offset), r);
-        break;
-      case Form::Bool:
-        ok = read_value(item, field_of<bool>(record, slot.offset), r);
-        break;
-      case Form::Text:
-        ok = read_value(item, field_of<std::string>(record, slot.offset), r);
-        break;
-      case Form::Other:
-        ok = slot.read(item, record, r);
-        break;
-    }
+    // Tested in turn rather than through a jump table: a record's fields repeat their forms,
+    // which the branches learn.
+    bool ok;
+    if (slot.form == Form::Int32)
+      ok = read_value(item, field_of<int32_t>(record, slot.offset), r);
+    else if (slot.form == Form::Other)
+      ok = slot.read(item, record, r);
+    else if (slot.form == Form::Bool)
+      ok = read_value(item, field_of<bool>(record, slot.offset), r);
+    else if (slot.form == Form::Int64)
+      ok = read_value(item, field_of<int64_t>(record, slot.offset), r);
+    else
+      ok = read_value(item, field_of<std::string>(record, slot.offset), r);
     if (!ok) {
       r.at_key(key);
       return false;
