@@ -13,41 +13,6 @@
 namespace engine::json {
 namespace {
 
-using simdjson::dom::element;
-static_assert(sizeof(element) <= sizeof(Value::storage), "Value storage too small");
-static_assert(alignof(element) <= 8, "Value storage misaligned");
-
-const element& el(const Value& v) { return *reinterpret_cast<const element*>(v.storage); }
-
-Kind kind_of(const element& e) {
-  switch (e.type()) {
-    case simdjson::dom::element_type::NULL_VALUE:
-      return Kind::Null;
-    case simdjson::dom::element_type::BOOL:
-      return Kind::Bool;
-    case simdjson::dom::element_type::INT64:
-      return Kind::Int;
-    case simdjson::dom::element_type::UINT64:
-      return Kind::Uint;
-    case simdjson::dom::element_type::DOUBLE:
-      return Kind::Double;
-    case simdjson::dom::element_type::STRING:
-      return Kind::String;
-    case simdjson::dom::element_type::ARRAY:
-      return Kind::Array;
-    case simdjson::dom::element_type::OBJECT:
-      return Kind::Object;
-  }
-  return Kind::Null;
-}
-
-Value wrap(const element& e) {
-  Value v;
-  std::memcpy(v.storage, &e, sizeof(element));
-  v.kind_ = kind_of(e);
-  return v;
-}
-
 template <class T>
 bool read_integer(const Value& v, T& out, Reader& r) {
   switch (v.kind()) {
@@ -128,26 +93,6 @@ simdjson::dom::parser& parser() {
 
 }  // namespace
 
-// ---- Value ----------------------------------------------------------------------------------
-
-bool Value::get_bool() const { return el(*this).get_bool().value_unsafe(); }
-int64_t Value::get_int() const { return el(*this).get_int64().value_unsafe(); }
-uint64_t Value::get_uint() const { return el(*this).get_uint64().value_unsafe(); }
-double Value::get_double() const { return el(*this).get_double().value_unsafe(); }
-std::string_view Value::get_string() const { return el(*this).get_string().value_unsafe(); }
-
-size_t Value::array_size() const { return el(*this).get_array().value_unsafe().size(); }
-
-void Value::elements(void* ctx, void (*cb)(void*, const Value&)) const {
-  simdjson::dom::array a = el(*this).get_array().value_unsafe();
-  for (element e : a) cb(ctx, wrap(e));
-}
-
-void Value::members(void* ctx, void (*cb)(void*, std::string_view, const Value&)) const {
-  simdjson::dom::object o = el(*this).get_object().value_unsafe();
-  for (auto field : o) cb(ctx, field.key, wrap(field.value));
-}
-
 // ---- Reader ---------------------------------------------------------------------------------
 
 bool Reader::fail(std::string_view what) {
@@ -194,32 +139,82 @@ int FieldIndex::find(std::string_view key) const {
   return f == impl_->folded.end() ? -1 : f->second;
 }
 
-RecordReader::RecordReader(std::vector<std::string_view> field_names,
-                           std::vector<ReadField> readers)
-    : names(field_names), index(std::move(field_names)), fields(std::move(readers)) {
-  first_of.reserve(names.size());
-  for (std::string_view name : names) first_of.push_back(index.find(name));
+RecordReader::RecordReader(std::vector<std::string_view> names, std::vector<ReadField> fields,
+                           const std::vector<size_t>& offsets, const std::vector<Form>& forms)
+    : index(names) {
+  slots.reserve(names.size());
+  for (size_t i = 0; i < names.size(); ++i)
+    slots.push_back({names[i], offsets[i], fields[i], index.find(names[i]), forms[i]});
 }
 
+namespace {
+
+template <class T>
+T load(const char* p) {
+  T x;
+  std::memcpy(&x, p, sizeof x);
+  return x;
+}
+
+// A key against a field's name: in words, the last one overlapping the one before.
+bool same_text(std::string_view a, std::string_view b) {
+  const size_t n = a.size();
+  if (n != b.size()) return false;
+  const char* p = a.data();
+  const char* q = b.data();
+  if (n >= 8) {
+    for (size_t i = 0; i + 8 < n; i += 8)
+      if (load<uint64_t>(p + i) != load<uint64_t>(q + i)) return false;
+    return load<uint64_t>(p + n - 8) == load<uint64_t>(q + n - 8);
+  }
+  if (n >= 4)
+    return load<uint32_t>(p) == load<uint32_t>(q) &&
+           load<uint32_t>(p + n - 4) == load<uint32_t>(q + n - 4);
+  for (size_t i = 0; i < n; ++i)
+    if (p[i] != q[i]) return false;
+  return true;
+}
+
+template <class T>
+T& field_of(void* record, size_t offset) {
+  return *reinterpret_cast<T*>(static_cast<char*>(record) + offset);
+}
+
+}  // namespace
+
 bool read_record(const Value& v, void* record, const RecordReader& reader, Reader& r) {
+  using Form = RecordReader::Form;
   if (v.kind() != Kind::Object) return r.fail("expected an object");
-  simdjson::dom::object o = el(v).get_object().value_unsafe();
-  // The server writes the fields in their order: the field after the last one read is tried
-  // first, the index only when that misses.
+  const size_t n = reader.slots.size();
   size_t expected = 0;
-  for (auto member : o) {
+  for (size_t at = v.first_entry(), end = v.end_index(); at < end; at = v.after(at + 1)) {
+    const std::string_view key = v.text_at(at);
     int i = -1;
-    if (expected < reader.names.size() && reader.names[expected] == member.key) {
-      i = reader.first_of[expected];
+    if (expected < n && same_text(reader.slots[expected].name, key)) {
+      i = reader.slots[expected].first_of;
     } else {
-      i = reader.index.find(member.key);
+      i = reader.index.find(key);
     }
     if (i < 0) continue;  // unknown: ignored
     expected = static_cast<size_t>(i) + 1;
-    const Value item = wrap(member.value);
-    if (item.kind() == Kind::Null) continue;  // null: the default stays
-    if (!reader.fields[static_cast<size_t>(i)](item, record, r)) {
-      r.at_key(member.key);
+    const Value item = v.at_index(at + 1);
+    if (item.tag() == 'n') continue;  // null: the default stays
+    const RecordReader::Slot& slot = reader.slots[static_cast<size_t>(i)];
+    // Tested in turn rather than through a jump table: a record's fields repeat their forms,
+    // which the branches learn.
+    bool ok;
+    if (slot.form == Form::Int32)
+      ok = read_value(item, field_of<int32_t>(record, slot.offset), r);
+    else if (slot.form == Form::Other)
+      ok = slot.read(item, record, r);
+    else if (slot.form == Form::Bool)
+      ok = read_value(item, field_of<bool>(record, slot.offset), r);
+    else if (slot.form == Form::Int64)
+      ok = read_value(item, field_of<int64_t>(record, slot.offset), r);
+    else
+      ok = read_value(item, field_of<std::string>(record, slot.offset), r);
+    if (!ok) {
+      r.at_key(key);
       return false;
     }
   }
@@ -228,7 +223,7 @@ bool read_record(const Value& v, void* record, const RecordReader& reader, Reade
 
 // ---- Readers --------------------------------------------------------------------------------
 
-bool read_value(const Value& v, bool& out, Reader& r) {
+bool read_value_rest(const Value& v, bool& out, Reader& r) {
   if (v.kind() == Kind::Bool) {
     out = v.get_bool();
     return true;
@@ -242,16 +237,16 @@ bool read_value(const Value& v, bool& out, Reader& r) {
   return r.fail("expected a bool");
 }
 
-bool read_value(const Value& v, int32_t& out, Reader& r) { return read_integer(v, out, r); }
-bool read_value(const Value& v, int64_t& out, Reader& r) { return read_integer(v, out, r); }
-bool read_value(const Value& v, uint32_t& out, Reader& r) { return read_integer(v, out, r); }
-bool read_value(const Value& v, uint64_t& out, Reader& r) { return read_integer(v, out, r); }
+bool read_value_rest(const Value& v, int32_t& out, Reader& r) { return read_integer(v, out, r); }
+bool read_value_rest(const Value& v, int64_t& out, Reader& r) { return read_integer(v, out, r); }
+bool read_value_rest(const Value& v, uint32_t& out, Reader& r) { return read_integer(v, out, r); }
+bool read_value_rest(const Value& v, uint64_t& out, Reader& r) { return read_integer(v, out, r); }
 bool read_value(const Value& v, float& out, Reader& r) { return read_floating(v, out, r); }
 bool read_value(const Value& v, double& out, Reader& r) { return read_floating(v, out, r); }
 
 bool read_value(const Value& v, std::string& out, Reader& r) {
   if (v.kind() != Kind::String) return r.fail("expected a text");
-  out = std::string(v.get_string());
+  out.assign(v.get_string());
   return true;
 }
 
@@ -293,20 +288,19 @@ bool parse_key(std::string_view key, int64_t& out) {
 
 Result<void> parse_document(std::string_view text, void* ctx,
                             bool (*fn)(void*, const Value&, Reader&)) {
-  // A leading byte-order mark is no JSON: repair drops it with the bad bytes, and valid text
-  // drops it here, so that a reply reads the same whether or not it needed repair.
-  std::string repaired;
-  if (!simdjson::validate_utf8(text.data(), text.size())) {
-    repaired = repair_utf8(text);
-    text = repaired;
-  } else {
-    text = without_byte_order_mark(text);
-  }
-  simdjson::padded_string padded(text);
-  element root;
-  auto err = parser().parse(padded).get(root);
+  // The parse checks UTF-8 on the way: text that is not valid is repaired, and parsed again,
+  // only when the parse fails. A leading byte-order mark is no JSON: repair drops it with the bad
+  // bytes, and valid text drops it here, so that a reply reads the same whether or not it needed
+  // repair. The padded copy the parser reads lives for the parse only: a large reply's copy is
+  // not kept from reply to reply.
+  simdjson::dom::parser& p = parser();
+  simdjson::dom::element root;
+  auto err = p.parse(simdjson::padded_string(without_byte_order_mark(text))).get(root);
+  if (err && !simdjson::validate_utf8(text.data(), text.size()))
+    err = p.parse(simdjson::padded_string(repair_utf8(text))).get(root);
   if (err) return Error(kNotJson, std::string("not JSON: ") + simdjson::error_message(err));
-  Value v = wrap(root);
+  // The root is the document's second tape word, after the word that opens the tape.
+  Value v(p.doc.tape.get(), p.doc.string_buf.get(), 1);
   if (v.kind() == Kind::Null) return Error(kNullDocument, "null document");
   Reader r;
   if (!fn(ctx, v, r)) return Error(kMismatch, r.message());

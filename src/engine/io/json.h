@@ -19,6 +19,7 @@
 // and a leading UTF-8 byte-order mark is dropped, whether or not the rest needed repair.
 
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -136,34 +137,106 @@ void for_each_field(const R& record, Fn&& fn) {
 
 enum class Kind { Null, Bool, Int, Uint, Double, String, Array, Object };
 
+// A value of a parsed document, read in place from the parser's tape (one 64-bit word per value,
+// its type letter in the top byte; a number's value in the next word; a text's offset into the
+// text buffer, which holds a 32-bit length and the bytes; an array's or object's index one past
+// its closing word and its count). Valid while the document is: during the decode.
 class Value {
  public:
-  Kind kind() const { return kind_; }
-  bool get_bool() const;
-  int64_t get_int() const;
-  uint64_t get_uint() const;
-  double get_double() const;
-  std::string_view get_string() const;
+  // Made by the decoder over its document's tape and text buffer.
+  Value(const uint64_t* tape, const uint8_t* strings, size_t index)
+      : tape_(tape), strings_(strings), index_(index) {}
+
+  Kind kind() const { return kind_of(tag()); }
+  bool get_bool() const { return tag() == 't'; }
+  int64_t get_int() const { return next_word<int64_t>(); }
+  uint64_t get_uint() const { return next_word<uint64_t>(); }
+  double get_double() const { return next_word<double>(); }
+  std::string_view get_string() const { return text_at(index_); }
   // The number of elements of an array.
-  size_t array_size() const;
+  size_t array_size() const {
+    const size_t count = (tape_[index_] >> 32) & kCountMask;
+    if (count < kCountMask) return count;
+    size_t n = 0;  // a count this large is not kept on the tape: counted
+    for (size_t at = index_ + 1, end = end_index(); at < end; at = after(at)) ++n;
+    return n;
+  }
 
   // Calls fn(Value) per element / fn(key, Value) per member, in document order.
   template <class Fn>
   void for_each_element(Fn&& fn) const {
-    elements(&fn, [](void* ctx, const Value& v) { (*static_cast<Fn*>(ctx))(v); });
+    for (size_t at = index_ + 1, end = end_index(); at < end; at = after(at)) fn(at_index(at));
   }
   template <class Fn>
   void for_each_member(Fn&& fn) const {
-    members(&fn,
-            [](void* ctx, std::string_view k, const Value& v) { (*static_cast<Fn*>(ctx))(k, v); });
+    for (size_t at = index_ + 1, end = end_index(); at < end; at = after(at + 1))
+      fn(text_at(at), at_index(at + 1));
   }
 
-  alignas(8) unsigned char storage[16];
-  Kind kind_ = Kind::Null;  // set once, when the value is made
+  // The walk of the record readers: an array's or object's first entry and closing word (an
+  // object's entry is its key, followed by the value), the entry after the value at `at`, the
+  // value at `at`, the text at `at`.
+  size_t first_entry() const { return index_ + 1; }
+  size_t end_index() const { return static_cast<uint32_t>(tape_[index_]) - 1; }
+  size_t after(size_t at) const {
+    const uint64_t word = tape_[at];
+    switch (word >> 56) {
+      case '[':
+      case '{':
+        return static_cast<uint32_t>(word);
+      case 'l':
+      case 'u':
+      case 'd':
+        return at + 2;
+      default:
+        return at + 1;
+    }
+  }
+  Value at_index(size_t at) const { return Value(tape_, strings_, at); }
+  std::string_view text_at(size_t at) const {
+    const uint8_t* p = strings_ + (tape_[at] & kPayloadMask);
+    uint32_t length;
+    std::memcpy(&length, p, sizeof length);
+    return {reinterpret_cast<const char*>(p + sizeof length), length};
+  }
+  // The type letter: 'n' null, 't' / 'f', 'l' int64, 'u' uint64, 'd' double, '"' text, '[', '{'.
+  unsigned tag() const { return static_cast<unsigned>(tape_[index_] >> 56); }
 
  private:
-  void elements(void* ctx, void (*cb)(void*, const Value&)) const;
-  void members(void* ctx, void (*cb)(void*, std::string_view, const Value&)) const;
+  static constexpr uint64_t kPayloadMask = (uint64_t{1} << 56) - 1;
+  static constexpr uint64_t kCountMask = 0xFFFFFF;
+
+  static Kind kind_of(unsigned tag) {
+    switch (tag) {
+      case 't':
+      case 'f':
+        return Kind::Bool;
+      case 'l':
+        return Kind::Int;
+      case 'u':
+        return Kind::Uint;
+      case 'd':
+        return Kind::Double;
+      case '"':
+        return Kind::String;
+      case '[':
+        return Kind::Array;
+      case '{':
+        return Kind::Object;
+      default:
+        return Kind::Null;
+    }
+  }
+  template <class T>
+  T next_word() const {
+    T x;
+    std::memcpy(&x, &tape_[index_ + 1], sizeof x);
+    return x;
+  }
+
+  const uint64_t* tape_;
+  const uint8_t* strings_;
+  size_t index_;
 };
 
 // The state of one decode: the first error, and the path to the field where it happened. The
@@ -199,11 +272,55 @@ class FieldIndex {
 
 // ---- Reading ------------------------------------------------------------------------------------
 
-bool read_value(const Value& v, bool& out, Reader& r);
-bool read_value(const Value& v, int32_t& out, Reader& r);
-bool read_value(const Value& v, int64_t& out, Reader& r);
-bool read_value(const Value& v, uint32_t& out, Reader& r);
-bool read_value(const Value& v, uint64_t& out, Reader& r);
+// The common forms (a bool, an integer in range, a text) are read here; every other form and
+// every failure by the out-of-line readers of the rest.
+bool read_value_rest(const Value& v, bool& out, Reader& r);
+bool read_value_rest(const Value& v, int32_t& out, Reader& r);
+bool read_value_rest(const Value& v, int64_t& out, Reader& r);
+bool read_value_rest(const Value& v, uint32_t& out, Reader& r);
+bool read_value_rest(const Value& v, uint64_t& out, Reader& r);
+
+[[gnu::always_inline]] inline bool read_value(const Value& v, bool& out, Reader& r) {
+  const unsigned tag = v.tag();
+  if (tag == 't' || tag == 'f') {
+    out = tag == 't';
+    return true;
+  }
+  return read_value_rest(v, out, r);
+}
+
+template <class T>
+[[gnu::always_inline]] inline bool read_small_integer(const Value& v, T& out, Reader& r) {
+  if (v.tag() == 'l') {
+    const int64_t x = v.get_int();
+    if (x >= static_cast<int64_t>(std::numeric_limits<T>::min()) &&
+        x <= static_cast<int64_t>(std::numeric_limits<T>::max())) {
+      out = static_cast<T>(x);
+      return true;
+    }
+  }
+  return read_value_rest(v, out, r);
+}
+[[gnu::always_inline]] inline bool read_value(const Value& v, int32_t& out, Reader& r) {
+  return read_small_integer(v, out, r);
+}
+[[gnu::always_inline]] inline bool read_value(const Value& v, uint32_t& out, Reader& r) {
+  return read_small_integer(v, out, r);
+}
+[[gnu::always_inline]] inline bool read_value(const Value& v, int64_t& out, Reader& r) {
+  if (v.tag() == 'l') {
+    out = v.get_int();
+    return true;
+  }
+  return read_value_rest(v, out, r);
+}
+[[gnu::always_inline]] inline bool read_value(const Value& v, uint64_t& out, Reader& r) {
+  if (v.tag() == 'l' && v.get_int() >= 0) {
+    out = static_cast<uint64_t>(v.get_int());
+    return true;
+  }
+  return read_value_rest(v, out, r);
+}
 bool read_value(const Value& v, float& out, Reader& r);
 bool read_value(const Value& v, double& out, Reader& r);
 bool read_value(const Value& v, std::string& out, Reader& r);
@@ -247,20 +364,30 @@ bool read_value(const Value& v, E& out, Reader& r) {
   return true;
 }
 
-// How one record type is read: its fields' names (for the key index) and one reader per field,
-// in field order. Made once per type; the walk over a JSON object is not a template
-// (read_record), so a record's reading code is a small function per field.
+// How one record type is read: its fields' names (for the key index) and, per field in field
+// order, its place in the record and its form: the common forms (32-bit and 64-bit integers,
+// bools, texts) are read in place by the walk, any other by the field's reader. Made once per
+// type; the walk over a JSON object is not a template (read_record), so a record's reading code
+// is a small function per field.
 struct RecordReader {
   using ReadField = bool (*)(const Value& v, void* record, Reader& r);
-  RecordReader(std::vector<std::string_view> names, std::vector<ReadField> fields);
-  std::vector<std::string_view> names;
-  std::vector<int>
-      first_of;  // per field: the first field of its name (a repeated name reads there)
+  enum class Form : uint8_t { Other, Int32, Int64, Bool, Text };
+  struct Slot {
+    std::string_view name;
+    size_t offset;   // of the field in the record
+    ReadField read;  // for a field of no common form
+    int first_of;    // the first field of its name (a repeated name reads there)
+    Form form;
+  };
+  RecordReader(std::vector<std::string_view> names, std::vector<ReadField> fields,
+               const std::vector<size_t>& offsets, const std::vector<Form>& forms);
   FieldIndex index;
-  std::vector<ReadField> fields;
+  std::vector<Slot> slots;
 };
 
-// Reads an object into the record at `record`: unknown keys and null values are skipped.
+// Reads an object into the record at `record`: unknown keys and null values are skipped. The
+// server writes the fields in their order: the field after the last one read is tried first,
+// the index only when that misses.
 bool read_record(const Value& v, void* record, const RecordReader& reader, Reader& r);
 
 template <class R, size_t I>
@@ -269,22 +396,50 @@ bool read_field_at(const Value& v, void* record, Reader& r) {
   return read_value(v, static_cast<R*>(record)->*(field_at<I>(fields).member), r);
 }
 
+template <class T>
+constexpr RecordReader::Form form_of() {
+  if constexpr (std::is_same_v<T, int32_t>) return RecordReader::Form::Int32;
+  if constexpr (std::is_same_v<T, int64_t>) return RecordReader::Form::Int64;
+  if constexpr (std::is_same_v<T, bool>) return RecordReader::Form::Bool;
+  if constexpr (std::is_same_v<T, std::string>) return RecordReader::Form::Text;
+  return RecordReader::Form::Other;
+}
+
+// The reader of field I when it is not of a common form, which the walk reads in place.
+template <class R, size_t I>
+constexpr RecordReader::ReadField field_reader() {
+  using T =
+      std::remove_cvref_t<decltype(std::declval<R&>().*(field_at<I>(R::engine_fields()).member))>;
+  if constexpr (form_of<T>() == RecordReader::Form::Other)
+    return &read_field_at<R, I>;
+  else
+    return nullptr;
+}
+
+// The fields' places are measured on the first record read.
 template <class R, size_t... I>
-RecordReader make_record_reader(std::index_sequence<I...>) {
+RecordReader make_record_reader(const R& sample, std::index_sequence<I...>) {
   static constexpr auto fields = R::engine_fields();
-  return RecordReader({field_at<I>(fields).name...}, {&read_field_at<R, I>...});
+  auto offset = [&](const auto& member) {
+    return static_cast<size_t>(reinterpret_cast<const char*>(&(sample.*member)) -
+                               reinterpret_cast<const char*>(&sample));
+  };
+  return RecordReader(
+      {field_at<I>(fields).name...}, {field_reader<R, I>()...},
+      {offset(field_at<I>(fields).member)...},
+      {form_of<std::remove_cvref_t<decltype(sample.*(field_at<I>(fields).member))>>()...});
 }
 
 template <Record R>
-const RecordReader& record_reader() {
+const RecordReader& record_reader(const R& sample) {
   static const RecordReader reader = make_record_reader<R>(
-      std::make_index_sequence<field_count_v<decltype(R::engine_fields())>>{});
+      sample, std::make_index_sequence<field_count_v<decltype(R::engine_fields())>>{});
   return reader;
 }
 
 template <Record R>
 bool read_value(const Value& v, R& out, Reader& r) {
-  return read_record(v, &out, record_reader<R>(), r);
+  return read_record(v, &out, record_reader<R>(out), r);
 }
 
 template <class T>
@@ -292,19 +447,17 @@ bool read_value(const Value& v, std::vector<T>& out, Reader& r) {
   if (v.kind() != Kind::Array) return r.fail("expected an array");
   out.clear();
   out.reserve(v.array_size());
-  bool ok = true;
   size_t i = 0;
-  v.for_each_element([&](const Value& item) {
-    if (!ok) return;
+  for (size_t at = v.first_entry(), end = v.end_index(); at < end; at = v.after(at), ++i) {
+    const Value item = v.at_index(at);
     T element{};
-    if (item.kind() != Kind::Null) ok = read_value(item, element, r);
-    if (ok)
-      out.push_back(std::move(element));
-    else
+    if (item.tag() != 'n' && !read_value(item, element, r)) {
       r.at_index(i);
-    ++i;
-  });
-  return ok;
+      return false;
+    }
+    out.push_back(std::move(element));
+  }
+  return true;
 }
 
 template <class T>
@@ -519,10 +672,10 @@ struct std::tuple_element<K, ::engine::json::FieldListImpl<std::index_sequence<I
 #define ENGINE_JSON_OUT_OF_LINE(Name)                                                      \
   bool read_value(const ::engine::json::Value& v, Name& out, ::engine::json::Reader& r); \
   void write_value(std::string& out, const Name& v);
-#define ENGINE_JSON_OUT_OF_LINE_DEFINE(Name)                                                \
-  bool read_value(const ::engine::json::Value& v, Name& out, ::engine::json::Reader& r) {  \
-    return ::engine::json::read_record(v, &out, ::engine::json::record_reader<Name>(), r); \
-  }                                                                                         \
+#define ENGINE_JSON_OUT_OF_LINE_DEFINE(Name)                                              \
+  bool read_value(const ::engine::json::Value& v, Name& out, ::engine::json::Reader& r) { \
+    return ::engine::json::read_record(v, &out, ::engine::json::record_reader(out), r);   \
+  }                                                                                       \
   void write_value(std::string& out, const Name& v) { ::engine::json::write_record(out, v); }
 
 #define ENGINE_FIELDS_DERIVED(Name, Base, LIST)                                                   \
