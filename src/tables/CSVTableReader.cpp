@@ -107,6 +107,7 @@ engine::Result<void> CSVTableReader::Reader::ReadFrom(std::string_view file, boo
   cells_.clear();
   parse_error_.reset();
   positional_cells_.clear();
+  row_csv_ = nullptr;
   last_positional_ = SIZE_MAX;
   expected_rows_ = 0;
 
@@ -189,13 +190,23 @@ engine::Result<void> CSVTableReader::Reader::ReadText(std::string_view text, con
   if (engine::Result<void> taken = TakeHeader(std::move(header), columns); !taken) return taken;
 
   if (!csv.next()) return engine::ok();  // the second line is never data
+  // A read by position takes each cell it asks for straight from the CSV reader's record; the
+  // parse functions look cells up in a row of views.
+  const bool positional = func.positional != nullptr;
+  row_csv_ = positional ? &csv : nullptr;
   while (csv.next()) {
-    const size_t n = std::min(csv.size(), header_.size());
-    cells_.clear();
-    for (size_t i = 0; i < n; ++i) cells_.push_back(csv.cell_at(i));
-    if (engine::Result<void> row = HandRow(csv.size(), func); !row) return row;
+    if (!positional) {
+      const size_t n = std::min(csv.size(), header_.size());
+      cells_.resize(n);
+      for (size_t i = 0; i < n; ++i) cells_[i] = csv.cell_at(i);
+    }
+    if (engine::Result<void> row = HandRow(csv.size(), func); !row) {
+      row_csv_ = nullptr;
+      return row;
+    }
     ++Row;
   }
+  row_csv_ = nullptr;
   return engine::ok();
 }
 
@@ -338,6 +349,11 @@ bool PlainFloat(std::string_view s, float& out, bool& ok) {
 const std::string_view* CSVTableReader::Reader::PositionalCell(size_t k) {
   if (parse_error_) return nullptr;
   last_positional_ = k;
+  if (row_csv_) {
+    // HandRow let through only a row with a cell for every header cell.
+    row_cell_ = row_csv_->cell_at(positional_cells_[k]);
+    return &row_cell_;
+  }
   return &cells_[positional_cells_[k]];
 }
 

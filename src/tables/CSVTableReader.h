@@ -25,6 +25,10 @@
 #include "engine/base/result.h"
 #include "tables/CSVTableSource.h"
 
+namespace engine::csv {
+class Reader;
+}
+
 namespace TableData {
 
 class CSVTableReader {
@@ -138,6 +142,10 @@ class CSVTableReader {
     std::unordered_map<std::string_view, size_t> index_;  // column name -> first header cell
     size_t duplicate_ = SIZE_MAX;                         // header cell that repeats a name
     std::vector<std::string_view> cells_;                 // the current row's cells
+    // A text read by position: the CSV reader on the current row, whose cells the getters take
+    // directly, and the cell last taken from it.
+    const engine::csv::Reader* row_csv_ = nullptr;
+    std::string_view row_cell_;
     std::optional<engine::Error> parse_error_;            // the first failed parse of the row
     // A read by column position: its columns, the header cell of each, and the one last read.
     std::span<const std::string> positional_;
