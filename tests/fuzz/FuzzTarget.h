@@ -75,8 +75,10 @@ inline Picked Pick(const uint8_t* data, size_t size) {
   }                                                                                     \
   static int zk_fuzz_body(const uint8_t* data, size_t size)
 #else
-#define ZK_FUZZ_TARGET(name)                                                            \
-  static int zk_fuzz_body(const uint8_t* data, size_t size);                            \
-  [[maybe_unused]] static const bool zk_fuzz_registered = ::fuzz::Register(#name, &zk_fuzz_body); \
-  static int zk_fuzz_body(const uint8_t* data, size_t size)
+// Named for the target: the replay program compiles several targets' files as one unit.
+#define ZK_FUZZ_TARGET(name)                                        \
+  static int zk_fuzz_body_##name(const uint8_t* data, size_t size); \
+  [[maybe_unused]] static const bool zk_fuzz_registered_##name =    \
+      ::fuzz::Register(#name, &zk_fuzz_body_##name);                \
+  static int zk_fuzz_body_##name(const uint8_t* data, size_t size)
 #endif

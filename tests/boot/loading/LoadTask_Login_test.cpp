@@ -134,7 +134,7 @@ class StartToMainSceneTest : public nettest::NetTest {
   int exits_ = 0;
 };
 
-class Host : public engine::Component {};
+class LoginHost : public engine::Component {};
 
 // Every wait of the load ends: on the replies, or on a failure of any of its calls with the box
 // of the failure, whose closing restarts the game, and the title does not leave. A code the error
@@ -181,7 +181,7 @@ TEST_F(StartToMainSceneTest, AFailureOfAnyCallEndsTheWaitInItsBox) {
 
     LoadTask_StartToMainScene task;
     engine::SceneObject* obj = world().create_object("host");
-    obj->add_component<Host>()->start(task.OnProcess());
+    obj->add_component<LoginHost>()->start(task.OnProcess());
     ASSERT_TRUE(Pump([&] { return task.isDone() || ui_->boxOpen; }));
     ASSERT_TRUE(Settle());
     tick(3);
@@ -264,7 +264,7 @@ TEST_F(StartToMainSceneTest, TheExitFollowsTheSecondReplyAndTheMemoryGoesBeforeT
     LoadTask_StartToMainScene task;
     publisher->task = &task;
     engine::SceneObject* obj = world().create_object("host");
-    obj->add_component<Host>()->start(task.OnProcess());
+    obj->add_component<LoginHost>()->start(task.OnProcess());
     ASSERT_TRUE(Pump([&] { return task.isDone(); }));
     EXPECT_TRUE(task.bIsUpdate);
     EXPECT_EQ(task.progress(), 1.0f);

@@ -40,7 +40,7 @@ using testsupport::At;
 using Trace = std::vector<std::string>;
 using Popup = GuildUi::Popup;
 
-constexpr int64_t kMe = 7;  // the logged-in player
+constexpr int64_t kLoggedIn = 7;  // the logged-in player
 // A day of the preparation phase, and 50 h 40 min 5 s before the next season (2024-03-04).
 const engine::DateTime kPreparing = At(2024, 2, 20, 12);
 const engine::DateTime kBattle = At(2024, 3, 1, 21, 19, 55);
@@ -128,7 +128,7 @@ class GuildRequests : public contenttest::RequestTestOn<nettest::NetTest> {
 };
 
 TEST_F(GuildRequests, EveryRequestSendsItsFieldsToItsAddress) {
-  Enter({Member(kMe, 2), Member(20, 0)});
+  Enter({Member(kLoggedIn, 2), Member(20, 0)});
   const std::string t = Token();
   GuildManager& g = guild();
   const contenttest::SentCall calls[] = {
@@ -247,7 +247,7 @@ TEST_F(GuildRequests, EveryRequestSendsItsFieldsToItsAddress) {
       // The player's own camp is sent as player 0.
       {"/Guild/SetCamp",
        "GET",
-       [&] { g.Send_SetCamp(kMe, 3, 4, nullptr); },
+       [&] { g.Send_SetCamp(kLoggedIn, 3, 4, nullptr); },
        {{"x", "3"}, {"y", "4"}, {"playerid", "0"}, {"token", t}}},
       {"/Guild/SetCamp",
        "GET",
@@ -269,8 +269,8 @@ TEST_F(GuildRequests, EveryRequestSendsItsFieldsToItsAddress) {
 
 TEST_F(GuildRequests, TheEnterReplyIsStoredSortedAndNamesTheAccountsGuild) {
   Answer(Area::Guild, Action::Enter,
-         R"("info":)" + kGuild + R"(,"members":[)" + Member(20, 0) + "," + Member(kMe, 2) + "," +
-             Member(21, 1) +
+         R"("info":)" + kGuild + R"(,"members":[)" + Member(20, 0) + "," + Member(kLoggedIn, 2) +
+             "," + Member(21, 1) +
              R"(],"todaypoint":15,"newrequestor":true,"bosses":[{"index":1}],
              "frames":[{"index":4,"expire":"2024-03-01T00:00:00"}],"newoffice":true,
              "newguildwar":true,"joinsecs":3600,"oldmasterid":44)");
@@ -279,7 +279,7 @@ TEST_F(GuildRequests, TheEnterReplyIsStoredSortedAndNamesTheAccountsGuild) {
   Done();
   EXPECT_EQ(called, 1);
   EXPECT_EQ(guild().GetGuildName(), "Nine");
-  EXPECT_EQ(MemberIds(), (std::vector<int64_t>{kMe, 21, 20}));
+  EXPECT_EQ(MemberIds(), (std::vector<int64_t>{kLoggedIn, 21, 20}));
   EXPECT_EQ(guild().GetDayEarnGuildPoint(), 15);
   EXPECT_TRUE(guild().IsNewRequester);
   EXPECT_TRUE(guild().IsNewOffice);
@@ -304,9 +304,9 @@ TEST_F(GuildRequests, TheEnterReplyIsStoredSortedAndNamesTheAccountsGuild) {
 TEST_F(GuildRequests, ACreationEntersTheGuildAndCallsBackBeforeTheGuildChanges) {
   guild().m_playerGuildMemberList->push_back(std::make_shared<D::SGuildMember>());
   Answer(Area::Guild, Action::Create,
-         R"("currency":{"gold":100},"info":)" + kGuild + R"(,"member":)" + Member(kMe, 2));
+         R"("currency":{"gold":100},"info":)" + kGuild + R"(,"member":)" + Member(kLoggedIn, 2));
   Answer(Area::Guild, Action::Enter,
-         R"("info":)" + kGuild + R"(,"members":[)" + Member(kMe, 2) + "]");
+         R"("info":)" + kGuild + R"(,"members":[)" + Member(kLoggedIn, 2) + "]");
   GuildManager::OnChangeGuild.add([&](const Shared<D::SGuild>& g) {
     trace.push_back("changed " + (g ? g->name : std::string("none")));
   });
@@ -330,7 +330,8 @@ TEST_F(GuildRequests, ACreationEntersTheGuildAndCallsBackBeforeTheGuildChanges) 
 
 TEST_F(GuildRequests, ACreationsBossesAreTheOpenRowsWithFullTries) {
   // The enter after the creation is refused, so the creation's own boss list stays.
-  Answer(Area::Guild, Action::Create, R"("info":)" + kGuild + R"(,"member":)" + Member(kMe, 2));
+  Answer(Area::Guild, Action::Create,
+         R"("info":)" + kGuild + R"(,"member":)" + Member(kLoggedIn, 2));
   game_.answer_result(Area::Guild, Action::Enter, 5);
   guild().Send_GuildCreate(3, "Nine", "en", 1, 20, "", nullptr);
   Done();
@@ -341,7 +342,7 @@ TEST_F(GuildRequests, ACreationsBossesAreTheOpenRowsWithFullTries) {
   }
   EXPECT_EQ(indexes, (std::vector<int32_t>{1, 3}));
   EXPECT_EQ(counts, (std::vector<int32_t>{2, 2}));  // HuntingCount 2, no VIP bonus
-  EXPECT_EQ(MemberIds(), (std::vector<int64_t>{kMe}));
+  EXPECT_EQ(MemberIds(), (std::vector<int64_t>{kLoggedIn}));
   // The camp flag is set as the enter request leaves, whatever its reply.
   EXPECT_TRUE(guild().isNeedSetCamp);
 }
@@ -360,14 +361,15 @@ TEST_F(GuildRequests, ADirectJoinRaisesTheChangeBeforeTheCallbackAnApplicationOn
   trace.clear();
   Answer(Area::Guild, Action::SendReq,
          R"("requested":false,"info":)" + kGuild + R"(,"members":[)" + Member(20, 2) + "]");
-  Answer(Area::Guild, Action::Enter,
-         R"("info":)" + kGuild + R"(,"members":[)" + Member(20, 2) + "," + Member(kMe, 0) + "]");
+  Answer(
+      Area::Guild, Action::Enter,
+      R"("info":)" + kGuild + R"(,"members":[)" + Member(20, 2) + "," + Member(kLoggedIn, 0) + "]");
   guild().Send_GuildRegisterRequest(9, [&] { trace.push_back("callback"); });
   Done();
   EXPECT_EQ(LastPath(), "/Guild/Enter");
   EXPECT_EQ(trace, (Trace{"chat login", "changed Nine", "callback"}));
   EXPECT_TRUE(guild().isNeedSetCamp);
-  EXPECT_EQ(MemberIds(), (std::vector<int64_t>{20, kMe}));
+  EXPECT_EQ(MemberIds(), (std::vector<int64_t>{20, kLoggedIn}));
 }
 
 TEST_F(GuildRequests, LeavingAndDisbandingCallBackThenAnnounceNoGuild) {
@@ -377,7 +379,7 @@ TEST_F(GuildRequests, LeavingAndDisbandingCallBackThenAnnounceNoGuild) {
   });
   for (bool disband : {false, true}) {
     SCOPED_TRACE(disband ? "disband" : "leave");
-    Enter({Member(kMe, 2), Member(20, 0)});
+    Enter({Member(kLoggedIn, 2), Member(20, 0)});
     Answer(Area::Guild, Action::Recommend, "");
     auto done = [&] { trace.push_back("callback"); };
     disband ? guild().Send_GuildDestroy(done) : guild().Send_GuildLeave(done);
@@ -395,7 +397,7 @@ TEST_F(GuildRequests, LeavingAndDisbandingCallBackThenAnnounceNoGuild) {
 }
 
 TEST_F(GuildRequests, RanksAndGeneralsChangeTheTargetAndToastItsNickname) {
-  Enter({Member(kMe, 2), Member(20, 0, "Bo")});
+  Enter({Member(kLoggedIn, 2), Member(20, 0, "Bo")});
   const auto target = guild().FindMemberData(20);
   struct Case {
     const char* name;
@@ -435,23 +437,23 @@ TEST_F(GuildRequests, RanksAndGeneralsChangeTheTargetAndToastItsNickname) {
   EXPECT_EQ(guild().GetLocalPlayerMemberData()->position, 0);
   EXPECT_EQ(guild().GetLocalPlayerMemberData()->auth, 0);
   // Nothing is re-sorted by a rank change.
-  EXPECT_EQ(MemberIds(), (std::vector<int64_t>{kMe, 20}));
+  EXPECT_EQ(MemberIds(), (std::vector<int64_t>{kLoggedIn, 20}));
 }
 
 TEST_F(GuildRequests, AcceptingSortsTheNewMembersInAndKickingTellsTheChatHub) {
-  Enter({Member(kMe, 1), Member(20, 0)});
+  Enter({Member(kLoggedIn, 1), Member(20, 0)});
   Answer(Area::Guild, Action::AcceptReq, R"("member":)" + Member(30, 2));
   guild().Send_AcceptGuildMember(30, nullptr);
   Done();
-  EXPECT_EQ(MemberIds(), (std::vector<int64_t>{30, kMe, 20}));
+  EXPECT_EQ(MemberIds(), (std::vector<int64_t>{30, kLoggedIn, 20}));
   Answer(Area::Guild, Action::AcceptReqAll,
          R"("members":[)" + Member(31, 0) + "," + Member(32, 1) + "]");
   guild().Send_AllAcceptGuildMember(nullptr);
   Done();
-  EXPECT_EQ(MemberIds(), (std::vector<int64_t>{30, kMe, 32, 20, 31}));
+  EXPECT_EQ(MemberIds(), (std::vector<int64_t>{30, kLoggedIn, 32, 20, 31}));
   guild().Send_GuildKick(20, [&] { trace.push_back("callback"); });
   Done();
-  EXPECT_EQ(MemberIds(), (std::vector<int64_t>{30, kMe, 32, 31}));
+  EXPECT_EQ(MemberIds(), (std::vector<int64_t>{30, kLoggedIn, 32, 31}));
   EXPECT_EQ(trace, (Trace{"chat defence 20 0 0", "callback"}));
 }
 
@@ -471,7 +473,7 @@ TEST_F(GuildRequests, SettingsChangeTheGuildAndNeedAGuild) {
   EXPECT_EQ(Sent(), before);
   EXPECT_EQ(called, 0);
 
-  Enter({Member(kMe, 2)});
+  Enter({Member(kLoggedIn, 2)});
   // One at a time: replies may arrive in any order, and the first two both set the emblem.
   guild().Send_UpdateInfo(5, "en", 1, 30, "guide", count);
   Done();
@@ -516,7 +518,7 @@ TEST_F(GuildRequests, CleaningAppliesTheGainAndClearsTheHouseNewsWithoutTrash) {
 }
 
 TEST_F(GuildRequests, TheBattlePhaseRefusesMembershipChangesWithAToastAndSendsNothing) {
-  Enter({Member(kMe, 2), Member(20, 0)});
+  Enter({Member(kLoggedIn, 2), Member(20, 0)});
   TimeManager::Instance()->SetBaseTime(kBattle);  // 50 h 40 min 5 s before the next season
   const std::string secession = "toast tooltip_guild_secession_impossible[";
   const std::string captain = "toast tooltip_guild_captain_change_impossible[";
@@ -561,11 +563,11 @@ TEST_F(GuildRequests, TheBattlePhaseRefusesMembershipChangesWithAToastAndSendsNo
   }
   Done();
   EXPECT_EQ(Sent(), before);
-  EXPECT_EQ(MemberIds(), (std::vector<int64_t>{kMe, 20}));
+  EXPECT_EQ(MemberIds(), (std::vector<int64_t>{kLoggedIn, 20}));
 }
 
 TEST_F(GuildRequests, AnEnterWithoutGuildEndsInTheSearchPopup) {
-  Enter({Member(kMe, 2)});
+  Enter({Member(kLoggedIn, 2)});
   DataStorage::DATA_GUILD::SetLevel(2);
   game_.answer_result(Area::Guild, Action::Enter, 31);
   Answer(Area::Guild, Action::Recommend, R"("list":[{"guildid":3}])");
@@ -582,7 +584,7 @@ TEST_F(GuildRequests, AnEnterWithoutGuildEndsInTheSearchPopup) {
 }
 
 TEST_F(GuildRequests, TheJoinAndGeneralFailuresToastTheirArguments) {
-  Enter({Member(kMe, 2), Member(20, 0)});
+  Enter({Member(kLoggedIn, 2), Member(20, 0)});
   struct Case {
     gametest::Action action;
     int32_t code;
@@ -669,7 +671,7 @@ TEST_F(GuildRequests, ARecommendationFindsTheGuildTheServerAlreadyPutThePlayerIn
 }
 
 TEST_F(GuildRequests, TheDayChangeRefreshesOnlyWhileAGuildScreenShows) {
-  Enter({Member(kMe, 2)});
+  Enter({Member(kLoggedIn, 2)});
   GuildManager::OnRefreshGuild.add([&] { trace.push_back("refresh guild"); });
   GuildManager::OnRefreshBoss.add([&] { trace.push_back("refresh boss"); });
   const size_t before = Sent();
@@ -710,7 +712,7 @@ TEST_F(GuildRequests, MembersSortByRankAuthWarAuthThenLatestAccessAndKeepTiesInO
 
 TEST_F(GuildRequests, OnlyEldersAndTheMasterManageMembersOfTheirOwnGuild) {
   AccountManager::Instance()->UpdateGuildName("Nine");
-  auto own = Ranked(kMe, 0, 0, 0, 1);
+  auto own = Ranked(kLoggedIn, 0, 0, 0, 1);
   guild().m_playerGuildMemberList->push_back(own);
   struct Case {
     int mine;

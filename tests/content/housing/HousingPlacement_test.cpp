@@ -30,7 +30,7 @@ using Point = DH::Point;
 using Points = std::vector<Point>;
 namespace Place = HousingPlacement;
 
-int32_t Bits(std::initializer_list<S> states) {
+int32_t StateBits(std::initializer_list<S> states) {
   return HousingManager::ConvertStateToValue(states);
 }
 
@@ -237,20 +237,20 @@ TEST(HousingPlacement, TheEditStateHidesLayersAndFadesEveryPieceButTheSelectedOn
     bool shown;
     float opacity;
   } cases[] = {
-      {Bits({S::NONE}), false, L::HOUSING_OBJECT, true, 1.0f},
-      {Bits({S::HIDE_OBJECT}), false, L::CARPET, true, 0.0f},
-      {Bits({S::HIDE_OBJECT}), true, L::CARPET, true, 1.0f},
-      {Bits({S::HIDE_LAYER_FURNITURE}), false, L::HOUSING_OBJECT, false, 1.0f},
-      {Bits({S::HIDE_LAYER_FURNITURE}), false, L::CARPET, true, 1.0f},
-      {Bits({S::HIDE_LAYER_WALL}), false, L::WALL_LEFT, false, 1.0f},
-      {Bits({S::HIDE_LAYER_WALL}), false, L::WALL_RIGHT, false, 1.0f},
-      {Bits({S::HIDE_LAYER_WALL}), false, L::HOUSING_OBJECT, true, 1.0f},
-      {Bits({S::HIDE_LAYER_GROUND}), false, L::CARPET, false, 1.0f},
-      {Bits({S::HIDE_LAYER_GROUND, S::HIDE_OBJECT}), false, L::CARPET, false, 0.0f},
+      {StateBits({S::NONE}), false, L::HOUSING_OBJECT, true, 1.0f},
+      {StateBits({S::HIDE_OBJECT}), false, L::CARPET, true, 0.0f},
+      {StateBits({S::HIDE_OBJECT}), true, L::CARPET, true, 1.0f},
+      {StateBits({S::HIDE_LAYER_FURNITURE}), false, L::HOUSING_OBJECT, false, 1.0f},
+      {StateBits({S::HIDE_LAYER_FURNITURE}), false, L::CARPET, true, 1.0f},
+      {StateBits({S::HIDE_LAYER_WALL}), false, L::WALL_LEFT, false, 1.0f},
+      {StateBits({S::HIDE_LAYER_WALL}), false, L::WALL_RIGHT, false, 1.0f},
+      {StateBits({S::HIDE_LAYER_WALL}), false, L::HOUSING_OBJECT, true, 1.0f},
+      {StateBits({S::HIDE_LAYER_GROUND}), false, L::CARPET, false, 1.0f},
+      {StateBits({S::HIDE_LAYER_GROUND, S::HIDE_OBJECT}), false, L::CARPET, false, 0.0f},
       // The selected piece is never hidden by its layer.
-      {Bits({S::HIDE_LAYER_GROUND, S::HIDE_LAYER_WALL, S::HIDE_LAYER_FURNITURE}), true, L::CARPET,
-       true, 1.0f},
-      {Bits({S::HIDE_LAYER_FURNITURE}), true, L::HOUSING_OBJECT, true, 1.0f},
+      {StateBits({S::HIDE_LAYER_GROUND, S::HIDE_LAYER_WALL, S::HIDE_LAYER_FURNITURE}), true,
+       L::CARPET, true, 1.0f},
+      {StateBits({S::HIDE_LAYER_FURNITURE}), true, L::HOUSING_OBJECT, true, 1.0f},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message()
@@ -448,13 +448,13 @@ TEST(HousingPlacement, EditModesBeginHidesTheWalkersAndItsEndOrHideCharacterPlac
     int32_t event;
     bool hides, places;
   } cases[] = {
-      {Bits({S::STATE_ADD, S::EDIT_WINDOW}), true, false},
-      {Bits({S::STATE_ADD, S::EDIT_WINDOW, S::OBJECT_SELECT}), true, false},
-      {Bits({S::STATE_REMOVE, S::EDIT_WINDOW}), false, true},
-      {Bits({S::STATE_ADD, S::HIDE_CHARACTER}), false, true},
-      {Bits({S::STATE_REMOVE, S::HIDE_CHARACTER}), false, true},
-      {Bits({S::STATE_CHANGE, S::EDIT_WINDOW}), false, false},
-      {Bits({S::STATE_ADD, S::OBJECT_SELECT}), false, false},
+      {StateBits({S::STATE_ADD, S::EDIT_WINDOW}), true, false},
+      {StateBits({S::STATE_ADD, S::EDIT_WINDOW, S::OBJECT_SELECT}), true, false},
+      {StateBits({S::STATE_REMOVE, S::EDIT_WINDOW}), false, true},
+      {StateBits({S::STATE_ADD, S::HIDE_CHARACTER}), false, true},
+      {StateBits({S::STATE_REMOVE, S::HIDE_CHARACTER}), false, true},
+      {StateBits({S::STATE_CHANGE, S::EDIT_WINDOW}), false, false},
+      {StateBits({S::STATE_ADD, S::OBJECT_SELECT}), false, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.event);

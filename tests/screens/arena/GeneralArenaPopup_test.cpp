@@ -37,7 +37,7 @@ using gametest::Action;
 using gametest::Area;
 using Strings = std::vector<std::string>;
 
-constexpr const char* kFrame = "Front/GeneralArenaPopup/Frame/";
+constexpr const char* kGeneralFrame = "Front/GeneralArenaPopup/Frame/";
 constexpr const char* kRankers =
     R"("ranks":[{"playerid":21,"nickname":"Alpha","profileids":"11;1;1","level":30,"cp":900,)"
     R"("arenapoint":1600},{"playerid":22,"nickname":"Beta","profileids":"21;1;1","level":28,)"
@@ -165,7 +165,7 @@ TEST_F(GeneralArenaPopupTest, SavingTheDefenceDeckWhileOpenEntersAgain) {
   Answer(Area::Arena, Action::Enter, std::string(kRankers) + R"(,"myrank":4,"mycp":100)");
   GeneralArenaPopup* popup = Open();
   ASSERT_NE(popup, nullptr);
-  ASSERT_TRUE(drv::click(std::string(kFrame) + "Troop"));
+  ASSERT_TRUE(drv::click(std::string(kGeneralFrame) + "Troop"));
   tick();
   editor = GuiManager::Instance()->Find<HeroTroopPopup_New>();
   ASSERT_NE(editor, nullptr);
@@ -191,7 +191,7 @@ TEST_F(GeneralArenaPopupTest, TheButtonsOpenTheirScreens) {
   // In the settlement break Match only toasts.
   At("2024-03-04T00:20:00");
   size_t before = game_.requests().size();
-  ASSERT_TRUE(drv::click(std::string(kFrame) + "Match"));
+  ASSERT_TRUE(drv::click(std::string(kGeneralFrame) + "Match"));
   Done();
   tick();
   auto* toast = GuiManager::Instance()->Find<ToastMessagePopup>();
@@ -201,7 +201,7 @@ TEST_F(GeneralArenaPopupTest, TheButtonsOpenTheirScreens) {
   EXPECT_TRUE(PathsSince(before).empty());
   // In the fight times the opponent list opens and searches.
   At("2024-03-06T12:00:00");
-  ASSERT_TRUE(drv::click(std::string(kFrame) + "Match"));
+  ASSERT_TRUE(drv::click(std::string(kGeneralFrame) + "Match"));
   Done();
   tick();
   EXPECT_TRUE(Shown("ArenaMatchPopup"));
@@ -209,24 +209,24 @@ TEST_F(GeneralArenaPopupTest, TheButtonsOpenTheirScreens) {
   GuiManager::Instance()->Find<ArenaMatchPopup>()->OnExit();
   // The records, the reward overview and the help.
   before = game_.requests().size();
-  ASSERT_TRUE(drv::click(std::string(kFrame) + "Record"));
+  ASSERT_TRUE(drv::click(std::string(kGeneralFrame) + "Record"));
   Done();
   tick();
   EXPECT_TRUE(Shown("ArenaRecordPopup"));
   EXPECT_EQ(PathsSince(before), Strings{"/Arena/History"});
   GuiManager::Instance()->Find<ArenaRecordPopup>()->OnExit();
-  ASSERT_TRUE(drv::click(std::string(kFrame) + "Reward"));
+  ASSERT_TRUE(drv::click(std::string(kGeneralFrame) + "Reward"));
   tick();
   EXPECT_TRUE(Shown("GeneralArenaRewardPopup"));
   GuiManager::Instance()->Find<GeneralArenaRewardPopup>()->OnExit();
-  ASSERT_TRUE(drv::click(std::string(kFrame) + "Help"));
+  ASSERT_TRUE(drv::click(std::string(kGeneralFrame) + "Help"));
   tick();
   ASSERT_TRUE(Shown("CommonStoryPopup"));
   GuiManager::Instance()->Find<CommonStoryPopup>()->OnExit();
   // The store: ContentShop/Enter, then the arena shop once the wipe covers the screen.
   before = game_.requests().size();
   Answer(Area::ContentShop, Action::Enter, "");
-  ASSERT_TRUE(drv::click(std::string(kFrame) + "Store"));
+  ASSERT_TRUE(drv::click(std::string(kGeneralFrame) + "Store"));
   Done();
   tick();
   EXPECT_EQ(PathsSince(before), Strings{"/ContentShop/Enter"});

@@ -24,7 +24,7 @@ class OtherRow : public engine::Component {};
 
 class ScrollContent_ListRow : public ScrollContent<ListRow> {};
 
-using Type = ScrollContent<>::ScrollType;
+using ScrollType = ScrollContent<>::ScrollType;
 using Align = ScrollContent<>::AlignType;
 
 // Row templates: pivot in the middle, of the fixture's size; "NoRow" lacks the row component.
@@ -36,7 +36,7 @@ void BuildRow(SceneObject& root) {
 }
 
 struct Layout {
-  Type type = Type::Vertical;
+  ScrollType type = ScrollType::Vertical;
   int32_t lines = 1;
   Vec2 row{100, 100};
   Vec2 view{300, 550};
@@ -75,7 +75,7 @@ class ScrollContentTest : public testsupport::SingletonWorld {
     SceneObject* scrollObj = world().create_object("Scroll", canvas);
     engine::ui::rect_of(*scrollObj).size_delta = l.view;
     view = scrollObj->add_component<engine::ui::ScrollRect>();
-    view->vertical = l.type == Type::Vertical;
+    view->vertical = l.type == ScrollType::Vertical;
     view->horizontal = !view->vertical;
     SceneObject* viewport = world().create_object("Viewport", scrollObj);
     engine::ui::rect_of(*viewport).stretch();
@@ -153,7 +153,7 @@ TEST_F(ScrollContentTest, TheGridHoldsTheViewPlusAMarginCappedAtTheLineCount) {
       {"one column: trunc(650 / 100) + 2 rows", {}, 20, 8, 1, {100, 2000}},
       {"three columns cap the columns", {.lines = 3}, 7, 8, 3, {300, 300}},
       {"a horizontal list caps the rows",
-       {.type = Type::Horizontal, .lines = 2, .view = {550, 300}},
+       {.type = ScrollType::Horizontal, .lines = 2, .view = {550, 300}},
        5,
        2,
        8,
@@ -222,7 +222,7 @@ TEST_F(ScrollContentTest, RowsBindFromTheLineBeforeTheViewAndStandAtTheirGridPla
        {-1, -1, -1, 0, 1, 2, 3, -1, -1},
        {{250, -50}, {150, -50}, {50, -50}, {250, -150}}},
       {"a horizontal list fills its columns downward",
-       {.type = Type::Horizontal, .lines = 2, .view = {550, 300}},
+       {.type = ScrollType::Horizontal, .lines = 2, .view = {550, 300}},
        3,
        {-1, -1, 0, 1, 2, -1},
        {{50, -50}, {50, -150}, {150, -50}}},
