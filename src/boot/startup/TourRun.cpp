@@ -365,6 +365,17 @@ struct E : Entry {
     after = std::move(v);
     return std::move(*this);
   }
+  // Reached in the house, entered by the lobby's side button.
+  E&& InHouse() && {
+    return std::move(*this)
+        .Through(Path(std::string(kSide) + "House"), "Front/HousingPopup")
+        .Hooks({"LobbySources::HousingEnter", "LobbySources::OpenHousingPopup"});
+  }
+  // Reached from the house's drop-down menu, which closes as the entry's window opens.
+  E&& FromHouseMenu() && {
+    return std::move(*this).InHouse().Past(Path("Front/HousingPopup/EditWindow/Main/SubMenu"),
+                                           "Front/HousingPopup/EditWindow/HousingSubMenu");
+  }
 };
 
 const std::vector<Entry>& Entries() {
@@ -479,73 +490,53 @@ const std::vector<Entry>& Entries() {
       E("housing sub menu", lobby, Path("Front/HousingPopup/EditWindow/Main/SubMenu"),
         "Front/HousingPopup/EditWindow/HousingSubMenu")
           .Close("Front/HousingPopup/EditWindow/HousingSubMenu/Remove")
-          .Through(side("House"), "Front/HousingPopup")
-          .Hooks({"LobbySources::HousingEnter", "LobbySources::OpenHousingPopup"}),
+          .InHouse(),
       // The saved layouts from the drop-down menu, which closes as they open: three slots, the
       // first holding "living room".
       E("housing saved layouts", lobby, Path("Front/HousingPopup/EditWindow/HousingSubMenu/Save"),
         "Front/HousingSavePopup")
           .Expect({"living room"})
-          .Through(side("House"), "Front/HousingPopup")
-          .Past(Path("Front/HousingPopup/EditWindow/Main/SubMenu"),
-                "Front/HousingPopup/EditWindow/HousingSubMenu")
-          .Hooks({"LobbySources::HousingEnter", "LobbySources::OpenHousingPopup"}),
+          .FromHouseMenu(),
       // The house's second floor, not open yet: its button asks for the opening, with the floor's
       // fast price.
       E("housing floor opening", lobby, Path("Front/HousingPopup/EditWindow/Main/Floors/Floor2"),
         "Front/HousingFloorOpenPopup")
           .Expect({"200"})
-          .Through(side("House"), "Front/HousingPopup")
-          .Hooks({"LobbySources::HousingEnter", "LobbySources::OpenHousingPopup"}),
+          .InHouse(),
       // The house's bonuses from the drop-down menu, which closes as they open: the server's gold
       // bonus and the placed stool's attack for all heroes.
       E("housing effects", lobby, Path("Front/HousingPopup/EditWindow/HousingSubMenu/Effect"),
         "Front/HousingEffectPopup")
           .Expect({"ui_housing_effect_gold", "ui_housing_effect_atk"})
-          .Through(side("House"), "Front/HousingPopup")
-          .Past(Path("Front/HousingPopup/EditWindow/Main/SubMenu"),
-                "Front/HousingPopup/EditWindow/HousingSubMenu")
-          .Hooks({"LobbySources::HousingEnter", "LobbySources::OpenHousingPopup"}),
+          .FromHouseMenu(),
       // The caps of the house's two effect kinds, from the bonuses.
       E("housing effect caps", lobby, Path("Front/HousingEffectPopup/Frame/Limit"),
         "Front/HousingLimitEffectPopup")
           .Expect({"ui_housing_effect_gold", "ui_housing_effect_atk"})
-          .Through(side("House"), "Front/HousingPopup")
-          .Past(Path("Front/HousingPopup/EditWindow/Main/SubMenu"),
-                "Front/HousingPopup/EditWindow/HousingSubMenu")
+          .FromHouseMenu()
           .Through(Path("Front/HousingPopup/EditWindow/HousingSubMenu/Effect"),
-                   "Front/HousingEffectPopup")
-          .Hooks({"LobbySources::HousingEnter", "LobbySources::OpenHousingPopup"}),
+                   "Front/HousingEffectPopup"),
       // The placed effect pieces of every floor: the carpet (grade S) before the stool (A), both
       // on the first floor.
       E("housing effect pieces", lobby, Path("Front/HousingEffectPopup/Frame/Detail"),
         "Front/HousingEffectDetailPopup")
           .Expect({"ALL", "ui_housing_floor*2", "ui_housing_effect_gold", "ui_housing_effect_atk"})
-          .Through(side("House"), "Front/HousingPopup")
-          .Past(Path("Front/HousingPopup/EditWindow/Main/SubMenu"),
-                "Front/HousingPopup/EditWindow/HousingSubMenu")
+          .FromHouseMenu()
           .Through(Path("Front/HousingPopup/EditWindow/HousingSubMenu/Effect"),
-                   "Front/HousingEffectPopup")
-          .Hooks({"LobbySources::HousingEnter", "LobbySources::OpenHousingPopup"}),
+                   "Front/HousingEffectPopup"),
       // The heroes placed in the house from the drop-down menu, which closes as it opens: heroes
       // 11 and 12 on the first floor of three places (the sample's heroes are all of initial
       // grade 1, so no row is listed); closing without a tap sends nothing.
       E("housing heroes", lobby, Path("Front/HousingPopup/EditWindow/HousingSubMenu/HeroSelect"),
         "Front/HousingHeroSelectPopup")
           .Expect({"2/3"})
-          .Through(side("House"), "Front/HousingPopup")
-          .Past(Path("Front/HousingPopup/EditWindow/Main/SubMenu"),
-                "Front/HousingPopup/EditWindow/HousingSubMenu")
-          .Hooks({"LobbySources::HousingEnter", "LobbySources::OpenHousingPopup"}),
+          .FromHouseMenu(),
       // The guest book from the drop-down menu: Neighbour's visit of this morning before Rival's
       // of the evening before, twelve likes in all and one of today's ten taken.
       E("housing guest book", lobby, Path("Front/HousingPopup/EditWindow/HousingSubMenu/GuestBook"),
         "Front/HousingHistoryPopup")
           .Expect({"Neighbour", "Rival", "12", "(1 / 10)"})
-          .Through(side("House"), "Front/HousingPopup")
-          .Past(Path("Front/HousingPopup/EditWindow/Main/SubMenu"),
-                "Front/HousingPopup/EditWindow/HousingSubMenu")
-          .Hooks({"LobbySources::HousingEnter", "LobbySources::OpenHousingPopup"}),
+          .FromHouseMenu(),
       // The placed stool held until its menu opens, then its information: its name, its one-tile
       // footprint and the attack its level gives all heroes.
       E("housing furniture info", lobby,
@@ -553,17 +544,15 @@ const std::vector<Entry>& Entries() {
         "Front/HousingInfoPopup")
           .Expect({"FurnitureName_1", "1x1"})
           .Close("Frame/Exit")
-          .Through(side("House"), "Front/HousingPopup")
-          .Hooks({"LobbySources::HousingEnter", "LobbySources::OpenHousingPopup"}),
+          .InHouse(),
       // The stool's upgrade from its information, which closes as it opens: the stored stool is
       // the one material, no experience of the hundred to the next level yet.
       E("furniture upgrade", lobby, Path("Front/HousingInfoPopup/Frame/Upgrade"),
         "Front/FurnitureUpgradePopup")
           .Expect({"FurnitureName_1", "0/100"})
-          .Through(side("House"), "Front/HousingPopup")
+          .InHouse()
           .Past(HeldThen(std::string(kHousePiece), "Front/HousingPopup/HousingObjectMenu/Info"),
-                "Front/HousingInfoPopup")
-          .Hooks({"LobbySources::HousingEnter", "LobbySources::OpenHousingPopup"}),
+                "Front/HousingInfoPopup"),
       // The event boss's page closes into the event list.
       E("event boss", lobby, side("EventBoss"), kEventHost)
           .Expect({"event_title_boss", "mossling", "(2/3)"})

@@ -72,6 +72,7 @@ World::~World() {
   scheduler_.stop_everything();
   // Teardown without hooks: children before parents is not needed, the world owns all objects.
   components_.clear();
+  type_index_.clear();
   for (auto& list : hook_lists_) list.clear();
   for (auto& list : relisted_) list.clear();
   start_queue_.clear();

@@ -67,11 +67,21 @@ void BuildDetailRow(SceneObject& root) {
 
 void HousingEffectEntity::Draw(const TableData::TableData_Furnitureeffecttype& row,
                                std::vector<std::string> params, bool capReached) {
-  if (LimitAtlasImage* icon = m_icon.get())
+  if (LimitAtlasImage* icon = m_icon.get()) {
+    icon->object().set_active(true);
     icon->SetImage(Utils::ParseEnum_Upper(row.AtlasType, AtlasType::UIICON), row.TypeIcon);
+  }
   if (LocalizeString* info = m_info.get())
     info->SetLocaleKey(row.FurnitureEffectLocalize, std::move(params));
   if (SceneObject* badge = m_maxBadge.get()) badge->set_active(capReached);
+}
+
+// A bonus of a kind without an effect-type row draws nothing: a row reused from another bonus
+// shows none of that one's.
+void HousingEffectEntity::Blank() {
+  if (LimitAtlasImage* icon = m_icon.get()) icon->object().set_active(false);
+  if (LocalizeString* info = m_info.get()) info->SetCustomText("");
+  if (SceneObject* badge = m_maxBadge.get()) badge->set_active(false);
 }
 
 void HousingEffectEntity::InitEntity(const TableData::TableData_Furnitureeffecttype& row) {
@@ -90,14 +100,14 @@ void HousingEffectEntity::InitEntity(const TableData::TableData_Furnitureeffectt
 void HousingEffectEntity::InitEntity(const ZKShare::Define::SHousingEffect& data) {
   const auto* row = HousingManager::GetEffect_MaxTableData(
       static_cast<HousingManager::ContentEffectType>(data.type));
-  if (!row) return;
+  if (!row) return Blank();
   Draw(*row, {NumberText(CappedValue(row->FurnitureEffectMax, data.value))},
        IsCapReached(row->FurnitureEffectMax, data.value));
 }
 
 void HousingEffectEntity::InitEntity(const HousingEffectIngame& data) {
   const auto* row = HousingManager::GetEffect_MaxTableData(data.effectType);
-  if (!row) return;
+  if (!row) return Blank();
   std::vector<std::string> params;
   if (data.heroId > 0) params.push_back(HeroName(data.heroId));
   const float shown = HousingManager::EffectValueConvetByEffectId(

@@ -47,6 +47,7 @@ class HousingEffectEntity : public engine::Component {
   static void Register();
 
  private:
+  void Blank();
   void Draw(const TableData::TableData_Furnitureeffecttype& row, std::vector<std::string> params,
             bool capReached);
 };

@@ -194,7 +194,12 @@ void HousingHeroSelectPopup::RemoveEvent() {
     dropDown->onValueChanged.remove(this, &HousingHeroSelectPopup::HandleOnChangeFloor);
 }
 
-void HousingHeroSelectPopup::OnLeave() { RemoveEvent(); }
+// Hidden by any way (its close, a scene change, another window's closing of all), the popup
+// sends the changes not sent yet: a tap never stays on the manager alone.
+void HousingHeroSelectPopup::OnLeave() {
+  RemoveEvent();
+  UpdateData(false);
+}
 
 void HousingHeroSelectPopup::OnExit() {
   GuiBase::OnExit();

@@ -3,8 +3,9 @@
 // initial grade above 1, highest grade first) and a tap places the hero on the floor shown or
 // takes it off; a drop-down switches the floor shown. The changes stay with the housing manager
 // until the floor changes or the popup closes, when the difference from the list last agreed
-// with the game server goes out as one Housing/UpdateDeck (nothing without a tap). A refused
-// request keeps the local changes and the agreed list. The housing drop-down menu opens it by
+// with the game server goes out as one Housing/UpdateDeck (nothing without a tap), however the
+// popup is hidden. A refused request keeps the local changes; the list counted as agreed is
+// renewed from the local one when the popup opens again. The housing drop-down menu opens it by
 // its key ("HousingHeroSelectPopup", "InitPopup").
 
 #include <cstdint>

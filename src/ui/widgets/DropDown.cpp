@@ -1,6 +1,7 @@
 #include "ui/widgets/DropDown.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstddef>
 
 #include "engine/core/world.h"
@@ -84,7 +85,8 @@ void DropDown::Show() {
       DropDownChild(*row, "Label", {0, 0}, {w - 20, h - 10})->add_component<engine::ui::Text>();
     }
     engine::ui::rect_of(*row).anchored_position = {0, -h / 2 - h * static_cast<float>(i)};
-    if (auto* label = row->find_child("Label")->get_component<engine::ui::Text>())
+    engine::SceneObject* caption = row->find_child("Label");
+    if (auto* label = caption ? caption->get_component<engine::ui::Text>() : nullptr)
       label->set_text(options[i]);
     if (auto* image = row->get_component<engine::ui::Image>())
       image->color =
@@ -95,8 +97,13 @@ void DropDown::Show() {
   for (engine::SceneObject* row : rows->children()) {
     const std::string& name = row->name();
     if (!name.starts_with(kDropDownOptionPrefix)) continue;
-    const size_t i = std::stoul(name.substr(std::string_view(kDropDownOptionPrefix).size()));
-    if (i >= options.size()) row->set_active(false);
+    // A row named otherwise than by its number is none of the options'.
+    const std::string_view number =
+        std::string_view(name).substr(std::string_view(kDropDownOptionPrefix).size());
+    size_t i = 0;
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), i);
+    if (error != std::errc() || end != number.data() + number.size() || i >= options.size())
+      row->set_active(false);
   }
   engine::ui::rect_of(*rows).size_delta = {w, h * static_cast<float>(options.size())};
   rows->set_active(true);

@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "engine/base/shared.h"
 
@@ -105,6 +107,72 @@ TEST(Json, CoercionsAndMismatches) {
       EXPECT_NE(r.error().message.find(c.error_part), std::string::npos)
           << c.text << " -> " << r.error().message;
     }
+  }
+}
+
+// Keys of every length the key compare reads in words of 8 and 4 bytes and a tail: a key
+// differing in its first, middle or last byte matches no field; one differing only in case
+// matches its field; the fields may come in any order.
+#define JT_FIELDS_Keys(F, W)                                                             \
+  W(int32_t, k1, "a", 0)                                                                 \
+  W(int32_t, k3, "abc", 0) W(int32_t, k4, "abcd", 0) W(int32_t, k7, "abcdefg", 0)        \
+      W(int32_t, k8, "abcdefgh", 0) W(int32_t, k9, "abcdefghi", 0)                       \
+          W(int32_t, k16, "abcdefghijklmnop", 0) W(int32_t, k17, "abcdefghijklmnopq", 0) \
+              F(uint32_t, count, 0)
+struct Keys {
+  ENGINE_FIELDS(Keys, JT_FIELDS_Keys)
+};
+
+TEST(Json, KeysMatchTheirFieldWholeAtEveryLength) {
+  const std::vector<std::string> names = {"a",
+                                          "abc",
+                                          "abcd",
+                                          "abcdefg",
+                                          "abcdefgh",
+                                          "abcdefghi",
+                                          "abcdefghijklmnop",
+                                          "abcdefghijklmnopq"};
+  auto values = [](const Keys& k) {
+    return std::vector<int32_t>{k.k1, k.k3, k.k4, k.k7, k.k8, k.k9, k.k16, k.k17};
+  };
+  for (size_t f = 0; f < names.size(); ++f) {
+    const std::string& name = names[f];
+    std::vector<std::string> others = {name, name, name};
+    others[0][0] = 'z';
+    others[1][name.size() / 2] = 'z';
+    others[2][name.size() - 1] = 'z';
+    for (const std::string& other : others) {
+      auto r = engine::json::decode<Keys>("{\"" + other + "\":5}");
+      ASSERT_TRUE(r.ok()) << other;
+      EXPECT_EQ(values(*r), std::vector<int32_t>(names.size(), 0)) << other;
+    }
+    std::string upper = name;
+    for (char& c : upper) c = static_cast<char>(c - 'a' + 'A');
+    auto r = engine::json::decode<Keys>("{\"" + upper + "\":5}");
+    ASSERT_TRUE(r.ok()) << upper;
+    std::vector<int32_t> expected(names.size(), 0);
+    expected[f] = 5;
+    EXPECT_EQ(values(*r), expected) << upper;
+  }
+  // Every field once, last first: each value lands on its own field.
+  std::string text = "{";
+  for (size_t f = names.size(); f-- > 0;)
+    text += "\"" + names[f] + "\":" + std::to_string(f + 1) + (f ? "," : "}");
+  auto all = engine::json::decode<Keys>(text);
+  ASSERT_TRUE(all.ok()) << text;
+  EXPECT_EQ(values(*all), (std::vector<int32_t>{1, 2, 3, 4, 5, 6, 7, 8}));
+  // An unsigned field: its range, and a number in a text.
+  struct Count {
+    const char* text;
+    bool ok;
+    uint32_t count;
+  };
+  for (const Count& c :
+       {Count{R"({"count":4294967295})", true, 4294967295u}, Count{R"({"count":"7"})", true, 7},
+        Count{R"({"count":-1})", false, 0}, Count{R"({"count":4294967296})", false, 0}}) {
+    auto r = engine::json::decode<Keys>(c.text);
+    EXPECT_EQ(r.ok(), c.ok) << c.text;
+    if (c.ok && r.ok()) EXPECT_EQ(r->count, c.count) << c.text;
   }
 }
 

@@ -174,13 +174,14 @@ TEST_F(HousingEffectTest, TheSummaryListsContentBonusesThenHeroStatsCappedWithTh
   ASSERT_NE(summary, nullptr);
   EXPECT_FALSE(popup->m_editWindow->m_subMenu->object().active_in_hierarchy());
   // The placed pieces give hero 7 0.25 (25 shown, under the cap of 0.5 although 25 is not) and
-  // all heroes 0.25 + 0.5 (shown at the cap, 50); the jewel row has no effect-type row and stays
-  // undrawn.
+  // all heroes 0.25 + 0.5 (shown at the cap, 50); the jewel row has no effect-type row and is
+  // blank.
   EXPECT_EQ(summary->m_scrollContent->itemCount(), 5);
   const std::vector<Line> lines = Lines(*summary->m_scrollContent);
   ASSERT_EQ(lines.size(), 5u);
   EXPECT_EQ(lines[0], (Line{"effect_Gold[50]", true}));
   EXPECT_EQ(lines[1], (Line{"effect_WasteSpeed[10]", false}));
+  EXPECT_EQ(lines[2], (Line{"", false}));
   EXPECT_EQ(lines[3], (Line{"effect_HeroAtk[hero_seven,25]", false}));
   EXPECT_EQ(lines[4], (Line{"effect_HeroAtk[50]", true}));
   const auto rows = screenstest::ShownRows(*summary->m_scrollContent);
@@ -189,7 +190,7 @@ TEST_F(HousingEffectTest, TheSummaryListsContentBonusesThenHeroStatsCappedWithTh
   EXPECT_EQ(ShownPopup<HousingEffectPopup>(), nullptr);
 }
 
-TEST_F(HousingEffectTest, ABonusRowShowsAtMostItsCapInItsDisplayUnitAndKeepsItsTextWithoutARow) {
+TEST_F(HousingEffectTest, ABonusRowShowsAtMostItsCapInItsDisplayUnitAndNothingWithoutARow) {
   engine::SceneObject* obj =
       engine::instantiate(HousingEffectEntity::kTemplate, world().create_object("Rows"));
   ASSERT_NE(obj, nullptr);
@@ -201,11 +202,11 @@ TEST_F(HousingEffectTest, ABonusRowShowsAtMostItsCapInItsDisplayUnitAndKeepsItsT
     Line line;
   };
   // Gold's cap is 50.
-  for (const Content& c : {Content{T::Gold, 12.5f, {"effect_Gold[12.5]", false}},
-                           Content{T::Gold, 50, {"effect_Gold[50]", true}},
-                           Content{T::Gold, 80, {"effect_Gold[50]", true}},
-                           Content{T::Gold, -5, {"effect_Gold[-5]", false}},
-                           Content{T::Jewel, 3, {"effect_Gold[-5]", false}}}) {
+  for (const Content& c :
+       {Content{T::Gold, 12.5f, {"effect_Gold[12.5]", false}},
+        Content{T::Gold, 50, {"effect_Gold[50]", true}},
+        Content{T::Gold, 80, {"effect_Gold[50]", true}},
+        Content{T::Gold, -5, {"effect_Gold[-5]", false}}, Content{T::Jewel, 3, {"", false}}}) {
     row->InitEntity(*Bonus(c.type, c.value));
     EXPECT_EQ(LineOf(*row), c.line) << c.value;
   }
@@ -221,7 +222,7 @@ TEST_F(HousingEffectTest, ABonusRowShowsAtMostItsCapInItsDisplayUnitAndKeepsItsT
                         Stat{{"HeroAtk", 0.25f, 11, 7}, {"effect_HeroAtk[hero_seven,25]", false}},
                         Stat{{"HeroAtk", 0.25f, 13, 0}, {"effect_HeroAtk[0.25]", false}},
                         Stat{{"HeroAtk", 0.25f, 99, 0}, {"effect_HeroAtk[0.25]", false}},
-                        Stat{{"NoSuchType", 1, 11, 0}, {"effect_HeroAtk[0.25]", false}}}) {
+                        Stat{{"NoSuchType", 1, 11, 0}, {"", false}}}) {
     row->InitEntity(c.bonus);
     EXPECT_EQ(LineOf(*row), c.line) << c.bonus.effectType << " " << c.bonus.value;
   }

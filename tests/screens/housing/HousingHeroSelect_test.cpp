@@ -280,6 +280,19 @@ TEST_F(HousingHeroSelectTest, TheFloorDropDownSendsTheDifferenceAndShowsTheOther
   EXPECT_EQ(SentDecks(), (std::vector<std::string>{"|7;", "10,2|"}));
 }
 
+// Hidden otherwise than by its close (another window hiding every popup), the popup still sends
+// what was tapped, once.
+TEST_F(HousingHeroSelectTest, HiddenByAnotherWayItSendsTheTapsOnce) {
+  Popup* p = OpenHeroes();
+  ASSERT_NE(p, nullptr);
+  ASSERT_TRUE(TapHero(*p, 8));
+  Answer(Area::Housing, Action::UpdateDeck, "");
+  GuiManager::Instance()->Hide<Popup>();
+  Done();
+  EXPECT_FALSE(Shown());
+  EXPECT_EQ(SentDecks(), std::vector<std::string>{"|8;"});
+}
+
 TEST_F(HousingHeroSelectTest, NoTapSendsNothingAPlaceAndRemoveSendsEmptyTextsARefusalKeepsTheList) {
   Popup* p = OpenHeroes();
   ASSERT_NE(p, nullptr);
