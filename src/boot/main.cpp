@@ -159,6 +159,10 @@ engine::services::LocalServicesSettings LoadServices(const std::string& file) {
 bool ShutDown(engine::World& world) {
   using Singleton::Data::SingletonData;
   try {
+    // No manager is made anew while the world comes down: a hook of an object being destroyed
+    // that asks for one (a window's disable hook asking for the window manager) is refused, as
+    // at a restart's release, rather than build a manager under objects being destroyed.
+    Singleton::AbleInstance::isAble = false;
     world.quit();
     SingletonData<>::ReleaseSingletons();
     SingletonData<>::CollectReleased();

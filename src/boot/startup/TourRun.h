@@ -24,8 +24,11 @@
 namespace TourRun {
 
 struct Options {
-  int64_t maxFrames = 200000;  // the tour gives up after this many frames
-  double maxSeconds = 120.0;   // ... or this much of the world's real time
+  // The tour gives up after this many frames, or this much of the world's real time: the time
+  // ends a stuck tour on the real clock (a headless frame takes a microsecond or so), the frames
+  // one on a clock that stands still.
+  int64_t maxFrames = 100000000;
+  double maxSeconds = 120.0;
   // The time (of the world's clock) an entry's window may take to show, settle or close.
   double entrySeconds = 20.0;
   // The entries to visit, by name, in the tour's order (empty: all). A test that breaks one

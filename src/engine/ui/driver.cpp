@@ -138,9 +138,18 @@ bool hold(const SceneObject* obj, double seconds) {
   if (World* w = World::current()) {
     // Game time summed from frame steps carries rounding: a nanosecond short counts as there.
     const double until = w->time().time_d() + seconds - 1e-9;
-    // A time scale of 0 never gets there: at most ten frames per 1/60 s of the hold.
-    const double limit = 600.0 * (seconds > 0.0 ? seconds : 0.0) + 600.0;
-    for (int i = 0; w->time().time_d() < until && i < limit; ++i) w->tick();
+    // A time scale of 0 never gets there: the hold gives up after ten times its length of
+    // unscaled time, or, on a clock that stands still, after ten frames per 1/60 s of the hold.
+    // A frame count alone would end a hold on the real clock far too early, a headless frame
+    // taking a microsecond or so.
+    const double held = seconds > 0.0 ? seconds : 0.0;
+    const double limit = 600.0 * held + 600.0;
+    const double started = w->time().unscaled_time_d();
+    for (int i = 0; w->time().time_d() < until; ++i) {
+      const double passed = w->time().unscaled_time_d() - started;
+      if (passed > 10.0 * held + 1.0 || (i >= limit && passed <= 0.0)) break;
+      w->tick();
+    }
   }
   const SceneObject* held = target.get();
   pointer_release(held ? world_rect(held).center() : pressed_at);

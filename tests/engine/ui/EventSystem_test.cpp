@@ -262,6 +262,34 @@ TEST_F(EventSystemTest, TheDriverHoldsForGameTimeAndDragsOneMovePerFrame) {
   EXPECT_FALSE(driver::drag(button, {30, 0}));
 }
 
+// A hold lasts its game time however short the frames (the real clock of a headless client
+// runs them a microsecond apart), and gives up when the game time cannot get there: after ten
+// times its length of unscaled time at a time scale of 0, after a bounded count of frames on a
+// clock that stands still.
+TEST_F(EventSystemTest, AHoldLastsItsGameTimeAtAnyFrameLengthAndGivesUpWhereTimeStandsStill) {
+  struct Case {
+    const char* name;
+    double step;
+    float scale;
+    int64_t frames;
+  } cases[] = {
+      {"frames of 1/60 s", 1.0 / 60.0, 1.0f, 6},
+      {"frames of a microsecond", 1e-6, 1.0f, 100000},
+      {"a time scale of 0", 1.0 / 60.0, 0.0f, 121},  // 10 x 0.1 + 1 s of unscaled time
+      {"a clock that stands still", 0.0, 1.0f, 660},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    manual_time().set_step(c.step);
+    world().time().set_time_scale(c.scale);
+    const int64_t before = frame();
+    EXPECT_TRUE(driver::hold(button, 0.1));
+    EXPECT_NEAR(static_cast<double>(frame() - before), static_cast<double>(c.frames), 2.0);
+  }
+  manual_time().set_step(1.0 / 60.0);
+  world().time().set_time_scale(1.0f);
+}
+
 TEST_F(EventSystemTest, AHoldWhoseTargetIsDestroyedMeanwhileAnswersFalseAndLetsGo) {
   button->add_component<DestroyedWhenPressed>();
   EXPECT_FALSE(driver::hold(button, 0.2));
