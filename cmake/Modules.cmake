@@ -182,14 +182,15 @@ function(zk_unity_groups target base size)
   endforeach()
 endfunction()
 
-# Test programs compile in unity groups of four sources of a folder. The folders of large tests
+# Test programs compile in unity groups of eight sources of a folder. The folders of large tests
 # (the registry, the network layer and its call and record tests, the publisher layer, whose
 # fixtures pull in most of the client, the contents' request tests against the loopback game
-# server, and the JSON record tests of the shared records) are
-# grouped in pairs, so that every unit stays under 30 s of compile time; a pair of record tests
-# shares the readers of the records both name (a tenth less than each alone). A unit's fixed cost
-# (its headers, some 20 s for the battle's tests) is paid once per unit: a smaller group costs
-# more.
+# server, and the JSON record tests of the shared records) are grouped four at a time, so that no
+# unit grows far beyond the others; a group of record tests shares the readers of the records they
+# name. A unit's fixed cost (its headers beyond the precompiled ones, and the inline functions of
+# GoogleTest, the standard library and the fixtures that every unit compiles again) is paid once
+# per unit: under the sanitized build, groups of eight and four compile the screens' and contents'
+# tests in a fifth less time than groups of four and two.
 function(zk_test_unity_groups target)
   set(grouped "")
   set(paired "")

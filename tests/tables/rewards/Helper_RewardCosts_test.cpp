@@ -31,7 +31,7 @@ class RewardCosts : public rewardtest::RewardWorld {
   Shared<const TableData::TableData_Item> itemRow;
 };
 
-int64_t AmountOf(const Rewards& r) {
+int64_t CostAmountOf(const Rewards& r) {
   return r.wealth == Wealth::ITEM ? r.Item.Amount : r.Currency.Amount;
 }
 
@@ -65,7 +65,7 @@ TEST_F(RewardCosts, DiscountsAndImpressionsTruncate) {
        [](Rewards r) { return Helper_Reward::Impression(r, 100.0f); }, 16777217 + 16777216},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(AmountOf(c.scale(c.reward)), c.expected) << c.name;
+    EXPECT_EQ(CostAmountOf(c.scale(c.reward)), c.expected) << c.name;
   }
   // Other kinds come back as they were; the caller's reward is never changed.
   const Rewards exp = rewardtest::UserExp(100);
