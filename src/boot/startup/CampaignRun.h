@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "boot/startup/RoadLimits.h"
 #include "engine/base/result.h"
 #include "engine/core/world.h"
 
@@ -25,11 +26,9 @@ namespace CampaignRun {
 struct Options {
   // A line-up too weak to win: one hero instead of all the player's heroes.
   bool lose = false;
-  // The road gives up after this many frames, or this much of the world's real time. The time
-  // is what ends a stuck road: a headless frame takes a microsecond or so, and a battle on the
-  // real clock runs millions of them; the frames bound a clock that stands still.
-  int64_t maxFrames = 100000000;
-  double maxSeconds = 120.0;
+  // The road gives up after this many frames or this much of the world's real time.
+  int64_t maxFrames = RoadLimits::kMaxFrames;
+  double maxSeconds = RoadLimits::kMaxSeconds;
 };
 
 struct StepTime {

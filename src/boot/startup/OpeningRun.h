@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "boot/startup/CampaignRun.h"
+#include "boot/startup/RoadLimits.h"
 #include "engine/core/world.h"
 
 namespace OpeningRun {
@@ -20,11 +21,9 @@ namespace OpeningRun {
 using StepTime = CampaignRun::StepTime;
 
 struct Options {
-  // The road gives up after this many frames, or this much of the world's real time. The time
-  // is what ends a stuck road: a headless frame takes a microsecond or so, and a battle on the
-  // real clock runs millions of them; the frames bound a clock that stands still.
-  int64_t maxFrames = 100000000;
-  double maxSeconds = 120.0;
+  // The road gives up after this many frames or this much of the world's real time.
+  int64_t maxFrames = RoadLimits::kMaxFrames;
+  double maxSeconds = RoadLimits::kMaxSeconds;
   // Frames the lobby waits, once shown, for the completion value's answer.
   int64_t answerFrames = 600;
   // The road ends as soon as it reached the step of this name ("fade": a restart in the middle

@@ -19,16 +19,15 @@
 #include <string>
 #include <vector>
 
+#include "boot/startup/RoadLimits.h"
 #include "engine/core/world.h"
 
 namespace TourRun {
 
 struct Options {
-  // The tour gives up after this many frames, or this much of the world's real time: the time
-  // ends a stuck tour on the real clock (a headless frame takes a microsecond or so), the frames
-  // one on a clock that stands still.
-  int64_t maxFrames = 100000000;
-  double maxSeconds = 120.0;
+  // The tour gives up after this many frames or this much of the world's real time.
+  int64_t maxFrames = RoadLimits::kMaxFrames;
+  double maxSeconds = RoadLimits::kMaxSeconds;
   // The time (of the world's clock) an entry's window may take to show, settle or close.
   double entrySeconds = 20.0;
   // The entries to visit, by name, in the tour's order (empty: all). A test that breaks one

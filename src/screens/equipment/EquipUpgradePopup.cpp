@@ -385,19 +385,6 @@ void EquipUpgradePopup::OnDelete() {
 
 namespace {
 
-// A feed row: the item slot with its amount and decrease button.
-void BuildFeedRow(engine::SceneObject& root) {
-  ItemSlotTemplate::Build(root);
-  auto* slot = root.add_component<UpgradeEquipSlot>();
-  slot->m_MaterialAmount = PopupTemplates::Label(root, "Amount", {0, -75}, {140, 30});
-  engine::SceneObject* decrease = PopupTemplates::Child(root, "Decrease", {50, 50}, {40, 40});
-  decrease->add_component<engine::ui::Image>();
-  decrease->add_component<engine::ui::Button>()->on_click.add(slot,
-                                                              &UpgradeEquipSlot::DecreaseClick);
-  slot->m_DecreaseButton = decrease;
-  decrease->set_active(false);
-}
-
 // The popup 1000 x 1500: the piece's box, name, power, stars and stat list on top, the levels,
 // experience text and slider in the middle, the feed list with its empty text below, the price
 // with the automatic-selection and upgrade buttons, and the close button.
@@ -457,7 +444,7 @@ void BuildUpgradePopup(engine::SceneObject& root) {
 }  // namespace
 
 void EquipUpgradePopup::Register() {
-  engine::TemplateRegistry::add(kFeedRow, BuildFeedRow);
+  engine::TemplateRegistry::add(kFeedRow, UpgradeEquipSlot::BuildRow);
   engine::TemplateRegistry::add("UI/Popup/EquipUpgradePopup", BuildUpgradePopup);
   GuiManager::RegisterWindow<EquipUpgradePopup>();
 }

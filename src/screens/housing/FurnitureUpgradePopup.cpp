@@ -11,6 +11,7 @@
 #include "content/housing/HousingManager.h"
 #include "core/Localize.h"
 #include "core/TimeManager.h"
+#include "core/Utils_Object.h"
 #include "engine/assets/templates.h"
 #include "engine/base/strings.h"
 #include "net/protocol/HousingObjRecords.h"
@@ -25,10 +26,6 @@
 namespace {
 
 constexpr const char* kFurnitureFeedRow = "UI/Slot/FurnitureUpgradeSlot";
-
-void UpgradeShown(const engine::Ref<engine::SceneObject>& object, bool shown) {
-  if (object) object->set_active(shown);
-}
 
 void UpgradeToast(const char* key) {
   if (!GuiManager::IsQuitting())
@@ -130,9 +127,9 @@ void FurnitureUpgradePopup::RefreshGrade() {
   if (!m_FurnitureInfo || !m_TableInfo) return;
   const int32_t lv = m_FurnitureInfo->lv;
   for (size_t i = 0; i < m_prevLv.size(); ++i)
-    UpgradeShown(m_prevLv[i], static_cast<int32_t>(i) < lv);
+    Utils::SafeActive(m_prevLv[i], static_cast<int32_t>(i) < lv);
   for (size_t i = 0; i < m_nextLv.size(); ++i)
-    UpgradeShown(m_nextLv[i], static_cast<int32_t>(i) < m_choice.Level());
+    Utils::SafeActive(m_nextLv[i], static_cast<int32_t>(i) < m_choice.Level());
   const std::string& type = m_TableInfo->Furniture_EffectLevelType;
   if (m_prevInfo) m_prevInfo->SetCustomText(HousingManager::GetFurnitureEffectLocalize(lv, type));
   if (m_nextInfo)
@@ -191,13 +188,13 @@ engine::Sequence FurnitureUpgradePopup::CoRefreshText(int32_t levelBefore) {
 
 engine::Sequence FurnitureUpgradePopup::CoHideParticle() {
   co_await engine::seconds(kParticleTime);
-  UpgradeShown(m_levelUpParticle, false);
+  Utils::SafeActive(m_levelUpParticle, false);
 }
 
 void FurnitureUpgradePopup::StopEffects() {
   m_refreshSequence.stop();
   m_particleSequence.stop();
-  UpgradeShown(m_levelUpParticle, false);
+  Utils::SafeActive(m_levelUpParticle, false);
   if (ItemInfoSlot* slot = m_ItemInfo.get()) slot->transform().set_local_scale({1, 1, 1});
 }
 
@@ -303,18 +300,6 @@ void FurnitureUpgradePopup::OnDelete() {
 
 namespace {
 
-void BuildFurnitureFeedRow(engine::SceneObject& root) {
-  ItemSlotTemplate::Build(root);
-  auto* slot = root.add_component<UpgradeEquipSlot>();
-  slot->m_MaterialAmount = PopupTemplates::Label(root, "Amount", {0, -75}, {140, 30});
-  engine::SceneObject* decrease = PopupTemplates::Child(root, "Decrease", {50, 50}, {40, 40});
-  decrease->add_component<engine::ui::Image>();
-  decrease->add_component<engine::ui::Button>()->on_click.add(slot,
-                                                              &UpgradeEquipSlot::DecreaseClick);
-  slot->m_DecreaseButton = decrease;
-  decrease->set_active(false);
-}
-
 std::vector<engine::Ref<engine::SceneObject>> LevelMarks(engine::SceneObject& parent,
                                                          const char* name, engine::ui::Vec2 pos) {
   engine::SceneObject* row = PopupTemplates::Child(parent, name, pos, {400, 50});
@@ -385,7 +370,7 @@ void OpenUpgradeFromRequest(const std::string&, const std::string& args) {
 }  // namespace
 
 void FurnitureUpgradePopup::Register() {
-  engine::TemplateRegistry::add(kFurnitureFeedRow, BuildFurnitureFeedRow);
+  engine::TemplateRegistry::add(kFurnitureFeedRow, UpgradeEquipSlot::BuildRow);
   engine::TemplateRegistry::add("UI/Popup/FurnitureUpgradePopup", BuildFurnitureUpgradePopup);
   GuiManager::RegisterWindow<FurnitureUpgradePopup>();
   InfoPopups::Handle("FurnitureUpgradePopup", OpenUpgradeFromRequest);

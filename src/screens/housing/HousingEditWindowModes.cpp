@@ -8,6 +8,7 @@
 
 #include "content/housing/HousingManager.h"
 #include "core/Utils_Image.h"
+#include "core/Utils_Object.h"
 #include "engine/base/format.h"
 #include "engine/base/strings.h"
 #include "engine/ui/input.h"
@@ -39,10 +40,6 @@ using State = DefineHousing::HOUSING_STATE;
 using Select = DefineHousing::SELECT_TYPE;
 
 HousingManager& ModeHousing() { return *HousingManager::Instance(); }
-
-void SetShown(const engine::Ref<engine::SceneObject>& ref, bool show) {
-  if (engine::SceneObject* o = ref.get()) o->set_active(show);
-}
 
 void ToggleState(State state) {
   HousingManager& housing = ModeHousing();
@@ -102,7 +99,7 @@ void HousingEditWindow::SetSaveViewMode(bool enable) {
   m_isSaveMode = enable;
   if (enable) {
     housing.AddState(true, {State::HIDE_CHARACTER});
-    SetShown(m_mainWindow, false);
+    Utils::SafeActive(m_mainWindow, false);
     if (engine::SceneObject* camera = m_camera.get()) {
       camera->transform().set_local_position({0, 0, 0});
       camera->transform().set_local_scale({kSaveViewZoom, kSaveViewZoom, 1});
@@ -110,19 +107,19 @@ void HousingEditWindow::SetSaveViewMode(bool enable) {
     return;
   }
   housing.RemoveState(true, {State::HIDE_CHARACTER});
-  SetShown(m_mainWindow, true);
+  Utils::SafeActive(m_mainWindow, true);
   UpdateZoom();
 }
 
 void HousingEditWindow::SetLoadViewMode(int32_t slot) {
   ModeHousing().JoinLoadMode(slot);
-  SetShown(m_mainWindow, false);
+  Utils::SafeActive(m_mainWindow, false);
 }
 
 void HousingEditWindow::ShowWindows(bool main, bool edit, bool view) {
-  SetShown(m_mainWindow, main);
-  SetShown(m_editWindow, edit);
-  SetShown(m_viewWindow, view);
+  Utils::SafeActive(m_mainWindow, main);
+  Utils::SafeActive(m_editWindow, edit);
+  Utils::SafeActive(m_viewWindow, view);
 }
 
 // ---- Tabs and buttons -------------------------------------------------------------------------
@@ -350,8 +347,8 @@ void HousingEditWindow::HandleScrollContent(int32_t floor) {
 void HousingEditWindow::SetVisitMenus() {
   HousingManager& housing = ModeHousing();
   const bool visit = housing.IsVisit();
-  for (const auto& ref : m_visitModeEnables) SetShown(ref, visit);
-  for (const auto& ref : m_visitModeDisables) SetShown(ref, !visit);
+  for (const auto& ref : m_visitModeEnables) Utils::SafeActive(ref, visit);
+  for (const auto& ref : m_visitModeDisables) Utils::SafeActive(ref, !visit);
   if (!visit) return;
   const auto& data = housing.GetVisit();
   if (LocalizeString* text = m_totalLikeText.get())

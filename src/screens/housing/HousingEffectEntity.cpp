@@ -30,11 +30,7 @@ std::string HeroName(int32_t heroId) {
 void BuildEffectRow(SceneObject& root) {
   engine::ui::rect_of(root).size_delta = {900, 120};
   auto* row = root.add_component<HousingEffectEntity>();
-  SceneObject* icon = Child(root, "Icon", {-390, 0}, {100, 100});
-  icon->add_component<engine::ui::Image>()->raycast_target = false;
-  icon->add_component<AtlasImage>();
-  row->m_icon = icon->add_component<LimitAtlasImage>();
-  row->m_icon->m_imageLimitSize = {100, 100};
+  row->m_icon = LimitAtlasImage::Build(root, "Icon", {-390, 0}, {100, 100});
   row->m_info = Label(root, "Info", {40, 0}, {700, 100});
   SceneObject* badge = Child(root, "MaxBadge", {400, 0}, {80, 60});
   badge->add_component<engine::ui::Image>()->raycast_target = false;

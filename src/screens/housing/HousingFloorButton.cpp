@@ -5,6 +5,7 @@
 
 #include "content/housing/HousingManager.h"
 #include "core/TimeManager.h"
+#include "core/Utils_Object.h"
 #include "localization/LocalizeManager.h"
 #include "net/protocol/HousingRecords.h"
 #include "screens/housing/HousingFloorOpenPopup.h"
@@ -15,10 +16,6 @@
 namespace {
 
 HousingManager& FloorHousing() { return *HousingManager::Instance(); }
-
-void ShowLook(const engine::Ref<engine::SceneObject>& look, bool show) {
-  if (engine::SceneObject* o = look.get()) o->set_active(show);
-}
 
 }  // namespace
 
@@ -46,7 +43,7 @@ void HousingFloorButton::HandleUpdate() { InitButton(m_floor, m_onClick); }
 void HousingFloorButton::InitButton(int32_t floor, OnClick onClick) {
   m_processing.stop();
   for (const auto* look : {&m_selectObject, &m_openObject, &m_lockObject, &m_processingObject})
-    ShowLook(*look, false);
+    Utils::SafeActive(*look, false);
   BindEvent();
   m_floor = floor;
   m_onClick = std::move(onClick);
@@ -56,7 +53,7 @@ void HousingFloorButton::InitButton(int32_t floor, OnClick onClick) {
   if (floor == housing.GetNextOpenFloor() && opening && housing.IsNormalMode()) {
     // Without its processing elements the button shows no look at all.
     if (m_processingObject && m_processingIcon) {
-      ShowLook(m_processingObject, true);
+      Utils::SafeActive(m_processingObject, true);
       m_processingIcon->transform().set_local_euler_angles({0, 0, 0});
       const auto* row = TableManager::Housing::Floor::Find(floor);
       const engine::DateTime end = start.add_minutes(row ? row->OpenTimeUnlock : 0);
@@ -67,11 +64,11 @@ void HousingFloorButton::InitButton(int32_t floor, OnClick onClick) {
     const auto& visit = housing.GetVisit();
     const int32_t limit = housing.IsVisit() && visit ? visit->openfloor : housing.GetOpenFloor();
     if (floor > limit)
-      ShowLook(m_lockObject, true);
+      Utils::SafeActive(m_lockObject, true);
     else if (floor == housing.GetFloor())
-      ShowLook(m_selectObject, true);
+      Utils::SafeActive(m_selectObject, true);
     else
-      ShowLook(m_openObject, true);
+      Utils::SafeActive(m_openObject, true);
   }
 
   if (m_floorTexts.empty()) return;
@@ -89,7 +86,7 @@ void HousingFloorButton::InitButton(int32_t floor, engine::Color floorColor, boo
   for (const auto& ref : m_floorTexts) {
     if (LocalizeString* text = ref.get()) text->SetColor(floorColor);
   }
-  if (showEffect) ShowLook(m_effect, true);
+  if (showEffect) Utils::SafeActive(m_effect, true);
 }
 
 engine::Sequence HousingFloorButton::CoUpdateProcessing(double leftSeconds) {

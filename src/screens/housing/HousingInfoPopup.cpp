@@ -6,6 +6,7 @@
 
 #include "content/housing/DefineHousing.h"
 #include "content/housing/HousingManager.h"
+#include "core/Utils_Object.h"
 #include "engine/assets/templates.h"
 #include "engine/base/strings.h"
 #include "screens/housing/HousingInfoSlot.h"
@@ -22,10 +23,6 @@
 namespace {
 
 using POPUP_TYPE = HousingInfoPopup::POPUP_TYPE;
-
-void InfoShown(const engine::Ref<engine::SceneObject>& o, bool shown) {
-  if (engine::SceneObject* obj = o.get()) obj->set_active(shown);
-}
 
 // The type named by an InfoPopups argument; NONE for any other text.
 POPUP_TYPE InfoTypeOf(const std::string& text) {
@@ -108,8 +105,8 @@ void HousingInfoPopup::InitPopup(int32_t tableId, int32_t lv, POPUP_TYPE popupTy
   const auto* row = m_tableData;
   if (!row) return;
   const bool effect = DefineHousing::IsEffectfurniture(*row);
-  InfoShown(m_effectNotice, effect);
-  InfoShown(m_interactionNotice, row->Furniture_Interaction);
+  Utils::SafeActive(m_effectNotice, effect);
+  Utils::SafeActive(m_interactionNotice, row->Furniture_Interaction);
   if (m_title) m_title->SetLocaleKey(row->FurnitureName);
   if (m_info) m_info->SetLocaleKey(row->FurnitureDesc);
   if (m_limitImage)
@@ -124,19 +121,21 @@ void HousingInfoPopup::InitPopup(int32_t tableId, int32_t lv, POPUP_TYPE popupTy
   }
   if (m_spaceText) m_spaceText->SetCustomText(TableData::GetFurnitureFootprint(*row));
   if (m_lockTab) m_lockTab->object().set_active(m_obj != nullptr);
-  InfoShown(m_sellText, false);
-  InfoShown(m_upgradeButton, false);
-  InfoShown(m_collocateButton, false);
+  Utils::SafeActive(m_sellText, false);
+  Utils::SafeActive(m_upgradeButton, false);
+  Utils::SafeActive(m_collocateButton, false);
   if (m_sellButton) m_sellButton->object().set_active(false);
   switch (popupType) {
     case POPUP_TYPE::NONE:
-      InfoShown(m_collocateButton, m_obj && GuiManager::Instance()->IsShowExistGUI<HousingPopup>());
+      Utils::SafeActive(m_collocateButton,
+                        m_obj && GuiManager::Instance()->IsShowExistGUI<HousingPopup>());
       break;
     case POPUP_TYPE::UPGRADE:
-      InfoShown(m_upgradeButton, m_obj && !HousingManager::IsMaxLevelFurniture(tableId, lv));
+      Utils::SafeActive(m_upgradeButton,
+                        m_obj && !HousingManager::IsMaxLevelFurniture(tableId, lv));
       break;
     case POPUP_TYPE::SELL:
-      InfoShown(m_sellText, true);
+      Utils::SafeActive(m_sellText, true);
       if (AmountSlot* sell = m_sellButton.get()) {
         sell->object().set_active(true);
         sell->InitSlot(SellPrice(*row));

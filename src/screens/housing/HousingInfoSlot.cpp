@@ -5,15 +5,12 @@
 
 #include "content/housing/DefineHousing.h"
 #include "content/housing/HousingManager.h"
+#include "core/Utils_Object.h"
 #include "tables/registry/Housing.h"
 #include "ui/helpers/Utils_Atlas.h"
 #include "ui/popups/PopupTemplates.h"
 
 namespace {
-
-void SlotShown(const engine::Ref<engine::SceneObject>& o, bool shown) {
-  if (engine::SceneObject* obj = o.get()) obj->set_active(shown);
-}
 
 // The VIP-point entry's look: the rank of an S grade.
 constexpr int32_t kVipPointRank = 4;
@@ -51,15 +48,15 @@ void HousingInfoSlot::UpdateUI() {
   if (m_name) m_name->SetLocaleKey(row->FurnitureName);
   const int32_t lv = m_housingObjSet ? m_housingObjSet->lv : 0;
   for (size_t i = 0; i < m_levels.size(); ++i)
-    SlotShown(m_levels[i], m_housingObjSet && static_cast<int32_t>(i) < lv);
+    Utils::SafeActive(m_levels[i], m_housingObjSet && static_cast<int32_t>(i) < lv);
   if (LocalizeString* amount = m_amount.get()) {
     const int32_t count = m_housingObjSet ? m_housingObjSet->GetCount() : 0;
     amount->object().set_active(count > 1);
     if (count > 1) amount->SetCustomText(std::to_string(count));
   }
   if (m_effect && m_interact) {
-    SlotShown(m_effect, DefineHousing::IsEffectfurniture(*row));
-    SlotShown(m_interact, row->Furniture_Interaction);
+    Utils::SafeActive(m_effect, DefineHousing::IsEffectfurniture(*row));
+    Utils::SafeActive(m_interact, row->Furniture_Interaction);
   }
   if (m_frame) Utils::SetItemSlotFrameSprite(m_frame.get(), rank);
 }
@@ -71,9 +68,9 @@ void HousingInfoSlot::InitCP(int64_t cp) {
   if (m_frame) Utils::SetItemSlotFrameSprite(m_frame.get(), kVipPointRank);
   if (m_image) m_image->SetImage(AtlasType::UIICON, "VipPoint_Big1");
   if (m_name) m_name->SetCustomText(std::to_string(cp));
-  SlotShown(m_effect, false);
-  SlotShown(m_interact, false);
-  for (const auto& mark : m_levels) SlotShown(mark, false);
+  Utils::SafeActive(m_effect, false);
+  Utils::SafeActive(m_interact, false);
+  for (const auto& mark : m_levels) Utils::SafeActive(mark, false);
   if (m_amount) m_amount->object().set_active(false);
 }
 

@@ -21,11 +21,7 @@ namespace D = ZKShare::Define;
 void BuildSellNotifyPopup(SceneObject& root) {
   auto* popup = root.add_component<HousingSellNotifyPopup>();
   SceneObject* frame = PopupTemplates::DimmedFrame(root, popup, {800, 900});
-  SceneObject* image = Child(*frame, "Image", {0, 150}, {400, 400});
-  image->add_component<engine::ui::Image>()->raycast_target = false;
-  image->add_component<AtlasImage>();
-  popup->m_limitImage = image->add_component<LimitAtlasImage>();
-  popup->m_limitImage->m_imageLimitSize = {400, 400};
+  popup->m_limitImage = LimitAtlasImage::Build(*frame, "Image", {0, 150}, {400, 400});
   for (int32_t i = 0; i < HousingSellNotifyPopup::kLevelMarks; ++i) {
     const std::string name = "Level" + std::to_string(i + 1);
     popup->m_levels.emplace_back(Child(*frame, name.c_str(), {-160.0f + 80.0f * i, -90}, {60, 60}));

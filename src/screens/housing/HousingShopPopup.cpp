@@ -54,11 +54,7 @@ void BuildShopRow(SceneObject& root) {
   row->m_price = HousingWidgets::Amount(root, "Price", {0, -180});
   row->m_setParent = Child(root, "Set", {0, 0}, {280, 420});
   row->m_setName = Label(*row->m_setParent.get(), "Name", {0, 150}, {260, 40});
-  SceneObject* image = Child(*row->m_setParent.get(), "Image", {0, 40}, {200, 160});
-  image->add_component<engine::ui::Image>()->raycast_target = false;
-  image->add_component<AtlasImage>();
-  row->m_setImage = image->add_component<LimitAtlasImage>();
-  row->m_setImage->m_imageLimitSize = {200, 160};
+  row->m_setImage = LimitAtlasImage::Build(*row->m_setParent.get(), "Image", {0, 40}, {200, 160});
   row->m_setCount = Label(*row->m_setParent.get(), "Count", {0, -60}, {260, 40});
   row->m_setParent->set_active(false);
 }

@@ -40,11 +40,7 @@ HousingUpgradeWindow* BuildWindow(SceneObject& parent, const char* name, bool pr
   SceneObject* o = Child(parent, name, {0, 0}, {800, 1000});
   auto* window = o->add_component<HousingUpgradeWindow>();
   window->m_title = Label(*o, "Title", {0, 430}, {700, 70});
-  SceneObject* image = Child(*o, "Image", {0, 250}, {300, 240});
-  image->add_component<engine::ui::Image>()->raycast_target = false;
-  image->add_component<AtlasImage>();
-  window->m_limitImage = image->add_component<LimitAtlasImage>();
-  window->m_limitImage->m_imageLimitSize = {300, 240};
+  window->m_limitImage = LimitAtlasImage::Build(*o, "Image", {0, 250}, {300, 240});
   window->m_levels = Stars(*o, "Levels", 100);
   window->m_currlevels = Stars(*o, "CurrLevels", 20);
   window->m_currEffectText = Label(*o, "CurrEffect", {0, -40}, {700, 50});

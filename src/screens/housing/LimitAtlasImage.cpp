@@ -3,6 +3,18 @@
 #include <algorithm>
 
 #include "engine/core/scene_object.h"
+#include "engine/ui/graphic.h"
+#include "ui/popups/PopupTemplates.h"
+
+LimitAtlasImage* LimitAtlasImage::Build(engine::SceneObject& parent, const char* name,
+                                        engine::ui::Vec2 pos, engine::ui::Vec2 box) {
+  engine::SceneObject* o = PopupTemplates::Child(parent, name, pos, box);
+  o->add_component<engine::ui::Image>()->raycast_target = false;
+  o->add_component<AtlasImage>();
+  auto* fitted = o->add_component<LimitAtlasImage>();
+  fitted->m_imageLimitSize = box;
+  return fitted;
+}
 
 float LimitAtlasImage::FitScale(engine::ui::Vec2 size, engine::ui::Vec2 box) {
   float s = box.x < size.x ? box.x / size.x : 1.0f;

@@ -6,6 +6,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/object.h"
+#include "engine/core/scene_object.h"
 #include "engine/ui/canvas.h"
 #include "ui/widgets/AtlasImage.h"
 #include "ui/widgets/AtlasType.h"
@@ -22,4 +23,8 @@ class LimitAtlasImage : public engine::Component {
   // The uniform scale of a w x h picture in a bw x bh box: bw / w when the picture is wider than
   // the box, else 1; then at most bh / h when it is taller.
   static float FitScale(engine::ui::Vec2 size, engine::ui::Vec2 box);
+  // A child object of a template holding a fitted picture that takes no touches: its box is the
+  // child's size.
+  static LimitAtlasImage* Build(engine::SceneObject& parent, const char* name, engine::ui::Vec2 pos,
+                                engine::ui::Vec2 box);
 };

@@ -12,6 +12,7 @@
 #include "tables/rewards/RewardEnvironment.h"
 #include "ui/popups/PopupTemplates.h"
 #include "ui/widgets/InfoPopups.h"
+#include "ui/widgets/ItemSlotTemplate.h"
 #include "ui/windows/GuiManager.h"
 
 using ZKShare::Define::Currency;
@@ -510,6 +511,18 @@ void UpgradeEquipSlot::OnClick() {
 void UpgradeEquipSlot::DecreaseClick() {
   if (m_nAmount - 1 < 0) return;
   RaiseChange(-1);
+}
+
+void UpgradeEquipSlot::BuildRow(engine::SceneObject& root) {
+  ItemSlotTemplate::Build(root);
+  auto* slot = root.add_component<UpgradeEquipSlot>();
+  slot->m_MaterialAmount = PopupTemplates::Label(root, "Amount", {0, -75}, {140, 30});
+  engine::SceneObject* decrease = PopupTemplates::Child(root, "Decrease", {50, 50}, {40, 40});
+  decrease->add_component<engine::ui::Image>();
+  decrease->add_component<engine::ui::Button>()->on_click.add(slot,
+                                                              &UpgradeEquipSlot::DecreaseClick);
+  slot->m_DecreaseButton = decrease;
+  decrease->set_active(false);
 }
 
 // ---- RandomItemSlot ----

@@ -149,6 +149,9 @@ class UpgradeEquipSlot : public ItemBoxBase {
   void OnClick() override;
   // Removes one; nothing below 0.
   void DecreaseClick();
+  // A material row of an upgrade popup: the item slot with its amount text and its decrease
+  // button, hidden until something is chosen.
+  static void BuildRow(engine::SceneObject& root);
 
  private:
   void Begin(int32_t index, SLOT_TYPE type, int32_t amount, int32_t maxAmount);
