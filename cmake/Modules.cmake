@@ -109,9 +109,12 @@ endfunction()
 # times rather than once per test (a process per test spent three times the tests' own CPU time
 # in start-ups, a tenth of the test command). Each shard has a time-out of 600 s. A failing
 # shard's output names the failing tests. Two kinds run apart, each in an entry of its own:
-# - the kill tests (hundreds of child processes killed in the middle of saving, each save waiting
-#   for the disk), which take seconds on a quiet machine and minutes on a disk shared with a
-#   parallel build: the program's "slow" entry;
+# - the kill tests (hundreds of child processes killed in the middle of saving): the program's
+#   "slow" entry. Where the machine has a folder in memory (/dev/shm) their files go there: a
+#   process killed in the middle of a save leaves what it wrote in the page cache as on a disk, so
+#   what they check (the order of the writes and the rename) is the same, while on a disk every
+#   save's flush waits behind all that a build has just written (30 s on a quiet disk, minutes
+#   right after the build);
 # - the suites given as ALONE: the roads that run the whole client, whose start-up installs every
 #   hook of the client for the rest of its process, as the client itself does.
 set(ZK_SLOW_TESTS "SettingsKill.*:BalanceManagerTest.AKillNeverLeavesADigestWithoutItsArchive")
@@ -131,6 +134,9 @@ function(zk_discover_tests target shards)
   endforeach()
   add_test(NAME ${target}/slow COMMAND ${target} "--gtest_filter=${ZK_SLOW_TESTS}")
   set_tests_properties(${target}/slow PROPERTIES TIMEOUT 600)
+  if(IS_DIRECTORY /dev/shm)
+    set_tests_properties(${target}/slow PROPERTIES ENVIRONMENT "TMPDIR=/dev/shm")
+  endif()
 endfunction()
 
 # Whether the configured build keeps debug information at all: CMake's own RelWithDebInfo flags
@@ -202,6 +208,6 @@ function(zk_test_unity_groups target)
       list(APPEND grouped "${src}")
     endif()
   endforeach()
-  zk_unity_groups(${target} "${PROJECT_SOURCE_DIR}/tests" 4 ${grouped})
-  zk_unity_groups(${target} "${PROJECT_SOURCE_DIR}/tests" 2 ${paired})
+  zk_unity_groups(${target} "${PROJECT_SOURCE_DIR}/tests" 8 ${grouped})
+  zk_unity_groups(${target} "${PROJECT_SOURCE_DIR}/tests" 4 ${paired})
 endfunction()

@@ -52,9 +52,13 @@ build() {
 # The test command's build: every library, test program and tool of the client and the fuzz
 # programs, compiled by clang under AddressSanitizer and UndefinedBehaviorSanitizer (signed
 # overflow, shifts, bounds, alignment among its checks), each stopping at its first finding. The
-# libraries are built at -O1 (under the sanitizers it compiles in the time of -O0 and runs the
-# battles several times faster), the test programs' own code unoptimized (tests/CMakeLists.txt),
-# all with line tables only, enough for a report to name file and line. Only the code the fuzz
+# platform layer, core, the model, the battle and the packing tool are built at -O1, which runs
+# the battles several times faster (the headless battles' tests: 12 s rather than 47 s at -O0);
+# the other layers, whose tests spend their time in the tests' own glue (tables, network, account,
+# contents, UI, localization, platform services, profile, screens, start-up), at -O0, which compiles them in less
+# than half the time (a unit of the hero screens: 16 s rather than 39 s; the whole build a third
+# less, the tests a few seconds more); the test programs' own code unoptimized too
+# (tests/CMakeLists.txt); all with line tables only, enough for a report to name file and line. Only the code the fuzz
 # programs explore carries libFuzzer's coverage instrumentation (tests/fuzz/CMakeLists.txt): on
 # every unit it would cost a fifth of the build. The check of calls through mistyped function
 # pointers is left out: clang 14 cannot compile it into coroutines ("Cannot represent a
@@ -63,6 +67,7 @@ build() {
 build_sanitize() {
   CC=clang CXX=clang++ cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DZK_BUILD_BENCH=OFF -DZK_FUZZ=ON \
+    -DZK_UNOPTIMIZED="zk_tables;zk_net;zk_account;zk_content;zk_ui;zk_localization;zk_platform;zk_profile;zk_screens;zk_boot" \
     -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only" \
     -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only" \
     -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-sanitize=function -fno-sanitize-recover=undefined -fno-omit-frame-pointer" \

@@ -105,9 +105,7 @@ void Reset() {
   UnlockCP_WorldArena = 0.1f;
   MonsterCharRate = 0.0f;
   UnlockCP_PveRanking = 0.1f;
-  BATTLE_AREA_LIMIT_POSX_BATTLE = 2.0f;
-  BATTLE_AREA_LIMIT_POSY_UPPER_BATTLE = 2.5f;
-  BATTLE_AREA_LIMIT_POSY_UNDER_BATTLE = -2.5f;
+  ResetBattleArea();
   DEFAULT_CAMERA_RATIO = 0.5625f;
   Names.reset();
   BattleConstants.reset();

@@ -1,11 +1,12 @@
 #pragma once
-// The battle controller's class-wide values (counters, the generator, the speed values and the
-// class-wide events) put back to those of a freshly started client, so a new battle in the same
+// The battle controller's class-wide values (counters, the generator, the speed values, the
+// class-wide events and the battle area a mode's set-up widens) put back to those of a freshly started client, so a new battle in the same
 // process starts exactly as the first one did: for headless runs and tests.
 
 #include <cstdint>
 #include <limits>
 
+#include "battle/BattleConstants.h"
 #include "battle/InGameController.h"
 
 namespace Battle {
@@ -28,6 +29,7 @@ inline void ResetControllerClassWideState() {
   InGameController::GameSpeedMult = 1.0f;
   InGameController::DeltaTimeMult = 1.0f;
   InGameController::DeltaTimeMultOrigin = 1.0f;
+  Battle::Constants::ResetBattleArea();
 }
 
 }  // namespace Battle

@@ -96,9 +96,7 @@ void InGameController::Init(bool _bReplay, bool _bIdle, int32_t _nRandomSeed) {
     }
   }
 
-  Constants::BATTLE_AREA_LIMIT_POSX_BATTLE = 2.0f;
-  Constants::BATTLE_AREA_LIMIT_POSY_UPPER_BATTLE = 2.5f;
-  Constants::BATTLE_AREA_LIMIT_POSY_UNDER_BATTLE = -2.5f;
+  Constants::ResetBattleArea();
 
   const GameModeType mode = CurrentGameMode();
   IsIdle = _bIdle;
