@@ -19,6 +19,7 @@
 #include <thread>
 
 #include "engine/testing/loopback_server.h"
+#include "support/GeneratedTables.h"
 #include "support/net/LoopbackChatHub.h"
 #include "support/net/LoopbackGameServer.h"
 #include "support/net/LoopbackStartupData.h"
@@ -32,8 +33,9 @@ void OnSignal(int) { g_stop = 1; }
 constexpr uint16_t kDefaultPort = 40000;  // the developer address of the select-popup mode
 
 void Usage(std::ostream& out) {
-  out << "usage: loopback_game_server [--port N] [--rows N] [--new-player] [--bundles DIR]\n"
-         "                            [--battle-samples DIR] [--world DIR] [--chat-hub]\n"
+  out << "usage: loopback_game_server [--port N] [--rows N] [--heroes N] [--new-player]\n"
+         "                            [--bundles DIR] [--battle-samples DIR] [--world DIR]\n"
+         "                            [--chat-hub]\n"
          "\n"
          "A game server for tests and local runs only: it listens on 127.0.0.1 only, keeps one\n"
          "session in memory, accepts any credentials and is no part of the client. It answers\n"
@@ -41,7 +43,10 @@ void Usage(std::ostream& out) {
          "every other call with its default success, until stopped (Ctrl-C or SIGTERM).\n"
          "\n"
          "  --port N   the port on 127.0.0.1 (default 40000; 0 lets the system pick one)\n"
-         "  --rows N   rows per large sample table (default 2)\n"
+         "  --rows N   rows per large sample table (default 2; 2000 is the full-size set of\n"
+         "             the table benchmarks)\n"
+         "  --heroes N the first data's heroes (1 to 20000; default: those of the sample data),\n"
+         "             each with two of the 2N pieces of equipment: a large account\n"
          "  --new-player   log in as a player whose tutorial bits are 0\n"
          "  --bundles DIR  serve the bundles and the manifest of DIR (zkpack's server folder)\n"
          "                 under /bundles/ (default: no bundles, an empty manifest)\n"
@@ -68,6 +73,7 @@ bool ParseNumber(const char* text, long low, long high, long& out) {
 int main(int argc, char** argv) {
   long port = kDefaultPort;
   long rows = 2;
+  long heroes = 0;
   bool newPlayer = false;
   std::string bundles;
   std::string battleSamples;
@@ -99,9 +105,11 @@ int main(int argc, char** argv) {
       battleSamples = argv[++i];
       continue;
     }
-    if ((arg == "--port" || arg == "--rows") && i + 1 < argc) {
-      long& target = arg == "--port" ? port : rows;
-      if (!ParseNumber(argv[++i], arg == "--port" ? 0 : 1, arg == "--port" ? 65535 : 1000, target)) {
+    if ((arg == "--port" || arg == "--rows" || arg == "--heroes") && i + 1 < argc) {
+      long& target = arg == "--port" ? port : arg == "--rows" ? rows : heroes;
+      const long low = arg == "--port" ? 0 : 1;
+      const long high = arg == "--port" ? 65535 : arg == "--rows" ? registrytest::kFullSizeRows : 20000;
+      if (!ParseNumber(argv[++i], low, high, target)) {
         std::cerr << "loopback_game_server: bad value for " << arg << "\n";
         return 2;
       }
@@ -118,6 +126,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   if (newPlayer) data->tutorial = 0;
+  data->accountHeroes = static_cast<int32_t>(heroes);
   std::optional<gametest::World> world;
   if (!worldFolder.empty()) {
     auto loaded = gametest::LoadWorld(worldFolder);

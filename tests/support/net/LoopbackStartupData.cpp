@@ -122,6 +122,34 @@ std::string CampaignFinishBody(CampaignState& state) {
   return engine::json::encode(reply);
 }
 
+// A large account's first data: its heroes and their equipment (see accountHeroes).
+std::string LargeAccountJson(const StartupData& data) {
+  std::string heroes;
+  std::string equips;
+  int32_t equipid = 0;
+  for (int32_t k = 0; k < data.accountHeroes; ++k) {
+    std::string own;
+    for (int e = 0; e < 2; ++e) {
+      ++equipid;
+      const std::string piece = "{\"equipid\":" + std::to_string(equipid) +
+                                ",\"tableid\":1,\"lv\":" + std::to_string(equipid % 15) +
+                                ",\"exp\":" + std::to_string(equipid * 37 % 10000) +
+                                ",\"bonusid\":" + std::to_string(equipid % 7) + "}";
+      if (!own.empty()) own += ",";
+      own += piece;
+      if (!equips.empty()) equips += ",";
+      equips += piece;
+    }
+    const int32_t unit = data.heroUnits[static_cast<size_t>(k) % data.heroUnits.size()];
+    if (!heroes.empty()) heroes += ",";
+    heroes += "{\"heroid\":" + std::to_string(k + 1) + ",\"tableid\":" + std::to_string(unit) +
+              ",\"grade\":" + std::to_string(1 + k % 5) + ",\"level\":" +
+              std::to_string(1 + k % 240) + ",\"locking\":" + (k % 3 == 0 ? "true" : "false") +
+              ",\"signature\":-1,\"abilitys\":[11,24,37],\"equips\":[" + own + "]}";
+  }
+  return "\"equiplist\":[" + equips + "],\"herolist\":[" + heroes + "]";
+}
+
 // The player's heroes as the first data lists them.
 std::string HeroListJson(const StartupData& data) {
   std::string list;
@@ -250,10 +278,11 @@ void ServeStartupData(LoopbackGameServer& game, const StartupData& data,
   game.answer(Area::Account, Action::First,
               Reply(200, Ok(table +
                             ",\"currency\":{\"gold\":10000,\"star\":500},"
-                            "\"items\":[{\"tableid\":1,\"count\":5},{\"tableid\":2,\"count\":1}],"
-                            "\"equiplist\":[{\"equipid\":1,\"tableid\":1,\"lv\":1}],"
-                            "\"herolist\":" +
-                            HeroListJson(data) +
+                            "\"items\":[{\"tableid\":1,\"count\":5},{\"tableid\":2,\"count\":1}]," +
+                            (data.accountHeroes > 0
+                                 ? LargeAccountJson(data)
+                                 : "\"equiplist\":[{\"equipid\":1,\"tableid\":1,\"lv\":1}],"
+                                   "\"herolist\":" + HeroListJson(data)) +
                             ","
                             "\"statbonus\":{\"traininglv\":0},\"rungameamounts\":[0,0,0,0],"
                             "\"highestcp\":0,\"fastidle\":3")));

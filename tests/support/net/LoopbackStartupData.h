@@ -55,6 +55,9 @@ struct StartupData {
   // sends them and a campaign begin reply places them.
   std::vector<int32_t> heroUnits = {1, 2};
   int32_t heroLevel = 1;
+  // A large account instead, when above 0: this many heroes (hero id k + 1 is unit
+  // heroUnits[k % size]), each with two of the 2 x accountHeroes pieces of equipment.
+  int32_t accountHeroes = 0;
   // The campaign stages in the table's order, the seed of every campaign battle and the
   // progress the login reply names.
   std::vector<TableData::TableData_Stage> stages;
