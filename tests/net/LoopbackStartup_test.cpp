@@ -154,6 +154,34 @@ TEST_F(LoopbackStartup, TheBattleSampleCampaignBeginsWithTheNamedHeroesAndFinish
   }
 }
 
+// A large account (--heroes): the first data's heroes cycle the data's units, each holding its two
+// pieces of the equipment list, every field read by the client's records.
+TEST_F(LoopbackStartup, ALargeAccountsFirstDataGivesEachHeroItsTwoPieces) {
+  data_.accountHeroes = 3;
+  gametest::ServeStartupData(game_, data_, server_.url(""));
+  Shared<ServerProtocol::ResAccountFirst> first;
+  net().Send_AccountFirst(false, ServerProtocol::ReqAccountFirst(engine::Secret("t"), ""),
+                          [&](Shared<ServerProtocol::ResAccountFirst> r) { first = r; },
+                          [](int32_t, std::optional<std::string>) {});
+  ASSERT_TRUE(Pump([&] { return first != nullptr; }));
+  ASSERT_NE(first->herolist, nullptr);
+  ASSERT_NE(first->equiplist, nullptr);
+  std::vector<std::vector<int32_t>> heroes;  // hero id, unit, grade, level, its pieces' ids
+  for (const auto& hero : *first->herolist) {
+    std::vector<int32_t> row{hero->heroid, hero->tableid, hero->grade, hero->level};
+    ASSERT_NE(hero->equips, nullptr);
+    for (const auto& piece : *hero->equips) row.push_back(piece->equipid);
+    heroes.push_back(row);
+  }
+  EXPECT_EQ(heroes, (std::vector<std::vector<int32_t>>{
+                        {1, 1, 1, 1, 1, 2}, {2, 2, 2, 2, 3, 4}, {3, 1, 3, 3, 5, 6}}));
+  std::vector<std::vector<int32_t>> pieces;  // equip id, table id, level, experience, bonus
+  for (const auto& piece : *first->equiplist)
+    pieces.push_back({piece->equipid, piece->tableid, piece->lv, piece->exp, piece->bonusid});
+  ASSERT_EQ(pieces.size(), 6u);
+  EXPECT_EQ(pieces[5], (std::vector<int32_t>{6, 1, 6, 222, 6}));
+}
+
 // The program starts, answers Gate/Init on the address it prints, and stops on SIGTERM.
 TEST(LoopbackGameServerProgram, StartsAnswersGateInitAndStopsCleanly) {
   int out[2];
