@@ -96,7 +96,7 @@ function(zk_test_module name dir)
   endif()
   zk_precompile(${name} ${ARG_PRECOMPILE} <gtest/gtest.h> ${layer_pch} ${ARG_PCH})
   zk_test_debug_info(${name})
-  zk_test_unoptimized(${name})
+  zk_unoptimized(${name})
   zk_test_unity_groups(${name} ${srcs})
   # A shard for about every four test sources: a dozen or so tests each.
   list(LENGTH srcs count)
@@ -158,12 +158,13 @@ function(zk_test_debug_info target)
   endif()
 endfunction()
 
-# The test programs' own code is not optimized: it is template-heavy glue (assertions, fixtures,
-# tables of cases) whose run time is in the libraries it calls, which keep their optimization. At
-# -O2 its optimization is about a third of its compile time (a group of four battle set-up tests:
-# 46 s at -O2, 31 s at -O0) and buys a few seconds of test time at most. The support libraries
-# (tests/support) keep the build's level.
-function(zk_test_unoptimized target)
+# A target compiled without optimization. The test programs' own code is not optimized: it is
+# template-heavy glue (assertions, fixtures, tables of cases) whose run time is in the libraries
+# it calls, which keep their optimization. At -O2 its optimization is about a third of its compile
+# time (a group of four battle set-up tests: 46 s at -O2, 31 s at -O0) and buys a few seconds of
+# test time at most. The support libraries (tests/support) keep the build's level. The libraries
+# ZK_UNOPTIMIZED names (CMakeLists.txt) are compiled so too.
+function(zk_unoptimized target)
   target_compile_options(${target} PRIVATE $<$<CONFIG:RelWithDebInfo>:-O0>)
 endfunction()
 

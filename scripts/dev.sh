@@ -54,12 +54,12 @@ build() {
 # overflow, shifts, bounds, alignment among its checks), each stopping at its first finding. The
 # platform layer, core, the model, the battle and the packing tool are built at -O1, which runs
 # the battles several times faster (the headless battles' tests: 12 s rather than 47 s at -O0);
-# the other layers, whose tests spend their time in the tests' own glue (tables, network, account,
-# contents, UI, localization, platform services, profile, screens, start-up), at -O0, which compiles them in less
-# than half the time (a unit of the hero screens: 16 s rather than 39 s; the whole build a third
-# less, the tests a few seconds more); the test programs' own code unoptimized too
-# (tests/CMakeLists.txt); all with line tables only, enough for a report to name file and line. Only the code the fuzz
-# programs explore carries libFuzzer's coverage instrumentation (tests/fuzz/CMakeLists.txt): on
+# the other layers, whose tests spend their time in the tests' own glue (tables, network,
+# account, contents, UI, localization, platform services, profile, screens, start-up), at -O0,
+# which compiles them in less than half the time (a unit of the hero screens: 16 s rather than
+# 39 s; the whole build a third less, the tests a few seconds more); the test programs' own code
+# unoptimized too (tests/CMakeLists.txt); all with line tables only, enough for a report to name
+# file and line. Only the code the fuzz programs explore carries libFuzzer's coverage instrumentation (tests/fuzz/CMakeLists.txt): on
 # every unit it would cost a fifth of the build. The check of calls through mistyped function
 # pointers is left out: clang 14 cannot compile it into coroutines ("Cannot represent a
 # difference across sections"), and the code makes no such calls by design.

@@ -193,12 +193,14 @@ inline const engine::Color ANIM_SKILL_FADE_COLOR{0.2f, 0.2f, 0.2f, 1.0f};
 inline float BATTLE_AREA_LIMIT_POSX_BATTLE = 2.0f;
 inline float BATTLE_AREA_LIMIT_POSY_UPPER_BATTLE = 2.5f;
 inline float BATTLE_AREA_LIMIT_POSY_UNDER_BATTLE = -2.5f;
-// Puts the three back to the ordinary area.
-inline void ResetBattleArea() {
-  BATTLE_AREA_LIMIT_POSX_BATTLE = 2.0f;
-  BATTLE_AREA_LIMIT_POSY_UPPER_BATTLE = 2.5f;
-  BATTLE_AREA_LIMIT_POSY_UNDER_BATTLE = -2.5f;
+// Sets the three: a mode's wider area.
+inline void SetBattleArea(float x, float upper, float under) {
+  BATTLE_AREA_LIMIT_POSX_BATTLE = x;
+  BATTLE_AREA_LIMIT_POSY_UPPER_BATTLE = upper;
+  BATTLE_AREA_LIMIT_POSY_UNDER_BATTLE = under;
 }
+// Puts the three back to the ordinary area.
+inline void ResetBattleArea() { SetBattleArea(2.0f, 2.5f, -2.5f); }
 
 inline constexpr ColliderData PROJECTILE_DEFAULT_COLLIDER{ColliderType::CIRCLE, 0.1f, 0.0f};
 inline constexpr ColliderData COLLIDER_NULL{ColliderType::CIRCLE, 0.0f, 0.0f};

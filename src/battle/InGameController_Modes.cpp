@@ -15,14 +15,8 @@ namespace {
 using Battle::GameModeType;
 namespace Constants = Battle::Constants;
 
-void SetBattleArea(float x, float upper, float under) {
-  Constants::BATTLE_AREA_LIMIT_POSX_BATTLE = x;
-  Constants::BATTLE_AREA_LIMIT_POSY_UPPER_BATTLE = upper;
-  Constants::BATTLE_AREA_LIMIT_POSY_UNDER_BATTLE = under;
-}
-
-void SetGuildWarBattleArea() { SetBattleArea(2.5f, 3.0f, -3.0f); }
-void SetWorldBossBattleArea() { SetBattleArea(3.0f, 0.0f, -3.0f); }
+void SetGuildWarBattleArea() { Constants::SetBattleArea(2.5f, 3.0f, -3.0f); }
+void SetWorldBossBattleArea() { Constants::SetBattleArea(3.0f, 0.0f, -3.0f); }
 
 }  // namespace
 

@@ -54,6 +54,7 @@
 #include "boot/loading/LoadTask_Login.h"
 #include "boot/startup/CampaignRun.h"
 #include "boot/startup/OpeningRun.h"
+#include "boot/startup/RoadLimits.h"
 #include "boot/startup/StartupRun.h"
 #include "boot/startup/TourRun.h"
 #include "core/Singleton.h"
@@ -85,7 +86,7 @@ struct Args {
   bool hooks = false;
   std::string waiting;
   std::string battleSamples;
-  long long maxFrames = 100000000;
+  long long maxFrames = RoadLimits::kMaxFrames;
   bool bad = false;
 };
 
@@ -107,7 +108,7 @@ Args ParseArgs(int argc, char** argv) {
       if (ParseCount(argv[++i], 1000000, v)) a.frames = static_cast<int>(v);
       else std::fprintf(stderr, "zkclient: ignoring bad --frames value\n");
     } else if (arg == "--max-frames" && hasValue) {
-      if (ParseCount(argv[++i], 100000000, v)) a.maxFrames = v;
+      if (ParseCount(argv[++i], RoadLimits::kMaxFrames, v)) a.maxFrames = v;
       else std::fprintf(stderr, "zkclient: ignoring bad --max-frames value\n");
     } else if (arg == "--server" && hasValue) {
       a.server = argv[++i];

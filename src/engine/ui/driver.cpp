@@ -139,15 +139,20 @@ bool hold(const SceneObject* obj, double seconds) {
     // Game time summed from frame steps carries rounding: a nanosecond short counts as there.
     const double until = w->time().time_d() + seconds - 1e-9;
     // A time scale of 0 never gets there: the hold gives up after ten times its length of
-    // unscaled time, or, on a clock that stands still, after ten frames per 1/60 s of the hold.
+    // unscaled time, or, where the clock stands still, after ten frames per 1/60 s of the hold
+    // in a row without it moving (a clock that moved once and stopped included).
     // A frame count alone would end a hold on the real clock far too early, a headless frame
     // taking a microsecond or so.
-    const double held = seconds > 0.0 ? seconds : 0.0;
-    const double limit = 600.0 * held + 600.0;
+    const double length = seconds > 0.0 ? seconds : 0.0;
+    const double limit = 600.0 * length + 600.0;
     const double started = w->time().unscaled_time_d();
-    for (int i = 0; w->time().time_d() < until; ++i) {
-      const double passed = w->time().unscaled_time_d() - started;
-      if (passed > 10.0 * held + 1.0 || (i >= limit && passed <= 0.0)) break;
+    double last = started;
+    int still = 0;  // frames in a row on which the unscaled clock did not move
+    while (w->time().time_d() < until) {
+      const double now = w->time().unscaled_time_d();
+      still = now > last ? 0 : still + 1;
+      last = now;
+      if (now - started > 10.0 * length + 1.0 || still > limit) break;
       w->tick();
     }
   }

@@ -204,8 +204,6 @@ void HousingEffectDetailPopup::HandleScrollContentFloorButton(int32_t index,
                                                               HousingFloorButton* button) {
   if (!button) return;
   const bool checked = index == m_checkFloor;
-  // The colour form only ever shows the highlight: a recycled or redrawn button drops it first.
-  if (engine::SceneObject* highlight = button->m_effect.get()) highlight->set_active(false);
   button->InitButton(index, checked ? kCheckedFloorColor : engine::Color{}, checked,
                      [self = engine::Ref<HousingEffectDetailPopup>(this)](int32_t floor) {
                        if (HousingEffectDetailPopup* popup = self.get())

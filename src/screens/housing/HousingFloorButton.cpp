@@ -86,7 +86,7 @@ void HousingFloorButton::InitButton(int32_t floor, engine::Color floorColor, boo
   for (const auto& ref : m_floorTexts) {
     if (LocalizeString* text = ref.get()) text->SetColor(floorColor);
   }
-  if (showEffect) Utils::SafeActive(m_effect, true);
+  Utils::SafeActive(m_effect, showEffect);
 }
 
 engine::Sequence HousingFloorButton::CoUpdateProcessing(double leftSeconds) {

@@ -41,7 +41,7 @@ class HousingFloorButton : public engine::Component {
   static constexpr const char* kAllFloors = "ALL";
 
   void InitButton(int32_t floor, OnClick onClick);
-  // The same, then every label in that colour and the highlight shown when asked.
+  // The same, then every label in that colour and the highlight shown or hidden as asked.
   void InitButton(int32_t floor, engine::Color floorColor, bool showEffect, OnClick onClick);
   void OnClickButton();
   bool IsProcessing() const { return m_processing.running(); }

@@ -129,7 +129,7 @@ void HousingHeroSelectPopup::HandleOnClickHero(Shared<SHero> sHero) {
     if (HousingHeroSelectPopup* popup = self.get()) popup->UpdatePage();
   };
   if (housing.FindHousingHero(sHero->tableid)) {
-    if (housing.GetFloorWorkCount() >= housing.GetFloorHeroCount()) {
+    if (!housing.IsWorkFloor()) {
       HeroSelectToast(kNoHeroToast, floor);
       return;
     }

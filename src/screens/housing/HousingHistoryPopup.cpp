@@ -1,7 +1,6 @@
 // The guest book of the own house (declared with its rows in HousingVisitEntity.h).
 
 #include <algorithm>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,7 +12,6 @@
 #include "model/define/ServerEnums.h"
 #include "screens/housing/HousingPopup.h"
 #include "screens/housing/HousingVisitEntity.h"
-#include "tables/registry/Housing.h"
 #include "tables/rewards/Helper_Currency.h"
 #include "ui/popups/PopupTemplates.h"
 #include "ui/windows/GuiManager.h"
@@ -73,7 +71,7 @@ std::vector<Shared<SVisitor>> HousingHistoryPopup::NewestFirst(
 }
 
 std::string HousingHistoryPopup::DailyHeartText(const std::string& title, int32_t today,
-                                                const std::string& limit) {
+                                                int32_t limit) {
   return engine::format("<b>{0}</b>  ({1} / {2})", title, today, limit);
 }
 
@@ -101,9 +99,9 @@ void HousingHistoryPopup::HandleRefreshPoint() {
   SetBookText(m_totalLikeCount, std::to_string(housing.GetTotalLikeCount()));
   SetBookText(m_currHeart, Helper_Currency::ChangeMeasureToNumber(
                                Helper_Currency::GetCurrency(ZKShare::Define::Currency::FSHIP)));
-  const std::optional<std::string> limit = TableManager::Housing::Find("LikeYouFPMax");
   SetBookText(m_dailyHeart, DailyHeartText(Localize::TextOrKey(kDailyTitle),
-                                           housing.GetTodayLikeRecvCount(), limit.value_or("0")));
+                                           housing.GetTodayLikeRecvCount(),
+                                           HousingManager::GetLikeDailyLimit()));
 }
 
 void HousingHistoryPopup::HandleScrollContent(int32_t index, HousingVisitEntity* row) {

@@ -6,6 +6,7 @@
 #include "content/housing/DefineHousing.h"
 #include "content/housing/HousingManager.h"
 #include "core/Utils_Object.h"
+#include "screens/housing/HousingUpgradePopup.h"
 #include "tables/registry/Housing.h"
 #include "ui/helpers/Utils_Atlas.h"
 #include "ui/popups/PopupTemplates.h"
@@ -129,15 +130,11 @@ void SetLevelMarks(const std::vector<engine::Ref<AtlasImage>>& marks,
                    const TableData::TableData_Furniture* row, int32_t lv) {
   const bool levelled = row && DefineHousing::IsEffectfurniture(*row) &&
                         !HousingManager::IsMaxLevelFurniture(row->FurnitureID, 0);
-  const auto shown =
-      static_cast<int32_t>(TableManager::Housing::Furniture::LevelUp::FindAll().size()) - 1;
-  for (size_t i = 0; i < marks.size(); ++i) {
-    AtlasImage* mark = marks[i].get();
-    if (!mark) continue;
-    const auto index = static_cast<int32_t>(i);
-    mark->object().set_active(levelled && index < shown);
-    if (levelled) mark->SetImage(AtlasType::UIICON, index < lv ? "Star1" : "Star_Slot1");
+  if (levelled) {
+    HousingUpgradeWindow::SetLevel(marks, lv);
+    return;
   }
+  for (const engine::Ref<AtlasImage>& mark : marks) Utils::SafeActive(mark, false);
 }
 
 }  // namespace HousingWidgets

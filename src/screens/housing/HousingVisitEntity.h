@@ -74,8 +74,7 @@ class HousingHistoryPopup : public PopupBase {
   static std::vector<Shared<ZKShare::Define::SVisitor>> NewestFirst(
       const SharedList<Shared<ZKShare::Define::SVisitor>>& visitors);
   // "<b>{title}</b>  ({today} / {limit})".
-  static std::string DailyHeartText(const std::string& title, int32_t today,
-                                    const std::string& limit);
+  static std::string DailyHeartText(const std::string& title, int32_t today, int32_t limit);
 
   static void Register();
 

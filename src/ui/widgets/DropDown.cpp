@@ -8,19 +8,11 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/driver.h"
 #include "engine/ui/graphic.h"
+#include "ui/popups/PopupTemplates.h"
 
 namespace {
 
 constexpr const char* kDropDownOptionPrefix = "Option";
-
-engine::SceneObject* DropDownChild(engine::SceneObject& parent, const std::string& name,
-                                   engine::ui::Vec2 pos, engine::ui::Vec2 size) {
-  engine::SceneObject* o = engine::create_object(name, &parent);
-  engine::ui::RectTransform& rt = engine::ui::rect_of(*o);
-  rt.anchored_position = pos;
-  rt.size_delta = size;
-  return o;
-}
 
 }  // namespace
 
@@ -75,14 +67,15 @@ void DropDown::Show() {
     const std::string name = kDropDownOptionPrefix + std::to_string(i);
     engine::SceneObject* row = rows->find_child(name);
     if (!row) {
-      row = DropDownChild(*rows, name, {0, 0}, {w, h});
+      row = PopupTemplates::Child(*rows, name.c_str(), {0, 0}, {w, h});
       engine::ui::RectTransform& rt = engine::ui::rect_of(*row);
       rt.anchor_min = rt.anchor_max = {0.5f, 1};
       row->add_component<engine::ui::Image>();
       const int index = static_cast<int>(i);
       row->add_component<engine::ui::Button>()->on_click.add_for(
           this, [this, index] { OnClickOption(index); });
-      DropDownChild(*row, "Label", {0, 0}, {w - 20, h - 10})->add_component<engine::ui::Text>();
+      PopupTemplates::Child(*row, "Label", {0, 0}, {w - 20, h - 10})
+          ->add_component<engine::ui::Text>();
     }
     engine::ui::rect_of(*row).anchored_position = {0, -h / 2 - h * static_cast<float>(i)};
     engine::SceneObject* caption = row->find_child("Label");
@@ -134,13 +127,13 @@ void DropDown::OnClickOption(int index) {
 
 DropDown* DropDown::Build(engine::SceneObject& parent, const char* name, engine::ui::Vec2 pos,
                           engine::ui::Vec2 size) {
-  engine::SceneObject* root = DropDownChild(parent, name, pos, size);
+  engine::SceneObject* root = PopupTemplates::Child(parent, name, pos, size);
   root->add_component<engine::ui::Image>();
   auto* dropDown = root->add_component<DropDown>();
   dropDown->optionSize = size;
-  dropDown->captionText = DropDownChild(*root, "Label", {0, 0}, {size.x - 20, size.y - 10})
+  dropDown->captionText = PopupTemplates::Child(*root, "Label", {0, 0}, {size.x - 20, size.y - 10})
                               ->add_component<engine::ui::Text>();
-  engine::SceneObject* rows = DropDownChild(*root, "List", {0, -size.y / 2}, {size.x, 0});
+  engine::SceneObject* rows = PopupTemplates::Child(*root, "List", {0, -size.y / 2}, {size.x, 0});
   engine::ui::RectTransform& rt = engine::ui::rect_of(*rows);
   rt.anchor_min = rt.anchor_max = {0.5f, 0};
   rt.pivot = {0.5f, 1};

@@ -279,7 +279,7 @@ void ServeStartupData(LoopbackGameServer& game, const StartupData& data,
               Reply(200, Ok(table +
                             ",\"currency\":{\"gold\":10000,\"star\":500},"
                             "\"items\":[{\"tableid\":1,\"count\":5},{\"tableid\":2,\"count\":1}]," +
-                            (data.accountHeroes > 0
+                            (data.accountHeroes > 0 && !data.heroUnits.empty()
                                  ? LargeAccountJson(data)
                                  : "\"equiplist\":[{\"equipid\":1,\"tableid\":1,\"lv\":1}],"
                                    "\"herolist\":" + HeroListJson(data)) +
