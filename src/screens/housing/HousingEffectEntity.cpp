@@ -127,12 +127,11 @@ void HousingEffectDetailEntity::InitEntity(Shared<ZKShare::Define::SHousingObj> 
     effect->SetCustomText(
         row ? HousingManager::GetFurnitureEffectLocalize(m_data->lv, row->Furniture_EffectLevelType)
             : "");
-  SetLv(m_data->tableid, m_data->lv);
+  SetLv(row, m_data->lv);
 }
 
-void HousingEffectDetailEntity::SetLv(int32_t tableId, int32_t lv) {
-  if (m_levels.empty()) return;
-  HousingWidgets::SetLevelMarks(m_levels, TableManager::Housing::Furniture::Find(tableId), lv);
+void HousingEffectDetailEntity::SetLv(const TableData::TableData_Furniture* row, int32_t lv) {
+  HousingWidgets::SetLevelMarks(m_levels, row, lv);
 }
 
 void HousingEffectDetailEntity::OnClick() {

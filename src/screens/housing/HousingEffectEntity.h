@@ -33,7 +33,7 @@ class HousingEffectEntity : public engine::Component {
   // has one), for the hero the type's first level row names; the cap mark always shows.
   void InitEntity(const TableData::TableData_Furnitureeffecttype& row);
   // A content bonus: min(cap, value), the mark when the value reaches the cap. Without an
-  // effect-type row the row keeps what it showed.
+  // effect-type row the row is blanked (text, icon and mark).
   void InitEntity(const ZKShare::Define::SHousingEffect& data);
   // A hero-stat bonus: the hero's name when it names one, then min(cap, value) in the stat's
   // display unit; the mark compares the stored value with the cap.
@@ -67,7 +67,7 @@ class HousingEffectDetailEntity : public engine::Component {
   void InitEntity(Shared<ZKShare::Define::SHousingObj> source);
   // Effect furniture with more than one level shows one mark per level above the first, lit up
   // to lv; other furniture shows none.
-  void SetLv(int32_t tableId, int32_t lv);
+  void SetLv(const TableData::TableData_Furniture* row, int32_t lv);
   // The piece's information popup, with its upgrade button.
   void OnClick();
 
