@@ -10,8 +10,8 @@ Component::~Component() = default;
 Transform& Component::transform() const { return object_->transform(); }
 
 void Component::set_enabled(bool on) {
-  if (enabled_ == on || dead_) return;
-  enabled_ = on;
+  if (life_.enabled == on || life_.dead) return;
+  life_.enabled = on;
   if (!object_->active_in_hierarchy()) return;
   if (on && !enable_called_) object_->world().enable_component(*this);
   if (!on && enable_called_) object_->world().disable_component(*this);

@@ -11,6 +11,7 @@
 // calls each once, and the base version takes the component off that hook's list (so an
 // override never calls the base version).
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -32,10 +33,10 @@ class Component : public Object {
   SceneObject& object() const { return *object_; }
   Transform& transform() const;
 
-  bool enabled() const { return enabled_; }
+  bool enabled() const { return life_.enabled; }
   void set_enabled(bool on);
   // Inline: the battle asks it of every unit in every step.
-  bool is_active_and_enabled() const { return enabled_ && !dead_ && object_active_; }
+  bool is_active_and_enabled() const { return life_.enabled && !life_.dead && life_.object_active; }
   bool destroy_pending() const { return destroy_pending_; }
 
   // Whether the immediate-mode GUI layout pass runs for this component (on by default).
@@ -53,9 +54,9 @@ class Component : public Object {
   virtual void on_create() {}
   virtual void on_enable() {}
   virtual void on_start() {}
-  virtual void on_fixed_update() { unused_hooks_ |= kFixedHook; }
-  virtual void on_update() { unused_hooks_ |= kUpdateHook; }
-  virtual void on_late_update() { unused_hooks_ |= kLateHook; }
+  virtual void on_fixed_update() { life_.unused_hooks |= kFixedHook; }
+  virtual void on_update() { life_.unused_hooks |= kUpdateHook; }
+  virtual void on_late_update() { life_.unused_hooks |= kLateHook; }
   virtual void on_disable() {}
   virtual void on_destroy() {}
   virtual void on_application_pause(bool) {}
@@ -67,21 +68,37 @@ class Component : public Object {
   friend class World;
   friend class Scheduler;
 
-  // The per-frame hooks, as bits of listed_ and unused_hooks_.
+  // The per-frame hooks, as bits of LifeFlags::listed and LifeFlags::unused_hooks.
   static constexpr uint8_t kFixedHook = 1, kUpdateHook = 2, kLateHook = 4;
 
-  // The flags the per-frame passes read come first, next to the virtual table pointer.
-  uint8_t unused_hooks_ = 0;     // hooks whose base version ran: not overridden
-  bool started_ = false;
-  bool enabled_ = true;
-  bool object_active_ = false;   // its object's active_in_hierarchy(), mirrored for the passes
-  bool dead_ = false;  // destroyed: hooks ran, handles read missing, memory freed soon
-  uint8_t listed_ = 0;           // on the world's lists of these hooks
-  bool destroying_ = false;      // its destroy hooks are running
-  bool created_ = false;      // on_create ran
   bool enable_called_ = false;  // on_enable ran and on_disable has not
   bool start_queued_ = false;
   bool destroy_pending_ = false;
+  // The flags the per-frame passes read, in one aligned 8-byte word near the virtual table
+  // pointer: a pass tests whether a component runs its hook with one load (runs_hook).
+  struct alignas(uint64_t) LifeFlags {
+    uint8_t unused_hooks = 0;  // hooks whose base version ran: not overridden
+    bool started = false;
+    bool enabled = true;
+    bool object_active = false;  // its object's active_in_hierarchy(), mirrored for the passes
+    bool dead = false;  // destroyed: hooks ran, handles read missing, memory freed soon
+    uint8_t listed = 0;  // on the world's lists of these hooks
+    bool destroying = false;  // its destroy hooks are running
+    bool created = false;  // on_create ran
+  };
+  static_assert(sizeof(LifeFlags) == sizeof(uint64_t));
+  LifeFlags life_;
+
+  // Started, enabled, on an active object, alive and not known to leave the hook `bit` unused.
+  template <uint8_t Bit>
+  bool runs_hook() const {
+    constexpr uint64_t kTested = std::bit_cast<uint64_t>(LifeFlags{Bit, true, true, true, true, 0,
+                                                               false, false});
+    constexpr uint64_t kRuns = std::bit_cast<uint64_t>(LifeFlags{0, true, true, true, false, 0,
+                                                             false, false});
+    return (std::bit_cast<uint64_t>(life_) & kTested) == kRuns;
+  }
+
   SceneObject* object_ = nullptr;
   size_t index_ = 0;             // in the world's component list
   std::vector<SequenceHandle> sequences_;  // in start order

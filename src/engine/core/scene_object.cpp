@@ -27,7 +27,7 @@ bool SceneObject::dying() const {
 
 void SceneObject::refresh_active() {
   active_in_hierarchy_ = active_self_ && (!parent_ || parent_->active_in_hierarchy_);
-  for (const auto& c : components_) c->object_active_ = active_in_hierarchy();
+  for (const auto& c : components_) c->life_.object_active = active_in_hierarchy();
   for (SceneObject* c : children_) {
     if (c) c->refresh_active();
   }
@@ -153,13 +153,13 @@ bool SceneObject::attach(std::unique_ptr<Component> c) {
   }
   Component& ref = *c;
   ref.object_ = this;
-  ref.object_active_ = active_in_hierarchy();
+  ref.life_.object_active = active_in_hierarchy();
   components_.push_back(std::move(c));
   world_->register_component(ref);
   if (!active_in_hierarchy()) return true;
-  ref.created_ = true;
+  ref.life_.created = true;
   world_->call(ref, "on_create", &Component::on_create);
-  if (ref.enabled_ && !ref.enable_called_ && !ref.dead_ && active_in_hierarchy()) {
+  if (ref.life_.enabled && !ref.enable_called_ && !ref.life_.dead && active_in_hierarchy()) {
     world_->enable_component(ref);
   }
   return true;

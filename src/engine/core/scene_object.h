@@ -80,7 +80,7 @@ class SceneObject final : public Object {
   template <class T>
   T* get_component() const {
     for (const auto& c : components_) {
-      if (c->dead_) continue;
+      if (c->life_.dead) continue;
       if (auto* t = dynamic_cast<T*>(c.get())) return t;
     }
     return nullptr;
@@ -120,7 +120,7 @@ class SceneObject final : public Object {
   void collect(std::vector<T*>& out, bool include_inactive) const {
     if (!include_inactive && !active_in_hierarchy()) return;
     for (const auto& c : components_) {
-      if (c->dead_) continue;
+      if (c->life_.dead) continue;
       if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
     }
     for (const SceneObject* ch : children_) {

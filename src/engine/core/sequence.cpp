@@ -97,7 +97,7 @@ bool Scheduler::entry_valid(const Entry& e) const {
 }
 
 SequenceHandle Scheduler::start(Component& owner, Sequence seq, std::string_view name) {
-  if (owner.dead_ || !owner.object().active_in_hierarchy()) {
+  if (owner.life_.dead || !owner.object().active_in_hierarchy()) {
     log::warning("sequence " + std::string(name) + " not started: " +
                  demangled_type_name(typeid(owner)) + " is not active");
     return {};  // seq is destroyed here without running its body

@@ -92,7 +92,7 @@ const std::vector<size_t>& World::indexed(const std::type_info& type,
   if (!index) index = &type_index_.emplace_back(TypeIndex{&type, {}, 0});
   for (; index->searched < components_.size(); ++index->searched) {
     const Component* c = components_[index->searched];
-    if (c && !c->dead_ && is(c)) index->at.push_back(index->searched);
+    if (c && !c->life_.dead && is(c)) index->at.push_back(index->searched);
   }
   return index->at;
 }
@@ -122,27 +122,28 @@ void World::register_component(Component& c) {
   c.index_ = components_.size();
   components_.push_back(&c);
   for (int list = 0; list < kHookLists; ++list) hook_lists_[list].push_back(&c);
-  c.listed_ = kListBits[0] | kListBits[1] | kListBits[2];
+  c.life_.listed = kListBits[0] | kListBits[1] | kListBits[2];
 }
 
 void World::enable_component(Component& c) {
   c.enable_called_ = true;
   relist(c);
   call(c, "on_enable", &Component::on_enable);
-  if (!c.started_ && !c.dead_) queue_start(c);
+  if (!c.life_.started && !c.life_.dead) queue_start(c);
 }
 
 void World::relist(Component& c) {
-  if (c.dead_) return;
+  if (c.life_.dead) return;
   for (int list = 0; list < kHookLists; ++list) {
     const uint8_t bit = kListBits[list];
-    if ((c.listed_ & bit) || (c.unused_hooks_ & bit)) continue;
-    c.listed_ |= bit;
+    if ((c.life_.listed & bit) || (c.life_.unused_hooks & bit)) continue;
+    c.life_.listed |= bit;
     relisted_[list].push_back(&c);
     if (walking_[list] != kNotWalking && c.index_ > walking_[list]) {
       std::vector<Component*>& joined = walk_joined_[list];
       auto later = [](const Component* a, const Component* b) { return a->index_ < b->index_; };
       joined.insert(std::upper_bound(joined.begin(), joined.end(), &c, later), &c);
+      joined_next_[list] = joined.front()->index_;
     }
   }
 }
@@ -180,11 +181,11 @@ void World::activate_walk(SceneObject& root) {
     for (Component* c : *comps) {
       Ref<Component> cref(c);
       if (!cref || !o->active_in_hierarchy()) break;
-      if (!c->created_) {
-        c->created_ = true;
+      if (!c->life_.created) {
+        c->life_.created = true;
         call(*c, "on_create", &Component::on_create);
       }
-      if (cref && c->enabled_ && !c->enable_called_ && o->active_in_hierarchy()) {
+      if (cref && c->life_.enabled && !c->enable_called_ && o->active_in_hierarchy()) {
         enable_component(*c);
       }
     }
@@ -305,18 +306,23 @@ void World::run_start_pass() {
     Component* c = e.component.get();
     if (!c) continue;
     c->start_queued_ = false;
-    if (c->started_ || !c->is_active_and_enabled()) continue;  // queued again on its next enable
-    c->started_ = true;
+    if (c->life_.started || !c->is_active_and_enabled()) continue;  // queued again on its next enable
+    c->life_.started = true;
     call(*c, "on_start", &Component::on_start);
   }
 }
 
+Component* World::take_joined(int which) {
+  std::vector<Component*>& joined = walk_joined_[which];
+  Component* first = joined.front();
+  joined.erase(joined.begin());
+  joined_next_[which] = joined.empty() ? kNoneJoined : joined.front()->index_;
+  return first;
+}
+
 template <int Which>
 void World::run_joined(Component* c) {
-  constexpr uint8_t bit = kListBits[Which];
-  const bool runnable =
-      c->started_ & c->enabled_ & c->object_active_ & !c->dead_ & !(c->unused_hooks_ & bit);
-  if (!runnable) return;
+  if (!c->runs_hook<kListBits[Which]>()) return;
   walking_[Which] = c->index_;
   if constexpr (Which == kFixedList)
     call(*c, "on_fixed_update", &Component::on_fixed_update);
@@ -338,34 +344,31 @@ void World::run_hook_list() {
   const size_t n = list.size();
   size_t kept = 0;
   size_t i = 0;
-  auto drop = [bit](Component* c) { c->listed_ &= static_cast<uint8_t>(~bit); };
+  auto drop = [bit](Component* c) { c->life_.listed &= static_cast<uint8_t>(~bit); };
   struct EndOfWalk {
     size_t& walking;
     std::vector<Component*>& joined;
+    size_t& joined_next;
     ~EndOfWalk() {
       walking = kNotWalking;
       joined.clear();
+      joined_next = kNoneJoined;
     }
-  } end{walking_[Which], joined};
+  } end{walking_[Which], joined, joined_next_[Which]};
   while (i < n) {
     // One try block around the walk: a throwing hook is logged and the walk goes on after it.
     try {
       for (; i < n; ++i) {
         Component* c = list[i];
         // Components enabled again during this pass that come before this one run first.
-        while (!joined.empty() && joined.front()->index_ < c->index_) [[unlikely]] {
-            Component* j = joined.front();
-            joined.erase(joined.begin());
-            run_joined<Which>(j);
-          }
+        while (joined_next_[Which] < c->index_) [[unlikely]] run_joined<Which>(take_joined(Which));
         if (kept != i) list[kept] = c;
         ++kept;
         // One test for the common case: started, enabled, on an active object, alive, and not
         // yet known not to override the hook.
-        const bool runnable = c->started_ & c->enabled_ & c->object_active_ & !c->dead_ &
-                              !(c->unused_hooks_ & bit);
-        if (!runnable) [[unlikely]] {
-          if ((c->unused_hooks_ & bit) || c->dead_ || !(c->enabled_ & c->object_active_)) {
+        if (!c->runs_hook<bit>()) [[unlikely]] {
+          const Component::LifeFlags& s = c->life_;
+          if ((s.unused_hooks & bit) || s.dead || !(s.enabled & s.object_active)) {
             --kept;
             drop(c);
           }
@@ -387,11 +390,7 @@ void World::run_hook_list() {
     }
   }
   // Those enabled again after the last one walked, in creation order.
-  while (!joined.empty()) {
-    Component* j = joined.front();
-    joined.erase(joined.begin());
-    run_joined<Which>(j);
-  }
+  while (!joined.empty()) run_joined<Which>(take_joined(Which));
   if (kept != n) {
     list.erase(list.begin() + static_cast<std::ptrdiff_t>(kept),
                list.begin() + static_cast<std::ptrdiff_t>(n));
@@ -469,7 +468,7 @@ void World::quit() {
   const size_t n = components_.size();
   for (size_t i = 0; i < n; ++i) {
     Component* c = components_[i];
-    if (!c || c->dead_ || !c->created_) continue;
+    if (!c || c->life_.dead || !c->life_.created) continue;
     call(*c, "on_application_quit", &Component::on_application_quit);
   }
   application_.quit();
@@ -485,7 +484,7 @@ void World::pause(bool paused) {
   const size_t n = components_.size();
   for (size_t i = 0; i < n; ++i) {
     Component* c = components_[i];
-    if (!c || c->dead_ || !c->created_) continue;
+    if (!c || c->life_.dead || !c->life_.created) continue;
     guarded(demangled_type_name(typeid(*c)) + ".on_application_pause",
             [&] { c->on_application_pause(paused); });
   }
@@ -495,7 +494,7 @@ void World::focus(bool focused) {
   const size_t n = components_.size();
   for (size_t i = 0; i < n; ++i) {
     Component* c = components_[i];
-    if (!c || c->dead_ || !c->created_) continue;
+    if (!c || c->life_.dead || !c->life_.created) continue;
     guarded(demangled_type_name(typeid(*c)) + ".on_application_focus",
             [&] { c->on_application_focus(focused); });
   }
@@ -526,7 +525,7 @@ void World::destroy(SceneObject* obj) {
 }
 
 void World::destroy(Component* c) {
-  if (!c || c->dead_ || c->destroy_pending_) return;
+  if (!c || c->life_.dead || c->destroy_pending_) return;
   c->destroy_pending_ = true;
   pending_destroy_.emplace_back(c);
 }
@@ -569,10 +568,10 @@ void World::destroy_now(SceneObject& obj) {
       snapshot(*o, *comps);
       for (Component* c : *comps) {
         Ref<Component> cref(c);
-        if (!cref || c->dead_ || c->destroying_) continue;
-        c->destroying_ = true;
+        if (!cref || c->life_.dead || c->life_.destroying) continue;
+        c->life_.destroying = true;
         if (c->enable_called_) disable_component(*c);
-        if (cref && c->created_) call(*c, "on_destroy", &Component::on_destroy);
+        if (cref && c->life_.created) call(*c, "on_destroy", &Component::on_destroy);
         if (cref) scheduler_.stop_all(*c);
       }
     }
@@ -588,10 +587,10 @@ void World::destroy_now(SceneObject& obj) {
     SceneObject* o = r.get();
     o->dead_ = true;
     for (auto& c : o->components_) {
-      c->object_active_ = false;
+      c->life_.object_active = false;
       scheduler_.stop_all(*c);  // also what a teardown hook started on it
-      c->dead_ = true;
-      hook_lists_dirty_ |= c->listed_;
+      c->life_.dead = true;
+      hook_lists_dirty_ |= c->life_.listed;
       c->release_handle();
     }
     o->release_handle();
@@ -601,16 +600,16 @@ void World::destroy_now(SceneObject& obj) {
 }
 
 void World::destroy_component_now(Component& c) {
-  if (c.dead_ || c.destroying_) return;
-  c.destroying_ = true;
+  if (c.life_.dead || c.life_.destroying) return;
+  c.life_.destroying = true;
   Ref<Component> cref(&c);
   c.destroy_pending_ = true;
   if (c.enable_called_) disable_component(c);
-  if (cref && c.created_) call(c, "on_destroy", &Component::on_destroy);
+  if (cref && c.life_.created) call(c, "on_destroy", &Component::on_destroy);
   if (!cref) return;  // its object was destroyed by the hook
   scheduler_.stop_all(c);
-  c.dead_ = true;
-  hook_lists_dirty_ |= c.listed_;
+  c.life_.dead = true;
+  hook_lists_dirty_ |= c.life_.listed;
   c.release_handle();
   auto& list = c.object_->components_;
   for (auto it = list.begin(); it != list.end(); ++it) {
@@ -628,8 +627,8 @@ void World::free_destroyed() {
   needs_free_ = false;
   for (int list = 0; list < kHookLists; ++list) {
     if (hook_lists_dirty_ & kListBits[list]) {
-      std::erase_if(hook_lists_[list], [](const Component* c) { return c->dead_; });
-      std::erase_if(relisted_[list], [](const Component* c) { return c->dead_; });
+      std::erase_if(hook_lists_[list], [](const Component* c) { return c->life_.dead; });
+      std::erase_if(relisted_[list], [](const Component* c) { return c->life_.dead; });
     }
   }
   hook_lists_dirty_ = 0;

@@ -110,7 +110,7 @@ class World {
         indexed(typeid(T), [](const Component* c) { return dynamic_cast<const T*>(c) != nullptr; });
     for (size_t i : at) {
       Component* c = components_[i];
-      if (!c || c->dead_) continue;
+      if (!c || c->life_.dead) continue;
       if (!include_inactive && !c->object().active_in_hierarchy()) continue;
       out.push_back(dynamic_cast<T*>(c));
     }
@@ -119,7 +119,7 @@ class World {
   template <class T>
   T* find_object_of_type(bool include_inactive = false) const {
     for (Component* c : components_) {
-      if (!c || c->dead_) continue;
+      if (!c || c->life_.dead) continue;
       if (!include_inactive && !c->object().active_in_hierarchy()) continue;
       if (auto* t = dynamic_cast<T*>(c)) return t;
     }
@@ -237,6 +237,11 @@ class World {
   static constexpr size_t kNotWalking = static_cast<size_t>(-1);
   size_t walking_[kHookLists] = {kNotWalking, kNotWalking, kNotWalking};
   std::vector<Component*> walk_joined_[kHookLists];
+  // The creation index of each walk_joined_ list's first, or kNoneJoined when it is empty: the
+  // walk compares it with each component's index rather than reading the list.
+  static constexpr size_t kNoneJoined = static_cast<size_t>(-1);
+  size_t joined_next_[kHookLists] = {kNoneJoined, kNoneJoined, kNoneJoined};
+  Component* take_joined(int which);
   uint8_t hook_lists_dirty_ = 0;  // lists that hold destroyed components
   struct StartEntry {
     Ref<Component> component;
