@@ -81,21 +81,21 @@ class Component : public Object {
     bool started = false;
     bool enabled = true;
     bool object_active = false;  // its object's active_in_hierarchy(), mirrored for the passes
-    bool dead = false;  // destroyed: hooks ran, handles read missing, memory freed soon
-    uint8_t listed = 0;  // on the world's lists of these hooks
-    bool destroying = false;  // its destroy hooks are running
-    bool created = false;  // on_create ran
+    bool dead = false;           // destroyed: hooks ran, handles read missing, memory freed soon
+    uint8_t listed = 0;          // on the world's lists of these hooks
+    bool destroying = false;     // its destroy hooks are running
+    bool created = false;        // on_create ran
   };
   static_assert(sizeof(LifeFlags) == sizeof(uint64_t));
   LifeFlags life_;
 
-  // Started, enabled, on an active object, alive and not known to leave the hook `bit` unused.
+  // Started, enabled, on an active object, alive and not known to leave the hook `Bit` unused.
   template <uint8_t Bit>
   bool runs_hook() const {
-    constexpr uint64_t kTested = std::bit_cast<uint64_t>(LifeFlags{Bit, true, true, true, true, 0,
-                                                               false, false});
-    constexpr uint64_t kRuns = std::bit_cast<uint64_t>(LifeFlags{0, true, true, true, false, 0,
-                                                             false, false});
+    constexpr uint64_t kTested =
+        std::bit_cast<uint64_t>(LifeFlags{Bit, true, true, true, true, 0, false, false});
+    constexpr uint64_t kRuns =
+        std::bit_cast<uint64_t>(LifeFlags{0, true, true, true, false, 0, false, false});
     return (std::bit_cast<uint64_t>(life_) & kTested) == kRuns;
   }
 

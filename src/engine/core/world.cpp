@@ -306,7 +306,8 @@ void World::run_start_pass() {
     Component* c = e.component.get();
     if (!c) continue;
     c->start_queued_ = false;
-    if (c->life_.started || !c->is_active_and_enabled()) continue;  // queued again on its next enable
+    // One disabled meanwhile is queued again on its next enable.
+    if (c->life_.started || !c->is_active_and_enabled()) continue;
     c->life_.started = true;
     call(*c, "on_start", &Component::on_start);
   }

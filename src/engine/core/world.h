@@ -241,6 +241,7 @@ class World {
   // walk compares it with each component's index rather than reading the list.
   static constexpr size_t kNoneJoined = static_cast<size_t>(-1);
   size_t joined_next_[kHookLists] = {kNoneJoined, kNoneJoined, kNoneJoined};
+  // Takes the first of a walk_joined_ list off it, keeping joined_next_ in step.
   Component* take_joined(int which);
   uint8_t hook_lists_dirty_ = 0;  // lists that hold destroyed components
   struct StartEntry {

@@ -226,6 +226,50 @@ TEST_F(Lifecycle, ComponentsEnabledAgainKeepTheirPlaceInTheUpdates) {
                                     "2.on_late_update", "3.on_late_update"}));
 }
 
+// Components enabled again during a pass in the middle of the list run in their places: before
+// the next listed one, whether a listed hook enabled them, a hook that did so then threw, or one
+// of them, running in its joined place, enabled another. The next frame walks the plain order.
+TEST_F(Lifecycle, ComponentsEnabledAgainMidPassRunBeforeTheNextListedOne) {
+  std::vector<Recorder*> r;
+  for (const char* label : {"1", "2", "3", "4", "5"})
+    r.push_back(add(world().create_object(label), label));
+  tick();
+  r[1]->set_enabled(false);
+  r[3]->object().set_active(false);
+  tick(2);  // passes that meet them
+  trace().clear();
+
+  r[0]->actions.update = [&] { r[1]->set_enabled(true); };
+  r[1]->actions.update = [&] { r[3]->object().set_active(true); };
+  tick();
+  EXPECT_EQ(trace().take(),
+            (Events{"1.on_update", "2.on_enable", "2.on_update", "4.on_enable", "3.on_update",
+                    "4.on_update", "5.on_update", "1.on_late_update", "2.on_late_update",
+                    "3.on_late_update", "4.on_late_update", "5.on_late_update"}));
+
+  r[0]->actions.update = nullptr;
+  r[1]->actions.update = nullptr;
+  r[1]->set_enabled(false);
+  tick();
+  trace().clear();
+  r[0]->actions.update = [&] {
+    r[1]->set_enabled(true);
+    throw std::runtime_error("after the enable");
+  };
+  tick();
+  EXPECT_TRUE(log::recent_contains("failed: after the enable"));
+  EXPECT_EQ(trace().take(),
+            (Events{"1.on_update", "2.on_enable", "2.on_update", "3.on_update", "4.on_update",
+                    "5.on_update", "1.on_late_update", "2.on_late_update", "3.on_late_update",
+                    "4.on_late_update", "5.on_late_update"}));
+
+  r[0]->actions.update = nullptr;
+  tick();
+  EXPECT_EQ(trace().take(), (Events{"1.on_update", "2.on_update", "3.on_update", "4.on_update",
+                                    "5.on_update", "1.on_late_update", "2.on_late_update",
+                                    "3.on_late_update", "4.on_late_update", "5.on_late_update"}));
+}
+
 // destroy() during an update: the object lives through the rest of the frame's updates and is
 // torn down in the destroy pass, after late update; handles read missing from then on.
 TEST_F(Lifecycle, DestroyIsDeferredToTheDestroyPass) {
