@@ -443,21 +443,58 @@ bool read_value(const Value& v, R& out, Reader& r) {
 }
 
 template <class T>
-bool read_value(const Value& v, std::vector<T>& out, Reader& r) {
-  if (v.kind() != Kind::Array) return r.fail("expected an array");
+inline constexpr bool is_shared_record_v = false;
+template <Record U>
+inline constexpr bool is_shared_record_v<std::shared_ptr<U>> = true;
+
+// A list of shared records is read into one block of records that its elements share (each
+// element an aliasing handle that keeps the block alive): one allocation for the list rather than
+// one per record. A null element stays null.
+template <Record U>
+bool read_shared_records(const Value& v, std::vector<std::shared_ptr<U>>& out, Reader& r) {
+  const size_t count = v.array_size();
   out.clear();
-  out.reserve(v.array_size());
+  out.reserve(count);
+  std::shared_ptr<U[]> block;
+  size_t used = 0;
   size_t i = 0;
   for (size_t at = v.first_entry(), end = v.end_index(); at < end; at = v.after(at), ++i) {
     const Value item = v.at_index(at);
-    T element{};
-    if (item.tag() != 'n' && !read_value(item, element, r)) {
+    if (item.tag() == 'n') {
+      out.emplace_back();
+      continue;
+    }
+    if (!block) block = std::make_shared<U[]>(count - i);
+    U* record = &block[used++];
+    if (!read_value(item, *record, r)) {
       r.at_index(i);
       return false;
     }
-    out.push_back(std::move(element));
+    out.emplace_back(block, record);
   }
   return true;
+}
+
+template <class T>
+bool read_value(const Value& v, std::vector<T>& out, Reader& r) {
+  if (v.kind() != Kind::Array) return r.fail("expected an array");
+  if constexpr (is_shared_record_v<T>) {
+    return read_shared_records(v, out, r);
+  } else {
+    out.clear();
+    out.reserve(v.array_size());
+    size_t i = 0;
+    for (size_t at = v.first_entry(), end = v.end_index(); at < end; at = v.after(at), ++i) {
+      const Value item = v.at_index(at);
+      T element{};
+      if (item.tag() != 'n' && !read_value(item, element, r)) {
+        r.at_index(i);
+        return false;
+      }
+      out.push_back(std::move(element));
+    }
+    return true;
+  }
 }
 
 template <class T>

@@ -77,6 +77,32 @@ TEST(Json, NullAndMissingKeepDefaultsEmptyListIsNotAbsent) {
   EXPECT_EQ(r->inners, nullptr);
 }
 
+// The records of a list share one block; each element keeps it alive, so one held after its list
+// and its record are gone still reads (the address sanitizer checks the memory).
+TEST(Json, AListsRecordsShareOneBlockThatAnyElementKeeps) {
+  auto r = engine::json::decode<Rec>(
+      R"({"inners":[null,{"level":1,"name":"a"},{"level":2,"name":"a name longer than a small text"},null,{"level":3}]})");
+  ASSERT_TRUE(r.ok()) << r.error().message;
+  ASSERT_TRUE(r->inners);
+  const std::vector<Shared<Inner>>& list = *r->inners;
+  ASSERT_EQ(list.size(), 5u);
+  EXPECT_EQ(list[0], nullptr);
+  EXPECT_EQ(list[3], nullptr);
+  ASSERT_TRUE(list[1] && list[2] && list[4]);
+  EXPECT_EQ(list[1]->level, 1);
+  EXPECT_EQ(list[2]->name, "a name longer than a small text");
+  EXPECT_EQ(list[4]->level, 3);
+  EXPECT_EQ(list[4]->name, "");
+  auto sameOwner = [](const Shared<Inner>& a, const Shared<Inner>& b) {
+    return !a.owner_before(b) && !b.owner_before(a);
+  };
+  EXPECT_TRUE(sameOwner(list[1], list[2]) && sameOwner(list[2], list[4]));
+  Shared<Inner> kept = list[2];
+  r = engine::json::decode<Rec>("{}");  // the list and every other element are let go
+  EXPECT_EQ(kept->level, 2);
+  EXPECT_EQ(kept->name, "a name longer than a small text");
+}
+
 TEST(Json, CoercionsAndMismatches) {
   struct Case {
     const char* text;
@@ -94,6 +120,9 @@ TEST(Json, CoercionsAndMismatches) {
       {R"({"text":5})", false, "text: expected a text"},
       {R"({"inner":{"level":"x"}})", false, "inner.level: expected an integer"},
       {R"({"ids":[1,"a"]})", false, "ids[1]: expected an integer"},
+      {R"({"inners":[null,{"level":1},{"level":"x"}]})", false,
+       "inners[2].level: expected an integer"},
+      {R"({"inners":[{"level":1},7]})", false, "inners[1]: expected an object"},
       {R"({"color":"Purple"})", false, "color: unknown enumeration name"},
       {R"({"when":"yesterday"})", false, "when: expected a date-time"},
       {R"([1,2])", false, "(root): expected an object"},
