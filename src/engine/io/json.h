@@ -201,6 +201,7 @@ class Value {
   }
   // The type letter: 'n' null, 't' / 'f', 'l' int64, 'u' uint64, 'd' double, '"' text, '[', '{'.
   unsigned tag() const { return static_cast<unsigned>(tape_[index_] >> 56); }
+  unsigned tag_at(size_t at) const { return static_cast<unsigned>(tape_[at] >> 56); }
 
  private:
   static constexpr uint64_t kPayloadMask = (uint64_t{1} << 56) - 1;
@@ -449,12 +450,15 @@ inline constexpr bool is_shared_record_v<std::shared_ptr<U>> = true;
 
 // A list of shared records is read into one block of records that its elements share (each
 // element an aliasing handle that keeps the block alive): one allocation for the list rather than
-// one per record. A null element stays null.
+// one per record. A null element stays null. A record let go of is destroyed with its block, when
+// the last element of the list is let go of.
 template <Record U>
 bool read_shared_records(const Value& v, std::vector<std::shared_ptr<U>>& out, Reader& r) {
-  const size_t count = v.array_size();
+  size_t records = 0;
+  for (size_t at = v.first_entry(), end = v.end_index(); at < end; at = v.after(at))
+    records += v.tag_at(at) != 'n';
   out.clear();
-  out.reserve(count);
+  out.reserve(v.array_size());
   std::shared_ptr<U[]> block;
   size_t used = 0;
   size_t i = 0;
@@ -464,7 +468,7 @@ bool read_shared_records(const Value& v, std::vector<std::shared_ptr<U>>& out, R
       out.emplace_back();
       continue;
     }
-    if (!block) block = std::make_shared<U[]>(count - i);
+    if (!block) block = std::make_shared<U[]>(records);
     U* record = &block[used++];
     if (!read_value(item, *record, r)) {
       r.at_index(i);
