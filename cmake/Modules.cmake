@@ -160,10 +160,11 @@ endfunction()
 
 # A target compiled without optimization. The test programs' own code is not optimized: it is
 # template-heavy glue (assertions, fixtures, tables of cases) whose run time is in the libraries
-# it calls, which keep their optimization. At -O2 its optimization is about a third of its compile
-# time (a group of four battle set-up tests: 46 s at -O2, 31 s at -O0) and buys a few seconds of
-# test time at most. The support libraries (tests/support) keep the build's level. The libraries
-# ZK_UNOPTIMIZED names (CMakeLists.txt) are compiled so too.
+# it calls. At -O2 its optimization is about a third of its compile time (a group of four battle
+# set-up tests: 46 s at -O2, 31 s at -O0) and buys a few seconds of test time at most. The network
+# tests' support and fixtures are compiled so too; the other support libraries (tests/support)
+# keep the build's level, and so do the libraries except those ZK_UNOPTIMIZED names
+# (CMakeLists.txt).
 function(zk_unoptimized target)
   target_compile_options(${target} PRIVATE $<$<CONFIG:RelWithDebInfo>:-O0>)
 endfunction()

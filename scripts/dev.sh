@@ -59,8 +59,8 @@ build() {
 # which compiles them in less than half the time (a unit of the hero screens: 16 s rather than
 # 39 s; the whole build a third less, the tests a few seconds more); the test programs' own code
 # unoptimized too (tests/CMakeLists.txt); all with line tables only, enough for a report to name
-# file and line. Only the code the fuzz programs explore carries libFuzzer's coverage instrumentation (tests/fuzz/CMakeLists.txt): on
-# every unit it would cost a fifth of the build. The check of calls through mistyped function
+# file and line. Only the code the fuzz programs explore carries libFuzzer's coverage
+# instrumentation (tests/fuzz/CMakeLists.txt): on every unit it would cost a fifth of the build. The check of calls through mistyped function
 # pointers is left out: clang 14 cannot compile it into coroutines ("Cannot represent a
 # difference across sections"), and the code makes no such calls by design.
 # build_sanitize [target...]

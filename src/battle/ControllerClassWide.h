@@ -1,7 +1,8 @@
 #pragma once
 // The battle controller's class-wide values (counters, the generator, the speed values, the
-// class-wide events and the battle area a mode's set-up widens) put back to those of a freshly started client, so a new battle in the same
-// process starts exactly as the first one did: for headless runs and tests.
+// class-wide events and the battle area a mode's set-up widens) put back to those of a freshly
+// started client, so a new battle in the same process starts exactly as the first one did: for
+// headless runs and tests.
 
 #include <cstdint>
 #include <limits>

@@ -333,6 +333,8 @@ template <Record R>
 bool read_value(const Value& v, R& out, Reader& r);
 template <class T>
 bool read_value(const Value& v, std::vector<T>& out, Reader& r);
+template <Record U>
+bool read_value(const Value& v, std::vector<std::shared_ptr<U>>& out, Reader& r);
 template <class T>
 bool read_value(const Value& v, std::shared_ptr<T>& out, Reader& r);
 template <class T>
@@ -443,17 +445,13 @@ bool read_value(const Value& v, R& out, Reader& r) {
   return read_record(v, &out, record_reader<R>(out), r);
 }
 
-template <class T>
-inline constexpr bool is_shared_record_v = false;
-template <Record U>
-inline constexpr bool is_shared_record_v<std::shared_ptr<U>> = true;
-
 // A list of shared records is read into one block of records that its elements share (each
 // element an aliasing handle that keeps the block alive): one allocation for the list rather than
 // one per record. A null element stays null. A record let go of is destroyed with its block, when
 // the last element of the list is let go of.
 template <Record U>
-bool read_shared_records(const Value& v, std::vector<std::shared_ptr<U>>& out, Reader& r) {
+bool read_value(const Value& v, std::vector<std::shared_ptr<U>>& out, Reader& r) {
+  if (v.kind() != Kind::Array) return r.fail("expected an array");
   size_t records = 0;
   for (size_t at = v.first_entry(), end = v.end_index(); at < end; at = v.after(at))
     records += v.tag_at(at) != 'n';
@@ -482,23 +480,19 @@ bool read_shared_records(const Value& v, std::vector<std::shared_ptr<U>>& out, R
 template <class T>
 bool read_value(const Value& v, std::vector<T>& out, Reader& r) {
   if (v.kind() != Kind::Array) return r.fail("expected an array");
-  if constexpr (is_shared_record_v<T>) {
-    return read_shared_records(v, out, r);
-  } else {
-    out.clear();
-    out.reserve(v.array_size());
-    size_t i = 0;
-    for (size_t at = v.first_entry(), end = v.end_index(); at < end; at = v.after(at), ++i) {
-      const Value item = v.at_index(at);
-      T element{};
-      if (item.tag() != 'n' && !read_value(item, element, r)) {
-        r.at_index(i);
-        return false;
-      }
-      out.push_back(std::move(element));
+  out.clear();
+  out.reserve(v.array_size());
+  size_t i = 0;
+  for (size_t at = v.first_entry(), end = v.end_index(); at < end; at = v.after(at), ++i) {
+    const Value item = v.at_index(at);
+    T element{};
+    if (item.tag() != 'n' && !read_value(item, element, r)) {
+      r.at_index(i);
+      return false;
     }
-    return true;
+    out.push_back(std::move(element));
   }
+  return true;
 }
 
 template <class T>
