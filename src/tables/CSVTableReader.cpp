@@ -9,6 +9,10 @@
 #include "engine/base/strings.h"
 #include "engine/io/csv.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace TableData {
 namespace {
 
@@ -107,7 +111,7 @@ engine::Result<void> CSVTableReader::Reader::ReadFrom(std::string_view file, boo
   cells_.clear();
   parse_error_.reset();
   positional_cells_.clear();
-  row_csv_ = nullptr;
+  row_.clear();
   last_positional_ = SIZE_MAX;
   expected_rows_ = 0;
 
@@ -150,23 +154,35 @@ engine::Result<void> CSVTableReader::Reader::ReadFrom(std::string_view file, boo
 
 namespace {
 
+// How many times a byte occurs in a text. Sixteen bytes at a time where there is a vector unit:
+// each lane of a counter adds one per match, and the lanes are summed before any can overflow.
+size_t CountByte(std::string_view text, char c) {
+  size_t n = 0;
+  const char* p = text.data();
+  const char* const end = p + text.size();
+#if defined(__SSE2__)
+  const __m128i needle = _mm_set1_epi8(c);
+  const __m128i zero = _mm_setzero_si128();
+  while (end - p >= 16) {
+    __m128i lanes = zero;
+    for (int block = 0; block < 255 && end - p >= 16; ++block, p += 16) {
+      const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+      lanes = _mm_sub_epi8(lanes, _mm_cmpeq_epi8(v, needle));  // a match is -1
+    }
+    const __m128i sums = _mm_sad_epu8(lanes, zero);  // two sums of eight lanes
+    n += static_cast<size_t>(_mm_cvtsi128_si32(sums)) +
+         static_cast<size_t>(_mm_cvtsi128_si32(_mm_srli_si128(sums, 8)));
+  }
+#endif
+  for (; p < end; ++p) n += *p == c ? 1 : 0;
+  return n;
+}
+
 // The lines of a text: its line feeds, or its carriage returns when it holds no line feed, and a
 // last line without a break.
 size_t CountLines(std::string_view text) {
-  auto count = [text](char c) {
-    size_t n = 0;
-    const char* p = text.data();
-    const char* const end = p + text.size();
-    while (p < end) {
-      const void* hit = std::memchr(p, c, static_cast<size_t>(end - p));
-      if (!hit) break;
-      ++n;
-      p = static_cast<const char*>(hit) + 1;
-    }
-    return n;
-  };
-  size_t lines = count('\n');
-  if (lines == 0) lines = count('\r');
+  size_t lines = CountByte(text, '\n');
+  if (lines == 0) lines = CountByte(text, '\r');
   if (!text.empty() && text.back() != '\n' && text.back() != '\r') ++lines;
   return lines;
 }
@@ -190,23 +206,23 @@ engine::Result<void> CSVTableReader::Reader::ReadText(std::string_view text, con
   if (engine::Result<void> taken = TakeHeader(std::move(header), columns); !taken) return taken;
 
   if (!csv.next()) return engine::ok();  // the second line is never data
-  // A read by position takes each cell it asks for straight from the CSV reader's record; the
-  // parse functions look cells up in a row of views.
+  // A read by position takes the cells of its columns, in their order, from the CSV reader's
+  // record (a short row fails before any is read); the parse functions look cells up in a row of
+  // views.
   const bool positional = func.positional != nullptr;
-  row_csv_ = positional ? &csv : nullptr;
   while (csv.next()) {
-    if (!positional) {
+    if (positional) {
+      if (csv.size() >= header_.size()) {
+        for (size_t k = 0; k < row_.size(); ++k) row_[k] = csv.cell_at(positional_cells_[k]);
+      }
+    } else {
       const size_t n = std::min(csv.size(), header_.size());
       cells_.resize(n);
       for (size_t i = 0; i < n; ++i) cells_[i] = csv.cell_at(i);
     }
-    if (engine::Result<void> row = HandRow(csv.size(), func); !row) {
-      row_csv_ = nullptr;
-      return row;
-    }
+    if (engine::Result<void> row = HandRow(csv.size(), func); !row) return row;
     ++Row;
   }
-  row_csv_ = nullptr;
   return engine::ok();
 }
 
@@ -218,9 +234,15 @@ engine::Result<void> CSVTableReader::Reader::ReadBank(const CSVTableSource::Bank
   if (engine::Result<void> taken = TakeHeader(rows[0], columns); !taken) return taken;
   for (size_t k = 1; k < rows.size(); ++k) {
     const std::vector<std::string>& record = rows[k];
-    const size_t n = std::min(record.size(), header_.size());
-    cells_.clear();
-    for (size_t i = 0; i < n; ++i) cells_.push_back(record[i]);
+    if (func.positional) {
+      if (record.size() >= header_.size()) {
+        for (size_t c = 0; c < row_.size(); ++c) row_[c] = record[positional_cells_[c]];
+      }
+    } else {
+      const size_t n = std::min(record.size(), header_.size());
+      cells_.clear();
+      for (size_t i = 0; i < n; ++i) cells_.push_back(record[i]);
+    }
     if (engine::Result<void> row = HandRow(record.size(), func); !row) return row;
     ++Row;
   }
@@ -244,6 +266,7 @@ engine::Result<void> CSVTableReader::Reader::TakeHeader(std::vector<std::string>
   if (!positional_.empty()) {
     positional_cells_.reserve(positional_.size());
     for (const std::string& column : positional_) positional_cells_.push_back(index_.at(column));
+    row_.assign(positional_.size(), std::string_view());
   }
   return engine::ok();
 }
@@ -308,33 +331,49 @@ void CSVTableReader::Reader::SyncColumnName() {
 
 namespace {
 
-// The common integer cell, digits with an optional minus sign and too few of them to overflow,
-// read directly; false for anything else, which the general parser decides.
-template <class T, size_t kMaxDigits>
-bool PlainInteger(std::string_view s, T& out) {
-  size_t i = 0;
-  const bool negative = !s.empty() && s[0] == '-';
-  if (negative) i = 1;
-  if (s.size() == i || s.size() - i > kMaxDigits) return false;
-  int64_t value = 0;
-  for (; i < s.size(); ++i) {
-    const unsigned digit = static_cast<unsigned char>(s[i]) - unsigned{'0'};
-    if (digit > 9) return false;
-    value = value * 10 + digit;
-  }
-  out = static_cast<T>(negative ? -value : value);
-  return true;
-}
-
 // Whether a character at either end of a cell is surely not part of a blank: printable ASCII
 // other than the space (blanks are ASCII controls, the space, or bytes from 0x80 up).
 bool PlainEdge(char c) { return c > ' ' && c < '\x7F'; }
+
+// The exact powers of ten a float holds, up to the largest a short decimal needs.
+constexpr float kPowersOfTen[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f};
+
+// A short decimal, an optional minus sign, digits and an optional point followed by digits,
+// seven digits at most: its value is the integer of its digits over a power of ten, both exact
+// in a float, and one division rounds that quotient to the nearest float, as the general
+// conversion does. False for any other cell.
+bool ShortDecimal(std::string_view s, float& out) {
+  size_t i = s.empty() || s[0] != '-' ? 0 : 1;
+  uint32_t digits = 0;
+  uint32_t value = 0;
+  size_t point = SIZE_MAX;
+  for (; i < s.size(); ++i) {
+    const unsigned digit = static_cast<unsigned char>(s[i]) - unsigned{'0'};
+    if (digit <= 9) {
+      value = value * 10 + digit;
+      ++digits;
+    } else if (s[i] == '.' && point == SIZE_MAX && digits > 0) {
+      point = digits;
+    } else {
+      return false;
+    }
+  }
+  if (digits == 0 || digits > 7 || point == digits) return false;
+  const size_t fraction = point == SIZE_MAX ? 0 : digits - point;
+  const float magnitude = static_cast<float>(value) / kPowersOfTen[fraction];
+  out = s[0] == '-' ? -magnitude : magnitude;
+  return true;
+}
 
 // The common number cell, with no blanks around and no thousands separator, read with the same
 // conversion as the general parser; false for anything else, which that parser decides.
 bool PlainFloat(std::string_view s, float& out, bool& ok) {
   if (s.empty() || !PlainEdge(s.front()) || !PlainEdge(s.back())) return false;
   if (s.find(',') != std::string_view::npos) return false;
+  if (ShortDecimal(s, out)) {
+    ok = true;
+    return true;
+  }
   const char* first = s.data() + (s[0] == '+' ? 1 : 0);
   const char* last = s.data() + s.size();
   float value{};
@@ -346,33 +385,9 @@ bool PlainFloat(std::string_view s, float& out, bool& ok) {
 
 }  // namespace
 
-const std::string_view* CSVTableReader::Reader::PositionalCell(size_t k) {
-  if (parse_error_) return nullptr;
-  last_positional_ = k;
-  if (row_csv_) {
-    // HandRow let through only a row with a cell for every header cell.
-    row_cell_ = row_csv_->cell_at(positional_cells_[k]);
-    return &row_cell_;
-  }
-  return &cells_[positional_cells_[k]];
-}
-
 bool CSVTableReader::Reader::FailCell(int code) {
   parse_error_ = Fail(code);
   return false;
-}
-
-bool CSVTableReader::Reader::GetText(size_t k, std::string& out) {
-  const std::string_view* cell = PositionalCell(k);
-  if (!cell) return false;
-  // A row's fields start empty: a new string of the cell's size, moved in, is made with one
-  // exact allocation where an assignment would size it by the rules of growth.
-  if (out.empty()) {
-    out = std::string(*cell);
-  } else {
-    out.assign(*cell);
-  }
-  return true;
 }
 
 // The general parser's answer for a cell, an empty one failing unless it reads as zero.
@@ -387,32 +402,22 @@ bool CSVTableReader::Reader::TakeParsed(std::string_view cell,
   return true;
 }
 
-bool CSVTableReader::Reader::GetInt(size_t k, int32_t& out) {
-  const std::string_view* cell = PositionalCell(k);
-  if (!cell) return false;
-  return PlainInteger<int32_t, 9>(*cell, out) ||
-         TakeParsed<int32_t>(*cell, &engine::parse_int32, out, true);
+bool CSVTableReader::Reader::IntCell(std::string_view cell, int32_t& out) {
+  return TakeParsed<int32_t>(cell, &engine::parse_int32, out, true);
 }
 
-bool CSVTableReader::Reader::GetLong(size_t k, int64_t& out) {
-  const std::string_view* cell = PositionalCell(k);
-  if (!cell) return false;
-  return PlainInteger<int64_t, 18>(*cell, out) ||
-         TakeParsed<int64_t>(*cell, &engine::parse_int64, out, false);
+bool CSVTableReader::Reader::LongCell(std::string_view cell, int64_t& out) {
+  return TakeParsed<int64_t>(cell, &engine::parse_int64, out, false);
 }
 
-bool CSVTableReader::Reader::GetFloat(size_t k, float& out) {
-  const std::string_view* cell = PositionalCell(k);
-  if (!cell) return false;
+bool CSVTableReader::Reader::FloatCell(std::string_view cell, float& out) {
   bool ok = false;
-  if (PlainFloat(*cell, out, ok)) return ok || FailCell(kBadCell);
-  return TakeParsed<float>(*cell, &engine::parse_float, out, false);
+  if (PlainFloat(cell, out, ok)) return ok || FailCell(kBadCell);
+  return TakeParsed<float>(cell, &engine::parse_float, out, false);
 }
 
-bool CSVTableReader::Reader::GetBool(size_t k, bool& out) {
-  const std::string_view* cell = PositionalCell(k);
-  if (!cell) return false;
-  return TakeParsed<bool>(*cell, &engine::parse_bool, out, false);
+bool CSVTableReader::Reader::BoolCell(std::string_view cell, bool& out) {
+  return TakeParsed<bool>(cell, &engine::parse_bool, out, false);
 }
 
 std::string CSVTableReader::Reader::TraceMessage() const {

@@ -25,10 +25,6 @@
 #include "engine/base/result.h"
 #include "tables/CSVTableSource.h"
 
-namespace engine::csv {
-class Reader;
-}
-
 namespace TableData {
 
 class CSVTableReader {
@@ -90,12 +86,36 @@ class CSVTableReader {
 
     // The current row's cell of columns[k] as one type, by the rules of the parse functions.
     // False when it fails: the failure is then CellError() and ends the read, and every later
-    // getter of the row fails too.
-    bool GetText(size_t k, std::string& out);
-    bool GetInt(size_t k, int32_t& out);
-    bool GetLong(size_t k, int64_t& out);
-    bool GetFloat(size_t k, float& out);
-    bool GetBool(size_t k, bool& out);
+    // getter of the row fails too. The loaders call them for every cell of a table, so the
+    // common cells (plain integers, texts) are read inline and the rest out of line.
+    bool GetText(size_t k, std::string& out) {
+      const std::string_view* cell = PositionalCell(k);
+      if (!cell) return false;
+      // A row's fields start empty: a new string of the cell's size, moved in, is made with one
+      // exact allocation where an assignment would size it by the rules of growth.
+      if (out.empty()) {
+        out = std::string(*cell);
+      } else {
+        out.assign(*cell);
+      }
+      return true;
+    }
+    bool GetInt(size_t k, int32_t& out) {
+      const std::string_view* cell = PositionalCell(k);
+      return cell && (PlainInteger<int32_t, 9>(*cell, out) || IntCell(*cell, out));
+    }
+    bool GetLong(size_t k, int64_t& out) {
+      const std::string_view* cell = PositionalCell(k);
+      return cell && (PlainInteger<int64_t, 18>(*cell, out) || LongCell(*cell, out));
+    }
+    bool GetFloat(size_t k, float& out) {
+      const std::string_view* cell = PositionalCell(k);
+      return cell && FloatCell(*cell, out);
+    }
+    bool GetBool(size_t k, bool& out) {
+      const std::string_view* cell = PositionalCell(k);
+      return cell && BoolCell(*cell, out);
+    }
     const engine::Error& CellError() const { return *parse_error_; }
     // How many data rows are still to come, the current one included, as the text's lines tell:
     // never fewer, unless the lines end in lone carriage returns among line feeds; more when
@@ -125,7 +145,33 @@ class CSVTableReader {
     engine::Error Fail(int code);
     // The cell of columns[k] for a getter, marking k as the column last asked for; null after a
     // failed getter of the row.
-    const std::string_view* PositionalCell(size_t k);
+    const std::string_view* PositionalCell(size_t k) {
+      if (parse_error_) return nullptr;
+      last_positional_ = k;
+      return &row_[k];
+    }
+    // The common integer cell, digits with an optional minus sign and too few of them to
+    // overflow, read directly; false for anything else, which the general parser decides.
+    template <class T, size_t kMaxDigits>
+    static bool PlainInteger(std::string_view s, T& out) {
+      size_t i = 0;
+      const bool negative = !s.empty() && s[0] == '-';
+      if (negative) i = 1;
+      if (s.size() == i || s.size() - i > kMaxDigits) return false;
+      int64_t value = 0;
+      for (; i < s.size(); ++i) {
+        const unsigned digit = static_cast<unsigned char>(s[i]) - unsigned{'0'};
+        if (digit > 9) return false;
+        value = value * 10 + digit;
+      }
+      out = static_cast<T>(negative ? -value : value);
+      return true;
+    }
+    // The getters' cells that are not read inline, by the rules of the parse functions.
+    bool IntCell(std::string_view cell, int32_t& out);
+    bool LongCell(std::string_view cell, int64_t& out);
+    bool FloatCell(std::string_view cell, float& out);
+    bool BoolCell(std::string_view cell, bool& out);
     bool FailCell(int code);
     template <class T>
     bool TakeParsed(std::string_view cell, std::optional<T> (*parse)(std::string_view), T& out,
@@ -142,10 +188,8 @@ class CSVTableReader {
     std::unordered_map<std::string_view, size_t> index_;  // column name -> first header cell
     size_t duplicate_ = SIZE_MAX;                         // header cell that repeats a name
     std::vector<std::string_view> cells_;                 // the current row's cells
-    // A text read by position: the CSV reader on the current row, whose cells the getters take
-    // directly, and the cell last taken from it.
-    const engine::csv::Reader* row_csv_ = nullptr;
-    std::string_view row_cell_;
+    // A read by position: the current row's cell of each of its columns, in their order.
+    std::vector<std::string_view> row_;
     std::optional<engine::Error> parse_error_;            // the first failed parse of the row
     // A read by column position: its columns, the header cell of each, and the one last read.
     std::span<const std::string> positional_;

@@ -43,7 +43,7 @@ class Reader {
   // The cell at index i, which must be below size().
   std::string_view cell_at(size_t i) const {
     const Cell& c = cells_[i];
-    return (c.owned ? std::string_view(scratch_) : text_).substr(c.offset, c.length);
+    return std::string_view((c.owned ? scratch_.data() : text_.data()) + c.offset, c.length);
   }
 
   // The 1-based source line where the current record starts (0 when there is none). Line breaks
