@@ -11,14 +11,18 @@
 #include <string_view>
 #include <vector>
 
+#include "boot/startup/RoadLimits.h"
 #include "engine/core/world.h"
 
 namespace StartupRun {
 
 struct Options {
   std::string server;          // the game server's base address ("http://127.0.0.1:40000")
-  int64_t maxFrames = 200000;  // the road gives up after this many frames
-  double maxSeconds = 60.0;    // ... or this much of the world's real time
+  // The road gives up after this many frames, or this much of the world's real time. The title
+  // waits on the real clock, through hundreds of thousands of headless frames when they are quick,
+  // so the frames are the other roads' bound, which only a clock that stands still reaches.
+  int64_t maxFrames = RoadLimits::kMaxFrames;
+  double maxSeconds = 60.0;
   // Runs after every frame, after the questions are answered: tests act there as the player
   // would (tap a provider button, answer a box).
   std::function<void()> eachFrame;
