@@ -351,7 +351,7 @@ CharacterStat CharacterStat::GetFurnitureStat(const TableData::TableData_Furnitu
   CharacterStat out;
   if (!row) return out;
   for (size_t i = 0; i < row->ParamTypeN.size() && i < row->ParamQtyN.size(); ++i) {
-    const std::string& name = row->ParamTypeN[i];
+    const std::string_view name = row->ParamTypeN[i];
     const float q = row->ParamQtyN[i];
     // The first matching test assigns: a second entry of the same kind replaces the first.
     if (Contains(name, "HP")) out.HP_P = q;

@@ -581,7 +581,7 @@ class InGameController : public Singleton::Component::SingletonComponent<InGameC
   // ---- Voices and guild-war kill cut scenes ----------------------------------------------------
   // Plays a voice through the audio manager's in-battle voice play; the clip's length in seconds,
   // 0 when the cameras are off or the name is empty.
-  static float PlaySoundVoice(AssetBundleType _eBundleType, const std::string& _sAudioName, bool _bLoop);
+  static float PlaySoundVoice(AssetBundleType _eBundleType, std::string_view _sAudioName, bool _bLoop);
   // A guild-war kill cut scene to show: the killer's and the killed unit's skins, the killer's
   // side and its kill count.
   struct KillCutsceneInfo {

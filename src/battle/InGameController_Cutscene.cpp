@@ -18,10 +18,10 @@
 #include "tables/registry/Unit.h"
 #include "tables/rows/ContentShopSkinVoiceTables.h"
 
-float InGameController::PlaySoundVoice(AssetBundleType _eBundleType, const std::string& _sAudioName, bool _bLoop) {
+float InGameController::PlaySoundVoice(AssetBundleType _eBundleType, std::string_view _sAudioName, bool _bLoop) {
   InGameServices* services = InGameServices::Installed;
   if (services == nullptr || services->AllCameraDisabled() || _sAudioName.empty()) return 0.0f;
-  return services->PlayForIngameVoice(_eBundleType, _sAudioName, _bLoop);
+  return services->PlayForIngameVoice(_eBundleType, std::string(_sAudioName), _bLoop);
 }
 
 void InGameController::SetKillCutscene(int32_t _nKillSkinID, int32_t _nDeathSkinID, bool _bAlly, int32_t _nKillCount) {

@@ -39,14 +39,14 @@ const Battle::BattleNameGroup& Names() {
 
 // A skinned unit's effects may be replaced by its skin's own: the skin's voice row keyed by the
 // effect name gives the asset to use.
-const std::string& SkinAssetName(const CharacterBase* unit, const std::string& name) {
+std::string_view SkinAssetName(const CharacterBase* unit, const std::string& name) {
   if (unit == nullptr || !unit->UseSkin) return name;
   const TableData::TableData_Voice* row = TableManager::Skin::FindVoice(unit->SkinID, name);
-  return row != nullptr ? row->Valuse : name;
+  return row != nullptr ? row->Valuse.view() : std::string_view(name);
 }
 
 template <class T>
-T* TakeFromPool(const std::string& name, AssetBundleType type) {
+T* TakeFromPool(std::string_view name, AssetBundleType type) {
   InGamePools* pools = InGamePools::Installed;
   engine::SceneObject* obj = pools != nullptr ? pools->GetItem(name, type) : nullptr;
   return obj != nullptr ? obj->get_component<T>() : nullptr;

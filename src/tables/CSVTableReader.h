@@ -87,17 +87,12 @@ class CSVTableReader {
     // The current row's cell of columns[k] as one type, by the rules of the parse functions.
     // False when it fails: the failure is then CellError() and ends the read, and every later
     // getter of the row fails too. The loaders call them for every cell of a table, so the
-    // common cells (plain integers, texts) are read inline and the rest out of line.
-    bool GetText(size_t k, std::string& out) {
+    // common cells (plain integers, texts) are read inline and the rest out of line. A text is
+    // the cell itself, valid until the next row is read: the caller keeps what it needs of it.
+    bool GetText(size_t k, std::string_view& out) {
       const std::string_view* cell = PositionalCell(k);
       if (!cell) return false;
-      // A row's fields start empty: a new string of the cell's size, moved in, is made with one
-      // exact allocation where an assignment would size it by the rules of growth.
-      if (out.empty()) {
-        out = std::string(*cell);
-      } else {
-        out.assign(*cell);
-      }
+      out = *cell;
       return true;
     }
     bool GetInt(size_t k, int32_t& out) {

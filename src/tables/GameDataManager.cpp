@@ -64,7 +64,7 @@ SharedList<PathData> GameDataManager::GetMapPath(int _mapIndex) const {
   return MapPath ? MapPath->GetPathData(_mapIndex) : nullptr;
 }
 
-SkeletonDataAsset GameDataManager::GetSkeletalAnimAsset(const std::string& _name) const {
+SkeletonDataAsset GameDataManager::GetSkeletalAnimAsset(std::string_view _name) const {
   return SkeletalAnim ? SkeletalAnim->GetAsset(_name) : SkeletonDataAsset();
 }
 

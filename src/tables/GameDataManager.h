@@ -106,7 +106,7 @@ class GameDataManager : public Singleton::Data::SingletonData<GameDataManager> {
   SharedList<PathData> GetMapPath(int _mapIndex) const;
   // The cached skeleton data asset of the name (letter case ignored); none for an empty or
   // unknown name, or before initialization.
-  SkeletonDataAsset GetSkeletalAnimAsset(const std::string& _name) const;
+  SkeletonDataAsset GetSkeletalAnimAsset(std::string_view _name) const;
 
   // The skills of a caster: without its basic attacks when `_ignoreDefault` is set, else all of
   // them; nothing for a caster without skills.

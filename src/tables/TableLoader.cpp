@@ -108,7 +108,7 @@ std::string FormatCell(float v) {
 }
 
 std::string FormatCell(bool v) { return v ? "True" : "False"; }
-std::string FormatCell(const std::string& v) { return v; }
+std::string FormatCell(const TableText& v) { return v.str(); }
 
 template <class T>
 T& At(void* row, const FieldSpec& field) {
@@ -132,9 +132,18 @@ size_t ColumnCount(const FieldSpec& field) {
   return field.last >= field.first ? static_cast<size_t>(field.last - field.first + 1) : size_t{0};
 }
 
+// Reads a text cell into a field, keeping its characters in the read's store.
+bool ReadText(CSVTableReader::Reader& reader, size_t column, TextStore& texts, TableText& out) {
+  std::string_view cell;
+  if (!reader.GetText(column, cell)) return false;
+  out = texts.Keep(cell);
+  return true;
+}
+
 // Reads the run of columns from `column` on into a list field, stopping at the first failure.
 template <class T>
-bool ReadRun(CSVTableReader::Reader& reader, size_t column, size_t count, std::vector<T>& out) {
+bool ReadRun(CSVTableReader::Reader& reader, size_t column, size_t count, TextStore& texts,
+             std::vector<T>& out) {
   out.resize(count);
   for (size_t i = 0; i < count; ++i) {
     if constexpr (std::is_same_v<T, int32_t>) {
@@ -142,7 +151,7 @@ bool ReadRun(CSVTableReader::Reader& reader, size_t column, size_t count, std::v
     } else if constexpr (std::is_same_v<T, float>) {
       if (!reader.GetFloat(column + i, out[i])) return false;
     } else {
-      if (!reader.GetText(column + i, out[i])) return false;
+      if (!ReadText(reader, column + i, texts, out[i])) return false;
     }
   }
   return true;
@@ -151,7 +160,7 @@ bool ReadRun(CSVTableReader::Reader& reader, size_t column, size_t count, std::v
 // Reads one entry of the column list into its field; its cells start at `column` of the
 // loader's columns.
 bool ReadField(CSVTableReader::Reader& reader, const FieldSpec& field, size_t column,
-               void* row) {
+               TextStore& texts, void* row) {
   switch (field.slot) {
     case Slot::Int32:
       return reader.GetInt(column, At<int32_t>(row, field));
@@ -169,13 +178,15 @@ bool ReadField(CSVTableReader::Reader& reader, const FieldSpec& field, size_t co
     case Slot::Bool:
       return reader.GetBool(column, At<bool>(row, field));
     case Slot::Text:
-      return reader.GetText(column, At<std::string>(row, field));
+      return ReadText(reader, column, texts, At<TableText>(row, field));
     case Slot::Int32List:
-      return ReadRun(reader, column, ColumnCount(field), At<std::vector<int32_t>>(row, field));
+      return ReadRun(reader, column, ColumnCount(field), texts,
+                     At<std::vector<int32_t>>(row, field));
     case Slot::FloatList:
-      return ReadRun(reader, column, ColumnCount(field), At<std::vector<float>>(row, field));
+      return ReadRun(reader, column, ColumnCount(field), texts, At<std::vector<float>>(row, field));
     case Slot::TextList:
-      return ReadRun(reader, column, ColumnCount(field), At<std::vector<std::string>>(row, field));
+      return ReadRun(reader, column, ColumnCount(field), texts,
+                     At<std::vector<TableText>>(row, field));
   }
   return true;
 }
@@ -193,12 +204,16 @@ engine::Result<void> ReadRows(const std::string& file, const std::vector<std::st
     next += ColumnCount(layout.fields[i]);
   }
   RowBlock block;
+  block.texts = std::make_shared<TextStore>();
+  TextStore& texts = *block.texts;
   return CSVTableReader::ReadColumns(
       file, columns,
       [&](CSVTableReader::Reader& reader) -> engine::Result<void> {
         void* row = layout.add_row(rows, block, reader.RowsLeft());
         for (size_t i = 0; i < layout.count; ++i) {
-          if (!ReadField(reader, layout.fields[i], firstColumn[i], row)) return reader.CellError();
+          if (!ReadField(reader, layout.fields[i], firstColumn[i], texts, row)) {
+            return reader.CellError();
+          }
         }
         return engine::ok();
       });
@@ -222,7 +237,7 @@ std::vector<std::string> CellsOf(const TableSpec& layout, const void* row) {
         out.push_back(FormatCell(At<bool>(row, f)));
         break;
       case Slot::Text:
-        out.push_back(At<std::string>(row, f));
+        out.push_back(At<TableText>(row, f).str());
         break;
       case Slot::Int32List:
         AddRun(out, At<std::vector<int32_t>>(row, f), f.first, f.last);
@@ -231,7 +246,7 @@ std::vector<std::string> CellsOf(const TableSpec& layout, const void* row) {
         AddRun(out, At<std::vector<float>>(row, f), f.first, f.last);
         break;
       case Slot::TextList:
-        AddRun(out, At<std::vector<std::string>>(row, f), f.first, f.last);
+        AddRun(out, At<std::vector<TableText>>(row, f), f.first, f.last);
         break;
     }
   }

@@ -10,8 +10,9 @@
 // C(Type, Column) is one column read into the field of the same name. A(Type, Field, "Pattern{}",
 // first, last) is a run of numbered columns read into one array field, element 0 from the column
 // numbered `first`. Types: Int (32-bit; an empty cell reads 0), Long (64-bit), Float (32-bit),
-// Bool and Text; arrays are of Int, Float or Text. An empty Long, Float or Bool cell fails the
-// table.
+// Bool and Text (a TableText, tables/TableText.h: a loader's rows keep their texts in one store
+// per read rather than one allocation each); arrays are of Int, Float or Text. An empty Long,
+// Float or Bool cell fails the table.
 // The column list of table <Name> is always the macro ZK_TABLE_<Name>.
 //
 // ZK_TABLE(Name, Lower, LIST) gives, inside namespace TableData:
@@ -41,6 +42,7 @@
 #include "engine/base/result.h"
 #include "engine/base/shared.h"
 #include "engine/io/json.h"
+#include "tables/TableText.h"
 
 namespace TableData {
 
@@ -111,7 +113,7 @@ class TableLoader {
 #define ZK_TABLE_TYPE_Long int64_t
 #define ZK_TABLE_TYPE_Float float
 #define ZK_TABLE_TYPE_Bool bool
-#define ZK_TABLE_TYPE_Text std::string
+#define ZK_TABLE_TYPE_Text ::TableData::TableText
 
 #define ZK_TABLE_FIELD_C_(Type, name) ZK_TABLE_TYPE_##Type name{};
 #define ZK_TABLE_FIELD_A_(Type, name, pattern, first, last) \

@@ -46,10 +46,10 @@ constexpr Slot SlotOf() {
   else if constexpr (std::is_same_v<T, int64_t>) return Slot::Int64;
   else if constexpr (std::is_same_v<T, float>) return Slot::Float;
   else if constexpr (std::is_same_v<T, bool>) return Slot::Bool;
-  else if constexpr (std::is_same_v<T, std::string>) return Slot::Text;
+  else if constexpr (std::is_same_v<T, TableText>) return Slot::Text;
   else if constexpr (std::is_same_v<T, std::vector<int32_t>>) return Slot::Int32List;
   else if constexpr (std::is_same_v<T, std::vector<float>>) return Slot::FloatList;
-  else if constexpr (std::is_same_v<T, std::vector<std::string>>) return Slot::TextList;
+  else if constexpr (std::is_same_v<T, std::vector<TableText>>) return Slot::TextList;
   else static_assert(kNoSlot<T>, "a table field is a 32- or 64-bit integer, float, bool, text or "
                                  "a list of integers, floats or texts");
 }
@@ -100,11 +100,20 @@ constexpr bool AllReadable(const FieldSpec (&fields)[N]) {
 // The rows of a read are made in blocks: one allocation holds many empty rows, and each row of
 // the list shares the ownership of its block. The reader's count of the lines still to come sizes
 // each block, so a table's rows take one allocation (and the indexes that share them count their
-// uses on one control block) unless its lines undercount its rows.
+// uses on one control block) unless its lines undercount its rows. The texts of the read are
+// kept in one store that every block of the read holds, so the rows' texts live as long as they.
 struct RowBlock {
-  std::shared_ptr<void> owner;  // the block's rows, kept alive by every row handed out
-  char* next = nullptr;         // the next row not handed out yet
-  size_t left = 0;              // rows of the block not handed out yet
+  std::shared_ptr<TextStore> texts;  // the read's texts
+  std::shared_ptr<void> owner;       // the block's rows, kept alive by every row handed out
+  char* next = nullptr;              // the next row not handed out yet
+  size_t left = 0;                   // rows of the block not handed out yet
+};
+
+// One block of rows and the text store their texts borrow from, released after the rows.
+template <class Row>
+struct RowStore {
+  std::shared_ptr<const TextStore> texts;
+  std::unique_ptr<Row[]> rows;
 };
 
 // A table's column list: its entries, and the function that adds a new empty row to the rows
@@ -136,8 +145,10 @@ void* AddRow(void* rows, RowBlock& block, size_t expected) {
   auto& list = *static_cast<std::vector<Shared<const Row>>*>(rows);
   if (block.left == 0) {
     const size_t n = std::max<size_t>({expected, list.size(), 1});
-    std::shared_ptr<Row[]> made = std::make_shared<Row[]>(n);
-    block.next = reinterpret_cast<char*>(made.get());
+    auto made = std::make_shared<RowStore<Row>>();
+    made->texts = block.texts;
+    made->rows = std::make_unique<Row[]>(n);
+    block.next = reinterpret_cast<char*>(made->rows.get());
     block.left = n;
     block.owner = std::move(made);
     list.reserve(list.size() + n);

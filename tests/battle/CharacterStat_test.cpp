@@ -402,7 +402,7 @@ TEST_F(CharacterStatTables, RelationEntriesUpToTheLevel) {
 TEST(CharacterStatFurniture, TheFirstMatchingTestAssigns) {
   using T = StatType;
   struct Case {
-    std::vector<std::string> types;
+    std::vector<TableData::TableText> types;
     std::vector<float> qty;
     std::vector<float> expected;
   };

@@ -257,7 +257,7 @@ class DialogueBubble : public BattleSound {
     auto row = registrytest::AddRow(group->IdleUnitTipDialogTable);
     row->UnitID = 0;
     row->IdleDialogType = type;
-    for (std::string* key :
+    for (TableData::TableText* key :
          {&row->DialogKey1, &row->DialogKey2, &row->DialogKey3, &row->DialogKey4, &row->DialogKey5,
           &row->DialogKey6, &row->DialogKey7, &row->DialogKey8, &row->DialogKey9, &row->DialogKey10,
           &row->DialogKey11, &row->DialogKey12, &row->DialogKey13, &row->DialogKey14,

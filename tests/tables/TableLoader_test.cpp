@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <map>
 #include <optional>
 #include <string>
@@ -11,6 +12,7 @@
 
 #include "core/Utils.h"
 #include "engine/base/enum.h"
+#include "engine/base/strings.h"
 #include "tables/FakeCSVTableSource.h"
 #include "tables/TableGroup.h"
 #include "tables/TableLoaderImpl.h"
@@ -113,11 +115,11 @@ TEST(TableLoaderTest, EveryCellTypeAndAnEnumerationCell) {
   EXPECT_EQ(list[0]->Chance, 0.5f);
   EXPECT_TRUE(list[0]->Enable);
   EXPECT_EQ(list[0]->Power, 5000000000LL);
-  EXPECT_EQ(list[0]->NameN_Key, (std::vector<std::string>{"a", ""}));
+  EXPECT_EQ(list[0]->NameN_Key, (std::vector<TableData::TableText>{"a", ""}));
   EXPECT_EQ(list[1]->Chance, 0.001f);
   EXPECT_FALSE(list[1]->Enable);
   EXPECT_EQ(list[1]->Power, -7);
-  EXPECT_EQ(list[1]->NameN_Key, (std::vector<std::string>{"", "b, \"c\""}));
+  EXPECT_EQ(list[1]->NameN_Key, (std::vector<TableData::TableText>{"", "b, \"c\""}));
 
   // Enumeration cells stay text in the row; their readers parse them with a default.
   const SampleKind expected[] = {SampleKind::FIRE, SampleKind::NONE, SampleKind::WATER,
@@ -239,7 +241,7 @@ TEST(TableLoaderTest, FixtureRowsReadBackAsTheSameRows) {
   EXPECT_EQ(list[0]->Power, a.Power);
   EXPECT_EQ(list[0]->NameN_Key, a.NameN_Key);
   EXPECT_EQ(list[1]->Chance, b.Chance);
-  EXPECT_EQ(list[1]->NameN_Key, (std::vector<std::string>{"", ""}));
+  EXPECT_EQ(list[1]->NameN_Key, (std::vector<TableData::TableText>{"", ""}));
 }
 
 TEST(TableGroupTest, LoadsEveryTableInOrder) {
@@ -350,9 +352,61 @@ TEST(TableLoaderTest, TextEdgesReadByPosition) {
   source->balance["SampleOption"] = header + "1,A,1,true,1,\"a\r\nb\",\"x\"\"y\"\n";
   auto table = SampleOptionTable::Create();
   ASSERT_TRUE(table.ok()) << table.error().message;
-  EXPECT_EQ((*table)->List[0]->NameN_Key, (std::vector<std::string>{"a\r\nb", "x\"y"}));
+  EXPECT_EQ((*table)->List[0]->NameN_Key, (std::vector<TableData::TableText>{"a\r\nb", "x\"y"}));
 }
 
+
+// A float cell read by position comes out bit for bit as the general parser reads it, whether it
+// is a short decimal read directly or a cell the general parser decides.
+TEST(TableLoaderTest, FloatCellsByPositionReadAsTheGeneralParser) {
+  const char* const cells[] = {"1.5",     "0.1",       "-0.25",     "1234567",   "9999999",
+                               "0.000001", "0.0000001", "9.999999",  "3.1415927", "16777217",
+                               "0",       "-0",        "-0.0",      "007",       "0.3",
+                               "2.675",   "1e3",       "+2.5",      ".5",        "5.",
+                               "1.2345678", "-7654321", "340282350000000000000000000000000000000"};
+  for (const char* cell : cells) {
+    SCOPED_TRACE(cell);
+    ScopedFakeSource source;
+    source->AddToBank("SampleOption.csv",
+                      SampleOptionTable::FixtureCells({{"1", "FIRE", cell, "true", "1", "a", "b"}}));
+    auto table = SampleOptionTable::Create();
+    ASSERT_TRUE(table.ok()) << table.error().message;
+    const std::optional<float> general = engine::parse_float(cell);
+    ASSERT_TRUE(general.has_value());
+    const float read = (*table)->List.at(0)->Chance;
+    EXPECT_EQ(std::memcmp(&read, &*general, sizeof read), 0) << read << " against " << *general;
+  }
+}
+
+// The rows of a table are made in one block sized by the text's line count, however long the
+// text and whichever line break it uses: all of them share the block's ownership.
+TEST(TableLoaderTest, ALongTableCountsItsLinesForOneBlock) {
+  for (const char* lineBreak : {"\n", "\r", "\r\n"}) {
+    SCOPED_TRACE(testing::PrintToString(std::string(lineBreak)));
+    std::string text = "index,OptionKind,Chance,Enable,Power,Name1_Key,Name2_Key";
+    text += lineBreak;
+    text += "x";
+    text += lineBreak;
+    constexpr int32_t kRows = 5000;
+    for (int32_t i = 1; i <= kRows; ++i) {
+      text += std::to_string(i) + ",K,0.5,true,1,name,other";
+      text += lineBreak;
+    }
+    ScopedFakeSource source;
+    source->builtin = true;
+    source->balance["SampleOption"] = text;
+    auto table = SampleOptionTable::Create();
+    ASSERT_TRUE(table.ok()) << table.error().message;
+    const auto& list = (*table)->List;
+    ASSERT_EQ(list.size(), static_cast<size_t>(kRows));
+    EXPECT_EQ(list.back()->index, kRows);
+    const auto sameOwner = [&](size_t i) {
+      return !list[i].owner_before(list[0]) && !list[0].owner_before(list[i]);
+    };
+    EXPECT_TRUE(sameOwner(kRows / 2));
+    EXPECT_TRUE(sameOwner(kRows - 1));
+  }
+}
 
 // Built-in tables load on a pool of threads with the outcome of the load one after another: the
 // same rows, the same first failure in list order with its trace, the texts asked for in list

@@ -828,7 +828,7 @@ class CharacterBase : public ObjectBase {
   void SetDialogueRandomText();
   // Shows the bubble with the key's text for the duration (battle seconds at speed 1); the
   // timer runs with or without a bubble, so the idle dialogue cycle never depends on display.
-  void SetDialogue(const std::string& _sKey, float _fDuration);
+  void SetDialogue(std::string_view _sKey, float _fDuration);
   // The dialogue timer of UpdateMethod: at its end the bubble fades and the controller is asked
   // for the next dialogue delay.
   void CheckDialogueDuration();

@@ -557,7 +557,7 @@ Battle::CharacterStat CharacterBase::GetBuffStat(int32_t, const TableData::Table
 
 float CharacterBase::GetBuffStatValue(const TableData::TableData_Buff& d, StatType eStatType) const {
   // x_M x (x_F x base): HP as a base is read without the initial multiplier.
-  auto scaled = [this](const std::string& baseName, float factor, float mult) {
+  auto scaled = [this](std::string_view baseName, float factor, float mult) {
     const StatType b = Utils::ParseEnum(baseName, StatType::NONE);
     float base = 0.0f;
     switch (b) {

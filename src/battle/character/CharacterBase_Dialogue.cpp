@@ -78,16 +78,16 @@ void CharacterBase::SetDialogueRandomText() {
   InGameController::Instance()->SetDialogueCoolTime(0.0f);
 }
 
-void CharacterBase::SetDialogue(const std::string& _sKey, float _fDuration) {
+void CharacterBase::SetDialogue(std::string_view _sKey, float _fDuration) {
   m_DialogueSequence.kill();
   m_fCurrentDialogueDuration = _fDuration;
   m_bCheckDialogueDuration = true;
   engine::SceneObject* bubble = m_DialogueParent.get();
   if (bubble == nullptr || DisplayOff()) return;
   if (SetDialogueLocalizeKey) {
-    SetDialogueLocalizeKey(*this, _sKey);
+    SetDialogueLocalizeKey(*this, std::string(_sKey));
   } else if (engine::ui::Text* text = m_DialogueText.get()) {
-    text->set_text(_sKey);
+    text->set_text(std::string(_sKey));
   }
   bubble->set_active(true);
   const Battle::IdleConstantsGroup* idle = Idle();

@@ -44,7 +44,7 @@ bool EventCatalogueHolds(const Rows& rows, const std::string& packageID) {
 
 // A written date that is no date keeps the event from running; the data fault is logged.
 void EventReportDates(const TableData::TableData_Event& row) {
-  for (const std::string* date : {&row.EventStartDate, &row.EventEndDate}) {
+  for (const TableData::TableText* date : {&row.EventStartDate, &row.EventEndDate}) {
     if (!engine::trim(*date).empty() && !engine::DateTime::parse(*date)) {
       engine::log::warning("data fault: event " + std::to_string(row.EventID) + " date \"" + *date +
                            "\" is no date");

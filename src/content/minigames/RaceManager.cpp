@@ -126,7 +126,7 @@ std::optional<RaceManager::Podium> RaceManager::GetPodiumRewards(int32_t seq) {
   if (!at || !rows[*at]) return std::nullopt;
   const TableData::TableData_Racereward& row = *rows[*at];
   Podium podium;
-  const std::string* texts[] = {&row.Race_Reward1, &row.Race_Reward2, &row.Race_Reward3};
+  const TableData::TableText* texts[] = {&row.Race_Reward1, &row.Race_Reward2, &row.Race_Reward3};
   for (size_t place = 0; place < podium.size(); ++place) {
     const std::optional<RewardList> rewards = Helper_Reward::ReturnRewards(*texts[place], 0, 0);
     if (rewards && !rewards->empty()) podium[place] = rewards->front();

@@ -229,19 +229,19 @@ std::optional<RewardList> GetTrainingReward(int32_t groupIndex, int32_t position
 
 std::optional<RewardList> GetTierBattleWinReward(int32_t tierStep) {
   return TierRewards(tierStep,
-                     [](const auto& t) -> const std::string& { return t.BattleWinReward; });
+                     [](const auto& t) -> const TableData::TableText& { return t.BattleWinReward; });
 }
 
 std::optional<RewardList> GetTierRaiseReward(int32_t tierStep) {
-  return TierRewards(tierStep, [](const auto& t) -> const std::string& { return t.RaiseReward; });
+  return TierRewards(tierStep, [](const auto& t) -> const TableData::TableText& { return t.RaiseReward; });
 }
 
 std::optional<RewardList> GetTierDailyReward(int32_t tierStep) {
-  return TierRewards(tierStep, [](const auto& t) -> const std::string& { return t.DailyReward; });
+  return TierRewards(tierStep, [](const auto& t) -> const TableData::TableText& { return t.DailyReward; });
 }
 
 std::optional<RewardList> GetTierSeasonReward(int32_t tierStep) {
-  return TierRewards(tierStep, [](const auto& t) -> const std::string& { return t.SeasonReward; });
+  return TierRewards(tierStep, [](const auto& t) -> const TableData::TableText& { return t.SeasonReward; });
 }
 
 TierReward GetTierReward(int32_t tierStep) {

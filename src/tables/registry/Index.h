@@ -258,7 +258,7 @@ engine::Result<Map<std::string, std::string>> NameValueMap(const Rows<Row>& rows
                                                            std::string_view index, FoldFn fold) {
   return MapOf<std::string>(
       rows, table, index, [&fold](const Row& r) { return fold(r.Name); },
-      [](const Shared<const Row>& r) { return r->Value; });
+      [](const Shared<const Row>& r) -> std::string { return r->Value; });
 }
 
 // ---- Building a registry field ----
@@ -335,7 +335,7 @@ auto RowOrNull(const M& map, const K& key) -> decltype(map.find(key)->get()) {
 
 // The row under a key, or a default row (all fields zero and empty) when the key is absent.
 template <class K, class Row>
-const Row* RowOrDefault(const RowMap<K, Row>& map, const K& key) {
+const Row* RowOrDefault(const RowMap<K, Row>& map, const std::type_identity_t<K>& key) {
   static const Row kDefault{};
   const Row* row = RowOrNull(map, key);
   return row ? row : &kDefault;

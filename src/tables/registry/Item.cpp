@@ -24,7 +24,7 @@ engine::Result<void> Items(Group& group) {
 
   ZK_BUILD(Index::MapOf(
       items, "Item", ZK_FIELD(mItemName), [](const TableData_Item& r) { return r.Index; },
-      [](const Shared<const TableData_Item>& r) { return r->Name; }));
+      [](const Shared<const TableData_Item>& r) -> std::string { return r->Name; }));
 
   // Grouped by the text before parsing: two texts naming one kind (or both naming none) collide.
   GroupMap<ItemType, TableData_Item> byType;

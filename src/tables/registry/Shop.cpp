@@ -103,8 +103,8 @@ namespace CashShop {
 
 namespace ShopIndex {
 
-const std::string& StoreProductKey(const TableData::TableData_Cashshopindex& row,
-                                   ZKShare::Define::BillingType billingType) {
+const TableData::TableText& StoreProductKey(const TableData::TableData_Cashshopindex& row,
+                                                  ZKShare::Define::BillingType billingType) {
   switch (billingType) {
     case ZKShare::Define::BillingType::GOOGLE:
       return row.Android;

@@ -7,17 +7,17 @@ namespace TableData {
 
 namespace {
 
-const std::string& AtLeastOr(const std::string& atLeastKey, const std::string& key, bool atLeast) {
+const TableText& AtLeastOr(const TableText& atLeastKey, const TableText& key, bool atLeast) {
   return atLeast && !engine::trim(atLeastKey).empty() ? atLeastKey : key;
 }
 
 }  // namespace
 
-const std::string& TriggerTitleKey(const TableData_Triggerdata& row, bool atLeast) {
+const TableText& TriggerTitleKey(const TableData_Triggerdata& row, bool atLeast) {
   return AtLeastOr(row.GTE_Title, row.Title, atLeast);
 }
 
-const std::string& TriggerDescKey(const TableData_Triggerdata& row, bool atLeast) {
+const TableText& TriggerDescKey(const TableData_Triggerdata& row, bool atLeast) {
   return AtLeastOr(row.GTE_Desc, row.Desc, atLeast);
 }
 

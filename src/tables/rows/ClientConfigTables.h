@@ -35,8 +35,8 @@ ZK_TABLE(FBEventLog, Fbeventlog, ZK_TABLE_FBEventLog)
 
 // The title key of a mission trigger: GTE_Title for an "at least" trigger when it is not blank,
 // else Title. The description key likewise from GTE_Desc and Desc.
-const std::string& TriggerTitleKey(const TableData_Triggerdata& row, bool atLeast);
-const std::string& TriggerDescKey(const TableData_Triggerdata& row, bool atLeast);
+const TableText& TriggerTitleKey(const TableData_Triggerdata& row, bool atLeast);
+const TableText& TriggerDescKey(const TableData_Triggerdata& row, bool atLeast);
 
 // A configuration value as a 32-bit integer; none when it is no integer ("1.5", "", "x") or
 // lies outside the 32-bit range.

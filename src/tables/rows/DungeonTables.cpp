@@ -28,7 +28,7 @@ std::optional<int32_t> DungeonUnlock2DungeonID(const TableData_Dungeon& row) {
   return engine::parse_int32(condition->TriggerSplits[1]);
 }
 
-const std::string* DungeonDialogGroupTrigger(
+const TableText* DungeonDialogGroupTrigger(
     const std::vector<Shared<const TableData_Dungeondialog>>& lines, int32_t group) {
   for (const auto& line : lines) {
     if (line && line->Group == group && !IsBlank(line->Trigger)) return &line->Trigger;

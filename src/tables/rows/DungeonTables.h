@@ -78,7 +78,7 @@ std::optional<int32_t> DungeonUnlock2DungeonID(const TableData_Dungeon& row);
 // The trigger that starts dialogue `group`, from a dungeon's dialogue lines in file order: the
 // first non-blank Trigger of the group's lines; later ones are ignored. None when every line of
 // the group has a blank trigger (the dialogue has no starting condition).
-const std::string* DungeonDialogGroupTrigger(
+const TableText* DungeonDialogGroupTrigger(
     const std::vector<Shared<const TableData_Dungeondialog>>& lines, int32_t group);
 
 // ---- Map tiles ----

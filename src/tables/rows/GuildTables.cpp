@@ -43,7 +43,7 @@ Shared<const TableData_Guildhuntingreward> HuntingStepBeyond(
 }
 
 std::vector<std::vector<int32_t>> HuntingEquipChests(const TableData_Guildhuntingreward& row) {
-  const std::pair<int32_t, const std::string*> chests[] = {
+  const std::pair<int32_t, const TableText*> chests[] = {
       {row.HuntingChestARate, &row.HuntingEquipA}, {row.HuntingChestBRate, &row.HuntingEquipB},
       {row.HuntingChestCRate, &row.HuntingEquipC}, {row.HuntingChestDRate, &row.HuntingEquipD},
       {row.HuntingChestERate, &row.HuntingEquipE}, {row.HuntingChestFRate, &row.HuntingEquipF},

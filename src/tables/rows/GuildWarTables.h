@@ -57,7 +57,7 @@ ArenaRankType GuildWarRankTierType(const TableData_Guildwarrank& row);
 
 // The reward string of the member with rank `rank` (1 for the first); none for a rank outside
 // the table's ranks 1 to 55.
-const std::string* GuildWarRankMemberReward(const TableData_Guildwarrankreward& row, int32_t rank);
+const TableText* GuildWarRankMemberReward(const TableData_Guildwarrankreward& row, int32_t rank);
 
 // ---- Formations ----
 

@@ -30,7 +30,7 @@ int32_t SyncLimitLevel(const TableData_Herolvsync& row, int32_t minResonanceLeve
 }
 
 std::string IdleDialogKey(const TableData_Idleunittipdialog& row, int32_t drawn) {
-  static constexpr std::string TableData_Idleunittipdialog::*kKeys[kIdleDialogKeyCount] = {
+  static constexpr TableText TableData_Idleunittipdialog::*kKeys[kIdleDialogKeyCount] = {
       &TableData_Idleunittipdialog::DialogKey1,  &TableData_Idleunittipdialog::DialogKey2,
       &TableData_Idleunittipdialog::DialogKey3,  &TableData_Idleunittipdialog::DialogKey4,
       &TableData_Idleunittipdialog::DialogKey5,  &TableData_Idleunittipdialog::DialogKey6,

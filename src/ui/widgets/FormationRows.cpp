@@ -50,7 +50,7 @@ void FormationCharacterEntity::SetStatusView(int32_t _factionID, int32_t _grade,
   if (AtlasImage* foothold = m_Foothold.get()) foothold->SetOpecity(1.0f);
   if (character && m_BaseInfo) {
     Utils::SetSkeletonGraphics(character, m_BaseInfo, m_HeroInfo.get(), false, "idle",
-                               m_HeroInfo ? std::string_view() : m_BaseInfo->SkeletonSkinName, true,
+                               m_HeroInfo ? std::string_view() : m_BaseInfo->SkeletonSkinName.view(), true,
                                false, true);
   }
   const int32_t stars = StarCount(_grade);

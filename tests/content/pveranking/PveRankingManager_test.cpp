@@ -46,7 +46,8 @@ class PveRankingTest : public testsupport::ClockWorld {
     row->idx = idx, row->Noblity = noblity;
     row->Challenge1_ID = idx * 10 + 1, row->Challenge2_ID = idx * 10 + 2;
     row->Challenge3_ID = idx * 10 + 3;
-    row->AccountReward_TN = {"CURRENCY,GOLD," + std::to_string(idx), "CURRENCY,GEM,1"};
+    row->AccountReward_TN = {TableData::TableText("CURRENCY,GOLD," + std::to_string(idx)),
+                             "CURRENCY,GEM,1"};
   }
   void Build() { ASSERT_TRUE(TableManager::Init(group).ok()); }
 

@@ -121,7 +121,7 @@ TEST(DungeonTablesTest, FirstNonBlankTriggerStartsADialogue) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.group);
-    const std::string* trigger = DungeonDialogGroupTrigger(lines, c.group);
+    const TableData::TableText* trigger = DungeonDialogGroupTrigger(lines, c.group);
     if (!c.trigger) {
       EXPECT_EQ(trigger, nullptr);
     } else {

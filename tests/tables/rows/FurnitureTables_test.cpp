@@ -31,7 +31,7 @@ TEST(FurnitureTablesTest, RunsAreReadByColumnName) {
   EXPECT_EQ(row.HeroEffectID, 7);
   EXPECT_EQ(row.HeroEffectName, "might");
   EXPECT_EQ(row.GroupType, "");
-  EXPECT_EQ(row.ParamTypeN, (std::vector<std::string>{"ATK_P", "", "HP"}));
+  EXPECT_EQ(row.ParamTypeN, (std::vector<TableData::TableText>{"ATK_P", "", "HP"}));
   EXPECT_EQ(row.ParamQtyN, (std::vector<float>{0.1f, 0.0f, -2.5f}));
 }
 

@@ -107,7 +107,7 @@ TEST(GuildWarTablesTest, TierTypeIsNamedExactly) {
 
 TEST(GuildWarTablesTest, MemberRewardByRank) {
   TableData_Guildwarrankreward row;
-  for (int k = 1; k <= 55; ++k) row.RankNReward.push_back("r" + std::to_string(k));
+  for (int k = 1; k <= 55; ++k) row.RankNReward.emplace_back("r" + std::to_string(k));
   struct Case {
     int32_t rank;
     const char* reward;  // nullptr: no reward
@@ -116,7 +116,7 @@ TEST(GuildWarTablesTest, MemberRewardByRank) {
                         {-1, nullptr}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.rank);
-    const std::string* reward = GuildWarRankMemberReward(row, c.rank);
+    const TableData::TableText* reward = GuildWarRankMemberReward(row, c.rank);
     if (!c.reward) {
       EXPECT_EQ(reward, nullptr);
     } else {

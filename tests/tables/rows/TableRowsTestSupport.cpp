@@ -80,7 +80,7 @@ void ExpectCell(Kind kind, const void* value, const TableData::TableColumn& colu
       break;
     case TableData::CellType::Text:
       if (kind == Kind::Text) {
-        EXPECT_EQ(ValueOf<std::string>(value),
+        EXPECT_EQ(ValueOf<TableData::TableText>(value),
                   filled ? FilledCell(TableData::CellType::Text, i) : "");
         return;
       }
@@ -104,7 +104,7 @@ std::vector<std::pair<Kind, const void*>> Elements(const RowField& field) {
       add(Kind::Float, ValueOf<std::vector<float>>(field.value));
       break;
     case Kind::TextList:
-      add(Kind::Text, ValueOf<std::vector<std::string>>(field.value));
+      add(Kind::Text, ValueOf<std::vector<TableData::TableText>>(field.value));
       break;
     default:
       break;

@@ -90,13 +90,13 @@ constexpr RowField::Kind KindOf() {
     return K::Float;
   else if constexpr (std::is_same_v<V, bool>)
     return K::Bool;
-  else if constexpr (std::is_same_v<V, std::string>)
+  else if constexpr (std::is_same_v<V, TableData::TableText>)
     return K::Text;
   else if constexpr (std::is_same_v<V, std::vector<int32_t>>)
     return K::Int32List;
   else if constexpr (std::is_same_v<V, std::vector<float>>)
     return K::FloatList;
-  else if constexpr (std::is_same_v<V, std::vector<std::string>>)
+  else if constexpr (std::is_same_v<V, std::vector<TableData::TableText>>)
     return K::TextList;
   else
     static_assert(kNoKind<V>, "a row field of a type the table checks do not know");

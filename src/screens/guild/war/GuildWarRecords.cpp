@@ -253,7 +253,7 @@ void GuildWarResultPopup::InitializePopup() {
         TableManager::Guild::GuildWar::FindGuildRankRewards(rankInfo->GuildArenaRankRewardGroup);
   if (reward.rank <= 0) return;
   // A tier or a rank entry the tables do not hold shows nothing.
-  const std::string* text =
+  const TableData::TableText* text =
       rankRewardInfo ? TableData::GuildWarRankMemberReward(*rankRewardInfo, reward.rank) : nullptr;
   if (!rankInfo || !text) {
     engine::log::warning("data fault: guild war season result without tier " +

@@ -82,8 +82,8 @@ class PveRankingRoad : public testsupport::SampleSetTest {
     row->Enemy_Grade = PveJoined(n, [](size_t) { return std::string("1"); });
     const std::string levels = PveJoined(n, [](size_t) { return std::string("30"); });
     const std::string tiers = PveJoined(n, [](size_t) { return std::string("0"); });
-    row->Enemy_LV_N = {levels, levels, levels, levels};
-    row->Enemy_Tier_N = {tiers, tiers, tiers, tiers};
+    row->Enemy_LV_N.assign(4, TableData::TableText(levels));
+    row->Enemy_Tier_N.assign(4, TableData::TableText(tiers));
     row->Enemy_AddHP = PveJoined(n, [](size_t) { return std::string("0"); });
     // The sample's tables are shared: the rows go into copies.
     group->PveChallengeTable = group->PveChallengeTable

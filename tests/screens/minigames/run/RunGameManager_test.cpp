@@ -55,8 +55,9 @@ class RunGame : public testsupport::ClockWorld {
         row->UserLV = lv;
         row->RewardN_Max = {lv * 10, lv * 20, lv * 30, lv * 40};
         const std::string g = std::to_string(lv);
-        row->RewardN_One = {"CURRENCY,GOLD," + g, "CURRENCY,GOLD," + g + "1",
-                            "CURRENCY,GOLD," + g + "2,CURRENCY,GOLD,9", ""};
+        const std::string rewards[] = {"CURRENCY,GOLD," + g, "CURRENCY,GOLD," + g + "1",
+                                       "CURRENCY,GOLD," + g + "2,CURRENCY,GOLD,9", ""};
+        row->RewardN_One.assign(std::begin(rewards), std::end(rewards));
       }
     }
     registrytest::AddConfigRows(*group, keys);
