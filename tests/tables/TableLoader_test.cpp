@@ -367,8 +367,8 @@ TEST(TableLoaderTest, FloatCellsByPositionReadAsTheGeneralParser) {
   for (const char* cell : cells) {
     SCOPED_TRACE(cell);
     ScopedFakeSource source;
-    source->AddToBank("SampleOption.csv",
-                      SampleOptionTable::FixtureCells({{"1", "FIRE", cell, "true", "1", "a", "b"}}));
+    source->AddToBank("SampleOption.csv", SampleOptionTable::FixtureCells(
+                                              {{"1", "FIRE", cell, "true", "1", "a", "b"}}));
     auto table = SampleOptionTable::Create();
     ASSERT_TRUE(table.ok()) << table.error().message;
     const std::optional<float> general = engine::parse_float(cell);

@@ -228,20 +228,19 @@ std::optional<RewardList> GetTrainingReward(int32_t groupIndex, int32_t position
 }
 
 std::optional<RewardList> GetTierBattleWinReward(int32_t tierStep) {
-  return TierRewards(tierStep,
-                     [](const auto& t) -> const TableData::TableText& { return t.BattleWinReward; });
+  return TierRewards(tierStep, [](const auto& t) -> const auto& { return t.BattleWinReward; });
 }
 
 std::optional<RewardList> GetTierRaiseReward(int32_t tierStep) {
-  return TierRewards(tierStep, [](const auto& t) -> const TableData::TableText& { return t.RaiseReward; });
+  return TierRewards(tierStep, [](const auto& t) -> const auto& { return t.RaiseReward; });
 }
 
 std::optional<RewardList> GetTierDailyReward(int32_t tierStep) {
-  return TierRewards(tierStep, [](const auto& t) -> const TableData::TableText& { return t.DailyReward; });
+  return TierRewards(tierStep, [](const auto& t) -> const auto& { return t.DailyReward; });
 }
 
 std::optional<RewardList> GetTierSeasonReward(int32_t tierStep) {
-  return TierRewards(tierStep, [](const auto& t) -> const TableData::TableText& { return t.SeasonReward; });
+  return TierRewards(tierStep, [](const auto& t) -> const auto& { return t.SeasonReward; });
 }
 
 TierReward GetTierReward(int32_t tierStep) {

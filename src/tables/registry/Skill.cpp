@@ -73,27 +73,27 @@ engine::Result<void> Buffs(Group& group) {
   using Battle::BuffEffectType;
   ZK_BUILD(ParsedById(
       rows, "Buff", ZK_FIELD(mBuffEffectType1),
-      [](const BuffRow& r) -> const TableData::TableText& { return r.Effect1; }, BuffEffectType::NONE));
+      [](const BuffRow& r) -> const auto& { return r.Effect1; }, BuffEffectType::NONE));
   ZK_BUILD(ParsedById(
       rows, "Buff", ZK_FIELD(mBuffEffectType2),
-      [](const BuffRow& r) -> const TableData::TableText& { return r.Effect2; }, BuffEffectType::NONE));
+      [](const BuffRow& r) -> const auto& { return r.Effect2; }, BuffEffectType::NONE));
   ZK_BUILD(ParsedById(
       rows, "Buff", ZK_FIELD(mBuffEffectType3),
-      [](const BuffRow& r) -> const TableData::TableText& { return r.Effect3; }, BuffEffectType::NONE));
+      [](const BuffRow& r) -> const auto& { return r.Effect3; }, BuffEffectType::NONE));
   ZK_BUILD(ParsedById(
       rows, "Buff", ZK_FIELD(mBuffOriginType),
-      [](const BuffRow& r) -> const TableData::TableText& { return r.Origin; },
+      [](const BuffRow& r) -> const auto& { return r.Origin; },
       Battle::BuffOriginType::OWNER));
   ZK_BUILD(ParsedById(
       rows, "Buff", ZK_FIELD(mBuffType),
-      [](const BuffRow& r) -> const TableData::TableText& { return r.BuffType; }, Battle::BuffType::NONE));
+      [](const BuffRow& r) -> const auto& { return r.BuffType; }, Battle::BuffType::NONE));
   ZK_BUILD(ParsedById(
       rows, "Buff", ZK_FIELD(mShieldType),
-      [](const BuffRow& r) -> const TableData::TableText& { return r.ShieldType; },
+      [](const BuffRow& r) -> const auto& { return r.ShieldType; },
       Battle::ShieldType::NONE));
   ZK_BUILD(ParsedById(
       rows, "Buff", ZK_FIELD(mShieldStatType),
-      [](const BuffRow& r) -> const TableData::TableText& { return r.ShieldHP_B; },
+      [](const BuffRow& r) -> const auto& { return r.ShieldHP_B; },
       Battle::CharacterStatEnums::StatType::NONE));
   return engine::ok();
 }
@@ -104,27 +104,27 @@ engine::Result<void> Skills(Group& group) {
                          [](const SkillRow& r) { return r.ID; }));
   ZK_BUILD(ParsedById(
       rows, "SkillBase", ZK_FIELD(mSkillType),
-      [](const SkillRow& r) -> const TableData::TableText& { return r.SkillType; },
+      [](const SkillRow& r) -> const auto& { return r.SkillType; },
       Battle::SkillType::NORMAL));
   ZK_BUILD(ParsedById(
       rows, "SkillBase", ZK_FIELD(mActiveType),
-      [](const SkillRow& r) -> const TableData::TableText& { return r.ActiveType; },
+      [](const SkillRow& r) -> const auto& { return r.ActiveType; },
       Battle::ActiveType::ACTIVE));
   ZK_BUILD(ParsedById(
       rows, "SkillBase", ZK_FIELD(mSightColliderType),
-      [](const SkillRow& r) -> const TableData::TableText& { return r.SightColliderType; },
+      [](const SkillRow& r) -> const auto& { return r.SightColliderType; },
       Battle::ColliderType::CIRCLE));
   ZK_BUILD(ParsedById(
       rows, "SkillBase", ZK_FIELD(mFindColliderType),
-      [](const SkillRow& r) -> const TableData::TableText& { return r.FindColliderType; },
+      [](const SkillRow& r) -> const auto& { return r.FindColliderType; },
       Battle::ColliderType::CIRCLE));
   ZK_BUILD(ParsedById(
       rows, "SkillBase", ZK_FIELD(mAttackType),
-      [](const SkillRow& r) -> const TableData::TableText& { return r.AttackType; },
+      [](const SkillRow& r) -> const auto& { return r.AttackType; },
       Battle::AttackType::PHYSICAL));
   ZK_BUILD(ParsedById(
       rows, "SkillBase", ZK_FIELD(mPassiveConditionType),
-      [](const SkillRow& r) -> const TableData::TableText& { return r.PasvCOND; },
+      [](const SkillRow& r) -> const auto& { return r.PasvCOND; },
       Battle::PassiveConditionType::NONE));
 
   // Grouped by caster first, filtered inside each group afterwards: a caster whose skills are

@@ -49,8 +49,9 @@ void FormationCharacterEntity::SetStatusView(int32_t _factionID, int32_t _grade,
   if (character) character->color.a = 1.0f;
   if (AtlasImage* foothold = m_Foothold.get()) foothold->SetOpecity(1.0f);
   if (character && m_BaseInfo) {
-    Utils::SetSkeletonGraphics(character, m_BaseInfo, m_HeroInfo.get(), false, "idle",
-                               m_HeroInfo ? std::string_view() : m_BaseInfo->SkeletonSkinName.view(), true,
+    const std::string_view skin =
+        m_HeroInfo ? std::string_view() : m_BaseInfo->SkeletonSkinName.view();
+    Utils::SetSkeletonGraphics(character, m_BaseInfo, m_HeroInfo.get(), false, "idle", skin, true,
                                false, true);
   }
   const int32_t stars = StarCount(_grade);

@@ -55,7 +55,8 @@ void OpenRewardDetail(const GuildWarTier* tier, bool places) {
 namespace GuildWarRewards {
 
 std::string PlaceReward(const GuildWarTierRewards* row, int32_t place) {
-  const TableData::TableText* text = row ? TableData::GuildWarRankMemberReward(*row, place + 1) : nullptr;
+  const TableData::TableText* text =
+      row ? TableData::GuildWarRankMemberReward(*row, place + 1) : nullptr;
   return text ? *text : std::string();
 }
 
