@@ -39,10 +39,7 @@ class TableText {
   }
   ~TableText() { Release(); }
 
-  TableText& operator=(const TableText& other) {
-    if (this != &other) *this = TableText(other);
-    return *this;
-  }
+  TableText& operator=(const TableText& other);
   TableText& operator=(TableText&& other) noexcept {
     if (this != &other) {
       Release();
@@ -53,9 +50,9 @@ class TableText {
     }
     return *this;
   }
-  TableText& operator=(std::string_view text) { return *this = TableText(text); }
-  TableText& operator=(const char* text) { return *this = TableText(text); }
-  TableText& operator=(const std::string& text) { return *this = TableText(text); }
+  TableText& operator=(std::string_view text);
+  TableText& operator=(const char* text) { return *this = std::string_view(text); }
+  TableText& operator=(const std::string& text) { return *this = std::string_view(text); }
 
   // A text that refers to `text`, which ends in a zero byte and outlives it (a text store's).
   static TableText Borrow(std::string_view text) noexcept {
@@ -67,7 +64,7 @@ class TableText {
 
   std::string_view view() const noexcept { return {data_, size_}; }
   operator std::string_view() const noexcept { return view(); }
-  std::string str() const { return std::string(data_, size_); }
+  std::string str() const;
   operator std::string() const { return str(); }
 
   const char* data() const noexcept { return data_; }
@@ -148,24 +145,10 @@ class TableText {
   }
 
  private:
-  static std::string Join(std::string_view a, std::string_view b) {
-    std::string out;
-    out.reserve(a.size() + b.size());
-    out.append(a);
-    out.append(b);
-    return out;
-  }
-
+  // Out of line, so that the many row records' copies and joins do not each expand them.
+  static std::string Join(std::string_view a, std::string_view b);
   // Copies `text` into storage of its own; an empty text needs none.
-  void Own(std::string_view text) {
-    if (text.empty()) return;
-    char* bytes = new char[text.size() + 1];
-    std::memcpy(bytes, text.data(), text.size());
-    bytes[text.size()] = '\0';
-    data_ = bytes;
-    size_ = text.size();
-    owned_ = true;
-  }
+  void Own(std::string_view text);
   void Release() noexcept {
     if (owned_) delete[] data_;
   }
