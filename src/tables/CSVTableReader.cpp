@@ -206,21 +206,9 @@ engine::Result<void> CSVTableReader::Reader::ReadText(std::string_view text, con
   if (engine::Result<void> taken = TakeHeader(std::move(header), columns); !taken) return taken;
 
   if (!csv.next()) return engine::ok();  // the second line is never data
-  // A read by position takes the cells of its columns, in their order, from the CSV reader's
-  // record (a short row fails before any is read); the parse functions look cells up in a row of
-  // views.
-  const bool positional = func.positional != nullptr;
   while (csv.next()) {
-    if (positional) {
-      if (csv.size() >= header_.size()) {
-        for (size_t k = 0; k < row_.size(); ++k) row_[k] = csv.cell_at(positional_cells_[k]);
-      }
-    } else {
-      const size_t n = std::min(csv.size(), header_.size());
-      cells_.resize(n);
-      for (size_t i = 0; i < n; ++i) cells_[i] = csv.cell_at(i);
-    }
-    if (engine::Result<void> row = HandRow(csv.size(), func); !row) return row;
+    auto cellAt = [&csv](size_t i) { return csv.cell_at(i); };
+    if (engine::Result<void> row = TakeRow(csv.size(), cellAt, func); !row) return row;
     ++Row;
   }
   return engine::ok();
@@ -234,16 +222,8 @@ engine::Result<void> CSVTableReader::Reader::ReadBank(const CSVTableSource::Bank
   if (engine::Result<void> taken = TakeHeader(rows[0], columns); !taken) return taken;
   for (size_t k = 1; k < rows.size(); ++k) {
     const std::vector<std::string>& record = rows[k];
-    if (func.positional) {
-      if (record.size() >= header_.size()) {
-        for (size_t c = 0; c < row_.size(); ++c) row_[c] = record[positional_cells_[c]];
-      }
-    } else {
-      const size_t n = std::min(record.size(), header_.size());
-      cells_.clear();
-      for (size_t i = 0; i < n; ++i) cells_.push_back(record[i]);
-    }
-    if (engine::Result<void> row = HandRow(record.size(), func); !row) return row;
+    auto cellAt = [&record](size_t i) { return std::string_view(record[i]); };
+    if (engine::Result<void> row = TakeRow(record.size(), cellAt, func); !row) return row;
     ++Row;
   }
   return engine::ok();
@@ -269,6 +249,24 @@ engine::Result<void> CSVTableReader::Reader::TakeHeader(std::vector<std::string>
     row_.assign(positional_.size(), std::string_view());
   }
   return engine::ok();
+}
+
+template <class CellAt>
+engine::Result<void> CSVTableReader::Reader::TakeRow(size_t cells, CellAt cellAt,
+                                                     const Sink& sink) {
+  if (sink.positional) {
+    // A read by position takes the cells of its columns, in their order; a short row fails in
+    // HandRow before any is read.
+    if (cells >= header_.size()) {
+      for (size_t k = 0; k < row_.size(); ++k) row_[k] = cellAt(positional_cells_[k]);
+    }
+  } else {
+    // The parse functions look cells up by header position in a row of views.
+    const size_t n = std::min(cells, header_.size());
+    cells_.resize(n);
+    for (size_t i = 0; i < n; ++i) cells_[i] = cellAt(i);
+  }
+  return HandRow(cells, sink);
 }
 
 engine::Result<void> CSVTableReader::Reader::HandRow(size_t cells, const Sink& sink) {

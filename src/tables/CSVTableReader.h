@@ -135,7 +135,10 @@ class CSVTableReader {
                                   std::span<const std::string> columns);
     engine::Result<void> TakeHeader(std::vector<std::string> header,
                                     std::span<const std::string> columns);
-    // Checks the current row against the header and hands it to the callback.
+    // Takes the current row's cells (`cells` of them, cellAt(i) the one at i) as the sink reads
+    // them, then checks the row against the header and hands it to the callback.
+    template <class CellAt>
+    engine::Result<void> TakeRow(size_t cells, CellAt cellAt, const Sink& sink);
     engine::Result<void> HandRow(size_t cells, const Sink& sink);
     engine::Error Fail(int code);
     // The cell of columns[k] for a getter, marking k as the column last asked for; null after a
