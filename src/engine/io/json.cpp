@@ -140,11 +140,12 @@ int FieldIndex::find(std::string_view key) const {
 }
 
 RecordReader::RecordReader(std::vector<std::string_view> names, std::vector<ReadField> fields,
-                           const std::vector<size_t>& offsets, const std::vector<Form>& forms)
+                           const std::vector<ScanField>& scans, const std::vector<size_t>& offsets,
+                           const std::vector<Form>& forms)
     : index(names) {
   slots.reserve(names.size());
   for (size_t i = 0; i < names.size(); ++i)
-    slots.push_back({names[i], offsets[i], fields[i], index.find(names[i]), forms[i]});
+    slots.push_back({names[i], offsets[i], fields[i], scans[i], index.find(names[i]), forms[i]});
 }
 
 namespace {
@@ -157,7 +158,7 @@ T load(const char* p) {
 }
 
 // A key against a field's name: in words, the last one overlapping the one before.
-bool same_text(std::string_view a, std::string_view b) {
+[[gnu::always_inline]] inline bool same_text(std::string_view a, std::string_view b) {
   const size_t n = a.size();
   if (n != b.size()) return false;
   const char* p = a.data();
@@ -219,6 +220,267 @@ bool read_record(const Value& v, void* record, const RecordReader& reader, Reade
     }
   }
   return true;
+}
+
+// ---- Reading in one pass -------------------------------------------------------------------
+
+namespace {
+
+// The literal at the current token ("true", "null" or "false"), ended as a token ends: its first
+// four bytes (the rest of the padded text is at least that long) and, for "false", its fifth.
+[[gnu::always_inline]] inline bool scan_literal(Tokens& t, std::string_view word) {
+  const char* p = t.here();
+  if (load<uint32_t>(p) != load<uint32_t>(word.data())) return false;
+  const size_t n = word.size();
+  if ((n == 5 && p[4] != word[4]) || !ends_token(p[n])) return false;
+  t.advance();
+  return true;
+}
+
+// The text of the string token at `p` (its opening quote), when it has no escapes.
+bool scan_text(const Tokens& t, const char* p, std::string_view& out) {
+  const char* first = p + 1;
+  const auto* close = static_cast<const char*>(std::memchr(first, '"', t.end() - first));
+  if (!close || std::memchr(first, '\\', close - first)) return false;
+  out = {first, static_cast<size_t>(close - first)};
+  return true;
+}
+
+// A number token at `p` in JSON's grammar: as the tree holds it, an integer of the plain form in
+// `whole` or any other in `real`; false for a number the parser would hold otherwise (an integer
+// out of the signed range) or might hold otherwise or refuse (out of a double's range, or so
+// small that it underflows).
+bool scan_number(const char* p, bool& integral, int64_t& whole, double& real) {
+  if (scan_plain_integer(p, whole)) {
+    integral = true;
+    return true;
+  }
+  auto digit = [](char c) { return static_cast<unsigned char>(c - '0') < 10; };
+  const char* q = p + (*p == '-');
+  if (*q == '0') {
+    ++q;
+  } else {
+    if (!digit(*q)) return false;
+    while (digit(*q)) ++q;
+  }
+  bool fraction = false;
+  if (*q == '.') {
+    if (!digit(*++q)) return false;
+    while (digit(*q)) ++q;
+    fraction = true;
+  }
+  if (*q == 'e' || *q == 'E') {
+    ++q;
+    if (*q == '+' || *q == '-') ++q;
+    if (!digit(*q)) return false;
+    while (digit(*q)) ++q;
+    fraction = true;
+  }
+  if (!fraction || !ends_token(*q)) return false;
+  auto [last, ec] = std::from_chars(p, q, real);
+  if (ec != std::errc() || last != q || !std::isfinite(real)) return false;
+  integral = false;
+  return true;
+}
+
+// Moves past any value, checking it as the parser would; false where the pass stops.
+bool scan_skip(Tokens& t, int depth) {
+  std::string_view text;
+  switch (t.peek()) {
+    case '{':
+    case '[': {
+      const char close = t.peek() == '{' ? '}' : ']';
+      if (depth >= Tokens::kMaxDepth) return false;
+      t.advance();
+      if (t.peek() == close) {
+        t.advance();
+        return true;
+      }
+      for (;;) {
+        if (close == '}') {
+          if (t.peek() != '"' || !scan_text(t, t.here(), text)) return false;
+          t.advance();
+          if (t.peek() != ':') return false;
+          t.advance();
+        }
+        if (!scan_skip(t, depth + 1)) return false;
+        const char c = t.peek();
+        t.advance();
+        if (c == close) return true;
+        if (c != ',') return false;
+      }
+    }
+    case '"':
+      if (!scan_text(t, t.here(), text)) return false;
+      t.advance();
+      return true;
+    case 't':
+      return scan_literal(t, "true");
+    case 'f':
+      return scan_literal(t, "false");
+    case 'n':
+      return scan_literal(t, "null");
+    default: {
+      bool integral;
+      int64_t whole;
+      double real;
+      if (!scan_number(t.here(), integral, whole, real)) return false;
+      t.advance();
+      return true;
+    }
+  }
+}
+
+// A scalar for a field of another form: handed to the field's tree reader as the tree would hold
+// it, one value on a tape of its own.
+bool scan_through_tree(Tokens& t, const RecordReader::Slot& slot, void* record) {
+  uint64_t tape[2] = {0, 0};
+  std::string& room = t.scratch();
+  const char* p = t.here();
+  auto tag = [](char letter) { return static_cast<uint64_t>(static_cast<unsigned char>(letter)) << 56; };
+  switch (*p) {
+    case 't':
+    case 'f':
+      if (!scan_literal(t, *p == 't' ? "true" : "false")) return false;
+      tape[0] = tag(*p);
+      break;
+    case '"': {
+      std::string_view text;
+      if (!scan_text(t, p, text)) return false;
+      const auto length = static_cast<uint32_t>(text.size());
+      room.assign(reinterpret_cast<const char*>(&length), sizeof length);
+      room.append(text);
+      room.push_back('\0');
+      tape[0] = tag('"');
+      t.advance();
+      break;
+    }
+    default: {
+      bool integral;
+      int64_t whole;
+      double real;
+      if (!scan_number(p, integral, whole, real)) return false;
+      tape[0] = tag(integral ? 'l' : 'd');
+      if (integral)
+        std::memcpy(&tape[1], &whole, sizeof whole);
+      else
+        std::memcpy(&tape[1], &real, sizeof real);
+      t.advance();
+    }
+  }
+  Reader r;
+  return slot.read(Value(tape, reinterpret_cast<const uint8_t*>(room.data()), 0), record, r);
+}
+
+constexpr size_t kPaddedName = 48;
+static_assert(kPaddedName < simdjson::SIMDJSON_PADDING);
+
+// The field of the key at the current token, as read_record finds it, and moves past the key and
+// its colon; false where the pass stops. The field after the last one read is tried first.
+[[gnu::always_inline]] inline bool scan_key(Tokens& t, const RecordReader& reader, size_t expected,
+                                            int& field) {
+  const char* p = t.here();
+  if (*p != '"') return false;
+  const char* key = p + 1;
+  if (expected < reader.slots.size()) {
+    const std::string_view name = reader.slots[expected].name;
+    // A name shorter than the padding after the text is read at the key whole: past a shorter
+    // key it stays inside the buffer; the closing quote after it makes the key that name whole.
+    if (name.size() < kPaddedName && same_text(name, {key, name.size()}) &&
+        key[name.size()] == '"') {
+      field = reader.slots[expected].first_of;
+      t.advance();
+      if (t.peek() != ':') return false;
+      t.advance();
+      return true;
+    }
+  }
+  std::string_view text;
+  if (!scan_text(t, p, text)) return false;
+  field = reader.index.find(text);
+  t.advance();
+  if (t.peek() != ':') return false;
+  t.advance();
+  return true;
+}
+
+}  // namespace
+
+bool scan_null(Tokens& t) { return scan_literal(t, "null"); }
+
+bool scan_value(Tokens& t, bool& out) {
+  if (t.peek() == 't' && scan_literal(t, "true")) {
+    out = true;
+    return true;
+  }
+  if (t.peek() == 'f' && scan_literal(t, "false")) {
+    out = false;
+    return true;
+  }
+  return false;
+}
+
+bool scan_value(Tokens& t, std::string& out) {
+  std::string_view text;
+  if (t.peek() != '"' || !scan_text(t, t.here(), text)) return false;
+  out.assign(text);
+  t.advance();
+  return true;
+}
+
+namespace {
+
+[[gnu::always_inline]] inline bool scan_fields(Tokens& t, void* record, const RecordReader& reader) {
+  using Form = RecordReader::Form;
+  t.advance();  // past the opening brace
+  if (t.peek() == '}') {
+    t.advance();
+    return true;
+  }
+  size_t expected = 0;
+  for (;;) {
+    int i = -1;
+    if (!scan_key(t, reader, expected, i)) return false;
+    bool ok;
+    if (i < 0) {
+      ok = scan_skip(t, t.depth());  // unknown: checked and passed over
+    } else {
+      expected = static_cast<size_t>(i) + 1;
+      const RecordReader::Slot& slot = reader.slots[static_cast<size_t>(i)];
+      const char c = t.peek();
+      if (c == 'n')
+        ok = scan_null(t);  // null: the default stays
+      else if (slot.form == Form::Int32)
+        ok = scan_value(t, field_of<int32_t>(record, slot.offset));
+      else if (slot.form == Form::Other && slot.scan)
+        ok = slot.scan(t, record);
+      else if (slot.form == Form::Other)  // a scalar only: a list or object is the tree's
+        ok = c != '{' && c != '[' && scan_through_tree(t, slot, record);
+      else if (slot.form == Form::Bool)
+        ok = scan_value(t, field_of<bool>(record, slot.offset));
+      else if (slot.form == Form::Int64)
+        ok = scan_value(t, field_of<int64_t>(record, slot.offset));
+      else
+        ok = scan_value(t, field_of<std::string>(record, slot.offset));
+    }
+    if (!ok) return false;
+    const char c = t.peek();
+    t.advance();
+    if (c == ',') continue;
+    return c == '}';
+  }
+}
+
+}  // namespace
+
+bool scan_record(Tokens& t, void* record, const RecordReader& reader) {
+  // A record within records deeper than the bound (a type that holds itself) is left to the
+  // tree, which refuses a document nested deeper than its own bound.
+  if (t.peek() != '{' || t.depth() >= Tokens::kMaxDepth) return false;
+  t.enter();
+  const bool ok = scan_fields(t, record, reader);
+  t.leave();
+  return ok;
 }
 
 // ---- Readers --------------------------------------------------------------------------------
@@ -286,16 +548,45 @@ bool parse_key(std::string_view key, int64_t& out) {
   return true;
 }
 
-Result<void> parse_document(std::string_view text, void* ctx,
-                            bool (*fn)(void*, const Value&, Reader&)) {
+namespace {
+
+// The parser's first stage over the padded text (it checks UTF-8, that texts close and hold no
+// control bytes), then the pass over its tokens: whether the pass read the whole document. The
+// tokens end with two more at the end of the text, which the padding's zeros follow.
+bool scan_padded(simdjson::dom::parser& p, const simdjson::padded_string& padded, void* ctx,
+                 ScanRoot scan) {
+  const bool allocated = p.implementation && p.capacity() >= padded.size();
+  if (padded.size() == 0 ||
+      (!allocated && p.allocate(padded.size(), p.max_depth()) != simdjson::SUCCESS))
+    return false;
+  simdjson::internal::dom_parser_implementation& stage = *p.implementation;
+  const auto* bytes = reinterpret_cast<const uint8_t*>(padded.data());
+  if (stage.stage1(bytes, padded.size(), simdjson::stage1_mode::regular) != simdjson::SUCCESS)
+    return false;
+  uint32_t* offsets = stage.structural_indexes.get();
+  const uint32_t count = stage.n_structural_indexes;
+  offsets[count] = offsets[count + 1] = static_cast<uint32_t>(padded.size());
+  Tokens tokens(padded.data(), padded.size(), offsets, count);
+  return scan(ctx, tokens) && tokens.at_end();
+}
+
+}  // namespace
+
+bool scan_document(std::string_view text, void* ctx, ScanRoot scan) {
+  return scan_padded(parser(), simdjson::padded_string(without_byte_order_mark(text)), ctx, scan);
+}
+
+Result<void> parse_document(std::string_view text, void* ctx, ReadRoot fn, ScanRoot scan) {
   // The parse checks UTF-8 on the way: text that is not valid is repaired, and parsed again,
   // only when the parse fails. A leading byte-order mark is no JSON: repair drops it with the bad
   // bytes, and valid text drops it here, so that a reply reads the same whether or not it needed
   // repair. The padded copy the parser reads lives for the parse only: a large reply's copy is
   // not kept from reply to reply.
   simdjson::dom::parser& p = parser();
+  const simdjson::padded_string padded(without_byte_order_mark(text));
+  if (scan && scan_padded(p, padded, ctx, scan)) return {};
   simdjson::dom::element root;
-  auto err = p.parse(simdjson::padded_string(without_byte_order_mark(text))).get(root);
+  auto err = p.parse(padded).get(root);
   if (err && !simdjson::validate_utf8(text.data(), text.size()))
     err = p.parse(simdjson::padded_string(repair_utf8(text))).get(root);
   if (err) return Error(kNotJson, std::string("not JSON: ") + simdjson::error_message(err));

@@ -342,6 +342,125 @@ bool read_value(const Value& v, std::optional<T>& out, Reader& r);
 template <class K, class V>
 bool read_value(const Value& v, OrderedMap<K, V>& out, Reader& r);
 
+// ---- Reading in one pass ------------------------------------------------------------------------
+
+// A document as the parser's first stage leaves it: the text, padded, and the offset of each of
+// its tokens in document order (a bracket, brace, colon or comma, the opening quote of a text,
+// the first byte of a number or literal). The one-pass reader walks the tokens straight into the
+// records, without the parsed tree. It takes the forms the server writes (records, lists and
+// shared handles of them; integers as plain digits, bools, texts without escapes; any other
+// scalar through the field's tree reader) and stops at anything else: a text with escapes, a
+// number the plain form does not hold, a null element in a list of records, an array or object
+// for a field it cannot take, and every mismatch. The document is then read again through the
+// tree, which gives every result and error, so the pass gives a result only where the tree gives
+// the same one.
+class Tokens {
+ public:
+  // `text` has `length` bytes and a NUL after them; `offsets` has `count` entries and two more
+  // at `length` after them, so that the tokens end at a NUL.
+  Tokens(const char* text, size_t length, const uint32_t* offsets, uint32_t count)
+      : text_(text), end_(text + length), offsets_(offsets), count_(count) {}
+
+  // The current token's first byte, its text, the end of the document.
+  char peek() const { return text_[offsets_[next_]]; }
+  const char* here() const { return text_ + offsets_[next_]; }
+  const char* end() const { return end_; }
+  void advance() { ++next_; }
+  bool at_end() const { return next_ == count_; }
+  // Where a text handed to a field's tree reader is laid out as the tree lays it out.
+  std::string& scratch() { return scratch_; }
+
+  // The records open around the current token; the pass stops deeper than kMaxDepth, well within
+  // the tree's own bound.
+  static constexpr int kMaxDepth = 64;
+  int depth() const { return depth_; }
+  void enter() { ++depth_; }
+  void leave() { --depth_; }
+
+ private:
+  const char* text_;
+  const char* end_;
+  const uint32_t* offsets_;
+  uint32_t count_;
+  uint32_t next_ = 0;
+  int depth_ = 0;
+  std::string scratch_;
+};
+
+// The bytes that may follow a number or a literal: white space, a comma, a closing bracket. Not
+// the NUL of the padding: a number at the very end of the text is no record's, and a NUL inside
+// the text ("[1\0]") is no JSON.
+struct TokenEnds {
+  bool ends[256];
+};
+inline constexpr TokenEnds kTokenEnds = [] {
+  TokenEnds t{};
+  for (unsigned char c : {' ', '\t', '\n', '\r', ',', ']', '}'}) t.ends[c] = true;
+  return t;
+}();
+inline bool ends_token(char c) { return kTokenEnds.ends[static_cast<unsigned char>(c)]; }
+
+// An integer in the plain form at `p`, as the tree holds it: an optional minus and digits
+// without a leading zero, a fraction or an exponent (and not "-0"), ended as a token ends, in a
+// signed 64-bit integer's range.
+[[gnu::always_inline]] inline bool scan_plain_integer(const char* p, int64_t& out) {
+  const bool negative = *p == '-';
+  p += negative;
+  const char* first = p;
+  uint64_t value = 0;  // exact up to 19 digits; more are refused below
+  while (static_cast<unsigned char>(*p - '0') < 10)
+    value = value * 10 + static_cast<unsigned>(*p++ - '0');
+  const auto digits = static_cast<size_t>(p - first);
+  if (digits == 0 || digits > 19 || (*first == '0' && (digits > 1 || negative)) || !ends_token(*p))
+    return false;
+  if (value > static_cast<uint64_t>(std::numeric_limits<int64_t>::max()) + negative) return false;
+  out = static_cast<int64_t>(negative ? 0 - value : value);
+  return true;
+}
+
+// Reads the current value into `out` and moves past it; false where the pass stops.
+template <class T>
+[[gnu::always_inline]] inline bool scan_small_integer(Tokens& t, T& out) {
+  int64_t x;
+  if (!scan_plain_integer(t.here(), x) || x < static_cast<int64_t>(std::numeric_limits<T>::min()) ||
+      x > static_cast<int64_t>(std::numeric_limits<T>::max()))
+    return false;
+  out = static_cast<T>(x);
+  t.advance();
+  return true;
+}
+inline bool scan_value(Tokens& t, int32_t& out) { return scan_small_integer(t, out); }
+inline bool scan_value(Tokens& t, int64_t& out) { return scan_small_integer(t, out); }
+bool scan_value(Tokens& t, bool& out);
+bool scan_value(Tokens& t, std::string& out);
+// Moves past a null; false at any other value.
+bool scan_null(Tokens& t);
+template <Record R>
+bool scan_value(Tokens& t, R& out);
+template <class T>
+bool scan_value(Tokens& t, std::vector<T>& out);
+template <Record U>
+bool scan_value(Tokens& t, std::vector<std::shared_ptr<U>>& out);
+template <class T>
+bool scan_value(Tokens& t, std::shared_ptr<T>& out);
+
+// Whether the pass reads a type itself: the common forms, records, and lists and shared handles
+// of what it reads.
+template <class T>
+struct Scanned : std::false_type {};
+template <class T>
+  requires(std::is_same_v<T, int32_t> || std::is_same_v<T, int64_t> || std::is_same_v<T, bool> ||
+           std::is_same_v<T, std::string> || Record<T>)
+struct Scanned<T> : std::true_type {};
+template <class T>
+struct Scanned<std::vector<T>> : Scanned<T> {};
+template <>
+struct Scanned<std::vector<bool>> : std::false_type {};
+template <class T>
+struct Scanned<std::shared_ptr<T>> : Scanned<T> {};
+template <class T>
+inline constexpr bool scanned_v = Scanned<std::remove_cvref_t<T>>::value;
+
 bool parse_key(std::string_view key, int32_t& out);
 bool parse_key(std::string_view key, int64_t& out);
 
@@ -374,16 +493,19 @@ bool read_value(const Value& v, E& out, Reader& r) {
 // is a small function per field.
 struct RecordReader {
   using ReadField = bool (*)(const Value& v, void* record, Reader& r);
+  using ScanField = bool (*)(Tokens& t, void* record);
   enum class Form : uint8_t { Other, Int32, Int64, Bool, Text };
   struct Slot {
     std::string_view name;
     size_t offset;   // of the field in the record
     ReadField read;  // for a field of no common form
+    ScanField scan;  // the same in one pass; null where the pass does not read its type
     int first_of;    // the first field of its name (a repeated name reads there)
     Form form;
   };
   RecordReader(std::vector<std::string_view> names, std::vector<ReadField> fields,
-               const std::vector<size_t>& offsets, const std::vector<Form>& forms);
+               const std::vector<ScanField>& scans, const std::vector<size_t>& offsets,
+               const std::vector<Form>& forms);
   FieldIndex index;
   std::vector<Slot> slots;
 };
@@ -392,6 +514,8 @@ struct RecordReader {
 // server writes the fields in their order: the field after the last one read is tried first,
 // the index only when that misses.
 bool read_record(const Value& v, void* record, const RecordReader& reader, Reader& r);
+// The same in one pass over the tokens, keys matched as read_record matches them.
+bool scan_record(Tokens& t, void* record, const RecordReader& reader);
 
 template <class R, size_t I>
 bool read_field_at(const Value& v, void* record, Reader& r) {
@@ -419,6 +543,23 @@ constexpr RecordReader::ReadField field_reader() {
     return nullptr;
 }
 
+template <class R, size_t I>
+bool scan_field_at(Tokens& t, void* record) {
+  static constexpr auto fields = R::engine_fields();
+  return scan_value(t, static_cast<R*>(record)->*(field_at<I>(fields).member));
+}
+
+// The one-pass reader of field I when it is of no common form and the pass reads its type.
+template <class R, size_t I>
+constexpr RecordReader::ScanField field_scanner() {
+  using T =
+      std::remove_cvref_t<decltype(std::declval<R&>().*(field_at<I>(R::engine_fields()).member))>;
+  if constexpr (form_of<T>() == RecordReader::Form::Other && scanned_v<T>)
+    return &scan_field_at<R, I>;
+  else
+    return nullptr;
+}
+
 // The fields' places are measured on the first record read.
 template <class R, size_t... I>
 RecordReader make_record_reader(const R& sample, std::index_sequence<I...>) {
@@ -428,7 +569,7 @@ RecordReader make_record_reader(const R& sample, std::index_sequence<I...>) {
                                reinterpret_cast<const char*>(&sample));
   };
   return RecordReader(
-      {field_at<I>(fields).name...}, {field_reader<R, I>()...},
+      {field_at<I>(fields).name...}, {field_reader<R, I>()...}, {field_scanner<R, I>()...},
       {offset(field_at<I>(fields).member)...},
       {form_of<std::remove_cvref_t<decltype(sample.*(field_at<I>(fields).member))>>()...});
 }
@@ -540,34 +681,153 @@ bool read_value(const Value& v, OrderedMap<K, V>& out, Reader& r) {
   return ok;
 }
 
+template <Record R>
+bool scan_value(Tokens& t, R& out) {
+  return scan_record(t, &out, record_reader<R>(out));
+}
+
+// The elements of a list, read before the list's length is known, wait in a list kept from list
+// to list on the thread (a list of the same type read inside one takes a fresh one).
+template <class T>
+class ScanRoom {
+ public:
+  ScanRoom() { items_.swap(kept()); }
+  ~ScanRoom() {
+    items_.clear();
+    if (items_.capacity() > kept().capacity()) items_.swap(kept());
+  }
+  ScanRoom(const ScanRoom&) = delete;
+  ScanRoom& operator=(const ScanRoom&) = delete;
+  std::vector<T>& items() { return items_; }
+
+ private:
+  static std::vector<T>& kept() {
+    thread_local std::vector<T> list;
+    return list;
+  }
+  std::vector<T> items_;
+};
+
+// Reads a list's elements with fn(element) into the room; false where the pass stops.
+template <class T, class Fn>
+bool scan_elements(Tokens& t, std::vector<T>& room, Fn&& fn) {
+  if (t.peek() != '[') return false;
+  t.advance();
+  if (t.peek() == ']') {
+    t.advance();
+    return true;
+  }
+  for (;;) {
+    if (!fn(room.emplace_back())) return false;
+    const char c = t.peek();
+    t.advance();
+    if (c == ']') return true;
+    if (c != ',') return false;
+  }
+}
+
+template <class T>
+bool scan_value(Tokens& t, std::vector<T>& out) {
+  ScanRoom<T> room;
+  if (!scan_elements(t, room.items(), [&](T& element) {
+        return t.peek() == 'n' ? scan_null(t) : scan_value(t, element);
+      }))
+    return false;
+  out.assign(std::make_move_iterator(room.items().begin()),
+             std::make_move_iterator(room.items().end()));
+  return true;
+}
+
+// As the tree reader: one block of records that the elements share.
+template <Record U>
+bool scan_value(Tokens& t, std::vector<std::shared_ptr<U>>& out) {
+  ScanRoom<U> room;
+  if (!scan_elements(t, room.items(), [&](U& record) { return scan_value(t, record); }))
+    return false;
+  std::vector<U>& records = room.items();
+  out.clear();
+  out.reserve(records.size());
+  if (records.empty()) return true;
+  auto block = std::make_shared<U[]>(records.size());
+  for (size_t i = 0; i < records.size(); ++i) {
+    block[i] = std::move(records[i]);
+    out.emplace_back(block, &block[i]);
+  }
+  return true;
+}
+
+template <class T>
+bool scan_value(Tokens& t, std::shared_ptr<T>& out) {
+  if (t.peek() == 'n') return scan_null(t);
+  auto fresh = std::make_shared<T>();
+  if (!scan_value(t, *fresh)) return false;
+  out = std::move(fresh);
+  return true;
+}
+
 // Codes of decode failures.
 inline constexpr int kNotJson = 1;
 inline constexpr int kNullDocument = 2;
 inline constexpr int kMismatch = 3;
 
-// Parses text and calls fn(const Value&, Reader&) on its root; the result of fn, or a parse error.
-Result<void> parse_document(std::string_view text, void* ctx,
-                            bool (*fn)(void*, const Value&, Reader&));
+using ReadRoot = bool (*)(void* ctx, const Value& root, Reader& r);
+using ScanRoot = bool (*)(void* ctx, Tokens& t);
+
+// Parses text and calls fn(ctx, root, reader) on its root; the result of fn, or a parse error.
+// With `scan`, scan(ctx, tokens) is tried first, on the tokens alone, and the tree is built and
+// read only when the pass stops before the document's end.
+Result<void> parse_document(std::string_view text, void* ctx, ReadRoot fn, ScanRoot scan = nullptr);
+// The pass alone: whether scan(ctx, tokens) read the whole document.
+bool scan_document(std::string_view text, void* ctx, ScanRoot scan);
+
+template <class T>
+bool read_root(void* ctx, const Value& root, Reader& r) {
+  return read_value(root, *static_cast<T*>(ctx), r);
+}
+// A null at the top is the tree's to refuse.
+template <class T>
+bool scan_root(void* ctx, Tokens& t) {
+  return t.peek() != 'n' && scan_value(t, *static_cast<T*>(ctx));
+}
+template <class T>
+constexpr ScanRoot root_scanner() {
+  if constexpr (scanned_v<T>)
+    return &scan_root<T>;
+  else
+    return nullptr;
+}
 
 // Decodes a record (or any readable type). A top-level null fails with kNullDocument.
 template <class T>
 Result<T> decode(std::string_view text) {
   T out{};
-  auto fn = [](void* ctx, const Value& root, Reader& r) {
-    return read_value(root, *static_cast<T*>(ctx), r);
-  };
-  Result<void> res = parse_document(text, &out, fn);
+  Result<void> res = parse_document(text, &out, &read_root<T>, root_scanner<T>());
   if (!res.ok()) return res.error();
   return out;
 }
 
-// Fills an existing record: fields missing from the text keep their current values.
+// For tests of the one-pass reader: the decode through the parsed tree alone, which the pass is
+// checked against, and the pass alone, which gives the record only where it reads the whole text
+// (where it does not, decode reads the tree).
+template <class T>
+Result<T> decode_through_tree(std::string_view text) {
+  T out{};
+  Result<void> res = parse_document(text, &out, &read_root<T>);
+  if (!res.ok()) return res.error();
+  return out;
+}
+template <class T>
+std::optional<T> decode_in_one_pass(std::string_view text) {
+  T out{};
+  if (!scan_document(text, &out, &scan_root<T>)) return std::nullopt;
+  return out;
+}
+
+// Fills an existing record: fields missing from the text keep their current values. A decode
+// that fails may have filled some fields.
 template <class T>
 Result<void> decode_into(std::string_view text, T& out) {
-  auto fn = [](void* ctx, const Value& root, Reader& r) {
-    return read_value(root, *static_cast<T*>(ctx), r);
-  };
-  return parse_document(text, &out, fn);
+  return parse_document(text, &out, &read_root<T>, root_scanner<T>());
 }
 
 // ---- Writing ------------------------------------------------------------------------------------
@@ -706,10 +966,14 @@ struct std::tuple_element<K, ::engine::json::FieldListImpl<std::index_sequence<I
 // derived from one keeps the templates (an exact match beats the conversion to the base).
 #define ENGINE_JSON_OUT_OF_LINE(Name)                                                      \
   bool read_value(const ::engine::json::Value& v, Name& out, ::engine::json::Reader& r); \
+  bool scan_value(::engine::json::Tokens& t, Name& out);                                 \
   void write_value(std::string& out, const Name& v);
 #define ENGINE_JSON_OUT_OF_LINE_DEFINE(Name)                                              \
   bool read_value(const ::engine::json::Value& v, Name& out, ::engine::json::Reader& r) { \
     return ::engine::json::read_record(v, &out, ::engine::json::record_reader(out), r);   \
+  }                                                                                       \
+  bool scan_value(::engine::json::Tokens& t, Name& out) {                                 \
+    return ::engine::json::scan_record(t, &out, ::engine::json::record_reader(out));      \
   }                                                                                       \
   void write_value(std::string& out, const Name& v) { ::engine::json::write_record(out, v); }
 

@@ -246,6 +246,134 @@ TEST(Json, LeadingByteOrderMarkIsDroppedWithOrWithoutRepair) {
   }
 }
 
+// A document is read in one pass over its tokens where it can be and through the parsed tree
+// where it cannot: either way the record, or the failure and its field path, is the tree's. The
+// cases are the forms the pass takes, each next to a neighbour that it leaves to the tree or that
+// is no JSON at all.
+TEST(Json, TheOnePassReadsAsTheTreeDoes) {
+  struct Case {
+    std::string text;
+    bool inOnePass;
+  };
+  const Case cases[] = {
+      // The pass's own forms, the keys in order, out of order, repeated, in another case.
+      {R"({"id":7,"signature":-3,"big":-9007199254740993,"flag":false,"text":"plain"})", true},
+      {R"({"big":9223372036854775807,"ids":[-2147483648]})", true},
+      {R"({"big":-9223372036854775808})", true},
+      {R"({"text":"x","id":1,"id":2,"ID":3,"unknown":{"a":[1,-2.5e3,"s",true,null,{}]}})", true},
+      {R"( { "id" : 7 , "ids" : [ 1 , 2 ] , "inners" : [ { "level" : 1 } ] } )", true},
+      {"{\"id\":7,\n\t\"inner\":{\"level\":2,\"name\":\"n\"},\r\n\"ids\":[],\"inners\":[]}", true},
+      {R"({"inner":null,"ids":null,"inners":null,"text":null,"id":null})", true},
+      {R"({"inners":[{"level":1,"name":"a"},{"level":2},{}],"ids":[0,-1,2147483647]})", true},
+      // Scalars of other forms, handed to their fields' tree readers.
+      {R"({"ratio":0.1,"when":"2024-05-01T10:20:30.5Z","color":"Blue","new":9})", true},
+      {R"({"ratio":-1e-3,"color":4})", true},
+      {R"({"ratio":"0.5","color":"4","when":"2024-05-01"})", true},
+      // Forms left to the tree: escapes, numbers the plain form does not hold, nulls in a list of
+      // records, maps, and mismatches.
+      {R"({"text":"h\u00e9\n","ids":[1,2]})", false},
+      {R"({"te\u0078t":"x"})", false},
+      {R"({"id":5.0,"big":12345678901234567890})", false},
+      {R"({"big":9223372036854775808})", false},
+      {R"({"big":-9223372036854775809})", false},
+      {R"({"flag":"True","id":"12"})", false},
+      {R"({"ratio":1e400})", false},
+      {R"({"when":"yesterday"})", false},
+      {R"({"id":-0,"big":-0})", false},
+      {R"({"id":3000000000})", false},
+      {R"({"id":5.5})", false},
+      {R"({"inners":[null,{"level":1},null]})", false},
+      {R"({"texts":{"b":"1","a":"2"},"counts":{"5":6}})", false},
+      {R"({"ids":[1,"a"]})", false},
+      {R"({"inners":[{"level":1},7]})", false},
+      {R"({"inner":{"level":"x"}})", false},
+      {R"({"unknown":"a\"b","id":1})", false},
+      // No JSON: each after a prefix the pass has already read.
+      {R"({"id":7} x)", false},
+      {R"({"id":7}})", false},
+      {R"({"id":7,})", false},
+      {R"({"id":7 "big":1})", false},
+      {R"({"id":01})", false},
+      {R"({"id":1.})", false},
+      {R"({"id":-})", false},
+      {R"({"id":12a})", false},
+      {R"({"flag":tru})", false},
+      {R"({"flag":truex})", false},
+      {R"({"inner":nul})", false},
+      {R"({"unknown":[1,,2]})", false},
+      {R"({"unknown":{"a" 1}})", false},
+      {R"({"unknown":1e})", false},
+      {R"({"unknown":.5})", false},
+      {R"({"ids":[1 2]})", false},
+      {R"({"ids":[1,2})", false},
+      {"{\"text\":\"a\x01" "b\"}", false},
+      {R"({"id")", false},
+      {R"()", false},
+      {R"(null)", false},
+      {R"([1,2])", false},
+  };
+  for (const auto& [text, inOnePass] : cases) {
+    EXPECT_EQ(engine::json::decode_in_one_pass<Rec>(text).has_value(), inOnePass) << text;
+    auto pass = engine::json::decode<Rec>(text);
+    auto tree = engine::json::decode_through_tree<Rec>(text);
+    ASSERT_EQ(pass.ok(), tree.ok()) << text;
+    if (pass.ok())
+      EXPECT_EQ(engine::json::encode(*pass), engine::json::encode(*tree)) << text;
+    else
+      EXPECT_EQ(pass.error().message, tree.error().message) << text;
+  }
+  // A null at the top is no document, whatever white space follows it.
+  for (const char* null : {"null", "null ", " null\n"}) {
+    auto shared = engine::json::decode<Shared<Rec>>(null);
+    ASSERT_FALSE(shared.ok()) << null;
+    EXPECT_EQ(shared.error().code, engine::json::kNullDocument) << null;
+  }
+  // A list at the top, and a record filled in place keeping what the text does not name.
+  using Lists = std::vector<SharedList<int32_t>>;
+  auto lists = engine::json::decode<Lists>("[[1,2],null,[]]");
+  ASSERT_TRUE(lists.ok()) << lists.error().message;
+  ASSERT_EQ(lists->size(), 3u);
+  EXPECT_EQ(*(*lists)[0], (std::vector<int32_t>{1, 2}));
+  EXPECT_EQ((*lists)[1], nullptr);
+  EXPECT_TRUE((*lists)[2]->empty());
+  Rec kept;
+  kept.id = 4;
+  kept.text = "kept";
+  ASSERT_TRUE(engine::json::decode_into(R"({"big":5,"ids":[3]})", kept).ok());
+  EXPECT_EQ(kept.id, 4);
+  EXPECT_EQ(kept.text, "kept");
+  EXPECT_EQ(kept.big, 5);
+  EXPECT_EQ(*kept.ids, (std::vector<int32_t>{3}));
+}
+
+// A record that holds records of its own type: nested past the pass's depth it is still read,
+// by the tree; nested past the tree's it is no JSON on either path.
+#define JT_FIELDS_Node(F, W) F(int32_t, id, 0) F(SharedList<Shared<struct Node>>, kids, nullptr)
+struct Node {
+  ENGINE_FIELDS(Node, JT_FIELDS_Node)
+};
+
+TEST(Json, RecordsNestedDeeperThanThePassAreTheTrees) {
+  auto nested = [](int depth) {
+    std::string text;
+    for (int i = 0; i < depth; ++i) text += "{\"id\":" + std::to_string(i) + ",\"kids\":[";
+    text += "{}";
+    for (int i = 0; i < depth; ++i) text += "]}";
+    return text;
+  };
+  for (int depth : {3, engine::json::Tokens::kMaxDepth + 5, 2000}) {
+    const std::string text = nested(depth);
+    EXPECT_EQ(engine::json::decode_in_one_pass<Node>(text).has_value(),
+              depth < engine::json::Tokens::kMaxDepth)
+        << depth;
+    auto pass = engine::json::decode<Node>(text);
+    auto tree = engine::json::decode_through_tree<Node>(text);
+    ASSERT_EQ(pass.ok(), tree.ok()) << depth;
+    EXPECT_EQ(pass.ok(), depth < 1000) << depth;
+    if (pass.ok()) EXPECT_EQ(engine::json::encode(*pass), engine::json::encode(*tree)) << depth;
+  }
+}
+
 TEST(Json, EncodesWireNamesInOrderAndReadsBack) {
   Rec v;
   v.id = 3;

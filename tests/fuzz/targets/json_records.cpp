@@ -1,6 +1,7 @@
 // The JSON record decoder on the largest replies: the first data, the login and its
-// alternatives, the dungeon move and its alternatives. The first byte picks the record. A record
-// that decodes writes back to text that decodes again.
+// alternatives, the dungeon move and its alternatives. The first byte picks the record. The
+// decode reads as the parsed tree alone reads, in its record or its failure; a record that decodes
+// writes back to text that decodes again.
 #include "engine/io/json.h"
 #include "fuzz/FuzzTarget.h"
 #include "net/protocol/AccountRecords.h"
@@ -12,8 +13,14 @@ namespace {
 template <class T>
 void Decode(std::string_view text) {
   auto first = engine::json::decode<T>(text);
-  if (!first) return;
+  auto tree = engine::json::decode_through_tree<T>(text);
+  ZK_FUZZ_CHECK(first.ok() == tree.ok());
+  if (!first) {
+    ZK_FUZZ_CHECK(first.error().message == tree.error().message);
+    return;
+  }
   const std::string again = engine::json::encode(first.value());
+  ZK_FUZZ_CHECK(again == engine::json::encode(tree.value()));
   ZK_FUZZ_CHECK(engine::json::decode<T>(again).ok());
 }
 

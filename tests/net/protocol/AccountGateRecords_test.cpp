@@ -214,6 +214,11 @@ TEST(AccountGateRecords, TheFirstLoginStateDecodesEveryFieldOfARealisticBody) {
   const auto r = Decode<ResAccountFirst>(kAccountFirst);
   // Every key of the body reached its field: only `result` (0 here) still holds its default.
   EXPECT_EQ(RoundTrip<ResAccountFirst>(kAccountFirst), (std::vector<std::string>{"result"}));
+  // The largest reply is read in one pass over its tokens, without the parsed tree, to the same
+  // record.
+  const auto pass = engine::json::decode_in_one_pass<ResAccountFirst>(kAccountFirst);
+  ASSERT_TRUE(pass.has_value());
+  EXPECT_EQ(engine::json::encode(*pass), engine::json::encode(r));
   // The fraction of a date-time survives the encoding.
   EXPECT_NE(engine::json::encode(r).find(R"("expire":"2024-06-01T00:00:00.1234567")"),
             std::string::npos);
