@@ -79,7 +79,10 @@ class Signal {
     next_connection_ = o.next_connection_;
     return *this;
   }
-  ~Signal() { release(block_); }
+  ~Signal() {
+    forget_kept();
+    release(block_);
+  }
 
   template <class C, class M>
   void add(C* target, M method) {
@@ -160,6 +163,7 @@ class Signal {
 
   // Keeps the room of handlers no raise or copy shares, for the next ones.
   void clear() {
+    forget_kept();
     if (block_ != nullptr && block_->holders == 1) {
       Entry* begin = block_->entries.get();
       for (Entry* e = begin; e != begin + size_; ++e) *e = Entry{};
@@ -262,6 +266,10 @@ class Signal {
   // and the raises walking them.
   struct Block {
     size_t holders = 1;
+    size_t capacity = 0;
+    // The signal that changed away from these entries while others still held them: their last
+    // holder empties the block and leaves it to that signal for its next copy on write.
+    Signal* returns_to = nullptr;
     std::unique_ptr<Entry[]> entries;
   };
   static Block* hold(Block* b) {
@@ -273,7 +281,48 @@ class Signal {
   }
   // Out of line: a raise that inlined the entries' destruction would save registers for it on
   // every raise, while the last holder is almost never a raise.
-  [[gnu::noinline]] static void free_block(Block* b) { delete b; }
+  [[gnu::noinline]] static void free_block(Block* b) {
+    if (b->returns_to != nullptr) {
+      // The handlers go now, as with the block itself. Their destruction may destroy the signal
+      // or make it change again, which both make it forget this block.
+      for (size_t i = 0; i < b->capacity; ++i) b->entries[i] = Entry{};
+      if (b->returns_to != nullptr) {
+        b->returns_to = nullptr;  // now the signal's spare
+        return;
+      }
+    }
+    delete b;
+  }
+
+  // The block kept by the signal: the entries it changed away from while a raise or a copy held
+  // them (kept_->returns_to == this), or, once their last holder let go, an empty spare. A
+  // handler that removes or adds one during a raise (which holds the entries) thus copies them
+  // into the spare rather than a new block from the second time on.
+  Block* take_spare(size_t capacity) {
+    if (kept_ != nullptr && kept_->returns_to == nullptr && kept_->capacity >= capacity) {
+      Block* b = kept_;
+      kept_ = nullptr;
+      b->holders = 1;
+      return b;
+    }
+    auto fresh = std::make_unique<Block>();
+    fresh->entries = std::make_unique<Entry[]>(capacity);
+    fresh->capacity = capacity;
+    return fresh.release();
+  }
+  void keep_retired(Block* b) {
+    forget_kept();
+    b->returns_to = this;
+    kept_ = b;
+  }
+  void forget_kept() {
+    if (kept_ == nullptr) return;
+    if (kept_->returns_to == this)
+      kept_->returns_to = nullptr;  // freed by its last holder
+    else
+      delete kept_;
+    kept_ = nullptr;
+  }
 
   // Copy on write: a raise in progress keeps its snapshot, so entries shared with one are copied
   // before a change (as are entries shared with a copied signal). Drops the entries of destroyed
@@ -289,18 +338,20 @@ class Signal {
     }
     const size_t capacity = std::max<size_t>({room, capacity_, 4});
     const size_t grown = room > capacity_ ? std::max(capacity, capacity_ * 2) : capacity;
-    auto fresh = std::make_unique<Block>();
-    fresh->entries = std::make_unique<Entry[]>(grown);
+    Block* fresh = take_spare(grown);
     size_t n = 0;
     for (size_t i = 0; i < size_; ++i) {
       Entry& e = block_->entries[i];
       if (dead(e)) continue;
       fresh->entries[n++] = unique ? std::move(e) : e;
     }
+    // A block another signal (or this one) already keeps stays with it: a copy sharing it may
+    // change away from it too.
+    if (block_ != nullptr && !unique && block_->returns_to == nullptr) keep_retired(block_);
     release(block_);
-    block_ = fresh.release();
+    block_ = fresh;
     size_ = n;
-    capacity_ = grown;
+    capacity_ = fresh->capacity;
   }
 
   void push(Entry&& e) {
@@ -326,6 +377,7 @@ class Signal {
 
   // The handlers are block_->entries[0, size_), in a block of capacity_ entries.
   Block* block_ = nullptr;
+  Block* kept_ = nullptr;
   size_t size_ = 0;
   size_t capacity_ = 0;
   uint64_t next_connection_ = 1;

@@ -150,17 +150,68 @@ TEST_F(Signals, ACopyAndItsOriginalChangeApart) {
   EXPECT_EQ(calls, (Calls{"a2", "b2"}));
 }
 
-// A handler may destroy the signal that runs it: the raise ends with the handlers it began with.
+// A handler may destroy the signal that runs it, also after changing it (which copies the
+// entries the raise walks): the raise ends with the handlers it began with.
 TEST_F(Signals, ARaiseOutlivesItsSignal) {
-  auto owned = std::make_unique<Signal<int>>();
-  owned->add([&](int v) {
-    calls.push_back("first" + std::to_string(v));
-    owned.reset();
-  });
-  owned->add(&a, &Listener::on);
-  owned->raise(1);
-  EXPECT_EQ(owned, nullptr);
-  EXPECT_EQ(calls, (Calls{"first1", "a1"}));
+  for (bool changed : {false, true}) {
+    SCOPED_TRACE(changed);
+    calls.clear();
+    auto owned = std::make_unique<Signal<int>>();
+    owned->add([&](int v) {
+      calls.push_back("first" + std::to_string(v));
+      if (changed) owned->remove(&a, &Listener::on);
+      owned.reset();
+    });
+    owned->add(&a, &Listener::on);
+    owned->raise(1);
+    EXPECT_EQ(owned, nullptr);
+    EXPECT_EQ(calls, (Calls{"first1", "a1"}));
+  }
+}
+
+// Copies changed in turn, each while another still shares its handlers: every signal keeps its
+// own, and each block of entries is let go of once (the address sanitizer checks the memory).
+TEST_F(Signals, CopiesChangedInTurnKeepTheirHandlersApart) {
+  sig.add(&a, &Listener::on);
+  auto copy = std::make_unique<Signal<int>>(sig);
+  sig.add(&b, &Listener::on);  // leaves the first entries to the copy
+  {
+    Signal<int> second = *copy;
+    copy->add(&b, &Listener::other);  // leaves them to the second copy
+    calls.clear();
+    second.raise(1);
+    EXPECT_EQ(calls, (Calls{"a1"}));
+  }
+  calls.clear();
+  copy->raise(2);
+  EXPECT_EQ(calls, (Calls{"a2", "b.other2"}));
+  copy.reset();
+  EXPECT_EQ(raise(3), (Calls{"a3", "b3"}));
+  sig.add(&a, &Listener::other);
+  EXPECT_EQ(raise(4), (Calls{"a4", "b4", "a.other4"}));
+}
+
+// A handler that takes itself off during its raise, raise after raise (the signal copies the
+// entries the raise walks, into the same room from the second time on): each raise runs the
+// handlers it began with, and a callable taken off goes when its raise ends.
+TEST_F(Signals, AHandlerTakenOffDuringItsRaiseGoesWhenTheRaiseEnds) {
+  for (int round = 0; round < 3; ++round) {
+    SCOPED_TRACE(round);
+    auto token = std::make_shared<int>(round);
+    const std::weak_ptr<int> alive = token;
+    Connection self;
+    self = sig.add([this, &self, token](int v) {
+      calls.push_back("once" + std::to_string(v));
+      sig.remove(self);
+    });
+    sig.add(&a, &Listener::on);
+    token.reset();
+    const std::string r = std::to_string(round);
+    EXPECT_EQ(raise(round), (Calls{"once" + r, "a" + r}));
+    EXPECT_TRUE(alive.expired());
+    EXPECT_EQ(raise(9), (Calls{"a9"}));
+    sig.remove(&a, &Listener::on);
+  }
 }
 
 TEST_F(Signals, AnExceptionStopsTheRaiseAndReachesTheRaiser) {
