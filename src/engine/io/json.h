@@ -687,13 +687,16 @@ bool scan_value(Tokens& t, R& out) {
 }
 
 // The elements of a list, read before the list's length is known, wait in a list kept from list
-// to list on the thread (a list of the same type read inside one takes a fresh one).
+// to list on the thread (a list of the same type read inside one takes a fresh one). Room for a
+// large list is let go of after it: a large account's lists are read once a login, and their
+// room would stay resident all session.
 template <class T>
 class ScanRoom {
  public:
   ScanRoom() { items_.swap(kept()); }
   ~ScanRoom() {
     items_.clear();
+    if (items_.capacity() * sizeof(T) > kKeptBytes) items_ = {};
     if (items_.capacity() > kept().capacity()) items_.swap(kept());
   }
   ScanRoom(const ScanRoom&) = delete;
@@ -701,6 +704,7 @@ class ScanRoom {
   std::vector<T>& items() { return items_; }
 
  private:
+  static constexpr size_t kKeptBytes = 64 * 1024;
   static std::vector<T>& kept() {
     thread_local std::vector<T> list;
     return list;
