@@ -68,14 +68,12 @@ class Signal {
   Signal() = default;
   // A copy has the same handlers; connections scoped on the copied signal stay with that one.
   Signal(const Signal& o)
-      : block_(hold(o.block_)), size_(o.size_), capacity_(o.capacity_),
-        next_connection_(o.next_connection_) {}
+      : block_(hold(o.block_)), size_(o.size_), next_connection_(o.next_connection_) {}
   Signal& operator=(const Signal& o) {
     Block* b = hold(o.block_);
     release(block_);
     block_ = b;
     size_ = o.size_;
-    capacity_ = o.capacity_;
     next_connection_ = o.next_connection_;
     return *this;
   }
@@ -172,7 +170,7 @@ class Signal {
     }
     release(block_);
     block_ = nullptr;
-    size_ = capacity_ = 0;
+    size_ = 0;
   }
 
   // Handlers that would run (those of destroyed targets are not counted).
@@ -272,6 +270,8 @@ class Signal {
     Signal* returns_to = nullptr;
     std::unique_ptr<Entry[]> entries;
   };
+  // The room of the signal's block: what it holds without a new one.
+  size_t capacity() const { return block_ != nullptr ? block_->capacity : 0; }
   static Block* hold(Block* b) {
     if (b != nullptr) ++b->holders;
     return b;
@@ -298,16 +298,16 @@ class Signal {
   // them (kept_->returns_to == this), or, once their last holder let go, an empty spare. A
   // handler that removes or adds one during a raise (which holds the entries) thus copies them
   // into the spare rather than a new block from the second time on.
-  Block* take_spare(size_t capacity) {
-    if (kept_ != nullptr && kept_->returns_to == nullptr && kept_->capacity >= capacity) {
+  Block* take_spare(size_t room) {
+    if (kept_ != nullptr && kept_->returns_to == nullptr && kept_->capacity >= room) {
       Block* b = kept_;
       kept_ = nullptr;
       b->holders = 1;
       return b;
     }
     auto fresh = std::make_unique<Block>();
-    fresh->entries = std::make_unique<Entry[]>(capacity);
-    fresh->capacity = capacity;
+    fresh->entries = std::make_unique<Entry[]>(room);
+    fresh->capacity = room;
     return fresh.release();
   }
   void keep_retired(Block* b) {
@@ -329,15 +329,16 @@ class Signal {
   // targets and leaves room for at least `room` entries.
   void own_entries(size_t room) {
     const bool unique = block_ != nullptr && block_->holders == 1;
-    if (unique && room <= capacity_) {
+    const size_t held = capacity();
+    if (unique && room <= held) {
       Entry* begin = block_->entries.get();
       Entry* kept = std::remove_if(begin, begin + size_, dead);
       for (Entry* e = kept; e != begin + size_; ++e) *e = Entry{};
       size_ = static_cast<size_t>(kept - begin);
       return;
     }
-    const size_t capacity = std::max<size_t>({room, capacity_, 4});
-    const size_t grown = room > capacity_ ? std::max(capacity, capacity_ * 2) : capacity;
+    const size_t least = std::max<size_t>({room, held, 4});
+    const size_t grown = room > held ? std::max(least, held * 2) : least;
     Block* fresh = take_spare(grown);
     size_t n = 0;
     for (size_t i = 0; i < size_; ++i) {
@@ -351,7 +352,6 @@ class Signal {
     release(block_);
     block_ = fresh;
     size_ = n;
-    capacity_ = fresh->capacity;
   }
 
   void push(Entry&& e) {
@@ -375,11 +375,10 @@ class Signal {
     }
   }
 
-  // The handlers are block_->entries[0, size_), in a block of capacity_ entries.
+  // The handlers are block_->entries[0, size_), in a block of block_->capacity entries.
   Block* block_ = nullptr;
   Block* kept_ = nullptr;
   size_t size_ = 0;
-  size_t capacity_ = 0;
   uint64_t next_connection_ = 1;
   // Lives as long as this signal: scoped connections check it before removing.
   std::shared_ptr<void> alive_;
