@@ -116,6 +116,9 @@ void BM_LiveDamageMarkers(benchmark::State& state) {
   Singleton::AbleInstance::isAble = true;
   auto world = std::make_unique<engine::World>(std::make_unique<engine::ManualTimeSource>(1.0 / 60.0));
   headless::TemplatePools pools;
+  // The client's own pools are installed by default: they are put back at the end, so that the
+  // benchmarks after this one play their battles with them.
+  InGamePools* const clientPools = InGamePools::Installed;
   InGamePools::Installed = &pools;
   BattleWorldObjects::Register();
   InGameController* controller = InGameController::Instance();
@@ -151,7 +154,7 @@ void BM_LiveDamageMarkers(benchmark::State& state) {
   for (std::string_view name : {Constants::DAMAGE_MARKER_NAME, Constants::BUFF_ICON_NAME,
                                 Constants::DROP_COIN_NAME, Constants::BOSS_DROP_ITEM_NAME})
     engine::TemplateRegistry::remove(name);
-  InGamePools::Installed = nullptr;
+  InGamePools::Installed = clientPools;
   pools.Clear();
   testsupport::SingletonWorld::ReleaseWorld(world);
 }

@@ -49,6 +49,11 @@ endfunction()
 # under GCC too); its test program precompiles them too. UNITY compiles the sources of each folder
 # `size` at a time as one unit (zk_unity_groups below), but for those ALONE names: sources whose
 # instantiations alone fill a unit.
+#
+# ZK_SHARED_LIBRARIES builds these libraries as shared ones: every test program, fuzz program and
+# tool of the sanitized build then loads one copy of each layer instead of holding all the layers
+# below its own (the folder of that build some 18 GB with static libraries).
+option(ZK_SHARED_LIBRARIES "Build the client's libraries as shared libraries" OFF)
 function(zk_module name dir)
   cmake_parse_arguments(ARG "PRECOMPILE" "UNITY" "DEPS;EXCLUDE;PCH;ALONE" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS "${dir}/*.cpp")
@@ -56,7 +61,11 @@ function(zk_module name dir)
     list(FILTER srcs EXCLUDE REGEX "${ex}")
   endforeach()
   if(srcs)
-    add_library(${name} STATIC ${srcs})
+    if(ZK_SHARED_LIBRARIES)
+      add_library(${name} SHARED ${srcs})
+    else()
+      add_library(${name} STATIC ${srcs})
+    endif()
     target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}/src")
     target_link_libraries(${name} PUBLIC ${ARG_DEPS})
     set_target_properties(${name} PROPERTIES ZK_PCH "${ARG_PCH}")

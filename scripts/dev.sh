@@ -8,8 +8,15 @@
 #                         of the hooks instead: the hooks the client's start-up set and left unset,
 #                         by layer)
 #   scripts/dev.sh test   install what is missing, build with clang under AddressSanitizer and
-#                         UndefinedBehaviorSanitizer (build-sanitize/), run every test there, then
-#                         a short run of every fuzz target (scripts/fuzz.sh --smoke)
+#                         UndefinedBehaviorSanitizer (build-sanitize/), run every test there (in
+#                         shards, then each test program whole in one process, shuffled), a short
+#                         run of every fuzz target (scripts/fuzz.sh --smoke); then the client's
+#                         own runs from the optimized build (scripts/dev.sh runs) and one short
+#                         run of every benchmark
+#   scripts/dev.sh runs   the optimized build's main job and its variants (--lose, --new-player,
+#                         --tour) each against a loopback game server of its own, side by side,
+#                         and the hook census; their printed results checked against the values
+#                         pinned in tests/boot/client_runs_pinned.txt (scripts/check_runs.py)
 #   scripts/dev.sh sanitize [ctest -R regex]   the same build, and the unit tests, all of them or
 #                         those the regular expression names
 # Packages come from Debian's package manager only; installing is skipped when all are present.
@@ -40,13 +47,124 @@ install_missing() {
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-# build [target]: the whole tree, or only the target and what it links. Optimized, with
+# build [target...]: the whole tree, or only the targets and what they link. Optimized, with
 # assertions, without debug information (about a quarter of the compile time; a debugger's build is a
 # plain cmake configure of its own).
 build() {
   cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_C_FLAGS_RELWITHDEBINFO=-O2 -DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 >/dev/null
-  cmake --build "$BUILD_DIR" -j "$JOBS" ${1:+--target "$1"}
+  local targets=()
+  for t in "$@"; do targets+=(--target "$t"); done
+  cmake --build "$BUILD_DIR" -j "$JOBS" "${targets[@]}"
+}
+
+# pack_sample DIR: the sample's art packed by zkpack into DIR: the built-in resources, the shipped
+# bundles and every bundle for the bundle server.
+pack_sample() {
+  rm -rf "$1"
+  "$BUILD_DIR/src/zkpack" --source assets --out "$1"
+}
+
+# run_client RUN_DIR PACK [client arguments...]: a loopback game server of its own on a free port
+# of 127.0.0.1 (tests and local runs only), its log in RUN_DIR/server.log, serving the bundles of
+# PACK and playing the battle sample's campaign (with --new-player a player without tutorial
+# progress, with --tour the loopback world of samples/world/), then the client against it, its
+# data in RUN_DIR/data; answers the client's exit code. The server is stopped when it returns.
+run_client() (
+  local run_dir=$1 pack=$2
+  shift 2
+  mkdir -p "$run_dir"
+  local server_args=(--bundles "$pack/server" --battle-samples samples/battle) client_args=()
+  for a in "$@"; do
+    case "$a" in
+      --new-player) server_args+=(--new-player) ;;
+      --tour) server_args+=(--world samples/world); client_args+=("$a") ;;
+      *) client_args+=("$a") ;;
+    esac
+  done
+  "$BUILD_DIR/tests/loopback_game_server" --port 0 "${server_args[@]}" >"$run_dir/server.log" 2>&1 &
+  local server_pid=$!
+  trap 'kill "$server_pid" 2>/dev/null || true' EXIT
+  local url=""
+  for _ in $(seq 1 200); do
+    url=$(grep -o 'http://127\.0\.0\.1:[0-9]*' "$run_dir/server.log" | head -n1 || true)
+    [ -n "$url" ] && break
+    kill -0 "$server_pid" 2>/dev/null || break
+    sleep 0.05
+  done
+  [ -n "$url" ] || { echo "the loopback game server did not start:" >&2; cat "$run_dir/server.log" >&2; exit 1; }
+  "$BUILD_DIR/src/zkclient" --server "$url" --shipped "$pack/shipped" \
+    --resources "$pack/Resources" --data "$run_dir/data" "${client_args[@]}"
+)
+
+# The client's own runs from the optimized build, side by side, each against a server of its own:
+# the main job, --lose, --new-player and --tour, and the hook census. Each run's output goes to
+# build/runs/<run>.log and its exit code to <run>.rc; scripts/check_runs.py then checks them
+# against the pinned values.
+CLIENT_RUNS=(main:"" lose:--lose new-player:--new-player tour:--tour)
+client_runs() {
+  build zkclient loopback_game_server zkpack
+  local out="$BUILD_DIR/runs"
+  rm -rf "$out"
+  mkdir -p "$out"
+  pack_sample "$out/pack" >"$out/pack.log" 2>&1 || { cat "$out/pack.log" >&2; return 1; }
+  local pids=()
+  for r in "${CLIENT_RUNS[@]}"; do
+    local name=${r%%:*} args=${r#*:}
+    # shellcheck disable=SC2086  # the variant's arguments are words
+    { if run_client "$out/$name" "$out/pack" $args >"$out/$name.log" 2>&1; then echo 0; else echo $?; fi \
+        >"$out/$name.rc"; } &
+    pids+=($!)
+  done
+  { if "$BUILD_DIR/src/zkclient" --hooks --waiting tests/boot/hook_census_waiting.txt \
+        >"$out/hooks.log" 2>&1; then echo 0; else echo $?; fi >"$out/hooks.rc"; } &
+  pids+=($!)
+  wait "${pids[@]}"
+  python3 scripts/check_runs.py tests/boot/client_runs_pinned.txt "$out"
+}
+
+# One short run of every benchmark of the optimized build: a smoke run that fails on a crash or
+# an error a benchmark reports (what it could not run or check), never on a figure.
+bench_smoke() {
+  build zk_bench
+  local log="$BUILD_DIR/bench-smoke.log"
+  if "$BUILD_DIR/bench/zk_bench" --benchmark_min_time=0.000001 >"$log" 2>&1 &&
+      ! grep -q 'ERROR OCCURRED' "$log"; then
+    echo "benchmarks: $(grep -c '^BM_' "$log") run once each"
+  else
+    grep 'ERROR OCCURRED' "$log" >&2 || true
+    echo "benchmarks: the smoke run failed; log: $log" >&2
+    tail -40 "$log" >&2
+    return 1
+  fi
+}
+
+# Each test program of the sanitized build run whole in one process, in an order shuffled with a
+# seed printed first (ZK_SHUFFLE_SEED repeats one), side by side: a test that leaves state behind
+# for another fails here where the shards keep them apart. The address sanitizer also looks for
+# uses of a returned function's stack here (a handler left on a static event that still holds a
+# finished test's locals writes into the stack of whatever runs next). A failure names the
+# program and the seed; its log is build-sanitize/whole/<program>.log.
+whole_programs() {
+  local seed=${ZK_SHUFFLE_SEED:-$((RANDOM % 99999 + 1))}
+  local out=build-sanitize/whole
+  rm -rf "$out"
+  mkdir -p "$out"
+  echo "whole programs: shuffled with seed $seed (ZK_SHUFFLE_SEED=$seed repeats the order)"
+  local tmp=${TMPDIR:-/tmp}
+  # The kill tests' files go to memory where there is a folder in memory, as in their shards.
+  [ -d /dev/shm ] && tmp=/dev/shm
+  local programs=(build-sanitize/tests/*_tests build-sanitize/tests/fuzz/fuzz_replay_tests)
+  printf '%s\n' "${programs[@]}" |
+    TMPDIR=$tmp ASAN_OPTIONS="$ASAN_OPTIONS:detect_stack_use_after_return=1" xargs -P "$JOBS" -I{} bash -c '
+      name=$(basename "$1")
+      if "$1" --gtest_shuffle --gtest_random_seed="$2" --gtest_brief=1 >"$3/$name.log" 2>&1; then
+        echo "whole $name: passed"
+      else
+        echo "whole $name: FAILED with seed $2 (ZK_SHUFFLE_SEED=$2); log: $3/$name.log" >&2
+        grep -E "^\[  FAILED  \]|ERROR: AddressSanitizer|runtime error" "$3/$name.log" | head -20 >&2
+        exit 1
+      fi' _ {} "$seed" "$out"
 }
 
 # The test command's build: every library, test program and tool of the client and the fuzz
@@ -63,15 +181,21 @@ build() {
 # instrumentation (tests/fuzz/CMakeLists.txt): on every unit it would cost a fifth of the build. The check of calls through mistyped function
 # pointers is left out: clang 14 cannot compile it into coroutines ("Cannot represent a
 # difference across sections"), and the code makes no such calls by design.
+# The client's libraries are shared libraries here (ZK_SHARED_LIBRARIES): each test program,
+# fuzz program and tool loads one copy of each layer rather than holding every layer below its
+# own, which keeps the folder under 8 GB (18 GB with static libraries), and the linked
+# programs' debug sections are compressed. The benchmarks are compiled too, so that their
+# sources build under both compilers (the optimized gcc build runs them).
 # build_sanitize [target...]
 build_sanitize() {
   CC=clang CXX=clang++ cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DZK_BUILD_BENCH=OFF -DZK_FUZZ=ON \
+    -DZK_BUILD_BENCH=ON -DZK_FUZZ=ON -DZK_SHARED_LIBRARIES=ON \
     -DZK_UNOPTIMIZED="zk_tables;zk_net;zk_account;zk_content;zk_ui;zk_localization;zk_platform;zk_profile;zk_screens;zk_boot" \
     -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only" \
     -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only" \
     -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-sanitize=function -fno-sanitize-recover=undefined -fno-omit-frame-pointer" \
-    -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" >/dev/null
+    -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined -Wl,--compress-debug-sections=zlib" \
+    -DCMAKE_SHARED_LINKER_FLAGS="-fsanitize=address,undefined -Wl,--compress-debug-sections=zlib" >/dev/null
   local targets=()
   for t in "$@"; do targets+=(--target "$t"); done
   cmake --build build-sanitize -j "$JOBS" "${targets[@]}"
@@ -92,31 +216,10 @@ case "${1:-}" in
     for a in "$@"; do
       [ "$a" = "--hooks" ] && exec "$BUILD_DIR/src/zkclient" --hooks
     done
-    build loopback_game_server
-    build zkpack
+    build loopback_game_server zkpack
     shift
-    RUN_DIR="$BUILD_DIR/run"
-    mkdir -p "$RUN_DIR"
-    rm -rf "$RUN_DIR/pack"
-    "$BUILD_DIR/src/zkpack" --source assets --out "$RUN_DIR/pack"
-    SERVER_ARGS=(--bundles "$RUN_DIR/pack/server" --battle-samples samples/battle)
-    for a in "$@"; do [ "$a" = "--new-player" ] && SERVER_ARGS+=(--new-player); done
-    for a in "$@"; do [ "$a" = "--tour" ] && SERVER_ARGS+=(--world samples/world); done
-    CLIENT_ARGS=()
-    for a in "$@"; do [ "$a" != "--new-player" ] && CLIENT_ARGS+=("$a"); done
-    "$BUILD_DIR/tests/loopback_game_server" --port 0 "${SERVER_ARGS[@]}" >"$RUN_DIR/server.log" 2>&1 &
-    SERVER_PID=$!
-    trap 'kill "$SERVER_PID" 2>/dev/null || true' EXIT
-    URL=""
-    for _ in $(seq 1 100); do
-      URL=$(grep -o 'http://127\.0\.0\.1:[0-9]*' "$RUN_DIR/server.log" | head -n1 || true)
-      [ -n "$URL" ] && break
-      kill -0 "$SERVER_PID" 2>/dev/null || break
-      sleep 0.05
-    done
-    [ -n "$URL" ] || { echo "the loopback game server did not start:" >&2; cat "$RUN_DIR/server.log" >&2; exit 1; }
-    "$BUILD_DIR/src/zkclient" --server "$URL" --shipped "$RUN_DIR/pack/shipped" \
-      --resources "$RUN_DIR/pack/Resources" --data "$RUN_DIR/data" "${CLIENT_ARGS[@]}"
+    pack_sample "$BUILD_DIR/run/pack"
+    run_client "$BUILD_DIR/run" "$BUILD_DIR/run/pack" "$@"
     ;;
   test)
     install_missing
@@ -127,8 +230,27 @@ case "${1:-}" in
     # from the one sanitized build: a sanitizer's report fails its test. Then a short run of
     # every fuzz target (`scripts/fuzz.sh` runs them for longer).
     build_sanitize
+    # The optimized build of the client's runs and the benchmarks compiles beside the sanitized
+    # tests, at a lower priority: it takes the cores their long programs leave idle.
+    opt_log="$BUILD_DIR/optimized-build.log"
+    mkdir -p "$BUILD_DIR"
+    nice -n 10 bash -c "$(declare -f build); BUILD_DIR='$BUILD_DIR' JOBS='$JOBS' build zkclient loopback_game_server zkpack zk_bench" \
+      >"$opt_log" 2>&1 &
+    opt_pid=$!
+    trap 'kill "$opt_pid" 2>/dev/null || true' EXIT
     ctest --test-dir build-sanitize --output-on-failure -j "$JOBS"
+    whole_programs
     FUZZ_JOBS=${FUZZ_JOBS:-$JOBS} scripts/fuzz.sh --smoke
+    wait "$opt_pid" || { echo "the optimized build failed:" >&2; tail -40 "$opt_log" >&2; exit 1; }
+    trap - EXIT
+    # The client as a player runs it, from the optimized build: the main job and its variants
+    # with their results pinned, and every benchmark once.
+    client_runs
+    bench_smoke
+    ;;
+  runs)
+    install_missing
+    client_runs
     ;;
   sanitize)
     # Every unit test, or with a GoogleTest filter ("Mail*:*Csv*") those it selects, each test
@@ -147,7 +269,7 @@ case "${1:-}" in
     fi
     ;;
   *)
-    echo "usage: scripts/dev.sh run|test|sanitize [gtest-filter]" >&2
+    echo "usage: scripts/dev.sh run|test|runs|sanitize [gtest-filter]" >&2
     exit 2
     ;;
 esac

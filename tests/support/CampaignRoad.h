@@ -112,7 +112,7 @@ inline CampaignPlay PlayFirstStage(const std::string& url, bool lose) {
   CampaignPlay play;
   StartupRun::Options startup;
   startup.server = url;
-  startup.maxSeconds = 20.0;
+  startup.maxSeconds = kStartupSafetySeconds;
   auto clock = std::make_unique<RealThenManualTimeSource>();
   RealThenManualTimeSource* frames = clock.get();
   play.startup = StartOnce(
@@ -149,7 +149,7 @@ inline OpeningPlay PlayOpening(const std::string& url, const OpeningRun::Options
   OpeningPlay play;
   StartupRun::Options startup;
   startup.server = url;
-  startup.maxSeconds = 20.0;
+  startup.maxSeconds = kStartupSafetySeconds;
   auto clock = std::make_unique<RealThenManualTimeSource>();
   RealThenManualTimeSource* frames = clock.get();
   OpeningRun::ForgetTutorialCalls();

@@ -11,20 +11,26 @@
 
 #include "boot/startup/StartupRun.h"
 #include "core/Singleton.h"
+#include "engine/core/hook.h"
 #include "engine/core/world.h"
 #include "engine/services/local_services.h"
+#include "net/DefineManager.h"
+#include "net/GameServer.h"
+#include "net/NetworkManager.h"
 #include "support/SingletonWorld.h"
 
 namespace testsupport {
 
 // The unpaced real clock until Manual() is called, then fixed steps from where it stood, never
 // waiting: the start-up road runs on real time, the road after the lobby as the headless runner
-// steps a battle.
+// steps a battle. On the fixed steps the clock stands still while a request to the game server
+// is in flight, so that the road's game time (its limit, every timer and animation) does not
+// depend on how quickly the server's reply comes: a loaded machine plays the same road.
 class RealThenManualTimeSource final : public engine::TimeSource {
  public:
   double now() const override { return manual_ ? now_ : real_.now(); }
   void wait_next_frame(int) override {
-    if (manual_) now_ += step_;
+    if (manual_ && !RequestInFlight()) now_ += step_;
   }
   void Manual(double step) {
     if (!manual_) now_ = real_.now();
@@ -33,11 +39,71 @@ class RealThenManualTimeSource final : public engine::TimeSource {
   }
 
  private:
+  static bool RequestInFlight() {
+    return !NetworkManager::IsQuitting() && NetworkManager::Instance()->HttpClient().pending() > 0;
+  }
+
   engine::UnpacedRealTimeSource real_;
   bool manual_ = false;
   double now_ = 0.0;
   double step_ = 1.0 / 60.0;
 };
+
+// What a start of the client changes for the rest of its process, kept at its making and put
+// back when it goes: every hook (the start-up installs all of the client's), the build's modes,
+// and the game server's addresses and what its gate told. A road test holds one as its first
+// member, so that the tests after it in the same program find the process as it was.
+class ProcessState {
+ public:
+  ProcessState() = default;
+  ProcessState(const ProcessState&) = delete;
+  ProcessState& operator=(const ProcessState&) = delete;
+  ~ProcessState() {
+    hooks_.restore();
+    DefineManager::ServerMode = serverMode_;
+    DefineManager::AssetMode = assetMode_;
+    DefineManager::CsvMode = csvMode_;
+    DefineManager::DebuggingMode = debuggingMode_;
+    DefineManager::SdkMode = sdkMode_;
+    GameServer::regionDics = regionDics_;
+    GameServer::curSetBaseAddress = curSetBaseAddress_;
+    GameServer::initialLiveAddress = initialLiveAddress_;
+    GameServer::curLiveAddress = curLiveAddress_;
+    GameServer::InspectionTime = inspectionTime_;
+    GameServer::UserIP = userIP_;
+    GameServer::ProtocolVersion = protocolVersion_;
+    GameServer::UseCouponSystem = useCouponSystem_;
+    GameServer::UseMoveRegion = useMoveRegion_;
+    GameServer::CurrentZone = currentZone_;
+    GameServer::URL = url_;
+    GameServer::CommunityURL = communityURL_;
+  }
+
+ private:
+  engine::HookSnapshot hooks_;
+  DefineManager::SERVER_MODE serverMode_ = DefineManager::ServerMode;
+  DefineManager::ASSET_MODE assetMode_ = DefineManager::AssetMode;
+  DefineManager::CSV_MODE csvMode_ = DefineManager::CsvMode;
+  DefineManager::DEBUGGING_MODE debuggingMode_ = DefineManager::DebuggingMode;
+  DefineManager::SDK_MODE sdkMode_ = DefineManager::SdkMode;
+  decltype(GameServer::regionDics) regionDics_ = GameServer::regionDics;
+  std::string curSetBaseAddress_ = GameServer::curSetBaseAddress;
+  std::string initialLiveAddress_ = GameServer::initialLiveAddress;
+  std::string curLiveAddress_ = GameServer::curLiveAddress;
+  engine::DateTime inspectionTime_ = GameServer::InspectionTime;
+  std::string userIP_ = GameServer::UserIP;
+  int32_t protocolVersion_ = GameServer::ProtocolVersion;
+  bool useCouponSystem_ = GameServer::UseCouponSystem;
+  bool useMoveRegion_ = GameServer::UseMoveRegion;
+  ServerRegion currentZone_ = GameServer::CurrentZone;
+  decltype(GameServer::URL) url_ = GameServer::URL;
+  Shared<GameServer::CommunityMap> communityURL_ = GameServer::CommunityURL;
+};
+
+// The start-up's limit on the real clock in the road tests: it only ends a stuck start, far above
+// what a start takes on a loaded machine (a few seconds under the sanitizers), so that the roads'
+// results never depend on the machine's speed.
+inline constexpr double kStartupSafetySeconds = 120.0;
 
 // `setServices` sees the stand-ins before the road starts: a test chooses their answers there (a
 // failed guest sign-in, say) and may keep them to change the answers while the road runs.

@@ -72,7 +72,7 @@ inline TourPlay PlayTour(const std::string& url, const std::function<void()>& be
   TourPlay play;
   StartupRun::Options startup;
   startup.server = url;
-  startup.maxSeconds = 20.0;
+  startup.maxSeconds = kStartupSafetySeconds;
   auto clock = std::make_unique<RealThenManualTimeSource>();
   RealThenManualTimeSource* frames = clock.get();
   TourRun::WatchCalls();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <tuple>
+#include <unordered_set>
 
 namespace engine {
 
@@ -58,6 +59,21 @@ std::vector<const HookEntry*> hooks() {
     return std::tuple{h->name(), h->file()};
   });
   return all;
+}
+
+HookSnapshot::HookSnapshot() {
+  for (HookEntry* h = Head(); h; h = h->next_) saved_.push_back({h, h->name_, h->file_, h->save()});
+}
+
+void HookSnapshot::restore() const {
+  // Only the hooks still in the registry: a member hook of an object destroyed since is gone,
+  // and another made at its place since is of another declaration unless name and file match.
+  std::unordered_set<const HookEntry*> alive;
+  for (const HookEntry* h = Head(); h; h = h->next_) alive.insert(h);
+  for (const Saved& s : saved_) {
+    if (alive.contains(s.hook) && s.hook->name_ == s.name && s.hook->file_ == s.file)
+      s.hook->restore(s.held);
+  }
 }
 
 }  // namespace engine

@@ -52,8 +52,13 @@ class HookEntry {
   HookEntry(const char* name, const char* file);
   ~HookEntry();
 
+  // A copy of what the hook holds now, and its return (HookSnapshot).
+  virtual std::shared_ptr<const void> save() const = 0;
+  virtual void restore(const std::shared_ptr<const void>& saved) = 0;
+
  private:
   friend std::vector<const HookEntry*> hooks();
+  friend class HookSnapshot;
   std::string_view name_;
   std::string_view file_;
   HookEntry* prev_ = nullptr;
@@ -62,6 +67,25 @@ class HookEntry {
 
 // Every hook alive now, sorted by name (then by file).
 std::vector<const HookEntry*> hooks();
+
+// What every hook alive at its making holds, put back by restore(): a program that installs the
+// client's hooks for a while (a test that runs the client's whole start-up) gives the rest of
+// the program the hooks as it found them. A hook gone since is skipped; one made since is left
+// as it is.
+class HookSnapshot {
+ public:
+  HookSnapshot();
+  void restore() const;
+
+ private:
+  struct Saved {
+    HookEntry* hook;
+    std::string_view name;  // with the file: a hook made since at the same place is another one
+    std::string_view file;  // unless it is of the same declaration, and so of the same type
+    std::shared_ptr<const void> held;
+  };
+  std::vector<Saved> saved_;
+};
 
 // The part of a declaring file's path from its source or test folder on: the text after the last
 // "src/" or "tests/" segment, or the whole path without one.
@@ -116,6 +140,16 @@ class Hook<R(A...)> : public std::function<R(A...)>, public HookEntry {
   bool installed() const override { return !defaulted_ && static_cast<bool>(function()); }
 
  private:
+  using Held = std::pair<function_type, bool>;  // the callable and whether it is the default
+  std::shared_ptr<const void> save() const override {
+    return std::make_shared<const Held>(function(), defaulted_);
+  }
+  void restore(const std::shared_ptr<const void>& saved) override {
+    const auto& held = *static_cast<const Held*>(saved.get());
+    function_type::operator=(held.first);
+    defaulted_ = held.second;
+  }
+
   bool defaulted_ = false;
 };
 
@@ -158,6 +192,13 @@ class HookSlot : public HookEntry {
   bool installed() const override { return p_ != nullptr; }
 
  private:
+  std::shared_ptr<const void> save() const override {
+    return std::make_shared<const std::shared_ptr<T>>(p_);
+  }
+  void restore(const std::shared_ptr<const void>& saved) override {
+    p_ = *static_cast<const std::shared_ptr<T>*>(saved.get());
+  }
+
   std::shared_ptr<T> p_;
 };
 

@@ -17,6 +17,7 @@
 #include "boot/ClientServicesWorld.h"
 #include "engine/base/log.h"
 #include "support/CampaignRoad.h"
+#include "support/PinnedRuns.h"
 #include "tools/battle/BattleSamples.h"
 #include "tools/battle/HeadlessBattle.h"
 
@@ -26,6 +27,9 @@ using Strings = std::vector<std::string>;
 
 class CampaignMainJob : public ::testing::Test {
  protected:
+  // First, so that it goes last: the process as this test found it, put back after it.
+  testsupport::ProcessState process_;
+
   void SetUp() override {
     engine::log::set_echo(false);
     heard_ = engine::log::add_listener([this](engine::log::Level level, std::string_view text) {
@@ -134,6 +138,9 @@ TEST_F(CampaignMainJob, AWonFirstStageLeavesTheLobbyOnTheNextStageWithItsGold) {
   EXPECT_TRUE(expected.win);
   EXPECT_EQ(r.battleSteps, expected.steps);
   EXPECT_EQ(r.digest, expected.digest);
+  // The same battle as the optimized build's main job: its steps and digest as pinned.
+  EXPECT_TRUE(testsupport::MatchesPinnedStep("main", "battle end", Detail(r, "battle end")))
+      << Detail(r, "battle end");
 }
 
 TEST_F(CampaignMainJob, ALostFirstStageSendsNoFinishAndLeavesTheLobbyOnIt) {
@@ -144,6 +151,8 @@ TEST_F(CampaignMainJob, ALostFirstStageSendsNoFinishAndLeavesTheLobbyOnIt) {
   EXPECT_FALSE(r.win);
   EXPECT_EQ(Detail(r, "formation"), "heroes 1;;;;");
   EXPECT_EQ(Detail(r, "result popup"), "loss");
+  EXPECT_TRUE(testsupport::MatchesPinnedStep("lose", "battle end", Detail(r, "battle end")))
+      << Detail(r, "battle end");
   EXPECT_EQ(FieldOfRequestsTo("/Campaign/Begin", "heroids"), Strings{"1;;;;"});
   EXPECT_TRUE(FieldOfRequestsTo("/Campaign/Finish", "token").empty());
   EXPECT_EQ(r.progress, "1-1");

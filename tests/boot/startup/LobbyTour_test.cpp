@@ -26,6 +26,9 @@ using Strings = std::vector<std::string>;
 
 class LobbyTour : public ::testing::Test {
  protected:
+  // First, so that it goes last: the process as this test found it, put back after it.
+  testsupport::ProcessState process_;
+
   void SetUp() override {
     engine::log::set_echo(false);
     ASSERT_TRUE(stand_.Open()) << stand_.error;

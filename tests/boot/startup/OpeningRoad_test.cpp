@@ -22,6 +22,7 @@
 #include "engine/io/fs.h"
 #include "platform/AdjustManager.h"
 #include "support/CampaignRoad.h"
+#include "support/PinnedRuns.h"
 #include "tools/battle/BattleSamples.h"
 
 namespace {
@@ -43,6 +44,9 @@ const Strings kOpeningRoad = {"opening battle 1", "battle end 1", "fade",
 
 class OpeningRoad : public ::testing::Test {
  protected:
+  // First, so that it goes last: the process as this test found it, put back after it.
+  testsupport::ProcessState process_;
+
   void SetUp() override { engine::log::set_echo(std::getenv("OPENING_ECHO") != nullptr); }
   void TearDown() override {
     boottest::ClientServicesWorld::TakeBackHooks();
@@ -130,6 +134,10 @@ TEST_F(OpeningRoad, ANewPlayerPlaysBothOpeningBattlesAndEntersTheLobby) {
   }
   EXPECT_EQ(r.battles[0].tutorialIndex, 1);
   EXPECT_EQ(r.battles[1].tutorialIndex, 4);
+  // The same battles as the optimized build's new-player run: their steps and digests as pinned.
+  for (const char* end : {"battle end 1", "battle end 2"})
+    EXPECT_TRUE(testsupport::MatchesPinnedStep("new-player", end, Detail(r, end)))
+        << end << ": " << Detail(r, end);
   EXPECT_FALSE(r.resultPopup);
   // One completion value with both opening tutorials, sent after the change to the lobby was
   // asked for; no campaign finish for the tutorial battles.

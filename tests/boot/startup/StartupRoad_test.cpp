@@ -158,6 +158,9 @@ bool RunUntil(const std::function<bool()>& done, double seconds = 10.0) {
 
 class StartupRoadTest : public ::testing::Test {
  protected:
+  // First, so that it goes last: the process as this test found it, put back after it.
+  testsupport::ProcessState process_;
+
   void SetUp() override {
     TutorialManager::SetUi(tutorialUi_);
     temp_.emplace();

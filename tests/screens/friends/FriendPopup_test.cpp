@@ -225,7 +225,9 @@ TEST_F(FriendPopupTest, FightSendsSparringAndClosingGoesThroughTheWipe) {
   EXPECT_EQ(LastField("/Friend/Sparring", "toplayerid"), "52");
 
   int exits = 0;
-  FriendPopup::OnExitEvent.add([&exits] { ++exits; });
+  // Scoped: the handler holds `exits` by reference, so it must not outlive this test.
+  const engine::ScopedConnection counting =
+      FriendPopup::OnExitEvent.add_scoped([&exits] { ++exits; });
   ASSERT_TRUE(drv::click(std::string(kPopup) + "Close"));
   EXPECT_TRUE(gui->IsShowExistGUI<FriendPopup>()) << "still shown while the wipe covers";
   Run(1.0);
