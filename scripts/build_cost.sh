@@ -6,10 +6,12 @@
 #                         seconds are its CPU-seconds), those of the main job's targets
 #                         (`scripts/dev.sh run`), the seconds per 1,000 lines of src/ and tests/,
 #                         and every unit above 30 s
-#   scripts/build_cost.sh --clean   a clean clone of HEAD with ccache off: `scripts/dev.sh run`,
-#                         then `scripts/dev.sh test`, each timed (CPU-seconds are user + system of
-#                         all their processes, the tests and fuzz runs included), then the figures
-#                         of its two build folders. Run it on an otherwise idle machine.
+#   scripts/build_cost.sh --clean   a clean clone of HEAD with ccache off: `scripts/dev.sh test`
+#                         (which builds both folders, as CI does), then `scripts/dev.sh run` on
+#                         what it built, each timed (CPU-seconds are user + system of all their
+#                         processes, the tests, fuzz runs and client runs included), then the
+#                         figures of its two build folders and the size of the sanitized one. Run
+#                         it on an otherwise idle machine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ROOT=$(pwd)
@@ -81,7 +83,7 @@ if [ "${1:-}" = "--clean" ]; then
   git clone -q "$ROOT" "$work/tree"
   cd "$work/tree"
   export CCACHE_DISABLE=1
-  for step in run test; do
+  for step in test run; do
     TIMEFORMAT='%R %U %S'
     { time scripts/dev.sh "$step" >"$work/$step.log" 2>&1; } 2>"$work/$step.time" ||
       { echo "build_cost: scripts/dev.sh $step failed:" >&2; tail -30 "$work/$step.log" >&2; exit 1; }
@@ -90,6 +92,7 @@ if [ "${1:-}" = "--clean" ]; then
   awk -v n="$(lines .)" '{ cpu += $2 + $3 } END { printf "run and test: %.0f CPU-s, %.1f CPU-s per 1,000 lines\n", cpu, 1000 * cpu / n }' \
     "$work/run.time" "$work/test.time"
   figures . build build-sanitize
+  echo "build-sanitize: $(du -sh build-sanitize | cut -f1) on disk"
 else
   figures . "${1:-build}" "${2:-build-sanitize}"
 fi
