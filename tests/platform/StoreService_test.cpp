@@ -28,6 +28,9 @@ class StoreServiceTest : public contenttest::RequestTestOn<platformtest::Platfor
  protected:
   void SetUp() override {
     RequestTestOn::SetUp();
+    // The tables are the process's: every test starts from the fewest rows (a test that sold a
+    // package under a shop index row would otherwise leave that row to the next).
+    ASSERT_TRUE(TableManager::Init(registrytest::MakeMinimalGroup()).ok());
     contenttest::LogIn(game_);
     StoreService::Install();
     secrets_.push_back(kTokenMark);

@@ -152,8 +152,11 @@ TEST_F(TouchEffectTest, TouchesRaiseTheirPointsOnlyWhileSwitchedOn) {
   auto* touch = o->add_component<TouchEffectWindow>();
   touch->m_rectTransform = &engine::ui::rect_of(*holderObj);
   std::vector<engine::Vec3> screen, local;
-  TouchEffectWindow::OnTouchWorldPositionEvent.add([&](engine::Vec3 p) { screen.push_back(p); });
-  TouchEffectWindow::OnTouchLocalPositionEvent.add([&](engine::Vec3 p) { local.push_back(p); });
+  // Scoped: the handlers hold this test's lists, so they must not outlive it.
+  const engine::ScopedConnection onScreen = TouchEffectWindow::OnTouchWorldPositionEvent.add_scoped(
+      [&](engine::Vec3 p) { screen.push_back(p); });
+  const engine::ScopedConnection onLocal = TouchEffectWindow::OnTouchLocalPositionEvent.add_scoped(
+      [&](engine::Vec3 p) { local.push_back(p); });
   world().tick();
   TouchEffectWindow::SetTouchView(false);
   engine::ui::InputSim::tap({540, 960});
@@ -219,7 +222,9 @@ TEST_F(SceneOverlaysTest, TheOverlaysLieOverTheWindowsAndLetTheirTouchesThrough)
   const ScreenOverlays::Overlays overlays = ScreenOverlays::Build(world());
   overlays.root->set_active(true);
   std::vector<engine::Vec3> touches;
-  TouchEffectWindow::OnTouchWorldPositionEvent.add([&](engine::Vec3 p) { touches.push_back(p); });
+  // Scoped: the handler holds this test's list, so it must not outlive it.
+  const engine::ScopedConnection onTouch = TouchEffectWindow::OnTouchWorldPositionEvent.add_scoped(
+      [&](engine::Vec3 p) { touches.push_back(p); });
   world().tick();
 
   // A tap reaches the window below and plays the effect where it went down.
