@@ -183,19 +183,23 @@ whole_programs() {
 # difference across sections"), and the code makes no such calls by design.
 # The client's libraries are shared libraries here (ZK_SHARED_LIBRARIES): each test program,
 # fuzz program and tool loads one copy of each layer rather than holding every layer below its
-# own, which keeps the folder under 8 GB (18 GB with static libraries), and the linked
-# programs' debug sections are compressed. The benchmarks are compiled too, so that their
-# sources build under both compilers (the optimized gcc build runs them).
+# own, which keeps the folder under 8 GB (18 GB with static libraries); the objects' and the
+# programs' debug sections are compressed, the objects' sections share one name per kind (the
+# functions' names are in their symbols already) and the test support archives only point at
+# their objects. The benchmarks are compiled, not linked, so that their sources build under both
+# compilers (the optimized gcc build runs them).
 # build_sanitize [target...]
 build_sanitize() {
   CC=clang CXX=clang++ cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DZK_BUILD_BENCH=ON -DZK_FUZZ=ON -DZK_SHARED_LIBRARIES=ON \
+    -DZK_BUILD_BENCH=ON -DZK_BENCH_COMPILE_ONLY=ON -DZK_FUZZ=ON -DZK_SHARED_LIBRARIES=ON \
     -DZK_UNOPTIMIZED="zk_tables;zk_net;zk_account;zk_content;zk_ui;zk_localization;zk_platform;zk_profile;zk_screens;zk_boot" \
     -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only" \
     -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only" \
-    -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-sanitize=function -fno-sanitize-recover=undefined -fno-omit-frame-pointer" \
+    -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-sanitize=function -fno-sanitize-recover=undefined -fno-omit-frame-pointer -gz=zlib -fno-unique-section-names" \
     -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined -Wl,--compress-debug-sections=zlib" \
-    -DCMAKE_SHARED_LINKER_FLAGS="-fsanitize=address,undefined -Wl,--compress-debug-sections=zlib" >/dev/null
+    -DCMAKE_SHARED_LINKER_FLAGS="-fsanitize=address,undefined -Wl,--compress-debug-sections=zlib" \
+    -DCMAKE_CXX_ARCHIVE_CREATE="<CMAKE_AR> qcT <TARGET> <LINK_FLAGS> <OBJECTS>" \
+    -DCMAKE_CXX_ARCHIVE_APPEND="<CMAKE_AR> qT <TARGET> <LINK_FLAGS> <OBJECTS>" >/dev/null
   local targets=()
   for t in "$@"; do targets+=(--target "$t"); done
   cmake --build build-sanitize -j "$JOBS" "${targets[@]}"
@@ -237,10 +241,16 @@ case "${1:-}" in
     nice -n 10 bash -c "$(declare -f build); BUILD_DIR='$BUILD_DIR' JOBS='$JOBS' build zkclient loopback_game_server zkpack zk_bench" \
       >"$opt_log" 2>&1 &
     opt_pid=$!
-    trap 'kill "$opt_pid" 2>/dev/null || true' EXIT
+    trap 'kill "$opt_pid" ${whole_pid:-} 2>/dev/null || true' EXIT
     ctest --test-dir build-sanitize --output-on-failure -j "$JOBS"
-    whole_programs
-    FUZZ_JOBS=${FUZZ_JOBS:-$JOBS} scripts/fuzz.sh --smoke
+    # The whole programs' runs end on the longest program alone: the fuzz programs' short runs
+    # take the other cores meanwhile.
+    whole_programs &
+    whole_pid=$!
+    fuzz_status=0
+    FUZZ_JOBS=${FUZZ_JOBS:-$JOBS} scripts/fuzz.sh --smoke || fuzz_status=$?
+    wait "$whole_pid" || exit 1
+    [ "$fuzz_status" -eq 0 ] || exit "$fuzz_status"
     wait "$opt_pid" || { echo "the optimized build failed:" >&2; tail -40 "$opt_log" >&2; exit 1; }
     trap - EXIT
     # The client as a player runs it, from the optimized build: the main job and its variants
