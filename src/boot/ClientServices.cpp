@@ -741,15 +741,13 @@ void Install() {
   HeroManagePopup::RegisterTemplate();
   // The dismantle popup with its hero and furniture tabs; the new-hero window.
   HeroWagonPopup::Register();
-  // The resonance screen with its selection, removal and result popups, and the camp's resonance
-  // entry.
+  // The resonance screen with its selection, removal and result popups (the hero screen and the
+  // ability screen open it), and the camp's resonance entry.
   HeroResonanceScreens::RegisterAll();
   NewHeroPopup::Register();
   // The ability screen with its confirmation and pickers; a cube result waiting for confirmation
   // opens it, and the free roll lights the ability dot.
   AbilityPopup::Register();
-  // The resonance screen with its popups, which the hero screen and the ability screen open.
-  HeroResonanceScreens::RegisterAll();
   HeroMainWindow::Register();
   RelationListPopup::Register();
   RelationDetailPopup::Register();

@@ -48,11 +48,11 @@
 #include <vector>
 
 #include "boot/ClientServices.h"
-#include "boot/GameManager.h"
 #include "boot/HookCensus.h"
 #include "boot/Scenes.h"
 #include "boot/loading/LoadTask_Login.h"
 #include "boot/startup/CampaignRun.h"
+#include "boot/startup/LogoScene.h"
 #include "boot/startup/OpeningRun.h"
 #include "boot/startup/RoadLimits.h"
 #include "boot/startup/StartupRun.h"
@@ -284,6 +284,16 @@ bool PlayOpening(engine::World& world) {
   return r.ok();
 }
 
+// The client's composition, the same for the main job and the census: the local stand-ins of the
+// phone's services installed (`services` is kept by the caller for the run), then the start-up
+// road's installations against the server (StartupRun::Prepare, which the road tests and the
+// tour run through too).
+void Compose(engine::World& world, engine::services::LocalServices& services,
+             const StartupRun::Options& options) {
+  services.install();
+  StartupRun::Prepare(world, options);
+}
+
 // The census of the hooks after the main job's composition, checked against the waiting list
 // when one is given.
 int RunHooks(const Args& a) {
@@ -300,13 +310,12 @@ int RunHooks(const Args& a) {
   } removeAtEnd{paths.data.parent_path()};
   engine::World world(std::make_unique<engine::RealTimeSource>());
   engine::services::LocalServices services(LoadServices(a.services));
-  services.install();
   StartupRun::Options options;
   options.server = a.server.empty() ? "http://127.0.0.1:40000" : a.server;
-  StartupRun::Prepare(world, options);
+  Compose(world, services, options);
   // The first scene's game manager and the network client, then the managers the post-login
   // load starts: each installs its hooks as it starts.
-  world.create_object("GameManager")->add_component<GameManager>();
+  LogoScene::MakeGameManager(world);
   NetworkManager::Instance();
   const bool started = LoadTask_LoginProcess::InitializeManagers();
   if (!started) std::printf("zkclient: a manager of the post-login load did not start\n");
@@ -351,14 +360,13 @@ int RunRoad(const Args& a) {
   engine::World world(std::make_unique<engine::UnpacedRealTimeSource>());
   SeedPresentationRandom(world);
   engine::services::LocalServices services(LoadServices(a.services));
-  services.install();
   StartupRun::Options options;
   options.server = a.server;
   options.maxFrames = a.maxFrames;
   options.maxSeconds = 20.0;
   OpeningRun::WatchTutorialCalls();
   if (a.tour) TourRun::WatchCalls();
-  StartupRun::Prepare(world, options);
+  Compose(world, services, options);
   const StartupRun::Result r = StartupRun::Run(world, options, [](const StartupRun::StepTime& s) {
     std::printf("  %-15s frame %7lld  %9.2f ms\n", s.step.c_str(), static_cast<long long>(s.frame), s.ms);
     std::fflush(stdout);

@@ -25,7 +25,7 @@
 #include "battle/character/CharacterBase.h"
 #include "battle/character/CombatPresentation.h"
 #include "battle/objects/BuffIcon.h"
-#include "battle/objects/DamageMarker.h"
+#include "battle/objects/DamageMarkerBase.h"
 #include "battle/objects/DropCoin.h"
 #include "battle/skills/fx/ParticleBase.h"
 #include "engine/core/scene_object.h"

@@ -16,7 +16,7 @@
 #include "battle/character/CharacterBase.h"
 #include "battle/objects/BossDropItem.h"
 #include "battle/objects/BuffIcon.h"
-#include "battle/objects/DamageMarker.h"
+#include "battle/objects/DamageMarkerBase.h"
 #include "battle/objects/DropCoin.h"
 #include "battle/objects/EffectObjectTemplates.h"
 #include "battle/skills/fx/ParticleBase.h"

@@ -27,7 +27,7 @@
 #include "screens/guild/home/GuildMainPopup.h"
 #include "screens/guild/membership/GuildSearchPopup.h"
 #include "screens/guild/war/GuildWarPopup.h"
-#include "screens/guild/war/GuildWarRecords.h"
+#include "screens/guild/war/GuildWarRecordViews.h"
 #include "screens/heroes/growth/HeroResonatingPopup.h"
 #include "screens/heroes/ui/HeroResetSubWindow.h"
 #include "screens/heroes/ui/HeroWagonPopup.h"

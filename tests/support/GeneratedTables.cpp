@@ -15,7 +15,7 @@
 #include "model/content/dungeon/DefineDungeon.h"
 #include "model/content/events/DefineEvent.h"
 #include "model/content/guild/GuildDefine.h"
-#include "model/content/housing/HousingTile.h"
+#include "model/content/housing/HousingTileEnums.h"
 #include "model/content/pvp/ArenaRankType.h"
 #include "engine/base/enum.h"
 #include "engine/base/result.h"

@@ -3,7 +3,7 @@
 #include "battle/BattleConstants.h"
 #include "battle/objects/BossDropItem.h"
 #include "battle/objects/BuffIcon.h"
-#include "battle/objects/DamageMarker.h"
+#include "battle/objects/DamageMarkerBase.h"
 #include "battle/objects/DropCoin.h"
 #include "engine/assets/templates.h"
 #include "engine/core/scene_object.h"

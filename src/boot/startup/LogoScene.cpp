@@ -432,8 +432,12 @@ void LogoSceneInitializer::HandlerShowPopupEvent() {
 
 namespace LogoScene {
 
-void Build(engine::World& world) {
+void MakeGameManager(engine::World& world) {
   world.create_object("GameManager")->add_component<GameManager>();
+}
+
+void Build(engine::World& world) {
+  MakeGameManager(world);
   engine::SceneObject* root = world.create_object("Logo");
   root->set_active(false);
   auto* init = root->add_component<LogoSceneInitializer>();

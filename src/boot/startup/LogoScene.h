@@ -139,6 +139,8 @@ inline SampleArt Art;
 // Builds the first scene's objects (game manager, logo, title, buttons, the screen overlays)
 // under the world.
 void Build(engine::World& world);
+// The first scene's game manager, which the client keeps for the whole run; Build makes it first.
+void MakeGameManager(engine::World& world);
 // The lobby scene: the main scene's root object and the screen overlays.
 void BuildMain(engine::World& world);
 // The labyrinth's scene: its root object and the screen overlays; the board opens over it as a

@@ -11,7 +11,7 @@
 #include "content/heroes/HeroManager.h"
 #include "content/heroes/ResonanceManager.h"
 #include "core/Utils.h"
-#include "net/protocol/HeroRecords.h"
+#include "net/protocol/HeroCallRecords.h"
 #include "tables/registry/Unit.h"
 #include "tables/rewards/Helper_Reward.h"
 

@@ -11,7 +11,7 @@
 #include "content/heroes/HeroManager.h"
 #include "content/heroes/ResonanceManager.h"
 #include "content/items/EquipManager.h"
-#include "net/protocol/HeroRecords.h"
+#include "net/protocol/HeroCallRecords.h"
 #include "net/protocol/RequestIdTexts.h"
 #include "tables/rewards/Helper_Reward.h"
 

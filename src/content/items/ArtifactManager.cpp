@@ -6,7 +6,7 @@
 #include "content/ContentRequests.h"
 #include "content/heroes/HeroManager.h"
 #include "net/protocol/EquipRecords.h"
-#include "net/protocol/HeroRecords.h"
+#include "net/protocol/HeroCallRecords.h"
 
 namespace D = ZKShare::Define;
 namespace Proto = ServerProtocol;

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "content/quest/DefineQuest.h"
+#include "content/quest/QuestConditionKinds.h"
 #include "content/quest/QuestHooks.h"
 #include "content/quest/QuestManager.h"
 #include "content/quest/QuestPackage.h"

@@ -1,6 +1,6 @@
 // The Send_ methods of the hero, equipment, item, skin and relation calls.
 
-#include "net/protocol/HeroRecords.h"
+#include "net/protocol/HeroCallRecords.h"
 #include "net/protocol/EquipRecords.h"
 #include "net/protocol/ItemRecords.h"
 #include "net/protocol/SkinRecords.h"

@@ -1,4 +1,4 @@
-#include "net/protocol/HeroRecords.h"
+#include "net/protocol/HeroCallRecords.h"
 
 #include "engine/io/crypto.h"
 #include "net/protocol/RequestIdTexts.h"

@@ -6,7 +6,7 @@
 #include "content/housing/DefineHousing.h"
 #include "engine/core/component.h"
 #include "engine/core/object.h"
-#include "model/content/housing/HousingTile.h"
+#include "model/content/housing/HousingTileEnums.h"
 #include "tables/rows/HousingTables.h"
 #include "ui/widgets/AtlasImage.h"
 

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "model/content/housing/HousingTile.h"
+#include "model/content/housing/HousingTileEnums.h"
 #include "engine/base/datetime.h"
 #include "tables/TableLoader.h"
 

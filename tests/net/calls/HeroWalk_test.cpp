@@ -2,7 +2,7 @@
 
 #include "net/calls/CallWalk.h"
 #include "net/protocol/EquipRecords.h"
-#include "net/protocol/HeroRecords.h"
+#include "net/protocol/HeroCallRecords.h"
 #include "net/protocol/ItemRecords.h"
 #include "net/protocol/RelationRecords.h"
 #include "net/protocol/SkinRecords.h"

@@ -15,7 +15,7 @@
 #include "RecordChecks.h"
 #include "net/protocol/AbilityRecords.h"
 #include "net/protocol/EquipRecords.h"
-#include "net/protocol/HeroRecords.h"
+#include "net/protocol/HeroCallRecords.h"
 #include "net/protocol/ItemRecords.h"
 #include "net/protocol/RelationRecords.h"
 #include "net/protocol/ResonanceRecords.h"

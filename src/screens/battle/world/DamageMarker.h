@@ -14,7 +14,7 @@
 #include <limits>
 #include <string>
 
-#include "battle/objects/DamageMarker.h"
+#include "battle/objects/DamageMarkerBase.h"
 #include "engine/base/color.h"
 #include "engine/core/object.h"
 #include "engine/core/scene_object.h"

@@ -14,7 +14,7 @@
 #include "engine/ui/controls.h"
 #include "model/define/HeroRecords.h"
 #include "model/define/ServerEnums.h"
-#include "screens/guild/war/GuildWarRecords.h"
+#include "screens/guild/war/GuildWarRecordViews.h"
 #include "screens/guild/war/GuildWarSeasonTime.h"
 #include "ui/popups/PopupBase.h"
 

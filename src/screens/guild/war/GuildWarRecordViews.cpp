@@ -1,4 +1,4 @@
-#include "screens/guild/war/GuildWarRecords.h"
+#include "screens/guild/war/GuildWarRecordViews.h"
 
 #include <string>
 #include <utility>

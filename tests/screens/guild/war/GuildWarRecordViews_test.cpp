@@ -3,7 +3,7 @@
 // server with its rows and statistics, and the season result's medal, place, guild points and
 // rewards, showing nothing for data the tables do not hold.
 
-#include "screens/guild/war/GuildWarRecords.h"
+#include "screens/guild/war/GuildWarRecordViews.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The loopback game server's codecs of the hero, equipment, item, skin and relation calls.
 
 #include "net/protocol/EquipRecords.h"
-#include "net/protocol/HeroRecords.h"
+#include "net/protocol/HeroCallRecords.h"
 #include "net/protocol/ItemRecords.h"
 #include "net/protocol/RelationRecords.h"
 #include "net/protocol/SkinRecords.h"
