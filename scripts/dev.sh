@@ -93,7 +93,8 @@ run_client() (
     sleep 0.05
   done
   [ -n "$url" ] || { echo "the loopback game server did not start:" >&2; cat "$run_dir/server.log" >&2; exit 1; }
-  "$BUILD_DIR/src/zkclient" --server "$url" --shipped "$pack/shipped" \
+  # A run that hangs is ended (the roads' own limits end a stuck road long before).
+  timeout -k 30 600 "$BUILD_DIR/src/zkclient" --server "$url" --shipped "$pack/shipped" \
     --resources "$pack/Resources" --data "$run_dir/data" "${client_args[@]}"
 )
 
@@ -116,7 +117,7 @@ client_runs() {
         >"$out/$name.rc"; } &
     pids+=($!)
   done
-  { if "$BUILD_DIR/src/zkclient" --hooks --waiting tests/boot/hook_census_waiting.txt \
+  { if timeout -k 30 300 "$BUILD_DIR/src/zkclient" --hooks --waiting tests/boot/hook_census_waiting.txt \
         >"$out/hooks.log" 2>&1; then echo 0; else echo $?; fi >"$out/hooks.rc"; } &
   pids+=($!)
   wait "${pids[@]}"
@@ -128,7 +129,7 @@ client_runs() {
 bench_smoke() {
   build zk_bench
   local log="$BUILD_DIR/bench-smoke.log"
-  if "$BUILD_DIR/bench/zk_bench" --benchmark_min_time=0.000001 >"$log" 2>&1 &&
+  if timeout -k 30 900 "$BUILD_DIR/bench/zk_bench" --benchmark_min_time=0.000001 >"$log" 2>&1 &&
       ! grep -q 'ERROR OCCURRED' "$log"; then
     echo "benchmarks: $(grep -c '^BM_' "$log") run once each"
   else
@@ -147,6 +148,9 @@ bench_smoke() {
 # program and the seed; its log is build-sanitize/whole/<program>.log.
 whole_programs() {
   local seed=${ZK_SHUFFLE_SEED:-$((RANDOM % 99999 + 1))}
+  # GoogleTest takes 0 as "a seed from the clock", which would not repeat the order.
+  [[ "$seed" =~ ^[0-9]+$ ]] && [ "$seed" -ge 1 ] && [ "$seed" -le 99999 ] ||
+    { echo "ZK_SHUFFLE_SEED is a number from 1 to 99999" >&2; return 2; }
   local out=build-sanitize/whole
   rm -rf "$out"
   mkdir -p "$out"
@@ -156,9 +160,12 @@ whole_programs() {
   [ -d /dev/shm ] && tmp=/dev/shm
   local programs=(build-sanitize/tests/*_tests build-sanitize/tests/fuzz/fuzz_replay_tests)
   printf '%s\n' "${programs[@]}" |
-    TMPDIR=$tmp ASAN_OPTIONS="$ASAN_OPTIONS:detect_stack_use_after_return=1" xargs -P "$JOBS" -I{} bash -c '
+    TMPDIR=$tmp ASAN_OPTIONS="$ASAN_OPTIONS:detect_stack_use_after_return=1" \
+      xargs -P "${WHOLE_JOBS:-$JOBS}" -I{} bash -c '
       name=$(basename "$1")
-      if "$1" --gtest_shuffle --gtest_random_seed="$2" --gtest_brief=1 >"$3/$name.log" 2>&1; then
+      # A program that hangs is ended (its shards have ten minutes; the whole program as long).
+      if timeout -k 30 900 "$1" --gtest_shuffle --gtest_random_seed="$2" --gtest_brief=1 \
+          >"$3/$name.log" 2>&1; then
         echo "whole $name: passed"
       else
         echo "whole $name: FAILED with seed $2 (ZK_SHUFFLE_SEED=$2); log: $3/$name.log" >&2
@@ -238,18 +245,26 @@ case "${1:-}" in
     # tests, at a lower priority: it takes the cores their long programs leave idle.
     opt_log="$BUILD_DIR/optimized-build.log"
     mkdir -p "$BUILD_DIR"
-    nice -n 10 bash -c "$(declare -f build); BUILD_DIR='$BUILD_DIR' JOBS='$JOBS' build zkclient loopback_game_server zkpack zk_bench" \
-      >"$opt_log" 2>&1 &
+    export BUILD_DIR JOBS
+    # Each background job leads a process group of its own, so that a failure on the way ends
+    # the whole job (its ninja and compilers, its test programs), not only its shell.
+    setsid -w nice -n 10 bash -c 'set -euo pipefail; '"$(declare -f build)"'; build "$@"' _ \
+      zkclient loopback_game_server zkpack zk_bench >"$opt_log" 2>&1 &
     opt_pid=$!
-    trap 'kill "$opt_pid" ${whole_pid:-} 2>/dev/null || true' EXIT
+    whole_pid=""
+    trap 'kill -- -"$opt_pid" ${whole_pid:+-"$whole_pid"} 2>/dev/null || true; wait' EXIT
     ctest --test-dir build-sanitize --output-on-failure -j "$JOBS"
     # The whole programs' runs end on the longest program alone: the fuzz programs' short runs
-    # take the other cores meanwhile.
-    whole_programs &
+    # take the other cores meanwhile, each half of the jobs (the memory of twice as many
+    # sanitized programs and the build beside them would not fit a small machine).
+    export -f whole_programs
+    half=$(((JOBS + 1) / 2))
+    WHOLE_JOBS=$half setsid -w bash -c 'set -euo pipefail; whole_programs' &
     whole_pid=$!
     fuzz_status=0
-    FUZZ_JOBS=${FUZZ_JOBS:-$JOBS} scripts/fuzz.sh --smoke || fuzz_status=$?
+    FUZZ_JOBS=${FUZZ_JOBS:-$half} scripts/fuzz.sh --smoke || fuzz_status=$?
     wait "$whole_pid" || exit 1
+    whole_pid=""
     [ "$fuzz_status" -eq 0 ] || exit "$fuzz_status"
     wait "$opt_pid" || { echo "the optimized build failed:" >&2; tail -40 "$opt_log" >&2; exit 1; }
     trap - EXIT

@@ -84,6 +84,8 @@ class SingletonComponent : public SingletonComponent<> {
     }
     return FindOrCreateInstance();
   }
+  // The published singleton when there is one, without searching for or creating it.
+  static T* ExistingInstance() { return m_instance.get(); }
 
   bool isInitialized() const { return _initialized; }
 

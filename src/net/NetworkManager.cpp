@@ -112,6 +112,11 @@ std::string NetworkManager::SetURL(ServerProtocol::ProtocolType _protocol,
          engine::enum_name(_subProtocol);
 }
 
+size_t NetworkManager::RequestsInFlight() {
+  const NetworkManager* self = IsQuitting() ? nullptr : ExistingInstance();
+  return self != nullptr && self->client_ ? self->client_->pending() : 0;
+}
+
 engine::http::Client& NetworkManager::HttpClient() {
   if (!client_) {
     std::unique_ptr<engine::http::Transport> transport =

@@ -166,6 +166,9 @@ class NetworkManager : public Singleton::Component::SingletonComponent<NetworkMa
 
   // The HTTP client of the calls, made on first use.
   engine::http::Client& HttpClient();
+  // The calls' requests in flight now; 0 while there is no manager or client, neither of which
+  // this makes (the roads' frames ask it whether to wait for a reply).
+  static size_t RequestsInFlight();
 
  protected:
   void AwakeInstance() override { InstallBalanceSenders(); }

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "boot/startup/StartupRun.h"
@@ -25,12 +26,23 @@ namespace testsupport {
 // waiting: the start-up road runs on real time, the road after the lobby as the headless runner
 // steps a battle. On the fixed steps the clock stands still while a request to the game server
 // is in flight, so that the road's game time (its limit, every timer and animation) does not
-// depend on how quickly the server's reply comes: a loaded machine plays the same road.
+// depend on how quickly the server's reply comes: a loaded machine plays the same road. A reply
+// that has not come after kMaxStillSeconds of real time lets the clock go on, so that the
+// request's own time-out (on this clock) can end it.
 class RealThenManualTimeSource final : public engine::TimeSource {
  public:
+  static constexpr double kMaxStillSeconds = 30.0;
+
   double now() const override { return manual_ ? now_ : real_.now(); }
   void wait_next_frame(int) override {
-    if (manual_ && !RequestInFlight()) now_ += step_;
+    if (!manual_) return;
+    if (NetworkManager::RequestsInFlight() == 0) {
+      stillSince_.reset();
+    } else {
+      if (!stillSince_) stillSince_ = real_.now();
+      if (real_.now() - *stillSince_ < kMaxStillSeconds) return;
+    }
+    now_ += step_;
   }
   void Manual(double step) {
     if (!manual_) now_ = real_.now();
@@ -39,11 +51,8 @@ class RealThenManualTimeSource final : public engine::TimeSource {
   }
 
  private:
-  static bool RequestInFlight() {
-    return !NetworkManager::IsQuitting() && NetworkManager::Instance()->HttpClient().pending() > 0;
-  }
-
   engine::UnpacedRealTimeSource real_;
+  std::optional<double> stillSince_;  // the real time the clock stood still from
   bool manual_ = false;
   double now_ = 0.0;
   double step_ = 1.0 / 60.0;

@@ -96,7 +96,7 @@ class Road {
       if (Frames() >= options_.maxFrames || Now() >= options_.maxSeconds * 1000.0 ||
           world_.application().quit_requested())
         return false;
-      if (!NetworkManager::IsQuitting() && NetworkManager::Instance()->HttpClient().pending() > 0)
+      if (NetworkManager::RequestsInFlight() > 0)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
       world_.tick();
       if (engine::ui::driver::visible(kRewardPopup) && engine::ui::driver::click(kRewardClose))

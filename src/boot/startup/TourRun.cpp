@@ -717,7 +717,7 @@ bool WipePlaying() {
 }
 bool Settled() {
   return RoadFrames::Idle() && !WipePlaying() &&
-         (NetworkManager::IsQuitting() || NetworkManager::Instance()->HttpClient().pending() == 0);
+         NetworkManager::RequestsInFlight() == 0;
 }
 
 MainMenuType CurrentMenu() {

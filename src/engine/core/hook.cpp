@@ -15,6 +15,13 @@ HookEntry*& Head() {
   return head;
 }
 
+// Every hook made gets the next number (hooks are made on the frame thread and during static
+// initialization only).
+uint64_t& Serials() {
+  static uint64_t made = 0;
+  return made;
+}
+
 }  // namespace
 
 std::string_view hook_file_of(std::string_view path) {
@@ -37,7 +44,7 @@ std::string_view hook_file_of(std::string_view path) {
 }
 
 HookEntry::HookEntry(const char* name, const char* file)
-    : name_(name), file_(hook_file_of(file ? file : "")) {
+    : name_(name), file_(hook_file_of(file ? file : "")), serial_(++Serials()) {
   HookEntry*& head = Head();
   next_ = head;
   if (head) head->prev_ = this;
@@ -62,18 +69,16 @@ std::vector<const HookEntry*> hooks() {
 }
 
 HookSnapshot::HookSnapshot() {
-  for (HookEntry* h = Head(); h; h = h->next_) saved_.push_back({h, h->name_, h->file_, h->save()});
+  for (HookEntry* h = Head(); h; h = h->next_) saved_.push_back({h, h->serial_, h->save()});
 }
 
 void HookSnapshot::restore() const {
-  // Only the hooks still in the registry: a member hook of an object destroyed since is gone,
-  // and another made at its place since is of another declaration unless name and file match.
-  std::unordered_set<const HookEntry*> alive;
-  for (const HookEntry* h = Head(); h; h = h->next_) alive.insert(h);
-  for (const Saved& s : saved_) {
-    if (alive.contains(s.hook) && s.hook->name_ == s.name && s.hook->file_ == s.file)
-      s.hook->restore(s.held);
-  }
+  // Only the hooks still alive: a member hook of an object destroyed since is gone, and another
+  // made at its place since is another hook (of its own number) and keeps what it holds.
+  std::unordered_set<uint64_t> alive;
+  for (const HookEntry* h = Head(); h; h = h->next_) alive.insert(h->serial_);
+  for (const Saved& s : saved_)
+    if (alive.contains(s.serial)) s.hook->restore(s.held);
 }
 
 }  // namespace engine

@@ -26,6 +26,7 @@
 //   stands: define that constructor in the header.
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string_view>
@@ -61,6 +62,7 @@ class HookEntry {
   friend class HookSnapshot;
   std::string_view name_;
   std::string_view file_;
+  uint64_t serial_;  // which hook of the process's life this is: another made at its place differs
   HookEntry* prev_ = nullptr;
   HookEntry* next_ = nullptr;
 };
@@ -80,8 +82,7 @@ class HookSnapshot {
  private:
   struct Saved {
     HookEntry* hook;
-    std::string_view name;  // with the file: a hook made since at the same place is another one
-    std::string_view file;  // unless it is of the same declaration, and so of the same type
+    uint64_t serial;  // a hook made since at the same place has another
     std::shared_ptr<const void> held;
   };
   std::vector<Saved> saved_;

@@ -406,7 +406,7 @@ bool HeadlessBattle::Impl::EnterCampaign(const BattleOptions& options) {
   const std::string troopPopup = replay ? std::string("ShowWindow BattleMainWindow")
                                         : "ShowTroopPopup " + engine::enum_name(mode);
   for (int quiet = 0, frame = 0; quiet < 10 && frame < kEntryWaitFrames; ++frame) {
-    if (!options.gameServer.empty() && NetworkManager::Instance()->HttpClient().pending() > 0)
+    if (!options.gameServer.empty() && NetworkManager::RequestsInFlight() > 0)
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     else
       ++quiet;
@@ -541,7 +541,7 @@ BattleOutcome HeadlessBattle::Run(const BattleOptions& options) {
   // stalled battle.
   while (entered && out.steps < options.maxSteps && out.frames < 4 * options.maxSteps) {
     // A game server of the caller answers in its own time: frames wait for its reply.
-    if (!options.gameServer.empty() && NetworkManager::Instance()->HttpClient().pending() > 0)
+    if (!options.gameServer.empty() && NetworkManager::RequestsInFlight() > 0)
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     // The ranked PvE's break, as the battle's checks ask the client's services for it.
     if (IsContentEntry(options) && options.contentMode == Battle::GameModeType::PVE_RANKING)

@@ -112,6 +112,44 @@ TEST(Hooks, ASlotHoldsASharedOrAKeptObject) {
   EXPECT_EQ(InstalledOf("HookTest::Own"), true);
 }
 
+// A snapshot puts back what every hook held, defaults as defaults; a hook gone since is skipped
+// and one made since (even at the same place) keeps what it holds.
+TEST(Hooks, ASnapshotPutsBackWhatEachHookHeld) {
+  Hook<int()> defaulted{"HookTest::SnapDefaulted", [] { return 1; }};
+  Hook<int()> installed{"HookTest::SnapInstalled"};
+  installed = [] { return 2; };
+  Hook<int()> empty{"HookTest::SnapEmpty"};
+  static Service kept;
+  HookSlot<Service> own{"HookTest::SnapOwn", &kept};
+  auto shared = std::make_shared<Service>();
+  HookSlot<Service> slot{"HookTest::SnapSlot"};
+  slot = shared;
+  auto doomed = std::make_optional<Hook<int()>>("HookTest::SnapDoomed");
+
+  const HookSnapshot snapshot;
+  defaulted = [] { return 10; };
+  installed = nullptr;
+  empty = [] { return 30; };
+  own = nullptr;
+  slot = std::make_shared<Service>();
+  doomed.reset();
+  Hook<int()> later{"HookTest::SnapLater"};
+  later = [] { return 40; };
+  // A hook of the same declaration made where a saved one was is another hook.
+  doomed.emplace("HookTest::SnapDoomed");
+  *doomed = [] { return 50; };
+
+  snapshot.restore();
+  EXPECT_EQ(defaulted(), 1);
+  EXPECT_EQ(InstalledOf("HookTest::SnapDefaulted"), false);
+  EXPECT_EQ(installed(), 2);
+  EXPECT_FALSE(empty);
+  EXPECT_EQ(own.get(), &kept);
+  EXPECT_EQ(slot.get(), shared.get());
+  EXPECT_EQ(later(), 40);
+  EXPECT_EQ((*doomed)(), 50);
+}
+
 TEST(Hooks, TheDeclaringFileIsTakenFromTheSourceFolderOn) {
   struct Case {
     std::string_view path, file;
