@@ -1,7 +1,7 @@
 #pragma once
 // The services that the lower layers reach through hooks, installed once when the client starts:
-// the game's restart (the scene manager), the language service (the localization manager) and
-// the server clock with the account state (the account layer).
+// the account's, each content's and each layer's installers in layer order, then start-up's own
+// installers for the contents (boot/ClientInstallers.h).
 
 namespace ClientServices {
 

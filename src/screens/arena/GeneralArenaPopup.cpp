@@ -19,6 +19,7 @@
 #include "screens/shop/ContentShopPopup.h"
 #include "tables/Hooks.h"
 #include "tables/registry/Common.h"
+#include "tables/rows/ArenaMazeTables.h"
 #include "ui/helpers/Helper_Handler.h"
 #include "ui/popups/PopupTemplates.h"
 #include "ui/popups/ServicePopups.h"

@@ -1,6 +1,6 @@
 #pragma once
 // What the campaign's screens share: the campaign manager and the show or hide of an optional
-// part of a window.
+// part of a window; and what they install when the client starts.
 
 #include <type_traits>
 
@@ -10,6 +10,10 @@
 namespace CampaignScreens {
 
 inline StageManager& Stages() { return *StageManager::Instance(); }
+
+// The stage information popup, the stage map, the chapter story, the idle rewards and the world
+// map, and the stage map's wait while the account level-up popup shows.
+void Install();
 
 // Shows or hides the part; nothing when it is gone. A component's object is shown or hidden.
 template <class T>

@@ -8,15 +8,21 @@
 #include "content/chat/ChatServerManager.h"
 #include "engine/assets/templates.h"
 #include "engine/ui/layout.h"
+#include "localization/LocalizeManager.h"
 #include "screens/chat/ChatChannelParent.h"
 #include "screens/chat/ChatEmoteWindow.h"
 #include "screens/chat/ChatMainWindow.h"
 #include "screens/chat/ChatWhisperNotify.h"
+#include "screens/gacha/GachaResultPopup.h"
 #include "screens/guild/GuildEmblemSlot.h"
+#include "screens/heroes/troops/HeroTroopPopup_New.h"
+#include "screens/lobby/LobbySources.h"
 #include "screens/lobby/MainUserWindow.h"
 #include "screens/lobby/RedDotSources.h"
+#include "ui/helpers/Helper_Color.h"
 #include "ui/popups/PopupTemplates.h"
 #include "ui/widgets/CustomButton.h"
+#include "ui/widgets/ScreenOverlays.h"
 #include "ui/windows/GuiManager.h"
 
 namespace {
@@ -246,6 +252,33 @@ void InstallHooks() {
     return keys;
   };
   RedDotSources::LobbyMainMenu = LobbyMenu;
+}
+
+void Install() {
+  ChatHooks::MaskFilteredWords = [](const std::string& text) {
+    return LocalizeManager::Instance()->GetLocalizeExceptStr(text);
+  };
+  ChatHooks::UnitGradeName = [](int32_t grade) {
+    return LocalizeManager::Instance()->GetUnitGradeName(grade);
+  };
+  ChatHooks::HeroGradeColor = [](int32_t grade) {
+    return Helper_Color::GetColors("HeroGradeColors", grade);
+  };
+  ChatHooks::LuckyNotice = &WorldNoticeWindow::InitLuckyDrawNotice;
+  ChatHooks::AdminNotice = &WorldNoticeWindow::InitAdminNotice;
+  Register();
+  InstallHooks();
+  LobbySources::StartChat = [] { (void)ChatServerManager::Instance()->Initialize(); };
+  TroopEditorServices::UpdateGuildWarDefenseDeck = [](const std::vector<WarJoinInfo>& decks) {
+    if (auto* chat = ChatServerManager::Connection()) chat->UpdateGuildWarDefenseDeck(decks);
+  };
+  GachaResultHooks::ChatLogined = [] {
+    const auto* chat = ChatServerManager::Connection();
+    return chat && chat->Logined();
+  };
+  GachaResultHooks::ChatLucky = [](const std::string& nickname, int32_t unitId) {
+    if (auto* chat = ChatServerManager::Connection()) chat->Lucky(nickname, unitId);
+  };
 }
 
 void BuildWhisperBanner(engine::SceneObject& parent) {

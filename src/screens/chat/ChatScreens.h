@@ -1,6 +1,6 @@
 #pragma once
 // The chat screens' templates and window classes, and what they install into the chat state and
-// the lobby's red dots. The client's start-up calls both.
+// the lobby's red dots. The client's start-up calls Install, which does both.
 
 namespace engine {
 class SceneObject;
@@ -19,6 +19,10 @@ void Register();
 // the appending of arrived messages) and the chat badges' sources (the chat state, its channel
 // keys and the lobby's menu).
 void InstallHooks();
+// The chat state's word filter, grade names and colours and world notices, the two above, and
+// the screens' reach of the connection: the lobby's start of the chat service, the troop editor's
+// defence deck and the draw's lucky broadcast.
+void Install();
 // The whisper banner with its start marker, under `parent`.
 void BuildWhisperBanner(engine::SceneObject& parent);
 

@@ -1,7 +1,11 @@
 #include "screens/events/EventScreens.h"
 
+#include <functional>
+#include <utility>
+
 #include "content/events/EventManager.h"
 #include "engine/base/strings.h"
+#include "screens/campaign/ChapterStoryPopup.h"
 #include "screens/events/AttendancePopups.h"
 #include "screens/events/BattlePassPopup.h"
 #include "screens/events/EventBossPopup.h"
@@ -14,7 +18,9 @@
 #include "screens/events/EventQuestPopup.h"
 #include "screens/events/EventRoulettePopup.h"
 #include "screens/lobby/LobbySources.h"
+#include "screens/lobby/RedDotSources.h"
 #include "tables/registry/Event.h"
+#include "ui/service/RedDotManager.h"
 #include "ui/widgets/TopMenuBase.h"
 #include "ui/windows/GuiManager.h"
 
@@ -48,6 +54,17 @@ void EventScreens::Register() {
   LobbySources::OpenEventBossPopup = [] { EventManager::Instance()->OpenEventBossPopup(); };
   LobbySources::OpenEventRoulettePopup = [] { EventManager::Instance()->OpenEventRoulettePopup(); };
   TopMenuSources::OpenEventList = [] { EventListPopup::OpenFromLobby(); };
+}
+
+void EventScreens::Install() {
+  EventManager::Hooks().refreshEventRedDot = [] { RedDotManager::Refresh(RedDotType::EVENT); };
+  RedDotSources::EventReddot = [] { return EventManager::Instance()->IsReddot(); };
+  LobbySources::EventEnter = [](std::function<void()> then) {
+    EventManager::Instance()->Send_EventEnter(std::move(then));
+  };
+  ChapterStoryPopup::ShowUnlockAttend = [] { EventManager::OnShowUnlockAttendEvent.raise(); };
+  // The event list, the page host and the attendance pages, with the manager's window hooks.
+  Register();
 }
 
 bool EventScreens::OpenSceneChangePage(const std::string& line) {

@@ -9,6 +9,7 @@
 #include "content/guild/GuildManager.h"
 #include "content/housing/HousingManager.h"
 #include "content/quest/UnlockManager.h"
+#include "core/Utils_Object.h"
 #include "engine/assets/templates.h"
 #include "engine/core/world.h"
 #include "screens/chat/ChatMainWindow.h"

@@ -6,8 +6,14 @@
 #include "content/housing/HousingManager.h"
 #include "core/AssetBundleType.h"
 #include "core/ObjectPoolManager.h"
+#include "screens/housing/FurnitureUpgradePopup.h"
+#include "screens/housing/HousingPopup.h"
+#include "screens/housing/HousingShopScreens.h"
 #include "screens/lobby/LobbySources.h"
+#include "screens/lobby/RedDotSources.h"
 #include "ui/popups/PopupTemplates.h"
+#include "ui/service/RedDotManager.h"
+#include "ui/widgets/ItemSlotVariants.h"
 #include "ui/windows/GuiManager.h"
 #include "ui/windows/UIScreenEffect.h"
 
@@ -50,6 +56,24 @@ void InstallHooks() {
   };
   LobbySources::HousingEnter = [](std::function<void()> entered) {
     HousingManager::Instance()->Send_Enter(std::move(entered));
+  };
+}
+
+void Install() {
+  RedDotSources::FurniturePriceCount = [] { return HousingManager::IsPossiblePriceCount(); };
+  RedDotSources::HousingLikeReddot = [] { return HousingManager::Instance()->IsShowLikeReddot(); };
+  HousingHooks::RefreshLikeRedDot = [] { RedDotManager::Refresh(RedDotType::HOUSINGLIKE); };
+  // The housing screens' steps of leaving a visit and the lobby's housing entry, and the house
+  // popup with the lobby's opener of it.
+  InstallHooks();
+  HousingPopup::Register();
+  // The furniture shop and set purchase, the furniture information, the guest book, the share
+  // preview and the sale notice, and the furniture upgrade popup, which slots and the information
+  // popup ask for by name.
+  HousingShopScreens::Register();
+  FurnitureUpgradePopup::Register();
+  UpgradeEquipSlot::FurnitureExp = [](int32_t tableId, int32_t lv, int32_t exp) {
+    return HousingManager::GetFurnitureExp(tableId, lv, exp);
   };
 }
 

@@ -10,5 +10,9 @@ inline constexpr const char* kHousingPopup = "HousingPopup";
 inline constexpr const char* kHistoryPopup = "HousingHistoryPopup";
 
 void InstallHooks();
+// The dots' questions of the furniture draw's price and the likes, the likes dot's refresh, the
+// hooks above, the house popup, the furniture shop and upgrade popups, and the equipment slots'
+// furniture experience.
+void Install();
 
 }  // namespace HousingScreens
