@@ -190,7 +190,7 @@ whole_programs() {
 # difference across sections"), and the code makes no such calls by design.
 # The client's libraries are shared libraries here (ZK_SHARED_LIBRARIES): each test program,
 # fuzz program and tool loads one copy of each layer rather than holding every layer below its
-# own, which keeps the folder under 8 GB (18 GB with static libraries); the objects' and the
+# own, which keeps the folder at some 8 GiB (18 GiB with static libraries); the objects' and the
 # programs' debug sections are compressed, the objects' sections share one name per kind (the
 # functions' names are in their symbols already) and the test support archives only point at
 # their objects. The benchmarks are compiled, not linked, so that their sources build under both
