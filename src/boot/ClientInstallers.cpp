@@ -247,19 +247,9 @@ void SceneReturns() {
     if (!InGameController::IsQuitting())
       InGameController::Instance()->StartBattleSceneLocalScripts();
   };
-  sceneChange.Open = [logged = sceneChange.Open.function()](std::string line) {
-    if (line == "FriendPopup::InitializePopup" && FriendPopup::Open()) return;
-    if (!OpenCampaignWindow(line) && !EventScreens::OpenSceneChangePage(line) && logged)
-      logged(std::move(line));
-  };
 }
 
 void PveRanking() {
-  SceneChangeServices& pveSceneChange = SceneChangeServices::Get();
-  pveSceneChange.Open = [next = pveSceneChange.Open.function()](std::string line) {
-    if (line == "PveRankingPopup::InitializePopup" && PveRankingPopup::Open()) return;
-    if (next) next(std::move(line));
-  };
   // The ranked PvE's season break, asked by the return from battle, the troop editor and the
   // battle's checks.
   SceneChangeServices::Get().PveRankingIsBreakTime = [] {
@@ -285,7 +275,36 @@ bool OpenMazeWindow(const std::string& line) {
   return false;
 }
 
+// The scene change into a dungeon opens its screen, the return from a dungeon the list.
+bool OpenDungeonWindow(const std::string& line) {
+  const std::vector<std::string> words = engine::split(line, ' ');
+  if (words.size() == 2 && words[0] == "DungeonMainPopup::InitPopup" &&
+      DungeonMainPopup::Open(engine::parse_int32(words[1]).value_or(0)))
+    return true;
+  if (line == "DungeonStagePopup::InitPopup" && !GuiManager::IsQuitting()) {
+    if (auto* list =
+            GuiManager::Instance()->Show<DungeonStagePopup>(GuiManager::ELayerType::Front, true)) {
+      list->InitPopup();
+      return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace
+
+void SceneChangeWindows() {
+  // One opener for every content's window: the first that knows the line opens it; a line none
+  // knows goes to the log the hook held before.
+  SceneChangeServices& sceneChange = SceneChangeServices::Get();
+  sceneChange.Open = [logged = sceneChange.Open.function()](std::string line) {
+    if (OpenDungeonWindow(line) || OpenMazeWindow(line)) return;
+    if (line == "PveRankingPopup::InitializePopup" && PveRankingPopup::Open()) return;
+    if (line == "FriendPopup::InitializePopup" && FriendPopup::Open()) return;
+    if (!OpenCampaignWindow(line) && !EventScreens::OpenSceneChangePage(line) && logged)
+      logged(std::move(line));
+  };
+}
 
 void Dungeons() {
   // The labyrinth scene's load waits for the labyrinth's entry; every scene change's end reaches
@@ -299,13 +318,10 @@ void Dungeons() {
   GameSceneManager::OnEventChangedSceneEnd.remove(mazeSceneEnd);
   mazeSceneEnd =
       GameSceneManager::OnEventChangedSceneEnd.add([] { MazeHooks::OnChangedSceneEnd.raise(); });
-  // The scene router the labyrinth's board leaves through, and the scene change that opens it.
+  // The scene router the labyrinth's board leaves through.
   MazeSceneHooks::GotoMainScene = [] { GameSceneManager::GotoMainScene(); };
   MazeSceneHooks::CurrentSceneName = [] { return GameSceneManager::GetSceneName(); };
   MazeSceneHooks::IsLoading = [] { return LoadTaskManager::IsLoading(); };
-  sceneChange.Open = [next = sceneChange.Open.function()](std::string line) {
-    if (!OpenMazeWindow(line) && next) next(std::move(line));
-  };
   LobbySources::GotoMazeScene = [] { GameSceneManager::GotoMazeScene(); };
   // The scene router the dungeon's entry popup goes through.
   DungeonSceneHooks::GotoDungeonScene = [](int32_t id) { GameSceneManager::GotoDungeonScene(id); };
@@ -313,23 +329,8 @@ void Dungeons() {
   DungeonSceneHooks::IsDungeonScene = [] {
     return GameSceneManager::GetSceneType() == AssetBundleSceneType::Dungeon;
   };
-  // The return from a dungeon battle opens the dungeon being played; the scene change into the
-  // dungeon opens its screen, the return from a dungeon the list.
+  // The return from a dungeon battle opens the dungeon being played.
   sceneChange.CurrentDungeonID = [] { return DungeonManager::Instance()->GetDungeonID(); };
-  sceneChange.Open = [next = sceneChange.Open.function()](std::string line) {
-    const std::vector<std::string> words = engine::split(line, ' ');
-    if (words.size() == 2 && words[0] == "DungeonMainPopup::InitPopup" &&
-        DungeonMainPopup::Open(engine::parse_int32(words[1]).value_or(0)))
-      return;
-    if (line == "DungeonStagePopup::InitPopup" && !GuiManager::IsQuitting()) {
-      if (auto* list = GuiManager::Instance()->Show<DungeonStagePopup>(
-              GuiManager::ELayerType::Front, true)) {
-        list->InitPopup();
-        return;
-      }
-    }
-    if (next) next(std::move(line));
-  };
 }
 
 void Battle() {

@@ -16,13 +16,15 @@ void Tutorials();
 void Heroes();
 // The stage map's clear animation inside the load pipeline.
 void Campaign();
-// The return from a battle: the last stage popup, the hero popup's unit, the next battle's scripts
-// and the windows the scene change reopens.
+// The return from a battle: the last stage popup, the hero popup's unit and the next battle's
+// scripts.
 void SceneReturns();
-// The ranked PvE screen reopened by the scene change, and its season break.
+// The windows a scene change opens or reopens, every content's in one opener: the dungeons', the
+// labyrinth's, the ranked PvE's, the friends', the campaign's and the events' pages.
+void SceneChangeWindows();
+// The ranked PvE's season break.
 void PveRanking();
-// The labyrinth's and the dungeons' scenes: their entry, their scene changes and the windows the
-// scene change into them opens.
+// The labyrinth's and the dungeons' scenes: their entry and their scene changes.
 void Dungeons();
 // The battle scene's change, the screen effects' clear and rest on each scene change, the battle's
 // services, its exits and the battle screens' load flag.

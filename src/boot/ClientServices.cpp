@@ -26,6 +26,7 @@
 #include "content/tower/TowerServices.h"
 #include "content/vip/VipServices.h"
 #include "content/worldboss/WorldBossServices.h"
+#include "engine/core/hook.h"
 #include "localization/LocalizeManager.h"
 #include "platform/PublisherServices.h"
 #include "screens/arena/ArenaScreens.h"
@@ -61,88 +62,100 @@
 #include "ui/widgets/tooltips/TooltipTemplates.h"
 #include "ui/windows/GuiServices.h"
 
+// Each installer runs under a scope of its own name: the census names the installer of every hook
+// and reports one that two installers set.
+#define ZK_INSTALLER(installer)               \
+  do {                                        \
+    engine::InstallerScope scope(#installer); \
+    installer();                              \
+  } while (false)
+
 namespace ClientServices {
 
 void Install() {
+  engine::HookInstallRun run;
   // The account: the server clock, the settings' facts, the bonus stats and the reward wallet.
-  AccountServices::Install();
+  ZK_INSTALLER(AccountServices::Install);
   // The contents' managers: their steps of the first data, day changes, replies and reward bags.
-  HeroServices::Install();
-  ItemServices::Install();
-  ChatServices::Install();
-  QuestServices::Install();
-  CampaignServices::Install();
-  VipServices::Install();
-  GachaServices::Install();
-  TowerServices::Install();
-  FriendServices::Install();
-  ArenaServices::Install();
-  WorldBossServices::Install();
-  RankBoardServices::Install();
-  PveRankingServices::Install();
-  HousingServices::Install();
-  ShopServices::Install();
-  MiniGameServices::Install();
-  EventManager::InstallHooks();
+  ZK_INSTALLER(HeroServices::Install);
+  ZK_INSTALLER(ItemServices::Install);
+  ZK_INSTALLER(ChatServices::Install);
+  ZK_INSTALLER(QuestServices::Install);
+  ZK_INSTALLER(CampaignServices::Install);
+  ZK_INSTALLER(VipServices::Install);
+  ZK_INSTALLER(GachaServices::Install);
+  ZK_INSTALLER(TowerServices::Install);
+  ZK_INSTALLER(FriendServices::Install);
+  ZK_INSTALLER(ArenaServices::Install);
+  ZK_INSTALLER(WorldBossServices::Install);
+  ZK_INSTALLER(RankBoardServices::Install);
+  ZK_INSTALLER(PveRankingServices::Install);
+  ZK_INSTALLER(HousingServices::Install);
+  ZK_INSTALLER(ShopServices::Install);
+  ZK_INSTALLER(MiniGameServices::Install);
+  ZK_INSTALLER(EventManager::InstallHooks);
   // The battle and its presentation: the stats, the stand-ins of effect objects, units and
   // cut-ins, the local settings, the skills' particles and sounds, the animation events' shakes.
-  Battle::InstallCharacterStatServices();
-  Battle::RegisterEffectObjectTemplates();
-  UnitTemplates::Register();
-  CutInTemplates::Register();
-  BattleStageManager::InstallLocalSettingsSource();
-  SkillPresentation::Install();
-  ScreenEffectManager::InstallShakeHandler();
+  ZK_INSTALLER(Battle::InstallCharacterStatServices);
+  ZK_INSTALLER(Battle::RegisterEffectObjectTemplates);
+  ZK_INSTALLER(UnitTemplates::Register);
+  ZK_INSTALLER(CutInTemplates::Register);
+  ZK_INSTALLER(BattleStageManager::InstallLocalSettingsSource);
+  ZK_INSTALLER(SkillPresentation::Install);
+  ZK_INSTALLER(ScreenEffectManager::InstallShakeHandler);
   // The window manager's services, the tooltips, the currency bar and the service popups.
-  GuiServices::Install();
-  TooltipTemplates::Register();
-  CurrencyTopEntity::Register();
-  TooltipTargetUI::InstallItemSlotTooltips();
-  ServicePopups::Register();
+  ZK_INSTALLER(GuiServices::Install);
+  ZK_INSTALLER(TooltipTemplates::Register);
+  ZK_INSTALLER(CurrencyTopEntity::Register);
+  ZK_INSTALLER(TooltipTargetUI::InstallItemSlotTooltips);
+  ZK_INSTALLER(ServicePopups::Register);
   // The language service; the publisher's store, attribution, ads, event logs and logout.
-  LocalizeManager::InstallServices();
-  PublisherServices::Install();
+  ZK_INSTALLER(LocalizeManager::InstallServices);
+  ZK_INSTALLER(PublisherServices::Install);
   // The contents' screens, with what they install below them.
-  ChatScreens::Install();
-  QuestScreens::Install();
-  TutorialScreens::Install();
-  BattleScreens::Install();
-  DevTools::Install();
-  HeroScreens::Install();
-  LobbyScreens::Install();
-  MercenaryScreens::Register();
-  FriendScreens::Install();
-  ItemScreens::Install();
-  MailPopup::Register();
-  ArenaScreens::Install();
-  OptionScreens::Install();
-  BountyPopup::Register();
-  VipRewardPopup::Register();
-  TowerScreens::Install();
-  GuildScreens::Install();
-  WorldBossScreens::Install();
-  RankingBoardPopup::Register();
-  GachaScreens::Install();
-  HousingScreens::Install();
-  MiniGameScreens::Install();
-  CampaignScreens::Install();
-  ShopScreens::Install();
-  PveRankingScreens::Install();
-  DungeonScreens::Install();
-  EventScreens::Install();
-  // Start-up's own installers (scenes, loads, battle scene); the scene changes' openers chain.
-  ClientInstallers::Startup();
-  ClientInstallers::Tutorials();
-  ClientInstallers::Heroes();
-  ClientInstallers::Campaign();
-  ClientInstallers::SceneReturns();
-  ClientInstallers::PveRanking();
-  ClientInstallers::Dungeons();
-  ClientInstallers::Battle();
-  ClientInstallers::Guild();
-  ClientInstallers::Shop();
-  ClientInstallers::Events();
-  ClientInstallers::DevTools();
+  ZK_INSTALLER(ChatScreens::Install);
+  ZK_INSTALLER(QuestScreens::Install);
+  ZK_INSTALLER(TutorialScreens::Install);
+  ZK_INSTALLER(BattleScreens::Install);
+  ZK_INSTALLER(DevTools::Install);
+  ZK_INSTALLER(HeroScreens::Install);
+  ZK_INSTALLER(LobbyScreens::Install);
+  ZK_INSTALLER(MercenaryScreens::Register);
+  ZK_INSTALLER(FriendScreens::Install);
+  ZK_INSTALLER(ItemScreens::Install);
+  ZK_INSTALLER(MailPopup::Register);
+  ZK_INSTALLER(ArenaScreens::Install);
+  ZK_INSTALLER(OptionScreens::Install);
+  ZK_INSTALLER(BountyPopup::Register);
+  ZK_INSTALLER(VipRewardPopup::Register);
+  ZK_INSTALLER(TowerScreens::Install);
+  ZK_INSTALLER(GuildScreens::Install);
+  ZK_INSTALLER(WorldBossScreens::Install);
+  ZK_INSTALLER(RankingBoardPopup::Register);
+  ZK_INSTALLER(GachaScreens::Install);
+  ZK_INSTALLER(HousingScreens::Install);
+  ZK_INSTALLER(MiniGameScreens::Install);
+  ZK_INSTALLER(CampaignScreens::Install);
+  ZK_INSTALLER(ShopScreens::Install);
+  ZK_INSTALLER(PveRankingScreens::Install);
+  ZK_INSTALLER(DungeonScreens::Install);
+  ZK_INSTALLER(EventScreens::Install);
+  // Start-up's own installers: scenes, loads, the scene changes' windows, the battle scene.
+  ZK_INSTALLER(ClientInstallers::Startup);
+  ZK_INSTALLER(ClientInstallers::Tutorials);
+  ZK_INSTALLER(ClientInstallers::Heroes);
+  ZK_INSTALLER(ClientInstallers::Campaign);
+  ZK_INSTALLER(ClientInstallers::SceneReturns);
+  ZK_INSTALLER(ClientInstallers::SceneChangeWindows);
+  ZK_INSTALLER(ClientInstallers::PveRanking);
+  ZK_INSTALLER(ClientInstallers::Dungeons);
+  ZK_INSTALLER(ClientInstallers::Battle);
+  ZK_INSTALLER(ClientInstallers::Guild);
+  ZK_INSTALLER(ClientInstallers::Shop);
+  ZK_INSTALLER(ClientInstallers::Events);
+  ZK_INSTALLER(ClientInstallers::DevTools);
 }
 
 }  // namespace ClientServices
+
+#undef ZK_INSTALLER

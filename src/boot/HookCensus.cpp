@@ -42,6 +42,8 @@ std::vector<Row> Take() {
   std::vector<Row> rows;
   for (const engine::HookEntry* h : engine::hooks()) {
     Row row{std::string(h->name()), std::string(h->file()), LayerOf(h->file()), h->installed()};
+    row.installer = h->installer();
+    row.installedAgainBy = h->installed_again_by();
     rows.push_back(std::move(row));
   }
   std::ranges::stable_sort(rows, {}, [](const Row& r) { return LayerRank(r.layer); });
@@ -96,6 +98,11 @@ std::vector<std::string> Check(const std::vector<Row>& census,
       faults.push_back(
           engine::format("installed, but still on the waiting list: {0} ({1})", r.name, r.file));
   }
+  for (const Row& r : census) {
+    if (!r.installedAgainBy.empty())
+      faults.push_back(engine::format("set twice at start-up: {0} ({1}) by {2} and {3}", r.name,
+                                      r.file, r.installer, r.installedAgainBy));
+  }
   for (const Waiting& w : waiting) {
     if (!seen.contains(w.name))
       faults.push_back(engine::format("on the waiting list, but no such hook: {0}", w.name));
@@ -120,8 +127,8 @@ std::string Print(const std::vector<Row>& census) {
     for (bool installed : {false, true}) {
       for (auto it = first; it != last; ++it) {
         if (it->installed != installed) continue;
-        out +=
-            engine::format("  {0} {1} ({2})\n", installed ? "set  " : "UNSET", it->name, it->file);
+        out += engine::format("  {0} {1} ({2}){3}\n", installed ? "set  " : "UNSET", it->name,
+                              it->file, it->installer.empty() ? "" : " by " + it->installer);
       }
     }
     i = end;

@@ -21,6 +21,10 @@ struct Row {
   std::string file;
   std::string layer;
   bool installed = false;
+  // The start-up installer that set it (empty when something else did, or nothing), and the one
+  // that set it a second time (empty when none did).
+  std::string installer;
+  std::string installedAgainBy;
 };
 
 // Every hook alive now, in the layer order of the architecture, by name within a layer.
@@ -41,11 +45,12 @@ struct Waiting {
 [[nodiscard]] engine::Result<std::vector<Waiting>> ReadWaiting(std::string_view text);
 
 // What the census does not allow, one line each: a hook that is not set and not waiting, a
-// waiting hook that is set (its entry is stale) and a waiting hook the registry does not hold.
+// waiting hook that is set (its entry is stale), a waiting hook the registry does not hold, and a
+// hook that start-up set twice (naming both installers).
 std::vector<std::string> Check(const std::vector<Row>& census, const std::vector<Waiting>& waiting);
 
 // The census as text: per layer, the count of set and unset hooks, then each unset hook with its
-// file, then the set ones.
+// file, then the set ones with the installer that set them.
 std::string Print(const std::vector<Row>& census);
 
 }  // namespace HookCensus

@@ -1,5 +1,6 @@
-// The census of the hooks: layers of declaring files, the waiting list's text, and the check that
-// fails on an unset hook nobody waits for and on a stale waiting entry.
+// The census of the hooks: layers of declaring files, the waiting list's text, the check that
+// fails on an unset hook nobody waits for, on a stale waiting entry and on a hook set twice, and
+// the client's own start-up setting each hook once.
 
 #include "boot/HookCensus.h"
 
@@ -7,9 +8,12 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "boot/ClientServicesWorld.h"
 #include "engine/core/hook.h"
+#include "support/StartupRoad.h"
 
 namespace {
 
@@ -75,6 +79,11 @@ TEST(HookCensus, TheCheckNamesUnsetUnlistedStaleAndUnknownHooks) {
                                       "installed, but still on the waiting list: A::Stale (ui/A.h)",
                                       "on the waiting list, but no such hook: A::Gone"}));
   EXPECT_TRUE(HookCensus::Check({census[0], census[2]}, {waiting[0]}).empty());
+  // A hook two installers set is a fault naming both.
+  const Row twice{"A::Twice", "ui/A.h", "ui", true, "A::Install", "B::Install"};
+  EXPECT_EQ(HookCensus::Check({twice}, {}),
+            (std::vector<std::string>{
+                "set twice at start-up: A::Twice (ui/A.h) by A::Install and B::Install"}));
 }
 
 inline engine::Hook<void()> CensusSeen{"HookCensusTest::Seen"};
@@ -89,15 +98,37 @@ TEST(HookCensus, TheCensusListsTheRegistryByLayerAndPrintsUnsetFirst) {
   EXPECT_EQ(seen->file, "boot/HookCensus_test.cpp");
   EXPECT_EQ(seen->layer, "boot");
 
-  EXPECT_EQ(HookCensus::Print({{"C::B", "core/C.h", "core", true},
+  EXPECT_EQ(HookCensus::Print({{"C::B", "core/C.h", "core", true, "C::Install"},
                                {"C::A", "core/C.h", "core", false},
                                {"U::A", "ui/U.h", "ui", true}}),
             "core: 2 hooks, 1 set, 1 unset\n"
             "  UNSET C::A (core/C.h)\n"
-            "  set   C::B (core/C.h)\n"
+            "  set   C::B (core/C.h) by C::Install\n"
             "ui: 1 hooks, 1 set, 0 unset\n"
             "  set   U::A (ui/U.h)\n"
             "3 hooks, 2 set, 1 unset\n");
+}
+
+// The client's own start-up sets each hook once, and the census names who set it.
+class ClientInstallation : public boottest::ClientServicesWorld {
+ protected:
+  testsupport::ProcessState state_;  // every hook back as found, after the tear-down
+};
+
+TEST_F(ClientInstallation, SetsEveryHookOnceAndNamesItsInstaller) {
+  const std::vector<Row> rows = HookCensus::Take();
+  std::vector<std::string> twice;
+  for (const Row& r : rows)
+    if (!r.installedAgainBy.empty())
+      twice.push_back(r.name + " by " + r.installer + " and " + r.installedAgainBy);
+  EXPECT_EQ(twice, std::vector<std::string>{});
+  const auto installerOf = [&](std::string_view name) {
+    for (const Row& r : rows)
+      if (r.name == name) return r.installer;
+    return std::string("(no such hook)");
+  };
+  EXPECT_EQ(installerOf("SceneChangeServices::Open"), "ClientInstallers::SceneChangeWindows");
+  EXPECT_EQ(installerOf("HeroHooks::OpenHeroRewardWindow"), "HeroScreens::Install");
 }
 
 }  // namespace

@@ -22,7 +22,44 @@ uint64_t& Serials() {
   return made;
 }
 
+// The start-up run standing now (0 for none; each run takes the next number) and its innermost
+// installer.
+struct Installing {
+  uint64_t run = 0;
+  uint64_t runs = 0;
+  const char* installer = nullptr;
+};
+Installing& Now() {
+  static Installing now;
+  return now;
+}
+
 }  // namespace
+
+HookInstallRun::HookInstallRun() {
+  Installing& now = Now();
+  now.run = ++now.runs;
+}
+
+HookInstallRun::~HookInstallRun() { Now().run = 0; }
+
+InstallerScope::InstallerScope(const char* installer) : outer_(Now().installer) {
+  Now().installer = installer;
+}
+
+InstallerScope::~InstallerScope() { Now().installer = outer_; }
+
+void HookEntry::note_set() {
+  const Installing& now = Now();
+  if (now.run == 0 || now.installer == nullptr) return;
+  if (run_ != now.run) {
+    run_ = now.run;
+    installer_ = now.installer;
+    again_ = nullptr;
+  } else if (again_ == nullptr) {
+    again_ = now.installer;
+  }
+}
 
 std::string_view hook_file_of(std::string_view path) {
   // The segment that starts latest wins: a tree checked out under a folder named "src" still
@@ -69,7 +106,8 @@ std::vector<const HookEntry*> hooks() {
 }
 
 HookSnapshot::HookSnapshot() {
-  for (HookEntry* h = Head(); h; h = h->next_) saved_.push_back({h, h->serial_, h->save()});
+  for (HookEntry* h = Head(); h; h = h->next_)
+    saved_.push_back({h, h->serial_, h->save(), h->run_, h->installer_, h->again_});
 }
 
 void HookSnapshot::restore() const {
@@ -78,7 +116,12 @@ void HookSnapshot::restore() const {
   std::unordered_set<uint64_t> alive;
   for (const HookEntry* h = Head(); h; h = h->next_) alive.insert(h->serial_);
   for (const Saved& s : saved_)
-    if (alive.contains(s.serial)) s.hook->restore(s.held);
+    if (alive.contains(s.serial)) {
+      s.hook->restore(s.held);
+      s.hook->run_ = s.run;
+      s.hook->installer_ = s.installer;
+      s.hook->again_ = s.again;
+    }
 }
 
 }  // namespace engine

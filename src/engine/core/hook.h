@@ -24,6 +24,10 @@
 //   declared inline in headers are made before anything that includes them).
 // - A hook that is a member of a struct takes as its file the one where the struct's constructor
 //   stands: define that constructor in the header.
+// - Who installs what: while an `InstallerScope` stands within a `HookInstallRun` (the client's
+//   start-up), a hook given something to hold records the scope's installer. A hook given
+//   something by two installers of one run (or twice by one) keeps both names, which the census
+//   reports: nothing is installed twice. Assignments outside a run are not recorded.
 
 #include <cstddef>
 #include <cstdint>
@@ -48,10 +52,17 @@ class HookEntry {
   std::string_view file() const { return file_; }
   // Something other than the declaration's default is installed.
   virtual bool installed() const = 0;
+  // The installer that set the hook in the latest start-up run (empty for none), and the one
+  // that set it again in that run (empty when none did).
+  std::string_view installer() const { return installer_ ? installer_ : ""; }
+  std::string_view installed_again_by() const { return again_ ? again_ : ""; }
 
  protected:
   HookEntry(const char* name, const char* file);
   ~HookEntry();
+
+  // Records the installer standing now, if any (the hook has just been given something).
+  void note_set();
 
   // A copy of what the hook holds now, and its return (HookSnapshot).
   virtual std::shared_ptr<const void> save() const = 0;
@@ -63,6 +74,10 @@ class HookEntry {
   std::string_view name_;
   std::string_view file_;
   uint64_t serial_;  // which hook of the process's life this is: another made at its place differs
+  // Who set it in which start-up run (names are string literals).
+  uint64_t run_ = 0;
+  const char* installer_ = nullptr;
+  const char* again_ = nullptr;
   HookEntry* prev_ = nullptr;
   HookEntry* next_ = nullptr;
 };
@@ -84,8 +99,35 @@ class HookSnapshot {
     HookEntry* hook;
     uint64_t serial;  // a hook made since at the same place has another
     std::shared_ptr<const void> held;
+    uint64_t run;
+    const char* installer;
+    const char* again;
   };
   std::vector<Saved> saved_;
+};
+
+// One start-up run: the hooks its installers set are recorded afresh, so what an earlier run
+// recorded (a test that started the client before) does not count as a second setting. Runs do
+// not nest.
+class HookInstallRun {
+ public:
+  HookInstallRun();
+  ~HookInstallRun();
+  HookInstallRun(const HookInstallRun&) = delete;
+  HookInstallRun& operator=(const HookInstallRun&) = delete;
+};
+
+// The installer whose assignments are recorded while this stands (a string literal,
+// "HeroServices::Install"). Scopes nest: the innermost names the assignments.
+class InstallerScope {
+ public:
+  explicit InstallerScope(const char* installer);
+  ~InstallerScope();
+  InstallerScope(const InstallerScope&) = delete;
+  InstallerScope& operator=(const InstallerScope&) = delete;
+
+ private:
+  const char* outer_;
 };
 
 // The part of a declaring file's path from its source or test folder on: the text after the last
@@ -115,6 +157,7 @@ class Hook<R(A...)> : public std::function<R(A...)>, public HookEntry {
   Hook& operator=(F&& f) {
     function_type::operator=(std::forward<F>(f));
     defaulted_ = false;
+    if (function()) note_set();
     return *this;
   }
   // clang-format on
@@ -123,6 +166,7 @@ class Hook<R(A...)> : public std::function<R(A...)>, public HookEntry {
     if (this != &other) {
       function_type::operator=(static_cast<const function_type&>(other));
       defaulted_ = other.defaulted_;
+      if (installed()) note_set();
     }
     return *this;
   }
@@ -166,11 +210,13 @@ class HookSlot : public HookEntry {
 
   HookSlot& operator=(std::shared_ptr<T> p) {
     p_ = std::move(p);
+    if (p_) note_set();
     return *this;
   }
   // An object the installer keeps alive (a static of its own).
   HookSlot& operator=(T* p) {
     p_ = std::shared_ptr<T>(std::shared_ptr<T>(), p);
+    if (p_) note_set();
     return *this;
   }
   HookSlot& operator=(std::nullptr_t) {
@@ -179,6 +225,7 @@ class HookSlot : public HookEntry {
   }
   HookSlot& operator=(const HookSlot& other) {
     p_ = other.p_;
+    if (p_) note_set();
     return *this;
   }
 

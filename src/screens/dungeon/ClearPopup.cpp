@@ -65,7 +65,6 @@ void ClearPopup::SetReward() {
 }
 
 void ClearPopup::Register() {
-  RewardPopup::Register();
   engine::TemplateRegistry::add("UI/Popup/ClearPopup", BuildClearPopup);
   GuiManager::RegisterWindow<ClearPopup>();
 }

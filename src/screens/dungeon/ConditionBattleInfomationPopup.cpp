@@ -13,7 +13,6 @@
 #include "screens/dungeon/BattleInfoTemplates.h"
 #include "screens/dungeon/DungeonFunction.h"
 #include "screens/heroes/troops/TroopTemplates.h"
-#include "screens/items/RewardPopup.h"
 #include "tables/registry/Dungeon.h"
 #include "tables/registry/Unit.h"
 #include "tables/rewards/Helper_Currency.h"
@@ -144,7 +143,6 @@ void ConditionBattleInfomationPopup::Register() {
                      dungeon->m_enemyBattleHeroList, Battle::GameModeType::DUNGEON,
                      std::move(onExit));
   };
-  RewardPopup::Register();
   TroopTemplates::Register();
   engine::TemplateRegistry::add("UI/Popup/ConditionBattleInfomationPopup",
                                 BattleInfoTemplates::Build<ConditionBattleInfomationPopup>);

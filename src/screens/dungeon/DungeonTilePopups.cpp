@@ -383,7 +383,6 @@ void DungeonScreensUi::ShowToast(std::string key, float seconds, std::vector<std
 namespace DungeonTilePopups {
 
 void Register() {
-  RewardPopup::Register();
   engine::TemplateRegistry::add("UI/Popup/DungeonCoinRewardPopup", BuildDungeonCoinRewardPopup);
   engine::TemplateRegistry::add("UI/Popup/DungeonMatePopup", BuildDungeonMatePopup);
   engine::TemplateRegistry::add("UI/Popup/DungeonPropertyWallPopup", BuildDungeonPropertyWallPopup);

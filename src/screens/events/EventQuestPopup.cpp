@@ -372,7 +372,6 @@ void BuildEventQuestPopup(engine::SceneObject& root) {
 }  // namespace
 
 void EventQuestPopups::Register() {
-  // The rows are the trigger mission rows.
-  TriggerMissionEntity::Register();
+  // The rows are the trigger mission rows, which the quest screens register.
   engine::TemplateRegistry::add("UI/Popup/EventQuestPopup", BuildEventQuestPopup);
 }

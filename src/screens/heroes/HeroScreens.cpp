@@ -62,7 +62,6 @@ void InstallTroopEditorChecks() {
 
 void Install() {
   HeroTroopPopup_New::InstallServices();
-  HeroPromoteScreens::InstallHooks();
   // The guild-war HUD's support-hero row shows its heroes in hero slots.
   HeroSlotTemplates::InstallSupportRow();
   // The skin thumbnails shade the skins the player does not own.

@@ -6,7 +6,6 @@
 #include "engine/assets/templates.h"
 #include "engine/media/particles.h"
 #include "model/DefineObjectPool.h"
-#include "screens/heroes/ui/HeroManagePopup.h"
 #include "screens/heroes/ui/HeroSlot.h"
 #include "screens/items/HeroRewardController.h"
 #include "ui/popups/PopupTemplates.h"
@@ -85,8 +84,6 @@ void RewardPopup::RegisterPooledSlot() {
 
 void RewardPopup::Register() {
   static_assert(std::string_view(GuiRewardUi::kRewardPopup) == "RewardPopup");
-  // Its hero slots open the promotion result window.
-  HeroPromoteScreens::InstallHooks();
   engine::TemplateRegistry::add(kRewardBoxRow, [](engine::SceneObject& root) {
     ItemSlotTemplate::Build(root);
     root.add_component<ItemRewardBox>();

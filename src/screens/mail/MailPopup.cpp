@@ -275,7 +275,7 @@ void MailPopup::OnExit() {
 }
 
 void MailPopup::Register() {
-  RewardPopup::Register();
+  // Its rewards show in the reward popup, which the item screens register.
   engine::TemplateRegistry::add(kMailRow, BuildMailEntity);
   engine::TemplateRegistry::add("UI/Popup/MailPopup", BuildMailPopup);
   GuiManager::RegisterWindow<MailPopup>();

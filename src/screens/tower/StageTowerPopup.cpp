@@ -9,7 +9,6 @@
 #include "core/Localize.h"
 #include "engine/assets/templates.h"
 #include "localization/LocalizeManager.h"
-#include "screens/campaign/StageCurrentUserPopup.h"
 #include "screens/tower/TowerRankingPopup.h"
 #include "screens/tower/TowerStageInformationPopup.h"
 #include "screens/tower/VictoryUserEntity.h"
@@ -507,8 +506,8 @@ engine::Sequence StageTowerPopup::CoTowerAllClearPopup() {
 void StageTowerPopup::Register() {
   engine::TemplateRegistry::add(kFloorRow, BuildFloorRow);
   engine::TemplateRegistry::add("UI/Popup/StageTowerPopup", BuildFloorScreen);
-  // The popups the floor rows and the ranking button open.
-  StageCurrentUserPopup::Register();
+  // The popups the floor rows and the ranking button open (the users' popup is the campaign
+  // screens').
   TowerStageInformationPopup::Register();
   TowerRankingPopup::Register();
   GuiManager::RegisterWindow<StageTowerPopup>();

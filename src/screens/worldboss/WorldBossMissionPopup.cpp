@@ -108,7 +108,7 @@ void BuildWorldBossMissionPopup(engine::SceneObject& root) {
 }  // namespace
 
 void WorldBossMissionPopup::Register() {
-  TriggerMissionEntity::Register();
+  // The rows are the trigger mission rows, which the quest screens register.
   engine::TemplateRegistry::add("UI/Popup/WorldBossMissionPopup", BuildWorldBossMissionPopup);
   GuiManager::RegisterWindow<WorldBossMissionPopup>().method("InitPopup",
                                                              &WorldBossMissionPopup::InitPopup);

@@ -150,6 +150,53 @@ TEST(Hooks, ASnapshotPutsBackWhatEachHookHeld) {
   EXPECT_EQ((*doomed)(), 50);
 }
 
+// Within a start-up run each hook records the installer that set it, and one that set it again;
+// clearing records nothing, and a later run records afresh.
+TEST(Hooks, AStartUpRunRecordsWhoSetEachHookAndWhoSetItAgain) {
+  Hook<int()> once{"HookTest::RunOnce"};
+  Hook<int()> twice{"HookTest::RunTwice"};
+  HookSlot<Service> slot{"HookTest::RunSlot"};
+  Hook<int()> outside{"HookTest::RunOutside"};
+  static Service kept;
+  outside = [] { return 0; };  // no run stands: nothing is recorded
+  {
+    const HookInstallRun run;
+    once = [] { return 1; };  // no installer stands: nothing is recorded
+    {
+      const InstallerScope first("First::Install");
+      twice = [] { return 1; };
+      slot = &kept;
+      {
+        const InstallerScope inner("Inner::Install");
+        once = [] { return 2; };
+      }
+      once = nullptr;  // an emptying is no setting
+    }
+    const InstallerScope second("Second::Install");
+    twice = [] { return 2; };
+  }
+  EXPECT_EQ(once.installer(), "Inner::Install");
+  EXPECT_EQ(once.installed_again_by(), "");
+  EXPECT_EQ(twice.installer(), "First::Install");
+  EXPECT_EQ(twice.installed_again_by(), "Second::Install");
+  EXPECT_EQ(slot.installer(), "First::Install");
+  EXPECT_EQ(outside.installer(), "");
+  twice = [] { return 3; };  // after the run: not recorded
+  EXPECT_EQ(twice.installed_again_by(), "Second::Install");
+
+  const HookSnapshot before;
+  {
+    const HookInstallRun run;
+    const InstallerScope again("Second::Install");
+    twice = [] { return 4; };
+  }
+  EXPECT_EQ(twice.installer(), "Second::Install") << "a new run starts the record afresh";
+  EXPECT_EQ(twice.installed_again_by(), "");
+  before.restore();
+  EXPECT_EQ(twice.installer(), "First::Install") << "a snapshot puts the record back too";
+  EXPECT_EQ(twice.installed_again_by(), "Second::Install");
+}
+
 TEST(Hooks, TheDeclaringFileIsTakenFromTheSourceFolderOn) {
   struct Case {
     std::string_view path, file;

@@ -20,6 +20,7 @@
 #include "screens/heroes/ui/HeroInventoryPage.h"
 #include "screens/heroes/ui/HeroSlot.h"
 #include "screens/heroes/ui/HeroSlotVariants.h"
+#include "screens/items/RewardPopup.h"
 #include "tables/rewards/RewardEnvironment.h"
 
 namespace dungeontest {
@@ -47,6 +48,7 @@ class DungeonTilePopupsTest : public DungeonWalkTest {
   void SetUp() override {
     DungeonWalkTest::SetUp();
     DungeonTilePopups::Register();
+    RewardPopup::Register();
     DungeonTilePopups::InstallTileWindows();
     RewardEnvironment::Wallet = [] { return AccountManager::Instance()->GetCurrency(); };
   }

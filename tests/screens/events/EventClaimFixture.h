@@ -15,6 +15,7 @@
 #include "core/Localize.h"
 #include "screens/events/EventScreens.h"
 #include "screens/items/RewardPopup.h"
+#include "screens/quest/TriggerMissionEntity.h"
 #include "support/ClockFixture.h"
 #include "tables/rewards/RewardEnvironment.h"
 #include "tables/rows/ClientConfigTables.h"
@@ -28,6 +29,8 @@ class EventClaimTest : public EventScreenTest {
     EventScreenTest::SetUp();
     EventScreens::Register();
     RewardPopup::Register();
+    // The quest page's rows, which the quest screens register.
+    TriggerMissionEntity::Register();
     RewardEnvironment::SetUi(std::make_shared<GuiRewardUi>());
     Localize::SetLookup([](std::string_view key,
                            const std::vector<std::string>& params) -> std::optional<std::string> {

@@ -11,9 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "content/heroes/HeroHooks.h"
 #include "engine/assets/templates.h"
 #include "engine/media/particles.h"
 #include "model/DefineObjectPool.h"
+#include "screens/heroes/growth/HeroPromoteRecmdPopup.h"
 #include "screens/heroes/ui/HeroRecordFixtures.h"
 #include "screens/items/HeroRewardController.h"
 #include "support/TableGroups.h"
@@ -84,6 +86,8 @@ class RewardPopupTest : public ItemSlotWorld {
     engine::Result<void> built = TableManager::Init(group);
     ASSERT_TRUE(built.ok()) << built.error().message;
     RewardPopup::Register();
+    // Its hero slots open the promotion's result window, which registers its opener.
+    HeroPromoteResultPopup::Register();
     RewardEnvironment::SetUi(std::make_shared<GuiRewardUi>());
     InfoPopups::OpenedLog.clear();
     engine::ParticleLog::clear();
@@ -91,6 +95,7 @@ class RewardPopupTest : public ItemSlotWorld {
   void TearDown() override {
     RewardEnvironment::SetUi(nullptr);
     RewardPopupBase::InitHeroRewards = nullptr;
+    HeroHooks::OpenHeroRewardWindow = nullptr;
     InfoPopups::OpenedLog.clear();
     ItemSlotWorld::TearDown();
   }
@@ -205,13 +210,24 @@ TEST_F(RewardPopupTest, EqualHeroesShareASlotWithTheirCountAndTheSlotsOpenTheHer
   EXPECT_EQ(text->font_size(), 24);
   EXPECT_EQ(slots[1]->Cache()->m_amount->GetText(), "");
 
+  // A tap opens the hero's result window with that hero; a hold its information, and the
+  // release that ends the hold is a tap of the slot's button as well.
+  auto resultHero = [] {
+    auto* result = GuiManager::Instance()->Find<HeroPromoteResultPopup>();
+    if (!result || !result->object().active_self() || !result->m_sHeroResult) return std::string();
+    const SHero& h = *result->m_sHeroResult;
+    return std::to_string(h.tableid) + "/" + std::to_string(h.grade) + "/" +
+           std::to_string(h.level);
+  };
   ASSERT_TRUE(drv::click(&slots[1]->Cache()->m_Button->object()));
+  EXPECT_EQ(resultHero(), "15/5/2");
+  GuiManager::Instance()->Find<HeroPromoteResultPopup>()->OnExit();
+  world().tick();
   ASSERT_TRUE(drv::hold(&slots[0]->Cache()->m_buttonLongPress->object(), 1.1));
-  // The release that ends the hold is a tap of the slot's button as well.
   EXPECT_EQ(InfoPopups::OpenedLog,
-            (std::vector<std::string>{"HeroPromoteResultPopup.InitHeroReward(15,5,2)",
-                                      "HeroManagePopup.InitalizeInfo(15,5)",
-                                      "HeroPromoteResultPopup.InitHeroReward(15,5,1)"}));
+            (std::vector<std::string>{"HeroManagePopup.InitalizeInfo(15,5)"}));
+  EXPECT_EQ(resultHero(), "15/5/1");
+  GuiManager::Instance()->Find<HeroPromoteResultPopup>()->OnExit();
 
   ASSERT_TRUE(drv::click(std::string(kPopup) + "/Close"));
   world().tick();

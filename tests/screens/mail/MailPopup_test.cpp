@@ -82,6 +82,7 @@ class MailScreenTest : public contenttest::RequestTestOn<nettest::NetTest> {
     testsupport::PrepareUiSounds();
     MainUserWindow::Register();
     MailPopup::Register();
+    RewardPopup::Register();
     RewardEnvironment::SetUi(std::make_shared<GuiRewardUi>());
     RewardEnvironment::UpdateSAsset = [](Shared<ZKShare::Define::SCurrency> c) {
       AccountManager::Instance()->UpdateSAsset(std::move(c));

@@ -57,6 +57,7 @@ class TowerFloorTest : public nettest::NetTest {
     ASSERT_TRUE(UIScreenEffectManager::Instance()->Initialize());
     PopupTemplates::RegisterCommonPopups();
     StageTowerListPopup::Register();
+    StageCurrentUserPopup::Register();
     testsupport::PrepareUiSounds();
     TimeManager::Instance()->SetBaseTime(
         *engine::DateTime::parse("2024-03-04T12:00:00"));  // Monday

@@ -19,6 +19,7 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/driver.h"
 #include "net/NetTestSupport.h"
+#include "screens/quest/TriggerMissionEntity.h"
 #include "screens/worldboss/WorldBossEntry.h"
 #include "screens/worldboss/WorldBossMissionPopup.h"
 #include "support/TableGroups.h"
@@ -39,6 +40,7 @@ class WorldBossScreen : public guildscreentest::GuildScreenTest {
   void SetUp() override {
     GuildScreenTest::SetUp();
     WorldBossPopup::Register();
+    TriggerMissionEntity::Register();  // the missions' rows, which the quest screens register
     Tables();
     LogIn();
     ASSERT_TRUE(Settle());

@@ -13,7 +13,6 @@
 #include "screens/dungeon/BattleInfoTemplates.h"
 #include "screens/dungeon/labyrinth/MazeViews.h"
 #include "screens/heroes/troops/TroopTemplates.h"
-#include "screens/items/RewardPopup.h"
 #include "tables/registry/Dungeon.h"
 #include "tables/registry/Unit.h"
 #include "tables/rewards/Helper_Currency.h"
@@ -126,7 +125,6 @@ void MazeBattleInfomationPopup::HandlerTableStageReward(int32_t index, ItemTable
 }
 
 void MazeBattleInfomationPopup::Register() {
-  RewardPopup::Register();
   // The enemy slots' template.
   TroopTemplates::Register();
   engine::TemplateRegistry::add("UI/Popup/MazeBattleInfomationPopup",

@@ -190,7 +190,6 @@ void DungeonStageInfoPopup::OnExit() {
 }
 
 void DungeonStageInfoPopup::Register() {
-  RewardPopup::Register();
   engine::TemplateRegistry::add("UI/Popup/DungeonStageInfoPopup", BuildDungeonStageInfoPopup);
   GuiManager::RegisterWindow<DungeonStageInfoPopup>();
 }

@@ -1183,11 +1183,3 @@ void HeroManagePopup::RegisterTemplate() {
   SignatureItemPromotePopup::Register();
   SignatureItemPromoteResultPopup::Register();
 }
-
-void HeroPromoteScreens::InstallHooks() {
-  HeroHooks::OpenHeroRewardWindow = [](const ZKShare::Define::SHero& hero) {
-    InfoPopups::Request("HeroPromoteResultPopup", "InitHeroReward",
-                        std::to_string(hero.tableid) + "," + std::to_string(hero.grade) + "," +
-                            std::to_string(hero.level));
-  };
-}

@@ -356,11 +356,3 @@ class HeroManagePopup : public GuiBase {
   HeroManageWindowType m_eventMode = HeroManageWindowType::NONE;
   const Unitbase* m_BaseInfo = nullptr;
 };
-
-// The hero promotion's result window as HeroPromoteManager reaches it (HeroHooks::
-// OpenHeroRewardWindow), asked for as the slots ask for information popups (InfoPopups::Request:
-// "HeroPromoteResultPopup.InitHeroReward(tableid,grade,level)") until the result popup's
-// registration (HeroPromoteResultPopup::Register) installs the popup itself.
-namespace HeroPromoteScreens {
-void InstallHooks();
-}  // namespace HeroPromoteScreens
