@@ -10,6 +10,7 @@
 #include "core/TimeManager.h"
 #include "core/Utils_Date.h"
 #include "engine/base/device_clock.h"
+#include "engine/services/services.h"
 #include "model/DataStorage/Environment.h"
 #include "model/DataStorage/PrefsManager.h"
 #include "net/NetworkEnvironment.h"
@@ -26,6 +27,12 @@ void Install() {
   DataStorage::Environment::PlayerID = [] { return AccountManager::Instance()->PlayerID(); };
   DataStorage::Environment::DeviceNow = [] { return engine::DeviceClock::local_now(); };
   DataStorage::Environment::TimeZoneName = [] { return engine::DeviceClock::time_zone_name(); };
+  // The device's language: a first start shows it when the client has its texts.
+  DataStorage::Environment::SystemLanguage = [] {
+    const engine::services::Services* services = engine::services::current();
+    return services != nullptr && services->device != nullptr ? services->device->system_language()
+                                                              : std::string();
+  };
   NetworkEnvironment::UpdateServerTime = [](engine::DateTime time) {
     AccountManager::Instance()->UpdateServerTime(time);
   };

@@ -9,6 +9,8 @@
 #include "engine/core/world.h"
 #include "engine/media/material.h"
 #include "engine/media/render.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/text.h"
 
 namespace UnitTemplates {
 
@@ -40,7 +42,12 @@ Unit* BuildUnit(engine::SceneObject& root) {
   if (AddStatusBar) AddStatusBar(*bar);
   unit->m_UnitBuffSpace = Child(*ui, "BuffSpace", {0.0f, 1.0f, 0.0f});
   unit->m_goMyUnitMarker = Child(*ui, "MyUnitMarker", {0.0f, -0.3f, 0.0f});
-  Child(*ui, "Dialogue", {0.0f, 1.5f, 0.0f});
+  // The speech bubble: its background and its text, hidden until the unit speaks.
+  engine::SceneObject* dialogue = Child(*ui, "Dialogue", {0.0f, 1.5f, 0.0f});
+  unit->m_DialogueParent = dialogue;
+  unit->m_DialogueBackground = dialogue->add_component<engine::ui::Image>();
+  unit->m_DialogueText = Child(*dialogue, "Text")->add_component<engine::ui::Text>();
+  dialogue->set_active(false);
   return unit;
 }
 

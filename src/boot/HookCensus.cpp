@@ -41,9 +41,9 @@ std::string LayerOf(std::string_view file) {
 std::vector<Row> Take() {
   std::vector<Row> rows;
   for (const engine::HookEntry* h : engine::hooks()) {
-    Row row{std::string(h->name()), std::string(h->file()), LayerOf(h->file()), h->installed()};
-    row.installer = h->installer();
-    row.installedAgainBy = h->installed_again_by();
+    Row row{std::string(h->name()),      std::string(h->file()),
+            LayerOf(h->file()),          h->installed(),
+            std::string(h->installer()), std::string(h->installed_again_by())};
     rows.push_back(std::move(row));
   }
   std::ranges::stable_sort(rows, {}, [](const Row& r) { return LayerRank(r.layer); });

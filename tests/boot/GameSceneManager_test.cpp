@@ -24,7 +24,7 @@
 
 namespace {
 
-class Host : public engine::Component {};
+class SceneHost : public engine::Component {};
 
 class SceneRouterTest : public testsupport::SingletonWorld {
  protected:
@@ -64,7 +64,7 @@ class SceneRouterTest : public testsupport::SingletonWorld {
     // The host survives the scene loads, as the load manager does.
     engine::SceneObject* obj = world().create_object("host");
     world().mark_persistent(obj);
-    auto* host = obj->add_component<Host>();
+    auto* host = obj->add_component<SceneHost>();
     std::vector<float> seen;
     host->start(task.OnProcess());
     seen.push_back(task.progress());

@@ -63,13 +63,13 @@ TEST(HookCensus, TheWaitingListReadsOneHookALine) {
 
 TEST(HookCensus, TheCheckNamesUnsetUnlistedStaleAndUnknownHooks) {
   const std::vector<Row> census = {
-      {"A::Set", "ui/A.h", "ui", true},
-      {"A::Unset", "ui/A.h", "ui", false},
-      {"A::Waits", "ui/A.h", "ui", false},
-      {"A::Stale", "ui/A.h", "ui", true},
+      {"A::Set", "ui/A.h", "ui", true, "", ""},
+      {"A::Unset", "ui/A.h", "ui", false, "", ""},
+      {"A::Waits", "ui/A.h", "ui", false, "", ""},
+      {"A::Stale", "ui/A.h", "ui", true, "", ""},
       // One struct made twice: set in one of its objects counts as set.
-      {"S::Member", "boot/S.h", "boot", false},
-      {"S::Member", "boot/S.h", "boot", true},
+      {"S::Member", "boot/S.h", "boot", false, "", ""},
+      {"S::Member", "boot/S.h", "boot", true, "", ""},
   };
   const std::vector<Waiting> waiting = {{"A::Waits", "chat", "no chat"},
                                         {"A::Stale", "chat", "no chat"},
@@ -98,9 +98,9 @@ TEST(HookCensus, TheCensusListsTheRegistryByLayerAndPrintsUnsetFirst) {
   EXPECT_EQ(seen->file, "boot/HookCensus_test.cpp");
   EXPECT_EQ(seen->layer, "boot");
 
-  EXPECT_EQ(HookCensus::Print({{"C::B", "core/C.h", "core", true, "C::Install"},
-                               {"C::A", "core/C.h", "core", false},
-                               {"U::A", "ui/U.h", "ui", true}}),
+  EXPECT_EQ(HookCensus::Print({{"C::B", "core/C.h", "core", true, "C::Install", ""},
+                               {"C::A", "core/C.h", "core", false, "", ""},
+                               {"U::A", "ui/U.h", "ui", true, "", ""}}),
             "core: 2 hooks, 1 set, 1 unset\n"
             "  UNSET C::A (core/C.h)\n"
             "  set   C::B (core/C.h) by C::Install\n"

@@ -295,6 +295,7 @@ class ShrinkingDevice final : public engine::services::Device {
   }
   std::string android_id() const override { return "shrinking-android"; }
   std::string application_version() const override { return "1.0.0"; }
+  std::string system_language() const override { return "English"; }
 
  private:
   std::vector<int32_t> reads_;

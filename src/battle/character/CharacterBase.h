@@ -816,8 +816,8 @@ class CharacterBase : public ObjectBase {
   engine::tween::Tween m_DialogueSequence;
   bool m_bCheckDialogueDuration = false;
   float m_fCurrentDialogueDuration = 0.0f;
-  // Puts a text key (no arguments) on the bubble's localized label; the localization layer
-  // installs it. Until then the text widget shows the key itself.
+  // Puts a text key (no arguments) on the bubble's localized label; the battle screens install
+  // it. Until then the text widget shows the key itself.
   static inline engine::Hook<void(CharacterBase&, const std::string&)> SetDialogueLocalizeKey{
       "CharacterBase::SetDialogueLocalizeKey"};
   // The bubble's grown and resting scales.

@@ -140,8 +140,8 @@ void LoadTask_BattleToMainScene::HandlerShowCroManyonTower() {
   ShowMainWindow(MainMenuType::AreaMainWindow, true);
   Open("StagetowerManager::OpenTowerPopup direct");
   if (ReplaySelected()) {
-    Open("TowerStageInformationPopup::LoadStageInfo " +
-         std::to_string(Svc().LastReplayTowerFloor()));
+    // The floor's information with the records last watched, which the tower manager keeps.
+    Open("TowerStageInformationPopup::LoadStageInfo");
   }
 }
 

@@ -34,13 +34,11 @@ struct SceneChangeServices {
   // The ranked PvE content is between seasons.
   engine::Hook<bool()> PveRankingIsBreakTime{"SceneChangeServices::PveRankingIsBreakTime",
                                              [] { return false; }};
-  // The chapter and stage of the stage popup last opened, and the tower floor last replayed.
+  // The chapter and stage of the stage popup last opened.
   engine::Hook<std::pair<int32_t, int32_t>()> LastPopupStage{"SceneChangeServices::LastPopupStage",
                                                              [] {
                                                                return std::pair{0, 0};
                                                              }};
-  engine::Hook<int32_t()> LastReplayTowerFloor{"SceneChangeServices::LastReplayTowerFloor",
-                                               [] { return 0; }};
   // The hero the hero popup showed last.
   engine::Hook<int32_t()> HeroManageLastUnitID{"SceneChangeServices::HeroManageLastUnitID",
                                                [] { return 0; }};

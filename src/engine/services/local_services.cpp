@@ -1,6 +1,8 @@
 #include "engine/services/local_services.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <string_view>
 #include <utility>
 
 #include "engine/base/log.h"
@@ -27,6 +29,39 @@ bool g_focused = true;
 }  // namespace
 bool has_focus() { return g_focused; }
 void set_focus(bool focused) { g_focused = focused; }
+
+std::string language_of_locale(std::string_view locale) {
+  // "language[_TERRITORY][.codeset][@modifier]"; a script subtag ("zh-Hant") counts as a
+  // territory does.
+  const std::string_view name = locale.substr(0, locale.find_first_of(".@"));
+  const size_t cut = name.find_first_of("_-");
+  const std::string language = to_lower_ascii(name.substr(0, cut));
+  const std::string region =
+      cut == std::string_view::npos ? std::string() : to_lower_ascii(name.substr(cut + 1));
+  if (language == "zh") {
+    const bool traditional =
+        region == "tw" || region == "hk" || region == "mo" || region.starts_with("hant");
+    return traditional ? "ChineseTraditional" : "ChineseSimplified";
+  }
+  static constexpr std::pair<std::string_view, std::string_view> kNames[] = {
+      {"ar", "Arabic"},     {"de", "German"},     {"en", "English"},    {"es", "Spanish"},
+      {"fr", "French"},     {"id", "Indonesian"}, {"in", "Indonesian"}, {"it", "Italian"},
+      {"ja", "Japanese"},   {"ko", "Korean"},     {"nl", "Dutch"},      {"pl", "Polish"},
+      {"pt", "Portuguese"}, {"ru", "Russian"},    {"sv", "Swedish"},    {"th", "Thai"},
+      {"tr", "Turkish"},    {"vi", "Vietnamese"},
+  };
+  for (const auto& [code, english] : kNames)
+    if (language == code) return std::string(english);
+  return std::string();
+}
+
+std::string process_locale() {
+  for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+    const char* value = std::getenv(variable);
+    if (value != nullptr && *value != '\0') return value;
+  }
+  return std::string();
+}
 
 std::string mask(const Secret& secret) { return secret.empty() ? "" : "***"; }
 
@@ -368,6 +403,11 @@ class LocalServices::DeviceImpl final : public Device {
   int32_t memory_mb() const override { return s_.settings.device_memory_mb; }
   std::string android_id() const override { return s_.settings.android_id; }
   std::string application_version() const override { return s_.settings.application_version; }
+  // The set language, or without one the process locale's.
+  std::string system_language() const override {
+    return s_.settings.system_language.empty() ? language_of_locale(process_locale())
+                                               : s_.settings.system_language;
+  }
 
  private:
   LocalServices& s_;

@@ -79,6 +79,7 @@ using TextMap = OrderedMap<std::string, std::string>;
   F(int32_t, device_memory_mb, 4000)                          \
   F(std::string, android_id, "local-android-id")              \
   F(std::string, application_version, "1.0.0")                \
+  F(std::string, system_language, "")                         \
   F(bool, attribution_enabled, true)                          \
   F(bool, ad_fill, true)                                      \
   F(std::string, consent_string, "")                          \

@@ -15,6 +15,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/base/secret.h"
@@ -200,7 +201,18 @@ class Device {
   virtual std::string android_id() const = 0;
   // The installed application's version text ("1.4.2"), as the store shows it.
   virtual std::string application_version() const = 0;
+  // The device's language by its English name ("Korean", "English", "ChineseTraditional");
+  // empty when the device names none the platform knows.
+  virtual std::string system_language() const = 0;
 };
+
+// The language name (as Device::system_language gives it) of a POSIX locale name
+// ("ko_KR.UTF-8" gives "Korean", "zh_TW" "ChineseTraditional"); empty for "C", "POSIX", an empty
+// name or a language not known.
+std::string language_of_locale(std::string_view locale);
+// The process's locale for messages: LC_ALL, else LC_MESSAGES, else LANG, the first set and not
+// empty; empty when none is.
+std::string process_locale();
 
 // The application's native preferences (the consent platform writes its strings there).
 class NativePreferences {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "battle/character/CharacterBase.h"
 #include "battle/setup/BattleStageManager.h"
 #include "core/Localize.h"
 #include "screens/battle/hud/BattleHudTemplates.h"
@@ -10,6 +11,7 @@
 #include "screens/battle/world/BattleWorldObjects.h"
 #include "screens/battle/world/GuildWarCutIns.h"
 #include "screens/battle/world/UnitStatusBar.h"
+#include "ui/widgets/LocalizeString.h"
 #include "ui/windows/GuiManager.h"
 
 namespace BattleScreens {
@@ -30,6 +32,15 @@ void Install() {
   // battle's stand-ins.
   BattleWorldObjects::Register();
   BattleWorldObjects::RegisterCutIns();
+  // A unit's speech bubble shows its key's text in the shown language, and follows a change of
+  // language while it shows.
+  CharacterBase::SetDialogueLocalizeKey = [](CharacterBase& unit, const std::string& key) {
+    engine::ui::Text* text = unit.m_DialogueText.get();
+    if (text == nullptr) return;
+    LocalizeString* label = text->object().get_component<LocalizeString>();
+    if (label == nullptr) label = text->object().add_component<LocalizeString>();
+    label->SetLocaleKey(key);
+  };
 }
 
 }  // namespace BattleScreens

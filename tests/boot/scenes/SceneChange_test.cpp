@@ -97,7 +97,6 @@ class SceneChangeTest : public testsupport::SingletonWorld {
     s.CurrentDungeonID = [] { return 7; };
     s.HeroManageLastUnitID = [] { return 1001; };
     s.LastPopupStage = [] { return std::pair{3, 12}; };
-    s.LastReplayTowerFloor = [] { return 55; };
     s.EventBossTableID = [] { return 900; };
     AddScenes(world(), *temp_, built);
     savedPools = InGamePools::Installed;
@@ -402,61 +401,80 @@ TEST_F(SceneChangeTest, ReturnToTheLobbyReopensTheWindowOfTheMode) {
   const std::vector<Case> cases = {
       {"none", GameModeType::NONE, none, {}},
       {"idle", GameModeType::IDLE, none, {}},
-      {"demo, nothing queued", GameModeType::DEMO, none,
+      {"demo, nothing queued",
+       GameModeType::DEMO,
+       none,
        {"MainUserWindow::InitalizeMenu HeroMainWindow events", "HeroMainWindow::SetCurrentMenu 2",
         "HeroManagePopup::InitalizeBook 1001 arrows"}},
-      {"demo cheat", GameModeType::DEMO,
+      {"demo cheat",
+       GameModeType::DEMO,
        [](InGameController& c, BattleStageManager&, SceneChangeServices&) {
          c.CheatDemoUnitLevel = 30;
        },
        {campOff}},
       {"tower", GameModeType::TOWER, none, {area, "StagetowerManager::OpenTowerPopup direct"}},
-      {"faction tower from replay", GameModeType::TOWER_FACTION, replay,
+      {"faction tower from replay",
+       GameModeType::TOWER_FACTION,
+       replay,
        {area, "StagetowerManager::OpenTowerPopup direct",
-        "TowerStageInformationPopup::LoadStageInfo 55"}},
-      {"arena", GameModeType::ARENA, none,
+        "TowerStageInformationPopup::LoadStageInfo"}},
+      {"arena",
+       GameModeType::ARENA,
+       none,
        {area, "AreaMainWindow::OnClickAreaHeroes GENERAL no-effect from-battle"}},
-      {"world arena", GameModeType::ARENA_HIGH, none,
+      {"world arena",
+       GameModeType::ARENA_HIGH,
+       none,
        {area, "AreaMainWindow::OnClickAreaHeroes WORLD no-effect from-battle"}},
       {"friend", GameModeType::FRIEND_BATTLE, none, {campOff, "FriendPopup::InitializePopup"}},
       {"guild war", GameModeType::GUILD_WAR, none, {guild, "GuildWarPopup::InitializePopup"}},
-      {"guild war test as attacker", GameModeType::GUILD_WAR,
+      {"guild war test as attacker",
+       GameModeType::GUILD_WAR,
        [](InGameController& c, BattleStageManager& s, SceneChangeServices&) {
          c.IsGuildWarTest = true;
          s.GuildWarTest_IsAttackCaptain = true;
        },
        {guild, "GuildWarPopup::InitializePopup",
         "GuildWarPopup::InitializeEditWindowForGuildWarTest Attacker"}},
-      {"guild war test as defender", GameModeType::GUILD_WAR,
+      {"guild war test as defender",
+       GameModeType::GUILD_WAR,
        [](InGameController& c, BattleStageManager&, SceneChangeServices&) {
          c.IsGuildWarTest = true;
        },
        {guild, "GuildWarPopup::InitializePopup",
         "GuildWarPopup::InitializeEditWindowForGuildWarTest Defender"}},
       {"guild hunt", GameModeType::GUILD_HUNT, none, {guild, "GuildGeneralBossPopup::InitPopup"}},
-      {"guild hunt under an event boss without pages", GameModeType::GUILD_HUNT,
+      {"guild hunt under an event boss without pages",
+       GameModeType::GUILD_HUNT,
        [](InGameController&, BattleStageManager&, SceneChangeServices& s) {
          s.EventBossBattle = [] { return true; };
        },
        {campOff, "EventParentPopup::InitPopup  900"}},
-      {"world boss", GameModeType::WORLDBOSS, none,
+      {"world boss",
+       GameModeType::WORLDBOSS,
+       none,
        {"WorldBossManager::m_bannerEnable off", campOff,
         "WorldmapPopup::InitializePopup not-next-chapter world-boss", "WorldBossPopup::InitPopup",
         "WorldBossManager::m_bannerEnable on"}},
-      {"world boss cheat", GameModeType::WORLDBOSS,
+      {"world boss cheat",
+       GameModeType::WORLDBOSS,
        [](InGameController& c, BattleStageManager&, SceneChangeServices&) {
          c.WorldCheatBattle = true;
        },
        {campOn}},
       {"pve ranking", GameModeType::PVE_RANKING, none, {area, "PveRankingPopup::InitializePopup"}},
-      {"pve ranking in its break", GameModeType::PVE_RANKING,
+      {"pve ranking in its break",
+       GameModeType::PVE_RANKING,
        [](InGameController&, BattleStageManager&, SceneChangeServices& s) {
          s.PveRankingIsBreakTime = [] { return true; };
        },
        {area}},
       {"campaign", GameModeType::CAMPAIN, none, {campOn}},
-      {"campaign from replay", GameModeType::CAMPAIN, replay,
-       {campOn, "StageInformationPopup::InitView 3 12", "StageInformationPopup::OnClick_ChapterInfo"}},
+      {"campaign from replay",
+       GameModeType::CAMPAIN,
+       replay,
+       {campOn, "StageInformationPopup::InitView 3 12",
+        "StageInformationPopup::OnClick_ChapterInfo"}},
       {"dps", GameModeType::DPS, none, {campOn}},
       {"maze", GameModeType::MAZE, none, {campOn}},
       {"dungeon", GameModeType::DUNGEON, none, {campOn}},

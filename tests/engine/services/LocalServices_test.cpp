@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -300,6 +302,56 @@ TEST_F(LocalServicesTest, RewardedAdsLoadShowAndFailFromTheSettings) {
   ASSERT_TRUE(init->ok());
   ASSERT_EQ(init->value().size(), 1u);
   EXPECT_EQ(init->value()[0].name, "local_mediation");
+}
+
+TEST(DeviceLanguage, ALocaleNamesItsLanguageAndTerritoryOrScriptPicksTheChinese) {
+  const struct {
+    const char* locale;
+    const char* language;
+  } cases[] = {
+      {"ko_KR.UTF-8", "Korean"},
+      {"en_US", "English"},
+      {"pt_BR.utf8@euro", "Portuguese"},
+      {"zh_TW.UTF-8", "ChineseTraditional"},
+      {"zh-Hant-HK", "ChineseTraditional"},
+      {"zh_CN", "ChineseSimplified"},
+      {"zh", "ChineseSimplified"},
+      {"in_ID", "Indonesian"},
+      {"nl_NL.UTF-8", "Dutch"},
+      {"JA_jp", "Japanese"},
+      {"C.UTF-8", ""},
+      {"POSIX", ""},
+      {"xx_YY", ""},
+      {"", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(language_of_locale(c.locale), c.language) << c.locale;
+}
+
+// The device's language is the setting, or without one the process locale's (LC_ALL first).
+TEST_F(LocalServicesTest, TheDevicesLanguageIsTheSettingOrTheProcessLocales) {
+  struct SavedVariable {
+    const char* name;
+    std::optional<std::string> value;
+  };
+  std::vector<SavedVariable> saved;
+  for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+    const char* v = std::getenv(name);
+    saved.push_back({name, v ? std::optional<std::string>(v) : std::nullopt});
+  }
+  ::setenv("LC_ALL", "", 1);
+  ::setenv("LC_MESSAGES", "ja_JP.UTF-8", 1);
+  ::setenv("LANG", "fr_FR.UTF-8", 1);
+  EXPECT_EQ(current()->device->system_language(), "Japanese") << "an empty LC_ALL is skipped";
+  ::setenv("LC_ALL", "C", 1);
+  EXPECT_EQ(current()->device->system_language(), "");
+  local->settings.system_language = "Korean";
+  EXPECT_EQ(current()->device->system_language(), "Korean");
+  for (const SavedVariable& v : saved) {
+    if (v.value)
+      ::setenv(v.name, v.value->c_str(), 1);
+    else
+      ::unsetenv(v.name);
+  }
 }
 
 TEST_F(LocalServicesTest, ConsentPreferencesAndDeviceFacts) {

@@ -134,7 +134,15 @@ TEST_F(HousingPanelTest, StoredSetsAreListedPerSortTabAndAChosenRowTakesItsFirst
   ASSERT_NE(stools, nullptr);
   EXPECT_EQ(stools->m_amount->GetText(), "x2");
   EXPECT_EQ(FindTutorialTarget(TutorialButtonType::HousingStorageSlot, "1002"), &stools->object());
-  EXPECT_EQ(FindTutorialTarget(TutorialButtonType::HousingStorageSlot, "4242"), nullptr);
+  // No shown slot of the id, or no id: the scene's last storage slot, shown or not.
+  const std::vector<HousingStorageSlot*> all =
+      engine::find_objects_of_type<HousingStorageSlot>(true);
+  ASSERT_GE(all.size(), 2u);
+  engine::SceneObject& last = all.back()->object();
+  last.set_active(false);
+  for (const char* name : {"4242", ""})
+    EXPECT_EQ(FindTutorialTarget(TutorialButtonType::HousingStorageSlot, name), &last) << name;
+  last.set_active(true);
   ASSERT_TRUE(drv::click(stools->object().find_child("Tap")));
   ASSERT_EQ(chosen.size(), 1u);
   EXPECT_EQ(chosen[0].first, PanelSel::COLLOCATE);

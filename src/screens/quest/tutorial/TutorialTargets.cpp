@@ -139,10 +139,17 @@ engine::SceneObject* FindGuildWarEditSlot(const std::string&) {
 }
 
 // The storage row of the edit panel showing the furniture id of the name.
+// With a furniture id, the shown slot of that furniture; without one, or when no shown slot holds
+// it, the scene's last storage slot, shown or not (the step still points into the storage list).
 engine::SceneObject* FindHousingStorageSlot(const std::string& name) {
-  const int32_t id = ParseId(name);
-  return ObjectOf(LastWhere<HousingStorageSlot>(
-      [id](const HousingStorageSlot& s) { return id != 0 && s.GetTableId() == id; }));
+  if (const int32_t id = ParseId(name); id != 0) {
+    if (auto* slot = LastWhere<HousingStorageSlot>(
+            [id](const HousingStorageSlot& s) { return s.GetTableId() == id; }))
+      return &slot->object();
+  }
+  const std::vector<HousingStorageSlot*> all =
+      engine::find_objects_of_type<HousingStorageSlot>(true);
+  return all.empty() ? nullptr : &all.back()->object();
 }
 
 engine::SceneObject* FindUnique(const std::string& name) {
