@@ -8,6 +8,7 @@
 #include "boot/startup/LogoScene.h"
 #include "engine/core/world.h"
 #include "model/DefineScene.h"
+#include "ui/widgets/ScreenOverlays.h"
 
 namespace Scenes {
 
@@ -40,8 +41,12 @@ void Register(engine::SceneRegistry& registry) {
 
 void RegisterLobby(engine::SceneRegistry& registry) {
   registry.add(std::string(DefineScene::MAIN_SCENE), [](engine::World& world) { LogoScene::BuildMain(world); });
-  registry.add(std::string(DefineScene::BATTLE_SCENE),
-               [](engine::World& world) { BattleSystemInit::BuildBattleScene(world); });
+  // The battle scene has the screen overlays too: touches play their effect there, an operator
+  // notice shows, and a player's notice arriving in battle scrolls by hidden.
+  registry.add(std::string(DefineScene::BATTLE_SCENE), [](engine::World& world) {
+    BattleSystemInit::BuildBattleScene(world);
+    ScreenOverlays::Build(world).root->set_active(true);
+  });
   registry.add(std::string(DefineScene::MAZE_SCENE),
                [](engine::World& world) { LogoScene::BuildMaze(world); });
   registry.add(std::string(DefineScene::DUNGEON_SCENE),

@@ -40,7 +40,7 @@ std::vector<HousingObjSet> Materials(const std::vector<HousingObjSet>& groups) {
   return out;
 }
 
-std::vector<int32_t> ExperienceTable(const TableData::TableData_Furniture& row) {
+std::vector<int32_t> ClearInsertExperienceInfo(const TableData::TableData_Furniture& row) {
   const auto& rows = TableManager::Housing::Furniture::LevelUp::FindAll();
   const int32_t top = HousingManager::GetMaxLevelFurniture(row.FurnitureID);
   const auto n = std::max(0, std::min(top - 1, static_cast<int32_t>(rows.size()) - 1));

@@ -21,7 +21,7 @@ std::vector<HousingObjSet> Materials(const std::vector<HousingObjSet>& groups);
 // R of a furniture row: n = min(highest effect level - 1, level-up rows - 1) entries, entry
 // `FurnitrueLevel` - 1 of each of the first n level-up rows set to the row's experience for the
 // grade. Rows naming a level outside 1..n are skipped and a grade without a column reads 0.
-std::vector<int32_t> ExperienceTable(const TableData::TableData_Furniture& row);
+std::vector<int32_t> ClearInsertExperienceInfo(const TableData::TableData_Furniture& row);
 
 // The preview of one upgrade: the level and the experience held at it, and how many pieces of
 // each material group (by its first piece's id) are chosen.

@@ -35,18 +35,6 @@ float HousingDebugPopup::FootprintWidth(int32_t minX, int32_t maxX) {
   return DefineHousing::SPACEINTERVAL.x * static_cast<float>(std::max<int64_t>(1, span));
 }
 
-void HousingDebugPopup::ShowSpace(HousingObjectBase& piece) {
-  if (engine::SceneObject* parent = piece.m_spaceParent.get()) parent->set_active(true);
-  HousingObjectSpace* space = piece.m_space.get();
-  if (!space) return;
-  for (const engine::Ref<HousingTileSpace>& cell : space->m_tileSpace) {
-    if (HousingTileSpace* tile = cell.get()) {
-      tile->object().set_active(true);
-      tile->EnableNotifyImage(true);
-    }
-  }
-}
-
 void HousingDebugPopup::Show() {
   ObjectPoolManager::Instance()->ReturnAllPoolItems(AssetBundleType::Prefab_UI_Housing);
   const int32_t start = RangeStart(m_startId ? m_startId->text() : std::string());
@@ -67,7 +55,7 @@ void HousingDebugPopup::Show() {
     // The set-up takes the row's stored layer: the preview lays every piece on the carpet layer
     // after it.
     piece->m_layer = DefineHousing::LAYER::CARPET;
-    ShowSpace(*piece);
+    piece->Debug_ShowSpace();
 
     engine::ui::Text* label = nullptr;
     const auto texts = obj.components_in_children<engine::ui::Text>(true);
@@ -86,12 +74,10 @@ void HousingDebugPopup::Show() {
     }
 
     int32_t minX = 0, maxX = 0;
-    if (HousingObjectSpace* space = piece->m_space.get()) {
-      for (const engine::Ref<HousingTileSpace>& cell : space->m_tileSpace) {
-        if (const HousingTileSpace* tile = cell.get()) {
-          maxX = std::max(maxX, tile->m_point.x);
-          minX = std::min(minX, tile->m_point.x);
-        }
+    if (const HousingObjectSpace* space = piece->Debug_GetSpace()) {
+      for (const DefineHousing::Point& point : space->GetSpacePointList(false)) {
+        maxX = std::max(maxX, point.x);
+        minX = std::min(minX, point.x);
       }
     }
     engine::ui::rect_of(obj).size_delta.x = FootprintWidth(minX, maxX);

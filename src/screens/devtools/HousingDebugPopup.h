@@ -33,8 +33,6 @@ class HousingDebugPopup : public PopupBase {
   // The preview width of a footprint whose cells' X run from minX to maxX: one space interval
   // per column spanned, at least one.
   static float FootprintWidth(int32_t minX, int32_t maxX);
-  // Every footprint cell of the piece shown.
-  static void ShowSpace(HousingObjectBase& piece);
 
   static void Register();
 };

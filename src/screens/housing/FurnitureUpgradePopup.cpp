@@ -59,7 +59,7 @@ void FurnitureUpgradePopup::InitializePopup(const TableData::TableData_Furniture
     slot->SetEnableBackgroundButton(false);
   }
   m_choice =
-      FurnitureUpgrade::Choice(FurnitureUpgrade::ExperienceTable(*furniture),
+      FurnitureUpgrade::Choice(FurnitureUpgrade::ClearInsertExperienceInfo(*furniture),
                                DefineHousing::GetDestLv(*m_FurnitureInfo, 0), m_FurnitureInfo->exp);
   RefreshText(0.5f);
   const int32_t rank = DefineHousing::GradeRank(furniture->Furniture_Grade);

@@ -141,6 +141,22 @@ void HousingObjectBase::on_destroy() {
 
 // ---- Accessors --------------------------------------------------------------------------------
 
+void HousingObjectBase::SetSpace(HousingObjectSpace* space) { m_space = space; }
+
+HousingObjectSpace* HousingObjectBase::Debug_GetSpace() const { return m_space.get(); }
+
+void HousingObjectBase::Debug_ShowSpace() {
+  if (engine::SceneObject* parent = m_spaceParent.get()) parent->set_active(true);
+  HousingObjectSpace* space = m_space.get();
+  if (!space) return;
+  for (const engine::Ref<HousingTileSpace>& cell : space->GetTileSpaceList()) {
+    if (HousingTileSpace* tile = cell.get()) {
+      tile->object().set_active(true);
+      tile->EnableNotifyImage(true);
+    }
+  }
+}
+
 HousingTileSpace* HousingObjectBase::GetCenterSpcae() const {
   const HousingObjectSpace* space = m_space.get();
   return space ? space->GetCenterSpace() : nullptr;

@@ -89,6 +89,11 @@ class HousingObjectBase : public engine::Component, public HousingSelectedPiece 
   engine::Vec3 GetImagePosition() const;
   bool IsWaste() const { return m_tableId < 0; }
   int32_t GetWasteId() const { return m_data ? -m_data->housingobjid : -m_tableId; }
+  void SetSpace(HousingObjectSpace* space);
+  // The footprint, for the developer tools' preview.
+  HousingObjectSpace* Debug_GetSpace() const;
+  // Shows the footprint's overlay: its parent and every cell with its grid mark.
+  void Debug_ShowSpace();
 
   // ---- Layer, mirror and edit state ----
   // The layer it stands on: a wall piece on the left wall when mirrored, else on the right.

@@ -28,4 +28,31 @@ class HousingObjectSpace : public engine::Component {
   const std::vector<engine::Ref<HousingTileSpace>>& GetTileSpaceList() const { return m_tileSpace; }
   HousingTileSpace* GetCenterSpace() const { return m_center.get(); }
   bool IsMySpace(const HousingTileSpace* space) const;
+
+  // ---- Editing a footprint (the developer tools; not used in play) ----
+  // The cell list rebuilt from the cells placed under the footprint's object, in their order.
+  void UpdateEdit();
+  void AddSpace(HousingTileSpace* space);
+  // No cell has the point.
+  bool IsEmpty(DefineHousing::Point point) const;
+  // An empty list receives the centre cell.
+  void IsEmptyAddCenter();
+  // The first point from start + dir on, stepping by dir, that no cell has (dir (0, 0) gives
+  // start + dir whether taken or not).
+  DefineHousing::Point GetEmptySpacePoint(DefineHousing::Point start,
+                                          DefineHousing::Point dir) const;
+  // The last cell when there are two or more; none otherwise.
+  HousingTileSpace* GetLastSpace() const;
+  // Removes and destroys the cell of that point; nothing for an empty list or the centre's point.
+  void RemovePoint(DefineHousing::Point point);
+  // Removes and destroys the last cell unless it is the centre.
+  void RemoveLast();
+  // Destroys every cell but the centre and empties the list.
+  void ClearSpace();
+  // Lays every cell out again with the floor's or the walls' metrics, its overlay shown and not
+  // mirrored.
+  void ResizeSpace(bool isFloor);
+
+ private:
+  void DestroyCell(HousingTileSpace* cell);
 };

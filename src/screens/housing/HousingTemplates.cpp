@@ -320,7 +320,7 @@ void BuildPiece(SceneObject& root, const Footprint& footprint) {
     if (cell == Point{0, 0}) space->m_center = tile;
   }
   overlay->set_active(false);
-  piece->m_space = space;
+  piece->SetSpace(space);
   piece->m_spaceParent = overlay;
 }
 

@@ -154,7 +154,7 @@ void OptionCustomProfilePopup::OnToggle(ProfileSkinType type, bool on) {
       SetItemName({PortraitName(m_accountDetail.tableid), true});
       break;
     case ProfileSkinType::PROFILE:
-      SetItemName(ProfileChoices::FrameName(m_accountDetail.frameid));
+      SetFrameLocalize(m_accountDetail.frameid);
       break;
     default:
       SetItemName({});
@@ -287,6 +287,10 @@ void OptionCustomProfilePopup::OnChangeProfileSlot_Frame(int32_t id) {
   m_accountDetail.frameid = id;
   if (PlayerProfileSlot* preview = m_cHeroMainTarget.get()) preview->SetDetail(m_accountDetail);
   SetPreviewDisabled(false);
+  SetFrameLocalize(id);
+}
+
+void OptionCustomProfilePopup::SetFrameLocalize(int32_t id) {
   SetItemName(ProfileChoices::FrameName(id));
 }
 

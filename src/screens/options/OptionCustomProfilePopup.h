@@ -89,6 +89,8 @@ class OptionCustomProfilePopup : public PopupBase {
   void OnChangeProfileSlot_Background(int32_t id);
   void ShowFrameDescription(const TableData::TableData_Profileskin& row);
   void SetItemName(const ProfileChoices::Label& name);
+  // The name under the preview for a frame: its name, with its expiry when it lasts a while.
+  void SetFrameLocalize(int32_t id);
   // The Name key of the offered hero row of that id; empty when none.
   std::string PortraitName(int32_t id) const;
   void SetPreviewDisabled(bool disable);

@@ -72,7 +72,7 @@ class FurnitureUpgradeTest : public housingview::HousingViewTest {
   }
   static std::vector<int32_t> Table(int32_t tableId) {
     const auto* row = TableManager::Housing::Furniture::Find(tableId);
-    return row ? FurnitureUpgrade::ExperienceTable(*row) : std::vector<int32_t>{99};
+    return row ? FurnitureUpgrade::ClearInsertExperienceInfo(*row) : std::vector<int32_t>{99};
   }
   static std::vector<int32_t> FirstIds(const std::vector<HousingObjSet>& sets) {
     std::vector<int32_t> ids;

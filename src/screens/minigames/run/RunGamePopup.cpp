@@ -265,7 +265,7 @@ void RunGamePopup::SetSelectSkeletonGraphic(const ZKShare::Define::SHero& hero) 
       illust->on_complete.add(this, &RunGamePopup::OnIllustComplete);
     }
   }
-  SetStatsSliders(hero.tableid);
+  SetSpecSliders(hero.tableid);
 }
 
 void RunGamePopup::OnIllustComplete() {
@@ -274,7 +274,7 @@ void RunGamePopup::OnIllustComplete() {
     illust->set_animation("idle", true);
 }
 
-void RunGamePopup::SetStatsSliders(int32_t tableId) {
+void RunGamePopup::SetSpecSliders(int32_t tableId) {
   // A hero without a RunLife row has no stats to show (and gets no runner): no bars.
   const TableData::TableData_Runlife* life = TableManager::Run::FindLife(tableId);
   for (const auto* bar : {&m_StatsSlider_Speed, &m_StatsSlider_Jump, &m_StatsSlider_Invincible})

@@ -110,7 +110,7 @@ class RunGamePopup : public PopupBase, public RunGameHud {
   void SetBackgroundPositionToOrigin();
   // The fork signal's blinking: a 0.5 s cycle of fading in over 0.25 s and 0.25 s dark.
   void SetActiveCrossSignalTween(bool b);
-  void SetStatsSliders(int32_t tableId);
+  void SetSpecSliders(int32_t tableId);
   Shared<ZKShare::Define::SHero> GetSelectHero() const;
   HeroInventoryPage_RunGame* GetInventoryPage() const;
   bool IsCrossSignalBlinking() const { return m_CrossSignalSequence.running(); }
