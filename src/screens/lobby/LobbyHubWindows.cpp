@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <initializer_list>
 #include <optional>
+#include <string_view>
 #include <utility>
 
 #include "engine/assets/templates.h"
@@ -15,6 +16,7 @@
 #include "screens/arena/WorldArenaPopup.h"
 #include "screens/dungeon/stage/DungeonStagePopup.h"
 #include "screens/heroes/growth/RelationScreens.h"
+#include "screens/lobby/LobbyBadges.h"
 #include "screens/lobby/LobbySources.h"
 #include "screens/lobby/MainUserWindow.h"
 #include "screens/lobby/RedDotSources.h"
@@ -48,21 +50,25 @@ struct Building {
   ContentType content = ContentType::None;
 };
 
-// The hub's building buttons, each pressing its handler on the hub.
+// The hub's building buttons, each pressing its handler on the hub (after the press sound, when
+// the hub has one), with the badge the lobby's table gives it.
 template <class W>
-void AddBuildings(engine::SceneObject& parent, W& hub,
-                  std::initializer_list<Building<W>> buildings) {
+void AddBuildings(engine::SceneObject& parent, W& hub, std::string_view window,
+                  std::initializer_list<Building<W>> buildings,
+                  ButtonSound pressSound = ButtonSound::None) {
   float y = 400;
   for (const Building<W>& building : buildings) {
     engine::SceneObject* obj = PopupTemplates::Child(parent, building.name, {0, y}, {160, 80});
     y -= 90;
     obj->add_component<engine::ui::Image>();
     obj->add_component<engine::ui::Button>()->on_click.add(
-        [w = engine::Ref<W>(&hub), press = building.press] {
+        [w = engine::Ref<W>(&hub), press = building.press, pressSound] {
+          if (pressSound != ButtonSound::None) PopupTemplates::PlayUiSound(pressSound);
           if (W* h = w.get()) press(*h);
         });
     if (building.content != ContentType::None)
       UnlockComponent::AddLobbyOverlay(*obj, building.content, 160, 80);
+    LobbyBadges::Add(window, *obj);
   }
 }
 
@@ -198,7 +204,7 @@ void CampMainWindow::Register() {
     engine::SceneObject* view = PopupTemplates::Stretched(root, "Town");
     w->m_ScrollRect = view->add_component<engine::ui::ScrollRect>();
     using C = CampMainWindow;
-    AddBuildings<C>(*view, *w,
+    AddBuildings<C>(*view, *w, LobbyBadges::kCamp,
                     {{"Cart", [](C& c) { c.OnClickCart(); }},
                      {"RankingBoard", [](C& c) { c.OnClickRankingBoard(); }},
                      {"Store", [](C& c) { c.OnClickStore(); }},
@@ -293,14 +299,16 @@ void AreaMainWindow::Register() {
   engine::TemplateRegistry::add("UI/Popup/AreaMainWindow", [](engine::SceneObject& root) {
     auto* w = BuildHub<AreaMainWindow>(root);
     using A = AreaMainWindow;
-    AddBuildings<A>(root, *w,
+    // Every button of the adventure hub first plays the main button sound.
+    AddBuildings<A>(root, *w, LobbyBadges::kArea,
                     {{"KingsTower", [](A& a) { a.OnClickKingsTower(true); }},
                      {"Maze", [](A& a) { a.OnClickMaze(); }},
                      {"AreaHeroes", [](A& a) { a.OnClickAreaHeroes(); }},
                      {"BountyBoard", [](A& a) { a.OnClickBountyBoard(); }},
                      {"Minigame", [](A& a) { a.OnClickMinigame(); }},
                      {"Dungeon", [](A& a) { a.OnClickDungeon(); }},
-                     {"PveRanking", [](A& a) { a.OnClickPveRanking(); }}});
+                     {"PveRanking", [](A& a) { a.OnClickPveRanking(); }}},
+                    ButtonSound::Btn_Main);
   });
   GuiManager::RegisterWindow<AreaMainWindow>();
 }

@@ -7,6 +7,7 @@
 #include "screens/campaign/WorldmapPopup.h"
 #include "screens/chat/ChatScreens.h"
 #include "screens/lobby/DialogManager.h"
+#include "screens/lobby/LobbyBadges.h"
 #include "screens/lobby/LobbyDecorations.h"
 #include "screens/lobby/LobbyHubWindows.h"
 #include "screens/lobby/LobbySources.h"
@@ -53,15 +54,8 @@ void BuildBottomRow(engine::SceneObject& row, MainButtonWindow& panel) {
       if (MainButtonWindow* w = p.get()) w->OnClickSelectMenu(static_cast<int32_t>(menu));
     });
     panel.m_liBottomMenuList.emplace_back(bottom);
+    LobbyBadges::Add(LobbyBadges::kLobby, *obj);
   }
-}
-
-// A button's badge image, in its upper right corner; the caller adds the badge's kind.
-engine::SceneObject* AddBadge(engine::SceneObject& button) {
-  engine::SceneObject* dot = PopupTemplates::Child(button, "RedDot", {40, 40}, {30, 30});
-  dot->add_component<engine::ui::Image>()->raycast_target = false;
-  dot->add_component<AtlasImage>();
-  return dot;
 }
 
 // The idle reward chest and the fast idle button with its badge, shown in the campaign only.
@@ -86,7 +80,7 @@ void BuildIdleButtons(engine::SceneObject& parent, MainButtonWindow& panel) {
       }
       continue;
     }
-    AddBadge(*obj)->add_component<RedDotFastIdle>();
+    LobbyBadges::Add(LobbyBadges::kLobby, *obj);
   }
 }
 
@@ -124,18 +118,15 @@ void BuildSideButtons(engine::SceneObject& parent, MainButtonWindow& panel) {
     if (side.shown) panel.*side.shown = obj;
     if (side.content != ContentType::None)
       UnlockComponent::AddLobbyOverlay(*obj, side.content, 90, 90);
-    // The ads button's badge reads the day's ad record: shown while nothing is collected today.
-    if (side.click == &MainButtonWindow::OnClick_Ads)
-      AddBadge(*obj)->add_component<RedDotAds>()->InitReddot(0);
-    // The roulette button's badge: shown while a free spin of the day is left.
-    if (side.click == &MainButtonWindow::OnClick_EventRoulette)
-      AddBadge(*obj)->add_component<RedDotRoulette>();
+    // The event boss's button shows the boss's icon and title, under its badge.
+    if (side.shown == &MainButtonWindow::m_EventBoss) {
+      engine::SceneObject* icon = PopupTemplates::Child(*obj, "Icon", {0, 0}, {80, 80});
+      icon->add_component<engine::ui::Image>()->raycast_target = false;
+      panel.m_EventBossIcon = icon->add_component<AtlasImage>();
+      panel.m_EventBossTitle = PopupTemplates::Label(*obj, "Title", {0, -50}, {120, 30});
+    }
+    LobbyBadges::Add(LobbyBadges::kLobby, *obj);
   }
-  engine::SceneObject* boss = panel.m_EventBoss.get();
-  engine::SceneObject* icon = PopupTemplates::Child(*boss, "Icon", {0, 0}, {80, 80});
-  icon->add_component<engine::ui::Image>()->raycast_target = false;
-  panel.m_EventBossIcon = icon->add_component<AtlasImage>();
-  panel.m_EventBossTitle = PopupTemplates::Label(*boss, "Title", {0, -50}, {120, 30});
 }
 
 // The campaign's battle button of each difficulty, with its caption.

@@ -169,6 +169,16 @@ void RedDotHeroTab::HandleRedDotEvent() { EnableDot(Dots().IsOnHeroReddot()); }
 
 void RedDotAsend::HandleRedDotEvent() { EnableDot(RedDotAsendCondition()); }
 
+void RedDotSkill::OnEnableMethod() {
+  RedDotKind::OnEnableMethod();
+  ListenTo<&RedDotSkill::Show>(RedDotSources::OnSkillUpConfirm, this);
+}
+
+void RedDotSkill::OnDisableMethod() {
+  RedDotKind::OnDisableMethod();
+  RedDotSources::OnSkillUpConfirm.remove(this, &RedDotSkill::Show);
+}
+
 void RedDotCamp::HandleRedDotEvent() {
   EnableDot(false);
   if (RedDotCampCondition()) EnableDot(true);

@@ -108,10 +108,13 @@ class RedDotHeroMenu : public RedDotBookKind<RedDotType::HERO_MENU> {
 };
 
 // Shown only by the skill-up popup's confirmation (Show); every re-check hides it.
+// Shown by a confirmed skill level-up; every re-check hides it.
 class RedDotSkill : public RedDotKind<RedDotType::HERO_SKILL, RedDotCheck::Shown> {
  public:
   void HandleRedDotEvent() override { EnableDot(false); }
   void Show() { EnableDot(true); }
+  void OnEnableMethod() override;
+  void OnDisableMethod() override;
 };
 
 // The hero, attic and furniture gachas; also re-checks when the player's info changes.

@@ -80,6 +80,9 @@ inline engine::Hook<bool()> HousingLikeReddot{"RedDotSources::HousingLikeReddot"
 // OpenBookPopup::OnChangeEvent (the book's rewards changed) and the cash shop's OnRefreshEndShop,
 // OnPurchaseEvent, OnJoinPage and OnExitPage.
 inline engine::Signal<> OnBookChange;
+// A skill level-up confirmed (the skill-up popup raises it): the skill badge shows until the next
+// re-check.
+inline engine::Signal<> OnSkillUpConfirm;
 inline engine::Signal<> OnCashShopRefreshEndShop, OnCashShopPurchase, OnCashShopJoinPage,
     OnCashShopExitPage;
 

@@ -15,8 +15,9 @@ void RedDotManager::Refresh(RedDotType type) {
   if (auto it = m_dicRedDot.find(static_cast<int32_t>(type)); it != m_dicRedDot.end()) {
     // A re-check may show or hide other badges but never registers one: a copy keeps the walk
     // safe should a kind's condition open something that registers.
-    const std::vector<RedDotBase*> dots = it->second;
-    for (RedDotBase* dot : dots) dot->HandleRedDotEvent();
+    const std::vector<engine::Ref<RedDotBase>> dots = it->second;
+    for (const engine::Ref<RedDotBase>& ref : dots)
+      if (RedDotBase* dot = ref.get()) dot->HandleRedDotEvent();
   }
   if (RedDotType parent = ParentType(type); parent != RedDotType::NONE) Refresh(parent);
   TopMenuBase::OnRefreshReddot.raise();
@@ -42,14 +43,19 @@ void RedDotManager::AllRefresh() {
 }
 
 void RedDotManager::AddDics(RedDotType type, RedDotBase* dot) {
-  m_dicRedDot[static_cast<int32_t>(type)].push_back(dot);
+  std::vector<engine::Ref<RedDotBase>>& dots = m_dicRedDot[static_cast<int32_t>(type)];
+  // Badges gone without leaving (their world ended) are dropped as others come.
+  std::erase_if(dots, [](const engine::Ref<RedDotBase>& ref) { return !ref; });
+  dots.emplace_back(dot);
 }
 
 void RedDotManager::DelDics(RedDotType type, RedDotBase* dot) {
   auto it = m_dicRedDot.find(static_cast<int32_t>(type));
   if (it == m_dicRedDot.end()) return;
-  std::vector<RedDotBase*>& dots = it->second;
-  if (auto d = std::find(dots.begin(), dots.end(), dot); d != dots.end()) dots.erase(d);
+  std::vector<engine::Ref<RedDotBase>>& dots = it->second;
+  if (auto d = std::ranges::find_if(dots, [dot](const auto& ref) { return ref.get() == dot; });
+      d != dots.end())
+    dots.erase(d);
 }
 
 void RedDotManager::DelDicsAll(RedDotType type) { m_dicRedDot.erase(static_cast<int32_t>(type)); }

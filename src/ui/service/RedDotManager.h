@@ -18,6 +18,7 @@
 
 #include "core/Singleton.h"
 #include "engine/base/enum.h"
+#include "engine/core/object.h"
 #include "engine/core/signal.h"
 
 #define ZK_ENUM_RedDotType(X)                                                             \
@@ -40,8 +41,9 @@ class RedDotManager : public Singleton::Data::SingletonData<RedDotManager> {
   static constexpr int REDDOT_HERO_CHECK_COUNT = 5;
   static constexpr int REDDOT_GACHA_CHECK_COUNT = 10;
 
-  // The shown badges of each type, in the order they were shown.
-  static inline std::map<int32_t, std::vector<RedDotBase*>> m_dicRedDot;
+  // The shown badges of each type, in the order they were shown. Held as handles: a badge whose
+  // world ended without hiding it first (a restart, a test's world) is skipped, never called.
+  static inline std::map<int32_t, std::vector<engine::Ref<RedDotBase>>> m_dicRedDot;
   // Every shown badge's re-check; raising it re-checks all shown badges.
   static inline engine::Signal<> OnRedDotEvent;
   // Raised with each type a Refresh re-checks (the cascade's parent too), before its badges.

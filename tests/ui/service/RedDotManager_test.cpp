@@ -191,6 +191,18 @@ TEST_F(RedDotManagerTest, RemovingAnUnknownBadgeOrTypeIsIgnoredAndReleaseEmpties
   EXPECT_TRUE(LoggingDot::log.empty());
 }
 
+// A badge gone without leaving the registry (its world ended without hiding it, as a test's or a
+// restart's does) is skipped by a refresh and dropped when another badge of its type comes.
+TEST_F(RedDotManagerTest, ABadgeGoneWithoutLeavingIsSkippedAndDroppedLater) {
+  LoggingDot* gone = Dot(RedDotType::MAIL, false);
+  RedDotManager::AddDics(RedDotType::MAIL, gone);
+  engine::destroy_immediate(&gone->object());
+  RedDotManager::Refresh(RedDotType::MAIL);
+  EXPECT_TRUE(LoggingDot::log.empty());
+  Dot(RedDotType::MAIL);
+  EXPECT_EQ(RedDotManager::m_dicRedDot[static_cast<int32_t>(RedDotType::MAIL)].size(), 1u);
+}
+
 TEST_F(RedDotManagerTest, AllRefreshRechecksEveryShownBadgeThenTheHeroBadges) {
   Dot(RedDotType::MAIL);
   Dot(RedDotType::HERO_TAB);

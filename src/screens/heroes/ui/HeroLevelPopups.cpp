@@ -9,18 +9,19 @@
 #include "content/heroes/HeroManager.h"
 #include "engine/anim/skeleton.h"
 #include "engine/assets/templates.h"
+#include "engine/base/enum.h"
 #include "engine/base/format.h"
 #include "engine/core/scene_object.h"
-#include "ui/widgets/AtlasType.h"
-#include "engine/base/enum.h"
 #include "screens/heroes/ui/HeroLevelUpButton.h"
 #include "screens/heroes/ui/HeroSlot.h"
 #include "screens/heroes/ui/HeroSlotVariants.h"
+#include "screens/lobby/RedDotSources.h"
 #include "tables/GameDataManager.h"
 #include "tables/registry/Skill.h"
 #include "tables/registry/Unit.h"
 #include "tables/rewards/Helper_Currency.h"
 #include "ui/popups/PopupTemplates.h"
+#include "ui/widgets/AtlasType.h"
 #include "ui/windows/GuiManager.h"
 
 namespace D = ZKShare::Define;
@@ -188,6 +189,7 @@ int64_t HeroSkillupPopup::GetPlusTotalPower() const {
 
 void HeroSkillupPopup::OnConfirm() {
   OnConfirmEvent.raise();
+  RedDotSources::OnSkillUpConfirm.raise();
   PopupTemplates::PlayUiSound(ButtonSound::Effect_Levelup_Hero);
   OnExit();
 }

@@ -54,6 +54,7 @@
 #include "screens/heroes/ui/MobileCamPopup.h"
 #include "screens/lobby/LobbyHubWindows.h"
 #include "screens/lobby/MainButtonWindow.h"
+#include "screens/lobby/RedDotKinds.h"
 #include "screens/lobby/RedDotSources.h"
 #include "tables/Hooks.h"
 #include "tables/registry/Unit.h"
@@ -1145,6 +1146,13 @@ void BuildHeroManagePopup(engine::SceneObject& root) {
       engine::SceneObject* dot = Child(button->object(), "RedDot", {60, 40}, {30, 30});
       dot->add_component<engine::ui::Image>();
       popup->m_StoryRedDot = dot->add_component<AtlasImage>();
+    }
+    // The skill menu's badge: lit by a confirmed skill level-up until the next re-check.
+    if (menu == Menu::Skill) {
+      engine::SceneObject* dot = Child(button->object(), "RedDot", {60, 40}, {30, 30});
+      dot->add_component<engine::ui::Image>()->raycast_target = false;
+      dot->add_component<AtlasImage>();
+      dot->add_component<RedDotSkill>();
     }
   }
 

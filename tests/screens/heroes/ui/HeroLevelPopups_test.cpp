@@ -12,8 +12,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/signal.h"
+#include "engine/ui/graphic.h"
 #include "screens/heroes/ui/HeroScreenFixture.h"
 #include "screens/heroes/ui/HeroSlot.h"
+#include "screens/lobby/RedDotKinds.h"
+#include "ui/service/RedDotManager.h"
+#include "ui/widgets/AtlasImage.h"
 
 namespace {
 
@@ -110,14 +115,24 @@ TEST_F(HeroLevelPopupsTest, TheSkillupPreviewShowsTheSkillChangeOfTheNextTierSte
   }
   // Closing without the confirmation raises nothing.
   int confirmed = 0;
-  HeroSkillupPopup::OnConfirmEvent.add([&] { ++confirmed; });
+  const engine::ScopedConnection counted =
+      HeroSkillupPopup::OnConfirmEvent.add_scoped([&] { ++confirmed; });
+  // The skill menu's badge lights on the confirmation only, and goes at its next re-check.
+  engine::SceneObject* dot = world().create_object("SkillDot");
+  dot->add_component<engine::ui::Image>();
+  dot->add_component<AtlasImage>();
+  const RedDotSkill* badge = dot->add_component<RedDotSkill>();
   OpenSkillup(kTierLevel);
   ASSERT_TRUE(drv::click("Front/HeroSkillupPopup/Frame/Close"));
   EXPECT_EQ(confirmed, 0);
+  EXPECT_FALSE(badge->IsDotShown());
   OpenSkillup(kTierLevel);
   ASSERT_TRUE(drv::click("Front/HeroSkillupPopup/Frame/Confirm"));
   EXPECT_EQ(confirmed, 1);
   EXPECT_FALSE(GuiManager::Instance()->IsShowExistGUI<HeroSkillupPopup>());
+  EXPECT_TRUE(badge->IsDotShown());
+  RedDotManager::Refresh(RedDotType::HERO_SKILL);
+  EXPECT_FALSE(badge->IsDotShown());
 }
 
 TEST_F(HeroLevelPopupsTest, AFastLevelUpSendsOneFastRequestAndShowsTheResult) {
