@@ -1,11 +1,15 @@
 // The lobby's badges through the client's own installation against the loopback game server:
 // every button the lobby's table names carries its kind on the lobby, the camp hub and the
-// adventure hub; the account news lights the guild building and the bounty board with the camp
-// and adventure menus that sum them up, and puts them out again; the fast idle count lights its
-// button; and every button of the adventure hub plays the main button sound first.
+// adventure hub; each piece of the account news lights its buttons (the guild, the ranking board,
+// the house's likes, the bounty board, the mini games) with the hub's menu that sums them up, and
+// puts them out again; the fast idle count lights its button; and every button of the adventure
+// hub plays the main button sound first.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,9 +22,11 @@
 #include "screens/lobby/LobbyHubWindows.h"
 #include "screens/lobby/LobbySources.h"
 #include "screens/lobby/MainUserWindow.h"
+#include "screens/minigames/run/RunGameManager.h"
 #include "support/AudioClips.h"
 #include "support/TableGroups.h"
 #include "support/net/LoopbackGameServer.h"
+#include "tables/rows/HousingTables.h"
 #include "ui/service/RedDotBase.h"
 #include "ui/service/RedDotManager.h"
 #include "ui/windows/GuiManager.h"
@@ -44,12 +50,22 @@ class ClientLobbyBadges : public boottest::ClientServerWorld {
     registrytest::AddContentUnlock(*group, "Guild", 1, "Gacha");
     registrytest::AddContentUnlock(*group, "Bounty", 2, "Gacha");
     registrytest::AddContentUnlock(*group, "Minigame", 3, "Gacha");
+    registrytest::AddContentUnlock(*group, "RankingBoard", 4, "Gacha");
+    registrytest::AddContentUnlock(*group, "Housing", 5, "Gacha");
+    // Ten likes a day may be taken.
+    auto likes = registrytest::AddRow(group->HousingTable);
+    likes->Name = "LikeYouFPMax";
+    likes->Value = "10";
     return group;
   }
   void SetUp() override {
     ClientServerWorld::SetUp();
     testsupport::PrepareUiSounds();
     RedDotManager::Instance()->Initialize();
+    // The run game played today: its badge is out, so the mini-game button shows the race's.
+    RunGameManager::Instance()->m_isReddotData =
+        std::make_shared<std::vector<Shared<ZKShare::Define::SRunHero>>>(
+            1, std::make_shared<ZKShare::Define::SRunHero>());
     lobby = GuiManager::Instance()->Show<MainUserWindow>(GuiManager::ELayerType::Front, true);
     ASSERT_NE(lobby, nullptr);
     Menu(MainMenuType::CampainMainWindow);
@@ -58,12 +74,24 @@ class ClientLobbyBadges : public boottest::ClientServerWorld {
 
   void Menu(MainMenuType menu) { lobby->InitalizeMenu(static_cast<int32_t>(menu), false); }
   // The account news as the game server answers it on entering the lobby.
-  void News(bool guild, bool bounty) {
-    Answer(Area::Account, Action::New,
-           std::string("\"newguild\":") + (guild ? "true" : "false") +
-               ",\"newbounty\":" + (bounty ? "true" : "false"));
+  void News(const std::string& fields) {
+    Answer(Area::Account, Action::New, fields);
     AccountManager::Instance()->Send_AccountNew(nullptr);
     Done();
+  }
+  // The lit badges of the table's buttons in the lobby and the hub shown now, by path.
+  static std::vector<std::string> LitBadges() {
+    std::vector<std::string> lit;
+    for (const LobbyBadges::Badge& row : LobbyBadges::All()) {
+      for (const char* at :
+           {"Front/MainUserWindow/MainButtonWindow/Bottom/Menus/",
+            "Front/MainUserWindow/MainButtonWindow/Bottom/Campain/",
+            "Front/MainUserWindow/MainButtonWindow/Bottom/Main/Side/", kBadgeTown, kBadgeArea}) {
+        const std::string path = at + std::string(row.button);
+        if (drv::visible(path) && Lit(path)) lit.push_back(path);
+      }
+    }
+    return lit;
   }
   static const RedDotBase* Badge(const std::string& button) {
     const engine::SceneObject* dot = drv::find(button + "/RedDot");
@@ -109,23 +137,68 @@ TEST_F(ClientLobbyBadges, EveryButtonTheTableNamesCarriesItsKind) {
   EXPECT_EQ(checked, LobbyBadges::All().size());
 }
 
-TEST_F(ClientLobbyBadges, TheAccountNewsLightsTheGuildAndTheBountyWithTheirHubsMenus) {
-  Menu(MainMenuType::CampMainWindow);
-  News(true, false);
-  EXPECT_TRUE(Lit(std::string(kBadgeTown) + "Guild"));
-  EXPECT_TRUE(Lit(std::string(kBadgeMenus) + "CampMainWindow")) << "the camp sums up the guild";
-  EXPECT_FALSE(Lit(std::string(kBadgeMenus) + "AreaMainWindow"));
-  Menu(MainMenuType::AreaMainWindow);
-  News(false, true);
-  EXPECT_TRUE(Lit(std::string(kBadgeArea) + "BountyBoard"));
-  EXPECT_TRUE(Lit(std::string(kBadgeMenus) + "AreaMainWindow"))
-      << "the adventure sums up the bounty";
-  EXPECT_FALSE(Lit(std::string(kBadgeMenus) + "CampMainWindow"));
-  News(false, false);
-  EXPECT_FALSE(Lit(std::string(kBadgeArea) + "BountyBoard"));
-  EXPECT_FALSE(Lit(std::string(kBadgeMenus) + "AreaMainWindow"));
-  Menu(MainMenuType::CampMainWindow);
-  EXPECT_FALSE(Lit(std::string(kBadgeTown) + "Guild"));
+// Each piece of the account news lights the buttons it concerns, with the hub's menu that sums
+// them up, and nothing else of the lobby or the hub; the next news without it puts them out.
+TEST_F(ClientLobbyBadges, TheAccountNewsLightsItsButtonsAndTheirHubsMenuOnly) {
+  const std::string camp = std::string(kBadgeMenus) + "CampMainWindow";
+  const std::string area = std::string(kBadgeMenus) + "AreaMainWindow";
+  const std::string town = kBadgeTown;
+  const std::string adventure = kBadgeArea;
+  const struct {
+    const char* news;
+    MainMenuType menu;
+    std::vector<std::string> lit;
+  } cases[] = {
+      {"\"newguild\":true", MainMenuType::CampMainWindow, {town + "Guild", camp}},
+      {"\"newboard\":true", MainMenuType::CampMainWindow, {town + "RankingBoard", camp}},
+      {"\"newlike\":true", MainMenuType::CampMainWindow, {town + "House"}},
+      {"\"newbounty\":true", MainMenuType::AreaMainWindow, {adventure + "BountyBoard", area}},
+      {"\"newrace\":true", MainMenuType::AreaMainWindow, {adventure + "Minigame", area}},
+  };
+  // What the news does not decide (the day's ads, the run game's plays) stays as it is.
+  const auto litBy = [](const std::vector<std::string>& before) {
+    std::vector<std::string> added;
+    for (const std::string& path : LitBadges())
+      if (std::ranges::find(before, path) == before.end()) added.push_back(path);
+    std::ranges::sort(added);
+    return added;
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.news);
+    Menu(c.menu);
+    News("\"newmail\":false");
+    const std::vector<std::string> before = LitBadges();
+    News(c.news);
+    std::vector<std::string> want = c.lit;
+    std::ranges::sort(want);
+    EXPECT_EQ(litBy(before), want);
+    News("\"newmail\":false");
+    EXPECT_EQ(litBy(before), std::vector<std::string>{});
+  }
+}
+
+// The windows further in carry the kinds of their own buttons.
+TEST_F(ClientLobbyBadges, TheWindowsFurtherInCarryTheirButtonsKinds) {
+  const struct {
+    const char* window;
+    const char* button;
+    const char* kind;
+  } cases[] = {
+      {"ChatMainWindow", "ChannelList", "RedDotChatTab"},
+      {"RaceSelectPopup", "Frame/Past", "RedDotRaceReward"},
+      {"HeroResonatingPopup", "Ability", "RedDotAbility"},
+      {"HeroManagePopup", "Frame/Menu/Skill", "RedDotSkill"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.window);
+    ASSERT_NE(GuiManager::Instance()->ShowByKey(c.window, GuiManager::ELayerType::Front, true,
+                                                std::nullopt),
+              nullptr);
+    const RedDotBase* badge = Badge(std::string("Front/") + c.window + "/" + c.button);
+    ASSERT_NE(badge, nullptr);
+    EXPECT_EQ(engine::TypeRegistry::name_of(*badge), c.kind);
+    GuiManager::Instance()->HideGuiBaseAll(true);
+  }
 }
 
 TEST_F(ClientLobbyBadges, TheFastIdleButtonShowsTheFastIdlesLeft) {

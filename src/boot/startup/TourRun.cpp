@@ -5,6 +5,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string_view>
 #include <utility>
 
@@ -15,6 +16,7 @@
 #include "engine/base/strings.h"
 #include "engine/core/hook.h"
 #include "engine/core/scene_object.h"
+#include "engine/core/type_registry.h"
 #include "engine/io/http.h"
 #include "engine/ui/driver.h"
 #include "engine/ui/text.h"
@@ -23,6 +25,7 @@
 #include "screens/dungeon/stage/DungeonStagePopup.h"
 #include "screens/events/EventListPopup.h"
 #include "screens/lobby/MainUserWindow.h"
+#include "ui/service/RedDotBase.h"
 #include "ui/widgets/MenuSpread.h"
 #include "ui/widgets/TopMenuBase.h"
 #include "ui/windows/UIScreenEffect.h"
@@ -158,6 +161,17 @@ std::vector<Call> CallsSince(size_t from) {
 }
 
 // ---- What the client logged and asked for ----
+
+// The kinds of the badges lit now, by name, each once ("none" for none): what waits for the
+// player after the entry.
+std::string LitBadges() {
+  std::set<std::string> names;
+  for (const RedDotBase* dot : engine::find_objects_of_type<RedDotBase>(false))
+    if (dot->IsDotShown()) names.insert(engine::TypeRegistry::name_of(*dot));
+  std::string out;
+  for (const std::string& name : names) out += (out.empty() ? "" : ", ") + name;
+  return out.empty() ? "none" : out;
+}
 
 // The lines at error level logged while the tour runs.
 struct ErrorLines {
@@ -840,7 +854,8 @@ class Visit {
     for (const Hop& hop : e_.through) way += Short(hop.window) + " > ";
     detail = "requests " + (requests.empty() ? std::string("none") : requests) + "; window " + way +
              Short(e_.window) + (pages > 1 ? " (" + std::to_string(pages) + " pages)" : "") +
-             (scene != DefineScene::MAIN_SCENE ? " in the scene " + scene : "") + "; " + rows;
+             (scene != DefineScene::MAIN_SCENE ? " in the scene " + scene : "") + "; " + rows +
+             "; badges lit " + LitBadges();
     return {};
   }
 

@@ -16,8 +16,10 @@
 #include "screens/gacha/GachaResultPopup.h"
 #include "screens/guild/GuildEmblemSlot.h"
 #include "screens/heroes/troops/HeroTroopPopup_New.h"
+#include "screens/lobby/LobbyBadges.h"
 #include "screens/lobby/LobbySources.h"
 #include "screens/lobby/MainUserWindow.h"
+#include "screens/lobby/RedDotKinds.h"
 #include "screens/lobby/RedDotSources.h"
 #include "ui/helpers/Helper_Color.h"
 #include "ui/popups/PopupTemplates.h"
@@ -165,8 +167,10 @@ void BuildChatWindow(engine::SceneObject& root) {
   engine::ui::rect_of(root).stretch();
   auto* window = root.add_component<ChatMainWindow>();
   window->m_ChannelText = Label(root, "Title", {0, 880}, {800, 70});
-  PopupTemplates::ButtonWithLabel(root, "ChannelList", {-400, 880}, window,
-                                  &ChatMainWindow::OnClick_ChannelList);
+  engine::ui::Button* channelList = PopupTemplates::ButtonWithLabel(
+      root, "ChannelList", {-400, 880}, window, &ChatMainWindow::OnClick_ChannelList);
+  // The channel list's badge: some channel has unread messages.
+  LobbyBadges::AddKind<RedDotChatTab>(channelList->object());
   engine::SceneObject* leave = Child(root, "Leave", {400, 880}, {260, 110});
   PopupTemplates::ButtonWithLabel(*leave, "Button", {0, 0}, window,
                                   &ChatMainWindow::OnClick_LeaveButton);

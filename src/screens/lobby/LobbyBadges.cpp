@@ -53,15 +53,18 @@ constexpr Badge kBadges[] = {
 
 std::span<const Badge> All() { return kBadges; }
 
+engine::SceneObject* Image(engine::SceneObject& button) {
+  engine::SceneObject* dot = PopupTemplates::Child(button, "RedDot", {40, 40}, {30, 30});
+  dot->set_active(false);
+  dot->add_component<engine::ui::Image>()->raycast_target = false;
+  dot->add_component<AtlasImage>();
+  return dot;
+}
+
 void Add(std::string_view window, engine::SceneObject& button) {
   for (const Badge& badge : kBadges) {
     if (badge.window != window || badge.button != button.name()) continue;
-    // Built hidden and shown once its kind and switches are set, so that its first check is
-    // this button's.
-    engine::SceneObject* dot = PopupTemplates::Child(button, "RedDot", {40, 40}, {30, 30});
-    dot->set_active(false);
-    dot->add_component<engine::ui::Image>()->raycast_target = false;
-    dot->add_component<AtlasImage>();
+    engine::SceneObject* dot = Image(button);
     badge.add(*dot);
     dot->set_active(true);
     return;

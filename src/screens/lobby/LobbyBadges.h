@@ -31,4 +31,16 @@ std::span<const Badge> All();
 // nothing for a button the table does not name.
 void Add(std::string_view window, engine::SceneObject& button);
 
+// A badge image in the button's upper right corner, made inactive: the caller adds its kind and
+// switches, then shows it, so that its first check is this button's. For the buttons of windows
+// further in, which carry a kind of their own.
+engine::SceneObject* Image(engine::SceneObject& button);
+template <class Kind>
+Kind* AddKind(engine::SceneObject& button) {
+  engine::SceneObject* dot = Image(button);
+  Kind* kind = dot->add_component<Kind>();
+  dot->set_active(true);
+  return kind;
+}
+
 }  // namespace LobbyBadges

@@ -14,8 +14,10 @@
 #include "engine/core/world.h"
 #include "model/ContentType.h"
 #include "model/DataStorage/DataAreas.h"
+#include "screens/lobby/LobbyBadges.h"
 #include "screens/lobby/LobbyHubWindows.h"
 #include "screens/lobby/LobbySources.h"
+#include "screens/lobby/RedDotKinds.h"
 #include "tables/Hooks.h"
 #include "tables/registry/Common.h"
 #include "tables/rewards/Helper_Currency.h"
@@ -591,9 +593,11 @@ void BuildResonatingScreen(engine::SceneObject& root) {
   PopupTemplates::ButtonWithLabel(root, "IncreaseSlot", {450, 800}, &label)->on_click.add([popup] {
     popup->OnClick_IncreaseSlot();
   });
-  PopupTemplates::ButtonWithLabel(root, "Ability", {450, 700}, &label)->on_click.add([popup] {
-    popup->OnClick_Ability();
-  });
+  engine::ui::Button* ability =
+      PopupTemplates::ButtonWithLabel(root, "Ability", {450, 700}, &label);
+  ability->on_click.add([popup] { popup->OnClick_Ability(); });
+  // The ability's badge: a free roll is ready.
+  LobbyBadges::AddKind<RedDotAbility>(ability->object());
   PopupTemplates::ButtonWithLabel(root, "Back", {-450, 900}, &label)->on_click.add([popup] {
     popup->OnExit();
   });

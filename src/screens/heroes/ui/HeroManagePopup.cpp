@@ -52,6 +52,7 @@
 #include "screens/heroes/ui/HeroLevelPopups.h"
 #include "screens/heroes/ui/HeroSkillSlot.h"
 #include "screens/heroes/ui/MobileCamPopup.h"
+#include "screens/lobby/LobbyBadges.h"
 #include "screens/lobby/LobbyHubWindows.h"
 #include "screens/lobby/MainButtonWindow.h"
 #include "screens/lobby/RedDotKinds.h"
@@ -1148,12 +1149,7 @@ void BuildHeroManagePopup(engine::SceneObject& root) {
       popup->m_StoryRedDot = dot->add_component<AtlasImage>();
     }
     // The skill menu's badge: lit by a confirmed skill level-up until the next re-check.
-    if (menu == Menu::Skill) {
-      engine::SceneObject* dot = Child(button->object(), "RedDot", {60, 40}, {30, 30});
-      dot->add_component<engine::ui::Image>()->raycast_target = false;
-      dot->add_component<AtlasImage>();
-      dot->add_component<RedDotSkill>();
-    }
+    if (menu == Menu::Skill) LobbyBadges::AddKind<RedDotSkill>(button->object());
   }
 
   popup->m_Tooltip = HeroManageTooltip::Build(*frame, {0, 500}, {400, 100});

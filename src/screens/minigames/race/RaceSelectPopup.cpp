@@ -13,6 +13,8 @@
 #include "engine/core/scene_object.h"
 #include "model/DataStorage/DataAreas.h"
 #include "net/NetworkManager.h"
+#include "screens/lobby/LobbyBadges.h"
+#include "screens/lobby/RedDotKinds.h"
 #include "screens/minigames/race/RaceGamePopup.h"
 #include "screens/minigames/race/RacePastPopup.h"
 #include "screens/minigames/race/RaceTemplates.h"
@@ -79,8 +81,10 @@ void BuildRaceSelectPopup(engine::SceneObject& root) {
   engine::SceneObject* closed = Child(*frame, "Closed", {0, 0}, {1000, 1100});
   popup->m_CloseParent = closed;
   Child(*closed, "Picture", {0, 0}, {800, 600})->add_component<engine::ui::Image>();
-  PopupTemplates::ButtonWithLabel(*frame, "Past", {0, -620}, popup, &RaceSelectPopup::OnClick_Past,
-                                  "ui_localize_record");
+  engine::ui::Button* past = PopupTemplates::ButtonWithLabel(
+      *frame, "Past", {0, -620}, popup, &RaceSelectPopup::OnClick_Past, "ui_localize_record");
+  // The past races' badge: a race reward waits to be taken.
+  LobbyBadges::AddKind<RedDotRaceReward>(past->object());
   PopupTemplates::ButtonWithLabel(*frame, "Close", {440, 620}, popup, &RaceSelectPopup::OnExit);
 }
 
