@@ -21,6 +21,7 @@
 #include "screens/lobby/LobbyBadges.h"
 #include "screens/lobby/LobbyHubWindows.h"
 #include "screens/lobby/LobbySources.h"
+#include "screens/lobby/LobbyWorld.h"
 #include "screens/lobby/MainUserWindow.h"
 #include "screens/minigames/run/RunGameManager.h"
 #include "support/AudioClips.h"
@@ -52,6 +53,8 @@ class ClientLobbyBadges : public boottest::ClientServerWorld {
     registrytest::AddContentUnlock(*group, "Minigame", 3, "Gacha");
     registrytest::AddContentUnlock(*group, "RankingBoard", 4, "Gacha");
     registrytest::AddContentUnlock(*group, "Housing", 5, "Gacha");
+    // The top bar's mail button with its badge.
+    uitest::AddTopMenuRows(*group, {{"POST", "TopMenuPost", "RedDotMail"}});
     // Ten likes a day may be taken.
     auto likes = registrytest::AddRow(group->HousingTable);
     likes->Name = "LikeYouFPMax";
@@ -79,17 +82,13 @@ class ClientLobbyBadges : public boottest::ClientServerWorld {
     AccountManager::Instance()->Send_AccountNew(nullptr);
     Done();
   }
-  // The lit badges of the table's buttons in the lobby and the hub shown now, by path.
+  // Every lit badge shown now, as "kind@button".
   static std::vector<std::string> LitBadges() {
     std::vector<std::string> lit;
-    for (const LobbyBadges::Badge& row : LobbyBadges::All()) {
-      for (const char* at :
-           {"Front/MainUserWindow/MainButtonWindow/Bottom/Menus/",
-            "Front/MainUserWindow/MainButtonWindow/Bottom/Campain/",
-            "Front/MainUserWindow/MainButtonWindow/Bottom/Main/Side/", kBadgeTown, kBadgeArea}) {
-        const std::string path = at + std::string(row.button);
-        if (drv::visible(path) && Lit(path)) lit.push_back(path);
-      }
+    for (const RedDotBase* dot : engine::find_objects_of_type<RedDotBase>(false)) {
+      const engine::SceneObject* button = dot->object().parent();
+      if (button && dot->IsDotShown())
+        lit.push_back(engine::TypeRegistry::name_of(*dot) + "@" + std::string(button->name()));
     }
     return lit;
   }
@@ -138,22 +137,28 @@ TEST_F(ClientLobbyBadges, EveryButtonTheTableNamesCarriesItsKind) {
 }
 
 // Each piece of the account news lights the buttons it concerns, with the hub's menu that sums
-// them up, and nothing else of the lobby or the hub; the next news without it puts them out.
+// them up, and nothing else; the next news without it puts them out.
 TEST_F(ClientLobbyBadges, TheAccountNewsLightsItsButtonsAndTheirHubsMenuOnly) {
-  const std::string camp = std::string(kBadgeMenus) + "CampMainWindow";
-  const std::string area = std::string(kBadgeMenus) + "AreaMainWindow";
-  const std::string town = kBadgeTown;
-  const std::string adventure = kBadgeArea;
   const struct {
     const char* news;
     MainMenuType menu;
     std::vector<std::string> lit;
   } cases[] = {
-      {"\"newguild\":true", MainMenuType::CampMainWindow, {town + "Guild", camp}},
-      {"\"newboard\":true", MainMenuType::CampMainWindow, {town + "RankingBoard", camp}},
-      {"\"newlike\":true", MainMenuType::CampMainWindow, {town + "House"}},
-      {"\"newbounty\":true", MainMenuType::AreaMainWindow, {adventure + "BountyBoard", area}},
-      {"\"newrace\":true", MainMenuType::AreaMainWindow, {adventure + "Minigame", area}},
+      {"\"newguild\":true",
+       MainMenuType::CampMainWindow,
+       {"RedDotGuild@Guild", "RedDotCamp@CampMainWindow"}},
+      {"\"newboard\":true",
+       MainMenuType::CampMainWindow,
+       {"RedDotRankingBoard@RankingBoard", "RedDotCamp@CampMainWindow"}},
+      {"\"newlike\":true", MainMenuType::CampMainWindow, {"RedDotHousingLike@House"}},
+      {"\"newbounty\":true",
+       MainMenuType::AreaMainWindow,
+       {"RedDotBounty@BountyBoard", "RedDotArea@AreaMainWindow"}},
+      {"\"newrace\":true",
+       MainMenuType::AreaMainWindow,
+       {"RedDotMinigame@Minigame", "RedDotArea@AreaMainWindow"}},
+      // The top bar's mail button.
+      {"\"newmail\":true", MainMenuType::CampainMainWindow, {"RedDotMail@Menu"}},
   };
   // What the news does not decide (the day's ads, the run game's plays) stays as it is.
   const auto litBy = [](const std::vector<std::string>& before) {
@@ -172,6 +177,7 @@ TEST_F(ClientLobbyBadges, TheAccountNewsLightsItsButtonsAndTheirHubsMenuOnly) {
     std::vector<std::string> want = c.lit;
     std::ranges::sort(want);
     EXPECT_EQ(litBy(before), want);
+    ASSERT_FALSE(HasFailure());
     News("\"newmail\":false");
     EXPECT_EQ(litBy(before), std::vector<std::string>{});
   }
