@@ -1,6 +1,7 @@
 #pragma once
 // What the chat client sets up once when the application starts: the options every chat channel
-// is created with (gRPC's keepalive time and time-out, 5000 ms each). The formats of the hub's
+// is created with (gRPC's keepalive time and time-out, 5000 ms each, and its waits between
+// attempts to connect again, 1 to 2 s). The formats of the hub's
 // records and arguments need no registration: they are the records' field tables and the hub
 // client's packing, fixed when the client is built.
 
@@ -16,6 +17,11 @@ struct InitialSettings {
 
   static constexpr int kKeepAliveTimeMs = 5000;
   static constexpr int kKeepAliveTimeoutMs = 5000;
+  // gRPC's own waits between attempts to connect again stay under the chat's 2 s rebuild and 7 s
+  // retry, so that those rules decide when the chat is back (gRPC's default grows to two
+  // minutes).
+  static constexpr int kReconnectMinMs = 1000;
+  static constexpr int kReconnectMaxMs = 2000;
 };
 
 }  // namespace Assets::Scripts

@@ -277,6 +277,17 @@ class HubStream;
 struct LoopbackChatHub::Impl final : grpc::CallbackGenericService {
   mutable std::mutex mu;
   std::unique_ptr<grpc::Server> server;
+  // The service registered with the server running now: gRPC takes a service for one server only,
+  // so each start (a restart on the same port too) registers a new one that hands its streams here.
+  struct Front final : grpc::CallbackGenericService {
+    explicit Front(Impl& hub) : hub(hub) {}
+    grpc::ServerGenericBidiReactor* CreateReactor(
+        grpc::GenericCallbackServerContext* ctx) override {
+      return hub.CreateReactor(ctx);
+    }
+    Impl& hub;
+  };
+  std::unique_ptr<Front> front;
   int port = 0;
   std::optional<std::string> version = "2";
   int refuse = 0;
@@ -472,7 +483,8 @@ bool LoopbackChatHub::start(int port) {
   int bound = 0;
   builder.AddListeningPort("127.0.0.1:" + std::to_string(port), grpc::InsecureServerCredentials(),
                            &bound);
-  builder.RegisterCallbackGenericService(impl_.get());
+  impl_->front = std::make_unique<Impl::Front>(*impl_);
+  builder.RegisterCallbackGenericService(impl_->front.get());
   builder.SetMaxReceiveMessageSize(static_cast<int>(kMaxFrameBytes) + 1024);
   // The client pings every few seconds, with or without calls: never count that against it.
   builder.AddChannelArgument(GRPC_ARG_HTTP2_MAX_PING_STRIKES, 0);
@@ -493,6 +505,7 @@ void LoopbackChatHub::stop() {
   impl_->server->Shutdown(std::chrono::system_clock::now() + std::chrono::seconds(2));
   impl_->server->Wait();
   impl_->server.reset();
+  impl_->front.reset();
 }
 
 int LoopbackChatHub::port() const { return impl_->port; }

@@ -10,8 +10,9 @@
 //   co_await engine::wait_for(channel->shutdown());
 //
 // Addresses: "http://host:port" and a bare "host:port" open a plain-text channel,
-// "https://host:port" one with TLS (verified against the system's roots). The channel and its
-// streams must not outlive the world they were made in.
+// "https://host:port" one with TLS (verified against the system's roots); without a port the
+// scheme's is taken (80, or 443 for https). The channel and its streams must not outlive the world
+// they were made in.
 
 #include <memory>
 #include <string>
@@ -26,6 +27,11 @@ struct ChannelOptions {
   // defaults).
   int keepalive_time_ms = 0;
   int keepalive_timeout_ms = 0;
+  // gRPC's waits between attempts to connect again after a lost connection: the first, the
+  // least and the most (0: gRPC's defaults, which grow to two minutes).
+  int reconnect_initial_ms = 0;
+  int reconnect_min_ms = 0;
+  int reconnect_max_ms = 0;
 };
 
 class StreamingHubClient;

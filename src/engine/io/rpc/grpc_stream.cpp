@@ -273,14 +273,18 @@ std::shared_ptr<Channel> Channel::create(std::string_view address, const Channel
     rest.remove_prefix(7);
   }
   while (!rest.empty() && rest.back() == '/') rest.remove_suffix(1);
-  const bool valid = !rest.empty() && rest.find_first_of("/ \t\r\n?#") == std::string_view::npos &&
-                     rest.find(':') != std::string_view::npos;
+  const bool valid = !rest.empty() && rest.find_first_of("/ \t\r\n?#") == std::string_view::npos;
   if (!valid) {
     log::warning("rpc: not a server address");
     return nullptr;
   }
+  // A port stands after the last ':' outside an IPv6 literal's brackets ("[::1]:7000").
+  const size_t bracket = rest.rfind(']');
+  const size_t colon = rest.rfind(':');
+  const bool hasPort =
+      colon != std::string_view::npos && (bracket == std::string_view::npos || colon > bracket);
   auto impl = std::make_unique<Impl>();
-  impl->target = std::string(rest);
+  impl->target = std::string(rest) + (hasPort ? "" : tls ? ":443" : ":80");
   impl->tls = tls;
   impl->options = options;
   grpc::ChannelArguments args;
@@ -289,6 +293,12 @@ std::shared_ptr<Channel> Channel::create(std::string_view address, const Channel
   if (options.keepalive_timeout_ms > 0) {
     args.SetInt(GRPC_ARG_KEEPALIVE_TIMEOUT_MS, options.keepalive_timeout_ms);
   }
+  if (options.reconnect_initial_ms > 0)
+    args.SetInt(GRPC_ARG_INITIAL_RECONNECT_BACKOFF_MS, options.reconnect_initial_ms);
+  if (options.reconnect_min_ms > 0)
+    args.SetInt(GRPC_ARG_MIN_RECONNECT_BACKOFF_MS, options.reconnect_min_ms);
+  if (options.reconnect_max_ms > 0)
+    args.SetInt(GRPC_ARG_MAX_RECONNECT_BACKOFF_MS, options.reconnect_max_ms);
   // A channel of its own connection: a new channel is a new connection, not one shared with an
   // earlier channel to the same address.
   args.SetInt(GRPC_ARG_USE_LOCAL_SUBCHANNEL_POOL, 1);

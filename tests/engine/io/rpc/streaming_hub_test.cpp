@@ -99,7 +99,12 @@ TEST(RpcChannel, AddressesAndTheirTransport) {
       {"", false, "", false},
       {"http://", false, "", false},
       {"http://host/path:1", false, "", false},
-      {"host-without-port", false, "", false},
+      // Without a port, the scheme's.
+      {"host-without-port", true, "host-without-port:80", false},
+      {"http://chat.example/", true, "chat.example:80", false},
+      {"https://chat.example", true, "chat.example:443", true},
+      {"[::1]", true, "[::1]:80", false},
+      {"https://[::1]:7443", true, "[::1]:7443", true},
   };
   for (const auto& c : cases) {
     auto channel = Channel::create(c.address, {});
@@ -224,6 +229,54 @@ TEST_F(StreamingHub, OpeningFailsWhenRefusedOrOnAnotherVersion) {
       StreamingHubClient::connect(*down, kMethod, {LoopbackChatHub::kVersionHeader, "2"});
   ASSERT_TRUE(pump_until([&] { return unreachable->done(); }));
   EXPECT_FALSE(unreachable->ok()) << "nothing listens there";
+}
+
+// A hub away for a while is reached soon after it is back: with the waits between attempts held
+// at 1 to 2 s, a stream opens within 3 s of the return after 10 s away (gRPC's own waits would
+// have grown past 5 s by then).
+TEST_F(StreamingHub, AfterAnOutageTheChannelConnectsSoonAfterTheHubIsBack) {
+  const std::string address = hub_.address();
+  const int port = std::stoi(address.substr(address.rfind(':') + 1));
+  engine::rpc::ChannelOptions options;
+  options.reconnect_initial_ms = options.reconnect_min_ms = 1000;
+  options.reconnect_max_ms = 2000;
+  auto channel = Channel::create("http://" + address, options);
+  ASSERT_TRUE(channel);
+  const auto open = [&] {
+    return StreamingHubClient::connect(*channel, kMethod, {LoopbackChatHub::kVersionHeader, "2"});
+  };
+  auto first = open();
+  ASSERT_TRUE(pump_until([&] { return first->done(); }));
+  ASSERT_TRUE(first->ok());
+  auto gone = first->value()->dispose();
+  ASSERT_TRUE(pump_until([&] { return gone->done(); }));
+
+  hub_.stop();
+  const auto away = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (std::chrono::steady_clock::now() < away) {
+    auto attempt = open();
+    ASSERT_TRUE(pump_until([&] { return attempt->done(); }, 12.0));
+    EXPECT_FALSE(attempt->ok()) << "nothing listens while the hub is away";
+    pump_until([] { return false; }, 0.5);
+  }
+  ASSERT_TRUE(hub_.start(port));
+  const auto back = std::chrono::steady_clock::now();
+  bool connected = false;
+  while (!connected && std::chrono::steady_clock::now() - back < std::chrono::seconds(6)) {
+    auto attempt = open();
+    ASSERT_TRUE(pump_until([&] { return attempt->done(); }, 6.0));
+    connected = attempt->ok();
+    if (connected) {
+      auto bye = attempt->value()->dispose();
+      ASSERT_TRUE(pump_until([&] { return bye->done(); }));
+    } else {
+      pump_until([] { return false; }, 0.2);
+    }
+  }
+  EXPECT_TRUE(connected);
+  EXPECT_LT(std::chrono::steady_clock::now() - back, std::chrono::seconds(3));
+  auto down = channel->shutdown();
+  EXPECT_TRUE(pump_until([&] { return down->done(); }));
 }
 
 TEST_F(StreamingHub, DisposeAndShutdownEndTheStreamAndItsCalls) {
