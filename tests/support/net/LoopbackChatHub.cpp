@@ -7,6 +7,7 @@
 #include <chrono>
 #include <deque>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <utility>
 
@@ -477,26 +478,42 @@ void LoopbackChatHub::Impl::Forget(HubStream* stream) {
 LoopbackChatHub::LoopbackChatHub() : impl_(std::make_unique<Impl>()) {}
 LoopbackChatHub::~LoopbackChatHub() { stop(); }
 
-bool LoopbackChatHub::start(int port) {
-  if (impl_->server) return true;
+namespace {
+
+// Starts the hub's server on 127.0.0.1 with those credentials.
+bool Listen(LoopbackChatHub::Impl& hub, const std::shared_ptr<grpc::ServerCredentials>& credentials,
+            int port) {
+  if (hub.server) return true;
   grpc::ServerBuilder builder;
   int bound = 0;
-  builder.AddListeningPort("127.0.0.1:" + std::to_string(port), grpc::InsecureServerCredentials(),
-                           &bound);
-  impl_->front = std::make_unique<Impl::Front>(*impl_);
-  builder.RegisterCallbackGenericService(impl_->front.get());
+  builder.AddListeningPort("127.0.0.1:" + std::to_string(port), credentials, &bound);
+  hub.front = std::make_unique<LoopbackChatHub::Impl::Front>(hub);
+  builder.RegisterCallbackGenericService(hub.front.get());
   builder.SetMaxReceiveMessageSize(static_cast<int>(kMaxFrameBytes) + 1024);
   // The client pings every few seconds, with or without calls: never count that against it.
   builder.AddChannelArgument(GRPC_ARG_HTTP2_MAX_PING_STRIKES, 0);
   builder.AddChannelArgument(GRPC_ARG_HTTP2_MIN_RECV_PING_INTERVAL_WITHOUT_DATA_MS, 1000);
   builder.AddChannelArgument(GRPC_ARG_KEEPALIVE_PERMIT_WITHOUT_CALLS, 1);
-  impl_->server = builder.BuildAndStart();
-  if (!impl_->server || bound == 0) {
-    impl_->server.reset();
+  hub.server = builder.BuildAndStart();
+  if (!hub.server || bound == 0) {
+    hub.server.reset();
     return false;
   }
-  impl_->port = bound;
+  hub.port = bound;
   return true;
+}
+
+}  // namespace
+
+bool LoopbackChatHub::start(int port) {
+  return Listen(*impl_, grpc::InsecureServerCredentials(), port);
+}
+
+bool LoopbackChatHub::start_tls(const std::string& certificate_pem,
+                                const std::string& private_key_pem, int port) {
+  grpc::SslServerCredentialsOptions tls;
+  tls.pem_key_cert_pairs.push_back({private_key_pem, certificate_pem});
+  return Listen(*impl_, grpc::SslServerCredentials(tls), port);
 }
 
 void LoopbackChatHub::stop() {

@@ -47,6 +47,10 @@ class LoopbackChatHub {
 
   // Listens on 127.0.0.1 at an ephemeral port (or the one given); false when that failed.
   bool start(int port = 0);
+  // The same over TLS with the certificate and its key (PEM): a client reaches it at
+  // "https://127.0.0.1:PORT".
+  bool start_tls(const std::string& certificate_pem, const std::string& private_key_pem,
+                 int port = 0);
   // Ends every stream and stops listening.
   void stop();
   int port() const;

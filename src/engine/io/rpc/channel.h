@@ -32,6 +32,8 @@ struct ChannelOptions {
   int reconnect_initial_ms = 0;
   int reconnect_min_ms = 0;
   int reconnect_max_ms = 0;
+  // For TLS: the certificates a server's must lead to (PEM); empty: the system's roots.
+  std::string tls_roots_pem;
 };
 
 class StreamingHubClient;

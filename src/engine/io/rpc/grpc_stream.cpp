@@ -302,9 +302,10 @@ std::shared_ptr<Channel> Channel::create(std::string_view address, const Channel
   // A channel of its own connection: a new channel is a new connection, not one shared with an
   // earlier channel to the same address.
   args.SetInt(GRPC_ARG_USE_LOCAL_SUBCHANNEL_POOL, 1);
+  grpc::SslCredentialsOptions roots;
+  roots.pem_root_certs = options.tls_roots_pem;
   std::shared_ptr<grpc::ChannelCredentials> credentials =
-      tls ? grpc::SslCredentials(grpc::SslCredentialsOptions())
-          : grpc::InsecureChannelCredentials();
+      tls ? grpc::SslCredentials(roots) : grpc::InsecureChannelCredentials();
   impl->grpc = grpc::CreateCustomChannel(impl->target, credentials, args);
   return std::shared_ptr<Channel>(new Channel(std::move(impl)));
 }

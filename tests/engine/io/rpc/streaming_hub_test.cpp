@@ -19,6 +19,7 @@
 #include "engine/io/rpc/hub_frame.h"
 #include "engine/testing/harness.h"
 #include "support/net/LoopbackChatHub.h"
+#include "support/net/TestCertificate.h"
 
 namespace {
 
@@ -277,6 +278,43 @@ TEST_F(StreamingHub, AfterAnOutageTheChannelConnectsSoonAfterTheHubIsBack) {
   EXPECT_LT(std::chrono::steady_clock::now() - back, std::chrono::seconds(3));
   auto down = channel->shutdown();
   EXPECT_TRUE(pump_until([&] { return down->done(); }));
+}
+
+// An https address speaks TLS: a hub with a certificate the client trusts is reached, one the
+// system's roots do not know is refused, and a plain-text channel does not reach a TLS hub.
+TEST_F(StreamingHub, AnHttpsAddressReachesATlsHubOnlyWithItsCertificateTrusted) {
+  const gametest::TestCertificate certificate = gametest::MakeTestCertificate();
+  ASSERT_FALSE(certificate.certificate_pem.empty());
+  LoopbackChatHub hub;
+  ASSERT_TRUE(hub.start_tls(certificate.certificate_pem, certificate.private_key_pem));
+  engine::rpc::ChannelOptions trusting;
+  trusting.tls_roots_pem = certificate.certificate_pem;
+  const struct {
+    const char* what;
+    std::string address;
+    engine::rpc::ChannelOptions options;
+    bool opens;
+  } cases[] = {
+      {"trusted", "https://" + hub.address(), trusting, true},
+      {"the system's roots", "https://" + hub.address(), {}, false},
+      {"plain text", "http://" + hub.address(), trusting, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto channel = Channel::create(c.address, c.options);
+    ASSERT_TRUE(channel);
+    auto opening =
+        StreamingHubClient::connect(*channel, kMethod, {LoopbackChatHub::kVersionHeader, "2"});
+    ASSERT_TRUE(pump_until([&] { return opening->done(); }, 10.0));
+    EXPECT_EQ(opening->ok(), c.opens);
+    if (opening->ok()) {
+      auto gone = opening->value()->dispose();
+      ASSERT_TRUE(pump_until([&] { return gone->done(); }));
+    }
+    auto down = channel->shutdown();
+    ASSERT_TRUE(pump_until([&] { return down->done(); }));
+  }
+  hub.stop();
 }
 
 TEST_F(StreamingHub, DisposeAndShutdownEndTheStreamAndItsCalls) {
