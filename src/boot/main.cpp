@@ -57,6 +57,7 @@
 #include "boot/startup/RoadLimits.h"
 #include "boot/startup/StartupRun.h"
 #include "boot/startup/TourRun.h"
+#include "content/chat/ChatServerManager.h"
 #include "core/Singleton.h"
 #include "engine/base/log.h"
 #include "engine/core/world.h"
@@ -342,6 +343,27 @@ int RunHooks(const Args& a) {
   return faults.empty() ? code : 1;
 }
 
+// The chat as the client logs in to it once the lobby stands: one line when connected, with the
+// channels its login gave, or that it did not connect within ten seconds (a server without a
+// chat address, a hub that is down).
+void ReportChat(engine::World& world) {
+  const double until = world.time().realtime_since_startup_d() + 10.0;
+  const auto logged = [] {
+    const Assets::Scripts::ChatComponent* chat = ChatServerManager::Connection();
+    return chat != nullptr && chat->Logined();
+  };
+  while (!logged() && world.time().realtime_since_startup_d() < until) world.tick();
+  if (!logged()) {
+    std::printf("zkclient: chat not connected\n");
+    return;
+  }
+  // The login's answer, with its channels, comes a few frames after the stream opened.
+  for (int frame = 0; frame < 60; ++frame) world.tick();
+  ChatServerLogger* logger = ChatServerManager::Logger();
+  std::printf("zkclient: chat connected, %zu channels\n",
+              logger != nullptr ? logger->GetInfoList().size() : size_t{0});
+}
+
 // The start-up road against the server.
 int RunRoad(const Args& a) {
   namespace fs = std::filesystem;
@@ -381,6 +403,7 @@ int RunRoad(const Args& a) {
   if (r.lobby && a.tour) {
     ok = PlayTour(world);
   } else if (r.lobby && !a.lobbyOnly) {
+    ReportChat(world);
     ok = PlayCampaign(world, a);
   }
   if (r.openingBattle) ok = PlayOpening(world);

@@ -35,7 +35,7 @@ constexpr uint16_t kDefaultPort = 40000;  // the developer address of the select
 void Usage(std::ostream& out) {
   out << "usage: loopback_game_server [--port N] [--rows N] [--heroes N] [--new-player]\n"
          "                            [--bundles DIR] [--battle-samples DIR] [--world DIR]\n"
-         "                            [--chat-hub]\n"
+         "                            [--no-chat-hub]\n"
          "\n"
          "A game server for tests and local runs only: it listens on 127.0.0.1 only, keeps one\n"
          "session in memory, accepts any credentials and is no part of the client. It answers\n"
@@ -57,8 +57,9 @@ void Usage(std::ostream& out) {
          "  --world DIR  serve the loopback world of DIR (samples/world): every call but the\n"
          "                 start-up protocol's is answered from its reply files, and a call\n"
          "                 the world does not know with SYSTEM_ERROR, logged here\n"
-         "  --chat-hub     start a loopback chat hub on 127.0.0.1 (an ephemeral port) and give\n"
-         "                 its address as the account's chat address\n"
+         "  --no-chat-hub  no chat hub: by default a loopback chat hub listens on 127.0.0.1 (an\n"
+         "                 ephemeral port) and the login replies (the world's too) give its\n"
+         "                 address as the account's chat address\n"
          "  --help     this text\n";
 }
 
@@ -78,7 +79,7 @@ int main(int argc, char** argv) {
   std::string bundles;
   std::string battleSamples;
   std::string worldFolder;
-  bool chatHub = false;
+  bool chatHub = true;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
     if (arg == "--help" || arg == "-h") {
@@ -89,8 +90,8 @@ int main(int argc, char** argv) {
       newPlayer = true;
       continue;
     }
-    if (arg == "--chat-hub") {
-      chatHub = true;
+    if (arg == "--no-chat-hub") {
+      chatHub = false;
       continue;
     }
     if (arg == "--bundles" && i + 1 < argc) {

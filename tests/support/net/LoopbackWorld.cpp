@@ -25,6 +25,7 @@ std::string WithFacts(std::string body, const StartupData& data, const std::stri
   const std::pair<std::string_view, std::string> facts[] = {{"${table}", data.balanceDigest},
                                                             {"${now}", data.now.to_iso()},
                                                             {"${token}", data.token},
+                                                            {"${chat}", data.chatip},
                                                             {"${files}", files}};
   for (const auto& [marker, value] : facts) {
     for (size_t at = body.find(marker); at != std::string::npos;

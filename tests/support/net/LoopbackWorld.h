@@ -3,10 +3,11 @@
 // served by the loopback game server from the reply files of a world folder (samples/world/).
 // Each call the world knows has one file, "calls/<Area>/<Action>.json", the reply body as the
 // game server sends it; a call answered with one of its reply kinds names the kind's class in the
-// file name ("calls/Account/Login.ResAccountLogin_Normal.json"). Four markers in a body are the
+// file name ("calls/Account/Login.ResAccountLogin_Normal.json"). Five markers in a body are the
 // running server's own facts: "${table}" the balance tables' digest, "${now}" the server time,
-// "${token}" the session's token and "${files}" the address under which the server serves the
-// world's "files/" (the pictures of the login banners), "http://127.0.0.1:<port>/world/".
+// "${token}" the session's token, "${chat}" the chat hub's address (empty without a hub) and
+// "${files}" the address under which the server serves the world's "files/" (the pictures of the
+// login banners), "http://127.0.0.1:<port>/world/".
 //
 // The world's "tables/<Name>.csv" replace the balance tables of those names (UseBattleSamples).
 //

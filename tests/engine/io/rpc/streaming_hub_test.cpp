@@ -188,6 +188,10 @@ TEST_F(StreamingHub, EventsArriveInOrderAndBadFramesAreDroppedWithOneLine) {
   ASSERT_TRUE(hub_.push(std::string("\x91\x01", 2)));          // an array of one
   ASSERT_TRUE(hub_.push(std::string("\x92\xA1x\xC0", 4)));     // an event id that is text
   ASSERT_TRUE(hub_.push(std::string("\x93\x05\x01\xC0", 4)));  // an answer to no call
+  ASSERT_TRUE(
+      hub_.push(std::string("\x92\x0B\xA5"
+                            "ab",
+                            5)));  // a text longer than the frame
   ASSERT_TRUE(hub_.push_event(-12, Nil()));
   ASSERT_TRUE(pump_until([&] { return events.size() == 2; }));
   EXPECT_EQ(events, (std::vector<std::string>{"11:one", "-12:nil"}));
@@ -198,7 +202,7 @@ TEST_F(StreamingHub, EventsArriveInOrderAndBadFramesAreDroppedWithOneLine) {
       ++dropped;
     }
   }
-  EXPECT_EQ(dropped, 4);
+  EXPECT_EQ(dropped, 5);
   auto still = client->call(3, Nil());
   ASSERT_TRUE(pump_until([&] { return still->done(); }));
   EXPECT_TRUE(still->ok()) << "the stream went on";
