@@ -127,24 +127,30 @@ endfunction()
 # - the suites given as ALONE: the roads that run the whole client, whose start-up installs every
 #   hook of the client for the rest of its process, as the client itself does.
 set(ZK_SLOW_TESTS "SettingsKill.*:BalanceManagerTest.AKillNeverLeavesADigestWithoutItsArchive")
+# Every test runs in the "C" locale: the device's language the local services report defaults to
+# the process locale's, and a test must not show another language on a machine set to one.
+set(ZK_TEST_ENVIRONMENT "LC_ALL=C")
 function(zk_discover_tests target shards)
   cmake_parse_arguments(ARG "" "" "ALONE" ${ARGN})
   set(apart "${ZK_SLOW_TESTS}")
   foreach(suite IN LISTS ARG_ALONE)
     string(APPEND apart ":${suite}.*")
     add_test(NAME ${target}/${suite} COMMAND ${target} "--gtest_filter=${suite}.*")
-    set_tests_properties(${target}/${suite} PROPERTIES TIMEOUT 600)
+    set_tests_properties(${target}/${suite} PROPERTIES TIMEOUT 600
+                         ENVIRONMENT "${ZK_TEST_ENVIRONMENT}")
   endforeach()
   math(EXPR last "${shards} - 1")
   foreach(i RANGE ${last})
     add_test(NAME ${target}/${i} COMMAND ${target} "--gtest_filter=-${apart}")
     set_tests_properties(${target}/${i} PROPERTIES TIMEOUT 600
-                         ENVIRONMENT "GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${i}")
+                         ENVIRONMENT
+                         "${ZK_TEST_ENVIRONMENT};GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${i}")
   endforeach()
   add_test(NAME ${target}/slow COMMAND ${target} "--gtest_filter=${ZK_SLOW_TESTS}")
-  set_tests_properties(${target}/slow PROPERTIES TIMEOUT 600)
+  set_tests_properties(${target}/slow PROPERTIES TIMEOUT 600 ENVIRONMENT "${ZK_TEST_ENVIRONMENT}")
   if(IS_DIRECTORY /dev/shm)
-    set_tests_properties(${target}/slow PROPERTIES ENVIRONMENT "TMPDIR=/dev/shm")
+    set_tests_properties(${target}/slow PROPERTIES ENVIRONMENT
+                         "${ZK_TEST_ENVIRONMENT};TMPDIR=/dev/shm")
   endif()
 endfunction()
 

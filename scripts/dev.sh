@@ -71,6 +71,8 @@ pack_sample() {
 # progress, with --tour the loopback world of samples/world/), then the client against it, its
 # data in RUN_DIR/data; answers the client's exit code. The server is stopped when it returns.
 run_client() (
+  # The pinned runs read the default language's texts, whatever the machine's locale.
+  export LC_ALL=C
   local run_dir=$1 pack=$2
   shift 2
   mkdir -p "$run_dir"
@@ -160,7 +162,7 @@ whole_programs() {
   [ -d /dev/shm ] && tmp=/dev/shm
   local programs=(build-sanitize/tests/*_tests build-sanitize/tests/fuzz/fuzz_replay_tests)
   printf '%s\n' "${programs[@]}" |
-    TMPDIR=$tmp ASAN_OPTIONS="$ASAN_OPTIONS:detect_stack_use_after_return=1" \
+    LC_ALL=C TMPDIR=$tmp ASAN_OPTIONS="$ASAN_OPTIONS:detect_stack_use_after_return=1" \
       xargs -P "${WHOLE_JOBS:-$JOBS}" -I{} bash -c '
       name=$(basename "$1")
       # A program that hangs is ended (its shards have ten minutes; the whole program as long).

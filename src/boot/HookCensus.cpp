@@ -128,7 +128,8 @@ std::string Print(const std::vector<Row>& census) {
       for (auto it = first; it != last; ++it) {
         if (it->installed != installed) continue;
         out += engine::format("  {0} {1} ({2}){3}\n", installed ? "set  " : "UNSET", it->name,
-                              it->file, it->installer.empty() ? "" : " by " + it->installer);
+                              it->file,
+                              !installed || it->installer.empty() ? "" : " by " + it->installer);
       }
     }
     i = end;

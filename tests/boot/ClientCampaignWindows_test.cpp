@@ -59,7 +59,7 @@ TEST_F(ClientCampaignWindowsTest, TheReturnFromARecordsReplayReopensTheFloorLast
   auto records = MakeSharedList<Shared<ZKShare::Define::STowerRecord>>(
       {std::make_shared<ZKShare::Define::STowerRecord>()});
   StagetowerManager::Instance()->SetLastReplayTowerData(records, "GOLD,0,100", 1012);
-  SceneChangeServices::Get().Open("TowerStageInformationPopup::LoadStageInfo 12");
+  SceneChangeServices::Get().Open("TowerStageInformationPopup::LoadStageInfo");
   EXPECT_TRUE(SceneChangeServices::OpenedLog.empty());
   auto* popup = gui->Find<TowerStageInformationPopup>();
   ASSERT_NE(popup, nullptr);

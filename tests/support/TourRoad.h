@@ -14,12 +14,16 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
 #include "boot/startup/TourRun.h"
+#include "content/chat/ChatServerManager.h"
+#include "engine/base/hash.h"
 #include "engine/ui/driver.h"
 #include "support/CampaignRoad.h"
+#include "support/net/LoopbackChatHub.h"
 #include "support/net/LoopbackWorld.h"
 
 namespace testsupport {
@@ -42,6 +46,15 @@ class TourStand {
       error = campaign.error;
       return false;
     }
+    // The world's chat hub, whose other players talk to the client once it logs in.
+    if (!chat.start()) {
+      error = "the chat hub does not start";
+      return false;
+    }
+    std::vector<std::pair<double, std::string>> frames;
+    for (const gametest::ChatEvent& e : world.chatOnLogin) frames.emplace_back(e.after, e.frame);
+    chat.play_on_login(static_cast<int32_t>(engine::fnv1a_32("LoginAsync")), std::move(frames));
+    campaign.data.chatip = chat.address();
     Serve();
     return true;
   }
@@ -54,6 +67,7 @@ class TourStand {
   gametest::LoopbackGameServer& game() { return campaign.game; }
 
   CampaignStand campaign;
+  gametest::LoopbackChatHub chat;
   gametest::World world;
   std::shared_ptr<gametest::UnknownCalls> unknown;
   std::string error;
@@ -88,6 +102,16 @@ inline TourPlay PlayTour(const std::string& url, const std::function<void()>& be
         play.wallMs =
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin)
                 .count();
+        // The chat logs out and closes its stream while the world still runs: its channel's
+        // shutdown completes in later frames, before the world and the hub go.
+        if (ChatServerManager* chat = ChatServerManager::ExistingInstance()) {
+          chat->ReleaseSingleton();
+          const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(1500);
+          while (std::chrono::steady_clock::now() < until) {
+            world->tick();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+          }
+        }
       },
       {}, std::move(clock));
   TourRun::StopWatchingCalls();

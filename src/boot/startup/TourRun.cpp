@@ -416,9 +416,10 @@ const std::vector<Entry>& Entries() {
           .Expect({"ui_localize_heroslot_level*5"})
           .Tabs({"Tab1", "Tab2", "Tab0"})
           .Close(kCampaignButton),
-      // The bottom menu's chat: the loopback chat hub names no rooms at login, so the window
-      // opens on no channel.
+      // The bottom menu's chat: the world's hub gave a language and a guild channel at login;
+      // the window opens on the language channel with its players' messages.
       E("chat", lobby, Menu(M::ChatMainWindow), "Back/ChatMainWindow")
+          .Expect({"Mira", "Anyone up for the tower tonight?", "Tomas"})
           .Hooks({"ChatComponent::UpdateChatList", "ChatHooks::IsOpenChatWindow",
                   "ChatHooks::ChannelInitalize"})
           .Close(kCampaignButton),

@@ -17,9 +17,9 @@ struct InitialSettings {
 
   static constexpr int kKeepAliveTimeMs = 5000;
   static constexpr int kKeepAliveTimeoutMs = 5000;
-  // gRPC's own waits between attempts to connect again stay under the chat's 2 s rebuild and 7 s
-  // retry, so that those rules decide when the chat is back (gRPC's default grows to two
-  // minutes).
+  // gRPC's own waits between attempts to connect again are kept to the chat's 2 s rebuild and
+  // well under its 7 s retry, so that those rules decide when the chat is back (gRPC's default
+  // grows to two minutes).
   static constexpr int kReconnectMinMs = 1000;
   static constexpr int kReconnectMaxMs = 2000;
 };

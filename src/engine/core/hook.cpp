@@ -36,12 +36,12 @@ Installing& Now() {
 
 }  // namespace
 
-HookInstallRun::HookInstallRun() {
+HookInstallRun::HookInstallRun() : outer_(Now().run) {
   Installing& now = Now();
   now.run = ++now.runs;
 }
 
-HookInstallRun::~HookInstallRun() { Now().run = 0; }
+HookInstallRun::~HookInstallRun() { Now().run = outer_; }
 
 InstallerScope::InstallerScope(const char* installer) : outer_(Now().installer) {
   Now().installer = installer;

@@ -107,14 +107,17 @@ class HookSnapshot {
 };
 
 // One start-up run: the hooks its installers set are recorded afresh, so what an earlier run
-// recorded (a test that started the client before) does not count as a second setting. Runs do
-// not nest.
+// recorded (a test that started the client before) does not count as a second setting. A run
+// made while another stands is a run of its own; the outer one goes on when it ends.
 class HookInstallRun {
  public:
   HookInstallRun();
   ~HookInstallRun();
   HookInstallRun(const HookInstallRun&) = delete;
   HookInstallRun& operator=(const HookInstallRun&) = delete;
+
+ private:
+  uint64_t outer_;  // a run standing already (0 for none) goes on when this one ends
 };
 
 // The installer whose assignments are recorded while this stands (a string literal,

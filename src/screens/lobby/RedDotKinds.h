@@ -107,8 +107,7 @@ class RedDotHeroMenu : public RedDotBookKind<RedDotType::HERO_MENU> {
   void HandleRedDotEvent() override;
 };
 
-// Shown only by the skill-up popup's confirmation (Show); every re-check hides it.
-// Shown by a confirmed skill level-up; every re-check hides it.
+// Shown by a confirmed skill level-up (Show); every re-check hides it.
 class RedDotSkill : public RedDotKind<RedDotType::HERO_SKILL, RedDotCheck::Shown> {
  public:
   void HandleRedDotEvent() override { EnableDot(false); }

@@ -195,6 +195,14 @@ TEST(Hooks, AStartUpRunRecordsWhoSetEachHookAndWhoSetItAgain) {
   before.restore();
   EXPECT_EQ(twice.installer(), "First::Install") << "a snapshot puts the record back too";
   EXPECT_EQ(twice.installed_again_by(), "Second::Install");
+
+  {
+    const HookInstallRun outer;
+    { const HookInstallRun inner; }
+    const InstallerScope scope("After::Inner");
+    once = [] { return 5; };
+  }
+  EXPECT_EQ(once.installer(), "After::Inner") << "the outer run goes on after an inner one";
 }
 
 TEST(Hooks, TheDeclaringFileIsTakenFromTheSourceFolderOn) {

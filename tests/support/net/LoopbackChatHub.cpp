@@ -5,10 +5,12 @@
 
 #include <algorithm>
 #include <chrono>
+#include <condition_variable>
 #include <deque>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <thread>
 #include <utility>
 
 namespace gametest {
@@ -306,6 +308,31 @@ struct LoopbackChatHub::Impl final : grpc::CallbackGenericService {
   int opened = 0;
   int refused = 0;
   std::string last_method;
+  // The login script (play_on_login), the frames due by when and to which stream, and the thread
+  // that sends them, started with the first script and ended with the hub.
+  int32_t login_method = 0;
+  std::vector<std::pair<double, std::string>> on_login;
+  struct Due {
+    std::chrono::steady_clock::time_point at;
+    int stream;
+    std::string frame;
+  };
+  std::vector<Due> due;
+  std::condition_variable wake;
+  bool ending = false;
+  std::thread sender;
+
+  ~Impl() {
+    {
+      std::lock_guard lock(mu);
+      ending = true;
+    }
+    wake.notify_all();
+    if (sender.joinable()) sender.join();
+  }
+  // The sender thread: each due frame to its stream when its time comes (a stream gone since is
+  // skipped).
+  void SendDue();
 
   grpc::ServerGenericBidiReactor* CreateReactor(grpc::GenericCallbackServerContext* ctx) override;
   // A frame of a stream (its number given), on a gRPC thread.
@@ -406,6 +433,9 @@ class HubStream final : public grpc::ServerGenericBidiReactor {
 
   LoopbackChatHub::Impl& hub_;
   const int number_;
+
+ public:
+  int Number() const { return number_; }
   std::mutex mu_;
   grpc::ByteBuffer in_;
   grpc::ByteBuffer write_;
@@ -463,8 +493,37 @@ void LoopbackChatHub::Impl::OnFrame(HubStream& stream, int number, std::string b
       return;
     }
     answer = AnswerOf(*call);
+    if (call->method_id == login_method && !on_login.empty()) {
+      const auto now = std::chrono::steady_clock::now();
+      for (const auto& [after, frame] : on_login)
+        due.push_back({now + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                 std::chrono::duration<double>(after)),
+                       number, frame});
+      wake.notify_all();
+    }
   }
   stream.Send(std::move(answer));
+}
+
+void LoopbackChatHub::Impl::SendDue() {
+  std::unique_lock lock(mu);
+  while (!ending) {
+    if (due.empty()) {
+      wake.wait(lock);
+      continue;
+    }
+    const auto next = std::min_element(due.begin(), due.end(),
+                                       [](const Due& a, const Due& b) { return a.at < b.at; });
+    // A copy: the list may grow (and move) while the wait lets go of the lock.
+    if (const auto when = next->at; std::chrono::steady_clock::now() < when) {
+      wake.wait_until(lock, when);
+      continue;
+    }
+    const Due sending = std::move(*next);
+    due.erase(next);
+    for (HubStream* stream : open)
+      if (stream->Number() == sending.stream) stream->Send(sending.frame);
+  }
 }
 
 void LoopbackChatHub::Impl::Forget(HubStream* stream) {
@@ -570,6 +629,15 @@ void LoopbackChatHub::reset_answers() {
   impl_->errors.clear();
   impl_->renamed.clear();
   impl_->held_methods.clear();
+}
+
+void LoopbackChatHub::play_on_login(int32_t login_method,
+                                    std::vector<std::pair<double, std::string>> frames) {
+  std::lock_guard lock(impl_->mu);
+  impl_->login_method = login_method;
+  impl_->on_login = std::move(frames);
+  if (!impl_->sender.joinable())
+    impl_->sender = std::thread([impl = impl_.get()] { impl->SendDue(); });
 }
 
 bool LoopbackChatHub::push(std::string frame) {

@@ -22,6 +22,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace gametest {
@@ -80,6 +81,9 @@ class LoopbackChatHub {
   bool push_event(int32_t method_id, std::string_view argument);
   // Ends every open stream with status unavailable.
   void drop_streams();
+  // After each call of `login_method` (a client's login), sends that stream each frame at its
+  // delay in seconds: the world's other players talking. Replaces an earlier script.
+  void play_on_login(int32_t login_method, std::vector<std::pair<double, std::string>> frames);
 
   // ---- What arrived ----
   std::vector<HubCall> calls() const;

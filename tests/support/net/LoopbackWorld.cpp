@@ -6,9 +6,11 @@
 #include <system_error>
 
 #include "engine/base/enum.h"
+#include "engine/base/hash.h"
 #include "engine/base/strings.h"
 #include "engine/io/fs.h"
 #include "engine/io/json.h"
+#include "engine/io/msgpack.h"
 #include "model/define/ServerEnums.h"
 #include "tables/TableList.h"
 
@@ -46,7 +48,99 @@ bool IsJson(std::string_view text) {
   return engine::json::parse_document(text, nullptr, any).ok();
 }
 
+// Writes a JSON value of the chat script as MessagePack; false for one it cannot write.
+bool WriteChatValue(const engine::json::Value& v, engine::mpack::Writer& out) {
+  using engine::json::Kind;
+  switch (v.kind()) {
+    case Kind::Null:
+      out.nil();
+      return true;
+    case Kind::Bool:
+      out.boolean(v.get_bool());
+      return true;
+    case Kind::Int:
+      out.integer(v.get_int());
+      return true;
+    case Kind::String:
+      out.str(v.get_string());
+      return true;
+    case Kind::Array: {
+      out.array(static_cast<uint32_t>(v.array_size()));
+      bool ok = true;
+      v.for_each_element([&](const engine::json::Value& e) { ok = ok && WriteChatValue(e, out); });
+      return ok;
+    }
+    case Kind::Object: {
+      // Only an instant: {"$time": "ISO 8601"}.
+      std::optional<engine::DateTime> time;
+      int members = 0;
+      v.for_each_member([&](std::string_view key, const engine::json::Value& e) {
+        ++members;
+        if (key == "$time" && e.kind() == Kind::String)
+          time = engine::DateTime::parse(e.get_string());
+      });
+      if (members != 1 || !time) return false;
+      out.timestamp(*time);
+      return true;
+    }
+    default:
+      return false;
+  }
+}
+
 }  // namespace
+
+engine::Result<std::vector<ChatEvent>> ChatEventsOf(std::string_view text) {
+  struct Read {
+    std::vector<ChatEvent> events;
+    std::string fault;
+  } read;
+  auto root = [](void* ctx, const engine::json::Value& doc, engine::json::Reader&) {
+    auto& r = *static_cast<Read*>(ctx);
+    using engine::json::Kind;
+    if (doc.kind() != Kind::Object) {
+      r.fault = "not an object";
+      return true;
+    }
+    doc.for_each_member([&](std::string_view key, const engine::json::Value& list) {
+      if (key != "on_login") return;
+      if (list.kind() != Kind::Array) {
+        r.fault = "on_login is not a list";
+        return;
+      }
+      list.for_each_element([&](const engine::json::Value& entry) {
+        if (!r.fault.empty()) return;
+        ChatEvent event;
+        std::string name;
+        std::optional<engine::json::Value> argument;
+        if (entry.kind() == Kind::Object) {
+          entry.for_each_member([&](std::string_view k, const engine::json::Value& e) {
+            if (k == "after" && (e.kind() == Kind::Int || e.kind() == Kind::Double))
+              event.after =
+                  e.kind() == Kind::Int ? static_cast<double>(e.get_int()) : e.get_double();
+            if (k == "event" && e.kind() == Kind::String) name = std::string(e.get_string());
+            if (k == "argument") argument = e;
+          });
+        }
+        engine::mpack::Writer out(event.frame);
+        out.array(2);
+        // The hub's ids are the FNV-1a hashes of the method names.
+        out.integer(static_cast<int32_t>(engine::fnv1a_32(name)));
+        if (name.empty() || !argument || !WriteChatValue(*argument, out)) {
+          r.fault = "the event " + (name.empty() ? std::string("without a name") : name) +
+                    " does not read";
+          return;
+        }
+        r.events.push_back(std::move(event));
+      });
+    });
+    return true;
+  };
+  if (auto parsed = engine::json::parse_document(text, &read, root); !parsed.ok())
+    return engine::Error(parsed.error().message);
+  if (!read.fault.empty()) return engine::Error(read.fault);
+  return std::move(read.events);
+}
 
 bool ServedByStartup(Area area, Action action) {
   const std::pair<Area, Action> own[] = {
@@ -98,6 +192,14 @@ engine::Result<World> LoadWorld(const std::filesystem::path& folder) {
       world.files.emplace(name, std::move(bytes).value());
     }
     if (ec) return engine::Error("world: " + served.string() + ": " + ec.message());
+  }
+  const fs::path chat = folder / "chat.json";
+  if (fs::is_regular_file(chat, ec)) {
+    auto text = engine::fs::read_all(chat);
+    if (!text) return engine::Error("world: chat.json: " + text.error().message);
+    auto events = ChatEventsOf(text.value());
+    if (!events) return engine::Error("world: chat.json: " + events.error().message);
+    world.chatOnLogin = std::move(events).value();
   }
   const fs::path tables = folder / "tables";
   if (!fs::is_directory(tables, ec)) return world;

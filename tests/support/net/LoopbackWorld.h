@@ -41,8 +41,17 @@ struct WorldReply {
   std::string alternative;
 };
 
+// One event the world's chat hub sends a client after its login ("chat.json"): how many seconds
+// after the login, and the hub's frame ([event id, argument] in MessagePack).
+struct ChatEvent {
+  double after = 0;
+  std::string frame;
+};
+
 struct World {
   std::map<std::pair<Area, Action>, WorldReply> replies;
+  // What the chat hub plays of the world's other players, from "chat.json" (none without one).
+  std::vector<ChatEvent> chatOnLogin;
   // The balance tables the world brings ("tables/<Name>.csv", by table name), served in place of
   // the generated ones (the events the player sees running, their pages and rewards).
   std::map<std::string, std::string> tables;
@@ -51,10 +60,16 @@ struct World {
 };
 
 // Reads every reply file of the folder's "calls/", every table of its "tables/" and every file of
-// its "files/" (both optional); a
-// file that names no call, names a reply kind twice or whose body is not JSON, or a table file
-// that names no table, fails the load with its name.
+// its "files/" (both optional), and its "chat.json" (optional); a file that names no call, names a
+// reply kind twice or whose body is not JSON, a table file that names no table, or a chat script
+// that does not read (ChatEventsOf), fails the load with its name.
 engine::Result<World> LoadWorld(const std::filesystem::path& folder);
+
+// The chat script's events: {"on_login": [{"after": seconds, "event": "OnLogin", "argument": A},
+// ...]}, each argument written as MessagePack with arrays for records (their fields in order),
+// {"$time": "2030-01-01T09:00:00"} for an instant and plain JSON values for the rest. The event's
+// id is the hub's id of that name. Fails naming the event for a value it cannot write.
+engine::Result<std::vector<ChatEvent>> ChatEventsOf(std::string_view text);
 
 // The calls the world was asked for and does not know, as "/Area/Action", in order.
 class UnknownCalls {

@@ -10,9 +10,9 @@
 //   co_await engine::wait_for(channel->shutdown());
 //
 // Addresses: "http://host:port" and a bare "host:port" open a plain-text channel,
-// "https://host:port" one with TLS (verified against the system's roots); without a port the
-// scheme's is taken (80, or 443 for https). The channel and its streams must not outlive the world
-// they were made in.
+// "https://host:port" one with TLS (verified against ChannelOptions::tls_roots_pem, or the system's
+// roots); without a port the scheme's is taken (80, or 443 for https). The channel and its
+// streams must not outlive the world they were made in.
 
 #include <memory>
 #include <string>

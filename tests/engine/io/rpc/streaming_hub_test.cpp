@@ -208,6 +208,33 @@ TEST_F(StreamingHub, EventsArriveInOrderAndBadFramesAreDroppedWithOneLine) {
   EXPECT_TRUE(still->ok()) << "the stream went on";
 }
 
+// A login script: after each login call the hub sends that stream its frames at their delays, in
+// the delays' order; other calls start nothing.
+TEST_F(StreamingHub, AfterALoginTheHubPlaysItsScriptToThatStream) {
+  const auto event = [](int32_t method, std::string_view text) {
+    std::string out;
+    LoopbackChatHub::WriteArray(out, 2);
+    LoopbackChatHub::WriteInt(out, method);
+    LoopbackChatHub::WriteStr(out, text);
+    return out;
+  };
+  hub_.play_on_login(9, {{0.3, event(22, "second")}, {0.1, event(21, "first")}});
+  Hub client = Connect();
+  ASSERT_TRUE(client);
+  std::vector<std::string> events;
+  client->set_event_handler([&](int32_t method, engine::mpack::Value argument) {
+    events.push_back(std::to_string(method) + ":" + std::string(argument.to_str().value_or("?")));
+  });
+  auto other = client->call(3, Nil());
+  ASSERT_TRUE(pump_until([&] { return other->done(); }));
+  pump_until([] { return false; }, 0.5);
+  EXPECT_TRUE(events.empty()) << "only a login starts the script";
+  auto login = client->call(9, Nil());
+  ASSERT_TRUE(pump_until([&] { return events.size() == 2; }));
+  EXPECT_TRUE(login->done());
+  EXPECT_EQ(events, (std::vector<std::string>{"21:first", "22:second"}));
+}
+
 TEST_F(StreamingHub, OpeningFailsWhenRefusedOrOnAnotherVersion) {
   const struct {
     const char* name;
@@ -237,14 +264,14 @@ TEST_F(StreamingHub, OpeningFailsWhenRefusedOrOnAnotherVersion) {
 }
 
 // A hub away for a while is reached soon after it is back: with the waits between attempts held
-// at 1 to 2 s, a stream opens within 3 s of the return after 10 s away (gRPC's own waits would
+// at 0.5 to 1 s, a stream opens within 3 s of the return after 10 s away (gRPC's own waits would
 // have grown past 5 s by then).
 TEST_F(StreamingHub, AfterAnOutageTheChannelConnectsSoonAfterTheHubIsBack) {
   const std::string address = hub_.address();
   const int port = std::stoi(address.substr(address.rfind(':') + 1));
   engine::rpc::ChannelOptions options;
-  options.reconnect_initial_ms = options.reconnect_min_ms = 1000;
-  options.reconnect_max_ms = 2000;
+  options.reconnect_initial_ms = options.reconnect_min_ms = 500;
+  options.reconnect_max_ms = 1000;
   auto channel = Channel::create("http://" + address, options);
   ASSERT_TRUE(channel);
   const auto open = [&] {

@@ -1,0 +1,72 @@
+// The loopback world's chat script: its events become hub frames ([event id, argument] in
+// MessagePack, records as arrays, instants as timestamps), and a value it cannot write fails the
+// load naming the event. The sample world's own script reads.
+
+#include "support/net/LoopbackWorld.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "engine/base/hash.h"
+#include "engine/io/msgpack.h"
+
+namespace {
+
+TEST(LoopbackWorldChat, EventsBecomeHubFramesAtTheirDelays) {
+  auto events = gametest::ChatEventsOf(R"({"on_login": [
+      {"after": 2.5, "event": "OnAdminNotice", "argument": "hi"},
+      {"after": 1, "event": "OnPrivateChat",
+       "argument": [0, [{"$time": "2030-01-01T09:00:00"}, 7, "Kim", null, true]]}]})");
+  ASSERT_TRUE(events.ok()) << events.error().message;
+  ASSERT_EQ(events.value().size(), 2u);
+  EXPECT_DOUBLE_EQ(events.value()[0].after, 2.5);
+  EXPECT_DOUBLE_EQ(events.value()[1].after, 1.0);
+  std::string want;
+  engine::mpack::Writer out(want);
+  out.array(2);
+  out.integer(static_cast<int32_t>(engine::fnv1a_32("OnAdminNotice")));
+  out.str("hi");
+  EXPECT_EQ(events.value()[0].frame, want);
+  want.clear();
+  out.array(2);
+  out.integer(static_cast<int32_t>(engine::fnv1a_32("OnPrivateChat")));
+  out.array(2);
+  out.integer(0);
+  out.array(5);
+  out.timestamp(*engine::DateTime::parse("2030-01-01T09:00:00"));
+  out.integer(7);
+  out.str("Kim");
+  out.nil();
+  out.boolean(true);
+  EXPECT_EQ(events.value()[1].frame, want);
+}
+
+TEST(LoopbackWorldChat, AValueItCannotWriteFailsNamingTheEvent) {
+  const struct {
+    const char* text;
+    const char* fault;
+  } cases[] = {
+      {R"({"on_login": [{"event": "OnLucky", "argument": [1.5]}]})", "OnLucky"},
+      {R"({"on_login": [{"event": "OnLucky", "argument": {"nick": "x"}}]})", "OnLucky"},
+      {R"({"on_login": [{"event": "OnLucky"}]})", "OnLucky"},
+      {R"({"on_login": [{"argument": 1}]})", "without a name"},
+      {R"({"on_login": 3})", "not a list"},
+      {R"([1])", "not an object"},
+  };
+  for (const auto& c : cases) {
+    auto events = gametest::ChatEventsOf(c.text);
+    ASSERT_FALSE(events.ok()) << c.text;
+    EXPECT_NE(events.error().message.find(c.fault), std::string::npos)
+        << c.text << ": " << events.error().message;
+  }
+}
+
+TEST(LoopbackWorldChat, TheSampleWorldsScriptReads) {
+  auto world = gametest::LoadWorld(std::filesystem::path(ZK_SAMPLE_WORLD_DIR));
+  ASSERT_TRUE(world.ok()) << world.error().message;
+  EXPECT_EQ(world.value().chatOnLogin.size(), 3u);
+}
+
+}  // namespace
