@@ -182,7 +182,8 @@ TEST_F(LoopbackStartup, ALargeAccountsFirstDataGivesEachHeroItsTwoPieces) {
   EXPECT_EQ(pieces[5], (std::vector<int32_t>{6, 1, 6, 222, 6}));
 }
 
-// The program starts, answers Gate/Init on the address it prints, and stops on SIGTERM.
+// The program starts its chat hub, answers Gate/Init on the address it prints, and stops on
+// SIGTERM.
 TEST(LoopbackGameServerProgram, StartsAnswersGateInitAndStopsCleanly) {
   int out[2];
   ASSERT_EQ(::pipe(out), 0);
@@ -200,9 +201,14 @@ TEST(LoopbackGameServerProgram, StartsAnswersGateInitAndStopsCleanly) {
   FILE* lines = ::fdopen(out[0], "r");
   ASSERT_NE(lines, nullptr);
   char buffer[256] = {};
+  // The chat hub's line first (it starts one unless told not to), then the serving address.
+  ASSERT_NE(std::fgets(buffer, sizeof buffer, lines), nullptr);
+  const std::string hubLine = buffer;
+  EXPECT_NE(hubLine.find("chat hub on 127.0.0.1:"), std::string::npos) << hubLine;
   ASSERT_NE(std::fgets(buffer, sizeof buffer, lines), nullptr);
   const std::string first = buffer;
   const size_t at = first.find("http://127.0.0.1:");
+  if (at == std::string::npos) ::kill(pid, SIGKILL);  // never left running for the test's runner
   ASSERT_NE(at, std::string::npos) << first;
   const std::string base = first.substr(at, first.find(' ', at) - at);
 
