@@ -18,13 +18,13 @@
 #include <string_view>
 #include <thread>
 
-#include "engine/base/hash.h"
 #include "engine/testing/loopback_server.h"
 #include "support/GeneratedTables.h"
 #include "support/net/LoopbackChatHub.h"
 #include "support/net/LoopbackGameServer.h"
 #include "support/net/LoopbackStartupData.h"
 #include "support/net/LoopbackWorld.h"
+#include "support/net/WorldChat.h"
 
 namespace {
 
@@ -166,11 +166,7 @@ int main(int argc, char** argv) {
     }
     data->chatip = hub.address();
     // The world's other players talk to each client that logs in to the chat.
-    if (world && !world->chatOnLogin.empty()) {
-      std::vector<std::pair<double, std::string>> frames;
-      for (const gametest::ChatEvent& e : world->chatOnLogin) frames.emplace_back(e.after, e.frame);
-      hub.play_on_login(static_cast<int32_t>(engine::fnv1a_32("LoginAsync")), std::move(frames));
-    }
+    if (world) gametest::PlayWorldChat(hub, world->chat);
     std::cout << "loopback_game_server: chat hub on " << hub.address() << std::endl;
   }
   engine::testing::LoopbackServer http;

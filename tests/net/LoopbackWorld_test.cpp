@@ -1,6 +1,6 @@
 // The loopback world's chat script: its events become hub frames ([event id, argument] in
-// MessagePack, records as arrays, instants as timestamps), and a value it cannot write fails the
-// load naming the event. The sample world's own script reads.
+// MessagePack, records as arrays, instants as timestamps) and its sender the player's record, and
+// a value it cannot write fails the load naming the event. The sample world's own script reads.
 
 #include "support/net/LoopbackWorld.h"
 
@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "engine/base/hash.h"
 #include "engine/io/msgpack.h"
@@ -15,20 +16,24 @@
 namespace {
 
 TEST(LoopbackWorldChat, EventsBecomeHubFramesAtTheirDelays) {
-  auto events = gametest::ChatEventsOf(R"({"on_login": [
+  auto script = gametest::ChatScriptOf(R"({"sender": [1, "Loopback", "1;1;1"], "on_login": [
       {"after": 2.5, "event": "OnAdminNotice", "argument": "hi"},
       {"after": 1, "event": "OnPrivateChat",
        "argument": [0, [{"$time": "2030-01-01T09:00:00"}, 7, "Kim", null, true]]}]})");
-  ASSERT_TRUE(events.ok()) << events.error().message;
-  ASSERT_EQ(events.value().size(), 2u);
-  EXPECT_DOUBLE_EQ(events.value()[0].after, 2.5);
-  EXPECT_DOUBLE_EQ(events.value()[1].after, 1.0);
+  ASSERT_TRUE(script.ok()) << script.error().message;
+  ASSERT_TRUE(script.value().sender);
+  EXPECT_EQ(script.value().sender->playerid, 1);
+  EXPECT_EQ(script.value().sender->nickname, "Loopback");
+  const std::vector<gametest::ChatEvent>& events = script.value().onLogin;
+  ASSERT_EQ(events.size(), 2u);
+  EXPECT_DOUBLE_EQ(events[0].after, 2.5);
+  EXPECT_DOUBLE_EQ(events[1].after, 1.0);
   std::string want;
   engine::mpack::Writer out(want);
   out.array(2);
   out.integer(static_cast<int32_t>(engine::fnv1a_32("OnAdminNotice")));
   out.str("hi");
-  EXPECT_EQ(events.value()[0].frame, want);
+  EXPECT_EQ(events[0].frame, want);
   want.clear();
   out.array(2);
   out.integer(static_cast<int32_t>(engine::fnv1a_32("OnPrivateChat")));
@@ -40,7 +45,7 @@ TEST(LoopbackWorldChat, EventsBecomeHubFramesAtTheirDelays) {
   out.str("Kim");
   out.nil();
   out.boolean(true);
-  EXPECT_EQ(events.value()[1].frame, want);
+  EXPECT_EQ(events[1].frame, want);
 }
 
 TEST(LoopbackWorldChat, AValueItCannotWriteFailsNamingTheEvent) {
@@ -54,19 +59,21 @@ TEST(LoopbackWorldChat, AValueItCannotWriteFailsNamingTheEvent) {
       {R"({"on_login": [{"argument": 1}]})", "without a name"},
       {R"({"on_login": 3})", "not a list"},
       {R"([1])", "not an object"},
+      {R"({"sender": [1, "Loopback"]})", "sender"},
   };
   for (const auto& c : cases) {
-    auto events = gametest::ChatEventsOf(c.text);
-    ASSERT_FALSE(events.ok()) << c.text;
-    EXPECT_NE(events.error().message.find(c.fault), std::string::npos)
-        << c.text << ": " << events.error().message;
+    auto script = gametest::ChatScriptOf(c.text);
+    ASSERT_FALSE(script.ok()) << c.text;
+    EXPECT_NE(script.error().message.find(c.fault), std::string::npos)
+        << c.text << ": " << script.error().message;
   }
 }
 
 TEST(LoopbackWorldChat, TheSampleWorldsScriptReads) {
   auto world = gametest::LoadWorld(std::filesystem::path(ZK_SAMPLE_WORLD_DIR));
   ASSERT_TRUE(world.ok()) << world.error().message;
-  EXPECT_EQ(world.value().chatOnLogin.size(), 3u);
+  EXPECT_EQ(world.value().chat.onLogin.size(), 3u);
+  EXPECT_TRUE(world.value().chat.sender);
 }
 
 }  // namespace

@@ -20,11 +20,11 @@
 
 #include "boot/startup/TourRun.h"
 #include "content/chat/ChatServerManager.h"
-#include "engine/base/hash.h"
 #include "engine/ui/driver.h"
 #include "support/CampaignRoad.h"
 #include "support/net/LoopbackChatHub.h"
 #include "support/net/LoopbackWorld.h"
+#include "support/net/WorldChat.h"
 
 namespace testsupport {
 
@@ -51,9 +51,7 @@ class TourStand {
       error = "the chat hub does not start";
       return false;
     }
-    std::vector<std::pair<double, std::string>> frames;
-    for (const gametest::ChatEvent& e : world.chatOnLogin) frames.emplace_back(e.after, e.frame);
-    chat.play_on_login(static_cast<int32_t>(engine::fnv1a_32("LoginAsync")), std::move(frames));
+    gametest::PlayWorldChat(chat, world.chat);
     campaign.data.chatip = chat.address();
     Serve();
     return true;

@@ -105,6 +105,24 @@ bool ReadArrayHeader(std::string_view d, size_t& pos, uint64_t& n) {
   return true;
 }
 
+// Reads a text at pos; false (pos unchanged) for anything else.
+bool ReadStr(std::string_view d, size_t& pos, std::string& out) {
+  if (pos >= d.size()) return false;
+  const auto b = static_cast<unsigned char>(d[pos]);
+  size_t width = 0, n = 0;
+  if ((b & 0xE0) == 0xA0) {
+    n = b & 0x1F;
+  } else {
+    width = b == 0xD9 ? 1 : b == 0xDA ? 2 : b == 0xDB ? 4 : 0;
+    if (!width || pos + 1 + width > d.size()) return false;
+    n = Big(d, pos + 1, width);
+  }
+  if (pos + 1 + width + n > d.size()) return false;
+  out = std::string(d.substr(pos + 1 + width, n));
+  pos += 1 + width + n;
+  return true;
+}
+
 // Steps over one value; false when it is malformed or runs past the end.
 bool Skip(std::string_view d, size_t& pos, int depth) {
   if (pos >= d.size() || depth > kMaxDepth) return false;
@@ -321,6 +339,12 @@ struct LoopbackChatHub::Impl final : grpc::CallbackGenericService {
   std::condition_variable wake;
   bool ending = false;
   std::thread sender;
+  // The echo of the player's own group messages (echo_group_chat); no echo while send_method is 0.
+  int32_t echo_send_method = 0;
+  int32_t echo_event_method = 0;
+  LoopbackChatHub::Sender echo_sender;
+  // Under the lock: the echo event of a group message call, or nothing for another call.
+  std::optional<std::string> EchoOf(const HubCall& call) const;
 
   ~Impl() {
     {
@@ -493,6 +517,11 @@ void LoopbackChatHub::Impl::OnFrame(HubStream& stream, int number, std::string b
       return;
     }
     answer = AnswerOf(*call);
+    if (std::optional<std::string> echo = EchoOf(*call)) {
+      stream.Send(std::move(answer));
+      stream.Send(std::move(*echo));
+      return;
+    }
     if (call->method_id == login_method && !on_login.empty()) {
       const auto now = std::chrono::steady_clock::now();
       for (const auto& [after, frame] : on_login)
@@ -503,6 +532,30 @@ void LoopbackChatHub::Impl::OnFrame(HubStream& stream, int number, std::string b
     }
   }
   stream.Send(std::move(answer));
+}
+
+std::optional<std::string> LoopbackChatHub::Impl::EchoOf(const HubCall& call) const {
+  if (echo_send_method == 0 || call.method_id != echo_send_method) return std::nullopt;
+  size_t pos = 0;
+  uint64_t n = 0;
+  std::string group, text;
+  if (!ReadArrayHeader(call.argument, pos, n) || n != 2 || !ReadStr(call.argument, pos, group) ||
+      !ReadStr(call.argument, pos, text))
+    return std::nullopt;
+  const auto now = std::chrono::system_clock::now().time_since_epoch();
+  std::string out;
+  WriteArray(out, 2);
+  WriteInt(out, echo_event_method);
+  WriteArray(out, 3);
+  WriteInt(out, 0);
+  WriteStr(out, group);
+  WriteArray(out, 5);
+  WriteTimestamp(out, std::chrono::duration_cast<std::chrono::seconds>(now).count(), 0);
+  WriteInt(out, echo_sender.playerid);
+  WriteStr(out, echo_sender.nickname);
+  WriteStr(out, echo_sender.profileids);
+  WriteStr(out, text);
+  return out;
 }
 
 void LoopbackChatHub::Impl::SendDue() {
@@ -638,6 +691,13 @@ void LoopbackChatHub::play_on_login(int32_t login_method,
   impl_->on_login = std::move(frames);
   if (!impl_->sender.joinable())
     impl_->sender = std::thread([impl = impl_.get()] { impl->SendDue(); });
+}
+
+void LoopbackChatHub::echo_group_chat(int32_t send_method, int32_t event_method, Sender sender) {
+  std::lock_guard lock(impl_->mu);
+  impl_->echo_send_method = send_method;
+  impl_->echo_event_method = event_method;
+  impl_->echo_sender = std::move(sender);
 }
 
 bool LoopbackChatHub::push(std::string frame) {

@@ -84,6 +84,16 @@ class LoopbackChatHub {
   // After each call of `login_method` (a client's login), sends that stream each frame at its
   // delay in seconds: the world's other players talking. Replaces an earlier script.
   void play_on_login(int32_t login_method, std::vector<std::pair<double, std::string>> frames);
+  // The player's record the hub puts on the player's own messages: a call of `send_method` with
+  // the argument [group id, text] comes back to that stream as the event `event_method` with
+  // [0, group id, [now, player id, nickname, profile ids, text]], as the chat server sends a
+  // message to its channel.
+  struct Sender {
+    int64_t playerid = 0;
+    std::string nickname;
+    std::string profileids;
+  };
+  void echo_group_chat(int32_t send_method, int32_t event_method, Sender sender);
 
   // ---- What arrived ----
   std::vector<HubCall> calls() const;

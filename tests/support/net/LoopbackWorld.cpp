@@ -90,9 +90,9 @@ bool WriteChatValue(const engine::json::Value& v, engine::mpack::Writer& out) {
 
 }  // namespace
 
-engine::Result<std::vector<ChatEvent>> ChatEventsOf(std::string_view text) {
+engine::Result<ChatScript> ChatScriptOf(std::string_view text) {
   struct Read {
-    std::vector<ChatEvent> events;
+    ChatScript script;
     std::string fault;
   } read;
   auto root = [](void* ctx, const engine::json::Value& doc, engine::json::Reader&) {
@@ -103,6 +103,19 @@ engine::Result<std::vector<ChatEvent>> ChatEventsOf(std::string_view text) {
       return true;
     }
     doc.for_each_member([&](std::string_view key, const engine::json::Value& list) {
+      if (key == "sender") {
+        std::vector<engine::json::Value> parts;
+        if (list.kind() == Kind::Array)
+          list.for_each_element([&](const engine::json::Value& e) { parts.push_back(e); });
+        if (parts.size() != 3 || parts[0].kind() != Kind::Int || parts[1].kind() != Kind::String ||
+            parts[2].kind() != Kind::String) {
+          r.fault = "the sender is not [player id, nickname, profile ids]";
+          return;
+        }
+        r.script.sender = ChatScript::Sender{parts[0].get_int(), std::string(parts[1].get_string()),
+                                             std::string(parts[2].get_string())};
+        return;
+      }
       if (key != "on_login") return;
       if (list.kind() != Kind::Array) {
         r.fault = "on_login is not a list";
@@ -131,7 +144,7 @@ engine::Result<std::vector<ChatEvent>> ChatEventsOf(std::string_view text) {
                     " does not read";
           return;
         }
-        r.events.push_back(std::move(event));
+        r.script.onLogin.push_back(std::move(event));
       });
     });
     return true;
@@ -139,7 +152,7 @@ engine::Result<std::vector<ChatEvent>> ChatEventsOf(std::string_view text) {
   if (auto parsed = engine::json::parse_document(text, &read, root); !parsed.ok())
     return engine::Error(parsed.error().message);
   if (!read.fault.empty()) return engine::Error(read.fault);
-  return std::move(read.events);
+  return std::move(read.script);
 }
 
 bool ServedByStartup(Area area, Action action) {
@@ -197,9 +210,9 @@ engine::Result<World> LoadWorld(const std::filesystem::path& folder) {
   if (fs::is_regular_file(chat, ec)) {
     auto text = engine::fs::read_all(chat);
     if (!text) return engine::Error("world: chat.json: " + text.error().message);
-    auto events = ChatEventsOf(text.value());
-    if (!events) return engine::Error("world: chat.json: " + events.error().message);
-    world.chatOnLogin = std::move(events).value();
+    auto script = ChatScriptOf(text.value());
+    if (!script) return engine::Error("world: chat.json: " + script.error().message);
+    world.chat = std::move(script).value();
   }
   const fs::path tables = folder / "tables";
   if (!fs::is_directory(tables, ec)) return world;

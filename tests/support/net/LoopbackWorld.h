@@ -25,6 +25,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -48,10 +49,22 @@ struct ChatEvent {
   std::string frame;
 };
 
+// The chat script ("chat.json"): the events after a login, and the player's own record, which the
+// hub puts on the player's messages when it sends them back to their channel.
+struct ChatScript {
+  std::vector<ChatEvent> onLogin;
+  struct Sender {
+    int64_t playerid = 0;
+    std::string nickname;
+    std::string profileids;
+  };
+  std::optional<Sender> sender;
+};
+
 struct World {
   std::map<std::pair<Area, Action>, WorldReply> replies;
   // What the chat hub plays of the world's other players, from "chat.json" (none without one).
-  std::vector<ChatEvent> chatOnLogin;
+  ChatScript chat;
   // The balance tables the world brings ("tables/<Name>.csv", by table name), served in place of
   // the generated ones (the events the player sees running, their pages and rewards).
   std::map<std::string, std::string> tables;
@@ -62,14 +75,15 @@ struct World {
 // Reads every reply file of the folder's "calls/", every table of its "tables/" and every file of
 // its "files/" (both optional), and its "chat.json" (optional); a file that names no call, names a
 // reply kind twice or whose body is not JSON, a table file that names no table, or a chat script
-// that does not read (ChatEventsOf), fails the load with its name.
+// that does not read (ChatScriptOf), fails the load with its name.
 engine::Result<World> LoadWorld(const std::filesystem::path& folder);
 
-// The chat script's events: {"on_login": [{"after": seconds, "event": "OnLogin", "argument": A},
-// ...]}, each argument written as MessagePack with arrays for records (their fields in order),
-// {"$time": "2030-01-01T09:00:00"} for an instant and plain JSON values for the rest. The event's
-// id is the hub's id of that name. Fails naming the event for a value it cannot write.
-engine::Result<std::vector<ChatEvent>> ChatEventsOf(std::string_view text);
+// The chat script: {"sender": [player id, nickname, profile ids], "on_login": [{"after": seconds,
+// "event": "OnLogin", "argument": A}, ...]}, each argument written as MessagePack with arrays for
+// records (their fields in order), {"$time": "2030-01-01T09:00:00"} for an instant and plain JSON
+// values for the rest. The event's id is the hub's id of that name. Fails naming the event for a
+// value it cannot write, or the sender when it is not of that form.
+engine::Result<ChatScript> ChatScriptOf(std::string_view text);
 
 // The calls the world was asked for and does not know, as "/Area/Action", in order.
 class UnknownCalls {

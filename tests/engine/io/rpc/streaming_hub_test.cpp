@@ -235,6 +235,35 @@ TEST_F(StreamingHub, AfterALoginTheHubPlaysItsScriptToThatStream) {
   EXPECT_EQ(events, (std::vector<std::string>{"21:first", "22:second"}));
 }
 
+// The player's own group message comes back to its channel as the chat server sends it: the
+// group, and a message record with the player's record and the text.
+TEST_F(StreamingHub, AGroupMessageComesBackOnItsChannelWithTheSendersRecord) {
+  hub_.echo_group_chat(5, 50, {7, "Kim", "1;2;3"});
+  Hub client = Connect();
+  ASSERT_TRUE(client);
+  std::vector<std::string> echoed;
+  client->set_event_handler([&](int32_t method, engine::mpack::Value a) {
+    const engine::mpack::Value m = a[2];
+    echoed.push_back(std::to_string(method) + ":" + std::to_string(a[0].to_int64().value_or(-1)) +
+                     " " + std::string(a[1].to_str().value_or("?")) + " " +
+                     std::to_string(m[1].to_int64().value_or(-1)) + " " +
+                     std::string(m[2].to_str().value_or("?")) + " " +
+                     std::string(m[3].to_str().value_or("?")) + " " +
+                     std::string(m[4].to_str().value_or("?")));
+  });
+  std::string argument;
+  LoopbackChatHub::WriteArray(argument, 2);
+  LoopbackChatHub::WriteStr(argument, "Lang.English.0");
+  LoopbackChatHub::WriteStr(argument, "hello all");
+  auto sent = client->call(5, argument);
+  ASSERT_TRUE(pump_until([&] { return sent->done() && echoed.size() == 1; }));
+  EXPECT_EQ(echoed, std::vector<std::string>{"50:0 Lang.English.0 7 Kim 1;2;3 hello all"});
+  auto other = client->call(6, argument);
+  ASSERT_TRUE(pump_until([&] { return other->done(); }));
+  pump_until([] { return false; }, 0.2);
+  EXPECT_EQ(echoed.size(), 1u) << "only a group message comes back";
+}
+
 TEST_F(StreamingHub, OpeningFailsWhenRefusedOrOnAnotherVersion) {
   const struct {
     const char* name;

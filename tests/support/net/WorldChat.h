@@ -1,0 +1,28 @@
+#pragma once
+// The loopback world's chat script played by a loopback chat hub: the world's other players talk
+// to each client after its login, and the player's own group messages come back to their channel
+// with the script's record of the player. The hub's method ids are the FNV-1a hashes of the
+// methods' names.
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/base/hash.h"
+#include "support/net/LoopbackChatHub.h"
+#include "support/net/LoopbackWorld.h"
+
+namespace gametest {
+
+inline void PlayWorldChat(LoopbackChatHub& hub, const ChatScript& script) {
+  const auto id = [](const char* method) { return static_cast<int32_t>(engine::fnv1a_32(method)); };
+  std::vector<std::pair<double, std::string>> frames;
+  for (const ChatEvent& e : script.onLogin) frames.emplace_back(e.after, e.frame);
+  hub.play_on_login(id("LoginAsync"), std::move(frames));
+  if (script.sender)
+    hub.echo_group_chat(
+        id("GroupChatAsync"), id("OnGroupChat"),
+        {script.sender->playerid, script.sender->nickname, script.sender->profileids});
+}
+
+}  // namespace gametest
