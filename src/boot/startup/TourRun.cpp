@@ -236,6 +236,9 @@ struct Entry {
   std::vector<std::string> shows;
   // The window's tabs, paths under it, tapped in turn.
   std::vector<std::string> tabs;
+  // Texts typed into an input field under the window (its path) and sent, each of which must come
+  // back shown in the window (a chat message the server sends back to its channel).
+  std::vector<std::pair<std::string, std::string>> sends;
   // The hooks its road runs through, named when it fails.
   std::vector<std::string> hooks;
   // The close button: a path under the window, a whole path ("Front/..."), or empty for the
@@ -359,6 +362,10 @@ struct E : Entry {
     tabs = std::move(v);
     return std::move(*this);
   }
+  E&& Sends(std::string field, std::string text) && {
+    sends.emplace_back(std::move(field), std::move(text));
+    return std::move(*this);
+  }
   E&& Hooks(std::vector<std::string> v) && {
     hooks = std::move(v);
     return std::move(*this);
@@ -417,9 +424,11 @@ const std::vector<Entry>& Entries() {
           .Tabs({"Tab1", "Tab2", "Tab0"})
           .Close(kCampaignButton),
       // The bottom menu's chat: the world's hub gave a language and a guild channel at login;
-      // the window opens on the language channel with its players' messages.
+      // the window opens on the language channel with its players' messages, and a message sent
+      // there comes back from the hub with the player's record.
       E("chat", lobby, Menu(M::ChatMainWindow), "Back/ChatMainWindow")
           .Expect({"Mira", "Anyone up for the tower tonight?", "Tomas"})
+          .Sends("Input", "Count me in for the tower!")
           .Hooks({"ChatComponent::UpdateChatList", "ChatHooks::IsOpenChatWindow",
                   "ChatHooks::ChannelInitalize"})
           .Close(kCampaignButton),
@@ -816,9 +825,19 @@ class Visit {
       if (!driver::visible(FindPath(e_.window + "/" + part)))
         return Fault("the window does not show its " + part);
     }
+    for (const auto& [field, text] : e_.sends) {
+      if (!driver::type(FindPath(e_.window + "/" + field), text))
+        return Fault("its input field " + field + " is not shown");
+      const auto back = [&, sent = text] {
+        const std::vector<std::string> now = VisibleTexts(driver::find(e_.window));
+        return std::find(now.begin(), now.end(), sent) != now.end();
+      };
+      if (!Frames(back)) return Fault("the sent \"" + text + "\" did not come back");
+    }
     std::string rows = std::to_string(texts.size()) + " texts";
     if (!e_.shows.empty()) rows += ", " + Join(e_.shows, 4);
     rows += ": " + Join(e_.expect.empty() ? texts : e_.expect, 8);
+    for (const auto& sent : e_.sends) rows += "; sent and back: " + sent.second;
     int32_t pages = 1;
     for (const std::string& tab : e_.tabs) {
       engine::SceneObject* button = FindPath(e_.window + "/" + tab);
