@@ -1,7 +1,8 @@
 // The chat screens as start-up installs them, against the loopback game server and the loopback
-// chat hub: the lobby's chat button opens the chat window on the hub's login rooms, a message that
-// arrives is appended to the shown list, and every hook the chat state and the chat badges read
-// is installed.
+// chat hub: the lobby's chat button carries the badge of the unread messages, opens the chat
+// window on the hub's login rooms, where a message that arrives is appended to the shown list, and
+// the badge goes once they are read; every hook the chat state and the chat badges read is
+// installed.
 
 #include <gtest/gtest.h>
 
@@ -29,6 +30,7 @@
 #include "support/DecodeJson.h"
 #include "support/TempPaths.h"
 #include "support/net/LoopbackChatHub.h"
+#include "ui/service/RedDotBase.h"
 #include "ui/service/RedDotManager.h"
 
 namespace {
@@ -126,6 +128,15 @@ TEST_F(ClientChatWindow, TheLobbysChatButtonOpensTheChatWindowOnTheHubsRooms) {
   EXPECT_EQ(RedDotSources::LobbyMainMenu(), static_cast<int32_t>(MainMenuType::CampainMainWindow));
   EXPECT_FALSE(ChatHooks::IsOpenChatWindow());
 
+  // The lobby's chat button shows the unread messages.
+  const auto chatBadge = [] {
+    const engine::SceneObject* dot =
+        drv::find("Front/MainUserWindow/MainButtonWindow/Bottom/Menus/ChatMainWindow/RedDot");
+    const RedDotBase* badge = dot ? dot->get_component<RedDotBase>() : nullptr;
+    return badge && badge->IsDotShown();
+  };
+  RedDotManager::Refresh(RedDotType::CHAT);
+  EXPECT_TRUE(chatBadge()) << "Kim's message is unread";
   ASSERT_TRUE(drv::click("Front/MainUserWindow/MainButtonWindow/Bottom/Menus/ChatMainWindow"));
   ASSERT_TRUE(Wait([] { return drv::visible("Back/ChatMainWindow"); }));
   EXPECT_TRUE(ChatHooks::IsOpenChatWindow());
@@ -138,9 +149,12 @@ TEST_F(ClientChatWindow, TheLobbysChatButtonOpensTheChatWindowOnTheHubsRooms) {
   ASSERT_TRUE(Wait([&] { return window->m_cLoopScroll->ItemCount() == 2; }))
       << "the arrived message is appended to the shown list";
 
-  // The back key closes it, and the lobby returns to the campaign.
+  // The back key closes it, and the lobby returns to the campaign; what was read is no longer
+  // counted.
   window->OnExit();
   EXPECT_EQ(lobby->GetCurrentMenuType(), MainMenuType::CampainMainWindow);
+  RedDotManager::Refresh(RedDotType::CHAT);
+  EXPECT_FALSE(chatBadge()) << "the messages were read in the window";
 }
 
 }  // namespace
