@@ -53,8 +53,8 @@ constexpr Badge kBadges[] = {
 
 std::span<const Badge> All() { return kBadges; }
 
-engine::SceneObject* Image(engine::SceneObject& button) {
-  engine::SceneObject* dot = PopupTemplates::Child(button, "RedDot", {40, 40}, {30, 30});
+engine::SceneObject* Image(engine::SceneObject& button, engine::ui::Vec2 at) {
+  engine::SceneObject* dot = PopupTemplates::Child(button, "RedDot", at, {30, 30});
   dot->set_active(false);
   dot->add_component<engine::ui::Image>()->raycast_target = false;
   dot->add_component<AtlasImage>();

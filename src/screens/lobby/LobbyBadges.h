@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "engine/core/scene_object.h"
+#include "engine/ui/canvas.h"
 
 namespace LobbyBadges {
 
@@ -34,7 +35,7 @@ void Add(std::string_view window, engine::SceneObject& button);
 // A badge image in the button's upper right corner, made inactive: the caller adds its kind and
 // switches, then shows it, so that its first check is this button's. For the buttons of windows
 // further in, which carry a kind of their own.
-engine::SceneObject* Image(engine::SceneObject& button);
+engine::SceneObject* Image(engine::SceneObject& button, engine::ui::Vec2 at = {40, 40});
 template <class Kind>
 Kind* AddKind(engine::SceneObject& button) {
   engine::SceneObject* dot = Image(button);

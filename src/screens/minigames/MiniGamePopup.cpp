@@ -7,6 +7,7 @@
 #include "engine/core/scene_object.h"
 #include "engine/core/type_registry.h"
 #include "model/ContentType.h"
+#include "screens/lobby/LobbyBadges.h"
 #include "screens/lobby/LobbyHubWindows.h"
 #include "screens/lobby/LobbySources.h"
 #include "screens/lobby/RedDotKinds.h"
@@ -15,7 +16,6 @@
 #include "screens/ranking/RankingBoardCategoryRankPopup.h"
 #include "ui/popups/PopupTemplates.h"
 #include "ui/popups/ServicePopups.h"
-#include "ui/widgets/AtlasImage.h"
 #include "ui/windows/GuiManager.h"
 
 namespace {
@@ -43,11 +43,8 @@ void BuildMenuRow(engine::SceneObject& parent, const char* name, engine::ui::Vec
                                                              &MiniGameMenuEntity::OnClick, title);
   PopupTemplates::ButtonWithLabel(*root, "Ranking", {300, 0}, row,
                                   &MiniGameMenuEntity::OnClickRanking, "ui_localize_ranking");
-  // Built hidden and shown once it knows its game, so that its first check is the game's.
-  engine::SceneObject* dot = Child(play->object(), "RedDot", {60, 30}, {30, 30});
-  dot->set_active(false);
-  dot->add_component<engine::ui::Image>()->raycast_target = false;
-  dot->add_component<AtlasImage>();
+  // Shown once it knows its game, so that its first check is the game's.
+  engine::SceneObject* dot = LobbyBadges::Image(play->object(), {60, 30});
   auto* kind = dot->add_component<RedDotMinigame>();
   kind->m_isRace = type == Type::RACE;
   kind->m_isRun = type == Type::RUN;
