@@ -192,21 +192,24 @@ whole_programs() {
 # difference across sections"), and the code makes no such calls by design.
 # The client's libraries are shared libraries here (ZK_SHARED_LIBRARIES): each test program,
 # fuzz program and tool loads one copy of each layer rather than holding every layer below its
-# own, which keeps the folder at some 8 GiB (18 GiB with static libraries); the objects' and the
+# own, which keeps the folder at some 7.5 GiB (18 GiB with static libraries); the objects' and the
 # programs' debug sections are compressed, the objects' sections share one name per kind (the
-# functions' names are in their symbols already) and the test support archives only point at
-# their objects. The benchmarks are compiled, not linked, so that their sources build under both
+# functions' names are in their symbols already), the test support archives only point at
+# their objects, and the libraries' and programs' relative relocations are packed (a quarter of
+# a sanitized program's size otherwise; GNU ld links them, as lld 14 cannot pack them in the
+# form this system's loader accepts). The benchmarks are compiled, not linked, so that their sources build under both
 # compilers (the optimized gcc build runs them).
 # build_sanitize [target...]
 build_sanitize() {
+  local link_flags="-Wl,--compress-debug-sections=zlib -Wl,-z,pack-relative-relocs"
   CC=clang CXX=clang++ cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DZK_BUILD_BENCH=ON -DZK_BENCH_COMPILE_ONLY=ON -DZK_FUZZ=ON -DZK_SHARED_LIBRARIES=ON \
+    -DZK_LINKER=bfd -DZK_BUILD_BENCH=ON -DZK_BENCH_COMPILE_ONLY=ON -DZK_FUZZ=ON -DZK_SHARED_LIBRARIES=ON \
     -DZK_UNOPTIMIZED="zk_tables;zk_net;zk_account;zk_content;zk_ui;zk_localization;zk_platform;zk_profile;zk_screens;zk_boot" \
     -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only" \
     -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only" \
     -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-sanitize=function -fno-sanitize-recover=undefined -fno-omit-frame-pointer -gz=zlib -fno-unique-section-names" \
-    -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined -Wl,--compress-debug-sections=zlib" \
-    -DCMAKE_SHARED_LINKER_FLAGS="-fsanitize=address,undefined -Wl,--compress-debug-sections=zlib" \
+    -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined $link_flags" \
+    -DCMAKE_SHARED_LINKER_FLAGS="-fsanitize=address,undefined $link_flags" \
     -DCMAKE_CXX_ARCHIVE_CREATE="<CMAKE_AR> qcT <TARGET> <LINK_FLAGS> <OBJECTS>" \
     -DCMAKE_CXX_ARCHIVE_APPEND="<CMAKE_AR> qT <TARGET> <LINK_FLAGS> <OBJECTS>" >/dev/null
   local targets=()
