@@ -22,6 +22,9 @@
 #include "content/chat/ChatServerManager.h"
 #include "core/TimeManager.h"
 #include "engine/ui/driver.h"
+#include "engine/ui/event_system.h"
+#include "model/DataStorage/DataAreas.h"
+#include "screens/chat/ChatChannelParent.h"
 #include "screens/chat/ChatMainWindow.h"
 #include "screens/chat/ChatScreens.h"
 #include "screens/lobby/MainUserWindow.h"
@@ -137,6 +140,10 @@ TEST_F(ClientChatWindow, TheLobbysChatButtonOpensTheChatWindowOnTheHubsRooms) {
   };
   RedDotManager::Refresh(RedDotType::CHAT);
   EXPECT_TRUE(chatBadge()) << "Kim's message is unread";
+  // Kim whispers too: the whisper's channel is unread as well.
+  ASSERT_TRUE(
+      hub_.push(Arr(2) + Int(Method::OnPrivateChat) + Arr(2) + Int(0) + Msg(42, "Kim", "psst")));
+  ASSERT_TRUE(Wait([] { return DataStorage::DATA_CHATTING::GetReadInChattingCount("42") == 1; }));
   ASSERT_TRUE(drv::click("Front/MainUserWindow/MainButtonWindow/Bottom/Menus/ChatMainWindow"));
   ASSERT_TRUE(Wait([] { return drv::visible("Back/ChatMainWindow"); }));
   EXPECT_TRUE(ChatHooks::IsOpenChatWindow());
@@ -148,6 +155,38 @@ TEST_F(ClientChatWindow, TheLobbysChatButtonOpensTheChatWindowOnTheHubsRooms) {
                         Msg(42, "Kim", "still there?")));
   ASSERT_TRUE(Wait([&] { return window->m_cLoopScroll->ItemCount() == 2; }))
       << "the arrived message is appended to the shown list";
+
+  // The shown channel was read on opening; the channel list's button tells of the whisper, and
+  // its row shows the count. Tapping the row shows the whisper and puts the badge out.
+  const auto tabBadge = [] {
+    const engine::SceneObject* dot = drv::find("Back/ChatMainWindow/ChannelList/RedDot");
+    const RedDotBase* badge = dot ? dot->get_component<RedDotBase>() : nullptr;
+    return badge && badge->IsDotShown();
+  };
+  EXPECT_TRUE(tabBadge());
+  // A tap reaches the button once the opening's wipe is over.
+  ASSERT_TRUE(Wait([] {
+    const engine::SceneObject* button = drv::find("Back/ChatMainWindow/ChannelList");
+    const engine::ui::Graphic* hit = engine::ui::raycast(drv::world_rect(button).center());
+    return hit && &hit->object() == button;
+  }));
+  ASSERT_TRUE(drv::click("Back/ChatMainWindow/ChannelList"));
+  world().run_seconds(0.1);
+  ChatChannelEntity* whisper = nullptr;
+  auto* rows = window->m_ChatChannelParent->m_ScrollContent.get();
+  for (int32_t i = 0; i < rows->itemCount(); ++i) {
+    engine::SceneObject* obj = rows->GetInstanceObject(i);
+    auto* row = obj ? obj->get_component<ChatChannelEntity>() : nullptr;
+    if (row && row->channelInfo && row->channelInfo->uniquekey == "42") whisper = row;
+  }
+  ASSERT_NE(whisper, nullptr) << "the list shows the whisper's channel";
+  EXPECT_TRUE(drv::visible(whisper->m_RedDot.get()));
+  EXPECT_EQ(drv::text_of(&whisper->m_NonReadCount->object()), "1");
+  ASSERT_TRUE(drv::click(&whisper->m_Background->object()));
+  world().run_seconds(0.1);
+  EXPECT_EQ(window->m_cLoopScroll->ItemCount(), 1) << "the whisper channel's one message";
+  EXPECT_EQ(DataStorage::DATA_CHATTING::GetReadInChattingCount("42"), 0);
+  EXPECT_FALSE(tabBadge());
 
   // The back key closes it, and the lobby returns to the campaign; what was read is no longer
   // counted.

@@ -29,6 +29,7 @@
 #include "tables/rows/EventBossTables.h"
 #include "tables/rows/EventTables.h"
 #include "ui/popups/ToastMessagePopup.h"
+#include "ui/service/RedDotBase.h"
 #include "ui/service/RedDotManager.h"
 #include "ui/windows/GuiManager.h"
 
@@ -114,11 +115,20 @@ TEST_F(ClientEventBoss, TheLobbysBossButtonLeadsToThePageAndTheDayChangeRestores
   EXPECT_EQ(panel->m_EventBossIcon->GetImageName(), "Icon_Boss");
   EXPECT_EQ(panel->m_EventBossTitle->key, "event_boss_title");
 
-  // No tries left: no badge; the day change restores them and the badge lights.
+  // No tries left: no badge; the day change restores them and the button's badge lights with
+  // the lobby's next re-check.
+  const auto badgeShown = [] {
+    const engine::SceneObject* dot = drv::find(std::string(kBossButton) + "/RedDot");
+    const RedDotBase* badge = dot ? dot->get_component<RedDotBase>() : nullptr;
+    return badge && badge->IsDotShown();
+  };
   EXPECT_FALSE(RedDotSources::EventBossReddot());
+  EXPECT_FALSE(badgeShown());
   DailyChangeHooks::RunAll();
   EXPECT_EQ(record->count, 3);
   EXPECT_TRUE(RedDotSources::EventBossReddot());
+  lobby->InitalizeMenu(static_cast<int32_t>(MainMenuType::CampainMainWindow), false);
+  EXPECT_TRUE(badgeShown());
 
   // The button enters the events, then wipes to the boss page in the host.
   const size_t before = game_.requests().size();

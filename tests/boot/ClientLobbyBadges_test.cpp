@@ -2,12 +2,16 @@
 // every button the lobby's table names carries its kind on the lobby, the camp hub and the
 // adventure hub; each piece of the account news lights its buttons (the guild, the ranking board,
 // the house's likes, the bounty board, the mini games) with the hub's menu that sums them up, and
-// puts them out again; the fast idle count lights its button; and every button of the adventure
-// hub plays the main button sound first.
+// puts them out again; what waits in a camp building (a relation, a free ability roll, ten
+// affordable summons, a hero to promote) and in the hero window (a book reward) lights its button
+// with its hub's menu; a confirmed skill level-up lights the hero popup's skill menu; the fast
+// idle count lights its button; and every button of the adventure hub plays the main button sound
+// first.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -16,6 +20,9 @@
 
 #include "account/AccountManager.h"
 #include "boot/ClientServerWorld.h"
+#include "content/heroes/AbilityManager.h"
+#include "content/heroes/HeroManager.h"
+#include "content/heroes/RelationManager.h"
 #include "engine/core/type_registry.h"
 #include "engine/ui/driver.h"
 #include "screens/lobby/LobbyBadges.h"
@@ -23,6 +30,7 @@
 #include "screens/lobby/LobbySources.h"
 #include "screens/lobby/LobbyWorld.h"
 #include "screens/lobby/MainUserWindow.h"
+#include "screens/lobby/RedDotSources.h"
 #include "screens/minigames/run/RunGameManager.h"
 #include "support/AudioClips.h"
 #include "support/TableGroups.h"
@@ -41,6 +49,7 @@ using gametest::Area;
 constexpr const char* kBadgeMenus = "Front/MainUserWindow/MainButtonWindow/Bottom/Menus/";
 constexpr const char* kBadgeTown = "Back/CampMainWindow/Town/";
 constexpr const char* kBadgeArea = "Back/AreaMainWindow/";
+constexpr int32_t kHeroType = 100;
 
 // A logged-in lobby on the campaign menu with the guild, the bounty board and the mini games
 // unlocked by always-open quest steps.
@@ -53,6 +62,31 @@ class ClientLobbyBadges : public boottest::ClientServerWorld {
     registrytest::AddContentUnlock(*group, "Minigame", 3, "Gacha");
     registrytest::AddContentUnlock(*group, "RankingBoard", 4, "Gacha");
     registrytest::AddContentUnlock(*group, "Housing", 5, "Gacha");
+    registrytest::AddContentUnlock(*group, "Relation", 6, "Gacha");
+    registrytest::AddContentUnlock(*group, "Ability", 7, "Gacha");
+    registrytest::AddContentUnlock(*group, "Drav", 8, "Gacha");
+    registrytest::AddContentUnlock(*group, "GoddessTemple", 9, "Gacha");
+    // Ten summons for 1,000 stars; three free ability rolls a day.
+    auto tenDraws = registrytest::AddRow(group->GachaTable);
+    tenDraws->Index = tenDraws->Category = 1;
+    tenDraws->GachaCount = RedDotManager::REDDOT_GACHA_CHECK_COUNT;
+    tenDraws->PriceType = "CURRENCY";
+    tenDraws->PriceArg1 = "STAR";
+    tenDraws->PriceArg2 = "1000";
+    registrytest::AddConfigRows(*group, {{"Ability_Cost_Free_Count", "3"}});
+    // A hero of grade 3 rises with one more copy of its type.
+    auto type = registrytest::AddRow(group->UnitBaseTable);
+    type->Index = type->ID = type->OriginUnitID = kHeroType;
+    type->UnitType = "HERO";
+    type->Enable = true;
+    type->MaxGrade = 10;
+    auto grade = registrytest::AddRow(group->UnitGradeLVTable);
+    grade->Grade = 3;
+    grade->MaxLV = 30;
+    grade->Upgradable = true;
+    grade->CostType = "SameUnit";
+    grade->CostGrade = 3;
+    grade->CostQTY = 1;
     // The top bar's mail button with its badge.
     uitest::AddTopMenuRows(*group, {{"POST", "TopMenuPost", "RedDotMail"}});
     // Ten likes a day may be taken.
@@ -71,6 +105,8 @@ class ClientLobbyBadges : public boottest::ClientServerWorld {
             1, std::make_shared<ZKShare::Define::SRunHero>());
     lobby = GuiManager::Instance()->Show<MainUserWindow>(GuiManager::ELayerType::Front, true);
     ASSERT_NE(lobby, nullptr);
+    // Today's free ability rolls are used up.
+    AbilityManager::Instance()->SetFirst(3, nullptr);
     Menu(MainMenuType::CampainMainWindow);
     Done();
   }
@@ -183,6 +219,82 @@ TEST_F(ClientLobbyBadges, TheAccountNewsLightsItsButtonsAndTheirHubsMenuOnly) {
   }
 }
 
+// What waits in a camp building lights it with the camp's menu, and what waits in the hero
+// window (a book reward) its tab with the hero menu; each goes out with what it tells of.
+TEST_F(ClientLobbyBadges, WhatWaitsInABuildingLightsItWithItsMenu) {
+  namespace D = ZKShare::Define;
+  const auto bookReward = [](bool on) {
+    auto book = std::make_shared<D::SBook>();
+    book->tableid = kHeroType;
+    book->recved = !on;
+    HeroManager::Instance()->SetBookList(MakeSharedList<Shared<D::SBook>>({book}));
+  };
+  const struct {
+    const char* what;
+    std::function<void(bool)> set;
+    std::vector<std::string> lit;
+    MainMenuType menu = MainMenuType::CampMainWindow;
+  } cases[] = {
+      {"a relation to activate",
+       [](bool on) {
+         auto relation = std::make_shared<D::SRelation>();
+         relation->index = 1;
+         relation->relationlevel = on ? 1 : 0;
+         RelationManager::Instance()->liRelation = MakeSharedList<Shared<D::SRelation>>();
+         RelationManager::Instance()->liRelation->push_back(relation);
+       },
+       {"RedDotRelation@Library", "RedDotCamp@CampMainWindow"}},
+      {"a free ability roll",
+       [](bool on) { AbilityManager::Instance()->SetFirst(on ? 2 : 3, nullptr); },
+       {"RedDotResonance@Resonating", "RedDotCamp@CampMainWindow"}},
+      {"ten summons affordable",
+       [](bool on) {
+         auto wallet = std::make_shared<D::SCurrency>();
+         wallet->star = on ? 1000 : 999;
+         AccountManager::Instance()->UpdateSAsset(wallet);
+       },
+       {"RedDotGacha@Nobletavern", "RedDotCamp@CampMainWindow"}},
+      {"a hero to promote",
+       [](bool on) {
+         auto roster = MakeSharedList<Shared<D::SHero>>();
+         for (int32_t id = 1; id <= (on ? 2 : 1); ++id) {
+           auto hero = std::make_shared<D::SHero>();
+           hero->heroid = id;
+           hero->tableid = kHeroType;
+           hero->grade = 3;
+           roster->push_back(hero);
+         }
+         HeroManager::Instance()->SetHeroList(roster);
+       },
+       {"RedDotAsend@Ascension", "RedDotCamp@CampMainWindow"}},
+      {"a book reward", bookReward, {"RedDotHeroMenu@HeroMainWindow"}},
+      {"a book reward, in the hero window",
+       bookReward,
+       {"RedDotHeroMenu@HeroMainWindow", "RedDotBookTab@Tab2"},
+       MainMenuType::HeroMainWindow},
+  };
+  for (const auto& c : cases) c.set(false);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Menu(c.menu);
+    News("\"newmail\":false");
+    const std::vector<std::string> before = LitBadges();
+    // The lobby's news reply re-checks every badge, as on each return to the lobby.
+    c.set(true);
+    News("\"newmail\":false");
+    std::vector<std::string> added;
+    for (const std::string& path : LitBadges())
+      if (std::ranges::find(before, path) == before.end()) added.push_back(path);
+    std::ranges::sort(added);
+    std::vector<std::string> want = c.lit;
+    std::ranges::sort(want);
+    EXPECT_EQ(added, want);
+    c.set(false);
+    News("\"newmail\":false");
+    EXPECT_EQ(LitBadges(), before);
+  }
+}
+
 // The windows further in carry the kinds of their own buttons.
 TEST_F(ClientLobbyBadges, TheWindowsFurtherInCarryTheirButtonsKinds) {
   const struct {
@@ -205,6 +317,19 @@ TEST_F(ClientLobbyBadges, TheWindowsFurtherInCarryTheirButtonsKinds) {
     EXPECT_EQ(engine::TypeRegistry::name_of(*badge), c.kind);
     GuiManager::Instance()->HideGuiBaseAll(true);
   }
+}
+
+// A confirmed skill level-up shows the hero popup's skill badge; the next re-check puts it out.
+TEST_F(ClientLobbyBadges, AConfirmedSkillLevelUpLightsTheSkillMenuUntilTheNextCheck) {
+  ASSERT_NE(GuiManager::Instance()->ShowByKey("HeroManagePopup", GuiManager::ELayerType::Front,
+                                              true, std::nullopt),
+            nullptr);
+  const std::string skill = "Front/HeroManagePopup/Frame/Menu/Skill";
+  EXPECT_FALSE(Lit(skill));
+  RedDotSources::OnSkillUpConfirm.raise();
+  EXPECT_TRUE(Lit(skill));
+  RedDotManager::Refresh(RedDotType::HERO_SKILL);
+  EXPECT_FALSE(Lit(skill));
 }
 
 TEST_F(ClientLobbyBadges, TheFastIdleButtonShowsTheFastIdlesLeft) {

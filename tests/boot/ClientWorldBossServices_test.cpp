@@ -5,11 +5,14 @@
 
 #include <functional>
 
+#include "account/AccountRequestHooks.h"
 #include "boot/ClientServicesWorld.h"
 #include "boot/scenes/SceneChangeServices.h"
 #include "content/worldboss/WorldBossManager.h"
+#include "screens/lobby/RedDotKinds.h"
 #include "screens/worldboss/WorldBossMissionPopup.h"
 #include "screens/worldboss/WorldBossPopup.h"
+#include "ui/service/RedDotManager.h"
 #include "ui/windows/GuiManager.h"
 
 namespace {
@@ -26,6 +29,25 @@ TEST_F(ClientWorldBossServices, TheReturnFromABossBattleReopensTheBossScreen) {
   SceneChangeServices::Get().Open("WorldBossPopup::InitPopup");
   EXPECT_TRUE(GuiManager::Instance()->IsShowExistGUI<WorldBossPopup>());
   EXPECT_TRUE(SceneChangeServices::OpenedLog.empty()) << "the line is handled";
+
+  // The account news names the bosses whose missions have a reward waiting; the shown boss's
+  // lights the mission button's badge at the re-check that follows the news, and goes out with
+  // the next news without it.
+  auto* boss = GuiManager::Instance()->Find<WorldBossPopup>();
+  ASSERT_NE(boss, nullptr);
+  const auto missionBadge = [boss] { return boss->m_reddot && boss->m_reddot->IsDotShown(); };
+  EXPECT_FALSE(missionBadge());
+  ASSERT_TRUE(AccountRequestHooks::WorldBossMissionReddot);
+  const int32_t shown = WorldBossManager::Instance()->GetCurrBossIndex();
+  AccountRequestHooks::WorldBossMissionReddot(MakeSharedList<int32_t>({shown + 1}));
+  RedDotManager::AllRefresh();
+  EXPECT_FALSE(missionBadge()) << "another boss's missions";
+  AccountRequestHooks::WorldBossMissionReddot(MakeSharedList<int32_t>({shown}));
+  RedDotManager::AllRefresh();
+  EXPECT_TRUE(missionBadge());
+  AccountRequestHooks::WorldBossMissionReddot(nullptr);
+  RedDotManager::AllRefresh();
+  EXPECT_FALSE(missionBadge());
 
   ASSERT_TRUE(WorldBossHooks::OpenMissionPopup);
   WorldBossHooks::OpenMissionPopup(5);
