@@ -26,6 +26,7 @@
 #include "screens/events/EventListPopup.h"
 #include "screens/lobby/MainUserWindow.h"
 #include "ui/service/RedDotBase.h"
+#include "ui/widgets/LocalizeString.h"
 #include "ui/widgets/MenuSpread.h"
 #include "ui/widgets/TopMenuBase.h"
 #include "ui/windows/UIScreenEffect.h"
@@ -209,6 +210,7 @@ std::string OpenedSince(const std::vector<size_t>& sizes) {
 
 using Finder = std::function<engine::SceneObject*()>;
 engine::SceneObject* FindVisible(engine::SceneObject* root, std::string_view name);
+engine::SceneObject* ShownText(engine::SceneObject* root, std::string_view text);
 
 // A window an entry's road passes through before its own (the arena's list before the world
 // arena): its button, its window, and its close button (as Entry::close). A window that closes
@@ -239,6 +241,18 @@ struct Entry {
   // Texts typed into an input field under the window (its path) and sent, each of which must come
   // back shown in the window (a chat message the server sends back to its channel).
   std::vector<std::pair<std::string, std::string>> sends;
+  // Then taps in the window, each followed by the texts the window must then show: a tap of
+  // the object at a path under the window, or (`byText`) of the shown text that reads exactly so,
+  // as a player taps a list's row on its name.
+  struct Step {
+    std::string tap;
+    bool byText = false;
+    std::vector<std::string> expect;
+  };
+  std::vector<Step> steps;
+  // A text the lobby shows, before the entry's button is tapped, in the object at that path (a
+  // banner that told of something that arrived while the player was elsewhere): awaited.
+  std::pair<std::string, std::string> awaits;
   // The hooks its road runs through, named when it fails.
   std::vector<std::string> hooks;
   // The close button: a path under the window, a whole path ("Front/..."), or empty for the
@@ -366,6 +380,18 @@ struct E : Entry {
     sends.emplace_back(std::move(field), std::move(text));
     return std::move(*this);
   }
+  E&& Tap(std::string path, std::vector<std::string> then) && {
+    steps.push_back({std::move(path), false, std::move(then)});
+    return std::move(*this);
+  }
+  E&& TapText(std::string text, std::vector<std::string> then) && {
+    steps.push_back({std::move(text), true, std::move(then)});
+    return std::move(*this);
+  }
+  E&& Awaits(std::string path, std::string text) && {
+    awaits = {std::move(path), std::move(text)};
+    return std::move(*this);
+  }
   E&& Hooks(std::vector<std::string> v) && {
     hooks = std::move(v);
     return std::move(*this);
@@ -423,12 +449,18 @@ const std::vector<Entry>& Entries() {
           .Expect({"ui_localize_heroslot_level*5"})
           .Tabs({"Tab1", "Tab2", "Tab0"})
           .Close(kCampaignButton),
-      // The bottom menu's chat: the world's hub gave a language and a guild channel at login;
-      // the window opens on the language channel with its players' messages, and a message sent
-      // there comes back from the hub with the player's record.
+      // The bottom menu's chat: the world's hub gave a language and a guild channel at login,
+      // then a whisper the lobby's banner told of; the window opens on the language channel with
+      // its players' messages, a message sent there comes back from the hub with the player's
+      // record, and the channel list leads to the guild's messages and to the whisper.
       E("chat", lobby, Menu(M::ChatMainWindow), "Back/ChatMainWindow")
+          .Awaits("Front/MainUserWindow/WhisperNotify/Banner/Text", "Tomas")
           .Expect({"Mira", "Anyone up for the tower tonight?", "Tomas"})
           .Sends("Input", "Count me in for the tower!")
+          .Tap("ChannelList", {"Nine", "Tomas"})
+          .TapText("Nine", {"Rhea", "Guild boss at nine, bring wind heroes!"})
+          .Tap("ChannelList", {"Tomas"})
+          .TapText("Tomas", {"Thanks for the help earlier!"})
           .Hooks({"ChatComponent::UpdateChatList", "ChatHooks::IsOpenChatWindow",
                   "ChatHooks::ChannelInitalize"})
           .Close(kCampaignButton),
@@ -689,6 +721,15 @@ std::vector<std::string> VisibleTexts(const engine::SceneObject* root) {
   return out;
 }
 
+// The first visible text at or below the object that reads exactly `text`.
+engine::SceneObject* ShownText(engine::SceneObject* root, std::string_view text) {
+  if (root == nullptr) return nullptr;
+  for (engine::ui::Text* t : root->components_in_children<engine::ui::Text>(false)) {
+    if (driver::visible(&t->object()) && t->displayed_text() == text) return &t->object();
+  }
+  return nullptr;
+}
+
 // The first visible object named `name` at or below the object, breadth first.
 engine::SceneObject* FindVisible(engine::SceneObject* root, std::string_view name) {
   if (root == nullptr) return nullptr;
@@ -800,6 +841,19 @@ class Visit {
     opened_ = OpenedSizes();
     errorsFrom_ = errors_.lines.size();
     if (std::string why = ToHub(); !why.empty()) return why;
+    if (const auto& [path, text] = e_.awaits; !path.empty()) {
+      // The label's text, or a parameter of its key: a key the language has no text for shows
+      // the key alone.
+      const auto told = [&, &path = path, &text = text] {
+        const engine::SceneObject* shown = driver::find(path);
+        const auto* label = shown ? shown->get_component<engine::ui::Text>() : nullptr;
+        if (label && label->displayed_text().find(text) != std::string::npos) return true;
+        const auto* key = shown ? shown->get_component<LocalizeString>() : nullptr;
+        return key && key->paramList &&
+               std::ranges::find(*key->paramList, text) != key->paramList->end();
+      };
+      if (!Frames(told)) return Fault(Short(path) + " never told of \"" + text + "\"");
+    }
 
     for (const Hop& hop : e_.through) {
       if (std::string why = Open(hop.button, hop.window); !why.empty())
@@ -838,6 +892,10 @@ class Visit {
     if (!e_.shows.empty()) rows += ", " + Join(e_.shows, 4);
     rows += ": " + Join(e_.expect.empty() ? texts : e_.expect, 8);
     for (const auto& sent : e_.sends) rows += "; sent and back: " + sent.second;
+    for (const Entry::Step& step : e_.steps) {
+      if (std::string why = Step(step); !why.empty()) return why;
+      rows += "; " + step.tap + ": " + Join(step.expect, 4);
+    }
     int32_t pages = 1;
     for (const std::string& tab : e_.tabs) {
       engine::SceneObject* button = FindPath(e_.window + "/" + tab);
@@ -893,6 +951,28 @@ class Visit {
   }
   static std::string Short(const std::string& window) {
     return window.substr(window.find('/') + 1);
+  }
+
+  // One of the entry's taps in its window, once the client is idle, and the texts it brings.
+  std::string Step(const Entry::Step& step) {
+    if (!Frames([] { return Settled(); })) return Fault("the window does not settle");
+    engine::SceneObject* window = driver::find(e_.window);
+    engine::SceneObject* target =
+        step.byText ? ShownText(window, step.tap) : FindPath(e_.window + "/" + step.tap);
+    if (!driver::visible(target) || !driver::click(target))
+      return Fault("its " + step.tap +
+                   " is not shown; it shows: " + Join(VisibleTexts(window), 12));
+    const auto shows = [&] {
+      const std::vector<std::string> now = VisibleTexts(driver::find(e_.window));
+      return std::ranges::all_of(step.expect, [&](const std::string& want) {
+        return std::ranges::any_of(
+            now, [&](const std::string& t) { return t.find(want) != std::string::npos; });
+      });
+    };
+    if (!Frames([&] { return Settled() && shows(); }))
+      return Fault("after its " + step.tap + " the window does not show " + Join(step.expect, 4) +
+                   "; it shows: " + Join(VisibleTexts(driver::find(e_.window)), 12));
+    return Problems();
   }
 
   // Taps the button once it is shown and the client is idle, and waits for the window.
