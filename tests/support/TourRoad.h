@@ -46,12 +46,13 @@ class TourStand {
       error = campaign.error;
       return false;
     }
-    // The world's chat hub, whose other players talk to the client once it logs in.
+    // The world's chat hub, whose other players talk to the client once it logs in (a
+    // hundredth of the script's seconds apart: the road runs on a manual clock).
     if (!chat.start()) {
       error = "the chat hub does not start";
       return false;
     }
-    gametest::PlayWorldChat(chat, world.chat);
+    gametest::PlayWorldChat(chat, world.chat, 0.01);
     campaign.data.chatip = chat.address();
     Serve();
     return true;

@@ -14,10 +14,12 @@
 
 namespace gametest {
 
-inline void PlayWorldChat(LoopbackChatHub& hub, const ChatScript& script) {
+// `pace` scales the script's seconds: a road on a manual clock, whose frames pass its game time
+// far faster than the hub's real time, hears the world's players in the script's order at once.
+inline void PlayWorldChat(LoopbackChatHub& hub, const ChatScript& script, double pace = 1.0) {
   const auto id = [](const char* method) { return static_cast<int32_t>(engine::fnv1a_32(method)); };
   std::vector<std::pair<double, std::string>> frames;
-  for (const ChatEvent& e : script.onLogin) frames.emplace_back(e.after, e.frame);
+  for (const ChatEvent& e : script.onLogin) frames.emplace_back(e.after * pace, e.frame);
   hub.play_on_login(id("LoginAsync"), std::move(frames));
   if (script.sender)
     hub.echo_group_chat(
