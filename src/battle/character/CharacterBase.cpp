@@ -275,7 +275,7 @@ void CharacterBase::RemoveInit() {
   RemoveStateAll();
   OnMaxHP.remove(this, &CharacterBase::HandleCheckActiveSliderWhenMaxHP);
   OnLessMaxHP.remove(this, &CharacterBase::HandleCheckDisactiveSliderWhenLessMaxHP);
-  ReleasePassives();
+  RemoveInitPassive();
   RemoveBuffAll(true, true);
   InitBuff();
   ReleaseArtifacts();

@@ -470,7 +470,7 @@ class CharacterBase : public ObjectBase {
   // Removes the old passives and makes one per passive row of the unit id (none for a demo unit).
   void InitPassive();
   // RemoveInit on every passive, then the passives and the effect replacements are dropped.
-  void ReleasePassives();
+  void RemoveInitPassive();
   // RemoveInit on every artifact, then the list is dropped.
   void ReleaseArtifacts();
   void AddPassiveSkills();

@@ -71,7 +71,7 @@ Passive_Base* CharacterBase::FindPassiveBySkillID(int32_t skillID) const {
   return it == m_dicPassive.end() ? nullptr : it->second;
 }
 
-void CharacterBase::ReleasePassives() {
+void CharacterBase::RemoveInitPassive() {
   for (auto& p : m_lisPassive) p->RemoveInit();
   m_lisPassive.clear();
   m_dicPassive.clear();
@@ -79,7 +79,7 @@ void CharacterBase::ReleasePassives() {
 }
 
 void CharacterBase::InitPassive() {
-  ReleasePassives();
+  RemoveInitPassive();
   if (!FlagEquals(Battle::CharacterFlag::SUMMONER_DEMO)) AddPassiveSkills();
   IsPassiveEnable = !m_lisPassive.empty();
 }

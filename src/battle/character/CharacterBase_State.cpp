@@ -98,7 +98,7 @@ void CharacterBase::ExitCurState() {
 
 // Tries the pending state; true when the unit changed to it. Out of line: the state update runs
 // for every unit in every step and rarely has a pending state.
-[[gnu::noinline]] static bool TryPending(CharacterBase& u) {
+[[gnu::noinline]] static bool CheckNextStateEnable(CharacterBase& u) {
   if (u.NextState == nullptr) return false;
   const StateAndSkillID pending = u.NextStateEnum;
   u.NextState = nullptr;
@@ -118,7 +118,7 @@ void CharacterBase::ExitCurState() {
   if (u.m_lisState.empty()) return;
   if (u.CurGlobalCD > 0.0f)
     u.CurGlobalCD -= InGameController::DeltaTime() * u.GetTotalStat(Battle::CharacterStat::StatType::HAST);
-  if (u.NextState != nullptr && TryPending(u)) return;
+  if (u.NextState != nullptr && CheckNextStateEnable(u)) return;
   if (u.CurState != nullptr && u.CurState->UpdateState()) u.ChangeToNextState();
 }
 
@@ -135,7 +135,7 @@ void CharacterBase::UpdateState() {
 }
 
 void CharacterBase::ChangeToNextState() {
-  if (NextState != nullptr && TryPending(*this)) return;
+  if (NextState != nullptr && CheckNextStateEnable(*this)) return;
   if (m_lisState.empty() || CurState == nullptr || CurState->NextStateIndexList.empty()) return;
   // The list as it stood when the walk began (a state change may edit it), copied onto the stack:
   // this runs for every unit in most steps, and follow-up lists are short.

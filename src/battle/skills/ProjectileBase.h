@@ -27,7 +27,7 @@
 class CharacterBase;
 class InGameController;
 class ParticleBase;
-struct AnimEvent;
+class AnimEvent;
 
 class ProjectileBase : public ObjectBase {
  public:

@@ -116,7 +116,7 @@ void CashShopPurchasePopup::InitializePopup(TabType tabType,
     sub->object().set_active(shown);
     if (shown) sub->SetLocaleKey(data.PackageSubDesc);
   }
-  SetPurchaseCountLine();
+  SetPurchaseCount();
   if (data.VipPoint != 0 && DefineCashShop::SHOW_VIP())
     Helper_Reward::AddRewards(m_rewardDataList, ZKShare::Define::Wealth::VIPPOINT, data.VipPoint);
   const auto count = static_cast<int32_t>(m_rewardDataList.size());
@@ -131,7 +131,7 @@ void CashShopPurchasePopup::InitializePopup(TabType tabType,
   }
 }
 
-void CashShopPurchasePopup::SetPurchaseCountLine() {
+void CashShopPurchasePopup::SetPurchaseCount() {
   LocalizeString* line = m_purchaseCountText.get();
   if (!line) return;
   const DefineCashShop::CashShopPackageData& d = m_cashShopPackageData;

@@ -73,5 +73,5 @@ class CashShopPurchasePopup : public PopupBase {
 
  private:
   void HandleRewardRow(int32_t index, ItemTableRewardSlot* slot);
-  void SetPurchaseCountLine();
+  void SetPurchaseCount();
 };

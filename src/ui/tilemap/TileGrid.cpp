@@ -140,10 +140,10 @@ SpreadWalk::SpreadWalk(std::vector<Point>& closeList, Exists exists, Visit sprea
 void SpreadWalk::Run(Point target, int32_t activePower, int32_t power) {
   closeList_.clear();
   reached_.clear();
-  Step(target, power, power - activePower);
+  SpreadTile(target, power, power - activePower);
 }
 
-void SpreadWalk::Step(Point target, int32_t power, int32_t spreadMinPower) {
+void SpreadWalk::SpreadTile(Point target, int32_t power, int32_t spreadMinPower) {
   if (power < 0 || !exists_(target)) return;
   const auto [at, first] = reached_.try_emplace(target, -1);
   if (first) {
@@ -153,10 +153,10 @@ void SpreadWalk::Step(Point target, int32_t power, int32_t spreadMinPower) {
   }
   closeList_.push_back(target);
   const int32_t next = power - 1;
-  Step({target.x - 1, target.y}, next, spreadMinPower);
-  Step({target.x + 1, target.y}, next, spreadMinPower);
-  Step({target.x, target.y - 1}, next, spreadMinPower);
-  Step({target.x, target.y + 1}, next, spreadMinPower);
+  SpreadTile({target.x - 1, target.y}, next, spreadMinPower);
+  SpreadTile({target.x + 1, target.y}, next, spreadMinPower);
+  SpreadTile({target.x, target.y - 1}, next, spreadMinPower);
+  SpreadTile({target.x, target.y + 1}, next, spreadMinPower);
   int32_t& finished = reached_[target];  // the walks above may have moved the entry
   finished = std::max(finished, power);
 }

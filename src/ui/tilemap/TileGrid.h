@@ -103,7 +103,7 @@ class SpreadWalk {
   void Run(Point target, int32_t activePower, int32_t power);
 
  private:
-  void Step(Point target, int32_t power, int32_t spreadMinPower);
+  void SpreadTile(Point target, int32_t power, int32_t spreadMinPower);
 
   std::vector<Point>& closeList_;
   Exists exists_;

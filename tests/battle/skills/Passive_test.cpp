@@ -500,7 +500,7 @@ TEST_F(PassiveTest, RabbitHealsItselfByAShareOfAHealOnItsSideWhileWounded) {
     // Half of the ally's 100.
     if (c.healed != Whose::Owner)
       EXPECT_FLOAT_EQ(u->CurHP, c.ownerHP + (c.fires ? 50 : 0)) << c.name;
-    u->ReleasePassives();
+    u->RemoveInitPassive();
   }
 }
 
@@ -568,7 +568,7 @@ TEST_F(PassiveTest, DeathscytheAnswersAnAllysDeathInItsRangeFromItsSignatureLeve
     fired = 0;
     Controller().OnUnitDeath.raise(engine::Ref<CharacterBase>(UnitBeside(u, c.dead, {c.x, 0})));
     EXPECT_EQ(fired, c.fires ? 1 : 0) << c.name;
-    u->ReleasePassives();
+    u->RemoveInitPassive();
   }
 }
 
@@ -599,7 +599,7 @@ TEST_F(PassiveTest, RemovalWithdrawsEverySubscriptionAndTheReplacement) {
   u->OnAttack.raise();
   EXPECT_EQ(fired, 1);
   EXPECT_EQ(u->OnAlways.count(), 3);  // one cool-down handler each
-  u->ReleasePassives();
+  u->RemoveInitPassive();
   EXPECT_EQ(u->GetFXChanger(4001), 4001);
   EXPECT_EQ(u->OnAlways.count(), 0);
   EXPECT_EQ(u->OnAttack.count(), 0);

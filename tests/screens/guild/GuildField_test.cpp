@@ -217,7 +217,7 @@ TEST(GuildFieldWalkers, RestCountsAndTheWayBack) {
   const struct {
     D in, out;
   } back[] = {{D::LT, D::RB}, {D::LB, D::RT}, {D::RT, D::LB}, {D::RB, D::LT}, {D::NULL_, D::NULL_}};
-  for (const auto& b : back) EXPECT_EQ(GuildFieldWalk::IgnoreDesire(b.in), b.out);
+  for (const auto& b : back) EXPECT_EQ(GuildFieldWalk::GetIgnoreDesire(b.in), b.out);
   GuildCharacterData data;
   int32_t lo = 0, hi = 0;
   const GuildFieldWalk::Draw range = [&](int32_t a, int32_t b) {

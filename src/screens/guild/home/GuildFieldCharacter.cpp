@@ -27,7 +27,7 @@ int32_t WalkDraw(int32_t lo, int32_t hi) {
   return GuiManager::Instance()->object().world().random().range(lo, hi);
 }
 
-Desire IgnoreDesire(Desire desire) {
+Desire GetIgnoreDesire(Desire desire) {
   if (desire == Desire::NULL_) return Desire::NULL_;
   return static_cast<Desire>(3 - static_cast<int32_t>(desire));
 }
@@ -178,7 +178,7 @@ void GuildFieldCharacter::MoveCharacter() {
       m_restSequence.start(*this, CoRest(), "GuildFieldCharacter.Rest");
     m_leftRestTick = GuildFieldWalk::RestTick(m_guildCharacterData, WalkDraw);
   } else if (!m_wantRest) {
-    Desire ignore = GuildFieldWalk::IgnoreDesire(m_desire);
+    Desire ignore = GuildFieldWalk::GetIgnoreDesire(m_desire);
     if (IsDontMove(ignore)) ignore = Desire::NULL_;
     for (int32_t i = 0; i < m_guildCharacterData.tileFindCount && !found; ++i) {
       const auto desire = static_cast<Desire>(WalkDraw(0, 4));

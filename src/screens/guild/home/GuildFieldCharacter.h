@@ -39,7 +39,7 @@ inline engine::Hook<int32_t(int32_t lo, int32_t hi)> FixedDraw{"GuildFieldWalk::
 int32_t WalkDraw(int32_t lo, int32_t hi);
 
 // The way straight back: 3 minus the direction; NULL_ stays NULL_.
-Desire IgnoreDesire(Desire desire);
+Desire GetIgnoreDesire(Desire desire);
 // Steps before the next rest: the largest integer with maxRestMove 0 (never rests), else a draw
 // in [minRestMove, maxRestMove).
 int32_t RestTick(const GuildCharacterData& data, const Draw& draw);

@@ -87,7 +87,7 @@ void GuildManagePopup::InitPopup(MapType openType) {
     crown->SetCustomText(std::to_string(guild.GetConsumeGuildPoint()));
   if (LocalizeString* notice = m_guildNotifyText.get())
     notice->SetCustomText(RichText::Escape(m_sGuild ? m_sGuild->notice : std::string()));
-  SetUserCount();
+  SetGuildUserCount();
   if (GuildEmblemSlot* emblem = m_guildEmblemSlot.get())
     emblem->InitEmblem(m_sGuild ? m_sGuild->emblemid : 1, m_sGuild ? m_sGuild->frameid : 0, 1);
   SetReddot();
@@ -96,7 +96,7 @@ void GuildManagePopup::InitPopup(MapType openType) {
   m_scrollTop.start(*this, CoScrollTop(), "GuildManagePopup.ScrollTop");
 }
 
-void GuildManagePopup::SetUserCount() {
+void GuildManagePopup::SetGuildUserCount() {
   LocalizeString* label = m_guildUserCountText.get();
   if (!label) return;
   GuildManager& guild = MembersGuild();
@@ -196,7 +196,7 @@ void GuildManagePopup::HandleChangeName(std::string name) {
 }
 
 void GuildManagePopup::HandleChangeMemberData() {
-  SetUserCount();
+  SetGuildUserCount();
   UpdateScrollContent();
 }
 

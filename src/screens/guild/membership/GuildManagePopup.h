@@ -65,7 +65,7 @@ class GuildManagePopup : public PopupBase {
  private:
   void BindEvent();
   void RemoveEvent();
-  void SetUserCount();
+  void SetGuildUserCount();
   void SetExp();
   void SetReddot();
   void UpdateScrollContent();

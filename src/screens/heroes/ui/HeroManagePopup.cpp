@@ -676,11 +676,15 @@ std::vector<const TableData::TableData_Unitbase*> HeroManagePopup::GetSortGradeU
   if (const auto* rows = TableManager::Unit::Base::FindMany(grade)) {
     for (const auto& r : *rows) out.push_back(&*r);
   }
-  std::ranges::stable_sort(out, [](const Unitbase* a, const Unitbase* b) {
+  SortUnitList(out);
+  return out;
+}
+
+void HeroManagePopup::SortUnitList(std::vector<const Unitbase*>& rows) {
+  std::ranges::stable_sort(rows, [](const Unitbase* a, const Unitbase* b) {
     if (a->FactionID != b->FactionID) return a->FactionID > b->FactionID;
     return a->ID > b->ID;
   });
-  return out;
 }
 
 void HeroManagePopup::InitalizeUnitList() {

@@ -279,6 +279,8 @@ class HeroManagePopup : public GuiBase {
   void SetLockIcon();
   void InitalizeUnitList();
   static std::vector<const Unitbase*> GetSortGradeUnit(int32_t grade);
+  // Faction descending, then id descending.
+  static void SortUnitList(std::vector<const Unitbase*>& rows);
   bool IsMenuShown(HeroMenuType menu) const;
 
   // ---- Buttons ----

@@ -33,7 +33,7 @@ class RunGameHud {
   virtual void SetProgressSlider(float value) = 0;
   // The chosen hero's illustration, its stat panel and its running preview.
   virtual void SetSelectSkeletonGraphic(const ZKShare::Define::SHero& hero) = 0;
-  virtual void SetActiveUnitStats(bool b) = 0;
+  virtual void SetActiveUnitSpecs(bool b) = 0;
   virtual void SetPreviewUnit(int32_t skinId) = 0;
   // The life group, shown when the run starts.
   virtual void SetActiveLifeParent(bool b) = 0;

@@ -100,7 +100,7 @@ void RunGameManager::SetUnit(const Shared<ZKShare::Define::SHero>& hero) {
   PlayVoice(m_nSkinID, SkinKeyType::ENTRY, AssetBundleType::Voice_UnitGeneral);
   if (RunGameHud* hud = Popup()) {
     hud->SetSelectSkeletonGraphic(*hero);
-    hud->SetActiveUnitStats(true);
+    hud->SetActiveUnitSpecs(true);
     hud->SetPreviewUnit(m_nSkinID);
   }
 }

@@ -537,7 +537,7 @@ engine::Sequence RunGamePopup::CoCrossSignal() {
   }
 }
 
-void RunGamePopup::SetActiveUnitStats(bool b) { SetActive(m_goUnitStats, b); }
+void RunGamePopup::SetActiveUnitSpecs(bool b) { SetActive(m_goUnitStats, b); }
 void RunGamePopup::SetActiveLifeParent(bool b) { SetActive(m_goLifeParent, b); }
 
 // ---- Leaving, restarting, the side popups ----

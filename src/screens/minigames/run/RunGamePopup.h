@@ -100,7 +100,7 @@ class RunGamePopup : public PopupBase, public RunGameHud {
   void TranslateBackground(float x, float y) override;
   void SetProgressSlider(float value) override { SetProgrssSlider(value); }
   void SetSelectSkeletonGraphic(const ZKShare::Define::SHero& hero) override;
-  void SetActiveUnitStats(bool b) override;
+  void SetActiveUnitSpecs(bool b) override;
   void SetPreviewUnit(int32_t skinId) override;
   void SetActiveLifeParent(bool b) override;
 

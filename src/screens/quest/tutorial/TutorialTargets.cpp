@@ -118,7 +118,7 @@ engine::SceneObject* FindBRankOverItem(const std::string&) {
   }));
 }
 
-engine::SceneObject* FindBountyHelp(const std::string&) {
+engine::SceneObject* FindBountyHelpSlot(const std::string&) {
   BountyDispatchSupportEntity* entity = LastWhere<BountyDispatchSupportEntity>(
       [](const BountyDispatchSupportEntity& e) { return e.IsEmpty() && e.GetHeroSlotBounty(); });
   return entity ? &entity->GetHeroSlotBounty()->object() : nullptr;
@@ -176,7 +176,7 @@ constexpr FinderRow kFinders[] = {
     {TutorialButtonType::AnotherChapterPoint, FindChapterPoint},
     {TutorialButtonType::AscendSlot, FindAscendSlot},
     {TutorialButtonType::BRankOverItem, FindBRankOverItem},
-    {TutorialButtonType::BountyHelp, FindBountyHelp},
+    {TutorialButtonType::BountyHelp, FindBountyHelpSlot},
     {TutorialButtonType::BountyHelpSelectSlot, FindBountyHelpSelectSlot},
     {TutorialButtonType::HeroGuildWarEditSlot, FindGuildWarEditSlot},
     {TutorialButtonType::HousingStorageSlot, FindHousingStorageSlot},

@@ -32,7 +32,7 @@ class RecordingRunGameHud : public RunGameHud {
   void SetSelectSkeletonGraphic(const ZKShare::Define::SHero& hero) override {
     calls.push_back("Illustration " + std::to_string(hero.tableid));
   }
-  void SetActiveUnitStats(bool b) override {
+  void SetActiveUnitSpecs(bool b) override {
     calls.push_back(std::string("UnitStats ") + (b ? "on" : "off"));
   }
   void SetPreviewUnit(int32_t skinId) override {
