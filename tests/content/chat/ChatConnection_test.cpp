@@ -2,7 +2,8 @@
 // retries of refused streams and wrong versions, the rebuild 2000 ms after a drop (and none after
 // the logout), error answers, calls without a connection, the events handed to the chat state,
 // and the chat service's start and release. Times are read on the test clock from the
-// connection's own log lines, so the network's real latency does not enter them.
+// connection's own log lines, so the network's real latency does not enter them; the outage's
+// test runs its clock at the wall's pace instead, as gRPC's waits are real time.
 
 #include <gtest/gtest.h>
 
@@ -84,6 +85,18 @@ class ChatConnection : public testsupport::SingletonWorld {
       if (std::chrono::steady_clock::now() > end) return false;
       world().tick();
       std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    return true;
+  }
+  // Frames at the wall's pace (the test clock kept level with real time, as a player's is), until
+  // pred holds or that many real seconds have passed.
+  bool PumpAtTheWallsPace(const std::function<bool()>& pred, double wall_s) {
+    const auto start = std::chrono::steady_clock::now();
+    const auto end = start + std::chrono::duration<double>(wall_s);
+    for (int64_t frame = 1; !pred(); ++frame) {
+      if (std::chrono::steady_clock::now() > end) return false;
+      world().tick();
+      std::this_thread::sleep_until(start + std::chrono::duration<double>(frame * kFrame));
     }
     return true;
   }
@@ -210,6 +223,22 @@ TEST_F(ChatConnection, ADroppedStreamIsRebuiltAfter2000MsOnANewChannelButNotAfte
   PumpSeconds(3.0);
   EXPECT_EQ(hub_.streams_opened(), 2) << "no reconnect after the logout";
   EXPECT_EQ(CallsOf(Method::LoginAsync).size(), 2u);
+}
+
+// The chat's rules, not gRPC's own waits between attempts (which grow to two minutes), decide
+// when it is back: after the hub was away for 20 s, the login follows within 7 s of its return.
+TEST_F(ChatConnection, AfterATwentySecondOutageTheLoginFollowsWithinSevenSecondsOfTheReturn) {
+  Start();
+  ASSERT_TRUE(Pump([&] { return CallsOf(Method::LoginAsync).size() == 1; }));
+  const std::string address = hub_.address();
+  const int port = std::stoi(address.substr(address.rfind(':') + 1));
+  hub_.stop();
+  EXPECT_FALSE(PumpAtTheWallsPace([] { return false; }, 20.0));
+  EXPECT_TRUE(HasLine("connect attempt 2 failed")) << "the chat kept trying while it was away";
+  ASSERT_TRUE(hub_.start(port));
+  const auto back = std::chrono::steady_clock::now();
+  ASSERT_TRUE(PumpAtTheWallsPace([&] { return CallsOf(Method::LoginAsync).size() == 2; }, 15.0));
+  EXPECT_LT(std::chrono::steady_clock::now() - back, std::chrono::seconds(7));
 }
 
 TEST_F(ChatConnection, ErrorAnswersAndCallsWithoutAConnectionEndInTheDebugLogOnly) {
