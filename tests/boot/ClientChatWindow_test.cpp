@@ -16,6 +16,7 @@
 
 #include "account/AccountManager.h"
 #include "boot/ClientServerWorld.h"
+#include "boot/Scenes.h"
 #include "content/chat/ChatComponent.h"
 #include "content/chat/ChatHooks.h"
 #include "content/chat/ChatHubMethods.h"
@@ -24,17 +25,21 @@
 #include "engine/ui/driver.h"
 #include "engine/ui/event_system.h"
 #include "model/DataStorage/DataAreas.h"
+#include "model/DefineScene.h"
 #include "screens/chat/ChatChannelParent.h"
 #include "screens/chat/ChatMainWindow.h"
 #include "screens/chat/ChatScreens.h"
+#include "screens/gacha/GachaResultPopup.h"
 #include "screens/lobby/MainUserWindow.h"
 #include "screens/lobby/RedDotSources.h"
 #include "support/AudioClips.h"
 #include "support/DecodeJson.h"
+#include "support/TableGroups.h"
 #include "support/TempPaths.h"
 #include "support/net/LoopbackChatHub.h"
 #include "ui/service/RedDotBase.h"
 #include "ui/service/RedDotManager.h"
+#include "ui/widgets/ScreenOverlays.h"
 
 namespace {
 
@@ -65,6 +70,14 @@ std::string Msg(int64_t sender, const std::string& nick, const std::string& text
 
 class ClientChatWindow : public boottest::ClientServerWorld {
  protected:
+  Shared<TableData::TableGroup> Tables() override {
+    auto group = registrytest::MakeMinimalGroup();
+    auto hero = registrytest::AddRow(group->UnitBaseTable);
+    hero->Index = hero->ID = kLuckyHero;
+    hero->Name = "hero_300";
+    hero->INITGrade = 6;
+    return group;
+  }
   void SetUp() override {
     ClientServerWorld::SetUp();
     temp_.emplace();
@@ -83,6 +96,7 @@ class ClientChatWindow : public boottest::ClientServerWorld {
     RedDotManager::Instance()->Initialize();
   }
   void TearDown() override {
+    WorldNoticeWindow::ClearNotice();
     if (gui) gui->HideGuiBaseAll(true);
     GuiManager::ClearAll();
     // The chat service's release logs out and closes the stream before the hub stops.
@@ -105,7 +119,14 @@ class ClientChatWindow : public boottest::ClientServerWorld {
   bool Login() {
     return !hub_.calls().empty() && hub_.calls().front().method_id == Method::LoginAsync;
   }
+  std::vector<gametest::HubCall> CallsOf(int32_t method) const {
+    std::vector<gametest::HubCall> out;
+    for (const gametest::HubCall& c : hub_.calls())
+      if (c.method_id == method) out.push_back(c);
+    return out;
+  }
 
+  static constexpr int32_t kLuckyHero = 300;
   LoopbackChatHub hub_;
   std::optional<testsupport::TempPaths> temp_;
 };
@@ -194,6 +215,33 @@ TEST_F(ClientChatWindow, TheLobbysChatButtonOpensTheChatWindowOnTheHubsRooms) {
   EXPECT_EQ(lobby->GetCurrentMenuType(), MainMenuType::CampainMainWindow);
   RedDotManager::Refresh(RedDotType::CHAT);
   EXPECT_FALSE(chatBadge()) << "the messages were read in the window";
+}
+
+// A lucky draw told to the hub comes back to every player, this one too, as the notice that
+// scrolls over the lobby.
+TEST_F(ClientChatWindow, ALuckyDrawToldToTheHubScrollsOverTheLobby) {
+  ASSERT_TRUE(GachaResultHooks::ChatLogined && GachaResultHooks::ChatLucky);
+  hub_.echo_lucky(Method::LuckyAsync, Method::OnLucky);
+  Scenes::RegisterLobby(world().scene_registry());
+  world().load_scene(std::string(DefineScene::MAIN_SCENE));
+  world().tick();
+  auto* lobby = gui->Show<MainUserWindow>(GuiManager::ELayerType::Front, true);
+  ASSERT_NE(lobby, nullptr);
+  lobby->InitalizeMenu(static_cast<int32_t>(MainMenuType::CampainMainWindow), false);
+  ASSERT_TRUE(Wait([&] { return Login(); }));
+  const std::string rooms =
+      Arr(2) + Int(0) + Arr(1) + Arr(5) + Int(0) + Str("Area") + Int(0) + Str("") + Arr(0);
+  ASSERT_TRUE(hub_.push(Arr(2) + Int(Method::OnLogin) + rooms));
+  ASSERT_TRUE(Wait([] { return GachaResultHooks::ChatLogined(); }));
+
+  // The result popup tells the chat of a drawn hero above the lucky grade.
+  GachaResultHooks::ChatLucky("Me", kLuckyHero);
+  ASSERT_TRUE(Wait([&] { return !CallsOf(Method::LuckyAsync).empty(); }));
+  EXPECT_EQ(CallsOf(Method::LuckyAsync).front().argument, Arr(2) + Str("Me") + Int(kLuckyHero));
+  // The hub's event for every player comes back: its notice scrolls over the lobby.
+  ASSERT_TRUE(Wait([] { return drv::visible("ScreenOverlay/WorldNotice/Bar"); }))
+      << "the hub's lucky event scrolls as a notice";
+  EXPECT_EQ(WorldNoticeWindow::qUserNoticeList.size(), 1u);
 }
 
 }  // namespace

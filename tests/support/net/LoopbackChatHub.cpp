@@ -345,6 +345,10 @@ struct LoopbackChatHub::Impl final : grpc::CallbackGenericService {
   LoopbackChatHub::Sender echo_sender;
   // Under the lock: the echo event of a group message call, or nothing for another call.
   std::optional<std::string> EchoOf(const HubCall& call) const;
+  // The lucky draw's event for every player (echo_lucky); none while lucky_send_method is 0.
+  int32_t lucky_send_method = 0;
+  int32_t lucky_event_method = 0;
+  std::optional<std::string> LuckyOf(const HubCall& call) const;
 
   ~Impl() {
     {
@@ -522,6 +526,11 @@ void LoopbackChatHub::Impl::OnFrame(HubStream& stream, int number, std::string b
       stream.Send(std::move(*echo));
       return;
     }
+    if (std::optional<std::string> lucky = LuckyOf(*call)) {
+      stream.Send(std::move(answer));
+      for (HubStream* s : open) s->Send(*lucky);
+      return;
+    }
     if (call->method_id == login_method && !on_login.empty()) {
       const auto now = std::chrono::steady_clock::now();
       for (const auto& [after, frame] : on_login)
@@ -555,6 +564,24 @@ std::optional<std::string> LoopbackChatHub::Impl::EchoOf(const HubCall& call) co
   WriteStr(out, echo_sender.nickname);
   WriteStr(out, echo_sender.profileids);
   WriteStr(out, text);
+  return out;
+}
+
+std::optional<std::string> LoopbackChatHub::Impl::LuckyOf(const HubCall& call) const {
+  if (lucky_send_method == 0 || call.method_id != lucky_send_method) return std::nullopt;
+  size_t pos = 0;
+  uint64_t n = 0;
+  std::string nickname;
+  int64_t unit = 0;
+  if (!ReadArrayHeader(call.argument, pos, n) || n != 2 || !ReadStr(call.argument, pos, nickname) ||
+      !ReadInt(call.argument, pos, unit))
+    return std::nullopt;
+  std::string out;
+  WriteArray(out, 2);
+  WriteInt(out, lucky_event_method);
+  WriteArray(out, 2);
+  WriteInt(out, unit);
+  WriteStr(out, nickname);
   return out;
 }
 
@@ -698,6 +725,12 @@ void LoopbackChatHub::echo_group_chat(int32_t send_method, int32_t event_method,
   impl_->echo_send_method = send_method;
   impl_->echo_event_method = event_method;
   impl_->echo_sender = std::move(sender);
+}
+
+void LoopbackChatHub::echo_lucky(int32_t send_method, int32_t event_method) {
+  std::lock_guard lock(impl_->mu);
+  impl_->lucky_send_method = send_method;
+  impl_->lucky_event_method = event_method;
 }
 
 bool LoopbackChatHub::push(std::string frame) {

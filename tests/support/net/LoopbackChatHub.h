@@ -94,6 +94,9 @@ class LoopbackChatHub {
     std::string profileids;
   };
   void echo_group_chat(int32_t send_method, int32_t event_method, Sender sender);
+  // A lucky draw told to every player: a call of `send_method` with the argument [nickname, unit
+  // id] goes to every open stream as the event `event_method` with [unit id, nickname].
+  void echo_lucky(int32_t send_method, int32_t event_method);
 
   // ---- What arrived ----
   std::vector<HubCall> calls() const;

@@ -2,7 +2,7 @@
 // The loopback world's chat script played by a loopback chat hub: the world's other players talk
 // to each client after its login, and the player's own group messages come back to their channel
 // with the script's record of the player. The hub's method ids are the FNV-1a hashes of the
-// methods' names.
+// methods' names. A lucky draw a client tells the hub reaches every client.
 
 #include <string>
 #include <utility>
@@ -21,6 +21,7 @@ inline void PlayWorldChat(LoopbackChatHub& hub, const ChatScript& script, double
   std::vector<std::pair<double, std::string>> frames;
   for (const ChatEvent& e : script.onLogin) frames.emplace_back(e.after * pace, e.frame);
   hub.play_on_login(id("LoginAsync"), std::move(frames));
+  hub.echo_lucky(id("LuckyAsync"), id("OnLucky"));
   if (script.sender)
     hub.echo_group_chat(
         id("GroupChatAsync"), id("OnGroupChat"),
