@@ -49,9 +49,10 @@ install_missing() {
 
 # build [target...]: the whole tree, or only the targets and what they link. Optimized, with
 # assertions, without debug information (about a quarter of the compile time; a debugger's build is a
-# plain cmake configure of its own).
+# plain cmake configure of its own). Both builds here are development builds (ZK_DEVELOPMENT_BUILD:
+# the developer console for an administrator account).
 build() {
-  cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZK_DEVELOPMENT_BUILD=ON \
     -DCMAKE_C_FLAGS_RELWITHDEBINFO=-O2 -DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 >/dev/null
   local targets=()
   for t in "$@"; do targets+=(--target "$t"); done
@@ -203,7 +204,7 @@ whole_programs() {
 build_sanitize() {
   local link_flags="-Wl,--compress-debug-sections=zlib -Wl,-z,pack-relative-relocs"
   CC=clang CXX=clang++ cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DZK_LINKER=bfd -DZK_BUILD_BENCH=ON -DZK_BENCH_COMPILE_ONLY=ON -DZK_FUZZ=ON -DZK_SHARED_LIBRARIES=ON \
+    -DZK_LINKER=bfd -DZK_DEVELOPMENT_BUILD=ON -DZK_BUILD_BENCH=ON -DZK_BENCH_COMPILE_ONLY=ON -DZK_FUZZ=ON -DZK_SHARED_LIBRARIES=ON \
     -DZK_UNOPTIMIZED="zk_tables;zk_net;zk_account;zk_content;zk_ui;zk_localization;zk_platform;zk_profile;zk_screens;zk_boot" \
     -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only" \
     -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only" \

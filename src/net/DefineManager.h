@@ -34,7 +34,9 @@ inline SERVER_MODE ServerMode = SERVER_MODE::USE_URL_LIVE;
 inline ASSET_MODE AssetMode = ASSET_MODE::ASSET_CDN;
 // With built-in tables the balance-table check of the replies never asks for a restart.
 inline CSV_MODE CsvMode = CSV_MODE::CSV_SERVER;
-inline DEBUGGING_MODE DebuggingMode = DEBUGGING_MODE::EXCLUDE_DEBUGGING;
+// Whether the developer console's calls to the game server are sent: only by a development
+// build (the ZK_DEVELOPMENT_BUILD option), whose console an administrator account opens.
+extern DEBUGGING_MODE DebuggingMode;
 inline SDK_MODE SdkMode = SDK_MODE::LOGIN_FIREBASE;
 
 }  // namespace DefineManager
