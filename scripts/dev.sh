@@ -4,7 +4,8 @@
 #                         sample's art, run the main job (start-up, then the first campaign stage;
 #                         --lose plays it with a line-up too weak to win; --tour visits every entry
 #                         of the lobby shell instead, against the loopback world of samples/world/;
-#                         --hooks prints the census
+#                         --admin logs in as an administrator, whose developer console the
+#                         back-quote key opens; --hooks prints the census
 #                         of the hooks instead: the hooks the client's start-up set and left unset,
 #                         by layer)
 #   scripts/dev.sh test   install what is missing, build with clang under AddressSanitizer and
@@ -81,6 +82,7 @@ run_client() (
   for a in "$@"; do
     case "$a" in
       --new-player) server_args+=(--new-player) ;;
+      --admin) server_args+=(--admin) ;;
       --tour) server_args+=(--world samples/world); client_args+=("$a") ;;
       *) client_args+=("$a") ;;
     esac

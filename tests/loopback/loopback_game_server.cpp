@@ -36,7 +36,7 @@ constexpr uint16_t kDefaultPort = 40000;  // the developer address of the select
 void Usage(std::ostream& out) {
   out << "usage: loopback_game_server [--port N] [--rows N] [--heroes N] [--new-player]\n"
          "                            [--bundles DIR] [--battle-samples DIR] [--world DIR]\n"
-         "                            [--no-chat-hub]\n"
+         "                            [--no-chat-hub] [--admin]\n"
          "\n"
          "A game server for tests and local runs only: it listens on 127.0.0.1 only, keeps one\n"
          "session in memory, accepts any credentials and is no part of the client. It answers\n"
@@ -61,6 +61,10 @@ void Usage(std::ostream& out) {
          "  --no-chat-hub  no chat hub: by default a loopback chat hub listens on 127.0.0.1 (an\n"
          "                 ephemeral port) and the login replies (the world's too) give its\n"
          "                 address as the account's chat address\n"
+         "  --admin    log in as an administrator, whose developer console (in a development "
+         "build\n"
+         "             of the client) this server's admin console answers: \"help\" with its own\n"
+         "             commands, any other line with nothing changed\n"
          "  --help     this text\n";
 }
 
@@ -81,6 +85,7 @@ int main(int argc, char** argv) {
   std::string battleSamples;
   std::string worldFolder;
   bool chatHub = true;
+  bool admin = false;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
     if (arg == "--help" || arg == "-h") {
@@ -93,6 +98,10 @@ int main(int argc, char** argv) {
     }
     if (arg == "--no-chat-hub") {
       chatHub = false;
+      continue;
+    }
+    if (arg == "--admin") {
+      admin = true;
       continue;
     }
     if (arg == "--bundles" && i + 1 < argc) {
@@ -128,6 +137,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   if (newPlayer) data->tutorial = 0;
+  data->admin = admin;
   data->accountHeroes = static_cast<int32_t>(heroes);
   std::optional<gametest::World> world;
   if (!worldFolder.empty()) {

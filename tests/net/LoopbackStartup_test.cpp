@@ -1,12 +1,11 @@
 // The loopback game server's start-up data, as the client reads it, and the program that serves
 // it for local runs.
 
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
-
+#include <netinet/in.h>
 #include <signal.h>
 #include <spawn.h>
-#include <arpa/inet.h>
-#include <netinet/in.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -16,14 +15,16 @@
 #include <string>
 #include <vector>
 
+#include "model/DataStorage/PrefsManager.h"
+#include "net/DefineManager.h"
 #include "net/NetTestSupport.h"
 #include "net/protocol/AccountRecords.h"
+#include "net/protocol/AdminRecords.h"
 #include "net/protocol/CampaignRecords.h"
 #include "support/BankOnlyTableSource.h"
 #include "support/TempPaths.h"
 #include "support/net/LoopbackGameServer.h"
 #include "support/net/LoopbackStartupData.h"
-#include "model/DataStorage/PrefsManager.h"
 #include "tables/BalanceConfig.h"
 #include "tables/BalanceManager.h"
 #include "tables/CSVBank.h"
@@ -111,6 +112,47 @@ TEST_F(LoopbackStartup, GateAndLoginAnswerWithTheSampleSession) {
   ASSERT_EQ(login->kind, ServerProtocol::ResAccountLoginKind::ResAccountLogin_Normal);
   EXPECT_EQ(std::static_pointer_cast<ServerProtocol::ResAccountLogin_Normal>(login)->token,
             data_.token);
+}
+
+// An administrator's session: the login marks the player so, and the admin console answers the
+// developer console's lines (help with the server's own commands; any other line with nothing
+// changed, the line quoted back as typed).
+TEST_F(LoopbackStartup, AnAdministratorsLoginAndAdminConsoleAnswerTheDeveloperConsole) {
+  data_.admin = true;
+  gametest::ServeStartupData(game_, data_, server_.url(""));
+  Shared<ServerProtocol::ResAccountLogin> login;
+  net().Send_AccountLogin(
+      false, ServerProtocol::ReqAccountLogin{},
+      [&](Shared<ServerProtocol::ResAccountLogin> r) { login = r; }, [](int32_t) {});
+  ASSERT_TRUE(Pump([&] { return login != nullptr; }));
+  ASSERT_EQ(login->kind, ServerProtocol::ResAccountLoginKind::ResAccountLogin_Normal);
+  EXPECT_TRUE(std::static_pointer_cast<ServerProtocol::ResAccountLogin_Normal>(login)->admin);
+
+  const auto saved = DefineManager::DebuggingMode;
+  DefineManager::DebuggingMode = DefineManager::DEBUGGING_MODE::INCLUDE_DEBUGGING;
+  const struct {
+    const char* input;
+    const char* key;
+    const char* output;
+  } cases[] = {
+      {"help", "HELP", "The loopback game server runs no account commands."},
+      {"genhero;1001;\"a\"", "UNKNOWN",
+       "The loopback game server does not run genhero;1001;\"a\"."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.input);
+    Shared<ServerProtocol::ResAdminConsole> reply;
+    ServerProtocol::ReqAdminConsole request;
+    request.input = c.input;
+    net().Send_AdminConsole(false, request,
+                            [&](Shared<ServerProtocol::ResAdminConsole> r) { reply = r; });
+    ASSERT_TRUE(Pump([&] { return reply != nullptr; }));
+    EXPECT_EQ(reply->result, 0);
+    EXPECT_FALSE(reply->apply);
+    EXPECT_EQ(reply->key, c.key);
+    EXPECT_EQ(reply->output, c.output);
+  }
+  DefineManager::DebuggingMode = saved;
 }
 
 // The battle sample's campaign: the begin reply places the named heroes (unknown ids leave their

@@ -1,6 +1,7 @@
 #include "support/net/LoopbackStartupData.h"
 
 #include <array>
+#include <cstdio>
 #include <map>
 #include <mutex>
 #include <string_view>
@@ -232,6 +233,39 @@ Reply GateInitReply(const StartupData& data, const std::string& selfUrl) {
                        "/market\",\"bundleurl\":\"" + selfUrl + "/bundles\""));
 }
 
+// A text as a JSON string's contents: quotes, backslashes and control characters escaped.
+std::string JsonText(std::string_view text) {
+  std::string out;
+  for (const char c : text) {
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += c;
+    } else if (static_cast<unsigned char>(c) < 0x20) {
+      char code[8];
+      std::snprintf(code, sizeof code, "\\u%04x", static_cast<unsigned>(c));
+      out += code;
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
+// The developer console's line as the game server's admin console answers it here: "help" with
+// this server's own commands (the client lists its own after them); any other line changes
+// nothing and says so.
+Reply AdminConsoleReply(const engine::testing::LoopbackServer::Received& got) {
+  std::string input;
+  for (const auto& [name, value] : LoopbackGameServer::ParseQuery(got.query))
+    if (name == "input") input = value;
+  if (input == "help")
+    return Reply(200, Ok("\"apply\":false,\"key\":\"HELP\",\"arg1\":\"\",\"arg2\":0,"
+                         "\"output\":\"The loopback game server runs no account commands.\""));
+  return Reply(200, Ok("\"apply\":false,\"key\":\"UNKNOWN\",\"output\":\"The loopback game "
+                       "server does not run " +
+                       JsonText(input) + ".\""));
+}
+
 Reply LoginReply(const StartupData& data) {
   const std::string table = "\"table\":\"" + data.balanceDigest + "\"";
   const std::string now = "\"" + data.now.to_iso() + "\"";
@@ -248,7 +282,7 @@ Reply LoginReply(const StartupData& data) {
          "\",\"hcampaign\":\"1-1\"},"
          "\"campaignchapter\":1,\"hcampaignchapter\":1,"
          "\"towerfloors\":[0,0,0,0,0],\"tutorial\":" +
-         std::to_string(data.tutorial) + "," + table),
+         std::to_string(data.tutorial) + (data.admin ? ",\"admin\":true," : ",") + table),
       {{"ResAccountLogin_Normal", "1"}});
 }
 
@@ -274,6 +308,7 @@ void ServeStartupData(LoopbackGameServer& game, const StartupData& data,
   game.http().route("GET", "/bundles/manifest.txt", Reply(200, data.bundleManifest));
   for (const SampleBundle& b : data.bundles) game.http().route("GET", "/bundles/" + b.name, Reply(200, b.bytes));
   game.answer(Area::Account, Action::Login, LoginReply(data));
+  if (data.admin) game.http().route("GET", "/Admin/Console", AdminConsoleReply);
   // The data's heroes; equipment and items named by the generated tables' first ids.
   game.answer(Area::Account, Action::First,
               Reply(200, Ok(table +

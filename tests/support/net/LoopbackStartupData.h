@@ -46,6 +46,9 @@ struct StartupData {
   std::string chatip;
   // The login reply's tutorial bits: 0 is a new player.
   int64_t tutorial = 1;
+  // The login reply marks the player an administrator, whose developer console this server's
+  // Admin/Console answers (ServeStartupData).
+  bool admin = false;
   // The protocol version of the gate reply; another than the client's is a mismatch.
   int32_t protocolVersion = ZKShare::Define::Ver::PROTOCOL_VERSION;
   // The bundles served under "/bundles/" with their manifest (none until LoadPackedBundles).

@@ -245,12 +245,18 @@ std::shared_ptr<UnknownCalls> ServeWorld(LoopbackGameServer& game, const Startup
     game.http().route("GET", "/world/" + name, Reply(200, bytes));
   for (const ServerProtocol::CallRow& row : ServerProtocol::AllCalls()) {
     if (ServedByStartup(row.area, row.action)) continue;
+    // An administrator's console is the start-up data's (ServeStartupData).
+    if (data.admin && row.area == Area::Admin && row.action == Action::Console) continue;
     auto known = world.replies.find({row.area, row.action});
     if (known != world.replies.end()) {
       LoopbackServer::Headers headers;
       if (!known->second.alternative.empty()) headers.emplace_back(known->second.alternative, "1");
-      game.answer(row.area, row.action,
-                  Reply(200, WithFacts(known->second.body, data, files), std::move(headers)));
+      std::string body = WithFacts(known->second.body, data, files);
+      // The world's player as the administrator the server was asked to make it.
+      if (data.admin && row.area == Area::Account && row.action == Action::Login &&
+          body.starts_with("{"))
+        body.insert(1, "\"admin\":true,");
+      game.answer(row.area, row.action, Reply(200, std::move(body), std::move(headers)));
       continue;
     }
     const std::string path = PathOf(row.area, row.action);
