@@ -92,6 +92,9 @@ void AccountManager::SetUserDataInfo(const ServerProtocol::ResAccountLogin_Norma
   DataStorage::Option_Game::SaveLanguage(code, true);
   // 6. The login event of the attribution service.
   AccountEnvironment::Call(AccountEnvironment::EventLogin);
+  // 7. The screens showing account data read the new account (an account switch of the console
+  // logs in while they are shown).
+  OnChangeUserInfo.raise();
 }
 
 // ---- Updates after replies ----
@@ -255,14 +258,15 @@ void SProfile::CheckProfileExpire() {
   // Profile ids travel as icon;frame;background: without a frame there is nothing to check.
   if (ids.size() < 2) return;
   if (AccountManager::Instance()->IsUseDecorateFrame(ids[1])) return;
+  // The toast names the frame that expired, in the player's language.
+  const TableData::TableData_Profileskin* expired = FrameRow(ids[1]);
   ids[1] = 1;
   std::string joined;
   for (size_t i = 0; i < ids.size(); ++i) joined += (i ? ";" : "") + std::to_string(ids[i]);
   profileids = std::move(joined);
-  const TableData::TableData_Profileskin* row = FrameRow(1);
   if (AccountUi* ui = AccountManager::Ui()) {
     ui->ShowToastMessage("ui_toast_expire_user_profileframe", 3.0f,
-                         {row ? row->ProfileSkinName : std::string()});
+                         {expired ? Localize::TextOrKey(expired->ProfileSkinName) : std::string()});
   }
 }
 

@@ -74,15 +74,16 @@ void AccountManager::Send_UpdateProfile(std::function<void()> callback) {
 void AccountManager::Send_UpdateProfile(SProfile profile) {
   SProfile copy = profile;
   copy.CheckProfileExpire();
-  Net().Send_UpdateProfile(true,
-                           Proto::ReqUpdateProfile(UserToken(), copy.profileids,
-                                                   static_cast<int32_t>(copy.gender),
-                                                   copy.message, std::string()),
-                           [this, copy](Shared<Proto::ResUpdateProfile>) {
-                             m_curProfile = copy;
-                             OnChangeUserInfo.raise();
-                             AccountEnvironment::RefreshUnlocks();
-                           });
+  Net().Send_UpdateProfile(
+      true,
+      Proto::ReqUpdateProfile(UserToken(), copy.profileids, static_cast<int32_t>(copy.gender),
+                              copy.message, std::string()),
+      [this, copy](Shared<Proto::ResUpdateProfile> res) {
+        m_curProfile = copy;
+        OnChangeUserInfo.raise();
+        AccountEnvironment::RefreshUnlocks();
+        GameServer::CommunityURL = res->communityurl;
+      });
 }
 
 void AccountManager::Send_AccountNew(std::function<void()> callback, FailCallback failed) {
@@ -232,7 +233,7 @@ void AccountManager::Send_GetAreaPlayers(std::function<void()> callback) {
       [this, callback = std::move(callback)](Shared<Proto::ResAccountPlayers> res) {
         m_curMaxChannel = res->maxarea;
         m_curAreaPlayers = res->list ? *res->list : std::vector<Shared<ZKShare::Define::SAreaPlayer>>();
-        DataStorage::DATA_PLAYINFO::SaveLocalizeMD5(res->table.value_or(std::string()));
+        // The reply's table digest is not the texts' digest: the texts' download keeps its own.
         Hooks::Call(callback);
       });
 }

@@ -515,14 +515,17 @@ std::string LocalizeManager::OverflowMarker(LocalizeCmdType _type) {
 
 // ---- Word filter and name rules ----------------------------------------------------------------
 
+// The masking groups and the word list the name rules read hold the same words.
 void LocalizeManager::InitFiltter(const std::vector<std::string>& _data) {
+  if (&_data != &_filtterDB) _filtterDB = _data;
   _filtterGroups.clear();
-  for (const std::string& word : _data) AddFilter(word);
+  // An empty word would match everywhere without moving on: it is never a match.
+  for (const std::string& word : _filtterDB) AddSlangWord(_filtterGroups, word);
 }
 
 void LocalizeManager::AddFilter(const std::string& slang) {
-  // An empty word would match everywhere without moving on: it is never a match.
   AddSlangWord(_filtterGroups, slang);
+  _filtterDB.push_back(slang);
 }
 
 std::string LocalizeManager::AddAstar(int32_t length) { return SlangFinder::AddAstar(length); }

@@ -296,17 +296,19 @@ class NetworkManager : public Singleton::Component::SingletonComponent<NetworkMa
     else
       ToFiliterOutErrorCode(code, std::nullopt);
   }
-  // A reply that could not be read: FAILED to the handler; without one, HTTPERROR to the error
-  // filter, whose restart box ends a call that start-up is waiting for (FAILED only toasts).
+  // A reply that could not be read is no answer, as a failed transport is: HTTPERROR to the
+  // handler or, without one, to the error filter, whose restart box ends a call that start-up is
+  // waiting for. A handler that passes the code on to the filter shows that box too (FAILED, a
+  // refusal of the server, only toasts).
   static void FailUndecodable(const FailWithArgs& fail, std::optional<std::string> arg) {
     if (fail)
-      fail(engine::to_underlying(ZKShare::Define::ErrorCode::FAILED), std::move(arg));
+      fail(engine::to_underlying(ZKShare::Define::ErrorCode::HTTPERROR), std::move(arg));
     else
       ToFiliterOutErrorCode(engine::to_underlying(ZKShare::Define::ErrorCode::HTTPERROR));
   }
   static void FailUndecodable(const FailCode& fail) {
     if (fail)
-      fail(engine::to_underlying(ZKShare::Define::ErrorCode::FAILED));
+      fail(engine::to_underlying(ZKShare::Define::ErrorCode::HTTPERROR));
     else
       ToFiliterOutErrorCode(engine::to_underlying(ZKShare::Define::ErrorCode::HTTPERROR));
   }

@@ -42,8 +42,13 @@ TEST_F(AccountManagerTest, LoginFillsTheStateInItsOrder) {
     trace().push_back("login event, stored " +
                       engine::enum_name(DataStorage::Option_Game::LanguageCode()));
   };
+  // The screens showing account data hear of the new account once it is filled in.
+  auto changed = AccountManager::OnChangeUserInfo.add([] {
+    trace().push_back("changed, nickname " + AccountManager::Instance()->GetUserData().nickname);
+  });
   Advance(50.0);  // the manager started long before the reply
   Login(kFullLogin);
+  AccountManager::OnChangeUserInfo.remove(changed);
   const UserData d = account().GetUserData();
   EXPECT_EQ(d.token.reveal(), "tok-1");
   EXPECT_EQ(account().UserToken().reveal(), "tok-1");
@@ -86,7 +91,7 @@ TEST_F(AccountManagerTest, LoginFillsTheStateInItsOrder) {
   EXPECT_EQ(p.language, LanguageCode::JP);
   // The notices come before the clock restarts; the language is stored before the login event.
   EXPECT_EQ(trace(), (std::vector<std::string>{"notices 1,2 at 0001-01-01T00:00:00",
-                                               "login event, stored JP"}));
+                                               "login event, stored JP", "changed, nickname Ari"}));
   // The clock counts from the reply's arrival, not from the manager's start.
   EXPECT_EQ(TimeManager::Instance()->GetServerNow(), At(2024, 3, 1, 12));
 }
@@ -250,13 +255,15 @@ TEST_F(AccountManagerTest, ExpiredProfileFrameFallsBackToTheDefault) {
   struct Case {
     std::string ids, after;
     bool toast;
+    std::string named;  // the toast names the expired frame, localized (here "key[]")
   };
   const Case cases[] = {
-      {"3;5;7", "3;1;7", true},   // frame 5 not owned
-      {"3;6", "3;1", true},       // two ids are enough
-      {"3;1;7", "3;1;7", false},  // the free default
-      {"3", "3", false},          // no frame to check
-      {"", "", false},
+      {"3;5;7", "3;1;7", true, "Gold[]"},  // frame 5 not owned
+      {"3;6", "3;1", true, "Star[]"},      // two ids are enough
+      {"3;9;7", "3;1;7", true, ""},        // a frame without a row has no name
+      {"3;1;7", "3;1;7", false, ""},       // the free default
+      {"3", "3", false, ""},               // no frame to check
+      {"", "", false, ""},
   };
   for (const Case& c : cases) {
     ui->shown.clear();
@@ -267,7 +274,7 @@ TEST_F(AccountManagerTest, ExpiredProfileFrameFallsBackToTheDefault) {
     if (c.toast) {
       EXPECT_EQ(ui->shown[0].key, "ui_toast_expire_user_profileframe");
       EXPECT_EQ(ui->shown[0].duration, 3.0f);
-      EXPECT_EQ(ui->shown[0].params, (std::vector<std::string>{"Plain"}));
+      EXPECT_EQ(ui->shown[0].params, (std::vector<std::string>{c.named}));
     }
   }
 }

@@ -16,6 +16,7 @@
 #include "account/StatusEnvironment.h"
 #include "core/GameRestart.h"
 #include "model/DataStorage/DataAreas.h"
+#include "model/DataStorage/PrefsManager.h"
 #include "net/NetTestSupport.h"
 #include "net/protocol/AccountRecords.h"
 #include "support/DecodeJson.h"
@@ -216,8 +217,9 @@ TEST_F(AccountRequests, NicknameIdleAndOtherRepliesAreApplied) {
   EXPECT_EQ(account().GetUserData().lastidle.to_iso(), "2024-03-02T00:00:00");
   EXPECT_EQ(trace.back(), "quest");
 
-  // Area players, language channel, area move.
-  Answer(Area::Account, Action::Players, R"("maxarea":6,"list":[{},{}])");
+  // Area players, language channel, area move. The players' table digest is not the texts'.
+  DataStorage::DATA_PLAYINFO::SaveLocalizeMD5("texts-md5");
+  Answer(Area::Account, Action::Players, R"("maxarea":6,"list":[{},{}],"table":"players-md5")");
   bool listed = false;
   account().Send_GetAreaPlayers([&] { listed = true; });
   std::pair<int32_t, int32_t> channel;
@@ -229,6 +231,8 @@ TEST_F(AccountRequests, NicknameIdleAndOtherRepliesAreApplied) {
   EXPECT_TRUE(listed);
   EXPECT_EQ(account().GetAreaMaxChannel(), 6);
   EXPECT_EQ(account().GetAreaPlayerList().size(), 2u);
+  EXPECT_EQ(DataStorage::PrefsManager::GetString(DataStorage::DATA_PLAYINFO::KEY_LOCALIZE_MD5),
+            "texts-md5");
   EXPECT_EQ(channel, std::make_pair(3, 9));
   EXPECT_EQ(trace, Trace{"restart"});
 }

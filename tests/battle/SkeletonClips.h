@@ -6,7 +6,9 @@
 
 #include <initializer_list>
 #include <memory>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/anim/skeleton.h"
 #include "engine/anim/skeleton_data.h"
@@ -14,11 +16,11 @@
 namespace battletest {
 
 inline std::shared_ptr<const engine::anim::SkeletonData> SkeletonClips(
-    std::initializer_list<std::pair<const char*, float>> clips) {
+    const std::vector<std::pair<std::string, float>>& clips) {
   auto data = std::make_shared<engine::anim::SkeletonData>();
   data->bones.push_back({});
   data->bones[0].name = "root";
-  for (auto [name, duration] : clips) {
+  for (const auto& [name, duration] : clips) {
     engine::anim::AnimationData a;
     a.name = name;
     a.duration = duration;
@@ -26,6 +28,13 @@ inline std::shared_ptr<const engine::anim::SkeletonData> SkeletonClips(
   }
   EXPECT_TRUE(engine::anim::validate_skeleton(*data).ok());
   return data;
+}
+
+inline std::shared_ptr<const engine::anim::SkeletonData> SkeletonClips(
+    std::initializer_list<std::pair<const char*, float>> clips) {
+  std::vector<std::pair<std::string, float>> named;
+  for (auto [name, duration] : clips) named.emplace_back(name, duration);
+  return SkeletonClips(named);
 }
 
 }  // namespace battletest

@@ -174,9 +174,17 @@ TEST_F(ClientRunGameRun, TheConsolesRunGameResetLeavesAShownPopupByItsExitAction
   RunSeconds(0.1);
   ASSERT_TRUE(game().Initialized);
   game().CurrentReward = {1, 2, 3, 4};
+  // A hero resting after a run, as the server's records gave it.
+  auto record = std::make_shared<ZKShare::Define::SRunHero>();
+  record->heroid = 101;
+  record->time = TimeManager::Instance()->GetServerNow();
+  game().SetTimers(MakeSharedList<Shared<ZKShare::Define::SRunHero>>({record}));
+  ASSERT_FALSE(game().liRunHeroSpanTime.empty());
   ConsoleCheatHooks::ResetRunGame();
   EXPECT_FALSE(gui->IsShowExistGUI<RunGamePopup>());
   EXPECT_EQ(game().CurrentReward, (std::vector<int32_t>{0, 0, 0, 0}));
+  EXPECT_TRUE(game().liRunHeroSpanTime.empty()) << "no hero rests after the reset";
+  EXPECT_TRUE(game().IsReddot());
   EXPECT_FALSE(game().Initialized) << "the exit action ends the game";
   EXPECT_EQ(game().CurrentState, RunGameState::NONE);
   // Closed, a second reset only resets.

@@ -90,6 +90,19 @@ TEST_F(LocalizeFilter, NamesAreRefusedForCharactersOrForbiddenWords) {
   }
   EXPECT_TRUE(Manager().HasExceptStringIn("so bad"));
   EXPECT_FALSE(Manager().HasExceptStringIn(""));
+
+  // A word added to the filter is masked and refuses names as a loaded one does; a new list
+  // replaces both.
+  Manager().AddFilter("evil");
+  EXPECT_EQ(Manager().GetLocalizeExceptStr("an evil plan"), "an **** plan");
+  EXPECT_TRUE(Manager().IsLocalizeExceptStr("xevilx"));
+  EXPECT_TRUE(Manager().IsLocalizeExceptStrGuild("xevilx"));
+  EXPECT_TRUE(Manager().IsLocalizeExceptStr("xbadx"));
+  Manager().InitFiltter({"grim"});
+  EXPECT_FALSE(Manager().IsLocalizeExceptStr("xevilx"));
+  EXPECT_FALSE(Manager().IsLocalizeExceptStr("xbadx"));
+  EXPECT_TRUE(Manager().IsLocalizeExceptStr("xgrimx"));
+  EXPECT_EQ(Manager().GetLocalizeExceptStr("bad grim"), "bad ****");
 }
 
 }  // namespace

@@ -141,9 +141,9 @@ TEST_F(Routines, EachTryTimesOutAfterThirtySecondsOfRealTime) {
   EXPECT_EQ(server_.received_count(), 2u);
 }
 
-// The handler gets FAILED; without one the error filter gets HTTPERROR, whose restart box ends a
-// call that something waits for (FAILED would only toast).
-TEST_F(Routines, AnUnreadableReplyTakesTheFailurePathWithFailedOrTheHttpErrorBox) {
+// An unreadable reply is no answer: the handler gets HTTPERROR, as the error filter does without
+// one, whose restart box ends a call that something waits for (FAILED would only toast).
+TEST_F(Routines, AnUnreadableReplyTakesTheFailurePathWithTheHttpError) {
   const char* bodies[] = {
       "BODYMARK is not JSON",
       "null",
@@ -157,7 +157,7 @@ TEST_F(Routines, AnUnreadableReplyTakesTheFailurePathWithFailedOrTheHttpErrorBox
     Calls withHandler;
     Get(Url(ProtocolType::Item, ProtocolSubType::Use), withHandler);
     ASSERT_TRUE(WaitFor(withHandler));
-    EXPECT_EQ(withHandler.events, (std::vector<std::string>{"fail -1 z1"}));
+    EXPECT_EQ(withHandler.events, (std::vector<std::string>{"fail -404 z1"}));
 
     ui_->Clear();
     Calls noHandler;
@@ -297,7 +297,10 @@ TEST_F(MultiReply, TheHeaderNamesTheAlternative) {
       {"no header and success: nothing", "\"result\":0,\"table\":\"T\"", {}, "none"},
       {"no header and a code", "\"result\":7", {}, "fail 7 -"},
       {"the alternative's code", "\"result\":9,\"a\":1", {{"ResTestMulti_A", ""}}, "fail 9 -"},
-      {"an alternative that does not fit", "\"a\":\"many\"", {{"ResTestMulti_A", ""}}, "fail -1 -"},
+      {"an alternative that does not fit",
+       "\"a\":\"many\"",
+       {{"ResTestMulti_A", ""}},
+       "fail -404 -"},
       {"a header of no alternative",
        "\"result\":0,\"table\":\"T\"",
        {{"ResTestMulti", ""}},

@@ -257,24 +257,26 @@ Shared<D::SHero> BattleStageManager::ConvertDPSTestUnit(const DPSTestUnitSetting
   const TableData::TableData_Unitbase* unit = TableManager::Unit::Base::Find(setting.unitID);
   const int32_t faction = unit ? unit->FactionID : 0;
   const std::string classType = unit ? unit->EquipmentType : std::string();
-  // Settings 1 to 4 are the slots weapon, helmet, armor and boots; setting 5 has no slot.
+  // Settings 1 to 4 are the slots weapon, helmet, armor and boots; setting 5 has no slot, so a
+  // grade there names no piece. Artifact types run from 1 to 7; another names no artifact.
   constexpr D::EquipParts kSlots[] = {D::EquipParts::WEAPON, D::EquipParts::HELMET,
                                       D::EquipParts::ARMOR, D::EquipParts::BOOTS};
+  constexpr int32_t kArtifactTypes = 7;
   for (size_t k = 1; k <= 5; ++k) {
     const DPSTestUnitSetting::Equip& e = setting.equips[k];
     if (e.artifactType > 0) {
+      if (e.artifactType > kArtifactTypes) continue;
       auto artifact = std::make_shared<D::SArtifact>();
       artifact->level = e.level;
-      if (e.artifactType <= 7) artifact->artifactid = 20000 + e.artifactType;
+      artifact->artifactid = 20000 + e.artifactType;
       hero->artifact = artifact;
-    } else if (e.grade > 0) {
+    } else if (e.grade > 0 && k <= 4) {
       auto piece = std::make_shared<D::SEquip>(0);
       piece->lv = e.level;
       piece->bonusid = e.factionBuff ? faction : 0;
-      if (k <= 4) {
-        const auto* row = TableManager::Equip::FindBySlotGradeClass(kSlots[k - 1], e.grade, classType);
-        piece->tableid = row ? row->Index : 0;
-      }
+      const auto* row =
+          TableManager::Equip::FindBySlotGradeClass(kSlots[k - 1], e.grade, classType);
+      piece->tableid = row ? row->Index : 0;
       hero->equips->push_back(piece);
     }
   }

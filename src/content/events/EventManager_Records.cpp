@@ -108,7 +108,12 @@ void EventManager::SetPassRewardPacketList(SharedList<Shared<D::SPassReward>> li
 void EventManager::AddPass(Shared<D::SPass> pass) {
   if (!pass) return;
   const int32_t eventId = pass->eventid;
-  m_passPacketList->push_back(std::move(pass));
+  // A pass already listed takes the new record's values in its own record, which the screens
+  // showing it hold; the list keeps one record per pass.
+  if (const Shared<D::SPass> listed = FindPassPacket(eventId))
+    *listed = *pass;
+  else
+    m_passPacketList->push_back(std::move(pass));
   AddEventData(eventId, EVENT_TYPE::PASS);
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "content/ContentRequests.h"
+#include "content/items/ItemManager.h"
 #include "engine/base/enum.h"
 #include "engine/base/log.h"
 #include "net/GameServer.h"
@@ -88,6 +89,7 @@ void RaceManager::Send_RaceReward() {
   Net().Send_RaceReward(true, ServerProtocol::ReqRaceReward(UserToken(), nCurrentIndex),
                         [this](Shared<ServerProtocol::ResRaceReward> res) {
                           Helper_Reward::UpdateReward(res->currency, res->rewards);
+                          ItemManager::Instance()->ImportItem(res->items);
                           if (res->rewards) Helper_Reward::ShowReward(res->rewards, nullptr);
                           if (!liPastRace) return;
                           // A race without a vote (votetrack 0) counts as waiting too, as the

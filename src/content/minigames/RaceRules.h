@@ -82,6 +82,9 @@ std::optional<ReplayOffer> FirstFillOffer(bool breakTime, int32_t current, int32
 // next one goes to the error filter as kOutOfWindowError instead.
 inline constexpr int32_t kMaxReentries = 3;
 inline constexpr int32_t kOutOfWindowError = -404;
+// The least time between two re-entries of one showing: a reply that reports the same race again
+// a moment before the clocks agree is asked again later, not at once.
+inline constexpr float kReentrySpacingSeconds = 1.0f;
 
 // ---- Past races and the result ----
 // A past race's reward waits (its red dot): not claimed and voted in (`voteTrack` 1-based).

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 #include "content/minigames/RaceRules.h"
 #include "engine/base/enum.h"
@@ -218,6 +219,9 @@ bool RaceSimulrator::CalulationTime() {
   const float origin = OriginSpeed();
   const float maxDistance = MaxDistance();
   const int32_t term = SplitAccelInterval();
+  // Timing again replaces the times and the order of the timing before.
+  data.Time.clear();
+  data.Rank.clear();
   std::vector<int32_t> keys;
   for (int32_t k = 0; k < JoinPlayer(); ++k) {
     const std::vector<RaceTileType>* blocks = data.Tile.find(k);
@@ -266,6 +270,6 @@ bool RaceSimulrator::CalulationTime() {
   std::stable_sort(keys.begin(), keys.end(), [this](int32_t a, int32_t b) {
     return *data.Time.find(a) < *data.Time.find(b);
   });
-  data.Rank.insert(data.Rank.end(), keys.begin(), keys.end());
+  data.Rank = std::move(keys);
   return true;
 }

@@ -87,11 +87,29 @@ bool AnswersForTheToken(int32_t code) {
   }
 }
 
-// CashShop/Purchase. A kept token stays until the server answered for it: success, or a refusal
-// that answers for the token. No answer (the connection failed, the reply did not read) keeps it
-// silently; any other refusal keeps it too and says so in the log, and both go out again after
-// the next login. A failure reaches the error filter as it did without a handler of the call's
-// own.
+// The refusals of the package itself, which no later try can change: the server knows no such
+// package, or no longer sells it to this player.
+bool RefusesThePackageForGood(int32_t code) {
+  using E = ZKShare::Define::ErrorCode;
+  switch (static_cast<E>(code)) {
+    case E::WRONG_PACKAGEID:
+    case E::NO_PURCHASE_TIME:
+    case E::NO_PURCHASE_OVER_COUNT:
+    case E::EXPIRED_GOODS:
+    case E::ALREADY_PREMIUM:
+    case E::ALREADY_SUBSCRIPTION:
+    case E::NO_GROWTH_PURCHASE:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// CashShop/Purchase. A kept token stays until the server answered for it: success, a refusal
+// that answers for the token, or one that refuses the package for good (logged). No answer (the
+// connection failed, the reply did not read) keeps it silently; any other refusal keeps it too
+// and says so in the log, and both go out again after the next login. A failure reaches the
+// error filter as it did without a handler of the call's own.
 void SendPurchaseRequest(const std::string& packageId, const std::string& token,
                          PurchaseCallBack callBack) {
   namespace E = ZKShare::Define;
@@ -104,18 +122,27 @@ void SendPurchaseRequest(const std::string& packageId, const std::string& token,
         Call(callBack, packageId, res->vippoint, res->premiumid);
       },
       [packageId, token](int32_t code) {
-        const bool unread = code == engine::to_underlying(E::ErrorCode::FAILED);
-        const bool unanswered = unread || code == engine::to_underlying(E::ErrorCode::HTTPERROR);
+        const bool unanswered = code == engine::to_underlying(E::ErrorCode::HTTPERROR);
+        const std::string refusal = engine::enum_name(static_cast<E::ErrorCode>(code));
         if (AnswersForTheToken(code)) {
           Forget(token);
+        } else if (RefusesThePackageForGood(code)) {
+          Forget(token);
+          if (!token.empty())
+            engine::log::warning("cash shop: the game server refused the purchase of " + packageId +
+                                 " for good with " + refusal + "; it is no longer kept");
         } else if (!unanswered && !token.empty()) {
           engine::log::warning("cash shop: the game server refused the purchase of " + packageId +
-                               " with " + engine::enum_name(static_cast<E::ErrorCode>(code)) +
+                               " with " + refusal +
                                "; it stays kept and goes out again after the next login");
         }
-        NetworkManager::ToFiliterOutErrorCode(
-            unread ? engine::to_underlying(E::ErrorCode::HTTPERROR) : code, std::nullopt);
+        NetworkManager::ToFiliterOutErrorCode(code, std::nullopt);
       });
+}
+
+// The success of a purchase that no buyer waits for.
+void GrantUnattended(const std::string& packageId, int32_t vipPoint, int32_t premiumId) {
+  if (UnattendedPurchaseGranted) UnattendedPurchaseGranted(packageId, vipPoint, premiumId);
 }
 
 }  // namespace
@@ -134,11 +161,12 @@ void PendingPaymentPaid(const std::string& packageId, engine::Secret purchaseTok
   // Before a login there is no session to send it with: the login's first data sends it.
   const AccountManager* account = AccountManager::ExistingInstance();
   if (account && !account->UserToken().empty())
-    SendPurchaseRequest(packageId, purchaseToken.reveal(), nullptr);
+    SendPurchaseRequest(packageId, purchaseToken.reveal(), GrantUnattended);
 }
 
 void SendKeptPurchases() {
-  for (const KeptPurchase& k : ReadKept()) SendPurchaseRequest(k.packageId, k.token, nullptr);
+  for (const KeptPurchase& k : ReadKept())
+    SendPurchaseRequest(k.packageId, k.token, GrantUnattended);
 }
 
 std::vector<std::string> KeptPurchasePackages() {

@@ -15,11 +15,14 @@
 // central error filter's; the callback does not run.
 //
 // A paid purchase is kept in the settings store (package id and the store's token) from before
-// its CashShop/Purchase goes out until the game server answered for it: with success, or with a
+// its CashShop/Purchase goes out until the game server answered for it: with success, with a
 // refusal that answers for the token (granted before, or a token the store does not know as a
-// completed payment). One without an answer (no connection, a reply that did not read) stays, and
-// so does one refused for any other reason, which the log reports; after the next login each kept
-// purchase is sent once more, without a callback.
+// completed payment), or with a refusal of the package for good (no such package, no longer on
+// sale, bought to its limit), which the log reports. One without an answer (no connection, a
+// reply that did not read) stays, and so does one refused for any other reason, which the log
+// reports too; after the next login each kept purchase is sent once more. A kept purchase sent
+// again, and a completed pending payment, have no buyer waiting: their success runs
+// UnattendedPurchaseGranted.
 
 #include <cstdint>
 #include <functional>
@@ -50,6 +53,11 @@ namespace DefineCashShop {
 using PurchaseCallBack =
     std::function<void(const std::string& packageId, int32_t vipPoint, int32_t premiumId)>;
 
+// The success steps of a purchase that no buyer waits for (the VIP points, the announcement, the
+// event log, the premium pass); the shop's screens install them.
+inline engine::Hook<void(const std::string& packageId, int32_t vipPoint, int32_t premiumId)>
+    UnattendedPurchaseGranted{"DefineCashShop::UnattendedPurchaseGranted"};
+
 void Purchase(const std::string& packageId, PurchaseCallBack callBack,
               std::function<void()> failedCallBack = nullptr, const std::string& selectarg = {});
 
@@ -68,7 +76,7 @@ void SendPurchase(const std::string& packageId, engine::Secret purchaseToken,
                   PurchaseCallBack callBack);
 
 // A payment the store had answered Pending for was completed and paid: kept as above, and sent at
-// once, without a callback, when a player is logged in; before a login, the login's first data
+// once when a player is logged in; before a login, the login's first data
 // sends it. (Completed between the login and its first data, it goes out twice; the second answer
 // names it as granted before and ends its keeping.)
 void PendingPaymentPaid(const std::string& packageId, engine::Secret purchaseToken);

@@ -828,10 +828,14 @@ std::optional<T> decode_in_one_pass(std::string_view text) {
 }
 
 // Fills an existing record: fields missing from the text keep their current values. A decode
-// that fails may have filled some fields.
+// that fails leaves the record as it was: the text is read into a copy, which replaces the record
+// only when the whole text fits.
 template <class T>
 Result<void> decode_into(std::string_view text, T& out) {
-  return parse_document(text, &out, &read_root<T>, root_scanner<T>());
+  T scratch = out;
+  Result<void> res = parse_document(text, &scratch, &read_root<T>, root_scanner<T>());
+  if (res.ok()) out = std::move(scratch);
+  return res;
 }
 
 // ---- Writing ------------------------------------------------------------------------------------

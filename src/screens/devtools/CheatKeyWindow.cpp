@@ -29,6 +29,12 @@ bool IsAdmin() { return AccountManager::Instance()->GetUserData().admin; }
 
 // ---- CheatMoveButton ----
 
+void CheatMoveButton::on_pointer_down(engine::ui::Vec2) {
+  // The drag before ended with its release: a press in the same frame is a press of its own.
+  m_bIsDrag = false;
+  m_releasePending = false;
+}
+
 void CheatMoveButton::on_pointer_click(engine::ui::Vec2) {
   if (m_bIsDrag) return;
   if (OnClickEvent) OnClickEvent();

@@ -17,8 +17,9 @@
 class LocalizeString;
 
 // The floating button: it stays at the right edge, dragged up and down along it; a click while a
-// drag is under way opens nothing.
+// drag is under way opens nothing, and a new press starts without the last drag.
 class CheatMoveButton : public engine::Component,
+                        public engine::ui::PointerDownHandler,
                         public engine::ui::PointerClickHandler,
                         public engine::ui::PointerDragHandler,
                         public engine::ui::PointerUpHandler {
@@ -28,6 +29,7 @@ class CheatMoveButton : public engine::Component,
   bool m_bIsDrag = false;
   std::function<void()> OnClickEvent;
 
+  void on_pointer_down(engine::ui::Vec2) override;
   void on_pointer_click(engine::ui::Vec2) override;
   void on_drag(const engine::ui::PointerEvent& e) override;
   void on_pointer_up(engine::ui::Vec2) override { m_releasePending = true; }

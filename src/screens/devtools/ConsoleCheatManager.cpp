@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 
 #include "account/AccountManager.h"
 #include "battle/InGameController.h"
@@ -13,6 +14,7 @@
 #include "content/dungeon/DungeonManager.h"
 #include "content/dungeon/labyrinth/MazeManager.h"
 #include "content/events/EventManager.h"
+#include "content/heroes/HeroManager.h"
 #include "content/mail/MailManager.h"
 #include "content/quest/tutorial/TutorialManager.h"
 #include "core/AssetBundleManager.h"
@@ -310,7 +312,13 @@ void ConsoleCheatManager::Send_ConsoleCheat(std::string input) {
     const size_t semi = bare.find(';');
     const std::string text = semi == std::string::npos ? bare : bare.substr(semi + 1);
     if (text.empty()) return;
-    float speed = engine::parse_float(text).value_or(0.f);
+    const std::optional<float> parsed = engine::parse_float(text);
+    // Infinity, NaN or a speed beyond the fastest stepping would leave the battle without steps.
+    if (parsed && (!std::isfinite(*parsed) || *parsed > InGameController::kSimulationSpeedMult)) {
+      Deliver(engine::format("SPEED;<FLOAT up to {0}>", InGameController::kSimulationSpeedMult));
+      return;
+    }
+    float speed = parsed.value_or(0.f);
     if (!(speed > 0.f)) speed = 1.f;
     InGameController::Instance()->SetCheatMultSpeed(speed);
     std::string shown = engine::format("{0}", speed);
@@ -472,11 +480,17 @@ void ConsoleCheatManager::Send_ConsoleCheat(std::string input) {
 }
 
 void ConsoleCheatManager::SendToServer(std::string line) {
+  // The signature removal names its hero in the line: the reply is applied to that hero, whatever
+  // the hero screen shows when it arrives.
+  int32_t hero = 0;
+  const std::string signature = Lower(ServerCheatKey::UNEQUIPSIGNATURE) + ";";
+  if (line.starts_with(signature))
+    hero = engine::parse_int32(WithoutSpaces(line.substr(signature.size()))).value_or(0);
   ServerProtocol::ReqAdminConsole request(AccountManager::Instance()->UserToken(), std::move(line));
-  NetworkManager::Instance()->Send_AdminConsole(false, std::move(request),
-                                                [](Shared<ServerProtocol::ResAdminConsole> reply) {
-                                                  if (reply) HandleConsoleReply(*reply);
-                                                });
+  NetworkManager::Instance()->Send_AdminConsole(
+      false, std::move(request), [hero](Shared<ServerProtocol::ResAdminConsole> reply) {
+        if (reply) HandleConsoleReply(*reply, hero);
+      });
 }
 
 void ConsoleCheatManager::Export() {
@@ -535,7 +549,8 @@ void ConsoleCheatManager::Import(const std::string& line) {
       });
 }
 
-void ConsoleCheatManager::HandleConsoleReply(const ServerProtocol::ResAdminConsole& reply) {
+void ConsoleCheatManager::HandleConsoleReply(const ServerProtocol::ResAdminConsole& reply,
+                                             int32_t signatureHeroId) {
   std::string output = reply.output;
   const ServerCheatKey* parsed = engine::enum_table<ServerCheatKey>().find(reply.key);
   if (parsed) {
@@ -635,14 +650,17 @@ void ConsoleCheatManager::HandleConsoleReply(const ServerProtocol::ResAdminConso
             ZKShare::Define::SPassPoint(reply.arg1, reply.arg2));
         break;
       case K::UNEQUIPSIGNATURE: {
-        auto* gui = GuiManager::Instance();
-        auto* popup = gui->Find<HeroManagePopup>();
-        if (!popup || !popup->GetHero()) {
-          output += "\n(the hero screen is closed)";
+        Shared<ZKShare::Define::SHero> hero =
+            HeroManager::Instance()->FindHerobyHeroID(signatureHeroId);
+        if (!hero) {
+          output += "\n(no hero " + std::to_string(signatureHeroId) + " in the roster)";
           break;
         }
-        Shared<ZKShare::Define::SHero> hero = popup->GetHero();
         hero->signature = -1;
+        // The hero screen is shown again only when it shows that hero.
+        auto* gui = GuiManager::Instance();
+        auto* popup = gui->Find<HeroManagePopup>();
+        if (!popup || !popup->GetHero() || popup->GetHero()->heroid != hero->heroid) break;
         if (auto* shown = gui->Show<HeroManagePopup>(GuiManager::ELayerType::Front, true))
           shown->InitalizeHero(hero->heroid, 0, true, true);
         break;

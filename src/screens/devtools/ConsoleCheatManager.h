@@ -54,7 +54,9 @@ class ConsoleCheatManager : public Singleton::Data::SingletonData<ConsoleCheatMa
   CheatKeyWindow* GetCheatKeyWindow() const { return m_CheatKeyWindow; }
 
   // The admin console's reply: the client's copies per key, then the refresh and the output.
-  static void HandleConsoleReply(const ServerProtocol::ResAdminConsole& reply);
+  // signatureHeroId: the hero a signature removal was sent for (0 for another line).
+  static void HandleConsoleReply(const ServerProtocol::ResAdminConsole& reply,
+                                 int32_t signatureHeroId = 0);
 
   // The client commands' help list: entries whose name holds `filter` (upper-cased), numbered
   // from offset + 1.

@@ -6,7 +6,6 @@
 #include "battle/Helper_Hero.h"
 #include "content/dungeon/DungeonManager.h"
 #include "content/dungeon/labyrinth/MazeManager.h"
-#include "core/Localize.h"
 #include "engine/assets/templates.h"
 #include "engine/base/log.h"
 #include "model/content/dungeon/DefineDungeon.h"
@@ -112,7 +111,7 @@ void ConditionBattleInfomationPopup::OnExit() {
   GuiBase::OnExit();
   PopupTemplates::PlayUiSound(ButtonSound::Effect_Back);
   if (m_gameModeType == Battle::GameModeType::DUNGEON)
-    GuiManager::Instance()->ShowToastMessage(Localize::TextOrKey("toast_dungeon_tile_battle"), 1.0f,
+    GuiManager::Instance()->ShowToastMessage("toast_dungeon_tile_battle", 1.0f,
                                              {0, DefineDungeon::DUNGEON_TOAST_Y, 0}, {});
   if (m_exitCallBack) m_exitCallBack();
 }

@@ -45,7 +45,8 @@ void InstallRunGame() {
   HeroSlotInventory_RunGame::ChosenUnitID = [] { return RunGameManager::Instance()->m_nUnitID; };
   ConsoleCheatHooks::ResetRunGame = [] {
     RunGameManager* run = RunGameManager::Instance();
-    run->SetTimers({});
+    // An empty list (not none): the server's run records are gone, and the rest times with them.
+    run->SetTimers(MakeSharedList<Shared<ZKShare::Define::SRunHero>>());
     std::fill(run->CurrentReward.begin(), run->CurrentReward.end(), 0);
     // A shown run game popup leaves through its exit action: the game ends, the lobby's music.
     if (GuiManager::IsQuitting()) return;

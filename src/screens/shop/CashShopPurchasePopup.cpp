@@ -34,14 +34,6 @@ bool PurchaseBlank(const std::string& text) {
   return text.find_first_not_of(" \t\r\n") == std::string::npos;
 }
 
-// The success steps need nothing of the popup, so a reply that comes after the popup was closed
-// (or its window destroyed) still takes effect.
-void PurchaseSucceeded(const std::string& packageId, int32_t vipPoint, int32_t premiumId) {
-  CashShopPurchaseSteps::Announce(packageId, vipPoint);
-  if (DravManager* drav = DravManager::ExistingInstance()) drav->Log_BuyProduct(packageId);
-  EventManager::Instance()->SetPassPremium(premiumId);
-}
-
 void BuildCashShopPurchasePopup(engine::SceneObject& root) {
   using PopupTemplates::Label;
   auto* popup = root.add_component<CashShopPurchasePopup>();
@@ -76,6 +68,15 @@ void CashShopPurchaseSteps::Announce(const std::string& packageId, int32_t vipPo
   if (GuiManager* gui = GuiManager::Instance())
     gui->ShowToastMessage(kMailToast, kMailToastSeconds);
   PopupTemplates::PlayUiSound(ButtonSound::Effect_Buy);
+}
+
+// The success steps need nothing of the popup, so a reply that comes after the popup was closed
+// (or its window destroyed) still takes effect.
+void CashShopPurchaseSteps::Succeeded(const std::string& packageId, int32_t vipPoint,
+                                      int32_t premiumId) {
+  Announce(packageId, vipPoint);
+  if (DravManager* drav = DravManager::ExistingInstance()) drav->Log_BuyProduct(packageId);
+  EventManager::Instance()->SetPassPremium(premiumId);
 }
 
 // ---- CashShopPurchasePopup ----
@@ -197,7 +198,7 @@ void CashShopPurchasePopup::OnPurchaseRequest() {
         packageId,
         [self, packageId] {
           if (CashShopPurchasePopup* p = self.get()) p->OnExit();
-          DefineCashShop::PayAndPurchase(packageId, PurchaseSucceeded);
+          DefineCashShop::PayAndPurchase(packageId, CashShopPurchaseSteps::Succeeded);
         },
         [self](int32_t code) {
           if (GuiManager* gui = GuiManager::Instance()) {
@@ -210,17 +211,18 @@ void CashShopPurchasePopup::OnPurchaseRequest() {
   }
   // A free purchase takes the player's VIP points as the reply finds them plus the package's.
   const int32_t packageVip = m_cashShopPackageData.VipPoint;
-  DefineCashShop::SendPurchase(
-      packageId, engine::Secret(),
-      [self, packageVip](const std::string& id, int32_t, int32_t premium) {
-        PurchaseSucceeded(id, AccountManager::Instance()->GetVipPoint() + packageVip, premium);
-        if (CashShopPurchasePopup* p = self.get()) p->OnExit();
-      });
+  DefineCashShop::SendPurchase(packageId, engine::Secret(),
+                               [self, packageVip](const std::string& id, int32_t, int32_t premium) {
+                                 CashShopPurchaseSteps::Succeeded(
+                                     id, AccountManager::Instance()->GetVipPoint() + packageVip,
+                                     premium);
+                                 if (CashShopPurchasePopup* p = self.get()) p->OnExit();
+                               });
 }
 
 void CashShopPurchasePopup::SuccessPurchase(const std::string& packageid, int32_t vippoint,
                                             int32_t premiumid) {
-  PurchaseSucceeded(packageid, vippoint, premiumid);
+  CashShopPurchaseSteps::Succeeded(packageid, vippoint, premiumid);
 }
 
 void CashShopPurchasePopup::OnEnter() {

@@ -30,6 +30,10 @@ inline constexpr float kMailToastSeconds = 3.0f;
 // points, HeroManager::OnShowNewHero(-1), the new-mail flag with the MAIL red dots, the mail
 // toast and Effect_Buy.
 void Announce(const std::string& packageId, int32_t vipPoint);
+// Every success step of a paid purchase: Announce, the store purchase's event log and the premium
+// pass the package unlocked. Kept purchases sent again and completed pending payments take them
+// too (DefineCashShop::UnattendedPurchaseGranted).
+void Succeeded(const std::string& packageId, int32_t vipPoint, int32_t premiumId);
 
 }  // namespace CashShopPurchaseSteps
 

@@ -3,6 +3,7 @@
 #include <functional>
 #include <utility>
 
+#include "content/shop/CashShopPurchase.h"
 #include "content/shop/ContentShopManager.h"
 #include "screens/dungeon/labyrinth/MazeWindow.h"
 #include "screens/lobby/LobbySources.h"
@@ -20,6 +21,8 @@ namespace ShopScreens {
 void Install() {
   // The cash shop's purchase popups and the special seller's offers, which wait for the lobby.
   CashShopPurchasePopup::Register();
+  // A kept purchase sent again, or a completed pending payment, succeeds as a bought one does.
+  DefineCashShop::UnattendedPurchaseGranted = &CashShopPurchaseSteps::Succeeded;
   CashShopPackageTemplates::Register();
   CashShopPackageVariantTemplates::Register();
   CashShopBannerTemplates::Register();

@@ -5,6 +5,7 @@
 #include "engine/assets/templates.h"
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
+#include "engine/io/http.h"
 #include "engine/services/services.h"
 #include "engine/ui/layout.h"
 #include "model/DataStorage/DataAreas.h"
@@ -164,6 +165,12 @@ void CommunityButtonEntity::OnClick() {
   if (!map) return;
   const std::string* address = map->find(m_strType);
   if (!address) return;
+  // The server's community addresses open only as they stand, absolute http or https ones.
+  if (!engine::http::is_absolute_http_url(*address)) {
+    engine::log::warning("community: the address of " + m_strType +
+                         " is no absolute http or https address; it was not opened");
+    return;
+  }
   if (Helper_Link::OpenLink(*address) && ReportVisitSite) ReportVisitSite(kVisitSiteName);
 }
 

@@ -225,16 +225,30 @@ TEST_F(SetupTest, ADpsTestUnitBecomesAHeroWithItsArtifactAndPieces) {
   setting.equips[1] = {0, 3, 11, true};
   setting.equips[2] = {0, 0, 12, true};  // no grade: no piece
   setting.equips[3] = {4, 2, 13, false};
-  setting.equips[5] = {0, 1, 15, false};
+  setting.equips[4] = {8, 0, 14, false};  // no artifact type 8: the one before stays
+  setting.equips[5] = {0, 1, 15, false};  // a grade without a slot: no piece
   const auto hero = BattleStageManager::ConvertDPSTestUnit(setting);
   EXPECT_EQ(std::tuple(hero->tableid, hero->grade, hero->level), std::tuple(102, 4, 1));
   ASSERT_NE(hero->artifact, nullptr);
   EXPECT_EQ(std::tuple(hero->artifact->artifactid, hero->artifact->level), std::tuple(20004, 13));
-  ASSERT_EQ(hero->equips->size(), 2u);
+  ASSERT_EQ(hero->equips->size(), 1u);
   const auto& weapon = *(*hero->equips)[0];
   EXPECT_EQ(std::tuple(weapon.lv, weapon.bonusid), std::tuple(11, 2));  // the unit's faction
-  const auto& fifth = *(*hero->equips)[1];
-  EXPECT_EQ(std::tuple(fifth.tableid, fifth.lv, fifth.bonusid), std::tuple(0, 15, 0));
+
+  // Artifact types 1 and 7 are the first and the last; types above 7 name none.
+  const struct {
+    int32_t type;
+    int32_t artifact;  // 0: none
+  } types[] = {{1, 20001}, {7, 20007}, {8, 0}, {42, 0}};
+  for (const auto& t : types) {
+    SCOPED_TRACE(t.type);
+    DPSTestUnitSetting one;
+    one.unitID = 102;
+    one.equips[5] = {t.type, 0, 3, false};
+    const auto got = BattleStageManager::ConvertDPSTestUnit(one);
+    EXPECT_EQ(got->artifact ? got->artifact->artifactid : 0, t.artifact);
+    EXPECT_TRUE(got->equips->empty());
+  }
 }
 
 TEST_F(SetupTest, IdleAndGameReadyClearWhatTheyName) {

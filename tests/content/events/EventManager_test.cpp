@@ -375,9 +375,16 @@ TEST_F(EventRequests, ARenewedPassKeepsOneRowInTheEventList) {
   Done();
   EXPECT_EQ(Listed(), (Kinds{"PASS 3", "PASS 9", "BOSS 4"}));
   EXPECT_EQ(events().FindPassPacket(3)->expire, At(31, 0));
-  // A new record of a listed pass (a campaign reply's new pass) replaces its row too.
+  // A new record of a listed pass (a campaign reply's new pass) replaces its row too, and its
+  // record: the pass list keeps one record per pass, the one the screens hold.
+  const Shared<D::SPass> held = events().FindPassPacket(9);
   events().AddPass(Pass(9, 0, At(25)));
   EXPECT_EQ(Listed(), (Kinds{"PASS 3", "PASS 9", "BOSS 4"}));
+  size_t nines = 0;
+  for (const auto& p : *events().m_passPacketList) nines += p && p->eventid == 9;
+  EXPECT_EQ(nines, 1u);
+  EXPECT_EQ(events().FindPassPacket(9), held);
+  EXPECT_EQ(held->expire, At(25));
 }
 
 // A pass's event row is made of its pass row once: every rebuild of the list lists that very row,

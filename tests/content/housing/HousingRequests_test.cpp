@@ -867,6 +867,22 @@ TEST_F(HousingSocial, RefusedSaveAndUpdateTellTheFailureHandlerAndTheFilter) {
     EXPECT_EQ(codes, std::vector<int32_t>{5});
     EXPECT_EQ(shown() - before, perFailure);
   }
+  // An unreadable reply is no answer: the handler hears HTTPERROR and the filter shows its box,
+  // as for a call without a handler, not the toast of a refusal.
+  for (const auto& c : calls) {
+    SCOPED_TRACE(c.name);
+    codes.clear();
+    ui_->Clear();
+    game_.answer(Area::Housing, c.action, gametest::Reply(200, "not json"));
+    c.send();
+    Done();
+    EXPECT_EQ(codes, std::vector<int32_t>{-404});
+    ASSERT_EQ(Boxes().size(), 1u);
+    EXPECT_EQ(Boxes()[0].params, (std::vector<std::string>{"ui_localize_server_error_title",
+                                                           "ui_localize_common_http_error"}));
+    EXPECT_TRUE(Toasts().empty());
+    game_.reset(Area::Housing, c.action);
+  }
   // Answered: the handler stays silent.
   codes.clear();
   Answer(Area::Housing, Action::Save, R"("housingsaves":[])");

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "../RequestFixture.h"
+#include "content/items/ItemManager.h"
 #include "content/minigames/RaceRules.h"
 #include "engine/base/datetime.h"
 #include "engine/base/log.h"
@@ -484,6 +485,20 @@ TEST_F(RaceRequests, ARewardIsClaimedOnlyForAVotedRaceNotYetClaimed) {
     EXPECT_EQ(trace, c.trace);
     EXPECT_EQ(race().IsEnableRewardDot(), c.flag);
   }
+  // The reply's item records are the bag's counts after the claim.
+  Fresh();
+  race().SetMySelectTrackID(0);
+  ItemManager::Instance()->SetItemList(nullptr);
+  Answer(Area::Race, Action::Reward,
+         R"("items":[{"tableid":5,"count":7},{"tableid":6,"count":1}])");
+  race().Send_RaceReward();
+  Done();
+  for (const auto& [id, count] : {std::pair{5, 7}, std::pair{6, 1}}) {
+    const Shared<D::SItem> item = ItemManager::Instance()->GetItem(id);
+    ASSERT_TRUE(item) << id;
+    EXPECT_EQ(item->count, count) << id;
+  }
+  ItemManager::Instance()->SetItemList(nullptr);
   // A reply without a bag opens no popup; a refused one changes nothing.
   Fresh();
   race().SetMySelectTrackID(0);

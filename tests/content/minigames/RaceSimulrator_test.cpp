@@ -262,11 +262,12 @@ TEST_F(RaceSimulation, RunnersRunInStepsThroughSegmentsAndPhasesAndRankByTime) {
   EXPECT_EQ(*record.Time.find(2), StepsTime(129));
   EXPECT_EQ(record.Rank, (std::vector<int32_t>{1, 2, 0}));
 
-  // Equal times keep the track order; timing the same setup again lists the runners again.
+  // Equal times keep the track order; timing the same setup again replaces the order.
   sim.data.Tile.insert_or_assign(2, plain);
   sim.data.Speed.insert_or_assign(1, std::vector<float>{1, 1, 1});
   ASSERT_TRUE(sim.CalulationTime());
-  EXPECT_EQ(record.Rank, (std::vector<int32_t>{1, 2, 0, 0, 1, 2}));
+  EXPECT_EQ(record.Rank, (std::vector<int32_t>{0, 1, 2}));
+  EXPECT_EQ(record.Time.size(), 3u);
 }
 
 TEST_F(RaceSimulation, OneSeedGivesOneRecordAndAnotherSeedAnother) {

@@ -334,10 +334,16 @@ class PurchaseTest : public contenttest::RequestTestOn<nettest::NetTest> {
       asked.push_back(packageId);
       answer(outcome, engine::Secret(kStoreToken));
     };
+    // The screens' success steps of a purchase no buyer waits for.
+    UnattendedPurchaseGranted = [this](const std::string& id, int32_t vip, int32_t premium) {
+      trace.push_back("granted " + id + " vip " + std::to_string(vip) + " premium " +
+                      std::to_string(premium));
+    };
     engine::log::clear_recent();
   }
   void TearDown() override {
     CashShopStore::Purchase = nullptr;
+    UnattendedPurchaseGranted = nullptr;
     AccountRequestHooks::CashShop = nullptr;
     RequestTestOn::TearDown();
   }
@@ -454,6 +460,11 @@ TEST_F(PurchaseTest, APaidPurchaseIsKeptUntilTheServerAnswersForIt) {
       {"a token the store does not know", refused(E::WRONG_GOOGLE_PURCHASE_TOKEN), {}, {}, false},
       {"a payment refunded", refused(E::WRONG_PURCHSAGE_STATE), {}, {}, false},
       {"no such payment at the store", refused(E::NO_PURCHASE_APPLE), {}, {}, false},
+      // Refused for good: dropped, and the log says so.
+      {"no such package", refused(E::WRONG_PACKAGEID), {}, {}, true},
+      {"bought to its limit", refused(E::NO_PURCHASE_OVER_COUNT), {}, {}, true},
+      {"no longer on sale", refused(E::EXPIRED_GOODS), {}, {}, true},
+      {"a general failure of the server", refused(E::FAILED), paid, {}, true},
       {"a fault of the server", refused(E::SERVER_EXCEPTION), paid, {}, true},
       {"the store's check did not answer", refused(E::ERROR_GOOGLE_VERIFY), paid, {}, true},
       {"an expired session", refused(E::EXPIRED_TOKEN), paid, {}, true},
@@ -490,8 +501,9 @@ TEST_F(PurchaseTest, KeptPurchasesAreSentOnceAfterTheNextLogin) {
   EXPECT_EQ(trace, (std::vector<std::string>{"failed"}));
   trace.clear();
   // The next login's first data: the kept purchase goes out once, with its token, and the
-  // answer ends the keeping; no callback is left to run.
+  // answer ends the keeping; its success takes the steps of a purchase no buyer waits for.
   game_.reset(Area::CashShop, Action::Purchase);
+  Answer(Area::CashShop, Action::Purchase, R"("vippoint":150,"premiumid":4)");
   ShopServices::Install();
   const size_t before = game_.requests().size();
   AccountRequestHooks::CashShop(ServerProtocol::ResAccountFirst{});
@@ -504,7 +516,7 @@ TEST_F(PurchaseTest, KeptPurchasesAreSentOnceAfterTheNextLogin) {
                                                  {"purchasetoken", kStoreToken},
                                                  {"token", std::string(nettest::kToken)}}));
   EXPECT_TRUE(KeptPurchasePackages().empty());
-  EXPECT_TRUE(trace.empty());
+  EXPECT_EQ(trace, (std::vector<std::string>{"granted pkg_select vip 150 premium 4"}));
   // The login after that has nothing left to send.
   AccountRequestHooks::CashShop(ServerProtocol::ResAccountFirst{});
   Done();
@@ -513,7 +525,8 @@ TEST_F(PurchaseTest, KeptPurchasesAreSentOnceAfterTheNextLogin) {
 }
 
 // A pending payment the store completed later is kept like any paid one: sent at once in a
-// session, without a callback; before a login it waits for the login's first data.
+// session, its success the steps of a purchase no buyer waits for; before a login it waits for
+// the login's first data.
 TEST_F(PurchaseTest, APendingPaymentPaidLaterIsSentWithTheSessionItFinds) {
   ShopServices::Install();
   const size_t before = game_.requests().size();
@@ -537,7 +550,8 @@ TEST_F(PurchaseTest, APendingPaymentPaidLaterIsSentWithTheSessionItFinds) {
   }
   EXPECT_EQ(sent, (std::vector<std::string>{"pkg_select late-token-1", "pkg_other late-token-2"}));
   EXPECT_TRUE(KeptPurchasePackages().empty());
-  EXPECT_TRUE(trace.empty());
+  EXPECT_EQ(trace, (std::vector<std::string>{"granted pkg_select vip 0 premium 0",
+                                             "granted pkg_other vip 0 premium 0"}));
 }
 
 TEST_F(PurchaseTest, WithoutAStoreThePaymentFails) {

@@ -344,6 +344,17 @@ TEST(Json, TheOnePassReadsAsTheTreeDoes) {
   EXPECT_EQ(kept.text, "kept");
   EXPECT_EQ(kept.big, 5);
   EXPECT_EQ(*kept.ids, (std::vector<int32_t>{3}));
+  // A text refused for a bad field leaves the record exactly as it was, also the fields read
+  // before the bad one, on the one-pass reader and on the tree's.
+  for (const char* refused :
+       {R"({"big":9,"ids":[7,8],"text":7})", R"({"big":9,"ids":[7,8],"text":"A","flag":"yes"})",
+        R"({"big":9,"ids":[7,8],"inner":{"level":"x"}})"}) {
+    SCOPED_TRACE(refused);
+    const std::string before = engine::json::encode(kept);
+    EXPECT_FALSE(engine::json::decode_into(refused, kept).ok());
+    EXPECT_EQ(engine::json::encode(kept), before);
+    EXPECT_EQ(kept.big, 5);
+  }
 }
 
 // A record that holds records of its own type: nested past the pass's depth it is still read,

@@ -7,12 +7,14 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "account/AccountManager.h"
 #include "battle/InGameController.h"
 #include "content/RequestFixture.h"
+#include "content/heroes/HeroManager.h"
 #include "core/Debug.h"
 #include "core/GameRestart.h"
 #include "engine/base/device_clock.h"
@@ -156,6 +158,13 @@ TEST_F(ConsoleTest, EachLineFindsItsCommandInOrder) {
       {"speed;-2", 1.f, "게임 배속모드 : 1배속", false},
       {"speed;x", 1.f, "게임 배속모드 : 1배속", false},
       {"nospeedx", 1.f, "게임 배속모드 : 1배속", false},
+      {"speed;100", 100.f, "게임 배속모드 : 100배속", false},
+      // What is not a finite speed the battle can step is refused: the speed stays.
+      {"speed;inf", 7.f, "SPEED;<FLOAT up to 100>", false},
+      {"speed;-inf", 7.f, "SPEED;<FLOAT up to 100>", false},
+      {"speed;nan", 7.f, "SPEED;<FLOAT up to 100>", false},
+      {"speed;1e30", 7.f, "SPEED;<FLOAT up to 100>", false},
+      {"speed;100.5", 7.f, "SPEED;<FLOAT up to 100>", false},
       {"render;0", 1.f, "현재 렌더링 프레임 : 60", false},
       {"render;x", 1.f, "현재 렌더링 프레임 : 60", false},
       {"render;3", 1.f, "현재 렌더링 프레임 : 20", false},
@@ -378,6 +387,31 @@ TEST_F(ConsoleTest, AdminRepliesUpdateTheClient) {
 
 // The other reply groups: the request each one sends, the restart and the run game's reset it
 // asks for, and the account fields it sets.
+TEST_F(ConsoleTest, ASignatureRemovalIsAppliedToTheHeroItWasSentFor) {
+  const auto hero = [](int32_t id) {
+    auto h = std::make_shared<ZKShare::Define::SHero>();
+    h->heroid = id;
+    h->tableid = 101;
+    h->signature = 5;
+    return h;
+  };
+  HeroManager::Instance()->SetHeroList(
+      MakeSharedList<Shared<ZKShare::Define::SHero>>({hero(11), hero(12)}));
+  // The hero screen is closed (or shows another hero) when the reply arrives.
+  for (const int32_t id : {12, 11}) {
+    SCOPED_TRACE(id);
+    AnswerConsole(R"("apply":true,"key":"UNEQUIPSIGNATURE","output":"done")");
+    Run("unequipsignature;" + std::to_string(id));
+    EXPECT_EQ(HeroManager::Instance()->FindHerobyHeroID(id)->signature, -1);
+    EXPECT_EQ(heard.back(), "done");
+  }
+  // A hero not in the roster changes nothing, and says so.
+  AnswerConsole(R"("apply":true,"key":"UNEQUIPSIGNATURE","output":"done")");
+  Run("unequipsignature;99");
+  EXPECT_EQ(heard.back(), "done\n(no hero 99 in the roster)");
+  HeroManager::Instance()->SetHeroList(nullptr);
+}
+
 TEST_F(ConsoleTest, ReplyGroupsReachTheirManagers) {
   int restarts = 0, runResets = 0;
   GameRestart::SetHandler([&] { ++restarts; });
@@ -472,6 +506,15 @@ TEST_F(ConsoleTest, WindowThroughTheDriver) {
   engine::ui::InputSim::key(engine::ui::Key::BackQuote);
   tick(2);
   EXPECT_FALSE(window->IsOpen());
+  // The button dragged along the edge opens nothing; a click right after the drag opens it.
+  engine::SceneObject* button = &window->m_ButtonParent.get()->object();
+  ASSERT_TRUE(drv::drag(button, {0, -200}, 3));
+  EXPECT_FALSE(window->IsOpen()) << "the drag's release is no click";
+  ASSERT_TRUE(drv::click(button));
+  EXPECT_TRUE(window->IsOpen());
+  engine::ui::InputSim::key(engine::ui::Key::BackQuote);
+  tick(2);
+  ASSERT_FALSE(window->IsOpen());
   // A result while closed still goes into the log.
   ConsoleCheatManager::Instance()->Send_ConsoleCheat("render;2");
   EXPECT_EQ(window->Pages().back().find("현재 렌더링 프레임 : 30") != std::string::npos, true);

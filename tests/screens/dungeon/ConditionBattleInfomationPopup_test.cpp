@@ -108,10 +108,13 @@ TEST_F(ConditionBattlePopupTest, ThePowerCountsEveryEnemyAndTheDeclineToastStand
   // Three equal enemies, the second without HP left.
   EXPECT_EQ(popup->m_cpText->GetText(), Helper_Currency::ChangeMeasureToNumber(3 * one));
 
+  // The toast is given the key, which it shows in the player's language.
+  texts_["toast_dungeon_tile_battle"] = "The fight waits.";
   ASSERT_TRUE(drv::click(popup->object().find("Frame/Close")));
-  EXPECT_EQ(drv::text_of("Front/ToastMessagePopup/Frame/Text"), "toast_dungeon_tile_battle");
+  EXPECT_EQ(drv::text_of("Front/ToastMessagePopup/Frame/Text"), "The fight waits.");
   auto* toast = GuiManager::Instance()->Find<ToastMessagePopup>();
   ASSERT_NE(toast, nullptr);
+  EXPECT_EQ(toast->m_ViewText->Key(), "toast_dungeon_tile_battle");
   const engine::Vec3 usual = toast->m_defaultAnchoredPosition;
   EXPECT_FLOAT_EQ(toast->m_ParentTransform->anchored_position.x, usual.x);
   EXPECT_FLOAT_EQ(toast->m_ParentTransform->anchored_position.y,

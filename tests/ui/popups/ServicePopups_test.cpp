@@ -173,10 +173,10 @@ TEST_F(ServicePopupsTest, CommunityEntriesWithAnAddressGetAButton) {
   for (int i = 0; i < 3; ++i)
     EXPECT_TRUE(driver::click("Front/CommunityPopup/Frame/Buttons/Community" + std::to_string(i)));
   CommunityButtonEntity::ReportVisitSite = nullptr;
-  // The scheme-less address opens as http; the "httpx:" one is refused. Each page opened is
-  // reported as a visit of the community; the refused one is not.
-  EXPECT_EQ(Opened(), (Strings{"http://forum.example.com/game", "https://video.example.com/c"}));
-  EXPECT_EQ(visits, (Strings{"Community", "Community"}));
+  // Only the absolute https address opens: the scheme-less and the "httpx:" ones are refused.
+  // Each page opened is reported as a visit of the community; the refused ones are not.
+  EXPECT_EQ(Opened(), (Strings{"https://video.example.com/c"}));
+  EXPECT_EQ(visits, (Strings{"Community"}));
   ClearSounds();
   EXPECT_TRUE(gui->OnEscape());
   EXPECT_FALSE(gui->IsShowExistGUI<CommunityPopup>());

@@ -469,8 +469,12 @@ void RaceGamePopup::OnUnconditionallyExit() {
 void RaceGamePopup::ShowNoData() {
   GuiManager::Instance()->ShowMessageBox(
       GuiManager::ELayerType::Front,
+      // The view set the manager to the replayed race: entering again restores the open race
+      // before the selection shows it, as every other way out of the replay does.
       [self = engine::Ref<RaceGamePopup>(this)](bool) {
-        if (RaceGamePopup* popup = self.get()) popup->OnUnconditionallyExit();
+        RaceManager::Instance()->Send_RaceEnter([self] {
+          if (RaceGamePopup* popup = self.get()) popup->OnUnconditionallyExit();
+        });
       },
       false, true, {"ui_localize_race_title", "ui_localize_race_not_exist_data"});
 }

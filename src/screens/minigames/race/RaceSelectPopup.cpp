@@ -127,11 +127,11 @@ void RaceSelectPopup::InitializePopup() {
   SelectShow(m_OpenParent.get(), false);
   SelectShow(m_CloseParent.get(), false);
   RaceManager& race = SelectRace();
-  if (race.bBreakTime) {
-    if (LocalizeString* title = m_Title.get()) title->SetLocaleKey("ui_localize_race_title");
-    SelectShow(m_CloseParent.get(), true);
-    nHandleCount = 0;
-    ieUpdate.stop();
+  // A zone without a schedule has no window to wait for: the race shows as closed.
+  const std::optional<RaceRules::Window> window =
+      race.bBreakTime ? std::nullopt : race.GetRaceWindow(race.nCurrentIndex);
+  if (!window) {
+    ShowClosed();
   } else {
     SelectShow(m_OpenParent.get(), true);
     const auto runners = race.liCurrentRunners ? race.liCurrentRunners->size() : size_t{0};
@@ -157,7 +157,7 @@ void RaceSelectPopup::InitializePopup() {
     if (LocalizeString* title = m_Title.get())
       title->SetLocaleKey("ui_localize_race_forecastwinner", {std::to_string(race.nCurrentIndex)});
     ieUpdate.stop();
-    ieUpdate.start(*this, CoUpdate(), "RaceSelectPopup::CoUpdate");
+    ieUpdate.start(*this, CoUpdate(*window), "RaceSelectPopup::CoUpdate");
   }
   if (bIsInitialized) return;
   bIsInitialized = true;
@@ -166,19 +166,29 @@ void RaceSelectPopup::InitializePopup() {
     ViewPastRace(offer->store, offer->view);
 }
 
-engine::Sequence RaceSelectPopup::CoUpdate() {
-  const std::optional<RaceRules::Window> window =
-      SelectRace().GetRaceWindow(SelectRace().nCurrentIndex);
+void RaceSelectPopup::ShowClosed() {
+  if (LocalizeString* title = m_Title.get()) title->SetLocaleKey("ui_localize_race_title");
+  SelectShow(m_CloseParent.get(), true);
+  nHandleCount = 0;
+  ieUpdate.stop();
+}
+
+engine::Sequence RaceSelectPopup::CoUpdate(RaceRules::Window window) {
   for (;;) {
     const engine::DateTime now = TimeManager::Instance()->GetServerNow();
-    if (!window || !window->Contains(now)) break;
+    // A window not begun yet (the server is a moment ahead of this clock) counts down to its
+    // start; only a window that is over moves on.
+    const bool waiting = now < window.start;
+    if (!waiting && !window.Contains(now)) break;
     if (LocalizeString* label = m_TimeText.get()) {
-      const RaceRules::KeyText remain = RaceRules::RemainText(window->end - now);
+      const RaceRules::KeyText remain =
+          RaceRules::RemainText(waiting ? window.start - now : window.end - now);
       label->SetCustomText(Localize::TextOrKey("ui_localize_race_forecastdesc") + "\n<size=20>" +
                            Localize::TextOrKey(remain.key, remain.params) + "</size>");
     }
     co_await engine::next_frame();
   }
+  if (nHandleCount > 0) co_await engine::seconds(RaceRules::kReentrySpacingSeconds);
   OnWindowOver();
 }
 

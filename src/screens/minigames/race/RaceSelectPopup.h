@@ -2,8 +2,9 @@
 // The race's home screen. In the daily break it shows the closed view. Otherwise the open race:
 // its number, one row per runner with the vote button or, once the player voted, each runner's
 // share of the votes, the rewards of the three podium places and, every frame of the voting
-// window, the time left. When the window ends it moves on: without a vote it enters the race
-// anew (three times a showing, then the error filter's -404), after a vote it offers the replay
+// window, the time left (before a window begins, the time to its start). When the window ends it
+// moves on: without a vote it enters the race anew (three times a showing, a second apart, then
+// the error filter's -404), after a vote it offers the replay
 // of the race just decided. The first filling of a showing offers the replay of the race before,
 // once per race on this device. Another button lists the past races.
 
@@ -11,6 +12,7 @@
 #include <functional>
 #include <vector>
 
+#include "content/minigames/RaceRules.h"
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/core/sequence.h"
@@ -75,6 +77,8 @@ class RaceSelectPopup : public PopupBase {
   void OnLeave() override { bIsInitialized = false; }
 
  private:
-  engine::Sequence CoUpdate();
+  engine::Sequence CoUpdate(RaceRules::Window window);
   void OnWindowOver();
+  // The closed view (the daily break, or no schedule), without a timer.
+  void ShowClosed();
 };

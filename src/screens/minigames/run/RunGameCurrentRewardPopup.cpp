@@ -50,7 +50,8 @@ void RunGameCurrentRewardPopup::SetRewardSlider(int32_t index, float amount, flo
   if (index < 0) return;
   const auto i = static_cast<size_t>(index);
   if (i < m_lisSlider.size())
-    if (engine::ui::Slider* slider = m_lisSlider[i].get()) slider->set_value(amount / maximum);
+    if (engine::ui::Slider* slider = m_lisSlider[i].get())
+      slider->set_value(maximum > 0 ? amount / maximum : 0.0f);
   if (i < m_lisAmountText.size())
     if (engine::ui::Text* text = m_lisAmountText[i].get())
       text->set_text(engine::format("{0} / {1}", amount, maximum));

@@ -274,10 +274,15 @@ class RunGameManager : public Singleton::Component::SingletonComponent<RunGameMa
   // The runner's clip with OnExitAnimation at the end of each pass.
   void SetAnimation(ANIMATION_CLIP clip, bool loop);
   bool PassedCentre(const RunGameTile& tile) const;
+  // The runner is past the centre of a fork's last tile or of a turn inside a cross line: where
+  // the running step starts a crossing.
+  bool CrossingReached() const;
   void ShowTilesetsAround(int32_t index);
   // RunGame/Reward with the run's counts; the reply applied in order.
   void SendReward(bool clear);
   void ReturnRewardParticles();
+  // The runner and the track destroyed, the pickup effects back in their pool.
+  void DestroyTrackAndRunner();
   void PlaySound(const std::string& name) const;
   // The music track stopped, then the named music played (nothing more for no name).
   void PlayMusic(const std::string& name, bool loop) const;

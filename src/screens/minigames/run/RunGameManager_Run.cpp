@@ -62,7 +62,8 @@ void RunGameManager::UpdateFrame(float frameTime) {
   }
   for (size_t i = m_lisRewardParticle.size(); i-- > 0;) {
     ParticleBase* effect = m_lisRewardParticle[i].get();
-    if (effect && !effect->UpdateTimer(frameTime)) continue;
+    // An effect without a duration has no timer to run out: it goes back at once.
+    if (effect && effect->Duration > 0 && !effect->UpdateTimer(frameTime)) continue;
     if (effect) ObjectPoolManager::Instance()->ReturnItem(&effect->object(), kEffectPool, false);
     m_lisRewardParticle.erase(m_lisRewardParticle.begin() + static_cast<std::ptrdiff_t>(i));
   }
@@ -128,6 +129,12 @@ void RunGameManager::UpdateRun() {
       case S::JUMP:
         unit->UpdateAnimation(dt * m_fAnimationSpeed_Jump);
         FloatingPickup();
+        // A jump long enough to carry the runner over a fork or a turn lands there: the crossing
+        // starts from the running step, and from nowhere else would it find its end.
+        if (CurrentState == S::JUMP && CrossingReached()) {
+          SetState(S::RUN);
+          break;
+        }
         MoveTilesetParent(m_vCurrentDirection * m_fRunSpeed * dt);
         break;
       case S::FALL:
@@ -251,6 +258,14 @@ void RunGameManager::MoveTilesetParent(Vec2 v) {
   }
   if (RunGameHud* hud = Popup())
     hud->TranslateBackground(v.x * Define_RunGame::Settings().BackgroundSpeed, 0);
+}
+
+bool RunGameManager::CrossingReached() const {
+  const RunGameTile* tile = m_CurrentTile.get();
+  const RunGameTileSet* set = m_CurrentTileset.get();
+  if (!tile || !set || set->runPatternType != RunPatternType::CROSSLINE || !PassedCentre(*tile))
+    return false;
+  return tile->IsDestinationTile || !m_NextTile;
 }
 
 bool RunGameManager::PassedCentre(const RunGameTile& tile) const {
@@ -444,6 +459,9 @@ void RunGameManager::EnterState(RunGameState state) {
       PlayVoice(m_nUnitID, SkinKeyType::DEATH, AssetBundleType::Voice_UnitSkill);
       break;
     case S::WIN:
+      // A won run is reported at the animation's end: leaving or restarting before the reply
+      // would destroy the runner and lose the pickups.
+      IsLockBackButton = true;
       SetAnimation(ANIMATION_CLIP::WIN, true);
       PlayMusic(settings.BGM_Clear, false);
       break;

@@ -13,6 +13,7 @@
 #include "core/AssetBundleType.h"
 #include "core/ObjectPoolManager.h"
 #include "core/ResourceManager.h"
+#include "core/TimeManager.h"
 #include "engine/base/log.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/transform.h"
@@ -54,12 +55,11 @@ void RunGameManager::Initialize(RunGameHud* popup) {
   m_RunGamePopupObject = &popup->PopupObject();
   popup->SetActiveSelectButtons(false);
 
-  m_TilesetParent = nullptr;
+  // A game set up again without leaving the last one first: its track, runner and effects go.
+  DestroyTrackAndRunner();
   m_StartpointTileset = m_DestinationTileset = m_CurrentTileset = nullptr;
-  m_RunGameUnit = nullptr;
   m_CurrentTile = m_NextTile = m_TmpCrossTile = m_RecentObstacleTile = nullptr;
   m_lisTrackTileset.clear();
-  m_lisRewardParticle.clear();
 
   m_bIgnoreJump = false;
   m_fCurPlayTime = m_fCurrentDeltaTime = m_fCurrentTargetDeltaTime = m_fCurInvincibleTime = 0;
@@ -168,13 +168,17 @@ void RunGameManager::StartRun() {
 void RunGameManager::ExitRun() {
   Initialized = false;
   SetState(S::NONE);
+  DestroyTrackAndRunner();
+  ResourceManager::Instance()->DeleteAllPoolItems(AssetBundleType::Prefab_UI_Rungame);
+  ExitRun_Timer();
+}
+
+void RunGameManager::DestroyTrackAndRunner() {
   if (RunGameUnit* unit = m_RunGameUnit.get()) unit->object().world().destroy(&unit->object());
   if (engine::SceneObject* root = m_TilesetParent.get()) root->world().destroy(root);
   m_RunGameUnit = nullptr;
   m_TilesetParent = nullptr;
   ReturnRewardParticles();
-  ResourceManager::Instance()->DeleteAllPoolItems(AssetBundleType::Prefab_UI_Rungame);
-  ExitRun_Timer();
 }
 
 void RunGameManager::ReturnRewardParticles() {
@@ -207,9 +211,13 @@ void RunGameManager::SendReward(bool clear) {
         Account().UpdateSAsset(res->currency);
         ItemManager::Instance()->ImportItem(res->items);
         TakeAmounts(res->rungameamounts, manager->CurrentReward);
+        // The reply's amounts are of the server's day now: a run that crossed midnight must not
+        // have them cleared as the day before's.
+        if (res->rungameamounts) manager->LatestDateTime = TimeManager::Instance()->GetServerNow();
         TakeAmounts(res->prevamounts, manager->PrevReward);
         manager->CurrentGain = res->gain;
-        manager->SetTimers(res->runheroes);
+        // A missing list keeps the run records, as the amounts do.
+        if (res->runheroes) manager->SetTimers(res->runheroes);
         RedDotManager::Refresh(RedDotType::MINIGAME);
         Hooks::Call(RunGameWindows::ShowRewardPopup, clear);
         manager->IsLockBackButton = false;

@@ -542,19 +542,20 @@ void RunGamePopup::SetActiveLifeParent(bool b) { SetActive(m_goLifeParent, b); }
 
 // ---- Leaving, restarting, the side popups ----
 
-void RunGamePopup::OnExit() {
-  RunGameManager& game = Game();
-  if (bIsPlayingAnimation || game.IsLockBackButton) return;
-  OnExitRun();
+void RunGamePopup::OnExit() { Leave(true); }
+
+void RunGamePopup::Leave(bool lobbyMusic) {
+  if (bIsPlayingAnimation || Game().IsLockBackButton) return;
+  OnExitRun(lobbyMusic);
   GuiBase::OnExit();
 }
 
-void RunGamePopup::OnExitRun() {
+void RunGamePopup::OnExitRun(bool lobbyMusic) {
   SetBackgroundPositionToOrigin();
   SetActiveCrossSignalTween(false);
   RunGameManager::OnRenewTimerUTC.remove(this, &RunGamePopup::OnRenewTimerUTC);
   Game().ExitRun();
-  if (AudioManager::IsQuitting()) return;
+  if (!lobbyMusic || AudioManager::IsQuitting()) return;
   AudioManager* audio = AudioManager::Instance();
   audio->Stop(TrackPlayType::BGM);
   audio->Play(AssetBundleType::Bgm, TrackPlayType::BGM, DefineAudio::GetBGM(), true, true, 0.75f);
@@ -567,9 +568,10 @@ void RunGamePopup::Restart() {
 
 void RunGamePopup::ReopenForRestart() {
   GuiManager* gui = GuiManager::Instance();
+  // The game is left without the lobby's music: the popup opens again at once.
   if (RunGamePopup* popup = gui->Find<RunGamePopup>()) {
     gui->Hide<RunGamePopup>();
-    popup->OnExit();
+    popup->Leave(false);
   }
   if (RunGamePopup* popup = gui->Show<RunGamePopup>(GuiManager::ELayerType::Front, true))
     popup->Initialize();

@@ -123,7 +123,11 @@ class RunGamePopup : public PopupBase, public RunGameHud {
   static void ReopenForRestart();
 
  protected:
-  void OnExitRun();
+  // Leaves the game; the lobby's music plays again when asked.
+  void OnExitRun(bool lobbyMusic);
+  // The way out (refused during the ready animation and while locked): the game left, then the
+  // popup closed.
+  void Leave(bool lobbyMusic);
   void on_update() override;
   void on_destroy() override;
 

@@ -94,8 +94,11 @@ void RunGameTileSet::InitTiles(int32_t crossSelectCount) {
       if (CrossEndTopTile && CrossEndBottomTile) break;
     }
   } else {
-    CrossStartTile =
-        FirstTrackTileAt(c + LeftUpperTileGap * static_cast<float>(crossSelectCount - 1));
+    // The window opens at the destination tile at the latest and at the set's first track tile
+    // at the earliest: without a start tile the fork would come without a branch chosen.
+    const int32_t from = std::clamp(crossSelectCount - 1, 0, std::max(StepCount(), 0));
+    for (int32_t back = from; back >= 0 && !CrossStartTile; --back)
+      CrossStartTile = FirstTrackTileAt(c + LeftUpperTileGap * static_cast<float>(back));
   }
 }
 

@@ -1,9 +1,13 @@
 #include "screens/minigames/run/RunGameUnit.h"
 
 #include <algorithm>
+#include <string>
+#include <utility>
 
 #include "battle/skills/fx/ParticleBase.h"
 #include "engine/anim/skeleton.h"
+#include "engine/anim/skeleton_data.h"
+#include "engine/base/log.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
@@ -48,12 +52,25 @@ void RunGameUnit::SetDirection(bool left) {
 }
 
 void RunGameUnit::SetAnimation(ANIMATION_CLIP clip, bool loop, std::function<void()> callback) {
-  if (engine::anim::UiSkeleton* view = m_Anim.get())
-    view->set_animation(AnimState::StateToString(clip), loop);
   m_OnCompleteAnimation = std::move(callback);
+  const std::string name = AnimState::StateToString(clip);
+  engine::anim::UiSkeleton* view = m_Anim.get();
+  m_bClipMissing = !view || !view->data || !view->data->find_animation(name);
+  if (!m_bClipMissing) {
+    view->set_animation(name, loop);
+    return;
+  }
+  // A clip that never plays never ends: the run would wait for it for good.
+  engine::log::warning("run game: the runner has no \"" + name + "\" clip; it ends at once");
 }
 
 void RunGameUnit::UpdateAnimation(float dt) {
+  if (m_bClipMissing) {
+    m_bClipMissing = false;
+    // The callback may set the next clip, and with it a new callback: it runs from a copy.
+    if (std::function<void()> callback = m_OnCompleteAnimation) callback();
+    return;
+  }
   if (engine::anim::UiSkeleton* view = m_Anim.get()) view->advance(dt);
 }
 

@@ -45,7 +45,8 @@ class RunGameUnit : public engine::Component {
   // (registered once), and the select effect started.
   void Initialize(int32_t skinId);
   void SetDirection(bool left);
-  // Plays the clip on track 0; the callback runs at the end of every pass.
+  // Plays the clip on track 0; the callback runs at the end of every pass. A clip the skeleton
+  // lacks (or a runner without one) logs a warning and ends at the next UpdateAnimation, once.
   void SetAnimation(ANIMATION_CLIP clip, bool loop, std::function<void()> callback);
   void UpdateAnimation(float dt);
   // Starts the blink anew; KillAlphaTween ends it with the runner fully shown.
@@ -57,4 +58,5 @@ class RunGameUnit : public engine::Component {
  private:
   engine::Sequence CoBlink();
   bool m_completeRegistered = false;
+  bool m_bClipMissing = false;  // the clip set last is not in the skeleton
 };

@@ -411,19 +411,35 @@ TEST_F(RaceGamePopupTest, ARecordWithoutTracksShowsTheNoDataBoxWhichLeaves) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    RaceGamePopup* popup = View(c.reply, 1, racescreentest::kOpenRace);
+    // The replay of race 9, voted for; race 10 is open without a vote.
+    RaceGamePopup* popup = View(c.reply, 1, racescreentest::kOpenRace - 1);
     ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(race().nCurrentIndex, racescreentest::kOpenRace - 1);
     tick();
     ConfirmPopup* box = GuiManager::Instance()->Find<ConfirmPopup>();
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->m_TitleText->key, "ui_localize_race_title");
     EXPECT_EQ(box->m_ConfirmMessage->key, "ui_localize_race_not_exist_data");
     EXPECT_FALSE(popup->bIsInitialized);
-    // A tap outside closes it, and the replay leaves for the race selection.
+    // A tap outside closes it; the open race is entered again, then the replay leaves for the
+    // race selection, which shows that race with its vote buttons.
+    AnswerEnter(racescreentest::kOpenRace, {{10, 0}, {20, 0}});
+    const size_t before = game_.requests().size();
     box->OnExitBackground();
     tick();
+    Done();
+    tick();
+    std::vector<std::string> paths;
+    const auto sent = game_.requests();
+    for (size_t i = before; i < sent.size(); ++i) paths.push_back(sent[i].path);
+    EXPECT_EQ(paths, std::vector<std::string>{"/Race/Enter"});
     EXPECT_FALSE(GuiManager::Instance()->IsShowExistGUI<RaceGamePopup>());
-    EXPECT_TRUE(GuiManager::Instance()->IsShowExistGUI<RaceSelectPopup>());
+    ASSERT_TRUE(GuiManager::Instance()->IsShowExistGUI<RaceSelectPopup>());
+    EXPECT_EQ(race().nCurrentIndex, racescreentest::kOpenRace);
+    EXPECT_EQ(race().nMySelectTrack, -1);
+    RaceSelectPopup* select = gui().Find<RaceSelectPopup>();
+    ASSERT_NE(select, nullptr);
+    EXPECT_TRUE(select->m_liPlayerSelectEntity[0]->m_SelectBtn->interactable);
     gui().HideGuiBaseAll(false);
   }
 }

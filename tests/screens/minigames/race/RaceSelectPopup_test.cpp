@@ -16,6 +16,7 @@
 #include "core/TimeManager.h"
 #include "engine/ui/driver.h"
 #include "model/DataStorage/DataAreas.h"
+#include "net/GameServer.h"
 #include "screens/minigames/race/RacePastPopup.h"
 #include "support/net/LoopbackGameServer.h"
 
@@ -204,14 +205,61 @@ TEST_F(RaceSelection, AWindowFoundOverWithoutAVoteEntersAnewThreeTimesThenEndsIn
   EXPECT_EQ(Box(), nullptr);
   Done();
   tick();
-  std::vector<std::string> entered(3, "/Race/Enter");
-  EXPECT_EQ(PathsSince(before), entered);
+  // The first re-entry goes at once, each later one a second after the reply before.
+  EXPECT_EQ(PathsSince(before), std::vector<std::string>{"/Race/Enter"});
+  for (size_t sent = 2; sent <= 3; ++sent) {
+    Advance(0.5);
+    Done();
+    EXPECT_EQ(PathsSince(before).size(), sent - 1) << "not back to back";
+    for (int i = 0; i < 4 && PathsSince(before).size() < sent; ++i) {
+      Advance(0.6);
+      Done();
+    }
+    EXPECT_EQ(PathsSince(before), std::vector<std::string>(sent, "/Race/Enter"));
+  }
+  EXPECT_TRUE(Boxes().empty());
+  for (int i = 0; i < 4 && Boxes().empty(); ++i) Advance(0.6);
+  EXPECT_EQ(PathsSince(before).size(), 3u);
   ASSERT_EQ(Boxes().size(), 1u) << "the fourth time the error filter handles -404";
   EXPECT_EQ(popup->nHandleCount, 4);
   // Shown again, the count starts over.
   gui().HideGuiBaseAll(false);
   ASSERT_EQ(gui().Show<RaceSelectPopup>(GuiManager::ELayerType::Front, true), popup);
   EXPECT_EQ(popup->nHandleCount, 0);
+}
+
+TEST_F(RaceSelection, AWindowNotBegunYetCountsDownToItsStartAndThenOpens) {
+  // The server already reports race 11, whose window begins after the night's break at 1:00;
+  // it is noon here.
+  RaceSelectPopup* popup = Enter(kOpenRace + 1, {{10, 0}, {20, 0}});
+  ASSERT_NE(popup, nullptr);
+  const size_t before = Requests();
+  Advance(2.0);
+  Done();
+  EXPECT_EQ(Requests(), before) << "no re-entry before the window begins";
+  EXPECT_TRUE(Boxes().empty());
+  EXPECT_TRUE(drv::visible(std::string(kSelect) + "Open"));
+  EXPECT_EQ(popup->m_TimeText->GetText(), "Who wins?\n<size=20>12h 59m</size>");
+  // Once begun, it counts down to its end.
+  const engine::DateTime start = race().GetRaceWindow(kOpenRace + 1)->start;
+  Advance((start - TimeManager::Instance()->GetServerNow()).total_seconds() + 3600.0);
+  Done();
+  EXPECT_EQ(Requests(), before);
+  EXPECT_EQ(popup->m_TimeText->GetText(), "Who wins?\n<size=20>21h 59m</size>");
+}
+
+TEST_F(RaceSelection, AZoneWithoutAScheduleShowsTheRaceClosed) {
+  GameServer::CurrentZone = ServerRegion::EUROPE;  // the tables schedule only ASIA1
+  RaceSelectPopup* popup = Enter(kOpenRace, {{10, 0}, {20, 0}});
+  ASSERT_NE(popup, nullptr);
+  EXPECT_FALSE(drv::visible(std::string(kSelect) + "Open"));
+  EXPECT_TRUE(drv::visible(std::string(kSelect) + "Closed"));
+  EXPECT_EQ(popup->m_Title->key, "ui_localize_race_title");
+  const size_t before = Requests();
+  Advance(5.0);
+  Done();
+  EXPECT_EQ(Requests(), before) << "no re-entries";
+  EXPECT_TRUE(Boxes().empty()) << "no -404 box";
 }
 
 TEST_F(RaceSelection, TheFirstFillingOffersTheRaceBeforeOncePerRaceOnTheDevice) {

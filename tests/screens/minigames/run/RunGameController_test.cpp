@@ -338,6 +338,25 @@ TEST_F(RunGameTest, TheForkWindowDrawsABranchThatTheButtonsChange) {
   }
 }
 
+TEST_F(RunGameTest, ALongJumpLandsAtTheForkAndTheCrossingEnds) {
+  ASSERT_TRUE(OpenWithTrack(kForkTrack));
+  PickAndStart(10);
+  // A jump twenty times as long as the clip: it would carry the runner far past the fork.
+  game().m_fAnimationSpeed_Jump = 0.05f;
+  Step();
+  game().Jump();
+  ASSERT_EQ(game().CurrentState, S::JUMP);
+  ASSERT_TRUE(StepUntil([&] { return game().CurrentState != S::JUMP; }, 3000));
+  EXPECT_EQ(game().CurrentState, S::RUN);
+  EXPECT_EQ(game().m_CurrentTile.get(), Set(0)->DestinationTile.get()) << "landed at the fork";
+  ASSERT_TRUE(StepUntil([&] { return game().CurrentState == S::RUN_CROSS; }, 2));
+  const D branch = game().m_eCurrentCrossDirection;
+  EXPECT_TRUE(branch == D::RIGHT || branch == D::LOWER);
+  ASSERT_TRUE(StepUntil([&] { return game().CurrentState != S::RUN_CROSS; }, 3000));
+  EXPECT_EQ(game().CurrentState, S::RUN);
+  EXPECT_EQ(game().m_CurrentTile.get(), Tile(1, 0, branch == D::RIGHT ? 2 : 0));
+}
+
 TEST_F(RunGameTest, AnObstacleActsOnceAndNotWhileInvincible) {
   ASSERT_TRUE(OpenWithTrack(kCatTrack));
   PickAndStart(0);  // 3 lives
@@ -509,6 +528,17 @@ TEST_F(RunGameTest, APickupEffectRisesAtItsPickupAndGoesBackWhenItEnds) {
   EXPECT_EQ(game().m_lisRewardParticle.size(), 2u);
   game().UpdateFrame(0.25f);
   EXPECT_TRUE(game().m_lisRewardParticle.empty());
+
+  // An effect without a duration (no particle system to take one from) goes back at the next
+  // frame instead of staying until the game is left.
+  game().SpawnRewardParticle(&coin->m_RewardObject->transform(), false);
+  ASSERT_EQ(game().m_lisRewardParticle.size(), 1u);
+  ParticleBase* timeless = game().m_lisRewardParticle[0].get();
+  timeless->Duration = 0;
+  timeless->InitParticleForUI(&coin->m_RewardObject->transform(), 1.0f);
+  ASSERT_EQ(timeless->Duration, 0);
+  game().UpdateFrame(0.001f);
+  EXPECT_TRUE(game().m_lisRewardParticle.empty());
 }
 
 TEST_F(RunGameTest, SetUpKeepsTheLastGamesChoicesAndExitFreesTheTrack) {
@@ -551,6 +581,20 @@ TEST_F(RunGameTest, SetUpKeepsTheLastGamesChoicesAndExitFreesTheTrack) {
   EXPECT_EQ(game().m_CurrentTileset.get(), Set(0));
   EXPECT_EQ(game().m_UnitParentTileset.get(), Set(0));
   EXPECT_EQ(game().m_nCurrentTilesetIndex, 0);
+
+  // Set up again without leaving first: the last game's track and runner go.
+  Pick(kHero, 10);
+  game().SpawnRewardParticle(&popup_->transform(), false);
+  engine::Ref<engine::SceneObject> secondRoot = game().m_TilesetParent;
+  engine::Ref<RunGameUnit> secondRunner = game().m_RunGameUnit;
+  ASSERT_TRUE(secondRoot && secondRunner);
+  Open(2);
+  EXPECT_TRUE(game().m_lisRewardParticle.empty());
+  tick();
+  EXPECT_FALSE(secondRoot);
+  EXPECT_FALSE(secondRunner);
+  ASSERT_TRUE(game().m_TilesetParent);
+  EXPECT_EQ(game().m_CurrentTileset.get(), Set(0));
 
   // No popup: nothing changes.
   game().Initialize(nullptr);

@@ -43,15 +43,7 @@ void RunGameTest::SetUp() {
   const engine::TemplateBuilder runner = *engine::TemplateRegistry::find(RunnerBuilder());
   engine::TemplateRegistry::add(RunnerBuilder(), [runner](engine::SceneObject& root) {
     runner(root);
-    root.get_component<RunGameUnit>()->m_Anim->data = battletest::SkeletonClips({
-        {"idle_unarmed", 1.0f},
-        {"run_unarmed", 0.5f},
-        {"jump_unarmed", kJumpClip},
-        {"cc_fall_unarmed", 0.5f},
-        {"cc_terror_unarmed", 0.5f},
-        {"dead_01", 0.6f},
-        {"win", 1.0f},
-    });
+    root.get_component<RunGameUnit>()->m_Anim->data = battletest::SkeletonClips(RunnerClips());
   });
   engine::TemplateRegistry::add("run_eat", [](engine::SceneObject& root) {
     root.add_component<ParticleBase>()->Duration = 0.5f;
@@ -168,6 +160,23 @@ RunGameTile* RunGameTest::Tile(size_t set, int32_t step, int32_t lane) const {
 RunGameTileSet* RunGameTest::Set(size_t index) const {
   const auto& sets = game().m_lisTrackTileset;
   return index < sets.size() ? sets[index].get() : nullptr;
+}
+
+std::vector<std::pair<std::string, float>> RunGameTest::RunnerClips() {
+  return {{"idle_unarmed", 1.0f},
+          {"run_unarmed", 0.5f},
+          {"jump_unarmed", kJumpClip},
+          {"cc_fall_unarmed", 0.5f},
+          {"cc_terror_unarmed", 0.5f},
+          {"dead_01", 0.6f},
+          {"win", 1.0f}};
+}
+
+void RunGameTest::AnswerReport(bool fails, const std::string& members) {
+  if (fails)
+    game_.answer_result(gametest::Area::RunGame, gametest::Action::Reward, 171);
+  else
+    Answer(gametest::Area::RunGame, gametest::Action::Reward, members);
 }
 
 std::vector<gametest::ServerRequest> RunGameTest::Reports() const {

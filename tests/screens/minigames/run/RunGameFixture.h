@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "content/RequestFixture.h"
@@ -69,6 +70,10 @@ class RunGameTest : public contenttest::RequestTestOn<nettest::NetTest> {
   RunGameTileSet* Set(size_t index) const;
   // The requests of the run's report received by the game server.
   std::vector<gametest::ServerRequest> Reports() const;
+  // The next report's answer: refused (code 171) when it fails, else a reply of these members.
+  void AnswerReport(bool fails, const std::string& members);
+  // The runner's clips and their lengths.
+  static std::vector<std::pair<std::string, float>> RunnerClips();
 
   std::optional<testsupport::TempPaths> temp_;
   engine::SceneObject* popup_ = nullptr;

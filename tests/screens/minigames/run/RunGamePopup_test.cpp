@@ -372,7 +372,9 @@ TEST_F(RunGameScreens, AfterALossBackWaitsForTheReplyAndRestartOffersANewTrackAn
 
   // Restart: the result closes, a new track is set up and the hero is offered again.
   const engine::SceneObject* oldTrack = game().m_TilesetParent.get();
+  const int music = LobbyMusicPlays();
   ASSERT_TRUE(drv::click(std::string(kResult) + "Restart"));
+  EXPECT_EQ(LobbyMusicPlays(), music) << "a restart does not play the lobby's music";
   EXPECT_FALSE(gui().IsShowExistGUI<RunGameRewardPopup>());
   ASSERT_TRUE(gui().IsShowExistGUI<RunGamePopup>());
   popup = Popup();
@@ -508,6 +510,11 @@ TEST_F(RunGameScreens, TodaysRewardsShowTheDaysBarsAndTheHelpPanelStandsAtItsBut
   today->SetRewardSlider(0, 3, 4);
   EXPECT_FLOAT_EQ(today->m_lisSlider[0]->value(), 0.75f);
   EXPECT_EQ(today->m_lisAmountText[0]->text(), "3 / 4");
+  // A day's maximum of 0 (no reward row) shows an empty bar, not a division by 0.
+  for (const float amount : {0.0f, 5.0f}) {
+    today->SetRewardSlider(0, amount, 0);
+    EXPECT_EQ(today->m_lisSlider[0]->value(), 0.0f) << amount << " / 0";
+  }
   today->OnExit();
 
   // The help panel's corner at the help button.

@@ -8,11 +8,14 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "../../../battle/SkeletonClips.h"
 #include "account/AccountManager.h"
 #include "content/minigames/Define_RunGame.h"
 #include "core/TimeManager.h"
+#include "engine/anim/skeleton.h"
 #include "engine/core/world.h"
 #include "screens/minigames/run/RunGameFixture.h"
 #include "screens/minigames/run/RunGameTile.h"
@@ -128,6 +131,10 @@ TEST_F(RunGameTest, TheReplyIsAppliedInOrderAndMissingListsKeepTheAmounts) {
     EXPECT_EQ(game().CurrentReward, c.current);
     EXPECT_EQ(game().PrevReward, c.previous);
     EXPECT_EQ(game().liRunHeroSpanTime.size(), c.resting);
+    // The run records of the first reply stay when a later reply has none.
+    ASSERT_TRUE(game().m_isReddotData);
+    EXPECT_EQ(game().m_isReddotData->size(), 1u);
+    EXPECT_FALSE(game().IsReddot());
     EXPECT_EQ(AccountManager::Instance()->GetCurrency()->gold, c.gold);
     EXPECT_EQ(game().CurrentGain != nullptr, c.gain);
     EXPECT_EQ(resultPopups.back(), false);
@@ -135,18 +142,17 @@ TEST_F(RunGameTest, TheReplyIsAppliedInOrderAndMissingListsKeepTheAmounts) {
   EXPECT_EQ(resultPopups.size(), 3u);
 }
 
+// How a report ends: its reply arrives, or the call fails.
+struct ReportEnd {
+  const char* what;
+  bool fails;
+};
+constexpr ReportEnd kReportEnds[] = {{"the reply arrives", false}, {"the report fails", true}};
+
 TEST_F(RunGameTest, TheLastLifeLostLocksTheWayOutUntilTheReplyOrItsFailure) {
-  struct Case {
-    const char* what;
-    bool fails;
-  };
-  const Case cases[] = {{"the reply arrives", false}, {"the report fails", true}};
-  for (const Case& c : cases) {
+  for (const ReportEnd& c : kReportEnds) {
     SCOPED_TRACE(c.what);
-    if (c.fails)
-      game_.answer_result(Area::RunGame, Action::Reward, 171);
-    else
-      Answer(Area::RunGame, Action::Reward, R"("rungameamounts":[1,0,0,0])");
+    AnswerReport(c.fails, R"("rungameamounts":[1,0,0,0])");
     const size_t popups = resultPopups.size();
     const size_t before = Reports().size();
     ASSERT_TRUE(OpenWithTrack({"Startpoint_1", "Straightline_1", "Destination_1"}));
@@ -174,6 +180,84 @@ TEST_F(RunGameTest, TheLastLifeLostLocksTheWayOutUntilTheReplyOrItsFailure) {
     } else {
       EXPECT_EQ(game().CurrentReward, (std::vector<int32_t>{1, 0, 0, 0}));
     }
+    game().ExitRun();
+    tick();
+  }
+}
+
+TEST_F(RunGameTest, AWonRunLocksTheWayOutFromTheWinUntilTheReplyOrItsFailure) {
+  for (const ReportEnd& c : kReportEnds) {
+    SCOPED_TRACE(c.what);
+    AnswerReport(c.fails, R"("rungameamounts":[2,0,0,0])");
+    const size_t popups = resultPopups.size();
+    Open(1);
+    PickAndStart(10);
+    game().SetRewardCount(R::REWARD_01);
+    game().SetState(S::WIN);
+    EXPECT_TRUE(game().IsLockBackButton) << "locked during the win animation";
+    game().OnExitAnimation();
+    EXPECT_TRUE(game().IsLockBackButton) << "locked until the reply";
+    Done();
+    EXPECT_FALSE(game().IsLockBackButton);
+    EXPECT_EQ(Reports().back().fields, ReportFields(kHero, "1;0;0;0", true));
+    EXPECT_EQ(resultPopups.size(), popups + (c.fails ? 0 : 1));
+    game().ExitRun();
+    tick();
+  }
+}
+
+TEST_F(RunGameTest, AReplyAfterMidnightKeepsTheNewDaysAmounts) {
+  // The run starts a minute before midnight; its reply comes after it with the new day's amounts.
+  TimeManager::Instance()->SetBaseTime(testsupport::At(2024, 3, 1, 23, 59));
+  game().LatestDateTime = TimeManager::Instance()->GetServerNow();
+  Answer(Area::RunGame, Action::Reward, R"("rungameamounts":[3,1,0,2],"prevamounts":[0,0,0,0])");
+  Open(1);
+  PickAndStart(0);
+  game().SetState(S::DEATH);
+  TimeManager::Instance()->SetBaseTime(testsupport::At(2024, 3, 2, 0, 1));
+  game().OnExitAnimation();
+  Done();
+  EXPECT_EQ(game().CurrentReward, (std::vector<int32_t>{3, 1, 0, 2}));
+  // The count-down of the day, as the today's-rewards popup and a restart read it.
+  game().GetRemainTimeSpan();
+  EXPECT_EQ(game().CurrentReward, (std::vector<int32_t>{3, 1, 0, 2}));
+  // The day after, they are cleared as before.
+  TimeManager::Instance()->SetBaseTime(testsupport::At(2024, 3, 3, 0, 1));
+  game().GetRemainTimeSpan();
+  EXPECT_EQ(game().CurrentReward, (std::vector<int32_t>(4, 0)));
+}
+
+TEST_F(RunGameTest, AClipTheRunnerLacksEndsAtOnceAndTheRunGoesOnToItsReport) {
+  struct Case {
+    const char* missing;
+    S enter;
+    int32_t lives;
+    S after;  // the state once the missing clip ended
+  };
+  const Case cases[] = {
+      {"win", S::WIN, 3, S::NONE},
+      {"dead_01", S::DEATH, 0, S::NONE},
+      {"cc_fall_unarmed", S::FALL, 3, S::RUN},
+      {"cc_terror_unarmed", S::FEAR, 3, S::RUN},
+      {"cc_fall_unarmed", S::FALL, 1, S::DEATH},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.missing);
+    Answer(Area::RunGame, Action::Reward, "");
+    const size_t before = Reports().size();
+    Open(1);
+    PickAndStart(0);
+    std::vector<std::pair<std::string, float>> kept;
+    for (const auto& clip : RunnerClips())
+      if (clip.first != c.missing) kept.push_back(clip);
+    game().m_RunGameUnit->m_Anim->data = battletest::SkeletonClips(kept);
+    game().m_nCurrentLife = c.lives;
+    game().SetState(c.enter);
+    Step(2);
+    EXPECT_EQ(game().CurrentState, c.after);
+    Done();
+    EXPECT_EQ(Reports().size(), before + (c.after == S::NONE ? 1 : 0));
+    EXPECT_FALSE(game().IsLockBackButton && c.after == S::NONE) << "unlocked by the reply";
     game().ExitRun();
     tick();
   }

@@ -151,6 +151,23 @@ TEST_F(RunGameTemplatesTest, EachTemplatePreparesWithItsEndsRowsForkTilesAndPick
   }
 }
 
+TEST_F(RunGameTemplatesTest, TheBranchChoiceOpensWithinTheSetWhateverTheCountSays) {
+  // Counts below 2 open it at the destination tile; counts beyond the set at its first step.
+  for (const int32_t cross : {-3, 0, 1, 2, 100, 1 << 30}) {
+    SCOPED_TRACE(cross);
+    for (const RunGameTemplates::TileSetTemplate& t : RunGameTemplates::TileSets()) {
+      if (t.kind == P::CROSSLINE) continue;
+      SCOPED_TRACE(t.name);
+      auto* set = ResourceManager::Instance()->GetObjectFromPool<RunGameTileSet>(
+          AssetBundleType::Prefab_UI_Rungame, t.name, true, 1);
+      ASSERT_NE(set, nullptr);
+      set->Initialize(cross);
+      const int32_t back = std::clamp(cross - 1, 0, t.steps);
+      EXPECT_EQ(CellOf(set->CrossStartTile), (Cell{t.steps - back, 1}));
+    }
+  }
+}
+
 TEST_F(RunGameTemplatesTest, ATrackFromTheSampleLaysEverySetOneStepBeyondTheLastAndShowsTwo) {
   engine::SceneObject* popup = world().create_object("RunGamePopup");
   world().create_object("Background", popup);

@@ -13,6 +13,7 @@
 #include "content/minigames/Define_RunGame.h"
 #include "engine/anim/skeleton.h"
 #include "engine/assets/templates.h"
+#include "engine/base/log.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
@@ -64,6 +65,47 @@ TEST_F(RunGameUnitTest, ItsAnimationAdvancesOnlyWhenToldAndReportsEveryPass) {
   unit->UpdateAnimation(0.5f);
   EXPECT_EQ(jumps, 1);
   EXPECT_EQ(passes, 2);
+}
+
+TEST_F(RunGameUnitTest, AClipTheSkeletonLacksEndsAtTheNextAdvanceOnceWithOneWarning) {
+  struct Case {
+    const char* what;
+    ANIMATION_CLIP clip;
+    bool loop;
+    bool withData;
+  };
+  const Case cases[] = {
+      {"a clip played once", ANIMATION_CLIP::DEATH_01, false, true},
+      {"a looping clip", ANIMATION_CLIP::WIN, true, true},
+      {"a skeleton without data", ANIMATION_CLIP::MOVE, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto kept = view->data;
+    if (!c.withData) view->data = nullptr;
+    engine::log::clear_recent();
+    int ends = 0;
+    unit->SetAnimation(c.clip, c.loop, [&] { ++ends; });
+    int warnings = 0;
+    for (const auto& line : engine::log::recent())
+      warnings += line.level == engine::log::Level::Warning;
+    EXPECT_EQ(warnings, 1);
+    EXPECT_TRUE(engine::log::recent_contains(AnimState::StateToString(c.clip)));
+    EXPECT_EQ(ends, 0) << "not inside the call that set it";
+    unit->UpdateAnimation(0.01f);
+    EXPECT_EQ(ends, 1);
+    unit->UpdateAnimation(1.0f);
+    unit->UpdateAnimation(1.0f);
+    EXPECT_EQ(ends, 1) << "it ends once";
+    view->data = kept;
+  }
+  // A known clip afterwards plays as before.
+  int jumps = 0;
+  unit->SetAnimation(ANIMATION_CLIP::JUMP, false, [&] { ++jumps; });
+  unit->UpdateAnimation(0.2f);
+  EXPECT_EQ(jumps, 0);
+  unit->UpdateAnimation(0.3f);
+  EXPECT_EQ(jumps, 1);
 }
 
 TEST_F(RunGameUnitTest, ItFacesLeftAsTheTemplateAndRightMirroredAndShowsItsDust) {
