@@ -1,19 +1,26 @@
 // The developer console through the client's installation: an administrator account's login
 // builds it only in a development build (DefineManager::DebuggingMode, which the
-// ZK_DEVELOPMENT_BUILD option sets); a player's build neither builds it nor sends its calls.
+// ZK_DEVELOPMENT_BUILD option sets); a player's build neither builds it nor sends its calls. The
+// console brings the debug overlay, whose mode its debug command chooses.
 
 #include <gtest/gtest.h>
 
 #include "account/AccountManager.h"
 #include "boot/ClientServerWorld.h"
+#include "core/Debug.h"
 #include "engine/core/world.h"
+#include "engine/ui/driver.h"
+#include "engine/ui/immediate_gui.h"
 #include "net/DefineManager.h"
 #include "net/protocol/AccountRecords.h"
 #include "screens/devtools/CheatKeyWindow.h"
+#include "screens/devtools/ConsoleCheatManager.h"
+#include "screens/devtools/DebugDisplay.h"
 #include "support/DecodeJson.h"
 
 namespace {
 
+namespace drv = engine::ui::driver;
 using Mode = DefineManager::DEBUGGING_MODE;
 
 class ClientDevTools : public boottest::ClientServerWorld {
@@ -24,6 +31,8 @@ class ClientDevTools : public boottest::ClientServerWorld {
   }
   void TearDown() override {
     CheatKeyWindow::Uninstall();
+    Debug::ResetForTests();
+    engine::ImmediateGui::clear();
     DefineManager::DebuggingMode = saved_;
     ClientServerWorld::TearDown();
   }
@@ -57,6 +66,29 @@ TEST_F(ClientDevTools, OnlyAnAdministratorInADevelopmentBuildGetsTheConsole) {
     EXPECT_EQ(engine::find_object_of_type<CheatKeyWindow>(true) != nullptr, c.console);
     CheatKeyWindow::Uninstall();
   }
+}
+
+// The console brings the debug overlay: its debug command chooses the mode, and the overlay's
+// label shows the newest records of it over its backdrop.
+TEST_F(ClientDevTools, TheConsolesDebugCommandShowsTheOverlaysRecords) {
+  DefineManager::DebuggingMode = Mode::INCLUDE_DEBUGGING;
+  LogIn(true);
+  AccountManager::Instance()->Send_AccountFirst(nullptr);
+  Done();
+  ASSERT_NE(engine::find_object_of_type<CheatKeyWindow>(true), nullptr);
+  engine::ImmediateGui::clear();
+  Debug::Log("the first record");
+  Debug::Log("the second record");
+  ConsoleCheatManager::Instance()->Send_ConsoleCheat("debug;1;1");
+  RunSeconds(0.1);
+  const auto& labels = engine::ImmediateGui::labels();
+  ASSERT_FALSE(labels.empty()) << "the overlay draws its label";
+  EXPECT_NE(labels.back().text.find("Debug Mode : Normal"), std::string::npos);
+  EXPECT_NE(labels.back().text.find("the second record"), std::string::npos);
+  EXPECT_EQ(labels.back().text.find("the first record"), std::string::npos) << "one line";
+  const DebugDisplay* overlay = DebugDisplay::ExistingInstance();
+  ASSERT_NE(overlay, nullptr);
+  EXPECT_TRUE(drv::visible(overlay->m_Background.get())) << "its backdrop";
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/core/world.h"
 #include "engine/ui/input.h"
 #include "screens/devtools/ConsoleCheatManager.h"
+#include "screens/devtools/DebugDisplay.h"
 #include "ui/popups/PopupTemplates.h"
 #include "ui/widgets/LocalizeString.h"
 #include "ui/windows/GuiManager.h"
@@ -110,6 +111,15 @@ CheatKeyWindow* CheatKeyWindow::Install() {
   button->OnClickEvent = [window] { window->InitializePopup(); };
   window->m_InputField.get()->on_end_edit.add(
       [window](const std::string& msg) { window->HandleSubmitMessage(msg); });
+  // The debug overlay comes with the console, whose debug command chooses its mode; its backdrop
+  // lies on the console's canvas, under the console.
+  engine::SceneObject* backdrop = PopupTemplates::Stretched(root, "DebugBackdrop");
+  backdrop->add_component<engine::ui::Image>()->color = {0, 0, 0, 0.5f};
+  backdrop->set_active(false);
+  backdrop->set_first_sibling();
+  DebugDisplay* overlay = DebugDisplay::Instance();
+  overlay->isEnable = true;
+  overlay->m_Background = backdrop;
   g_console = console;
   console->set_active(true);
   return window;
@@ -118,6 +128,11 @@ CheatKeyWindow* CheatKeyWindow::Install() {
 void CheatKeyWindow::Uninstall() {
   if (engine::SceneObject* console = g_console.get()) engine::destroy(console);
   g_console = nullptr;
+  if (DebugDisplay* overlay = DebugDisplay::ExistingInstance()) {
+    if (engine::SceneObject* backdrop = overlay->m_Background.get()) engine::destroy(backdrop);
+    overlay->isEnable = false;
+    overlay->m_Background = nullptr;
+  }
 }
 
 bool CheatKeyWindow::IsOpen() const {
