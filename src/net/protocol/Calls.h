@@ -25,11 +25,15 @@
 //           labyrinth's entry (Maze/Enter) and the quest state (Quest/Enter) take one so that
 //           the loads waiting for them (the labyrinth's, the return from an event-boss hunt)
 //           end in their box on a failure; the quest state's other callers leave it to the
-//           filter. The paid purchase (CashShop/Purchase) takes one so that the shop keeps the
-//           store's token while no answer came; its handler passes the code on to the filter
-//           as well. The run game's report (RunGame/Reward) takes one so that a run lost with
-//           its last life, which locks the way out until the reply, unlocks on a failure; its
-//           handler passes the code on to the filter too. The house's placement update and
+//           filter. The quest box's opening (Quest/Exchange) and the event exchange
+//           (Event/Exchange) take one so that the event quest page's box and the exchange's
+//           quantity popup, which send one request at a time, can send again after a failure;
+//           their handlers pass the code on to the filter. The paid purchase
+//           (CashShop/Purchase) takes one so that the shop keeps the store's token while no
+//           answer came; its handler passes the code on to the filter as well. The run game's
+//           report (RunGame/Reward) takes one so that a run lost with its last life, which locks
+//           the way out until the reply, unlocks on a failure; its handler passes the code on to
+//           the filter too. The house's placement update and
 //           layout save (Housing/Update, Save) take one so that the save popup, hidden for its
 //           picture, shows again on a failure; their handlers pass the code on to the filter.
 // indicator: how the callers ask for the loading indicator - On (every caller shows it), Off
@@ -212,7 +216,7 @@ struct ReplyTypes {
   X(Event, AttendReward, Send_AttendReward, Get, ReqEventAttendReward, ResEventAttendReward, None, On, Usual) \
   X(Event, PassRefresh, Send_BattlePassRefresh, Get, ReqEventPassRefresh, ResEventPassRefresh, None, On, Usual) \
   X(Event, PassReward, Send_BattlePassReward, Get, ReqEventPassReward, ResEventPassReward, None, On, Usual) \
-  X(Event, Exchange, Send_EventExchange, Get, ReqEventExchange, ResEventExchange, None, On, Usual) \
+  X(Event, Exchange, Send_EventExchange, Get, ReqEventExchange, ResEventExchange, Code, On, Usual) \
   X(Event, Coupon, Send_Coupon, Get, ReqEventCoupon, ResEventCoupon, CodeArgs, On, Usual) \
   X(Event, Begin, Send_EventBossBegin, Get, ReqEventBegin, ResEventBegin, None, On, Usual) \
   X(Event, Finish, Send_EventBossFinish, Get, ReqEventFinish, ResEventFinish, CodeArgs, On, Usual) \
@@ -409,7 +413,7 @@ struct ReplyTypes {
   X(Quest, Enter, Send_EnterQuest, Get, ReqQuestEnter, ResQuestEnter, Code, On, Usual) \
   X(Quest, New, Send_NewQuest, Get, ReqQuestNew, ResQuestNew, None, Off, Usual) \
   X(Quest, Take, Send_TakeQuest, Get, ReqQuestTake, ResQuestTake, None, On, Usual) \
-  X(Quest, Exchange, Send_ExchangeQuest, Get, ReqQuestExchange, ResQuestExchange, None, On, Usual) \
+  X(Quest, Exchange, Send_ExchangeQuest, Get, ReqQuestExchange, ResQuestExchange, Code, On, Usual) \
   X(Quest, TakeMain, Send_TakeMainQuest, Get, ReqQuestTakeMain, ResQuestTakeMain, None, On, Usual) \
   X(Quest, VisitSite, Send_VisitSite, Get, ReqQuestVisitSite, ResQuestVisitSite, None, On, Usual)
 
