@@ -390,7 +390,9 @@ class HousingManager : public Singleton::Data::SingletonData<HousingManager> {
   void AddPlaceObject(int32_t layer, DefineHousing::Point centerPoint);
   void RemovePlaceObject(int32_t layer, DefineHousing::Point centerPoint);
   bool BePlaceObject(int32_t layer, DefineHousing::Point centerPoint) const;
-  // Every footprint point moved by offset has a free space of the layer.
+  // Every footprint point moved by offset has a free space of the layer. The walls' x = 0 column
+  // is the room's corner, one place for both walls: there a wall point needs the other wall's
+  // point free too.
   bool CheckPlaceObject(int32_t layer, const std::vector<DefineHousing::Point>& pointList,
                         DefineHousing::Point offset) const;
   void ClearFloorData();
