@@ -278,7 +278,8 @@ class HousingManager : public Singleton::Data::SingletonData<HousingManager> {
   int32_t GetLeftPurchaseCount(int32_t index) const;
   void AddPuchaseCount(int32_t index);
   DefineHousing::PURCHASE_STATE CheckLimitPurchase(int32_t index) const;
-  // (sale kind as written, discount percent, discounted amount, price).
+  // (sale kind as written, discount percent, the amount to pay: the discounted amount on a sale,
+  // else the full one; price).
   struct ShopPrice {
     std::string kind;
     int32_t percent = 0;
