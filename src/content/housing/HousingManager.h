@@ -136,8 +136,11 @@ class HousingManager : public Singleton::Data::SingletonData<HousingManager> {
   // ---- Own-house requests ----
   void Send_Enter(std::function<void()> callBack);
   void Send_OpenStart(int32_t floor, std::function<void()> callBack);
-  void Send_OpenEnd(int32_t floor, std::function<void()> callBack);
-  void Send_FastOpen(int32_t floor, std::function<void()> callBack);
+  // `failCallBack` (optional) hears of a failed or refused request before the error filter does.
+  void Send_OpenEnd(int32_t floor, std::function<void()> callBack,
+                    std::function<void(int32_t)> failCallBack = nullptr);
+  void Send_FastOpen(int32_t floor, std::function<void()> callBack,
+                     std::function<void(int32_t)> failCallBack = nullptr);
   // failCallBack, when given, runs on a failure before the code reaches the error filter.
   void Send_Update(std::string sets, std::string unsets, std::function<void()> callBack,
                    std::function<void(int32_t)> failCallBack = nullptr);

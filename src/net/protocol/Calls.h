@@ -33,9 +33,12 @@
 //           answer came; its handler passes the code on to the filter as well. The run game's
 //           report (RunGame/Reward) takes one so that a run lost with its last life, which locks
 //           the way out until the reply, unlocks on a failure; its handler passes the code on to
-//           the filter too. The house's placement update and
-//           layout save (Housing/Update, Save) take one so that the save popup, hidden for its
-//           picture, shows again on a failure; their handlers pass the code on to the filter.
+//           the filter too. The house's floor opening's end and fast opening (Housing/OpenEnd,
+//           FastOpen) take one so that the opening's progress popup, which sends one request at
+//           a time, can send again after a failure; their handlers pass the code on to the
+//           filter. The house's placement update and layout save (Housing/Update, Save) take one
+//           so that the save popup, hidden for its picture, shows again on a failure; their
+//           handlers pass the code on to the filter.
 // indicator: how the callers ask for the loading indicator - On (every caller shows it), Off
 //           (none does), OnOrOff (callers differ), Caller (the caller passes on its own flag).
 // note:     Usual; HandWritten (the method is written by hand, NetworkManager.cpp: the gate
@@ -337,8 +340,8 @@ struct ReplyTypes {
 #define ZK_CALLS_Housing(X) \
   X(Housing, Enter, Send_HousingEnter, Get, ReqHousingEnter, ResHousingEnter, None, On, Usual) \
   X(Housing, OpenStart, Send_HousingOpenStart, Get, ReqHousingOpenStart, ResHousingOpenStart, None, On, Usual) \
-  X(Housing, OpenEnd, Send_HousingOpenEnd, Get, ReqHousingOpenEnd, ResHousingOpenEnd, None, On, Usual) \
-  X(Housing, FastOpen, Send_HousingFastOpen, Get, ReqHousingFastOpen, ResHousingFastOpen, None, On, Usual) \
+  X(Housing, OpenEnd, Send_HousingOpenEnd, Get, ReqHousingOpenEnd, ResHousingOpenEnd, Code, On, Usual) \
+  X(Housing, FastOpen, Send_HousingFastOpen, Get, ReqHousingFastOpen, ResHousingFastOpen, Code, On, Usual) \
   X(Housing, Update, Send_HousingUpdate, Get, ReqHousingUpdate, ResHousingUpdate, Code, On, Usual) \
   X(Housing, UpdateDeck, Send_HousingUpdateDeck, Get, ReqHousingUpdateDeck, ResHousingUpdateDeck, None, On, Usual) \
   X(Housing, ClearStart, Send_HousingCleanStart, Get, ReqHousingClearStart, ResHousingClearStart, None, On, Usual) \

@@ -607,7 +607,9 @@ TEST_F(HousingSocial, VisitsShowAnotherHouseAndItsFloorsAndLeaveForTheOwn) {
   Answer(Area::Housing, Action::Visit,
          R"("toplayer":{"playerid":55},"curfloor":2,"openfloor":2,"acclikerecv":32)");
   h.Send_Visit(2, Record("floor"));
+  EXPECT_EQ(h.GetFloor(), 1);  // before the reply
   Done();
+  EXPECT_EQ(h.GetFloor(), 2);
   const auto got = game_.requests();
   EXPECT_EQ(got.back().fields,
             (gametest::Fields{
