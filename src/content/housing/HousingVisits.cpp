@@ -107,7 +107,8 @@ void HousingManager::Send_TakePointAll(std::function<void()> callBack) {
       [this, callBack = std::move(callBack)](Shared<Proto::ResHousingAllPoint> res) {
         // A reply without its list leaves the guest book as it was.
         if (res->visitors) m_historyList = res->visitors;
-        m_todayLikeRecv = res->todaylikerecv;
+        // A reply without today's count leaves the one held.
+        if (res->todaylikerecv) m_todayLikeRecv = *res->todaylikerecv;
         ApplyAssets(*res);
         m_newlike = false;
         HousingHooks::Call(HousingHooks::RefreshLikeRedDot);

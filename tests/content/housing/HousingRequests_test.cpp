@@ -782,6 +782,11 @@ TEST_F(HousingSocial, AGuestBookReplyWithoutItsListKeepsIt) {
   ASSERT_NE(h.GetHistoryList(), nullptr);
   EXPECT_EQ(h.GetHistoryList()->size(), 1u);
   EXPECT_EQ(h.GetTodayLikeRecvCount(), 1);
+  // A reply without today's count leaves the count held.
+  Answer(Area::Housing, Action::AllPoint, R"("visitors":[])");
+  h.Send_TakePointAll(nullptr);
+  Done();
+  EXPECT_EQ(h.GetTodayLikeRecvCount(), 1);
   Answer(Area::Housing, Action::History, R"("visitors":[])");
   h.Send_History(nullptr);
   Done();
