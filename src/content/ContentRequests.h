@@ -5,6 +5,10 @@
 // decoded reply with result 0, so a failed or refused request reaches no callback and changes
 // nothing.
 
+#include <functional>
+#include <optional>
+#include <string>
+
 #include "account/AccountManager.h"
 #include "account/AccountRequestHooks.h"
 #include "net/NetworkManager.h"
@@ -32,6 +36,12 @@ inline NetworkManager::FailCode FailThenFilter(std::function<void(int32_t)> fail
     Call(failCallBack, code);
     NetworkManager::ToFiliterOutErrorCode(code);
   };
+}
+// The same for a call whose handler also gets the "zkargs" text, which the filter does not read.
+inline NetworkManager::FailWithArgs FailWithArgsThenFilter(
+    std::function<void(int32_t)> failCallBack) {
+  return [fail = FailThenFilter(std::move(failCallBack))](
+             int32_t code, std::optional<std::string>) { fail(code); };
 }
 
 }  // namespace ContentRequests

@@ -231,8 +231,10 @@ class EventManager : public Singleton::Component::SingletonComponent<EventManage
   // sets the event's point total to the reply's.
   void Send_EventMissionTake(int32_t missionIndex, int32_t eventMissionID,
                              std::function<void()> callBack);
+  // `failCallBack` (optional) hears of a failed or refused exchange before the error filter does.
   void Send_EventMissionExchange(int32_t missionId, int32_t pointIndex,
-                                 std::function<void()> callBack);
+                                 std::function<void()> callBack,
+                                 std::function<void(int32_t)> failCallBack = nullptr);
   bool CheckShowMissionEvent(const Row& tableDataEvent) const;
   bool CheckReddotMission(const Row& tableDataEvent) const;
   bool CheckReddotQuest(const Row& tableDataEvent) const;
@@ -252,9 +254,13 @@ class EventManager : public Singleton::Component::SingletonComponent<EventManage
   RewardList GetMazeClearFloorReward(int32_t floor) const;
   void SetExchangePacketList(SharedList<Shared<ZKShare::Define::SEventExchange>> list);
   Shared<ZKShare::Define::SEventExchange> FindEventExchangePacket(int32_t index) const;
+  // The exchanges left of the good: its record's count, never below 0 (a server count below 0
+  // leaves none), or `defaultCount` without a record.
   int32_t FindEventExchangeCount(int32_t index, int32_t defaultCount) const;
+  // `failCallBack` (optional) hears of a failed or refused exchange before the error filter does.
   void Send_EventExchange(int32_t index, int32_t count, int32_t defaultLimitCount,
-                          std::function<void()> callBack);
+                          std::function<void()> callBack,
+                          std::function<void(int32_t)> failCallBack = nullptr);
   bool CheckReddotExchange(const Row& tableDataEvent) const;
 
   // ---- Completion event ----

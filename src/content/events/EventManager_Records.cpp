@@ -352,17 +352,19 @@ void EventManager::Send_EventMissionTake(int32_t missionIndex, int32_t eventMiss
 }
 
 void EventManager::Send_EventMissionExchange(int32_t missionId, int32_t pointIndex,
-                                             std::function<void()> callBack) {
+                                             std::function<void()> callBack,
+                                             std::function<void(int32_t)> failCallBack) {
   Net().Send_EventMissionExchange(
       false, Proto::ReqMissionExchange(Account().UserToken(), pointIndex),
-      [this, missionId, pointIndex, callBack = std::move(callBack)](Shared<Proto::ResMissionExchange> res) {
+      [this, missionId, pointIndex,
+       callBack = std::move(callBack)](Shared<Proto::ResMissionExchange> res) {
         if (const Shared<D::SMission> record = FindMissionPacket(missionId)) {
           if (!record->exchanges) record->exchanges = MakeSharedList<int32_t>();
           record->exchanges->push_back(pointIndex);
         }
         EventRecordsApplyReward(res->currency, res->gain, callBack);
       },
-      nullptr);
+      FailWithArgsThenFilter(std::move(failCallBack)));
 }
 
 bool EventManager::CheckShowMissionEvent(const Row& tableDataEvent) const {
@@ -412,13 +414,24 @@ bool EventManager::CheckReddotMission(const Row& tableDataEvent) const {
 bool EventManager::CheckReddotQuest(const Row& tableDataEvent) const {
   const Shared<D::SQuest> state = QuestManager::Instance()->m_DailyEventQuest;
   if (!state || !state->list || state->list->empty()) return false;
-  for (const auto& row : *state->list) {
-    if (!row || row->score == -1) continue;
-    const auto* group = TableManager::Event::QuestGroup::Find(row->index);
-    if (group && row->score >= group->EventQuestCount) return true;
-  }
   const auto* quests = TableManager::Event::Quest::FindMany(tableDataEvent.TypeEventID);
   if (!quests) return false;
+  // A board row is the event's quest of that index, finished at the count of its group's first
+  // row: the keys the quest page reads. The page lists no quest of a point group (an untyped
+  // group counting as one), so such a row offers no claim.
+  for (const auto& row : *state->list) {
+    if (!row || row->score == -1) continue;
+    for (const auto& quest : *quests) {
+      if (!quest || quest->index != row->index) continue;
+      const auto* group = TableManager::Event::QuestGroup::FindMany(quest->EventGroup);
+      if (!group || group->empty() || !group->front()) continue;
+      const auto& first = *group->front();
+      if (Utils::ParseEnum_Upper(first.EventQuestType, DefineEvent::EVENTQUESTTYPE::POINT) !=
+              DefineEvent::EVENTQUESTTYPE::POINT &&
+          row->score >= first.EventQuestCount)
+        return true;
+    }
+  }
   const std::vector<Shared<const TableData::TableData_Eventquestgroup>>* pointGroup = nullptr;
   for (const auto& quest : *quests) {
     if (!quest) continue;
@@ -501,11 +514,12 @@ Shared<D::SEventExchange> EventManager::FindEventExchangePacket(int32_t index) c
 
 int32_t EventManager::FindEventExchangeCount(int32_t index, int32_t defaultCount) const {
   const Shared<D::SEventExchange> record = FindEventExchangePacket(index);
-  return record ? record->count : defaultCount;
+  return record ? std::max(record->count, 0) : defaultCount;
 }
 
 void EventManager::Send_EventExchange(int32_t index, int32_t count, int32_t defaultLimitCount,
-                                      std::function<void()> callBack) {
+                                      std::function<void()> callBack,
+                                      std::function<void(int32_t)> failCallBack) {
   Net().Send_EventExchange(
       true, Proto::ReqEventExchange(Account().UserToken(), index, count),
       [this, index, count, defaultLimitCount,
@@ -523,7 +537,8 @@ void EventManager::Send_EventExchange(int32_t index, int32_t count, int32_t defa
         AccountRequestHooks::Call(AccountRequestHooks::ImportItems, res->items);
         EventRecordsRefreshRedDot();
         Call(callBack);
-      });
+      },
+      FailThenFilter(std::move(failCallBack)));
 }
 
 bool EventManager::CheckReddotExchange(const Row& tableDataEvent) const {

@@ -17,13 +17,21 @@ const TableData::TableData_Furniture* UpgradeMaterialRow(const HousingObjSet& se
 
 }  // namespace
 
-std::vector<HousingObjSet> Materials(const std::vector<HousingObjSet>& groups) {
+std::vector<HousingObjSet> Materials(const std::vector<HousingObjSet>& groups, int32_t upgradedId) {
   struct Keyed {
     int32_t rank;
     const HousingObjSet* set;
   };
+  std::vector<HousingObjSet> others;
+  others.reserve(groups.size());
+  for (HousingObjSet set : groups) {
+    if (upgradedId != 0)
+      std::erase_if(set.ObjectList,
+                    [upgradedId](const auto& o) { return o && o->housingobjid == upgradedId; });
+    others.push_back(std::move(set));
+  }
   std::vector<Keyed> kept;
-  for (const HousingObjSet& set : groups) {
+  for (const HousingObjSet& set : others) {
     const auto* row = UpgradeMaterialRow(set);
     if (!row || set.IsLock() || set.ObjectList.empty()) continue;
     if (!TableManager::Housing::Furniture::LevelUp::FindExp(row->Furniture_Grade)) continue;
@@ -98,9 +106,10 @@ bool Choice::FastSelect(const std::vector<HousingObjSet>& materials,
 
 std::vector<int32_t> FeedPieces(const std::vector<HousingObjSet>& materials,
                                 const std::map<int32_t, int32_t>& chosen,
-                                const std::vector<Shared<ZKShare::Define::SHousingObj>>& objects) {
+                                const std::vector<Shared<ZKShare::Define::SHousingObj>>& objects,
+                                int32_t upgradedId) {
   std::vector<int32_t> feed;
-  std::set<int32_t> taken;
+  std::set<int32_t> taken{upgradedId};
   for (const auto& entry : chosen) {
     const int32_t key = entry.first;
     const int32_t count = entry.second;

@@ -15,8 +15,10 @@
 namespace FurnitureUpgrade {
 
 // The stored groups that can be fed: unlocked, of a grade with a base-experience row; sorted by
-// grade rank ascending, then level ascending, then table id descending, stably.
-std::vector<HousingObjSet> Materials(const std::vector<HousingObjSet>& groups);
+// grade rank ascending, then level ascending, then table id descending, stably. The piece being
+// upgraded (`upgradedId`, 0 for none) is no material: it leaves its group, an emptied group goes.
+std::vector<HousingObjSet> Materials(const std::vector<HousingObjSet>& groups,
+                                     int32_t upgradedId = 0);
 
 // R of a furniture row: n = min(highest effect level - 1, level-up rows - 1) entries, entry
 // `FurnitrueLevel` - 1 of each of the first n level-up rows set to the row's experience for the
@@ -59,9 +61,11 @@ class Choice {
 
 // The stored pieces the chosen groups feed, in the map's order: per chosen piece the first of the
 // objects with the group's table id, level and first piece's experience, unplaced, unlocked and
-// not already taken; a turn without such a piece is skipped.
+// not already taken, never the piece being upgraded (`upgradedId`); a turn without such a piece is
+// skipped.
 std::vector<int32_t> FeedPieces(const std::vector<HousingObjSet>& materials,
                                 const std::map<int32_t, int32_t>& chosen,
-                                const std::vector<Shared<ZKShare::Define::SHousingObj>>& objects);
+                                const std::vector<Shared<ZKShare::Define::SHousingObj>>& objects,
+                                int32_t upgradedId = 0);
 
 }  // namespace FurnitureUpgrade

@@ -4,6 +4,7 @@
 // the housing interface's pool.
 
 #include <algorithm>
+#include <optional>
 
 #include "content/housing/HousingManager.h"
 #include "core/AssetBundleType.h"
@@ -152,11 +153,17 @@ bool HousingManager::CheckPlaceObject(int32_t layer,
                                       const std::vector<DefineHousing::Point>& pointList,
                                       DefineHousing::Point offset) const {
   auto spaces = m_spacePointDic.find(layer);
+  constexpr auto kLeft = static_cast<int32_t>(DefineHousing::LAYER::WALL_LEFT);
+  constexpr auto kRight = static_cast<int32_t>(DefineHousing::LAYER::WALL_RIGHT);
+  const std::optional<int32_t> otherWall = layer == kLeft    ? std::optional(kRight)
+                                           : layer == kRight ? std::optional(kLeft)
+                                                             : std::nullopt;
   for (const DefineHousing::Point& p : pointList) {
     const DefineHousing::Point at{p.x + offset.x, p.y + offset.y};
     if (spaces == m_spacePointDic.end() || !spaces->second.contains(at) || IsBlock(layer, at)) {
       return false;
     }
+    if (otherWall && at.x == 0 && IsBlock(*otherWall, at)) return false;
   }
   return true;
 }

@@ -161,6 +161,12 @@ HousingManager::LoadUpdateData HousingManager::GetLoadUpdateData(int32_t slot) c
       }
       const bool onThisFloor = DefineHousing::EqualFloor(*own, m_floor);
       if (DefineHousing::IsLevelupState(*own) && onThisFloor) continue;
+      // A piece standing on another floor stays there (and among the effect pieces placed,
+      // where it already counts).
+      if (own->loc && !onThisFloor) {
+        failed = true;
+        continue;
+      }
       const auto* row = TableManager::Housing::Furniture::Find(own->tableid);
       if (row && DefineHousing::IsEffectfurniture(*row)) {
         if (static_cast<int32_t>(effects.size()) >= effectLimit) {
@@ -173,10 +179,6 @@ HousingManager::LoadUpdateData HousingManager::GetLoadUpdateData(int32_t slot) c
           continue;
         }
         effects.push_back(row->FurnitureID);
-      }
-      if (own->loc && !onThisFloor) {
-        failed = true;
-        continue;
       }
       out.sets += HousingLayoutsEntry(own->housingobjid, *entry) + ";";
       if (onThisFloor) std::erase(removals, own->housingobjid);

@@ -108,7 +108,8 @@ void HousingManager::Send_OpenStart(int32_t floor, std::function<void()> callBac
       });
 }
 
-void HousingManager::Send_OpenEnd(int32_t floor, std::function<void()> callBack) {
+void HousingManager::Send_OpenEnd(int32_t floor, std::function<void()> callBack,
+                                  std::function<void(int32_t)> failCallBack) {
   Net().Send_HousingOpenEnd(
       true, Proto::ReqHousingOpenEnd(Account().UserToken(), floor),
       [this, callBack = std::move(callBack)](Shared<Proto::ResHousingOpenEnd> res) {
@@ -118,10 +119,12 @@ void HousingManager::Send_OpenEnd(int32_t floor, std::function<void()> callBack)
         UpdateWaste();
         OnFloorOpenRefresh.raise();
         Call(callBack);
-      });
+      },
+      FailThenFilter(std::move(failCallBack)));
 }
 
-void HousingManager::Send_FastOpen(int32_t floor, std::function<void()> callBack) {
+void HousingManager::Send_FastOpen(int32_t floor, std::function<void()> callBack,
+                                   std::function<void(int32_t)> failCallBack) {
   Net().Send_HousingFastOpen(
       true, Proto::ReqHousingFastOpen(Account().UserToken(), floor),
       [this, callBack = std::move(callBack)](Shared<Proto::ResHousingFastOpen> res) {
@@ -131,7 +134,8 @@ void HousingManager::Send_FastOpen(int32_t floor, std::function<void()> callBack
         m_floorOpenTime = res->housingfloortime;
         UpdateWaste();
         Call(callBack);
-      });
+      },
+      FailThenFilter(std::move(failCallBack)));
 }
 
 // ---- Furniture and heroes on the floors -------------------------------------------------------

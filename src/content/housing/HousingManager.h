@@ -136,8 +136,11 @@ class HousingManager : public Singleton::Data::SingletonData<HousingManager> {
   // ---- Own-house requests ----
   void Send_Enter(std::function<void()> callBack);
   void Send_OpenStart(int32_t floor, std::function<void()> callBack);
-  void Send_OpenEnd(int32_t floor, std::function<void()> callBack);
-  void Send_FastOpen(int32_t floor, std::function<void()> callBack);
+  // `failCallBack` (optional) hears of a failed or refused request before the error filter does.
+  void Send_OpenEnd(int32_t floor, std::function<void()> callBack,
+                    std::function<void(int32_t)> failCallBack = nullptr);
+  void Send_FastOpen(int32_t floor, std::function<void()> callBack,
+                     std::function<void(int32_t)> failCallBack = nullptr);
   // failCallBack, when given, runs on a failure before the code reaches the error filter.
   void Send_Update(std::string sets, std::string unsets, std::function<void()> callBack,
                    std::function<void(int32_t)> failCallBack = nullptr);
@@ -278,7 +281,8 @@ class HousingManager : public Singleton::Data::SingletonData<HousingManager> {
   int32_t GetLeftPurchaseCount(int32_t index) const;
   void AddPuchaseCount(int32_t index);
   DefineHousing::PURCHASE_STATE CheckLimitPurchase(int32_t index) const;
-  // (sale kind as written, discount percent, discounted amount, price).
+  // (sale kind as written, discount percent, the amount to pay: the discounted amount on a sale,
+  // else the full one; price).
   struct ShopPrice {
     std::string kind;
     int32_t percent = 0;
@@ -390,7 +394,9 @@ class HousingManager : public Singleton::Data::SingletonData<HousingManager> {
   void AddPlaceObject(int32_t layer, DefineHousing::Point centerPoint);
   void RemovePlaceObject(int32_t layer, DefineHousing::Point centerPoint);
   bool BePlaceObject(int32_t layer, DefineHousing::Point centerPoint) const;
-  // Every footprint point moved by offset has a free space of the layer.
+  // Every footprint point moved by offset has a free space of the layer. The walls' x = 0 column
+  // is the room's corner, one place for both walls: there a wall point needs the other wall's
+  // point free too.
   bool CheckPlaceObject(int32_t layer, const std::vector<DefineHousing::Point>& pointList,
                         DefineHousing::Point offset) const;
   void ClearFloorData();

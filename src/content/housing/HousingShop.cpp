@@ -100,6 +100,9 @@ HousingManager::ShopPrice HousingManager::GetShopPrice(int32_t index) {
       rewards && !rewards->empty()) {
     out.price = rewards->front();
   }
+  // Without a sale the amount to pay is the full price.
+  if (out.price.wealth == D::Wealth::ITEM) out.discounted = out.price.Item.Amount;
+  if (out.price.wealth == D::Wealth::CURRENCY) out.discounted = out.price.Currency.Amount;
   const std::optional<TableData::FurnitureSaleDiscount> discount =
       TableData::GetFurnitureSaleDiscount(*row);
   if (!discount) return out;

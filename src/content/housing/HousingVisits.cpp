@@ -52,7 +52,10 @@ void HousingManager::Send_Visit(int32_t floor, std::function<void()> callBack) {
   const int64_t owner = m_visitData && m_visitData->toplayer ? m_visitData->toplayer->playerid : 0;
   Net().Send_HousingVisit(
       true, Proto::ReqHousingVisit(Account().UserToken(), owner, floor),
-      [this, callBack = std::move(callBack)](Shared<Proto::ResHousingVisit> res) {
+      [this, floor, callBack = std::move(callBack)](Shared<Proto::ResHousingVisit> res) {
+        // The floor shown is the reply's (the one asked for when it names none), as for the
+        // visit's first floor.
+        m_floor = res->curfloor > 0 ? res->curfloor : floor;
         m_visitData = res;
         m_housingType = DefineHousing::HOUSING_TYPE::VISIT;
         m_visitLikeCount = res->acclikerecv;
@@ -104,7 +107,8 @@ void HousingManager::Send_TakePointAll(std::function<void()> callBack) {
       [this, callBack = std::move(callBack)](Shared<Proto::ResHousingAllPoint> res) {
         // A reply without its list leaves the guest book as it was.
         if (res->visitors) m_historyList = res->visitors;
-        m_todayLikeRecv = res->todaylikerecv;
+        // A reply without today's count leaves the one held.
+        if (res->todaylikerecv) m_todayLikeRecv = *res->todaylikerecv;
         ApplyAssets(*res);
         m_newlike = false;
         HousingHooks::Call(HousingHooks::RefreshLikeRedDot);

@@ -219,7 +219,8 @@ void QuestManager::Send_TakeQuest(std::function<void()> callback, QuestGroupType
 }
 
 void QuestManager::Send_ExchangeQuest(std::function<void(int32_t)> callback, QuestGroupType group,
-                                      int32_t index, int32_t position, int32_t eventId) {
+                                      int32_t index, int32_t position, int32_t eventId,
+                                      std::function<void(int32_t)> failCallBack) {
   Net().Send_ExchangeQuest(
       true, Proto::ReqQuestExchange(UserToken(), eventId, index),
       [this, group, index, position,
@@ -239,7 +240,8 @@ void QuestManager::Send_ExchangeQuest(std::function<void(int32_t)> callback, Que
           QuestDataFaultGroup("Quest/Exchange", group);
         }
         Call(callback, position);
-      });
+      },
+      FailThenFilter(std::move(failCallBack)));
 }
 
 void QuestManager::Send_TakeMainQuest(std::function<void()> callback, int32_t index) {

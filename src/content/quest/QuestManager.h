@@ -55,9 +55,11 @@ class QuestManager : public Singleton::Data::SingletonData<QuestManager> {
   // Quest/Exchange: opens the progress box at `position` of a board. The rewards are applied and
   // shown, then the board's opened boxes get the event quest's index (DAILYEVENT) or the box
   // number (position + 1); with box 5 among them the all-clear event is logged. The callback
-  // gets the position.
+  // gets the position. `failCallBack` (optional) hears of a failed or refused exchange before the
+  // error filter does.
   void Send_ExchangeQuest(std::function<void(int32_t)> callback, QuestGroupType group,
-                          int32_t index, int32_t position, int32_t eventId);
+                          int32_t index, int32_t position, int32_t eventId,
+                          std::function<void(int32_t)> failCallBack = nullptr);
   // Quest/TakeMain: claims the current step of a main quest line; the rewards are applied and
   // shown and the line's entry replaced by the reply's next step.
   void Send_TakeMainQuest(std::function<void()> callback, int32_t index);

@@ -11,6 +11,7 @@
 #include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 
 #include "engine/base/log.h"
 #include "engine/media/texture.h"
@@ -78,7 +79,7 @@ struct Decoded {
   int width = 0, height = 0;
 };
 
-bool decode(std::string_view bytes, Decoded& out, JpegError& err) {
+bool decode(std::string_view bytes, int64_t max_side, Decoded& out, JpegError& err) {
   jpeg_decompress_struct info;
   info.err = &err.mgr;
   if (setjmp(err.jump)) {
@@ -93,7 +94,8 @@ bool decode(std::string_view bytes, Decoded& out, JpegError& err) {
     return false;
   }
   const int64_t pixels = int64_t(info.image_width) * int64_t(info.image_height);
-  if (info.image_width == 0 || info.image_height == 0 || pixels > Texture2D::kMaxImagePixels) {
+  if (info.image_width == 0 || info.image_height == 0 || pixels > Texture2D::kMaxImagePixels ||
+      int64_t(info.image_width) > max_side || int64_t(info.image_height) > max_side) {
     jpeg_destroy_decompress(&info);
     return false;
   }
@@ -137,11 +139,15 @@ std::string Texture2D::encode_jpeg(int quality) const {
 }
 
 bool Texture2D::load_jpeg(std::string_view bytes) {
+  return load_jpeg(bytes, std::numeric_limits<int>::max());
+}
+
+bool Texture2D::load_jpeg(std::string_view bytes, int max_side) {
   if (bytes.empty()) return false;
   JpegError err;
   init_error(err);
   Decoded out;
-  if (!decode(bytes, out, err)) return false;
+  if (!decode(bytes, max_side, out, err)) return false;
   width_ = out.width;
   height_ = out.height;
   bytes_ = std::move(out.pixels);

@@ -59,6 +59,9 @@ class Texture2D {
   // (the texture unchanged) for bytes that are no complete JPEG, or a picture over
   // kMaxImagePixels.
   bool load_jpeg(std::string_view bytes);
+  // The same for a picture of at most max_side pixels each way; a larger one is refused from its
+  // header, before anything is decoded or allocated.
+  bool load_jpeg(std::string_view bytes, int max_side);
 
   // Commits the pixels written so far.
   void apply() { ++applied_; }

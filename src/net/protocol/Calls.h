@@ -25,13 +25,20 @@
 //           labyrinth's entry (Maze/Enter) and the quest state (Quest/Enter) take one so that
 //           the loads waiting for them (the labyrinth's, the return from an event-boss hunt)
 //           end in their box on a failure; the quest state's other callers leave it to the
-//           filter. The paid purchase (CashShop/Purchase) takes one so that the shop keeps the
-//           store's token while no answer came; its handler passes the code on to the filter
-//           as well. The run game's report (RunGame/Reward) takes one so that a run lost with
-//           its last life, which locks the way out until the reply, unlocks on a failure; its
-//           handler passes the code on to the filter too. The house's placement update and
-//           layout save (Housing/Update, Save) take one so that the save popup, hidden for its
-//           picture, shows again on a failure; their handlers pass the code on to the filter.
+//           filter. The quest box's opening (Quest/Exchange) and the event exchange
+//           (Event/Exchange) take one so that the event quest page's box and the exchange's
+//           quantity popup, which send one request at a time, can send again after a failure;
+//           their handlers pass the code on to the filter. The paid purchase
+//           (CashShop/Purchase) takes one so that the shop keeps the store's token while no
+//           answer came; its handler passes the code on to the filter as well. The run game's
+//           report (RunGame/Reward) takes one so that a run lost with its last life, which locks
+//           the way out until the reply, unlocks on a failure; its handler passes the code on to
+//           the filter too. The house's floor opening's end and fast opening (Housing/OpenEnd,
+//           FastOpen) take one so that the opening's progress popup, which sends one request at
+//           a time, can send again after a failure; their handlers pass the code on to the
+//           filter. The house's placement update and layout save (Housing/Update, Save) take one
+//           so that the save popup, hidden for its picture, shows again on a failure; their
+//           handlers pass the code on to the filter.
 // indicator: how the callers ask for the loading indicator - On (every caller shows it), Off
 //           (none does), OnOrOff (callers differ), Caller (the caller passes on its own flag).
 // note:     Usual; HandWritten (the method is written by hand, NetworkManager.cpp: the gate
@@ -212,7 +219,7 @@ struct ReplyTypes {
   X(Event, AttendReward, Send_AttendReward, Get, ReqEventAttendReward, ResEventAttendReward, None, On, Usual) \
   X(Event, PassRefresh, Send_BattlePassRefresh, Get, ReqEventPassRefresh, ResEventPassRefresh, None, On, Usual) \
   X(Event, PassReward, Send_BattlePassReward, Get, ReqEventPassReward, ResEventPassReward, None, On, Usual) \
-  X(Event, Exchange, Send_EventExchange, Get, ReqEventExchange, ResEventExchange, None, On, Usual) \
+  X(Event, Exchange, Send_EventExchange, Get, ReqEventExchange, ResEventExchange, Code, On, Usual) \
   X(Event, Coupon, Send_Coupon, Get, ReqEventCoupon, ResEventCoupon, CodeArgs, On, Usual) \
   X(Event, Begin, Send_EventBossBegin, Get, ReqEventBegin, ResEventBegin, None, On, Usual) \
   X(Event, Finish, Send_EventBossFinish, Get, ReqEventFinish, ResEventFinish, CodeArgs, On, Usual) \
@@ -333,8 +340,8 @@ struct ReplyTypes {
 #define ZK_CALLS_Housing(X) \
   X(Housing, Enter, Send_HousingEnter, Get, ReqHousingEnter, ResHousingEnter, None, On, Usual) \
   X(Housing, OpenStart, Send_HousingOpenStart, Get, ReqHousingOpenStart, ResHousingOpenStart, None, On, Usual) \
-  X(Housing, OpenEnd, Send_HousingOpenEnd, Get, ReqHousingOpenEnd, ResHousingOpenEnd, None, On, Usual) \
-  X(Housing, FastOpen, Send_HousingFastOpen, Get, ReqHousingFastOpen, ResHousingFastOpen, None, On, Usual) \
+  X(Housing, OpenEnd, Send_HousingOpenEnd, Get, ReqHousingOpenEnd, ResHousingOpenEnd, Code, On, Usual) \
+  X(Housing, FastOpen, Send_HousingFastOpen, Get, ReqHousingFastOpen, ResHousingFastOpen, Code, On, Usual) \
   X(Housing, Update, Send_HousingUpdate, Get, ReqHousingUpdate, ResHousingUpdate, Code, On, Usual) \
   X(Housing, UpdateDeck, Send_HousingUpdateDeck, Get, ReqHousingUpdateDeck, ResHousingUpdateDeck, None, On, Usual) \
   X(Housing, ClearStart, Send_HousingCleanStart, Get, ReqHousingClearStart, ResHousingClearStart, None, On, Usual) \
@@ -409,7 +416,7 @@ struct ReplyTypes {
   X(Quest, Enter, Send_EnterQuest, Get, ReqQuestEnter, ResQuestEnter, Code, On, Usual) \
   X(Quest, New, Send_NewQuest, Get, ReqQuestNew, ResQuestNew, None, Off, Usual) \
   X(Quest, Take, Send_TakeQuest, Get, ReqQuestTake, ResQuestTake, None, On, Usual) \
-  X(Quest, Exchange, Send_ExchangeQuest, Get, ReqQuestExchange, ResQuestExchange, None, On, Usual) \
+  X(Quest, Exchange, Send_ExchangeQuest, Get, ReqQuestExchange, ResQuestExchange, Code, On, Usual) \
   X(Quest, TakeMain, Send_TakeMainQuest, Get, ReqQuestTakeMain, ResQuestTakeMain, None, On, Usual) \
   X(Quest, VisitSite, Send_VisitSite, Get, ReqQuestVisitSite, ResQuestVisitSite, None, On, Usual)
 

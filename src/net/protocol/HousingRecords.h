@@ -243,10 +243,11 @@ struct ReqHousingAllPoint : IRequestCommon {
   explicit ReqHousingAllPoint(engine::Secret _token) : IRequestCommon{std::move(_token)} {}
 };
 
-// Housing/AllPoint: the visitors whose likes were taken and the likes received today.
+// Housing/AllPoint: the visitors whose likes were taken and the likes received today (none when
+// the reply leaves them out).
 #define ZK_FIELDS_ServerProtocol_ResHousingAllPoint(F, W)             \
   F(SharedList<Shared<ZKShare::Define::SVisitor>>, visitors, nullptr) \
-  F(int32_t, todaylikerecv, 0)
+  F(std::optional<int32_t>, todaylikerecv, std::nullopt)
 struct ResHousingAllPoint : IResponseCommonV3 {
   ENGINE_FIELDS_DERIVED(ResHousingAllPoint, IResponseCommonV3,
                         ZK_FIELDS_ServerProtocol_ResHousingAllPoint)

@@ -1,5 +1,6 @@
 #include "screens/events/BattlePassPopup.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "account/AccountManager.h"
@@ -290,13 +291,17 @@ void BattlePassPopup::InitEventPopup(const TableData::TableData_Event& eventData
     bar->InitalizeInfo({TopCurrencyInfo(D::Wealth::CURRENCY, D::Currency::GOLD),
                         TopCurrencyInfo(D::Wealth::CURRENCY, D::Currency::STAR)});
   }
+  ShowPass();
+  UpdateLeftTime();
+}
+
+void BattlePassPopup::ShowPass() {
   SetBattlePassData();
   SetScrollContentBattlePass();
   SetPassPoint();
   SetBattlePassLine();
   SetRank();
   Setbutton();
-  UpdateLeftTime();
 }
 
 void BattlePassPopup::SetBattlePassData() {
@@ -400,10 +405,29 @@ void BattlePassPopup::Setbutton() {
   }
 }
 
+void BattlePassPopup::RefreshExpiredPass() {
+  if (!m_sPass || !m_eventData) return;
+  const Shared<D::SPass> current =
+      EventManager::Instance()->FindPassPacket(m_eventData->TypeEventID);
+  if (current && current != m_sPass) {
+    // The refresh's reply replaced the record: the page shows the new period.
+    ShowPass();
+    return;
+  }
+  if (m_sPass->expire > TimeManager::Instance()->GetServerNow() || m_refreshAsked == m_sPass)
+    return;
+  // Asked once per record; the reply replaces it.
+  m_refreshAsked = m_sPass;
+  EventManager::Instance()->CheckBattlePassExpire(nullptr);
+}
+
 void BattlePassPopup::UpdateLeftTime() {
+  RefreshExpiredPass();
   LocalizeString* text = m_leftTimeText.get();
   if (!text || !m_sPass) return;
-  const engine::TimeSpan left = m_sPass->expire - TimeManager::Instance()->GetServerNow();
+  // An ended pass shows no time left until its refresh arrives.
+  const engine::TimeSpan left =
+      std::max(m_sPass->expire - TimeManager::Instance()->GetServerNow(), engine::TimeSpan(0));
   text->SetCustomText(
       engine::format("{0}{1}", Localize::TextOrKey("event_royalpass_time"),
                      Localize::TextOrKey("event_common_time",

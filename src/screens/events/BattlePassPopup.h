@@ -127,9 +127,13 @@ class BattlePassPopup : public EventPopupBase {
   std::vector<const TableData::TableData_Eventpassreward*> m_battlePassRewardDataList;
   // The event manager's record: a purchase marks the same object.
   Shared<ZKShare::Define::SPass> m_sPass;
+  // The record whose refresh the page asked for, once it ended.
+  Shared<ZKShare::Define::SPass> m_refreshAsked;
   int32_t m_currentPassLevelIndex = 0;
 
   void InitEventPopup(const TableData::TableData_Event& eventData) override;
+  // The page from the pass record: its levels, points, markers, rank and button.
+  void ShowPass();
   // The pass record and its levels; without the record the page has no levels.
   void SetBattlePassData();
   void SetScrollContentBattlePass();
@@ -138,8 +142,11 @@ class BattlePassPopup : public EventPopupBase {
   void SetRank();
   void Setbutton();
   // "event_royalpass_time" followed by "event_common_time" with the days, hours and minutes left
-  // until the pass ends.
+  // until the pass ends, zero once it ended.
   void UpdateLeftTime() override;
+  // An ended pass's record is refreshed (once per record); once the reply replaced it the page
+  // is built from the new one.
+  void RefreshExpiredPass();
   // Every frame, also for the pass's event row, which has no end date.
   engine::Sequence CoUpdateLeftTime() override;
   void HandleScrollContent(int32_t index, BattlePassEntity* obj);

@@ -245,15 +245,20 @@ void EventCompletePopup::SetData() {
   const auto* steps = TableManager::Event::Complete::Mission::FindMany(
       m_completeDataList.front()->EventCompleteMissionID);
   if (!steps) return;
+  std::vector<std::pair<int32_t, Shared<const TableData::TableData_Eventcompletemission>>> rows;
   for (const auto& row : *steps) {
-    if (!row) continue;
-    m_completeMissionDataList.push_back(row);
     // A trigger without its percentage part counts as 0 %.
-    m_completeStepList.push_back(DefineEvent::TriggerData(row->Trigger, {}).PartInt(1).value_or(0));
+    if (row)
+      rows.emplace_back(DefineEvent::TriggerData(row->Trigger, {}).PartInt(1).value_or(0), row);
   }
-  // The bar walks its step objects in rising order; the rows keep their table order for their
-  // rewards.
-  std::ranges::stable_sort(m_completeStepList);
+  // The bar walks its step objects in rising order, and each step's bubble shows the reward of the
+  // row that step stands for: the rows are sorted with their percentages (equal ones keep their
+  // table order).
+  std::ranges::stable_sort(rows, {}, &decltype(rows)::value_type::first);
+  for (auto& [percent, row] : rows) {
+    m_completeStepList.push_back(percent);
+    m_completeMissionDataList.push_back(std::move(row));
+  }
 }
 
 void EventCompletePopup::UpdateUI() {

@@ -46,12 +46,12 @@ int32_t EventExchangeRules::MaxAmount(
     if (needed <= 0) continue;
     units = std::min(units, std::max<int64_t>(owned, 0) / needed);
   }
-  return static_cast<int32_t>(std::min<int64_t>(units, left));
+  return static_cast<int32_t>(std::clamp<int64_t>(left, 0, units));
 }
 
 bool EventExchangeRules::CanExchange(const std::vector<std::pair<int64_t, int64_t>>& ownedAndNeeded,
                                      int32_t left) {
-  if (left == 0) return false;
+  if (left <= 0) return false;
   return std::all_of(ownedAndNeeded.begin(), ownedAndNeeded.end(),
                      [](const auto& cost) { return cost.first >= cost.second; });
 }
@@ -320,10 +320,12 @@ void ExchangeUsePopup::InitializePopup(const TableData::TableData_Eventexchange*
                                        int32_t defaultMaxCount, EXCHANGE_EVENT_TYPE exchangeType) {
   m_eventExchangeData = eventExchange;
   m_exchangeType = exchangeType;
+  m_isExchanging = false;
   SetData();
   ComputeMaxAmount(defaultMaxCount);
   SetLocalizeItem();
-  ChangeAmount(1);
+  ChangeAmount(std::min(1, m_nMaxAmount));
+  if (engine::ui::Button* button = m_exchangeBtn.get()) button->interactable = m_nMaxAmount > 0;
 }
 
 void ExchangeUsePopup::SetData() {
@@ -403,18 +405,26 @@ void ExchangeUsePopup::ChangeAmount(int32_t amount) {
 
 void ExchangeUsePopup::OnClickChangeAmount(int32_t count) {
   const int64_t moved = static_cast<int64_t>(m_nAmount) + count;
-  ChangeAmount(static_cast<int32_t>(std::max<int64_t>(std::min<int64_t>(moved, m_nMaxAmount), 1)));
+  ChangeAmount(static_cast<int32_t>(
+      std::clamp<int64_t>(moved, std::min(1, m_nMaxAmount), std::max(m_nMaxAmount, 0))));
 }
 
 void ExchangeUsePopup::OnClickExchange() {
-  if (!m_eventExchangeData) return;
+  if (!m_eventExchangeData || m_isExchanging || m_nAmount < 1 || m_nAmount > m_nMaxAmount) return;
+  m_isExchanging = true;
   const engine::Ref<ExchangeUsePopup> self(this);
-  EventManager::Instance()->Send_EventExchange(m_eventExchangeData->index, m_nAmount,
-                                               m_eventExchangeData->EventExchangeLimit, [self] {
-                                                 EventExchangePopup::OnRefreshPopup.raise();
-                                                 if (ExchangeUsePopup* popup = self.get())
-                                                   popup->OnExit();
-                                               });
+  EventManager::Instance()->Send_EventExchange(
+      m_eventExchangeData->index, m_nAmount, m_eventExchangeData->EventExchangeLimit,
+      [self] {
+        EventExchangePopup::OnRefreshPopup.raise();
+        if (ExchangeUsePopup* popup = self.get()) {
+          popup->m_isExchanging = false;
+          popup->OnExit();
+        }
+      },
+      [self](int32_t) {
+        if (ExchangeUsePopup* popup = self.get()) popup->m_isExchanging = false;
+      });
 }
 
 void ExchangeUsePopup::OnExit() {
@@ -507,8 +517,8 @@ void BuildExchangeUsePopup(engine::SceneObject& root) {
     popup->m_tokenItemAmounts.emplace_back(Label(*line, "Amount", {40, 0}, {180, 50}));
   }
   LocalizeString* label = nullptr;
-  PopupTemplates::ButtonWithLabel(*frame, "Exchange", {0, -400}, &label)
-      ->on_click.add(popup, &ExchangeUsePopup::OnClickExchange);
+  popup->m_exchangeBtn = PopupTemplates::ButtonWithLabel(*frame, "Exchange", {0, -400}, &label);
+  popup->m_exchangeBtn->on_click.add(popup, &ExchangeUsePopup::OnClickExchange);
   popup->m_exchangeBtnText = label;
   PopupTemplates::ButtonWithLabel(*frame, "Close", {360, 440}, popup, &ExchangeUsePopup::OnExit);
 }

@@ -116,7 +116,8 @@ class EventExchangePopup_Shop : public EventExchangePopup {
 };
 
 // The quantity of one good: the reward, the cost of the units chosen, the amount between 1 and
-// the most the holdings and the count left allow, and the exchange.
+// the most the holdings and the count left allow, and the exchange. With nothing to exchange
+// (the most is 0) the amount is 0 and the exchange button is off.
 class ExchangeUsePopup : public PopupBase {
  public:
   static constexpr int32_t kMaxUnits = 9999;
@@ -125,6 +126,7 @@ class ExchangeUsePopup : public PopupBase {
   engine::Ref<LocalizeString> m_titleText, m_desc, m_subTitleText;
   engine::Ref<engine::ui::Slider> m_AmountSilder;
   engine::Ref<LocalizeString> m_SilderText, m_ExchangeCountText, m_exchangeBtnText;
+  engine::Ref<engine::ui::Button> m_exchangeBtn;
   std::vector<engine::Ref<engine::SceneObject>> m_tokenObjects;
   std::vector<engine::Ref<AtlasImage>> m_tokenItemIcons;
   std::vector<engine::Ref<LocalizeString>> m_tokenItemAmounts;
@@ -134,6 +136,8 @@ class ExchangeUsePopup : public PopupBase {
   EXCHANGE_EVENT_TYPE m_exchangeType = EXCHANGE_EVENT_TYPE::NORMAL;
   int32_t m_nMaxAmount = 0;
   int32_t m_nAmount = 1;
+  // An Event/Exchange of this popup waits for its reply.
+  bool m_isExchanging = false;
 
   void InitializePopup(const TableData::TableData_Eventexchange* eventExchange,
                        int32_t defaultMaxCount, EXCHANGE_EVENT_TYPE exchangeType);
@@ -141,9 +145,10 @@ class ExchangeUsePopup : public PopupBase {
   void ComputeMaxAmount(int32_t defaultMaxCount);
   void SetLocalizeItem();
   void ChangeAmount(int32_t amount);
-  // The amount moved by `count`, kept between 1 and the most.
+  // The amount moved by `count`, kept between 1 and the most (0 when the most is 0).
   void OnClickChangeAmount(int32_t count);
-  // Event/Exchange of the amount; its reply refreshes the open page and closes the popup.
+  // Event/Exchange of the amount, one at a time; its reply refreshes the open page and closes the
+  // popup, a failure lets it send again.
   void OnClickExchange();
   // Hides the popup with the back sound.
   void OnExit() override;

@@ -359,21 +359,31 @@ void EventMissionPointRewardEntity::Init_Entity(
 }
 
 void EventMissionPointRewardEntity::OnClickReward() {
-  if (!m_isOpen || m_isSoldOut || !m_missionPointData) return;
-  m_rewardSequence.start(*this, CoClaim(), "point reward claim");
+  // One exchange at a time: a tap while one waits for its reply sends nothing.
+  if (!m_isOpen || m_isSoldOut || m_isClaiming || !m_missionPointData) return;
+  m_isClaiming = true;
+  const engine::Ref<EventMissionPointRewardEntity> self(this);
+  const TableData::TableData_Eventmissionpoint* claimed = m_missionPointData;
+  EventManager::Instance()->Send_EventMissionExchange(
+      claimed->EventMissionID, claimed->index,
+      [self, claimed] {
+        if (EventMissionPointRewardEntity* entity = self.get()) entity->MarkTaken(*claimed);
+        EventMissionPopup::OnRefreshTab.raise(false);
+      },
+      [self](int32_t) {
+        if (EventMissionPointRewardEntity* entity = self.get()) entity->m_isClaiming = false;
+      });
 }
 
-engine::Sequence EventMissionPointRewardEntity::CoClaim() {
-  // A second tap finds the reward taken and sends nothing.
+void EventMissionPointRewardEntity::MarkTaken(
+    const TableData::TableData_Eventmissionpoint& claimed) {
+  m_isClaiming = false;
+  // The slot may show another row by the time the reply comes: only the claimed row is marked.
+  if (m_missionPointData != &claimed) return;
   m_isSoldOut = true;
   if (engine::ui::Image* highlight = m_rewardButtonImage.get())
     highlight->object().set_active(false);
   DoRewardEffect();
-  co_await engine::seconds(0.2f);
-  if (!m_missionPointData) co_return;
-  EventManager::Instance()->Send_EventMissionExchange(
-      m_missionPointData->EventMissionID, m_missionPointData->index,
-      [] { EventMissionPopup::OnRefreshTab.raise(false); });
 }
 
 void EventMissionPointRewardEntity::DoRewardEffect() {

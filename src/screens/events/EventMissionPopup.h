@@ -135,18 +135,20 @@ class EventMissionPointRewardEntity : public engine::Component {
   engine::Ref<engine::ui::Image> m_checkIcon;
   bool m_isSoldOut = false;
   bool m_isOpen = false;
+  // A Mission/Exchange of this slot waits for its reply.
+  bool m_isClaiming = false;
   const TableData::TableData_Eventmissionpoint* m_missionPointData = nullptr;
-  engine::SequenceSlot m_effectSequence, m_rewardSequence;
+  engine::SequenceSlot m_effectSequence;
 
   void Init_Entity(const TableData::TableData_Eventmissionpoint& missionPointData, bool isOpen,
                    bool soldOut);
-  // An open reward not taken: marked taken at once, the mark pops, and 0.2 s later
-  // Mission/Exchange, whose reply refreshes the page.
+  // An open reward not taken and not being claimed sends Mission/Exchange; its reply marks the
+  // reward taken (the mark pops) and refreshes the page, a failure lets the slot be tapped again.
   void OnClickReward();
   void DoRewardEffect();
 
  private:
-  engine::Sequence CoClaim();
+  void MarkTaken(const TableData::TableData_Eventmissionpoint& claimed);
 };
 
 class ScrollContent_EventMissionEntity : public ScrollContent<EventMissionEntity> {};

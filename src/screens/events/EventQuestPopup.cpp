@@ -106,17 +106,34 @@ void EventQuestProgressEntity::SetReddot(bool on) {
 
 void EventQuestProgressEntity::OnClick_RewardBox() {
   if (!m_bIsOpen && m_nPoint >= m_nMaxPoint) {
+    // One exchange at a time; the box opens on the reply and stays closed after a failure.
+    if (m_bExchanging) return;
+    m_bExchanging = true;
+    const engine::Ref<EventQuestProgressEntity> self(this);
+    const int32_t eventQuestIndex = m_nEventQuestIndex;
     QuestManager::Instance()->Send_ExchangeQuest(
-        [](int32_t position) { OnExChagneEvent.raise(position); }, QuestGroupType::DAILYEVENT,
-        m_nEventQuestIndex, m_nIndex, m_nEventId);
-    m_bIsOpen = true;
-    SetReddot(false);
-    SetTreasureBox("open", false);
+        [self, eventQuestIndex](int32_t position) {
+          if (EventQuestProgressEntity* box = self.get()) box->Opened(eventQuestIndex);
+          OnExChagneEvent.raise(position);
+        },
+        QuestGroupType::DAILYEVENT, m_nEventQuestIndex, m_nIndex, m_nEventId,
+        [self](int32_t) {
+          if (EventQuestProgressEntity* box = self.get()) box->m_bExchanging = false;
+        });
     return;
   }
   ViewReward(m_bIsOpen);
   object().set_last_sibling();
   PopupTemplates::PlayUiSound(ButtonSound::Btn_Normal);
+}
+
+void EventQuestProgressEntity::Opened(int32_t eventQuestIndex) {
+  m_bExchanging = false;
+  // The box may stand for another group by the time the reply comes: only the opened one changes.
+  if (eventQuestIndex != m_nEventQuestIndex) return;
+  OpenBox(true);
+  SetReddot(false);
+  SetTreasureBox("open", false);
 }
 
 void EventQuestProgressEntity::ViewReward(bool isReceive) {

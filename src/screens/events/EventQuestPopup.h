@@ -52,6 +52,8 @@ class EventQuestProgressEntity : public engine::Component {
   int32_t m_nEventQuestIndex = 0;
   int32_t m_nIndex = 0, m_nPoint = 0, m_nMaxPoint = 0, m_nEventId = 0;
   bool m_bIsOpen = false;
+  // A Quest/Exchange of this box waits for its reply.
+  bool m_bExchanging = false;
   RewardList m_rewards;
 
   void InitializeEntity(int32_t _nIndex, int32_t _nEventQuestIndex, int32_t _nEventId,
@@ -63,9 +65,11 @@ class EventQuestProgressEntity : public engine::Component {
   // The chest idles while closed, "ready" once its points are held; hidden once opened.
   void SetTreasureBox();
   void SetTreasureBox(const std::string& animName, bool loop);
-  // A ready box sends Quest/Exchange and plays "open"; any other box shows what it gives, marked
-  // received once opened.
+  // A ready box sends Quest/Exchange (one at a time), whose reply opens it and plays "open"; any
+  // other box shows what it gives, marked received once opened.
   void OnClick_RewardBox();
+  // The exchange's reply: the box of that point group row opens.
+  void Opened(int32_t eventQuestIndex);
   void ViewReward(bool isReceive);
   void HideReward();
 

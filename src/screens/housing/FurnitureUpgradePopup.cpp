@@ -50,8 +50,8 @@ int32_t FurnitureUpgradePopup::WorthOf(const HousingObjSet& set) {
 void FurnitureUpgradePopup::InitializePopup(const TableData::TableData_Furniture* furniture,
                                             Shared<ZKShare::Define::SHousingObj> user, int32_t lv) {
   if (!furniture || !user) return;
-  m_liScrolFurniture =
-      FurnitureUpgrade::Materials(HousingManager::Instance()->GetHousingObjectSetList());
+  m_liScrolFurniture = FurnitureUpgrade::Materials(
+      HousingManager::Instance()->GetHousingObjectSetList(), user->housingobjid);
   m_TableInfo = furniture;
   m_FurnitureInfo = std::move(user);
   if (ItemInfoSlot* slot = m_ItemInfo.get()) {
@@ -227,8 +227,9 @@ void FurnitureUpgradePopup::OnUpgrade() {
 
 void FurnitureUpgradePopup::Upgrade() {
   HousingManager& housing = *HousingManager::Instance();
-  std::vector<int32_t> fed = FurnitureUpgrade::FeedPieces(m_liScrolFurniture, m_choice.Chosen(),
-                                                          housing.GetHousingObjectList());
+  std::vector<int32_t> fed = FurnitureUpgrade::FeedPieces(
+      m_liScrolFurniture, m_choice.Chosen(), housing.GetHousingObjectList(),
+      m_FurnitureInfo ? m_FurnitureInfo->housingobjid : 0);
   const std::string feed = ServerProtocol::BuildHousingObjFeedIds(fed);
   const engine::Ref<FurnitureUpgradePopup> self(this);
   housing.Send_HousingUpgradeStart(

@@ -184,7 +184,8 @@ void HousingEffectDetailPopup::InitPopup() {
     floors->Reset();
     floors->TryListUpdate(TableManager::Housing::Floor::MaxFloor() + 1);
   }
-  m_objList = PlacedEffectPieces(EffectHousing().GetHousingObjectList());
+  // The player's own pieces, whose effects the hero stats show, in a visited house too.
+  m_objList = PlacedEffectPieces(EffectHousing().GetOwnHousingObjectList());
   if (auto* list = m_scrollContent.get()) list->Reset();
   UpdatePage();
 }

@@ -405,6 +405,11 @@ void HousingField::HandleSweepEvent(int32_t sweep) {
       }
     }
   }
+  // Nothing of the kinds on the floor: nothing to send, the sweep is over.
+  if (ids.empty()) {
+    HousingManager::OnSweepEventEnd.raise();
+    return;
+  }
   housing.Send_Update("", HousingPlacement::JoinIds(ids),
                       [] { HousingManager::OnSweepEventEnd.raise(); });
 }

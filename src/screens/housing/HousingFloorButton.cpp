@@ -108,6 +108,9 @@ void HousingFloorButton::OnClickButton() {
 
 void HousingFloorButton::OnChangeFunc(int32_t floor) {
   HousingManager& housing = FloorHousing();
+  // Floor 0 stands for all floors on a label, and no floor lies below the first: the own house
+  // never goes there.
+  if (!housing.IsVisit() && floor < 1) return;
   if (housing.IsVisit()) {
     const auto& visit = housing.GetVisit();
     if (!visit || floor > visit->openfloor) return;

@@ -31,7 +31,9 @@ void HousingFloorProcessingPopup::InitPopup() {
     GuiBase::OnExit();
     return;
   }
-  m_update.start(*this, CoUpdate(start), "HousingFloorProcessingPopup::CoUpdate");
+  const auto* row = TableManager::Housing::Floor::Find(ProcessingHousing().GetNextOpenFloor());
+  m_end = start.add_minutes(row ? row->OpenTimeUnlock : 0);
+  m_update.start(*this, CoUpdate(), "HousingFloorProcessingPopup::CoUpdate");
 }
 
 void HousingFloorProcessingPopup::ShowPrice(bool show) {
@@ -39,14 +41,13 @@ void HousingFloorProcessingPopup::ShowPrice(bool show) {
   if (LocalizeString* text = m_amountText.get()) text->object().set_active(show);
 }
 
-engine::Sequence HousingFloorProcessingPopup::CoUpdate(engine::DateTime start) {
+engine::Sequence HousingFloorProcessingPopup::CoUpdate() {
   if (LocalizeString* title = m_title.get())
     title->SetLocaleKey("ui_localize_LvSync_Hero_SlotCoolTime_ing");
   ShowPrice(true);
   const auto* row = TableManager::Housing::Floor::Find(ProcessingHousing().GetNextOpenFloor());
-  const engine::DateTime end = start.add_minutes(row ? row->OpenTimeUnlock : 0);
   for (;;) {
-    const engine::TimeSpan left = end - TimeManager::Instance()->GetServerNow();
+    const engine::TimeSpan left = m_end - TimeManager::Instance()->GetServerNow();
     m_leftTime = left.total_seconds();
     if (m_leftTime <= 0) {
       if (LocalizeString* title = m_title.get()) title->SetLocaleKey("ui_localize_complete");
@@ -70,33 +71,45 @@ engine::Sequence HousingFloorProcessingPopup::CoUpdate(engine::DateTime start) {
 
 void HousingFloorProcessingPopup::OnClick() {
   if (m_isOpen) return;
-  m_isOpen = true;
   const int32_t floor = ProcessingHousing().GetNextOpenFloor();
   const engine::Ref<HousingFloorProcessingPopup> self(this);
-  if (m_leftTime <= 0) {
-    ProcessingHousing().Send_OpenEnd(floor, [self, floor] {
-      if (HousingFloorProcessingPopup* popup = self.get()) popup->m_isOpen = false;
-      HousingFloorButton::PlayWipe([self, floor] {
-        ProcessingHousing().ChangeFloor(floor);
-        if (HousingFloorProcessingPopup* popup = self.get()) popup->GuiBase::OnExit();
-      });
-    });
-    return;
-  }
-  GuiManager::Instance()->ShowMessageBox(
-      GuiManager::ELayerType::Front,
-      [self, floor](bool yes) {
-        if (!yes) {
+  // A failed or refused request lets the button send again.
+  const auto failed = [self](int32_t) {
+    if (HousingFloorProcessingPopup* popup = self.get()) popup->m_isOpen = false;
+  };
+  // The clock, not the countdown (a second behind at most), tells an ended opening.
+  if (m_end <= TimeManager::Instance()->GetServerNow()) {
+    m_isOpen = true;
+    ProcessingHousing().Send_OpenEnd(
+        floor,
+        [self, floor] {
           if (HousingFloorProcessingPopup* popup = self.get()) popup->m_isOpen = false;
-          return;
-        }
-        ProcessingHousing().Send_FastOpen(floor, [self, floor] {
           HousingFloorButton::PlayWipe([self, floor] {
-            if (HousingFloorProcessingPopup* popup = self.get()) popup->m_isOpen = false;
             ProcessingHousing().ChangeFloor(floor);
             if (HousingFloorProcessingPopup* popup = self.get()) popup->GuiBase::OnExit();
           });
-        });
+        },
+        failed);
+    return;
+  }
+  // Nothing waits while the question shows: a box closed without an answer leaves the button
+  // as it was.
+  GuiManager::Instance()->ShowMessageBox(
+      GuiManager::ELayerType::Front,
+      [self, floor, failed](bool yes) {
+        HousingFloorProcessingPopup* asked = self.get();
+        if (!yes || !asked || asked->m_isOpen) return;
+        asked->m_isOpen = true;
+        ProcessingHousing().Send_FastOpen(
+            floor,
+            [self, floor] {
+              HousingFloorButton::PlayWipe([self, floor] {
+                if (HousingFloorProcessingPopup* popup = self.get()) popup->m_isOpen = false;
+                ProcessingHousing().ChangeFloor(floor);
+                if (HousingFloorProcessingPopup* popup = self.get()) popup->GuiBase::OnExit();
+              });
+            },
+            failed);
       },
       true, true,
       {ProcessingText("ui_localize_alarm"),

@@ -25,10 +25,14 @@ class HousingFloorProcessingPopup : public PopupBase {
   engine::Ref<LocalizeString> m_openTime;
   double m_leftTime = 0;
   int32_t m_price = 0;
-  // A request is under way.
+  // A request is under way (until its reply or its failure).
   bool m_isOpen = false;
+  // When the opening ends.
+  engine::DateTime m_end;
 
   void InitPopup();
+  // Ended by the clock (not the countdown's last second): Housing/OpenEnd; else the fast
+  // opening's question, whose yes sends Housing/FastOpen. One request at a time.
   void OnClick();
   void OnExit() override;
   bool IsCounting() const { return m_update.running(); }
@@ -36,7 +40,7 @@ class HousingFloorProcessingPopup : public PopupBase {
   static void Register();
 
  private:
-  engine::Sequence CoUpdate(engine::DateTime start);
+  engine::Sequence CoUpdate();
   void ShowPrice(bool show);
   engine::SequenceSlot m_update;
 };

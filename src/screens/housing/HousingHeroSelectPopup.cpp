@@ -154,8 +154,10 @@ void HousingHeroSelectPopup::UpdateData(bool updateData) {
   m_dirty = false;
   DeckChange change = DeckDifference(m_oldList, CurrentPlacements());
   const engine::Ref<HousingHeroSelectPopup> self(this);
+  m_awaitingReply = true;
   HeroHousing().Send_UpdateHero(std::move(change.set), std::move(change.unset), [self, updateData] {
     HousingHeroSelectPopup* popup = self.get();
+    if (popup) popup->m_awaitingReply = false;
     if (popup && updateData) popup->SetPacketData();
   });
 }
@@ -170,7 +172,16 @@ void HousingHeroSelectPopup::HandleOnChangeFloor(int index) {
       DefineUIScreenEffect::CALLBACK_TYPE::EVENT);
 }
 
-void HousingHeroSelectPopup::HandleOnFloorChange() { InitPopup(); }
+void HousingHeroSelectPopup::HandleOnFloorChange() {
+  // The placements the server agreed to stay the base of the next update: a change sent before
+  // the floor change and refused (or not answered yet) is sent again.
+  const std::vector<Placement> agreed = m_oldList;
+  const bool unconfirmed = m_awaitingReply;
+  InitPopup();
+  if (!unconfirmed) return;
+  m_oldList = agreed;
+  m_dirty = true;
+}
 
 // ---- Life cycle ----
 

@@ -42,6 +42,8 @@ class HousingHeroSelectPopup : public PopupBase {
   bool m_dirty = false;
   // The placed heroes as last agreed with the game server.
   std::vector<Placement> m_oldList;
+  // An update was sent and its reply has not come: the placements it carries are not agreed yet.
+  bool m_awaitingReply = false;
 
   void InitPopup();
   void HandleOnClickHero(Shared<SHero> sHero);

@@ -8,6 +8,7 @@
 #include "core/Utils_Object.h"
 #include "screens/housing/HousingUpgradePopup.h"
 #include "tables/registry/Housing.h"
+#include "tables/rewards/Helper_Reward.h"
 #include "ui/helpers/Utils_Atlas.h"
 #include "ui/popups/PopupTemplates.h"
 
@@ -73,6 +74,11 @@ void HousingInfoSlot::InitCP(int64_t cp) {
   Utils::SafeActive(m_interact, false);
   for (const auto& mark : m_levels) Utils::SafeActive(mark, false);
   if (m_amount) m_amount->object().set_active(false);
+}
+
+void HousingInfoSlot::InitReward(const Rewards& reward) {
+  InitCP(Helper_Reward::GetRewardAmount(reward).second);
+  if (m_image) Utils::SetRewardIcon(m_image.get(), reward, true);
 }
 
 void HousingInfoSlot::OnClick() {

@@ -13,6 +13,7 @@
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/core/scene_object.h"
+#include "tables/rewards/Rewards.h"
 #include "tables/rows/FurnitureTables.h"
 #include "ui/widgets/AmountSlot.h"
 #include "ui/widgets/AtlasImage.h"
@@ -39,6 +40,9 @@ class HousingInfoSlot : public engine::Component {
                 std::function<void(int32_t)> onClick);
   void InitSlot(int32_t tableId, std::function<void(int32_t)> onClick);
   void InitCP(int64_t cp);
+  // Any other reward (gold, an item): the look of the points row with the reward's icon and
+  // amount, no piece.
+  void InitReward(const Rewards& reward);
   void OnClick();
 
   // A slot "name" at `pos` under the parent with kLevelMarks level marks;

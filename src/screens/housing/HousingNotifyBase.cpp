@@ -11,7 +11,13 @@ void HousingNotifyBase::DefaultUpdate() {
     object().set_active(false);
     return;
   }
-  object().set_active(target->active_in_hierarchy());
+  // Over a hidden target the bubble is hidden too but keeps counting down, and shows again with
+  // its target: an inactive object would run nothing more.
+  engine::ui::CanvasGroup* look = object().get_component<engine::ui::CanvasGroup>();
+  if (!look) look = object().add_component<engine::ui::CanvasGroup>();
+  const bool shown = target->active_in_hierarchy();
+  look->alpha = shown ? 1.0f : 0.0f;
+  look->blocks_raycasts = shown;
   HousingViewPoints::SetLocalPosition(object(),
                                       HousingViewPoints::LocalPosition(*target) + m_followInterval);
   m_disableTime -= object().world().time().delta();

@@ -88,6 +88,8 @@ void HousingObjectBase::InitObject(int32_t tableId) {
   m_isReverse = false;
   m_snapLeft = false;
   m_snapSpace = nullptr;
+  m_held.reset();
+  m_moveStart.reset();
   SetCenterPoint({0, 0});
   if (engine::SceneObject* picture = GetImageObject())
     picture->transform().set_local_scale({1, 1, 1});
@@ -130,6 +132,9 @@ void HousingObjectBase::ReturnItem() {
     PieceHousing().SetEditSelectObject(nullptr, DefineHousing::SELECT_TYPE::NULL_, false);
   m_data = nullptr;
   m_tableData = nullptr;
+  // Its cells went with the floor (a floor change clears the grid) or were freed before.
+  m_held.reset();
+  m_moveStart.reset();
   ObjectPoolManager::Instance()->ReturnItem(&object(), AssetBundleType::Prefab_UI_Housing, false);
 }
 
@@ -292,6 +297,7 @@ bool HousingObjectBase::IsSweepTarget(int32_t sweep) const {
 // ---- Selection --------------------------------------------------------------------------------
 
 void HousingObjectBase::SelectObject() {
+  m_moveStart = MoveStart{m_layer, GetCenterPoint(), m_isReverse, m_snapLeft};
   RemovePlace(false);
   m_snapSpace =
       PieceTileSpace(PieceHousing().FindSpace(PieceLayerId(GetLayer()), GetCenterPoint()));
@@ -382,10 +388,19 @@ bool HousingObjectBase::PlacePoint(Point centerPoint) {
   ShowSpace(false);
   if (!CheckPlacePoint(centerPoint)) return false;
   HousingManager& housing = PieceHousing();
+  // One piece holds one place: a piece placed again leaves its old cells.
+  RemovePlace(false);
   SetCenterPoint(centerPoint);
+  Held held{m_layer, centerPoint, {}};
   for (const Point& p : PieceQueryOf(*this).footprint)
-    housing.AddBlock(PieceLayerId(m_layer), {centerPoint.x + p.x, centerPoint.y + p.y});
-  UpdateWallGroundBlock(centerPoint, true);
+    held.blocks.emplace_back(m_layer, Point{centerPoint.x + p.x, centerPoint.y + p.y});
+  if (Place::IsWallLayer(GetLayer())) {
+    for (const Point& p : FindWallGroundBlockList(centerPoint))
+      held.blocks.emplace_back(L::HOUSING_OBJECT, p);
+  }
+  for (const auto& [layer, p] : held.blocks) housing.AddBlock(PieceLayerId(layer), p);
+  m_held = std::move(held);
+  m_moveStart.reset();
   if (engine::SceneObject* parent = housing.FindLayer(PieceLayerId(GetLayer())))
     object().set_parent(parent, false);
   if (HousingTileSpace* space =
@@ -400,13 +415,14 @@ bool HousingObjectBase::PlacePoint(Point centerPoint) {
 }
 
 void HousingObjectBase::RemovePlace(bool isDestroy) {
-  HousingManager& housing = PieceHousing();
-  const Point centre = GetCenterPoint();
-  if (housing.BePlaceObject(PieceLayerId(m_layer), centre)) {
-    housing.RemovePlaceObject(PieceLayerId(m_layer), centre);
-    for (const Point& p : PieceQueryOf(*this).footprint)
-      housing.RemoveBlock(PieceLayerId(m_layer), {centre.x + p.x, centre.y + p.y});
-    UpdateWallGroundBlock(centre, false);
+  // Only the cells this piece took when it was placed, whatever its centre, mirror or layer
+  // read now: a piece never placed (or a second piece on the same centre) frees nothing of
+  // another's.
+  if (m_held) {
+    HousingManager& housing = PieceHousing();
+    housing.RemovePlaceObject(PieceLayerId(m_held->layer), m_held->centre);
+    for (const auto& [layer, p] : m_held->blocks) housing.RemoveBlock(PieceLayerId(layer), p);
+    m_held.reset();
   }
   if (isDestroy) ReturnItem();
 }
@@ -531,6 +547,16 @@ void HousingObjectBase::Cancel() {
   HousingManager& housing = PieceHousing();
   switch (housing.GetSelectType()) {
     case DefineHousing::SELECT_TYPE::MOVE: {
+      // As it stood when the move began: a refused drop may have rewritten its layer and
+      // mirror for the wall it was dragged to.
+      if (m_moveStart) {
+        const MoveStart start = *m_moveStart;
+        m_layer = start.layer;
+        m_snapLeft = start.snapLeft;
+        SetReverse(start.isReverse);
+        PlacePoint(start.centre);
+        break;
+      }
       const auto& loc = m_data ? m_data->loc : nullptr;
       SetReverse(loc && Place::IsReverseRot(loc->rot));
       if (Place::IsWallLayer(m_layer)) {

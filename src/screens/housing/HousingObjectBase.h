@@ -58,6 +58,22 @@ class HousingObjectBase : public engine::Component, public HousingSelectedPiece 
   engine::tween::Tween m_sotrageTween;
   // The effect-icon bubble over the piece.
   engine::Ref<HousingIconNotify> m_tmp;
+  // The cells the piece holds on the grid since it was placed: its layer and centre, and each
+  // blocked cell with its layer. None while it is off the grid.
+  struct Held {
+    LAYER layer = LAYER::HOUSING_OBJECT;
+    Point centre;
+    std::vector<std::pair<LAYER, Point>> blocks;
+  };
+  std::optional<Held> m_held;
+  // Where a move began: the stored layer, the centre, the mirror and the wall of the last snap.
+  struct MoveStart {
+    LAYER layer = LAYER::HOUSING_OBJECT;
+    Point centre;
+    bool isReverse = false;
+    bool snapLeft = false;
+  };
+  std::optional<MoveStart> m_moveStart;
 
   // ---- Set-up ----
   // A new piece of that table id (a waste pile for a negative one): shown and listening, white
@@ -119,7 +135,7 @@ class HousingObjectBase : public engine::Component, public HousingSelectedPiece 
   bool IsSweepTarget(int32_t sweep) const;
 
   // ---- Selection ----
-  // Lifted from the grid for moving, its overlay shown green.
+  // Lifted from the grid for moving, its overlay shown green; where it stood is kept for a cancel.
   void SelectObject();
   void TweenEffectSelect();
   void TweenEffectKeep(std::function<void()> callBack);
@@ -131,7 +147,8 @@ class HousingObjectBase : public engine::Component, public HousingSelectedPiece 
   bool CheckPlacePoint(Point centerPoint) const;
   bool CheckPlacePoint(LAYER layer, Point centerPoint) const;
   bool PlacePoint(Point centerPoint);
-  // Off the grid when its centre is recorded; with isDestroy back to the pool in any case.
+  // Frees the cells the piece holds (none for a piece never placed); with isDestroy back to the
+  // pool in any case.
   void RemovePlace(bool isDestroy);
   std::vector<Point> FindWallGroundBlockList(Point centerPoint) const;
   void UpdateWallGroundBlock(Point centerPoint, bool add);
@@ -144,7 +161,7 @@ class HousingObjectBase : public engine::Component, public HousingSelectedPiece 
       const engine::ui::PointerEvent* pointer) const;
 
   // ---- The selected piece ----
-  // Back where it stood for a move (mirrored and on the wall of its record), or back to the pool
+  // Back where it stood when the move began (its layer, place and mirror), or back to the pool
   // for a piece being bought or taken from storage (a pattern lays the floor again).
   void Cancel() override;
   void CancelAndRemove() override { CancelAndRemove(true); }

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "content/housing/HousingManager.h"
 #include "core/TimeManager.h"
@@ -128,10 +129,33 @@ void HousingShopSlot::InitSlot(int32_t index, std::function<void(int32_t)> onCli
   m_shopData = TableManager::Housing::Furniture::FindShop(index);
   m_furnitureData =
       m_shopData ? TableManager::Housing::Furniture::Find(m_shopData->FurnitureID) : nullptr;
-  if (!m_shopData || !m_furnitureData) return;
+  // The parts a good shows; a slot bound again to a good without its rows shows none of them
+  // rather than the good it showed before.
+  const std::vector<SceneObject*> parts{m_itemInfoSlot ? &m_itemInfoSlot->object() : nullptr,
+                                        m_name ? &m_name->object() : nullptr,
+                                        m_amountSlot ? &m_amountSlot->object() : nullptr,
+                                        m_limitParent.get(),
+                                        m_sellPeriodParent.get(),
+                                        m_soldOut.get(),
+                                        m_interactionNotice.get(),
+                                        m_effectNotice.get(),
+                                        m_badgeParent.get()};
+  if (!m_shopData || !m_furnitureData) {
+    m_timer.stop();
+    for (SceneObject* part : parts) {
+      if (part) part->set_active(false);
+    }
+    return;
+  }
   HousingManager& housing = PanelHousing();
-  if (ItemInfoSlot* item = m_itemInfoSlot.get()) item->QuickInitFurniture(m_furnitureData, 0, 0);
-  if (LocalizeString* name = m_name.get()) name->SetLocaleKey(m_furnitureData->FurnitureName);
+  if (ItemInfoSlot* item = m_itemInfoSlot.get()) {
+    item->object().set_active(true);
+    item->QuickInitFurniture(m_furnitureData, 0, 0);
+  }
+  if (LocalizeString* name = m_name.get()) {
+    name->object().set_active(true);
+    name->SetLocaleKey(m_furnitureData->FurnitureName);
+  }
   const HousingManager::ShopPrice price = HousingManager::GetShopPrice(index);
   if (AmountSlot* slot = m_amountSlot.get()) slot->InitSlot(price.price);
   if (SceneObject* limit = m_limitParent.get(); limit && m_limit) {

@@ -227,8 +227,17 @@ void HousingSavePopup::SetAlpha(float alpha) {
   if (engine::ui::CanvasGroup* group = m_canvasGroup.get()) group->alpha = alpha;
 }
 
+void HousingSavePopup::EndPreview() {
+  HousingManager& housing = SaveHousing();
+  if (!housing.IsLoadMode()) return;
+  housing.ExitLoadMode();
+  housing.ChangeFloorNotChecked(housing.GetFloor());
+}
+
 void HousingSavePopup::Save(HousingSaveEntity* row) {
   if (!row || m_captureRun.running()) return;
+  // The picture is of the floor the server saves, never of a layout's preview.
+  EndPreview();
   SetAlpha(0);
   TouchEffectWindow::SetTouchView(false);
   const engine::Ref<HousingSavePopup> self(this);
@@ -309,6 +318,7 @@ void HousingSavePopup::Load(HousingSaveEntity* row) {
     HousingSavePopup* popup = self.get();
     if (!popup) return;
     if (!confirmed) {
+      popup->EndPreview();
       popup->SetAlpha(1);
       return;
     }
@@ -328,6 +338,7 @@ void HousingSavePopup::LostConfirmMessage(std::string sets, std::string unsets) 
              HousingSavePopup* popup = self.get();
              if (!popup) return;
              if (!yes) {
+               popup->EndPreview();
                popup->SetAlpha(1);
                return;
              }

@@ -70,7 +70,9 @@ class HousingSavePopup : public PopupBase {
   void InitPopup(HousingSaveRules::SaveList saves, std::function<void(int32_t)> loadFunc,
                  std::function<void()> exitCallBack);
   void HandleScrollContent(int32_t index, HousingSaveEntity* row);
+  // Captures the real floor (a layout's preview ends first) for the slot's save.
   void Save(HousingSaveEntity* row);
+  // Previews the slot's layout and asks to lay it; a cancel ends the preview.
   void Load(HousingSaveEntity* row);
   void LostConfirmMessage(std::string sets, std::string unsets);
   void OnExit() override;
@@ -81,6 +83,8 @@ class HousingSavePopup : public PopupBase {
 
  private:
   void SetAlpha(float alpha);
+  // Back to the real floor when a layout's preview shows.
+  void EndPreview();
   void OnCaptured(const engine::Ref<HousingSaveEntity>& row);
   void SendSave(const engine::Ref<HousingSaveEntity>& row);
   void SendUpdate(std::string sets, std::string unsets);

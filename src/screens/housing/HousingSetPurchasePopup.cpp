@@ -78,6 +78,9 @@ void HousingSetPurchasePopup::HandleScrollContent(int32_t index, HousingInfoSlot
     });
   } else if (reward.wealth == D::Wealth::VIPPOINT) {
     slot->InitCP(reward.VipPoint.Amount);
+  } else {
+    // A recycled row is always rewritten: it never shows an earlier package's piece.
+    slot->InitReward(reward);
   }
 }
 

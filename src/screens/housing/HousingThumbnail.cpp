@@ -38,8 +38,8 @@ std::unique_ptr<engine::Texture2D> Read(std::string_view thumb) {
   if (!bytes.ok()) return nullptr;
   const std::vector<uint8_t>& file = bytes.value();
   auto texture = std::make_unique<engine::Texture2D>(kPictureSize, kPictureSize, false);
-  if (!texture->load_jpeg(
-          std::string_view(reinterpret_cast<const char*>(file.data()), file.size())))
+  if (!texture->load_jpeg(std::string_view(reinterpret_cast<const char*>(file.data()), file.size()),
+                          kMaxReadSide))
     return nullptr;
   if (texture->width() != kPictureSize || texture->height() != kPictureSize) {
     texture = Utils::ResizeTexture(*texture, kPictureArea);

@@ -733,14 +733,18 @@ TEST_F(EventRequests, TheEventQuestDotReadsFinishedQuestsThenTheFirstPointGroups
   const Case cases[] = {
       {"no state", false, {}, 100, {}, false},
       {"a state without rows, whatever its points", true, {}, 100, {}, false},
-      {"a quest short of its count", true, {{71, 2}, {72, 4}}, 0, {}, false},
-      {"a quest at its count", true, {{71, 3}, {72, 0}}, 0, {}, true},
-      {"a taken quest", true, {{71, -1}, {72, 0}}, 0, {}, false},
+      // A board row is the event quest of its index, counted against its group's first row, as
+      // the quest page reads it.
+      {"a quest short of its count", true, {{1, 2}}, 0, {}, false},
+      {"a quest at its group's first count", true, {{1, 3}}, 0, {}, true},
+      {"a taken quest", true, {{1, -1}}, 0, {}, false},
       {"a row of no quest", true, {{99, 50}}, 0, {}, false},
-      {"taken quests, a point step reached", true, {{71, -1}, {72, -1}}, 30, {}, true},
-      {"the reached step exchanged", true, {{71, -1}, {72, -1}}, 30, {81}, false},
-      {"the next step reached too", true, {{71, -1}, {72, -1}}, 60, {81}, true},
-      {"only the later group's step reached", true, {{71, -1}}, 10, {}, false},
+      {"a group row's index is no quest", true, {{71, 50}, {72, 50}}, 0, {}, false},
+      {"a point list's row offers no claim", true, {{2, 0}, {3, 5}}, 0, {}, false},
+      {"taken quests, a point step reached", true, {{1, -1}}, 30, {}, true},
+      {"the reached step exchanged", true, {{1, -1}}, 30, {81}, false},
+      {"the next step reached too", true, {{1, -1}}, 60, {81}, true},
+      {"only the later group's step reached", true, {{1, -1}}, 10, {}, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

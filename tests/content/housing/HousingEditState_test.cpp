@@ -193,6 +193,39 @@ TEST_F(HousingEditState, OccupancyKeepsBlockedPointsOnceCentresAsOftenAsPlacedAn
   EXPECT_TRUE(h.GetSpaceList(1).empty());
 }
 
+TEST_F(HousingEditState, TheWallsCornerColumnIsOnePlaceForBothWalls) {
+  HousingManager& h = housing();
+  // Both walls have the x = 0 column; the left wall runs to x < 0, the right one to x > 0.
+  Space l0(Point{0, 12}), l1(Point{-1, 13}), l2(Point{0, 14});
+  Space r0(Point{0, 12}), r1(Point{1, 13}), r2(Point{0, 14});
+  Space f0(Point{0, 12});
+  h.SetSpaceList(2, {&l0, &l1, &l2});
+  h.SetSpaceList(3, {&r0, &r1, &r2});
+  h.SetSpaceList(1, {&f0});
+  h.AddBlock(2, {0, 12});  // a frame on the left wall's corner spot
+  h.AddBlock(1, {0, 14});  // the floor's cells are not the walls'
+  using Points = std::vector<Point>;
+  const struct {
+    const char* name;
+    int32_t layer;
+    Points footprint;
+    Point offset;
+    bool free;
+  } cases[] = {
+      {"the same corner spot from the right wall", 3, {{0, 0}}, {0, 12}, false},
+      {"a footprint reaching the corner spot", 3, {{-1, -1}, {0, 0}}, {1, 13}, false},
+      {"the corner spot on its own wall", 2, {{0, 0}}, {0, 12}, false},
+      {"another corner spot", 3, {{0, 0}}, {0, 14}, true},
+      {"off the corner on the other wall", 3, {{0, 0}}, {1, 13}, true},
+      {"the floor is no wall", 1, {{0, 0}}, {0, 12}, true},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(h.CheckPlaceObject(c.layer, c.footprint, c.offset), c.free) << c.name;
+  h.RemoveBlock(2, {0, 12});
+  EXPECT_TRUE(h.CheckPlaceObject(3, Points{{0, 0}}, {0, 12}));
+  h.ReleaseData();
+}
+
 TEST_F(HousingEditState, LayersKeepTheirFirstParentAndFurnitureTypesNameTheirLayer) {
   HousingManager& h = housing();
   engine::SceneObject* first = world().create_object("Walls");

@@ -98,6 +98,11 @@ TEST_F(HousingLayouts, ApplyingASlotPlacesItsPiecesAndStoresTheRestOfTheFloor) {
         MakePiece(24, 100)},
        {Saved(22, 1, 0, 0, 0), Saved(23, 1, 2, 0, 0), Saved(24, 1, 4, 0, 0)},
        Texts{true, "22,1,0,0,0;23,1,2,0,0;", "21"}},
+      // 20 stands on floor 2: it stays there, counted once among the placed effect pieces.
+      {"an effect piece of another floor is counted once",
+       {MakePiece(20, 100, 0, 2), MakePiece(22, 100), MakePiece(23, 100)},
+       {Saved(20, 1, 0, 0, 0), Saved(22, 1, 2, 0, 0), Saved(23, 1, 4, 0, 0)},
+       Texts{true, "22,1,2,0,0;23,1,4,0,0;", ""}},
       {"the place limit of one of table 110",
        {MakePiece(30, 110, 0, 2), MakePiece(31, 110)},
        {Saved(31, 1, 0, 0, 0)},

@@ -607,7 +607,9 @@ TEST_F(HousingSocial, VisitsShowAnotherHouseAndItsFloorsAndLeaveForTheOwn) {
   Answer(Area::Housing, Action::Visit,
          R"("toplayer":{"playerid":55},"curfloor":2,"openfloor":2,"acclikerecv":32)");
   h.Send_Visit(2, Record("floor"));
+  EXPECT_EQ(h.GetFloor(), 1);  // before the reply
   Done();
+  EXPECT_EQ(h.GetFloor(), 2);
   const auto got = game_.requests();
   EXPECT_EQ(got.back().fields,
             (gametest::Fields{
@@ -779,6 +781,11 @@ TEST_F(HousingSocial, AGuestBookReplyWithoutItsListKeepsIt) {
   Done();
   ASSERT_NE(h.GetHistoryList(), nullptr);
   EXPECT_EQ(h.GetHistoryList()->size(), 1u);
+  EXPECT_EQ(h.GetTodayLikeRecvCount(), 1);
+  // A reply without today's count leaves the count held.
+  Answer(Area::Housing, Action::AllPoint, R"("visitors":[])");
+  h.Send_TakePointAll(nullptr);
+  Done();
   EXPECT_EQ(h.GetTodayLikeRecvCount(), 1);
   Answer(Area::Housing, Action::History, R"("visitors":[])");
   h.Send_History(nullptr);

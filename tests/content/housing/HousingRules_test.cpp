@@ -523,8 +523,9 @@ TEST_F(HousingShop, PricesAreDiscountedOnlyForASaleKindInAnyCase) {
   };
   const Case cases[] = {{10, "SALE", 20, 800, 800},
                         {11, "sale", 20, 800, 800},
-                        {12, "", 0, 0, 1000},
-                        {5, "", 0, 0, 1000},
+                        // Not on sale: the amount to pay is the full price.
+                        {12, "", 0, 1000, 1000},
+                        {5, "", 0, 1000, 1000},
                         {99, "", 0, 0, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.index);

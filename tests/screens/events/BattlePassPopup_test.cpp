@@ -219,6 +219,33 @@ TEST_F(PassPages, ThePageShowsTheTimeLeftEveryFrameAndTheBuyButtonOfItsKind) {
   EXPECT_EQ(page->m_battlePassOutline->effect_color, (engine::Color{0.7411f, 0.5098f, 0.247f, 1}));
 }
 
+TEST_F(PassPages, AnEndedPassShowsNoTimeLeftAsksOnceForItsRefreshAndShowsTheNewPeriod) {
+  Pass(kBattlePass, {10, 20, 30});
+  Tables();
+  Record(kBattlePass, 25, false);
+  BattlePassPopup* page = Open(kBattlePass);
+  ASSERT_NE(page, nullptr);
+  game_.answer(Area::Event, Action::PassRefresh,
+               Ok(R"("pass":{"eventid":2,"resetpoint":5,"premium":false,)"
+                  R"("expire":"2024-03-06T12:00:00"})"));
+  const size_t sent = game_.requests().size();
+  // A minute past the end: no negative time, whatever the frames.
+  TimeManager::Instance()->SetBaseTime(*engine::DateTime::from_fields(2024, 3, 4, 16, 6, 30));
+  for (int i = 0; i < 3; ++i) {
+    world().tick();
+    EXPECT_EQ(page->m_leftTimeText->GetText(), "Ends in 0d 0h 0m");
+  }
+  ASSERT_TRUE(Settle());
+  EXPECT_EQ(PathsSince(sent), std::vector<std::string>{"/Event/PassRefresh"});
+  // The reply replaced the record: the page shows its period and its points.
+  world().tick();
+  EXPECT_EQ(page->m_sPass, EventManager::Instance()->FindPassPacket(kBattlePass));
+  EXPECT_EQ(page->m_sPass->resetpoint, 5);
+  EXPECT_EQ(page->m_currentPassLevelIndex, 0);
+  EXPECT_EQ(page->m_leftTimeText->GetText(), "Ends in 1d 19h 53m");
+  EXPECT_EQ(PathsSince(sent).size(), 1u);
+}
+
 TEST_F(PassPages, ALevelRowShowsItsClaimSoldOutMarksGreySlotsAndHighlightsByItsState) {
   Pass(kBattlePass, {10, 20, 30, 40, 50, 60});
   Tables();

@@ -329,29 +329,44 @@ TEST_F(EventCompletePage, AMaterialWithoutTargetShowsFullAndOneWithoutStatusEntr
   EXPECT_EQ(LitSteps(page), Lit(5, false));
 }
 
-TEST_F(EventCompletePage, AStepsRewardsShowInPooledSlotsAndAStepWithoutSlotsShowsNothing) {
+TEST_F(EventCompletePage, AStepShowsItsOwnRowsRewardAndAStepWithoutSlotsShowsNothing) {
   ASSERT_TRUE(eventscreentest::ShipPooledRewardSlot(temp_->paths()).ok());
   Complete();
   EventCompletePopup* page = OpenFromList(R"("percent":0,"status":[])");
   ASSERT_NE(page, nullptr);
   EventCompleteRewardView* view = page->m_eventCompleteView.get();
   ASSERT_FALSE(view->m_parent->active_self());
-  const auto slots = [view](size_t step) {
-    size_t n = 0;
-    for (engine::SceneObject* child : view->m_rewardParents[step]->children())
-      if (child->active_self() && child->get_component<ItemTableRewardSlot>()) ++n;
-    return n;
+  // The gold amounts of the active slots under a step's parent, in order.
+  const auto golds = [view](size_t step) {
+    std::vector<int64_t> out;
+    for (engine::SceneObject* child : view->m_rewardParents[step]->children()) {
+      auto* slot = child->get_component<ItemTableRewardSlot>();
+      if (child->active_self() && slot)
+        out.push_back(Helper_Reward::GetRewardAmount(slot->m_RewardInfo).second);
+    }
+    return out;
   };
-  // The rewards follow the table's rows: the third row (50 %) has two.
+  // The table's rows are 80, 20 and 50 %; the steps rise, and each shows its own row's reward:
+  // the second step (50 %) has the gold and the gem.
   ASSERT_TRUE(drv::click(
-      page->object().find_child("Frame")->find_child("Steps")->find_child("Step3")->find_child(
+      page->object().find_child("Frame")->find_child("Steps")->find_child("Step2")->find_child(
           "Reward")));
   EXPECT_TRUE(view->m_parent->active_self());
-  EXPECT_TRUE(view->m_rewardParents[2]->active_self());
-  EXPECT_EQ(slots(2), 2u);
-  page->OnClickRewardView(0);
-  EXPECT_EQ(slots(0), 1u);
-  EXPECT_EQ(slots(2), 0u) << "the slots went back to the pool first";
+  EXPECT_TRUE(view->m_rewardParents[1]->active_self());
+  EXPECT_EQ(golds(1), (std::vector<int64_t>{2, 1}));
+  const struct {
+    int32_t step;
+    std::vector<int64_t> shown;
+  } cases[] = {{0, {1}}, {2, {5}}, {1, {2, 1}}};
+  for (const auto& c : cases) {
+    page->OnClickRewardView(c.step);
+    for (int32_t other = 0; other < 3; ++other) {
+      EXPECT_EQ(golds(static_cast<size_t>(other)),
+                other == c.step ? c.shown : std::vector<int64_t>{})
+          << "step " << c.step << " shown, parent " << other
+          << ": the slots went back to the pool first";
+    }
+  }
   // Past the step rows and the slot parents nothing more shows.
   view->Hide();
   page->OnClickRewardView(3);

@@ -67,6 +67,7 @@ TEST(EventExchangeRulesTest, TheMostIsWhatEveryCostPaysForAtMost9999AndTheCountL
       {"a free cost never limits", {{0, 0}, {7, 1}}, 50, 7},
       {"no counted cost", {}, 30, 30},
       {"nothing left", {{100, 1}}, 0, 0},
+      {"a count left below 0 from the server", {{100, 1}}, -3, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -289,13 +290,53 @@ TEST_F(ExchangePages, ARefusedExchangeKeepsThePopupOpenAndTheCounts) {
   ExchangeUsePopup* popup = ClickExchange(*Row(*page, 0));
   ASSERT_NE(popup, nullptr);
   game_.answer_result(Area::Event, Action::Exchange, 7);
+  const size_t before = game_.requests().size();
+  // A second tap while the first waits sends nothing.
+  ASSERT_TRUE(drv::click(Control(*popup, "Exchange")));
   ASSERT_TRUE(drv::click(Control(*popup, "Exchange")));
   ASSERT_TRUE(Settle());
+  EXPECT_EQ(game_.requests().size(), before + 1);
   EXPECT_EQ(game_.requests().back().path, "/Event/Exchange");
   EXPECT_EQ(Shown<ExchangeUsePopup>(), popup);
   EXPECT_EQ(EventManager::Instance()->FindEventExchangePacket(31), nullptr);
   EXPECT_EQ(Row(*page, 0)->m_exchangeLimitText->GetText(), "0 / 5");
   EXPECT_EQ(Holdings(*page), (std::vector<std::string>{"Icon_501 10", "Coin_Big1 1000"}));
+  // After the refusal the popup sends again.
+  game_.answer(Area::Event, Action::Exchange, Ok(R"("gain":{"currency":{"star":1}})"));
+  ASSERT_TRUE(drv::click(Control(*popup, "Exchange")));
+  ASSERT_TRUE(Settle());
+  EXPECT_EQ(game_.requests().size(), before + 2);
+  EXPECT_EQ(EventManager::Instance()->FindEventExchangeCount(31, 5), 4);
+}
+
+TEST_F(ExchangePages, ACountLeftBelowZeroFromTheServerLeavesNothingToExchange) {
+  Exchange("EventExchangePopup");
+  Left(31, -2);
+  auto* page = Open();
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(EventManager::Instance()->FindEventExchangeCount(31, 5), 0);
+  EventExchangeEntity* row = Row(*page, 0);
+  EXPECT_EQ(row->m_exchangeLimitText->GetText(), "5 / 5");
+  EXPECT_TRUE(row->m_soldOutIcon->active_self());
+  EXPECT_FALSE(row->m_exchangeBtn->interactable);
+  // The quantity popup, however it opens, offers none and sends nothing.
+  auto* popup = GuiManager::Instance()->Show<ExchangeUsePopup>(GuiManager::ELayerType::Front, true);
+  ASSERT_NE(popup, nullptr);
+  popup->InitializePopup(row->m_eventExchangeData, -2, EXCHANGE_EVENT_TYPE::NORMAL);
+  EXPECT_EQ(popup->m_nMaxAmount, 0);
+  EXPECT_EQ(popup->m_nAmount, 0);
+  EXPECT_EQ(popup->m_SilderText->GetText(), "<color=#73EF37>0</color>/0");
+  EXPECT_FALSE(popup->m_exchangeBtn->interactable);
+  ASSERT_TRUE(drv::click(Control(*popup, "Plus")));
+  EXPECT_EQ(popup->m_nAmount, 0);
+  const size_t before = game_.requests().size();
+  popup->OnClickExchange();
+  ASSERT_TRUE(Settle());
+  EXPECT_EQ(game_.requests().size(), before);
+  // A good with something left still starts at 1 with its button on.
+  popup->InitializePopup(Row(*page, 2)->m_eventExchangeData, 3, EXCHANGE_EVENT_TYPE::NORMAL);
+  EXPECT_EQ(popup->m_nAmount, 1);
+  EXPECT_TRUE(popup->m_exchangeBtn->interactable);
 }
 
 TEST_F(ExchangePages, TheAmountButtonsKeepTheAmountBetweenOneAndTheMost) {

@@ -3,9 +3,9 @@
 // scores of the step before); the tab labels and cell width; the mission rows' texts and buttons
 // by state; a mission's claim (Mission/Take) turning the row taken with the points, the point bar
 // and the tab dots redrawn, a refusal changing nothing; the point bar's slots and a point reward's
-// claim (Mission/Exchange) after its mark pops; the seven-day event's reports; the time left of
-// the player's run; the payback page, which follows no tab or refresh and asks before its go-to;
-// and the close through the wipe to the event list.
+// claim (Mission/Exchange), one at a time, marked by its reply; the seven-day event's reports; the
+// time left of the player's run; the payback page, which follows no tab or refresh and asks before
+// its go-to; and the close through the wipe to the event list.
 
 #include "screens/events/EventMissionPopup.h"
 
@@ -440,7 +440,7 @@ TEST_F(EventMissionPages, ThePointRowsFillTheLastSlotsOrTheFirstRowsFillThemAll)
   EXPECT_EQ(EventMissionRules::PointSlotOf(0, 1, 0), std::nullopt);
 }
 
-TEST_F(EventMissionPages, APointRewardIsMarkedAtOnceAndExchangedAFifthOfASecondLater) {
+TEST_F(EventMissionPages, APointRewardIsExchangedOneRequestAtATimeAndMarkedTakenByItsReply) {
   MissionEvent(3, "NONE");
   Steps(3, 1);
   Points(3, {20, 50, 100});
@@ -470,24 +470,32 @@ TEST_F(EventMissionPages, APointRewardIsMarkedAtOnceAndExchangedAFifthOfASecondL
   world().run_seconds(0.3);
   EXPECT_EQ(game_.requests().size(), sent);
 
-  game_.answer(Area::Mission, Action::Exchange, Ok(R"("gain":{"currency":{"gold":7}})"));
+  // Refused: the reward is not marked and the slot can be claimed again.
   EventMissionPointRewardEntity* open = page->m_eventPointRewardEntitys[3].get();
+  game_.answer_result(Area::Mission, Action::Exchange, 5);
   ASSERT_TRUE(drv::click(open->object().find_child("Touch")));
-  EXPECT_TRUE(open->m_isSoldOut);
-  EXPECT_TRUE(open->m_soldOutObject->active_self());
-  EXPECT_FALSE(open->m_rewardButtonImage->object().active_self());
-  EXPECT_FLOAT_EQ(open->m_checkIcon->object().transform().local_scale().x, 2.0f);
-  world().run_seconds(0.1);
-  EXPECT_EQ(game_.requests().size(), sent);
-  world().run_seconds(0.15);
+  ASSERT_TRUE(Settle());
+  ASSERT_EQ(game_.requests().size(), sent + 1);
+  EXPECT_EQ(game_.requests().back().path, "/Mission/Exchange");
+  EXPECT_FALSE(open->m_isSoldOut);
+  EXPECT_FALSE(open->m_soldOutObject->active_self());
+  EXPECT_EQ(Shown<RewardPopup>(), nullptr);
+
+  // Accepted: a second tap while the first waits sends nothing; the reply marks the reward.
+  game_.answer(Area::Mission, Action::Exchange, Ok(R"("gain":{"currency":{"gold":7}})"));
+  ASSERT_TRUE(drv::click(open->object().find_child("Touch")));
+  ASSERT_TRUE(drv::click(open->object().find_child("Touch")));
+  EXPECT_FALSE(open->m_isSoldOut) << "not taken before the reply";
+  EXPECT_FALSE(open->m_soldOutObject->active_self());
   ASSERT_TRUE(Settle());
   const auto requests = game_.requests();
-  ASSERT_EQ(requests.size(), sent + 1);
+  ASSERT_EQ(requests.size(), sent + 2);
   EXPECT_EQ(requests.back().path, "/Mission/Exchange");
   EXPECT_EQ(requests.back().fields.front(), (std::pair<std::string, std::string>{"index", "391"}));
   // The redraw reads the record: the reward is among the exchanges now.
   EXPECT_TRUE(page->m_eventPointRewardEntitys[3]->m_isSoldOut);
   EXPECT_TRUE(page->m_eventPointRewardEntitys[3]->m_soldOutObject->active_self());
+  EXPECT_FALSE(page->m_eventPointRewardEntitys[3]->m_rewardButtonImage->object().active_self());
   EXPECT_NE(Shown<RewardPopup>(), nullptr);
 }
 

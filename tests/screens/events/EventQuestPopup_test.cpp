@@ -278,7 +278,7 @@ TEST_F(EventQuestPages, AClaimShowsTheRewardOnlyAfterQuestTakeAnswersAndARefusal
   EXPECT_EQ(Row(*page, 0)->m_amountText->GetText(), "1/3");
 }
 
-TEST_F(EventQuestPages, AReadyBoxSendsQuestExchangeAndPlaysOpenAnyOtherShowsItsRewards) {
+TEST_F(EventQuestPages, AReadyBoxOpensOnItsQuestExchangeReplyAndAnyOtherShowsItsRewards) {
   Boxes({20, 50});
   StartWithTriggers();
   Board(30, {});
@@ -293,13 +293,29 @@ TEST_F(EventQuestPages, AReadyBoxSendsQuestExchangeAndPlaysOpenAnyOtherShowsItsR
   EXPECT_TRUE(closed.m_RewardParent->active_self());
   EXPECT_EQ(game_.requests().size(), sent);
 
+  // Refused: the box stays closed and ready, a tap sends again.
+  const std::string idle = Animation(ready);
+  game_.answer_result(Area::Quest, Action::Exchange, 5);
+  ASSERT_TRUE(drv::click(&ready.object()));
+  ASSERT_TRUE(Settle());
+  ASSERT_EQ(game_.requests().size(), sent + 1);
+  EXPECT_FALSE(ready.m_bIsOpen);
+  EXPECT_TRUE(ready.m_reddot->active_self());
+  EXPECT_EQ(Animation(ready), idle);
+  EXPECT_EQ(Shown<RewardPopup>(), nullptr);
+
+  // Accepted: a second tap while the first waits sends nothing; the reply opens the box.
   game_.answer(Area::Quest, Action::Exchange, Ok(R"("index":51,"gain":{"currency":{"star":3}})"));
   ASSERT_TRUE(drv::click(&ready.object()));
+  ASSERT_TRUE(drv::click(&ready.object()));
+  EXPECT_FALSE(ready.m_bIsOpen) << "not opened before the reply";
+  EXPECT_FALSE(ready.m_RewardParent->active_self());
+  ASSERT_TRUE(Settle());
+  EXPECT_TRUE(ready.m_bIsOpen);
   EXPECT_EQ(Animation(ready), "open once");
   EXPECT_FALSE(ready.m_reddot->active_self());
-  ASSERT_TRUE(Settle());
   const auto requests = game_.requests();
-  ASSERT_EQ(requests.size(), sent + 1);
+  ASSERT_EQ(requests.size(), sent + 2);
   EXPECT_EQ(requests.back().path, "/Quest/Exchange");
   EXPECT_EQ(requests.back().fields,
             (gametest::Fields{
@@ -311,7 +327,7 @@ TEST_F(EventQuestPages, AReadyBoxSendsQuestExchangeAndPlaysOpenAnyOtherShowsItsR
   GuiManager::Instance()->Hide<RewardPopup>();
   ASSERT_TRUE(drv::click(&ready.object()));
   EXPECT_TRUE(ready.m_RewardParent->active_self());
-  EXPECT_EQ(game_.requests().size(), sent + 1);
+  EXPECT_EQ(game_.requests().size(), sent + 2);
 }
 
 TEST_F(EventQuestPages, TheDailyResetReloadsTheQuestsOrClosesThePageOnceTheEventIsOver) {

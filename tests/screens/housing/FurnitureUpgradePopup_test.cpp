@@ -144,6 +144,21 @@ TEST_F(FurnitureUpgradeTest, MaterialsDropLockedAndBaselessGroupsAndTheChoiceSto
             (std::vector<int32_t>{41, 42, 43}));
   EXPECT_EQ(FurnitureUpgrade::FeedPieces(materials, {{41, 3}}, own),
             (std::vector<int32_t>{41, 42}));
+  // A stored piece being upgraded is no material of its own: it leaves its group (a group of it
+  // alone goes) and is never fed.
+  const struct {
+    int32_t upgraded;
+    std::vector<int32_t> firstIds;
+    std::vector<int32_t> fed;
+  } upgrades[] = {{41, {42, 43}, {42}}, {42, {41, 43}, {41}}, {43, {41}, {41, 42}}};
+  for (const auto& u : upgrades) {
+    SCOPED_TRACE(u.upgraded);
+    const auto others =
+        FurnitureUpgrade::Materials(Housing().GetHousingObjectSetList(), u.upgraded);
+    EXPECT_EQ(FirstIds(others), u.firstIds);
+    EXPECT_EQ(FurnitureUpgrade::FeedPieces(others, {{u.firstIds.front(), 2}}, own, u.upgraded),
+              u.fed);
+  }
 }
 
 TEST_F(FurnitureUpgradeTest, ThePopupFeedsTwoPiecesByPostAndARefusalKeepsThemInStorage) {

@@ -17,6 +17,7 @@
 #include "content/housing/HousingManager.h"
 #include "engine/core/type_registry.h"
 #include "engine/ui/driver.h"
+#include "net/protocol/HousingRecords.h"
 #include "screens/ShownRows.h"
 #include "screens/housing/HousingEditWindow.h"
 #include "screens/housing/HousingEffectEntity.h"
@@ -331,6 +332,20 @@ TEST_F(HousingEffectTest, ThePieceListFiltersByFloorOpensAPieceAndStartsOverWhen
   RunSeconds(0.05);
   EXPECT_EQ(detail->m_checkFloor, 0);
   EXPECT_EQ(ShownPieces(*detail), (std::vector<int32_t>{31, 32, 33}));
+  // In a visited house it still lists the player's own pieces, whose effects it shows.
+  auto visit = std::make_shared<ServerProtocol::ResHousingVisit>();
+  auto theirs = std::make_shared<ZKShare::Define::SHousingObj>();
+  theirs->housingobjid = 70, theirs->tableid = 100, theirs->lv = 1;
+  theirs->loc = std::make_shared<ZKShare::Define::SHousingObjLocation>();
+  theirs->loc->floor = 1;
+  visit->housingobjs = MakeSharedList<Shared<ZKShare::Define::SHousingObj>>({theirs});
+  Housing().m_visitData = visit;
+  Housing().m_housingType = DefineHousing::HOUSING_TYPE::VISIT;
+  ASSERT_EQ(Housing().GetHousingObjectList().size(), 1u);
+  detail->InitPopup();
+  EXPECT_EQ(ShownPieces(*detail), (std::vector<int32_t>{31, 32, 33}));
+  Housing().m_housingType = DefineHousing::HOUSING_TYPE::NORMAL;
+  Housing().m_visitData = nullptr;
   // A piece opens its information popup with its upgrade.
   ASSERT_TRUE(Tap(&screenstest::ShownRows(*detail->m_scrollContent)[0]->object()));
   auto* info = ShownPopup<HousingInfoPopup>();

@@ -454,6 +454,17 @@ TEST_F(HousingFieldTest, ASweepTakesItsKindsAndKeepsWastePilesAndLevellingPieces
     Housing().ChangeFloorNotChecked(1);
     Done();
   }
+  // Nothing of the kind left on the floor: no update without ids, the sweep ends at once.
+  HousingManager::SweepEvent({FDH::SWEEP::EFFECT});
+  Done();
+  ended = 0;
+  const size_t sent = game_.requests().size();
+  HousingManager::SweepEvent({FDH::SWEEP::EFFECT});
+  EXPECT_EQ(ended, 1);
+  Done();
+  EXPECT_EQ(game_.requests().size(), sent);
+  Housing().ChangeFloorNotChecked(1);
+  Done();
 }
 
 TEST_F(HousingFieldTest, EffectBubblesEndOnceOnTimeAndTheCleaningSwingsTwice) {

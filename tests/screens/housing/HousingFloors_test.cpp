@@ -127,6 +127,10 @@ TEST_F(HousingFloorsTest, AnOpenFloorSwitchesUnderTheWipeAndFloorsBeyondTheNextD
   Wipe();
   EXPECT_EQ(Housing().GetFloor(), 3);
   EXPECT_FALSE(ShownPopup("HousingFloorOpenPopup"));
+  // Floor 0 (all floors on a label) is no floor of the own house.
+  HousingFloorButton::OnChangeFunc(0);
+  Wipe();
+  EXPECT_EQ(Housing().GetFloor(), 3);
   EXPECT_EQ(game_.requests().size(), before);
 }
 
@@ -219,6 +223,51 @@ TEST_F(HousingFloorsTest, TheProgressPopupCountsDownItsPriceAndFinishesWithOpenE
   EXPECT_EQ(Housing().GetFloor(), 4);
   EXPECT_FALSE(ShownPopup("HousingFloorProcessingPopup"));
   EXPECT_EQ(LookOf(Button(4)), Look::Select);
+}
+
+TEST_F(HousingFloorsTest, TheProgressButtonSendsAgainAfterAFailureOrAnUnansweredQuestion) {
+  StartOpening();
+  Housing().m_floorOpenTime = Now().add_minutes(-30);
+  ASSERT_TRUE(drv::click(&Button(4).object()));
+  auto* progress = GuiManager::Instance()->Find<HousingFloorProcessingPopup>();
+  ASSERT_NE(progress, nullptr);
+  const auto closeQuestion = [] {
+    auto* box = GuiManager::Instance()->Find<ConfirmPopup>();
+    ASSERT_TRUE(box && ShownPopup("ConfirmPopup"));
+    box->OnExit();  // closed without an answer
+    ASSERT_FALSE(ShownPopup("ConfirmPopup"));
+  };
+  // The fast opening's question closed without an answer: the button asks again.
+  progress->OnClick();
+  closeQuestion();
+  progress->OnClick();
+  ASSERT_TRUE(ShownPopup("ConfirmPopup"));
+  // Yes, and refused: the button asks again.
+  game_.answer_result(Area::Housing, Action::FastOpen, 5);
+  ASSERT_TRUE(drv::click("Front/ConfirmPopup/Frame/Confirm"));
+  Done();
+  EXPECT_EQ(SentValues("/Housing/FastOpen", "floor"), std::vector<std::string>{"4"});
+  progress->OnClick();
+  closeQuestion();
+  // In the opening's last second the clock has it ended while the countdown, a second behind,
+  // still counts: the button ends it rather than asking the fast price. Refused, it sends again.
+  Housing().m_floorOpenTime = Now().add_minutes(-59.99);
+  progress->InitPopup();
+  RunSeconds(0.7);
+  ASSERT_TRUE(progress->IsCounting());
+  ASSERT_GT(progress->m_leftTime, 0.0);
+  game_.answer_result(Area::Housing, Action::OpenEnd, 5);
+  progress->OnClick();
+  EXPECT_FALSE(ShownPopup("ConfirmPopup"));
+  Done();
+  EXPECT_EQ(SentValues("/Housing/OpenEnd", "floor").size(), 1u);
+  Answer(Area::Housing, Action::OpenEnd,
+         R"("housingopenfloor":4,"housingwastes":[],"housingfloortime":"0001-01-01T00:00:00")");
+  progress->OnClick();
+  Done();
+  EXPECT_EQ(SentValues("/Housing/OpenEnd", "floor").size(), 2u);
+  Wipe();
+  EXPECT_EQ(Housing().GetFloor(), 4);
 }
 
 TEST_F(HousingFloorsTest, AVisitsFloorButtonFetchesTheFloorBeforeSwitching) {

@@ -280,6 +280,25 @@ TEST_F(HousingHeroSelectTest, TheFloorDropDownSendsTheDifferenceAndShowsTheOther
   EXPECT_EQ(SentDecks(), (std::vector<std::string>{"|7;", "10,2|"}));
 }
 
+TEST_F(HousingHeroSelectTest, AChangeRefusedBeforeAFloorChangeIsSentAgainNotTakenAsAgreed) {
+  Popup* p = OpenHeroes();
+  ASSERT_NE(p, nullptr);
+  engine::SceneObject* floors = drv::find(std::string(kPopupPath) + "Floor");
+  ASSERT_TRUE(TapHero(*p, 7));
+  game_.answer_result(Area::Housing, Action::UpdateDeck, 5);
+  ASSERT_TRUE(DropDownDriver::Pick(floors, 1));
+  Done();
+  WaitWipe();
+  RunSeconds(0.05);
+  ASSERT_EQ(Housing().GetFloor(), 2);
+  EXPECT_EQ(SentDecks(), std::vector<std::string>{"|7;"});
+  // Closed without a tap on floor 2: the refused removal goes out again.
+  Answer(Area::Housing, Action::UpdateDeck, "");
+  ASSERT_TRUE(Close());
+  Done();
+  EXPECT_EQ(SentDecks(), (std::vector<std::string>{"|7;", "|7;"}));
+}
+
 // Hidden otherwise than by its close (another window hiding every popup), the popup still sends
 // what was tapped, once.
 TEST_F(HousingHeroSelectTest, HiddenByAnotherWayItSendsTheTapsOnce) {

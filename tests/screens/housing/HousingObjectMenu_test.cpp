@@ -3,7 +3,8 @@
 // grade and price; placing a moved piece where it does not fit toasts and sends nothing, on a free
 // space it sends the housing update and stays there; storing sends only the id to unset; a piece
 // bought for stars asks first, one bought for gold does not; the place limits of pieces from the
-// shop or storage.
+// shop or storage; a wall piece's cancelled move back where it hung, the walls' shared corner, and
+// a removed piece freeing only its own cells.
 
 #include "screens/housing/HousingObjectMenu.h"
 
@@ -16,6 +17,7 @@
 
 #include "account/AccountManager.h"
 #include "engine/ui/driver.h"
+#include "screens/housing/HousingInfoPopup.h"
 #include "screens/housing/HousingShopScreens.h"
 #include "screens/housing/HousingTileSpace.h"
 #include "screens/housing/HousingViewTest.h"
@@ -104,8 +106,9 @@ class HousingObjectMenuTest : public housingview::HousingViewTest {
     ASSERT_NE(menu, nullptr);
   }
   // A new piece of a table id or record, as the shop and storage lists hand them over.
-  HousingObjectBase* NewPiece(int32_t tableId, int32_t recordId = 0) {
-    auto* piece = Housing().GetPoolObjectBase<HousingObjectBase>("Base2x2");
+  HousingObjectBase* NewPiece(int32_t tableId, int32_t recordId = 0,
+                              const char* prefab = "Base2x2") {
+    auto* piece = Housing().GetPoolObjectBase<HousingObjectBase>(prefab);
     if (!piece) return nullptr;
     if (recordId != 0) {
       piece->InitObject(Housing().FindHousingObj(recordId));
@@ -290,6 +293,120 @@ TEST_F(HousingObjectMenuTest, PiecesFromStorageObeyThePlaceLimitsAndAMoveNever) 
   }
   EXPECT_STREQ(HousingObjectMenu::CollocateLimitToast(*effect), HousingObjectMenu::kEffectMaxToast);
   owned.resize(kept);
+}
+
+// Floor 1: a frame on the right wall (14) and one on the left wall's corner spot (15); floor 2: a
+// stool in the back corner (16); stored: a frame (40) and the sellable piece (30).
+constexpr const char* kWallPieces =
+    R"("housingobjs":[)"
+    R"({"housingobjid":14,"tableid":1005,"loc":{"floor":1,"layer":3,"x":3,"y":9,"rot":0}},)"
+    R"({"housingobjid":15,"tableid":1005,"loc":{"floor":1,"layer":2,"x":0,"y":8,"rot":1}},)"
+    R"({"housingobjid":16,"tableid":1002,"loc":{"floor":2,"layer":1,"x":0,"y":0,"rot":0}},)"
+    R"({"housingobjid":40,"tableid":1005},{"housingobjid":30,"tableid":1006}],)"
+    R"("housingwastes":[])";
+
+class HousingWallPiecesTest : public HousingObjectMenuTest {
+ protected:
+  std::string Pieces() const override { return kWallPieces; }
+  static void SnapToWall(HousingObjectBase& piece, L wall, Point p) {
+    engine::SceneObject* space = SpaceAt(wall, p);
+    ASSERT_NE(space, nullptr);
+    piece.m_snapSpace = space->get_component<HousingTileSpace>();
+    // As the drag does: a snap on a wall turns the piece to face it.
+    piece.m_snapLeft = wall == L::WALL_LEFT;
+    piece.SetReverse(wall == L::WALL_LEFT);
+  }
+  static bool Blocked(L layer, Point p) {
+    return Housing().IsBlock(static_cast<int32_t>(layer), p);
+  }
+};
+
+TEST_F(HousingWallPiecesTest, ACancelledMoveToTheOtherWallHangsThePieceBackWhereItWas) {
+  const struct {
+    const char* name;
+    Point onLeftWall;
+    int32_t refusal;  // of the housing update; 0: the drop is refused before sending
+  } cases[] = {{"onto the other frame", {0, 8}, 0}, {"a refused update", {-2, 10}, 5}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    HousingObjectBase* frame = PieceOf(14);
+    ASSERT_NE(frame, nullptr);
+    Select(frame, Sel::MOVE);
+    EXPECT_FALSE(Blocked(L::WALL_RIGHT, {3, 9})) << "lifted for the move";
+    SnapToWall(*frame, L::WALL_LEFT, c.onLeftWall);
+    const size_t before = Sent();
+    if (c.refusal != 0) game_.answer_result(Area::Housing, Action::Update, c.refusal);
+    ASSERT_TRUE(Tap("Collocate"));
+    Done();
+    RunSeconds(0.05);
+    EXPECT_EQ(Sent(), before + (c.refusal != 0 ? 1 : 0));
+    if (c.refusal == 0) EXPECT_EQ(ToastKey(), HousingObjectMenu::kNotFitToast);
+    ASSERT_EQ(Housing().GetEditSelectObject(), frame);
+    ASSERT_TRUE(Tap("Cancel"));
+    // Back on the right wall, facing it, on its own spot; the left wall keeps only frame 15.
+    EXPECT_EQ(frame->GetLayer(), L::WALL_RIGHT);
+    EXPECT_EQ(frame->m_layer, L::WALL_RIGHT);
+    EXPECT_FALSE(frame->IsReverse());
+    EXPECT_EQ(frame->GetCenterPoint(), (Point{3, 9}));
+    EXPECT_TRUE(Blocked(L::WALL_RIGHT, {3, 9}));
+    EXPECT_FALSE(Blocked(L::WALL_LEFT, {3, 9}));
+    EXPECT_FALSE(Blocked(L::WALL_LEFT, {-2, 10}));
+    EXPECT_TRUE(Blocked(L::WALL_LEFT, {0, 8}));
+    EXPECT_EQ(PiecesUnder(frame->object().parent()).size(), 2u);
+  }
+}
+
+TEST_F(HousingWallPiecesTest, TheCornerSpotTakesOneFrameWhicheverWallItHangsOn) {
+  HousingObjectBase* stored = NewPiece(0, 40, "Base1x1");
+  Select(stored, Sel::COLLOCATE);
+  // The right wall's (0, 8) is the left wall's (0, 8), where frame 15 hangs.
+  SnapToWall(*stored, L::WALL_RIGHT, {0, 8});
+  size_t before = Sent();
+  ASSERT_TRUE(Tap("Collocate"));
+  EXPECT_EQ(ToastKey(), HousingObjectMenu::kNotFitToast);
+  EXPECT_EQ(Sent(), before);
+  // The corner spot below it is free on both walls.
+  SnapToWall(*stored, L::WALL_RIGHT, {0, 10});
+  Answer(Area::Housing, Action::Update, R"("housingobjs":[])");
+  before = Sent();
+  ASSERT_TRUE(Tap("Collocate"));
+  Done();
+  RunSeconds(0.05);
+  EXPECT_EQ(Sent(), before + 1);
+  EXPECT_TRUE(Blocked(L::WALL_RIGHT, {0, 10}));
+}
+
+TEST_F(HousingWallPiecesTest, RemovingAPieceNeverPlacedFreesNoOtherPiecesCells) {
+  Housing().ChangeFloorNotChecked(2);
+  RunSeconds(0.05);
+  ASSERT_NE(PieceOf(16), nullptr);
+  ASSERT_TRUE(Blocked(L::HOUSING_OBJECT, {0, 0}));
+  // A stored piece's centre reads (0, 0), the stool's: its refused sale takes it off the view.
+  HousingObjectBase* stored = NewPiece(0, 30);
+  Select(stored, Sel::COLLOCATE);
+  ASSERT_EQ(stored->GetCenterPoint(), (Point{0, 0}));
+  game_.answer_result(Area::HousingObj, Action::Sell, 5);
+  HousingInfoPopup* info = HousingInfoPopup::Show();
+  ASSERT_NE(info, nullptr);
+  info->InitPopup(stored->GetData(), HousingInfoPopup::POPUP_TYPE::SELL);
+  info->OnClickSell();
+  Done();
+  RunSeconds(0.05);
+  EXPECT_TRUE(Blocked(L::HOUSING_OBJECT, {0, 0}));
+  EXPECT_TRUE(Housing().BePlaceObject(static_cast<int32_t>(L::HOUSING_OBJECT), {0, 0}));
+  // Removed twice (a swap lifts a piece before its selection lifts it again), a placed piece
+  // frees its own cells once and nothing after.
+  HousingObjectBase* stool = PieceOf(16);
+  ASSERT_NE(stool, nullptr);
+  stool->RemovePlace(false);
+  EXPECT_FALSE(Blocked(L::HOUSING_OBJECT, {0, 0}));
+  HousingObjectBase* other = NewPiece(1002);
+  ASSERT_NE(other, nullptr);
+  ASSERT_TRUE(other->PlacePoint({0, 0}));
+  stool->RemovePlace(false);
+  EXPECT_TRUE(Blocked(L::HOUSING_OBJECT, {0, 0}));
+  other->RemovePlace(true);
+  EXPECT_FALSE(Blocked(L::HOUSING_OBJECT, {0, 0}));
 }
 
 }  // namespace

@@ -56,9 +56,10 @@ class HousingPanelTest : public housingview::HousingViewTest {
       int32_t index, group, furniture, limit;
       const char* discount;
     };
-    // 82's group has no row: the shop lists it nowhere, a row bound to it shows no sale line.
-    for (const S& s :
-         {S{80, 5, 1001, 3, "SALE;30"}, S{81, 6, 1002, 0, ""}, S{82, 99, 1001, 0, ""}}) {
+    // 82's group has no row: the shop lists it nowhere, a row bound to it shows no sale line;
+    // 83 names no furniture row either.
+    for (const S& s : {S{80, 5, 1001, 3, "SALE;30"}, S{81, 6, 1002, 0, ""}, S{82, 99, 1001, 0, ""},
+                       S{83, 99, 4343, 0, ""}}) {
       auto row = registrytest::AddRow(g.FurnitureShopListTable);
       row->index = s.index;
       row->FurnitureShopGroup = s.group;
@@ -181,6 +182,24 @@ TEST_F(HousingPanelTest, ShopRowsShowTheirLimitBadgeSaleLineAndSoldOutMarker) {
   EXPECT_FALSE(limited->m_sellPeriodParent->active_self());
   limited->InitSlot(80, nullptr);
   RunSeconds(0.05);
+  EXPECT_TRUE(limited->m_sellPeriodParent->active_self());
+  // Bound to a good without a shop or furniture row, the row shows nothing of the good before;
+  // bound back, it shows its good again.
+  for (int32_t missing : {9999, 83}) {
+    SCOPED_TRACE(missing);
+    limited->InitSlot(missing, nullptr);
+    RunSeconds(0.05);
+    EXPECT_FALSE(limited->m_itemInfoSlot->object().active_self());
+    EXPECT_FALSE(limited->m_name->object().active_self());
+    EXPECT_FALSE(limited->m_amountSlot->object().active_self());
+    EXPECT_FALSE(limited->m_badgeParent->active_self());
+    EXPECT_FALSE(limited->m_limitParent->active_self());
+    EXPECT_FALSE(limited->m_sellPeriodParent->active_self());
+  }
+  limited->InitSlot(80, nullptr);
+  RunSeconds(0.05);
+  EXPECT_TRUE(limited->m_itemInfoSlot->object().active_self());
+  EXPECT_TRUE(limited->m_name->object().active_self());
   EXPECT_TRUE(limited->m_sellPeriodParent->active_self());
   Housing().AddPuchaseCount(80);
   panel->UpdateTab();

@@ -1,8 +1,8 @@
 // The housing view's parts inside an open house: a pooled piece taken again starts clean while a
 // record's wall piece keeps its wall, the mirror re-checks a piece's place, a wall piece on the
-// wall ground takes the floor in front of it and gives it back, bubbles follow their targets (and
-// hide for good when a target goes), the talk balloon lasts its talk plus half a second, and the
-// press gauge fills over its time.
+// wall ground takes the floor in front of it and gives it back, bubbles follow their targets
+// (hidden but counting over a hidden target, gone for good when a target goes), the talk balloon
+// lasts its talk plus half a second, and the press gauge fills over its time.
 
 #include <gtest/gtest.h>
 
@@ -29,6 +29,7 @@
 
 namespace {
 
+namespace drv = engine::ui::driver;
 namespace View = HousingViewPoints;
 using DH = DefineHousing;
 using L = DH::LAYER;
@@ -260,7 +261,7 @@ TEST_F(HousingPiecesTest, StoringAPieceShrinksItsPictureAndThenCallsBack) {
   EXPECT_EQ(stool->GetImageObject()->transform().local_scale(), (engine::Vec3{1, 1, 1}));
 }
 
-TEST_F(HousingPiecesTest, BubblesFollowTheirTargetHideWithoutOneAndStayHiddenOnceTheyHid) {
+TEST_F(HousingPiecesTest, BubblesFollowTheirTargetCountOnWhileItIsHiddenAndEndWithoutOne) {
   engine::SceneObject* target = &PieceOf(13)->object();
   auto* bubble = Housing().CreateNotify<HousingTimeNotify>("HousingTimeNotify");
   ASSERT_NE(bubble, nullptr);
@@ -269,12 +270,18 @@ TEST_F(HousingPiecesTest, BubblesFollowTheirTargetHideWithoutOneAndStayHiddenOnc
   EXPECT_TRUE(bubble->object().active_self());
   EXPECT_EQ(View::LocalPosition(bubble->object()),
             View::LocalPosition(*target) + bubble->m_followInterval);
+  EXPECT_TRUE(drv::visible(&bubble->object()));
+  // Over a hidden target the bubble is hidden while its time counts down; it shows again with
+  // its target.
   target->set_active(false);
-  RunSeconds(0.05);
-  EXPECT_FALSE(bubble->object().active_self());
+  const float left = bubble->m_disableTime;
+  RunSeconds(0.5);
+  EXPECT_TRUE(bubble->object().active_self());
+  EXPECT_FALSE(drv::visible(&bubble->object()));
+  EXPECT_LT(bubble->m_disableTime, left - 0.4f);
   target->set_active(true);
   RunSeconds(0.05);
-  EXPECT_FALSE(bubble->object().active_self()) << "a hidden bubble runs nothing";
+  EXPECT_TRUE(drv::visible(&bubble->object()));
   // A bubble without a target hides on the next frame.
   auto* lost = Housing().CreateNotify<HousingTimeNotify>("HousingTimeNotify");
   ASSERT_NE(lost, nullptr);

@@ -241,6 +241,25 @@ TEST_F(HousingSaveTest, SavingSendsTheScreenCentreAsASmallPictureUnlessAnsweredN
   EXPECT_EQ(kitchen->m_name->GetText(), "kitchen");
 }
 
+TEST_F(HousingSaveTest, ASaveCapturesTheRealFloorWhileALayoutsPreviewShows) {
+  HousingSavePopup* saves = OpenSaves(Saves());
+  ASSERT_NE(saves, nullptr);
+  // A preview left showing (the lost-furniture question answered no, say).
+  ASSERT_TRUE(Tap(Row(saves, 1), "Load"));
+  ASSERT_TRUE(Tap(std::string(kTwo) + "Confirm"));
+  ASSERT_TRUE(Tap(std::string(kAsk) + "Cancel"));
+  EXPECT_FALSE(Housing().IsLoadMode());
+  Housing().JoinLoadMode(1);
+  ASSERT_NE(PieceOf(30), nullptr);
+  // The capture, at the frame's end, finds the real floor: the chair is stored.
+  ASSERT_TRUE(drv::click(Row(saves, 2)->object().find_child("Save")));
+  EXPECT_FALSE(Housing().IsLoadMode());
+  EXPECT_EQ(PieceOf(30), nullptr);
+  RunSeconds(0.05);
+  ASSERT_TRUE(Tap(std::string(kTwo) + "Cancel"));
+  EXPECT_EQ(Alpha(saves), 1.0f);
+}
+
 TEST_F(HousingSaveTest, RenamingFollowsTheNameRulesAndDeletingEmptiesTheSlot) {
   HousingSavePopup* saves = OpenSaves(Saves());
   ASSERT_NE(saves, nullptr);
@@ -297,12 +316,17 @@ TEST_F(HousingSaveTest, RenamingFollowsTheNameRulesAndDeletingEmptiesTheSlot) {
 TEST_F(HousingSaveTest, LoadingPreviewsTheSlotAndAsksAboutLostFurnitureFirst) {
   HousingSavePopup* saves = OpenSaves(Saves());
   ASSERT_NE(saves, nullptr);
-  // Cancelled: the preview stays, the popup shows again, nothing is sent.
+  // Cancelled: the preview ends (the stored chair it placed goes), the popup shows again,
+  // nothing is sent.
   ASSERT_TRUE(Tap(Row(saves, 0), "Load"));
   EXPECT_TRUE(Housing().IsLoadMode());
+  EXPECT_NE(PieceOf(30), nullptr);
   EXPECT_EQ(Alpha(saves), 0.0f);
   ASSERT_TRUE(Tap(std::string(kTwo) + "Cancel"));
   EXPECT_EQ(Alpha(saves), 1.0f);
+  EXPECT_FALSE(Housing().IsLoadMode());
+  EXPECT_EQ(PieceOf(30), nullptr);
+  EXPECT_EQ(Sent("/Housing/Update"), 0u);
   // Every piece at hand: the update without a question.
   ASSERT_TRUE(Tap(Row(saves, 0), "Load"));
   ASSERT_TRUE(Tap(std::string(kTwo) + "Confirm"));

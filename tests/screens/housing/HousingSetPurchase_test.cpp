@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -94,6 +95,25 @@ TEST_F(HousingSetPurchaseTest, WithoutVipOnlyTheProductsAreListedAndPriceZeroIsF
   Open(false, 0);
   EXPECT_EQ(Kinds(), (std::vector<W>{W::FURNITURE, W::FURNITURE}));
   EXPECT_EQ(popup->m_price->key, "ui_localize_free");
+}
+
+TEST_F(HousingSetPurchaseTest, AnotherPackagesGoldAndItemRowsShowTheirOwnRewardNeverAPiece) {
+  Open(false, 100);
+  ASSERT_EQ(popup->m_scrollContent->itemCount(), 2);
+  // The same popup for a set of gold, a piece and an item: the rows are the earlier ones.
+  popup->InitPopup(DefineCashShop::CashShopTabType::Limited, popup->m_packageData,
+                   Helper_Reward::ReturnRewards("CURRENCY,GOLD,500,FURNITURE,1002,1", 0, 0)
+                       .value_or(RewardList{}));
+  world().tick();
+  ASSERT_EQ(popup->m_scrollContent->itemCount(), 2);
+  std::vector<std::string> rows;
+  for (const auto& slot : popup->m_scrollContent->GetInstnaceList()) {
+    if (!slot || !slot->object().active_self()) continue;
+    rows.push_back(slot->m_tableData ? "piece " + std::to_string(slot->m_tableData->FurnitureID)
+                                     : "reward " + slot->m_name->GetText());
+  }
+  std::ranges::sort(rows);
+  EXPECT_EQ(rows, (std::vector<std::string>{"piece 1002", "reward 500"}));
 }
 
 TEST_F(HousingSetPurchaseTest, ThePackageIsPaidOnTheStoreStandInAndItsStepsRunInOrder) {

@@ -1,6 +1,7 @@
 // The saved layout's picture: the capture square centred on the screen, the captured square
 // shrunk, encoded and read back at the thumbnail's size with its colours, the length limit of the
-// text sent, and texts that are no picture read as none.
+// text sent, texts that are no picture read as none, and pictures far larger than the client
+// captures refused unread.
 #include "screens/housing/HousingThumbnail.h"
 
 #include <gtest/gtest.h>
@@ -72,6 +73,40 @@ TEST(HousingThumbnailTest, TextsThatAreNoPictureReadAsNone) {
       {"cut short", text.substr(0, text.size() / 2 / 4 * 4)},
   };
   for (const auto& c : cases) EXPECT_EQ(T::Read(c.text), nullptr) << c.what;
+}
+
+// A strip of that width and height (the left half red).
+std::string Strip(int width, int height) {
+  engine::Texture2D t(width, height, false);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x)
+      t.set_pixel(x, y, x < width / 2 ? Color{1, 0, 0, 1} : Color{0, 1, 0, 1});
+  return Base64(t.encode_jpeg(50));
+}
+
+TEST(HousingThumbnailTest, APictureLargerThanAFewCapturesIsRefusedUnreadAndTheLimitsOneIsRead) {
+  const int side = T::kMaxReadSide;
+  EXPECT_EQ(side, 4 * T::kCaptureSize);
+  const struct {
+    const char* what;
+    int width, height;
+    bool read;
+  } cases[] = {
+      {"the limit's width", side, 8, true},    {"the limit's height", 8, side, true},
+      {"one column more", side + 1, 8, false}, {"one row more", 8, side + 1, false},
+      {"far wider", 8 * side, 2, false},
+  };
+  for (const auto& c : cases) {
+    const auto picture = T::Read(Strip(c.width, c.height));
+    EXPECT_EQ(picture != nullptr, c.read) << c.what;
+    if (picture) EXPECT_EQ(picture->width(), T::kPictureSize) << c.what;
+  }
+  // Cut short after its header, a large picture is refused as well.
+  const std::string big = Strip(2 * side, 2 * side);
+  const auto bytes = engine::crypto::base64_decode(big);
+  ASSERT_TRUE(bytes.ok());
+  const std::string head(reinterpret_cast<const char*>(bytes.value().data()), 700);
+  EXPECT_EQ(T::Read(Base64(head)), nullptr);
 }
 
 }  // namespace
