@@ -92,7 +92,7 @@ TEST_F(ClientEventServices, TheEventBadgeLightsOnceARunningEventQuestIsDone) {
   ASSERT_EQ(events.GetEventDataList().size(), 1u);
   auto state = std::make_shared<ZKShare::Define::SQuest>();
   auto row = std::make_shared<ZKShare::Define::SQuestRow>();
-  row->index = 71, row->score = 2;
+  row->index = 1, row->score = 2;  // the event's quest 1, counted against its group's first row
   state->list = MakeSharedList<Shared<ZKShare::Define::SQuestRow>>({row});
   QuestManager::Instance()->SetDailyEventQuest(state);
   ASSERT_TRUE(RedDotSources::EventReddot);

@@ -39,6 +39,7 @@
 #include "ui/popups/ConfirmPopup.h"
 #include "ui/service/RedDotBase.h"
 #include "ui/service/RedDotManager.h"
+#include "ui/service/ServiceManager.h"
 #include "ui/widgets/LocalizeString.h"
 #include "ui/widgets/MenuSpread.h"
 #include "ui/widgets/TopMenuBase.h"
@@ -361,6 +362,28 @@ TEST_F(ClientLobbyOffers, EachSourcesNewsShowsOnTheCollapsedRows) {
     Row(c.row)->m_MenuSpread->Refresh(false, false);
     EXPECT_FALSE(SummaryShown(c.row));
   }
+}
+
+// A notice not read yet lights the notice button's badge; reading every notice puts it out.
+TEST_F(ClientLobbyOffers, AnUnreadNoticeLightsTheNoticeButtonUntilTheNoticesAreRead) {
+  StartLobby({});
+  TopMenuChild* button = nullptr;
+  for (TopMenuPosition row : {TopMenuPosition::LEFT, TopMenuPosition::RIGHT}) {
+    Row(row)->m_MenuSpread->Refresh(true, false);
+    if (!button) button = Button(row, TopMenuType::NOTICE);
+  }
+  ASSERT_NE(button, nullptr);
+  EXPECT_FALSE(BadgeShown(button));
+  auto notice = std::make_shared<ZKShare::Define::SNotice>();
+  notice->id = 7;
+  notice->begin = TimeManager::Instance()->GetServerNow();
+  notice->expire = *engine::DateTime::from_fields(2050, 1, 1, 0, 0, 0);
+  ServiceManager::Instance()->SetNoticeList(
+      MakeSharedList<Shared<ZKShare::Define::SNotice>>({notice}));
+  RedDotManager::Refresh(RedDotType::NOTICE);
+  EXPECT_TRUE(BadgeShown(button));
+  ServiceManager::Instance()->AllRead();
+  EXPECT_FALSE(BadgeShown(button));
 }
 
 TEST_F(ClientLobbyOffers, TheAdsBadgeShowsUntilTheFirstAdOfTheDayIsCollected) {

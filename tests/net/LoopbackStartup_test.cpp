@@ -128,8 +128,14 @@ TEST_F(LoopbackStartup, AnAdministratorsLoginAndAdminConsoleAnswerTheDeveloperCo
   ASSERT_EQ(login->kind, ServerProtocol::ResAccountLoginKind::ResAccountLogin_Normal);
   EXPECT_TRUE(std::static_pointer_cast<ServerProtocol::ResAccountLogin_Normal>(login)->admin);
 
-  const auto saved = DefineManager::DebuggingMode;
-  DefineManager::DebuggingMode = DefineManager::DEBUGGING_MODE::INCLUDE_DEBUGGING;
+  // A development build's console sends its lines; the mode is put back however the test ends.
+  struct Development {
+    DefineManager::DEBUGGING_MODE saved = DefineManager::DebuggingMode;
+    Development() {
+      DefineManager::DebuggingMode = DefineManager::DEBUGGING_MODE::INCLUDE_DEBUGGING;
+    }
+    ~Development() { DefineManager::DebuggingMode = saved; }
+  } development;
   const struct {
     const char* input;
     const char* key;
@@ -152,7 +158,6 @@ TEST_F(LoopbackStartup, AnAdministratorsLoginAndAdminConsoleAnswerTheDeveloperCo
     EXPECT_EQ(reply->key, c.key);
     EXPECT_EQ(reply->output, c.output);
   }
-  DefineManager::DebuggingMode = saved;
 }
 
 // The battle sample's campaign: the begin reply places the named heroes (unknown ids leave their

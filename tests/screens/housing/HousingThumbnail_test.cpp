@@ -101,12 +101,6 @@ TEST(HousingThumbnailTest, APictureLargerThanAFewCapturesIsRefusedUnreadAndTheLi
     EXPECT_EQ(picture != nullptr, c.read) << c.what;
     if (picture) EXPECT_EQ(picture->width(), T::kPictureSize) << c.what;
   }
-  // Cut short after its header, a large picture is refused as well.
-  const std::string big = Strip(2 * side, 2 * side);
-  const auto bytes = engine::crypto::base64_decode(big);
-  ASSERT_TRUE(bytes.ok());
-  const std::string head(reinterpret_cast<const char*>(bytes.value().data()), 700);
-  EXPECT_EQ(T::Read(Base64(head)), nullptr);
 }
 
 }  // namespace

@@ -255,7 +255,9 @@ std::shared_ptr<UnknownCalls> ServeWorld(LoopbackGameServer& game, const Startup
       // The world's player as the administrator the server was asked to make it.
       if (data.admin && row.area == Area::Account && row.action == Action::Login &&
           body.starts_with("{"))
-        body.insert(1, "\"admin\":true,");
+        body.insert(1, body.find_first_not_of(" \t\r\n", 1) == body.find('}', 1)
+                           ? "\"admin\":true"
+                           : "\"admin\":true,");
       game.answer(row.area, row.action, Reply(200, std::move(body), std::move(headers)));
       continue;
     }
