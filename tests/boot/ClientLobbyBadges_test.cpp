@@ -23,6 +23,7 @@
 #include "content/heroes/AbilityManager.h"
 #include "content/heroes/HeroManager.h"
 #include "content/heroes/RelationManager.h"
+#include "content/items/EquipManager.h"
 #include "engine/core/type_registry.h"
 #include "engine/ui/driver.h"
 #include "screens/lobby/LobbyBadges.h"
@@ -50,6 +51,7 @@ constexpr const char* kBadgeMenus = "Front/MainUserWindow/MainButtonWindow/Botto
 constexpr const char* kBadgeTown = "Back/CampMainWindow/Town/";
 constexpr const char* kBadgeArea = "Back/AreaMainWindow/";
 constexpr int32_t kHeroType = 100;
+constexpr int32_t kWeapon = 501;
 
 // A logged-in lobby on the campaign menu with the guild, the bounty board and the mini games
 // unlocked by always-open quest steps.
@@ -87,6 +89,11 @@ class ClientLobbyBadges : public boottest::ClientServerWorld {
     grade->CostType = "SameUnit";
     grade->CostGrade = 3;
     grade->CostQTY = 1;
+    // A weapon any hero of the type may wear.
+    auto weapon = registrytest::AddRow(group->EquipmentTable);
+    weapon->Index = kWeapon;
+    weapon->EquipSlot = "WEAPON";
+    weapon->ClassType = "INT";
     // The top bar's mail button with its badge.
     uitest::AddTopMenuRows(*group, {{"POST", "TopMenuPost", "RedDotMail"}});
     // Ten likes a day may be taken.
@@ -220,7 +227,8 @@ TEST_F(ClientLobbyBadges, TheAccountNewsLightsItsButtonsAndTheirHubsMenuOnly) {
 }
 
 // What waits in a camp building lights it with the camp's menu, and what waits in the hero
-// window (a book reward) its tab with the hero menu; each goes out with what it tells of.
+// window (a book reward, a piece of equipment for an empty slot) its tab with the hero menu; each
+// goes out with what it tells of.
 TEST_F(ClientLobbyBadges, WhatWaitsInABuildingLightsItWithItsMenu) {
   namespace D = ZKShare::Define;
   const auto bookReward = [](bool on) {
@@ -268,6 +276,24 @@ TEST_F(ClientLobbyBadges, WhatWaitsInABuildingLightsItWithItsMenu) {
        },
        {"RedDotAsend@Ascension", "RedDotCamp@CampMainWindow"}},
       {"a book reward", bookReward, {"RedDotHeroMenu@HeroMainWindow"}},
+      {"a piece of equipment for a hero's empty slot",
+       [](bool on) {
+         auto hero = std::make_shared<D::SHero>();
+         hero->heroid = 1;
+         hero->tableid = kHeroType;
+         hero->grade = 1;
+         hero->equips = MakeSharedList<Shared<D::SEquip>>();
+         HeroManager::Instance()->SetHeroList(MakeSharedList<Shared<D::SHero>>({hero}));
+         auto piece = std::make_shared<D::SEquip>();
+         piece->equipid = 1;
+         piece->tableid = kWeapon;
+         EquipManager::Instance()->SetEquipList(on ? MakeSharedList<Shared<D::SEquip>>({piece})
+                                                   : MakeSharedList<Shared<D::SEquip>>());
+         // The hero screen's equipment button tells the badges of a change of equipment.
+         RedDotManager::OnEquipmentButtonEvent.raise();
+       },
+       {"RedDotHeroMenu@HeroMainWindow", "RedDotHeroTab@Tab0"},
+       MainMenuType::HeroMainWindow},
       {"a book reward, in the hero window",
        bookReward,
        {"RedDotHeroMenu@HeroMainWindow", "RedDotBookTab@Tab2"},
