@@ -146,9 +146,11 @@ void ChatServerLogger::TCLoginAck(const SharedList<Shared<Room>>& rooms) {
       if (!room->records) continue;
       for (const Shared<SMessage>& record : *room->records) {
         if (!record || IsBlocked(record)) continue;
+        // The stored time is on the server's clock, and so is the record until it is logged
+        // (logging moves it to the device's clock for display): compare the two as received.
+        const int64_t sent = record->time.ticks();
         AddChatLog(*info, record);
-        if (record->time.ticks() >= since && !IsMine(record))
-          Chatting::AddReadInChattingCount(info->uniquekey, 1);
+        if (sent >= since && !IsMine(record)) Chatting::AddReadInChattingCount(info->uniquekey, 1);
       }
     }
   }
