@@ -223,6 +223,29 @@ TEST_F(ChatState, UnreadCountsHoldWhicheverClockLeadsAndReconnectsCountNothingTw
   }
 }
 
+TEST_F(ChatState, LogsKeepTheNewestOfABoundedNumberOfRoomsAndTheCountsStayWhole) {
+  constexpr int kEntries = ChatSystem::kLogEntriesPerRoom, kRooms = ChatSystem::kLoggedRooms;
+  for (int i = 0; i < 5000; ++i) logger_.TCChatGroupAck(0, "Area", Msg(kKim, std::to_string(i)));
+  const ChatServerLogger::LogList& area = logger_.GetChatLogs(ChannelInfo("Area"));
+  ASSERT_EQ(area.size(), static_cast<size_t>(kEntries));
+  EXPECT_EQ(area.front()->message->msg, std::to_string(5000 - kEntries)) << "the oldest went";
+  EXPECT_EQ(area.back()->message->msg, "4999");
+  EXPECT_EQ(Chatting::GetReadInChattingCount("Area"), 5000) << "every message still counts";
+
+  // Area is now the room written longest ago; reading it keeps it while others push rooms out.
+  logger_.SetCurrentChannel(std::make_shared<ChannelInfo>("Area"));
+  for (int64_t sender = 1000; sender < 1000 + kRooms + 10; ++sender)
+    logger_.TCChatPrivateAck(Msg(sender, "hi"));
+  int kept = 0;
+  for (int64_t sender = 1000; sender < 1000 + kRooms + 10; ++sender)
+    kept += logger_.ChatLogCount(ChannelInfo(std::to_string(sender))) > 0 ? 1 : 0;
+  EXPECT_EQ(kept, kRooms - 1) << "the current room's log takes one of the places";
+  EXPECT_EQ(logger_.ChatLogCount(ChannelInfo("1000")), 0) << "the first whisper went first";
+  EXPECT_EQ(logger_.ChatLogCount(ChannelInfo(std::to_string(1000 + kRooms + 9))), 1);
+  EXPECT_EQ(logger_.ChatLogCount(ChannelInfo("Area")), kEntries);
+  EXPECT_EQ(Chatting::GetReadInChattingCount("1000"), 1) << "a dropped log keeps its count";
+}
+
 TEST_F(ChatState, AGroupMessageCountsUnlessItIsMineOrForTheCurrentChannel) {
   struct Case {
     const char* current;  // "" for none
