@@ -14,6 +14,7 @@
 #include "tables/rewards/Helper_Currency.h"
 #include "tables/rows/SystemTables.h"
 #include "ui/helpers/Helper_Account.h"
+#include "ui/helpers/RichText.h"
 #include "ui/popups/PopupTemplates.h"
 #include "ui/service/RedDotManager.h"
 #include "ui/windows/GuiManager.h"
@@ -197,7 +198,8 @@ void MercenaryRentEntity::InitializeEntity(const Shared<D::SMercenaryRent>& rent
   if (LocalizeString* count = m_ReqCountText.get())
     count->SetCustomText(std::to_string(rent ? rent->reqcount : 0));
   const std::string reserved = rent ? rent->reservedname : std::string();
-  if (LocalizeString* process = m_ProcessText.get()) process->SetLocaleKey(kProcess, {reserved});
+  if (LocalizeString* process = m_ProcessText.get())
+    process->SetLocaleKey(kProcess, {RichText::Escape(reserved)});
   SetShown(m_RequestPart, reserved.empty());
   SetShown(m_RentedPart, !reserved.empty());
   const bool asked = rent && rent->myreq;

@@ -214,13 +214,17 @@ TEST_F(MercenaryPopupsTest, TheRentPopupListsAKindsOffersAndARequestRebuildsItOn
 }
 
 TEST_F(MercenaryPopupsTest, AnOfferLentOutShowsToWhomAndAKindWithoutOffersShowsTheCount) {
-  Offers({{11, 50, 101, 30, "Lender", false, "Borrower"}, {12, 51, 102, 60, "Other", true}});
+  Offers(
+      {{11, 50, 101, 30, "Lender", false, "<size=400>Borrower"}, {12, 51, 102, 60, "Other", true}});
   MercenaryRentPopup* popup = OpenRent(101);
   ASSERT_NE(popup, nullptr);
   auto rows = Rows(popup->m_ScrollContent.get());
   ASSERT_EQ(rows.size(), 1u);
   EXPECT_FALSE(drv::visible(Part(rows[0], "Request", nullptr)));
   EXPECT_TRUE(drv::visible(Part(rows[0], "Rented", nullptr)));
+  // The borrower's name goes into the rich label as typed, never as markup.
+  ASSERT_TRUE(rows[0]->m_ProcessText->paramList.has_value());
+  EXPECT_EQ(rows[0]->m_ProcessText->paramList->at(0), "<\u200Bsize=400>Borrower");
 
   OpenRent(103);
   EXPECT_TRUE(Rows(popup->m_ScrollContent.get()).empty());
