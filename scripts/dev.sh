@@ -245,6 +245,7 @@ case "${1:-}" in
     python3 scripts/check_layers.py
     python3 scripts/check_definitions.py
     python3 scripts/check_hooks.py
+    python3 scripts/check_rich_text.py
     # Every test of every layer, and the client's own runs (the battle sample, the hook census),
     # from the one sanitized build: a sanitizer's report fails its test. Then a short run of
     # every fuzz target (`scripts/fuzz.sh` runs them for longer).

@@ -1,5 +1,7 @@
 #include "profile/ProfileChoices.h"
 
+#include <algorithm>
+
 #include "account/AccountManager.h"
 #include "content/heroes/HeroManager.h"
 #include "content/heroes/HeroSkinManager.h"
@@ -80,8 +82,12 @@ ProfileSlotDetail Revert(const ProfileSlotDetail& chosen, const ProfileSlotDetai
 
 RewardList LevelupRewards(int32_t before, int32_t after) {
   RewardList rewards;
-  for (int32_t level = before + 1; level <= after; ++level) {
-    const TableData::TableData_Userlvexp* row = TableManager::GetUserLevel(level);
+  // Levels below 0 or past the table's highest row give nothing, so the server's levels (which
+  // may be any 32-bit values) never drive the walk beyond them.
+  const int32_t last = std::min(after, TableManager::GetHighestUserLevel());
+  for (int64_t level = std::max<int64_t>(int64_t{before} + 1, 0); level <= last; ++level) {
+    const TableData::TableData_Userlvexp* row =
+        TableManager::GetUserLevel(static_cast<int32_t>(level));
     if (!row) continue;
     if (std::optional<RewardList> gained = Helper_Reward::ReturnRewards(row->LvUpReward, 0, 0))
       rewards.insert(rewards.end(), gained->begin(), gained->end());

@@ -1,5 +1,6 @@
 #include "tables/TableManager.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/core/hook.h"
@@ -101,5 +102,10 @@ int32_t GetMaxUnitLV(int32_t _nUnitID) { return Index::ValueOr(mMaxUnitLV, _nUni
 
 int32_t GetChapterCount() { return static_cast<int32_t>(mStageChapterId.size()); }
 int32_t GetMaxUserLevel() { return static_cast<int32_t>(mUserLvExp.size()); }
+int32_t GetHighestUserLevel() {
+  int32_t highest = 0;
+  for (const auto& [level, row] : mUserLvExp) highest = std::max(highest, level);
+  return highest;
+}
 
 }  // namespace TableManager

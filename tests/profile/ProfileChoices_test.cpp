@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -223,6 +224,15 @@ TEST_F(ProfileChoicesTest, ALevelUpGathersTheRewardsOfEveryLevelGained) {
   EXPECT_EQ(amounts(ProfileChoices::LevelupRewards(9, 12)), Strings{});
   EXPECT_EQ(amounts(ProfileChoices::LevelupRewards(8, 8)), Strings{});
   EXPECT_EQ(amounts(ProfileChoices::LevelupRewards(8, 5)), Strings{});
+  // The server's levels at the ends of the 32-bit range end the walk at the table's rows.
+  constexpr int32_t kTop = std::numeric_limits<int32_t>::max();
+  constexpr int32_t kBottom = std::numeric_limits<int32_t>::min();
+  EXPECT_EQ(amounts(ProfileChoices::LevelupRewards(8, kTop)), Strings{"STAR 99"});
+  EXPECT_EQ(amounts(ProfileChoices::LevelupRewards(kTop - 1, kTop)), Strings{});
+  EXPECT_EQ(amounts(ProfileChoices::LevelupRewards(kBottom, 8)),
+            amounts(ProfileChoices::LevelupRewards(0, 8)));
+  EXPECT_EQ(amounts(ProfileChoices::LevelupRewards(kBottom, kTop)),
+            amounts(ProfileChoices::LevelupRewards(0, 9)));
 }
 
 }  // namespace

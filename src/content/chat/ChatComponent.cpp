@@ -1,5 +1,7 @@
 #include "content/chat/ChatComponent.h"
 
+#include <functional>
+#include <memory>
 #include <utility>
 
 #include "account/AccountManager.h"
@@ -10,6 +12,8 @@
 #include "content/chat/InitialSettings.h"
 #include "engine/base/log.h"
 #include "engine/core/component.h"
+#include "engine/core/scene_object.h"
+#include "engine/core/world.h"
 #include "engine/io/rpc/channel.h"
 #include "engine/io/rpc/streaming_hub.h"
 #include "tables/Hooks.h"
@@ -20,6 +24,41 @@ using ChatApp::Shared::Hubs::ChatHubClient;
 using engine::services::AsyncOp;
 using engine::services::Done;
 using HubTask = ChatComponent::HubTask;
+
+namespace {
+
+// Runs its action when destroyed: at the end of the sequence that holds it, or when that
+// sequence is stopped (its runner destroyed) before it ends.
+class RunOnExit {
+ public:
+  explicit RunOnExit(std::function<void()> action) : action_(std::move(action)) {}
+  RunOnExit(const RunOnExit&) = delete;
+  RunOnExit& operator=(const RunOnExit&) = delete;
+  ~RunOnExit() {
+    if (action_) action_();
+  }
+
+ private:
+  std::function<void()> action_;
+};
+
+// Holds a shut-down connection's wait for its logout's answer on an object of its own: the
+// connection and its runner go at once after the shutdown.
+class LogoutWait final : public engine::Component {};
+
+// Closes once the logout is answered or the wait is over, whichever comes first, then removes
+// the holder; a holder destroyed first (the world torn down) closes on the way.
+engine::Sequence CoCloseAfterLogout(HubTask logout, std::function<void()> close,
+                                    engine::SceneObject* holder) {
+  const RunOnExit closing(std::move(close));
+  constexpr float kStep = 0.05f;
+  for (float waited = 0; !logout->done() && waited < ChatComponent::kLogoutWaitSeconds;
+       waited += kStep)
+    co_await engine::real_seconds(kStep);
+  holder->world().destroy(holder);
+}
+
+}  // namespace
 
 ChatComponent::ChatComponent(ChatServerLogger* logger, engine::Component& runner,
                              std::string address)
@@ -141,14 +180,23 @@ void ChatComponent::Shutdown() {
   for (const auto& weak : clients_) {
     if (auto client = weak.lock()) client->ForgetReceiver();
   }
-  // The logout goes out first: the stream and the channel close when it was answered (or failed).
-  auto close = [hub, channel] {
+  // The logout goes out first: the stream and the channel close when it was answered (or
+  // failed), or after a bounded wait, so that a silent server keeps no connection past a restart.
+  auto close = [hub, channel, closed = std::make_shared<bool>(false)] {
+    if (std::exchange(*closed, true)) return;
     if (hub) (void)hub->DisposeAsync();
     if (channel) (void)channel->shutdown();
   };
-  if (hub && logout_ && !logout_->done()) {
-    logout_->on_done([close](const AsyncOp<Done>&) { close(); });
-  } else {
+  engine::World* world = engine::World::current();
+  if (!hub || !logout_ || logout_->done() || !world) {
+    close();
+    return;
+  }
+  engine::SceneObject* holder = world->create_object("ChatLogoutWait");
+  auto* wait = holder ? holder->add_component<LogoutWait>() : nullptr;
+  if (!wait || !wait->start(CoCloseAfterLogout(logout_, close, holder), "ChatComponent::Shutdown")
+                    .running()) {
+    if (holder) world->destroy(holder);
     close();
   }
 }

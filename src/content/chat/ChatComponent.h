@@ -51,6 +51,8 @@ class ChatComponent final : public ChatApp::Shared::Hubs::IChatHubReceiver {
   static inline engine::Hook<void()> UpdateChatList{"ChatComponent::UpdateChatList"};
 
   static constexpr float kRetrySeconds = 7.0f;
+  // How long a shutdown waits for the logout's answer before it closes the stream and channel.
+  static constexpr float kLogoutWaitSeconds = 2.0f;
   static constexpr float kReconnectSeconds = 2.0f;
 
   // `runner` runs the connection's waits; `address` is the account's chat address.
@@ -72,7 +74,8 @@ class ChatComponent final : public ChatApp::Shared::Hubs::IChatHubReceiver {
   // Sets the logout flag (no reconnect follows), then sends LogoutAsync.
   void Logout();
   // Stops a running connect loop (a pending attempt is abandoned), then closes the hub client and
-  // shuts the channel down, after the logout call when one was sent.
+  // shuts the channel down, after the logout call when one was sent: once it is answered, or
+  // after kLogoutWaitSeconds (real time) without an answer, or when the world goes first.
   void Shutdown();
 
   // ---- The hub's calls; each returns at once ----

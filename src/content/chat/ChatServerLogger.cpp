@@ -1,5 +1,6 @@
 #include "content/chat/ChatServerLogger.h"
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 
@@ -85,7 +86,26 @@ Shared<ChatSystem::ChatLog> ChatServerLogger::AddChatLog(const std::string& uniq
   LogList* list = dicChannelLog.Find(uniquekey);
   if (!list) list = &dicChannelLog.Set(uniquekey, {});
   list->push_back(std::make_shared<ChatLog>(std::move(msg)));
-  return list->back();
+  Shared<ChatLog> entry = list->back();
+  while (list->size() > static_cast<size_t>(ChatSystem::kLogEntriesPerRoom)) list->pop_front();
+  BoundLogs(uniquekey);
+  return entry;
+}
+
+void ChatServerLogger::BoundLogs(const std::string& written) {
+  std::erase(logWrites, written);
+  logWrites.push_back(written);
+  const std::string current = currentChannel ? currentChannel->uniquekey : std::string();
+  auto next = logWrites.begin();
+  while (dicChannelLog.Size() > static_cast<size_t>(ChatSystem::kLoggedRooms) &&
+         next != logWrites.end()) {
+    if (*next == written || *next == current) {
+      ++next;
+      continue;
+    }
+    dicChannelLog.Remove(*next);
+    next = logWrites.erase(next);
+  }
 }
 
 Shared<ChatSystem::ChatLog> ChatServerLogger::AddChatLog(const ChannelInfo& info,
@@ -111,9 +131,13 @@ void ChatServerLogger::RemovePartsChatLog(const std::string& uniquekey, int32_t 
 
 void ChatServerLogger::RemoveChatLog(const std::string& uniquekey) {
   dicChannelLog.Remove(uniquekey);
+  std::erase(logWrites, uniquekey);
 }
 
-void ChatServerLogger::ClearAllChatLog() { dicChannelLog.Clear(); }
+void ChatServerLogger::ClearAllChatLog() {
+  dicChannelLog.Clear();
+  logWrites.clear();
+}
 
 // ---- Events ----
 
@@ -146,9 +170,11 @@ void ChatServerLogger::TCLoginAck(const SharedList<Shared<Room>>& rooms) {
       if (!room->records) continue;
       for (const Shared<SMessage>& record : *room->records) {
         if (!record || IsBlocked(record)) continue;
+        // The stored time is on the server's clock, and so is the record until it is logged
+        // (logging moves it to the device's clock for display): compare the two as received.
+        const int64_t sent = record->time.ticks();
         AddChatLog(*info, record);
-        if (record->time.ticks() >= since && !IsMine(record))
-          Chatting::AddReadInChattingCount(info->uniquekey, 1);
+        if (sent >= since && !IsMine(record)) Chatting::AddReadInChattingCount(info->uniquekey, 1);
       }
     }
   }
@@ -186,7 +212,7 @@ void ChatServerLogger::TCMoveLangChannelAck(const Shared<Room>& newroom) {
         oldLog = key;
         return true;
       })) {
-    dicChannelLog.Remove(oldLog);
+    RemoveChatLog(oldLog);
   }
   DeleteChannelKeyword(ChatSystem::kLangRoom);
   if (newroom) {

@@ -104,7 +104,8 @@ class ChatServerLogger {
 
   // ---- Logs ----
   // Wraps the message in a new entry (rewriting it) and appends it to the key's log, made when
-  // missing; the entry.
+  // missing; the entry. A log keeps its ChatSystem::kLogEntriesPerRoom newest entries; past
+  // ChatSystem::kLoggedRooms logs, the log written longest ago (never the current channel's) goes.
   Shared<ChatLog> AddChatLog(const std::string& uniquekey, Shared<SMessage> msg);
   Shared<ChatLog> AddChatLog(const ChannelInfo& info, Shared<SMessage> msg);
   // The channel's log itself (made empty when missing): the window reads it live.
@@ -136,7 +137,13 @@ class ChatServerLogger {
   static bool IsBlocked(const Shared<SMessage>& msg);
   static bool IsMine(const Shared<SMessage>& msg);
 
+  // Notes the key's log as the one written last, and drops the logs written longest ago while
+  // there are more than the bound.
+  void BoundLogs(const std::string& written);
+
   Shared<ChannelInfo> currentChannel;
   ChatKeyedSlots<Shared<ChannelInfo>> liChannelMap;
   ChatKeyedSlots<LogList> dicChannelLog;
+  // The keys of the logs written, the one written longest ago first.
+  std::deque<std::string> logWrites;
 };

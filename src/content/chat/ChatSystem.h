@@ -17,6 +17,11 @@ inline constexpr const char* kAreaRoom = "Area";
 inline constexpr const char* kLangRoom = "Lang";
 inline constexpr const char* kGuildRoom = "Guild";
 
+// The newest messages a room's log keeps (what the chat window shows), and the rooms whose logs
+// are kept; beyond either the oldest go first.
+inline constexpr int32_t kLogEntriesPerRoom = 100;
+inline constexpr int32_t kLoggedRooms = 50;
+
 class ChannelInfo {
  public:
   ZKShare::Define::ChannelType type = ZKShare::Define::ChannelType::GROUP;

@@ -187,6 +187,8 @@ void FriendManager::Send_AddBlacklist(std::function<void()> _callback, int64_t _
           m_curBlackList->push_back(player);
           m_curBlackLongList->push_back(player->playerid);
           RemoveFirst(m_curFriendList, player->playerid);
+          // A blocked player's friend request can no longer be accepted.
+          RemoveFirst(m_curReqFriendList, player->playerid);
         }
         Call(callback);
       });

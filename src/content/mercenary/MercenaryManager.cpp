@@ -125,7 +125,10 @@ std::vector<MercenaryPlayerSet> MercenaryManager::GetLendPlayersList() const {
       looked = true;
     }
     if (!entry->reqplayerids) continue;
-    for (int64_t player : *entry->reqplayerids) out.emplace_back(hero, player);
+    for (int64_t player : *entry->reqplayerids) {
+      out.emplace_back(hero, player);
+      out.back().heroid = heroID;
+    }
   }
   return out;
 }

@@ -20,6 +20,8 @@ struct MercenaryPlayerSet {
   Shared<ZKShare::Define::SHero> hero;
   int64_t playerid = 0;
   bool myReq = false;
+  // The hero a request asks for, kept even when the own roster lacks the hero record.
+  int32_t heroid = 0;
 
   MercenaryPlayerSet(Shared<ZKShare::Define::SHero> h, int64_t player)
       : hero(std::move(h)), playerid(player) {}

@@ -11,6 +11,7 @@
 #include "screens/battle/statistics/BattleGraphPopup.h"
 #include "tables/rows/ItemGachaTables.h"
 #include "ui/helpers/Helper_Handler.h"
+#include "ui/helpers/RichText.h"
 #include "ui/popups/PopupTemplates.h"
 #include "ui/widgets/CustomButton.h"
 #include "ui/windows/GuiManager.h"
@@ -83,7 +84,7 @@ void GeneralArenaRecordEntity::SetView() {
   if (!historyInfo) return;
   const D::SArenaHistory& h = *historyInfo;
   if (LocalizeString* l = m_Score.get()) l->SetCustomText(ScoreText(h.scoreadd));
-  if (LocalizeString* l = m_Nickname.get()) l->SetCustomText(h.nickname);
+  if (LocalizeString* l = m_Nickname.get()) l->SetCustomText(RichText::Escape(h.nickname));
   if (LocalizeString* l = m_LastedTime.get())
     l->SetCustomText(LocalizeManager::Instance()->GetConvertTimeString(h.time));
   ArenaScreens::SetEntryButton(m_BtnIcon.get(), m_ButtonText.get(), eArenaCategoryType, kTicketKey);

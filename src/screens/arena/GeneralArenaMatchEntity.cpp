@@ -15,6 +15,7 @@
 #include "tables/registry/Item.h"
 #include "tables/rewards/Helper_Currency.h"
 #include "ui/helpers/Helper_Account.h"
+#include "ui/helpers/RichText.h"
 #include "ui/popups/PopupTemplates.h"
 #include "ui/windows/GuiManager.h"
 
@@ -102,7 +103,8 @@ void GeneralArenaMatchEntity::SetView() {
   if (!targetInfo) return;
   ArenaScreens::InitOpponentSlot(m_PlayerSlot.get(), eArenaCategoryType,
                                  ArenaTargetUser(*targetInfo));
-  if (LocalizeString* l = m_Nickname.get()) l->SetCustomText(targetInfo->nickname);
+  if (LocalizeString* l = m_Nickname.get())
+    l->SetCustomText(RichText::Escape(targetInfo->nickname));
   if (LocalizeString* l = m_Power.get())
     l->SetCustomText(Helper_Currency::ChangeMeasureToNumber(targetInfo->cp));
   if (LocalizeString* l = m_Score.get()) l->SetCustomText(std::to_string(targetInfo->arenapoint));

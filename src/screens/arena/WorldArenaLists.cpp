@@ -17,6 +17,7 @@
 #include "screens/shop/BuyConfirmPopup.h"
 #include "tables/registry/Arena.h"
 #include "tables/rewards/Helper_Currency.h"
+#include "ui/helpers/RichText.h"
 #include "ui/popups/PopupTemplates.h"
 #include "ui/windows/GuiManager.h"
 
@@ -93,7 +94,7 @@ void WorldArenaPlayerRow::FillPlayer(const D::SWorldArenaRanker& player,
                                            player.profileids, player.tier, player.gender),
                          nullptr, false);
   }
-  if (LocalizeString* l = m_playerName.get()) l->SetCustomText(player.nickname);
+  if (LocalizeString* l = m_playerName.get()) l->SetCustomText(RichText::Escape(player.nickname));
   if (LocalizeString* l = m_playerScore.get()) l->SetCustomText(std::to_string(player.score));
   if (LocalizeString* l = m_totalAttack.get())
     l->SetCustomText(Helper_Currency::ChangeMeasureToNumber(player.cp));

@@ -10,6 +10,7 @@
 #include "screens/tower/StageTowerPopup.h"
 #include "screens/tower/VictoryUserEntity.h"
 #include "ui/helpers/Helper_Account.h"
+#include "ui/helpers/RichText.h"
 #include "ui/helpers/Utils_Atlas.h"
 #include "ui/popups/PopupTemplates.h"
 #include "ui/windows/GuiManager.h"
@@ -25,7 +26,8 @@ void ChapterUserEntity::SetRelation(Relation relation) {
 void ChapterUserEntity::InitCommon(const ZKShare::Define::SMiniPlayer& player, Relation relation) {
   Utils::SetSexIconSprite(m_SexIcon.get(), player.gender);
   // Another player's nickname is shown as it is, never read as a key.
-  if (LocalizeString* label = m_Nickname.get()) label->SetCustomText(player.nickname);
+  if (LocalizeString* label = m_Nickname.get())
+    label->SetCustomText(RichText::Escape(player.nickname));
   SetRelation(relation);
   if (PlayerProfileSlot* slot = m_PlayerSlot.get()) {
     slot->InitializeSlot(

@@ -45,7 +45,9 @@ namespace ChatScreens {
 
 std::string ChannelDisplayName(const ChatSystem::ChannelInfo* info) {
   if (!info) return "";
-  if (info->IsWhisper()) return info->channelname;
+  // The partner's nickname, the guild's name and the server's room names are escaped: the title
+  // and the channel rows are rich labels.
+  if (info->IsWhisper()) return RichText::Escape(info->channelname);
   const std::string& name = info->channelname;
   if (name.find(ChatSystem::kAreaRoom) != std::string::npos)
     return Localize::TextOrKey(kGlobalTitleKey);
@@ -53,16 +55,17 @@ std::string ChannelDisplayName(const ChatSystem::ChannelInfo* info) {
     const std::vector<std::string> parts = engine::split(name, '.');
     std::string number;
     if (parts.size() >= 3) {
+      // Shown from 1; counted in 64 bits so the highest 32-bit channel number still has a next.
       const std::optional<int32_t> n = engine::parse_int32(parts[2]);
-      number = n ? std::to_string(*n + 1) : parts[2];
+      number = n ? std::to_string(int64_t{*n} + 1) : RichText::Escape(parts[2]);
     }
     return Localize::TextOrKey(kLangTitleKey, {LanguageName(), number});
   }
   if (name.find(ChatSystem::kGuildRoom) != std::string::npos) {
     const std::string own = AccountManager::Instance()->GuildName();
-    return own.empty() ? GuildManager::Instance()->GetGuildName() : own;
+    return RichText::Escape(own.empty() ? GuildManager::Instance()->GetGuildName() : own);
   }
-  return name;
+  return RichText::Escape(name);
 }
 
 std::string MessageTimeText(engine::DateTime time) {

@@ -287,13 +287,13 @@ void ChatMainWindow::UpdateChatList(bool bIsAdd) {
     list->ItemCount(0);
     return;
   }
-  const int32_t before = l->ChatLogCount(*current);
   l->RemovePartsChatLog(current->uniquekey, kShownMessages);
   const int32_t count = l->ChatLogCount(*current);
   if (bIsAdd) {
-    // A trim moved every entry up: the rows shown are filled again (they keep the view where it
-    // is) before the new ones are added, so the newest message is never left out.
-    if (count != before) {
+    // A log at its bound drops its oldest entry for each new one, so it did not grow past the
+    // rows shown and every entry moved up: the rows shown are filled again (they keep the view
+    // where it is) before any new ones are added, so the newest message is never left out.
+    if (count <= list->ItemCount()) {
       for (int32_t k = 0; k < list->ItemCount() && k < count; ++k)
         HandlerScrollItemUpdate(k, list->GetInstance(k));
     }

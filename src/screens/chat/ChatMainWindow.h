@@ -93,7 +93,7 @@ class NewScrollRect_ChatMessage : public NewScrollRect<ChatMessage> {};
 
 class ChatMainWindow : public GuiBase {
  public:
-  static constexpr int32_t kShownMessages = 100;
+  static constexpr int32_t kShownMessages = ChatSystem::kLogEntriesPerRoom;
   static constexpr double kSendInterval = 1.0;
   static constexpr const char* kNotConnected = "Not connected to Chat Server";
   static constexpr const char* kNotReady =

@@ -9,6 +9,7 @@
 #include "content/chat/ChatServerManager.h"
 #include "engine/tween/tween.h"
 #include "model/DataStorage/Option_Game.h"
+#include "ui/helpers/RichText.h"
 
 engine::Signal<>& ChatWhisperNotify::OnWhisper() { return ChatHooks::OnWhisper; }
 
@@ -72,7 +73,8 @@ engine::Sequence ChatWhisperNotify::CoShowWhispers() {
     if (!queue || queue->empty()) co_return;
     const std::string nickname = queue->front();
     queue->pop_front();
-    if (LocalizeString* text = m_whisperName.get()) text->SetLocaleKey(kTextKey, {nickname});
+    if (LocalizeString* text = m_whisperName.get())
+      text->SetLocaleKey(kTextKey, {RichText::Escape(nickname)});
     Slide(true);
     co_await engine::seconds(kShowSeconds);  // the slide in runs in its first half second
     Slide(false);

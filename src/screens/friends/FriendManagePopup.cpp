@@ -161,10 +161,12 @@ void FriendManagePopup::InitializeToggle() {
 
 void FriendManagePopup::InitializePopup(FriendManageType _tapType) {
   m_isPlayingSound = false;
+  m_isFetchingOnSwitch = false;
   m_eTapType = _tapType;
   if (engine::ui::Toggle* toggle = ToggleOf(_tapType)) toggle->set_is_on(true);
   HandleToggleContent();
   m_isPlayingSound = true;
+  m_isFetchingOnSwitch = true;
 }
 
 void FriendManagePopup::HandlerTab(FriendManageType type, bool on) {
@@ -174,6 +176,7 @@ void FriendManagePopup::HandlerTab(FriendManageType type, bool on) {
           ToggleOf(type), on))
     return;
   m_eTapType = type;
+  if (!m_isFetchingOnSwitch) return;  // drawn by InitializePopup
   auto redraw = [self = engine::Ref<FriendManagePopup>(this)] {
     if (FriendManagePopup* popup = self.get()) popup->HandleToggleContent();
   };

@@ -76,9 +76,12 @@ class FriendManagePopup : public PopupBase {
   std::vector<FriendToggle> m_liFriendToggle;
   FriendManageType m_eTapType = FriendManageType::BLACKLIST;
   bool m_isPlayingSound = false;
+  // Whether turning a tab's switch on fetches its list; off while the popup opens, since the
+  // opener has fetched the list it opens on.
+  bool m_isFetchingOnSwitch = true;
 
-  // Opens on a tab: its switch turned on (which fetches its list when it was off), its parts,
-  // texts and list drawn, without a tab sound.
+  // Opens on a tab from the lists held (its opener fetched them): its switch turned on, its
+  // parts, texts and list drawn, without a tab sound.
   void InitializePopup(FriendManageType _tapType);
   // Friend/Search with the typed text, every space removed; nothing for an empty query.
   void OnSearchPlayer();

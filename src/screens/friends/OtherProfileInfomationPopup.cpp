@@ -307,9 +307,11 @@ void OtherProfileInfomationPopup::OnSwitchTab(bool info, bool on) {
   Utils::SafeActive(m_FormationSubWindow, !info);
   const int64_t playerid = m_DetailInfo && m_DetailInfo->basic ? m_DetailInfo->basic->playerid : 0;
   if (info) {
-    // The information tab drawn again from here never offers the guild member setting.
+    // The information tab drawn again from here never offers the guild member setting. It is
+    // drawn from the details it holds: a friend or block change made on it fetched them anew,
+    // and the popup's own are those it opened with.
     if (OtherInfomationSubWindow* window = m_InfomationSubWindow.get())
-      window->InitializeWindow(m_DetailInfo, false);
+      window->InitializeWindow(window->m_DetailInfo ? window->m_DetailInfo : m_DetailInfo, false);
   } else if (OtherFormationSubWindow* window = m_FormationSubWindow.get()) {
     window->InitializeWindow(playerid, m_DetailInfo ? m_DetailInfo->deck : nullptr);
   }

@@ -29,6 +29,7 @@
 #include "screens/housing/SharePopup.h"
 #include "tables/registry/Housing.h"
 #include "tables/rewards/Helper_Currency.h"
+#include "ui/helpers/RichText.h"
 #include "ui/popups/PopupTemplates.h"
 #include "ui/widgets/ScreenOverlays.h"
 #include "ui/widgets/SingleTab.h"
@@ -357,8 +358,9 @@ void HousingEditWindow::SetVisitMenus() {
   if (LocalizeString* text = m_likeText.get())
     text->SetCustomText(engine::format("({0}/{1})", limit - housing.GetLeftSendLikeCount(), limit));
   if (LocalizeString* text = m_visitNameText.get())
-    text->SetLocaleKey("ui_housing_random_visit_user_name",
-                       {data && data->toplayer ? data->toplayer->nickname : std::string()});
+    text->SetLocaleKey(
+        "ui_housing_random_visit_user_name",
+        {RichText::Escape(data && data->toplayer ? data->toplayer->nickname : std::string())});
 }
 
 void HousingEditWindow::SetLimitCount() {

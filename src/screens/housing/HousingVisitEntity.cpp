@@ -8,6 +8,7 @@
 #include "screens/housing/HousingPopup.h"
 #include "screens/housing/HousingScreens.h"
 #include "ui/helpers/Helper_Account.h"
+#include "ui/helpers/RichText.h"
 #include "ui/popups/PopupTemplates.h"
 #include "ui/windows/GuiManager.h"
 
@@ -57,7 +58,7 @@ void HousingVisitEntity::InitEntity(Shared<ZKShare::Define::SVisitor> visitor) {
         [](const PlayerProfileInfo& info) { Helper_Account::HandlerOpenProfile(info.playerid); },
         false);
   }
-  if (LocalizeString* name = m_name.get()) name->SetCustomText(m_data->nickname);
+  if (LocalizeString* name = m_name.get()) name->SetCustomText(RichText::Escape(m_data->nickname));
   if (LocalizeString* time = m_visitTime.get())
     time->SetCustomText(VisitTimeText(m_data->visittime));
   engine::SceneObject* heartArea = m_heartParent.get();

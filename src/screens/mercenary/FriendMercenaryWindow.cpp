@@ -166,8 +166,11 @@ void FriendMercenaryWindow::OnClickMercenaryManage() {
       OpenLendPopup();
       return;
     }
-    MercenaryManager::FirstGuildInitialize = true;
-    GuildManager::Instance()->Send_GuildEnter([] { OpenLendPopup(); });
+    // Marked fetched on its reply only: a failed fetch is tried again at the next press.
+    GuildManager::Instance()->Send_GuildEnter([] {
+      MercenaryManager::FirstGuildInitialize = true;
+      OpenLendPopup();
+    });
   });
 }
 

@@ -14,6 +14,7 @@
 #include "tables/rewards/Helper_Currency.h"
 #include "tables/rows/SystemTables.h"
 #include "ui/helpers/Helper_Account.h"
+#include "ui/helpers/RichText.h"
 #include "ui/popups/PopupTemplates.h"
 #include "ui/service/RedDotManager.h"
 #include "ui/windows/GuiManager.h"
@@ -106,9 +107,11 @@ void LendGenericWindow::HandlerScrollContent(int32_t index, MercenaryLendedEntit
 
 // ---- RequestLendWindow ----
 
-void MercenaryLendRequestEntity::InitializeEntity(int64_t playerID, const Shared<D::SHero>& hero,
+void MercenaryLendRequestEntity::InitializeEntity(int64_t playerID, int32_t heroID,
+                                                  const Shared<D::SHero>& hero,
                                                   const Shared<D::SStatBonus>& statBonus) {
   m_PlayerID = playerID;
+  m_HeroID = heroID;
   m_Hero = hero;
   m_StatBonus = statBonus;
   m_FriendInfo = FriendManager::Instance()->FindFriendID(playerID);
@@ -135,15 +138,13 @@ void MercenaryLendRequestEntity::InitializeEntity(int64_t playerID, const Shared
 }
 
 void MercenaryLendRequestEntity::OnClickConfirm() {
-  if (!m_Hero) return;
-  MercenaryManager::Instance()->Send_Lend([] { OnChangeEvent.raise(); }, m_PlayerID,
-                                          m_Hero->heroid);
+  if (m_HeroID == 0) return;
+  MercenaryManager::Instance()->Send_Lend([] { OnChangeEvent.raise(); }, m_PlayerID, m_HeroID);
 }
 
 void MercenaryLendRequestEntity::OnClickIgnore() {
-  if (!m_Hero) return;
-  MercenaryManager::Instance()->Send_DenyLend([] { OnChangeEvent.raise(); }, m_PlayerID,
-                                              m_Hero->heroid);
+  if (m_HeroID == 0) return;
+  MercenaryManager::Instance()->Send_DenyLend([] { OnChangeEvent.raise(); }, m_PlayerID, m_HeroID);
 }
 
 void RequestLendWindow::on_enable() {
@@ -171,7 +172,7 @@ void RequestLendWindow::InitializeWindow() {
 void RequestLendWindow::HandlerScrollContent(int32_t index, MercenaryLendRequestEntity* row) {
   if (!row || index < 0 || static_cast<size_t>(index) >= m_liLendPlayer.size()) return;
   const MercenaryPlayerSet& set = m_liLendPlayer[static_cast<size_t>(index)];
-  row->InitializeEntity(set.playerid, set.hero, OwnBonus());
+  row->InitializeEntity(set.playerid, set.heroid, set.hero, OwnBonus());
 }
 
 void RequestLendWindow::OnClickFastLend() {
@@ -197,7 +198,8 @@ void MercenaryRentEntity::InitializeEntity(const Shared<D::SMercenaryRent>& rent
   if (LocalizeString* count = m_ReqCountText.get())
     count->SetCustomText(std::to_string(rent ? rent->reqcount : 0));
   const std::string reserved = rent ? rent->reservedname : std::string();
-  if (LocalizeString* process = m_ProcessText.get()) process->SetLocaleKey(kProcess, {reserved});
+  if (LocalizeString* process = m_ProcessText.get())
+    process->SetLocaleKey(kProcess, {RichText::Escape(reserved)});
   SetShown(m_RequestPart, reserved.empty());
   SetShown(m_RentedPart, !reserved.empty());
   const bool asked = rent && rent->myreq;

@@ -72,15 +72,18 @@ class MercenaryLendRequestEntity : public engine::Component {
 
   // The asking player is looked up among the friends, then among the guild's members: a known
   // one shows the name and the icon (a tap opens the profile), an unknown one an empty name and
-  // the blank icon. The power is the hero's with `statBonus`.
-  void InitializeEntity(int64_t playerID, const Shared<ZKShare::Define::SHero>& hero,
+  // the blank icon. The power is the hero's with `statBonus`. `heroID` is the hero asked for;
+  // `hero` its record, none when the own roster lacks it (dismissed, or not loaded yet).
+  void InitializeEntity(int64_t playerID, int32_t heroID,
+                        const Shared<ZKShare::Define::SHero>& hero,
                         const Shared<ZKShare::Define::SStatBonus>& statBonus);
-  // Lends the hero to the asking player (Mercenary/Lend); no sound.
+  // Lends the hero asked for to the asking player (Mercenary/Lend); no sound.
   void OnClickConfirm();
   // Refuses the request (Mercenary/LendDeny); no sound.
   void OnClickIgnore();
 
   int64_t m_PlayerID = 0;
+  int32_t m_HeroID = 0;
   Shared<ZKShare::Define::SHero> m_Hero;
   Shared<ZKShare::Define::SStatBonus> m_StatBonus;
   Shared<ZKShare::Define::SPlayer> m_FriendInfo;  // the asking player's record, none when unknown

@@ -8,6 +8,7 @@
 #include "account/AccountProfile.h"
 #include "core/Localize.h"
 #include "engine/assets/templates.h"
+#include "ui/helpers/RichText.h"
 #include "ui/popups/PopupTemplates.h"
 #include "ui/windows/GuiManager.h"
 
@@ -110,7 +111,7 @@ void ChannelSelectEntity::InitializeEntity(int32_t area, AreaPlayerRecord record
   const bool has = areaInfo != nullptr;
   if (LocalizeString* name = m_Nickname.get()) {
     name->object().set_active(has);
-    if (has) name->SetCustomText(areaInfo->nickname);
+    if (has) name->SetCustomText(RichText::Escape(areaInfo->nickname));
   }
   if (PlayerProfileSlot* icon = m_ProfileSlot.get()) {
     icon->object().set_active(has);

@@ -28,6 +28,7 @@
 #include "screens/options/OptionLanguagePopup.h"
 #include "screens/options/RegionSelectPopup.h"
 #include "tables/rewards/Helper_Currency.h"
+#include "ui/helpers/RichText.h"
 #include "ui/popups/PopupTemplates.h"
 #include "ui/popups/ServicePopups.h"
 #include "ui/widgets/AtlasType.h"
@@ -194,9 +195,10 @@ void UserInfoViewEntity::View(const UserData& userData) {
   AccountManager& account = *AccountManager::Instance();
   if (LocalizeString* l = m_curPower.get())
     l->SetCustomText(Helper_Currency::ChangeMeasureToNumber(Helper_UserStatus::GetTotalPower()));
-  if (LocalizeString* l = m_curNickName.get()) l->SetCustomText(userData.nickname);
+  if (LocalizeString* l = m_curNickName.get())
+    l->SetCustomText(RichText::Escape(userData.nickname));
   if (LocalizeString* l = m_curGuildName.get())
-    l->SetCustomText(userData.guildname.empty() ? kNoGuild : userData.guildname);
+    l->SetCustomText(userData.guildname.empty() ? kNoGuild : RichText::Escape(userData.guildname));
   if (LocalizeString* l = m_curToken.get()) l->SetCustomText(std::to_string(account.PlayerID()));
   if (LocalizeString* l = m_curCampaign.get()) l->SetCustomText(userData.campaign);
   if (LocalizeString* l = m_curMsg.get()) {

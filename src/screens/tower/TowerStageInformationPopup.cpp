@@ -8,6 +8,7 @@
 #include "tables/rewards/Helper_Currency.h"
 #include "tables/rewards/Helper_Reward.h"
 #include "ui/helpers/Helper_Account.h"
+#include "ui/helpers/RichText.h"
 #include "ui/popups/PopupTemplates.h"
 #include "ui/widgets/ItemSlotTemplate.h"
 #include "ui/windows/GuiManager.h"
@@ -18,7 +19,7 @@ void TowerUserSlotBase::InitUserInfo(int64_t playerID, int32_t /*iconTableID*/,
                                      const std::string& nickname, int32_t level, int32_t floor,
                                      const std::string& profileIDs) {
   if (engine::SceneObject* block = m_obCombat.get()) block->set_active(false);
-  if (LocalizeString* label = m_cNickName.get()) label->SetCustomText(nickname);
+  if (LocalizeString* label = m_cNickName.get()) label->SetCustomText(RichText::Escape(nickname));
   if (PlayerProfileSlot* slot = m_cHeroCustomProfileSlot.get()) {
     slot->InitializeSlot(
         PlayerProfileInfo(PlayerProfileType::GENERIC, playerID, profileIDs, level, 0),

@@ -12,6 +12,7 @@
 #include "tables/registry/Unit.h"
 #include "tables/rewards/Helper_Currency.h"
 #include "ui/helpers/Helper_Account.h"
+#include "ui/helpers/RichText.h"
 #include "ui/popups/PopupTemplates.h"
 #include "ui/windows/GuiManager.h"
 
@@ -85,7 +86,8 @@ void VictoryUserEntity::InitRecord(GameModeType mode, int32_t battleID,
   if (LocalizeString* label = m_CombatPower.get())
     label->SetCustomText(Helper_Currency::ChangeMeasureToNumber(cp));
   // Another player's nickname is shown as it is, never read as a key.
-  if (LocalizeString* label = m_Nickname.get()) label->SetCustomText(player.nickname);
+  if (LocalizeString* label = m_Nickname.get())
+    label->SetCustomText(RichText::Escape(player.nickname));
   if (PlayerProfileSlot* slot = m_PlayerSlot.get()) {
     slot->InitializeSlot(
         PlayerProfileInfo(PlayerProfileType::GENERIC, player),

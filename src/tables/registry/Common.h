@@ -92,5 +92,7 @@ int32_t GetMaxUnitLV(int32_t _nUnitID);
 int32_t GetChapterCount();
 // The number of user-level rows (not the highest level in them).
 int32_t GetMaxUserLevel();
+// The highest level that has a user-level row; 0 without rows.
+int32_t GetHighestUserLevel();
 
 }  // namespace TableManager

@@ -66,6 +66,10 @@ void PlayerProfileSlot::InitializeSlot(PlayerProfileInfo info,
                                        bool disable) {
   m_Info = std::move(info);
   m_OnClick = std::move(onClick);
+  const AccountManager& account = *AccountManager::Instance();
+  m_FollowsAccount = !IsMonster(m_Info.type) && m_Info.playerid == account.PlayerID() &&
+                     m_Info.detail == AccountProfile::GetAccountDetail() &&
+                     m_Info.level == account.Level();
   const PlayerProfileType type = m_Info.type;
   SetShown(m_LevelParent.get(), ShowsLevel(type));
   SetShown(m_Gender ? &m_Gender->object() : nullptr, ShowsGender(type));
@@ -99,6 +103,7 @@ void PlayerProfileSlot::SetDisable(bool disable) {
 
 void PlayerProfileSlot::SetDetail(const ProfileSlotDetail& detail) {
   m_Info.detail = detail;
+  m_FollowsAccount = false;
   SetFrame(detail.frameid);
   SetBackground(detail.backgroundid);
   SetPortrait(detail.tableid);
@@ -144,7 +149,7 @@ void PlayerProfileSlot::OnClick() {
 }
 
 void PlayerProfileSlot::OnChangeUserInfo() {
-  if (IsMonster(m_Info.type) || m_Info.playerid != AccountManager::Instance()->PlayerID()) return;
+  if (!m_FollowsAccount) return;
   InitializeSlot(AccountProfile::LocalPlayer(m_Info.type), m_OnClick, false);
 }
 

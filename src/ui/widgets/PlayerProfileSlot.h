@@ -2,8 +2,10 @@
 // The player icon: a player's (or a unit's) portrait in its frame on its background, with the
 // level, gender and tier marks the icon's profile type shows, a shine over frames that have one,
 // a tap callback and a greyed look. Every screen that shows a player shows it through this
-// widget. While shown, an icon of the local player follows the account: after a change of the
-// player's info it redraws from the account and is no longer greyed.
+// widget. While shown, an icon that shows the local player's current profile follows the account:
+// after a change of the player's info it redraws from the account and is no longer greyed. An
+// icon showing anything else of the local player (a decoration choice, another area's character,
+// an older level) keeps what it shows.
 
 #include <cstdint>
 #include <functional>
@@ -54,7 +56,8 @@ class PlayerProfileSlot : public engine::Component {
   // Greys every shown picture of the icon (0.5 grey) or gives it back its colour; the shine runs
   // only while not greyed.
   void SetDisable(bool disable);
-  // Replaces the decorations of the record shown: frame, background, then portrait.
+  // Replaces the decorations of the record shown: frame, background, then portrait. The icon
+  // then shows a choice, and no longer follows the account.
   void SetDetail(const ProfileSlotDetail& detail);
   const ProfileSlotDetail& GetDetail() const { return m_Info.detail; }
   engine::ui::RectTransform* GetRectTransform();
@@ -79,6 +82,9 @@ class PlayerProfileSlot : public engine::Component {
   void OnChangeUserInfo();
 
   int32_t m_UnitbaseID = 0;  // the hero row whose portrait is shown; 0: none looked up
+  // Whether the record shown was the local player's current profile (decorations and level)
+  // when it was set: only then does the icon follow the account's changes.
+  bool m_FollowsAccount = false;
   engine::ui::RectTransform* m_RectTransform = nullptr;
   bool m_EnableUIShiny = false;
   bool m_Enabled = true;

@@ -27,7 +27,8 @@ void TopStatusWindow::InitalizeWindow() {
 }
 
 void TopStatusWindow::SetLevelNickname(const std::string& level, const std::string& nickname) {
-  if (m_LevelNickname) m_LevelNickname->SetCustomText(LevelNicknameText(level, nickname));
+  if (m_LevelNickname)
+    m_LevelNickname->SetCustomText(LevelNicknameText(level, RichText::Escape(nickname)));
 }
 
 void TopStatusWindow::SetTotalPower(const std::string& power) {

@@ -329,4 +329,22 @@ TEST_F(ChatConnection, TheServiceConnectsOnlyWithAChatAddressAndItsReleaseCloses
   EXPECT_EQ(hub_.streams_opened(), 1) << "and nothing reconnects";
 }
 
+TEST_F(ChatConnection, AReleaseWhoseLogoutIsNeverAnsweredClosesAfterABoundedWait) {
+  ASSERT_TRUE(ChatServerManager::Instance()->Initialize());
+  ASSERT_NE(ChatServerManager::Connection(), nullptr);
+  ASSERT_TRUE(Pump([&] { return !hub_.calls().empty(); }));
+  hub_.hold_answers(Method::LogoutAsync);
+  const double released = world().time().realtime_since_startup();
+  Singleton::Component::SingletonComponent<>::ReleaseSingletons();
+  ASSERT_TRUE(Pump([&] { return CallsOf(Method::LogoutAsync).size() == 1; }));
+  PumpSeconds(ChatComponent::kLogoutWaitSeconds / 2);
+  EXPECT_EQ(hub_.open_streams(), 1) << "the logout still has time to be answered";
+  ASSERT_TRUE(Pump([&] { return hub_.open_streams() == 0; }))
+      << "the old stream is gone without an answer";
+  EXPECT_GE(world().time().realtime_since_startup() - released,
+            ChatComponent::kLogoutWaitSeconds - 0.01);
+  PumpSeconds(1.0);
+  EXPECT_EQ(hub_.streams_opened(), 1) << "and nothing reconnects";
+}
+
 }  // namespace

@@ -16,6 +16,7 @@
 #include "content/chat/ChatHooks.h"
 #include "content/chat/ChatServerLogger.h"
 #include "content/friends/FriendManager.h"
+#include "core/TimeManager.h"
 #include "engine/base/device_clock.h"
 #include "model/DataStorage/DataAreas.h"
 #include "model/DataStorage/Environment.h"
@@ -172,7 +173,7 @@ TEST_F(ChatState, TheLoginAnswerRebuildsTheChannelsAndCountsWhatCameAfterTheStor
   auto noRecords = std::make_shared<Room>();
   noRecords->groupid = "Guild.3";
   auto rooms = MakeSharedList<Shared<Room>>(
-      {GroupRoom("Area", {Msg(kKim, "old", At(10, 30)), Msg(kLee, "older", At(10, 50)),
+      {GroupRoom("Area", {Msg(kKim, "old", At(9, 30)), Msg(kLee, "after", At(10, 30)),
                           Msg(kKim, "new", At(11, 30)), Msg(kMe, "mine", At(12, 0)),
                           Msg(kBlocked, "spam", At(12, 0)), nullptr}),
        nullptr, whisper, unknown, noRecords});
@@ -183,8 +184,8 @@ TEST_F(ChatState, TheLoginAnswerRebuildsTheChannelsAndCountsWhatCameAfterTheStor
       << "no nil room, no unknown kind, nothing kept from before";
   EXPECT_EQ(logger_.ChatLogCount(ChannelInfo("Old")), 0);
   EXPECT_EQ(logger_.ChatLogCount(ChannelInfo("Area")), 4) << "the blocked sender's is not logged";
-  EXPECT_EQ(Chatting::GetReadInChattingCount("Area"), 1)
-      << "only another player's message at or after 10:00 on the device's clock";
+  EXPECT_EQ(Chatting::GetReadInChattingCount("Area"), 2)
+      << "another player's messages sent at or after 10:00, both on the server's clock";
   const auto kim = logger_.FindChannelInfo("42");
   ASSERT_NE(kim, nullptr);
   EXPECT_TRUE(kim->IsWhisper());
@@ -193,6 +194,56 @@ TEST_F(ChatState, TheLoginAnswerRebuildsTheChannelsAndCountsWhatCameAfterTheStor
   EXPECT_EQ(channelInits_, 1) << "the shown chat window takes its channel anew";
   logger_.TCLoginAck(nullptr);
   EXPECT_TRUE(logger_.GetInfoList().empty());
+}
+
+TEST_F(ChatState, UnreadCountsHoldWhicheverClockLeadsAndReconnectsCountNothingTwice) {
+  // The area was read at 10:00 server time; a message before it is read, one after it is not.
+  // Then it is read again at 11:00 and each reconnect brings the same records back.
+  // The device's clock stands an hour off the server's either way.
+  const auto readAt = [](engine::DateTime serverTime) {
+    DataStorage::Environment::ServerNow = [serverTime] { return serverTime; };
+    Chatting::SetReadInChattingCount("Area", 0);
+  };
+  const auto rooms = [] {
+    return MakeSharedList<Shared<Room>>(
+        {GroupRoom("Area", {Msg(kKim, "read", At(9, 30)), Msg(kLee, "unread", At(10, 30))})});
+  };
+  for (int deviceLead : {-1, 1}) {
+    SCOPED_TRACE("device lead " + std::to_string(deviceLead) + "h");
+    engine::DeviceClock::set_local_now(At(11 + deviceLead, 0));
+    TimeManager::Instance()->SetBaseTime(At(11, 0));
+    readAt(At(10, 0));
+    logger_.TCLoginAck(rooms());
+    EXPECT_EQ(Chatting::GetReadInChattingCount("Area"), 1) << "the first answer";
+    readAt(At(11, 0));
+    for (int reconnect = 1; reconnect <= 3; ++reconnect) {
+      logger_.TCLoginAck(rooms());
+      EXPECT_EQ(Chatting::GetReadInChattingCount("Area"), 0) << "reconnect " << reconnect;
+    }
+  }
+}
+
+TEST_F(ChatState, LogsKeepTheNewestOfABoundedNumberOfRoomsAndTheCountsStayWhole) {
+  constexpr int kEntries = ChatSystem::kLogEntriesPerRoom, kRooms = ChatSystem::kLoggedRooms;
+  for (int i = 0; i < 5000; ++i) logger_.TCChatGroupAck(0, "Area", Msg(kKim, std::to_string(i)));
+  const ChatServerLogger::LogList& area = logger_.GetChatLogs(ChannelInfo("Area"));
+  ASSERT_EQ(area.size(), static_cast<size_t>(kEntries));
+  EXPECT_EQ(area.front()->message->msg, std::to_string(5000 - kEntries)) << "the oldest went";
+  EXPECT_EQ(area.back()->message->msg, "4999");
+  EXPECT_EQ(Chatting::GetReadInChattingCount("Area"), 5000) << "every message still counts";
+
+  // Area is now the room written longest ago; reading it keeps it while others push rooms out.
+  logger_.SetCurrentChannel(std::make_shared<ChannelInfo>("Area"));
+  for (int64_t sender = 1000; sender < 1000 + kRooms + 10; ++sender)
+    logger_.TCChatPrivateAck(Msg(sender, "hi"));
+  int kept = 0;
+  for (int64_t sender = 1000; sender < 1000 + kRooms + 10; ++sender)
+    kept += logger_.ChatLogCount(ChannelInfo(std::to_string(sender))) > 0 ? 1 : 0;
+  EXPECT_EQ(kept, kRooms - 1) << "the current room's log takes one of the places";
+  EXPECT_EQ(logger_.ChatLogCount(ChannelInfo("1000")), 0) << "the first whisper went first";
+  EXPECT_EQ(logger_.ChatLogCount(ChannelInfo(std::to_string(1000 + kRooms + 9))), 1);
+  EXPECT_EQ(logger_.ChatLogCount(ChannelInfo("Area")), kEntries);
+  EXPECT_EQ(Chatting::GetReadInChattingCount("1000"), 1) << "a dropped log keeps its count";
 }
 
 TEST_F(ChatState, AGroupMessageCountsUnlessItIsMineOrForTheCurrentChannel) {

@@ -387,6 +387,16 @@ TEST_F(FriendRequests, AllAtOnceReplacesTheListMarksItsIdsAndToastsWhenNothingMo
   EXPECT_EQ(friends().GetTodaySendPoint(), 2);
 }
 
+TEST_F(FriendRequests, BlockingARequesterTakesTheRequestOff) {
+  ListFriendsAndRequests();
+  Answer(Area::Friend, Action::Blacklist, R"("player":{"playerid":81,"nickname":"x"})");
+  friends().Send_AddBlacklist(Traced(), 81);
+  Done();
+  EXPECT_EQ(IdsOf(friends().GetReqFriendListToMe()), Ids{82});
+  EXPECT_EQ(FriendIds(), (Ids{71, 72})) << "the friends stay";
+  EXPECT_TRUE(friends().IsMyBlacklistPlayer(81));
+}
+
 TEST_F(FriendRequests, BlockingTakesTheFriendOffAndTheChecksReadTheIds) {
   ListFriendsAndRequests();
   // The login seeds the ids only: the checks hold before any block-list call.

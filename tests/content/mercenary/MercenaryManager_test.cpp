@@ -477,6 +477,11 @@ TEST_F(Mercenaries, RequestRowsForOwnHeroes) {
     *mercs().m_curLendList = c.entries;
     EXPECT_EQ(Sets(mercs().GetLendPlayersList()), c.rows);
   }
+  // Every row names the hero asked for, with or without its record.
+  *mercs().m_curLendList = {MakeLend(8, {11}), MakeLend(1, {12})};
+  std::vector<int32_t> asked;
+  for (const MercenaryPlayerSet& set : mercs().GetLendPlayersList()) asked.push_back(set.heroid);
+  EXPECT_EQ(asked, (std::vector<int32_t>{8, 1}));
 
   // Accepting one request for hero 1 removes both of its rows.
   *mercs().m_curLendList = {MakeLend(1, {11, 12}), MakeLend(2, {13})};

@@ -18,6 +18,7 @@
 #include "screens/tower/StageTowerPopup.h"
 #include "support/AudioClips.h"
 #include "ui/helpers/Helper_Account.h"
+#include "ui/helpers/RichText.h"
 #include "ui/windows/GuiManager.h"
 
 namespace {
@@ -120,8 +121,9 @@ TEST_F(StageCurrentUserPopupTest, CampaignListsMarkEveryPlayerAFriendUnderTheirT
       EXPECT_EQ(Shows(*rows[i]), static_cast<int64_t>(11 + i));
       EXPECT_TRUE(rows[i]->m_FriendIcon->object().active_self());
       EXPECT_FALSE(rows[i]->m_GuildIcon->object().active_self());
-      // The nickname is the player's text as it is.
-      EXPECT_EQ(rows[i]->m_Nickname->GetText(), "<b>p" + std::to_string(11 + i) + "</b>");
+      // The nickname is the player's text as typed, never read as markup.
+      EXPECT_EQ(rows[i]->m_Nickname->GetText(),
+                RichText::Escape("<b>p" + std::to_string(11 + i) + "</b>"));
       EXPECT_EQ(rows[i]->m_PlayerSlot->m_Info.type, PlayerProfileType::HIDESEX);
     }
     Close();

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "account/AccountManager.h"
 #include "content/chat/ChatHubMethods.h"
 #include "content/chat/ChatServerManager.h"
 #include "engine/ui/driver.h"
@@ -374,6 +375,16 @@ TEST_F(ChatWindow, AWhisperWithTheWindowClosedCountsAndRunsTheBanner) {
   EXPECT_TRUE(Logger().whisperQueue->empty());
 }
 
+TEST_F(ChatWindow, TheBannerShowsAWhisperersMarkupAsTyped) {
+  StartChatLobby();
+  StandardRooms();
+  DataStorage::Option_Game::SaveWhisperNotice(true);
+  ASSERT_TRUE(Push(Method::OnPrivateChat, Array(2) + Int(0) + Message(44, "<size=400>Bo", "hi")));
+  ASSERT_TRUE(Wait([] { return Unread("44") == 1; }));
+  EXPECT_EQ(drv::text_of("Front/MainUserWindow/WhisperNotify/Banner/Text"),
+            "From <\u200Bsize=400>Bo");
+}
+
 TEST_F(ChatWindow, ChannelNamesCountsAndTimesShowAsTheRowsShowThem) {
   struct Case {
     const char* name;
@@ -388,6 +399,11 @@ TEST_F(ChatWindow, ChannelNamesCountsAndTimesShowAsTheRowsShowThem) {
       {"Guild.5", false, ""},
       {"Party", false, "Party"},
       {"Area", true, "Area"},
+      // Another player's nickname and the server's names show as typed, never as markup.
+      {"<size=400>Lee", true, "<\u200Bsize=400>Lee"},
+      {"Party<b>", false, "Party<\u200Bb>"},
+      {"Lang.EN.<i>", false, "English <\u200Bi>"},
+      {"Lang.EN.2147483647", false, "English 2147483648"},
   };
   for (const Case& c : cases) {
     const ChatSystem::ChannelInfo info =
@@ -395,6 +411,10 @@ TEST_F(ChatWindow, ChannelNamesCountsAndTimesShowAsTheRowsShowThem) {
     EXPECT_EQ(ChatScreens::ChannelDisplayName(&info), c.shown) << c.name;
   }
   EXPECT_EQ(ChatScreens::ChannelDisplayName(nullptr), "");
+  const ChatSystem::ChannelInfo guild("Guild.5");
+  AccountManager::Instance()->UpdateGuildName("<color=red>Reds");
+  EXPECT_EQ(ChatScreens::ChannelDisplayName(&guild), "<\u200Bcolor=red>Reds");
+  AccountManager::Instance()->UpdateGuildName("");
   for (auto [count, text] : std::vector<std::pair<int32_t, std::string>>{
            {0, "0"}, {99, "99"}, {100, "+99"}, {250, "+99"}}) {
     EXPECT_EQ(ChatScreens::UnreadText(count), text);

@@ -180,6 +180,46 @@ TEST_F(LendingTest, TheManageButtonFetchesTheGuildOnceAndNeverWithoutOne) {
   }
 }
 
+TEST_F(LendingTest, AFailedGuildFetchIsTriedAgainAndItsMembersThenNameTheirRequests) {
+  AccountManager::Instance()->UpdateGuildId(9);
+  auto hero = std::make_shared<D::SHero>();
+  hero->heroid = 1;
+  hero->tableid = 101;
+  HeroManager::Instance()->SetHeroList(
+      std::make_shared<std::vector<Shared<D::SHero>>>(std::vector<Shared<D::SHero>>{hero}));
+  ASSERT_NE(OpenLending(), nullptr);
+  const auto lendList = [&] {
+    Answer(Area::Mercenary, Action::LendList,
+           R"("lendlist":[{"heroid":1,"reqplayerids":[12]}],"lendedlist":[])");
+  };
+  lendList();
+  game_.answer_result(Area::Guild, Action::Enter, 1);
+  ASSERT_TRUE(drv::click(std::string(kLending) + "Manage"));
+  Done();
+  tick();
+  EXPECT_FALSE(MercenaryManager::FirstGuildInitialize) << "the fetch failed";
+  GuiManager::ClearAll();
+  ASSERT_NE(OpenLending(), nullptr);
+
+  lendList();
+  Answer(Area::Guild, Action::Enter,
+         R"("info":{"guildid":9,"name":"Nine","level":1},"members":[{"playerid":12,)"
+         R"("nickname":"Member","position":0}])");
+  const size_t enters = Sent("/Guild/Enter").size();
+  ASSERT_TRUE(drv::click(std::string(kLending) + "Manage"));
+  Done();
+  tick(2);
+  EXPECT_EQ(Sent("/Guild/Enter").size(), enters + 1) << "tried again";
+  EXPECT_TRUE(MercenaryManager::FirstGuildInitialize);
+  auto* popup = gui->Find<MercenaryLendPopup>();
+  ASSERT_NE(popup, nullptr);
+  ASSERT_TRUE(drv::click("Front/MercenaryLendPopup/Frame/RequestTab"));
+  tick(2);
+  auto asked = screenstest::ShownRows(*popup->m_RequestWindow->m_ScrollContent.get());
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0]->m_NameText->text(), "Member");
+}
+
 TEST_F(LendingTest, TheLendingRowsNameTheBorrowerAndTheAskingPlayerFromFriendsThenTheGuild) {
   LoadFriends({FriendJson(60, "<b>Pal</b>"), FriendJson(11, "Asker")});
   Answer(Area::Guild, Action::Enter,

@@ -63,8 +63,8 @@ class ManagePopupTest : public FriendWorld {
 TEST_F(ManagePopupTest, TheManageButtonOpensOnTheRequestsAndAcceptingRedrawsBothLists) {
   FriendManagePopup* popup = OpenOnRequests({PlayerJson(61, "Asker"), PlayerJson(62, "Other")});
   ASSERT_NE(popup, nullptr);
-  // The manage button's fetch, then the requests tab's as its switch turns on.
-  EXPECT_EQ(Sent("/Friend/Requestors").size(), 2u);
+  // The manage button's fetch only: the requests tab opens on the list it brought.
+  EXPECT_EQ(Sent("/Friend/Requestors").size(), 1u);
   EXPECT_EQ(popup->m_eTapType, FriendManageType::INVITE);
   EXPECT_EQ(popup->m_TitleText->Key(), "ui_localize_request_friend");
   EXPECT_EQ(popup->m_AmountTitleText->Key(), "ui_localize_friend_amount");
@@ -98,6 +98,30 @@ TEST_F(ManagePopupTest, TheManageButtonOpensOnTheRequestsAndAcceptingRedrawsBoth
   EXPECT_TRUE(Rows(*popup, false).empty());
   EXPECT_TRUE(drv::visible(std::string(kManage) + "BlackOrRequest/Empty"));
   EXPECT_EQ(popup->m_EmptyBlackOrRequestListText->Key(), "ui_localize_notice_dont request firend");
+}
+
+TEST_F(ManagePopupTest, EachOpeningFetchesTheRequestsOnceAndATabSwitchFetchesItsList) {
+  FriendManagePopup* popup = OpenOnRequests({});
+  ASSERT_NE(popup, nullptr);
+  ASSERT_EQ(Sent("/Friend/Requestors").size(), 1u);
+  ASSERT_TRUE(drv::click(std::string(kManage) + "SearchTab"));
+  tick(2);
+  ASSERT_TRUE(drv::click(std::string(kManage) + "InviteTab"));
+  Done();
+  tick(2);
+  EXPECT_EQ(Sent("/Friend/Requestors").size(), 2u) << "the switch back to the requests";
+  // Left on another tab and opened again: the manage button's fetch alone.
+  ASSERT_TRUE(drv::click(std::string(kManage) + "SearchTab"));
+  tick(2);
+  gui->Hide("FriendManagePopup");
+  Done();
+  tick(2);
+  ASSERT_TRUE(drv::click(std::string(kFriends) + "Manage"));
+  Done();
+  tick(2);
+  EXPECT_EQ(Sent("/Friend/Requestors").size(), 3u);
+  ASSERT_TRUE(gui->IsShowExistGUI<FriendManagePopup>());
+  EXPECT_EQ(gui->Find<FriendManagePopup>()->m_eTapType, FriendManageType::INVITE);
 }
 
 TEST_F(ManagePopupTest, ASearchLosesEverySpaceAndAHitAskedShowsTheCompletedLabel) {

@@ -90,6 +90,8 @@ class FriendWorld : public contenttest::RequestTestOn<nettest::NetTest> {
     FriendPopup::Register();
   }
   void TearDown() override {
+    // The screens' static events outlive a test: a handler left on one would run in the next.
+    FriendPopup::OnExitEvent.clear();
     FriendEntity::OnChangeStateEvent.clear();
     FriendManageEntity::OnChangeStateEvent.clear();
     OtherInfomationSubWindow::OnChangeStateEvent.clear();

@@ -234,6 +234,29 @@ TEST_F(ProfilePopupTest, AddingAFriendSendsTheRequestAndRedrawsFromNewDetails) {
   EXPECT_EQ(Info(*popup).m_InviteBtnText->Key(), "ui_localize_remove_friend");
 }
 
+TEST_F(ProfilePopupTest, ARelationChangedHereHoldsAcrossATabSwitch) {
+  OtherProfileInfomationPopup* popup = Open({.relation = 1});
+  ASSERT_NE(popup, nullptr);
+  Answer(Area::Friend, Action::Delete, R"("delplayerid":42)");
+  Answer(Area::Account, Action::Detail, DetailMembers({.relation = 0}));
+  ASSERT_TRUE(drv::click(Path("Information/Buttons/Invite")));
+  ASSERT_TRUE(drv::click("Front/ConfirmPopup/Frame/Confirm"));
+  Done();
+  tick();
+  ASSERT_EQ(Info(*popup).m_InviteBtnText->Key(), "ui_localize_add_friend");
+
+  for (int round = 1; round <= 2; ++round) {
+    ASSERT_TRUE(drv::click(Path("Tabs/FormationTab")));
+    ASSERT_TRUE(drv::click(Path("Tabs/InfoTab")));
+    EXPECT_EQ(Info(*popup).m_InviteBtnText->Key(), "ui_localize_add_friend") << round;
+  }
+  Answer(Area::Friend, Action::SendReq, R"("toplayerid":42)");
+  ASSERT_TRUE(drv::click(Path("Information/Buttons/Invite")));
+  Done();
+  EXPECT_EQ(Sent("/Friend/Delete").size(), 1u) << "no second delete";
+  EXPECT_EQ(LastField("/Friend/SendReq", "toplayerid"), "42");
+}
+
 TEST_F(ProfilePopupTest, BlockingAsksFirstAndRedrawsAnOpenFriendList) {
   LoadFriends({FriendJson(42, "Kim"), FriendJson(43, "Bo")});
   ASSERT_NE(OpenFriendPopup(), nullptr);

@@ -357,9 +357,10 @@ TEST_F(HousingEditWindowTest, ARandomVisitShowsTheVisitMenusAndALikeIsSentToTheV
   Done();
   EXPECT_TRUE(SentValues("/Housing/SendPoint", "toplayerid").empty());
 
-  Answer(Area::Housing, Action::Visit,
-         R"("toplayer":{"playerid":55,"nickname":"Neighbour"},"curfloor":1,"openfloor":2,)"
-         R"("housingobjs":[],"acclikerecv":31)");
+  Answer(
+      Area::Housing, Action::Visit,
+      R"("toplayer":{"playerid":55,"nickname":"<size=400>Neighbour"},"curfloor":1,"openfloor":2,)"
+      R"("housingobjs":[],"acclikerecv":31)");
   window->OnClickRandom();
   Done();
   EXPECT_EQ(SentValues("/Housing/Visit", "toplayerid"), std::vector<std::string>{"-1"});
@@ -372,7 +373,9 @@ TEST_F(HousingEditWindowTest, ARandomVisitShowsTheVisitMenusAndALikeIsSentToTheV
   EXPECT_EQ(window->m_totalLikeText->GetText(), "31");
   EXPECT_EQ(window->m_likeText->GetText(), "(0/10)");
   EXPECT_EQ(window->m_visitNameText->key, "ui_housing_random_visit_user_name");
-  EXPECT_EQ(window->m_visitNameText->paramList, (std::vector<std::string>{"Neighbour"}));
+  EXPECT_EQ(window->m_visitNameText->paramList,
+            (std::vector<std::string>{"<\u200Bsize=400>Neighbour"}))
+      << "the owner's name shows as typed, never as markup";
 
   Answer(Area::Housing, Action::SendPoint, R"("toplayerid":55,"todaylikesend":1)");
   window->OnClickLike();

@@ -221,7 +221,7 @@ class HousingVisitorsTest : public housingview::HousingViewTest {
         R"("visitors":[)"
         R"({"playerid":41,"nickname":"Ann","dayid":5,"recvstate":0,"visittime":"2024-03-01T09:30:00"},)"
         R"({"playerid":42,"nickname":"Bob","dayid":6,"recvstate":1,"visittime":"2024-03-01T13:05:00"},)"
-        R"({"playerid":43,"nickname":"Cid","dayid":7,"recvstate":2,"visittime":"2024-02-29T23:00:00"}])");
+        R"({"playerid":43,"nickname":"<size=400>Cid","dayid":7,"recvstate":2,"visittime":"2024-02-29T23:00:00"}])");
     Housing().Send_History([] {
       if (auto* book = GuiManager::Instance()->Show<HousingHistoryPopup>(
               GuiManager::ELayerType::Front, true))
@@ -255,7 +255,7 @@ TEST_F(HousingVisitorsTest, RowsShowTheVisitorAndTheHeartOfTheirLike) {
   };
   for (const Case& c : {Case{41, "Ann", "2024.03.01.AM   09:30", false, true},
                         Case{42, "Bob", "2024.03.01.PM   01:05", true, true},
-                        Case{43, "Cid", "2024.02.29.PM   11:00", true, false}}) {
+                        Case{43, "<\u200Bsize=400>Cid", "2024.02.29.PM   11:00", true, false}}) {
     SCOPED_TRACE(c.id);
     HousingVisitEntity* row = Row(c.id);
     ASSERT_NE(row, nullptr);

@@ -214,13 +214,17 @@ TEST_F(MercenaryPopupsTest, TheRentPopupListsAKindsOffersAndARequestRebuildsItOn
 }
 
 TEST_F(MercenaryPopupsTest, AnOfferLentOutShowsToWhomAndAKindWithoutOffersShowsTheCount) {
-  Offers({{11, 50, 101, 30, "Lender", false, "Borrower"}, {12, 51, 102, 60, "Other", true}});
+  Offers(
+      {{11, 50, 101, 30, "Lender", false, "<size=400>Borrower"}, {12, 51, 102, 60, "Other", true}});
   MercenaryRentPopup* popup = OpenRent(101);
   ASSERT_NE(popup, nullptr);
   auto rows = Rows(popup->m_ScrollContent.get());
   ASSERT_EQ(rows.size(), 1u);
   EXPECT_FALSE(drv::visible(Part(rows[0], "Request", nullptr)));
   EXPECT_TRUE(drv::visible(Part(rows[0], "Rented", nullptr)));
+  // The borrower's name goes into the rich label as typed, never as markup.
+  ASSERT_TRUE(rows[0]->m_ProcessText->paramList.has_value());
+  EXPECT_EQ(rows[0]->m_ProcessText->paramList->at(0), "<\u200Bsize=400>Borrower");
 
   OpenRent(103);
   EXPECT_TRUE(Rows(popup->m_ScrollContent.get()).empty());
@@ -335,6 +339,34 @@ TEST_F(MercenaryLendPopupTest, ItOpensOnTheLentTabAndALendLeavesThatHerosRowsGon
   ASSERT_TRUE(drv::click(std::string(kLend) + "GenericTab"));
   ASSERT_TRUE(Settle());
   EXPECT_EQ(LentRows(*popup), 2u);
+}
+
+TEST_F(MercenaryLendPopupTest, ARequestForAHeroTheRosterLacksIsLentOrRefusedByItsId) {
+  using RowKeys = std::vector<std::pair<int64_t, int32_t>>;
+  // Hero 8 was dismissed since (or the roster is not loaded): the rows have no hero record.
+  auto lend = std::make_shared<D::SMercenaryLend>();
+  lend->heroid = 8;
+  lend->reqplayerids = std::make_shared<std::vector<int64_t>>(std::vector<int64_t>{11, 12});
+  *mercs().m_curLendList = {lend};
+  MercenaryLendPopup* popup = OpenLend();
+  ASSERT_NE(popup, nullptr);
+  ASSERT_TRUE(drv::click(std::string(kLend) + "RequestTab"));
+  ASSERT_TRUE(Settle());
+  ASSERT_EQ(RequestRows(*popup), (RowKeys{{11, -1}, {12, -1}}));
+
+  Answer(Action::LendDeny, R"("lend":{"heroid":8,"reqplayerids":[11]})");
+  auto rows = Rows(popup->m_RequestWindow->m_ScrollContent.get());
+  ASSERT_TRUE(drv::click(Part(rows[1], "Ignore", nullptr)));
+  ASSERT_TRUE(Settle());
+  ExpectSentOnce("/Mercenary/LendDeny", {{"heroid", "8"}, {"toplayerid", "12"}});
+  ASSERT_EQ(RequestRows(*popup), (RowKeys{{11, -1}}));
+
+  Answer(Action::Lend, R"("lended":{"heroid":8,"reservedplayerid":11})");
+  rows = Rows(popup->m_RequestWindow->m_ScrollContent.get());
+  ASSERT_TRUE(drv::click(Part(rows[0], "Confirm", nullptr)));
+  ASSERT_TRUE(Settle());
+  ExpectSentOnce("/Mercenary/Lend", {{"heroid", "8"}, {"toplayerid", "11"}});
+  EXPECT_EQ(RequestRows(*popup), RowKeys{});
 }
 
 TEST_F(MercenaryLendPopupTest, RefusalsAndTheAllButtonsRebuildTheRequestTabFromTheReplies) {

@@ -188,6 +188,9 @@ TEST_F(OptionPopupTest, GuildMessageAndGenderFollowTheAccount) {
   } cases[] = {
       {R"("guildname":"Nine","message":"hello","basic":{"playerid":7,"gender":2})", "Nine", "hello",
        "Female1", 1.0f},
+      // The guild's name shows as typed, never as markup.
+      {R"("guildname":"<b>Nine","basic":{"playerid":7,"gender":2})", "<\u200Bb>Nine",
+       "ui_localize_default_profile_text", "Female1", 1.0f},
       {R"("basic":{"playerid":7,"gender":1})", "---------", "ui_localize_default_profile_text",
        "Male1", 1.0f},
       {R"("basic":{"playerid":7,"gender":0})", "---------", "ui_localize_default_profile_text",

@@ -4,7 +4,6 @@
 // tower, and the clear of a won floor with the scroll to the next; the floor's clear records with
 // their statistics, and the tower ranking with its medals, floors, own row and subscription.
 
-#include "engine/ui/input.h"
 #include "screens/tower/StageTowerPopup.h"
 
 #include <gtest/gtest.h>
@@ -19,6 +18,7 @@
 #include "core/TimeManager.h"
 #include "engine/assets/templates.h"
 #include "engine/ui/driver.h"
+#include "engine/ui/input.h"
 #include "net/NetTestSupport.h"
 #include "screens/battle/statistics/BattleGraphTemplates.h"
 #include "screens/campaign/StageCurrentUserPopup.h"
@@ -32,6 +32,7 @@
 #include "tables/TableManager.h"
 #include "tables/rows/TowerTables.h"
 #include "ui/helpers/Helper_Account.h"
+#include "ui/helpers/RichText.h"
 #include "ui/popups/ConfirmPopup.h"
 #include "ui/popups/PopupTemplates.h"
 #include "ui/windows/GuiManager.h"
@@ -450,7 +451,7 @@ TEST_F(TowerRecordsTest, TheRecordsButtonListsTheFloorsRecordsWhoseStatisticsNam
     // Every value of both sides exists, however short the statistics text.
     EXPECT_EQ(row->battleGraphValue.size(), 10u);
   }
-  EXPECT_EQ(rows[0]->m_Nickname->GetText(), "<i>a</i>");
+  EXPECT_EQ(rows[0]->m_Nickname->GetText(), RichText::Escape("<i>a</i>")) << "shown as typed";
   EXPECT_EQ(rows[0]->m_CombatPower->GetText(), "12K");
   EXPECT_EQ(rows[0]->LeftBattleGraph.sCombatPower, "12K");
   EXPECT_EQ(rows[0]->LeftBattleGraph.Representative_nickName, "<i>a</i>");
@@ -579,7 +580,7 @@ TEST_F(TowerRecordsTest, TheRankingShowsMedalsTheFloorLastClearedAndTheOwnRow) {
               std::vector<std::string>{std::to_string(expected[i].floor)});
     EXPECT_FALSE(rows[i]->m_obCombat->active_self());
   }
-  EXPECT_EQ(rows[0]->m_cNickName->GetText(), "<b>x</b>");
+  EXPECT_EQ(rows[0]->m_cNickName->GetText(), RichText::Escape("<b>x</b>")) << "shown as typed";
   EXPECT_EQ(rows[0]->m_cClearLocalize->paramList, std::vector<std::string>{"2024/03/01"});
   // The own row: no rank yet, the reply's floor and date.
   TowerRankEntity* own = popup->m_cTowerRankEntity.get();

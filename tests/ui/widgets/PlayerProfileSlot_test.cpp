@@ -287,6 +287,22 @@ TEST_F(PlayerProfileSlotTest, AShownLocalIconRedrawsAfterAnAccountChangeAndAHidd
   other->InitializeSlot(PlayerProfileInfo(ProfileType::GENERIC, 8, "11;2;3", 5, 1), nullptr, false);
   unit->InitializeSlot(PlayerProfileInfo(11, true), nullptr, false);
   unit->m_Info.playerid = 7;  // even with the local id a unit's portrait stays
+  // A decoration row or a preview shows a choice over the account's icon, greyed or not; an
+  // area's character shows that area's icon and level: none of them is the current profile.
+  PlayerProfileSlot* choice = PlayerProfileSlot::Build(*root, "Choice", {800, 0}, 100);
+  PlayerProfileSlot* greyed = PlayerProfileSlot::Build(*root, "Greyed", {1000, 0}, 100);
+  PlayerProfileSlot* otherArea = PlayerProfileSlot::Build(*root, "OtherArea", {1200, 0}, 100);
+  PlayerProfileSlot* thisArea = PlayerProfileSlot::Build(*root, "ThisArea", {1400, 0}, 100);
+  choice->InitializeSlot(AccountProfile::LocalPlayer(ProfileType::GENERIC), nullptr, false);
+  choice->SetDetail(ProfileSlotDetail(12, 6, 1));
+  greyed->InitializeSlot(AccountProfile::LocalPlayer(ProfileType::GENERIC), nullptr, true);
+  greyed->SetDetail(ProfileSlotDetail(11, 5, 3));
+  otherArea->InitializeSlot(AccountProfile::AreaPlayer(ProfileType::HIDESEX, area), nullptr, false);
+  ZKShare::Define::SAreaPlayer current;
+  current.profileids = "11;2;3";
+  current.level = 30;
+  thisArea->InitializeSlot(AccountProfile::AreaPlayer(ProfileType::HIDESEX, current), nullptr,
+                           false);
   hidden->object().set_active(false);
   // Shown twice: one subscription only.
   slot->object().set_active(false);
@@ -305,6 +321,13 @@ TEST_F(PlayerProfileSlotTest, AShownLocalIconRedrawsAfterAnAccountChangeAndAHidd
   EXPECT_EQ(hidden->GetDetail(), ProfileSlotDetail(11, 2, 3));
   EXPECT_EQ(other->GetDetail(), ProfileSlotDetail(11, 2, 3));
   EXPECT_EQ(unit->GetDetail(), ProfileSlotDetail(11, 0, 0));
+  EXPECT_EQ(choice->GetDetail(), ProfileSlotDetail(12, 6, 1));
+  EXPECT_EQ(greyed->GetDetail(), ProfileSlotDetail(11, 5, 3));
+  EXPECT_FALSE(greyed->IsEnabled()) << "an unusable choice stays grey";
+  EXPECT_EQ(otherArea->GetDetail(), ProfileSlotDetail(12, 0, 3));
+  EXPECT_EQ(otherArea->m_Level->GetText(), "9");
+  EXPECT_EQ(thisArea->GetDetail(), ProfileSlotDetail(12, 5, 3)) << "the current area follows";
+  EXPECT_EQ(thisArea->m_Level->GetText(), "31");
   // Shown again, the hidden one follows the next change.
   hidden->object().set_active(true);
   login("12;2;3", 31);

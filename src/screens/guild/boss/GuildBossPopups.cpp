@@ -17,6 +17,7 @@
 #include "tables/rewards/Helper_Currency.h"
 #include "tables/rewards/Helper_Reward.h"
 #include "ui/helpers/Helper_Account.h"
+#include "ui/helpers/RichText.h"
 #include "ui/popups/PopupTemplates.h"
 #include "ui/widgets/ItemSlotTemplate.h"
 #include "ui/windows/GuiManager.h"
@@ -56,7 +57,8 @@ void GuildBossRecordEntity::Fill(const D::SGuildBossHistory& sHistory, int32_t b
   m_sHistory = sHistory;
   m_bossIndex = bossIndex;
   ShowMemberProfile(m_playerProfileSlot.get(), PlayerProfileInfo(PlayerProfileType::GENERIC, sHistory));
-  if (LocalizeString* label = m_playerNameText.get()) label->SetCustomText(sHistory.nickname);
+  if (LocalizeString* label = m_playerNameText.get())
+    label->SetCustomText(RichText::Escape(sHistory.nickname));
   if (LocalizeString* label = m_damageText.get()) label->SetCustomText(DamageText(sHistory.damage));
 }
 
@@ -160,7 +162,7 @@ void GuildBossBestRecordPopup::InitPopup(int32_t bossIndex) {
     list->TryListUpdate(0);
   }
   if (LocalizeString* label = m_bestPlayerNameText.get())
-    label->SetCustomText(m_sGuildMemeber->nickname);
+    label->SetCustomText(RichText::Escape(m_sGuildMemeber->nickname));
   if (LocalizeString* label = m_bestDamageText.get())
     label->SetCustomText(DamageText(m_sGuildBoss->topdamage));
   ShowMemberProfile(m_bestPlayerProfile.get(),

@@ -17,6 +17,7 @@
 #include "screens/quest/dialog/DialogTalk.h"
 #include "tables/registry/Guild.h"
 #include "tables/registry/Unit.h"
+#include "ui/helpers/RichText.h"
 #include "ui/popups/PopupTemplates.h"
 #include "ui/windows/GuiManager.h"
 
@@ -111,7 +112,7 @@ void GuildFieldCharacter::SetCharacter() {
   Utils::SetSkeletonGraphics(figure, unit, nullptr, false, "idle_unarmed", unit->SkeletonSkinName,
                              true, false, true);
   m_prevPlayAnim = "idle_unarmed";
-  name->SetCustomText(m_member->nickname);
+  name->SetCustomText(RichText::Escape(m_member->nickname));
   name->SetColor(m_member->playerid == AccountManager::Instance()->PlayerID()
                      ? engine::Color{1, 1, 1, 1}
                      : kWalkerOtherName);

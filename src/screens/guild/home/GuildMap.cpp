@@ -14,6 +14,7 @@
 #include "screens/guild/home/GuildFieldWindows.h"
 #include "screens/guild/home/GuildHomeScreens.h"
 #include "tables/registry/Guild.h"
+#include "ui/helpers/RichText.h"
 #include "ui/helpers/Utils_Atlas.h"
 #include "ui/popups/PopupTemplates.h"
 
@@ -104,7 +105,7 @@ void GuildTile::SetBuildName() {
   if (AtlasImage* building = m_buildingImage.get())
     label->object().set_parent(&building->object(), false);
   if (!m_sMember) return;
-  label->SetCustomText(m_sMember->nickname);
+  label->SetCustomText(RichText::Escape(m_sMember->nickname));
   label->SetColor(FieldIsLocalPlayer(*m_sMember) ? engine::Color{1.0f, 235.0f / 255, 4.0f / 255, 1}
                                                  : engine::Color{1, 1, 1, 1});
   label->object().set_active(true);

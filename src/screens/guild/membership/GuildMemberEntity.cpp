@@ -11,6 +11,7 @@
 #include "tables/registry/Common.h"
 #include "tables/rows/SystemTables.h"
 #include "ui/helpers/Helper_Account.h"
+#include "ui/helpers/RichText.h"
 #include "ui/popups/PopupTemplates.h"
 
 namespace {
@@ -61,7 +62,8 @@ void GuildMemberEntity::InitEntity(Shared<ZKShare::Define::SGuildMember> member,
   const ZKShare::Define::SGuildMember& m = *m_memberData;
   SerProfile();
   if (LocalizeString* crown = m_guildCrownText.get()) crown->SetCustomText(std::to_string(m.point));
-  if (LocalizeString* name = m_nickNameText.get()) name->SetCustomText(m.nickname);
+  if (LocalizeString* name = m_nickNameText.get())
+    name->SetCustomText(RichText::Escape(m.nickname));
   const int64_t me = AccountManager::Instance()->PlayerID();
   const bool online = IsOnline(m, me, TimeManager::Instance()->GetServerNow());
   SetOnlineIcon(online);

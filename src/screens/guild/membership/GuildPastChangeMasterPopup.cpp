@@ -4,6 +4,7 @@
 #include "engine/assets/templates.h"
 #include "model/content/guild/GuildDefine.h"
 #include "ui/helpers/Helper_Account.h"
+#include "ui/helpers/RichText.h"
 #include "ui/popups/PopupTemplates.h"
 #include "ui/windows/GuiManager.h"
 
@@ -30,7 +31,8 @@ void BuildGuildPastChangeMasterPopup(engine::SceneObject& root) {
 // One side of the notice: the member's nickname and profile; a tap opens the member's profile.
 void ShowMaster(PlayerProfileSlot* slot, LocalizeString* nickname,
                 const Shared<ZKShare::Define::SGuildMember>& member) {
-  if (nickname) nickname->SetCustomText(member ? member->nickname : std::string());
+  if (nickname)
+    nickname->SetCustomText(RichText::Escape(member ? member->nickname : std::string()));
   if (!slot) return;
   const int64_t id = member ? member->playerid : 0;
   PlayerProfileInfo info =

@@ -11,6 +11,7 @@
 #include "tables/registry/Guild.h"
 #include "tables/rewards/Helper_Currency.h"
 #include "ui/helpers/Helper_Account.h"
+#include "ui/helpers/RichText.h"
 #include "ui/popups/PopupTemplates.h"
 #include "ui/windows/GuiManager.h"
 
@@ -69,7 +70,8 @@ void GuildWantRegisterEntity::InitEntity(Shared<ZKShare::Define::SPlayer> player
   const ZKShare::Define::SPlayer& p = *m_sPlayer;
   if (LocalizeString* power = m_totalPowerText.get())
     power->SetCustomText(Helper_Currency::ChangeMeasureToNumber(p.cp));
-  if (LocalizeString* name = m_userNameText.get()) name->SetCustomText(p.nickname);
+  if (LocalizeString* name = m_userNameText.get())
+    name->SetCustomText(RichText::Escape(p.nickname));
   if (LocalizeString* server = m_serverText.get()) {
     server->SetCustomText(engine::format(
         "{0} : {1}", LocalizeManager::Instance()->GetLocalizeStr("ui_localize_server"), p.area));

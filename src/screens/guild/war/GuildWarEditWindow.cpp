@@ -23,6 +23,7 @@
 #include "screens/heroes/ui/HeroManagePopup.h"
 #include "screens/heroes/ui/HeroSlot.h"
 #include "tables/rewards/Helper_Currency.h"
+#include "ui/helpers/RichText.h"
 #include "ui/helpers/Utils_Atlas.h"
 #include "ui/popups/PopupTemplates.h"
 #include "ui/widgets/AtlasType.h"
@@ -212,7 +213,8 @@ void GuildWarCaptainInfo::InitializeEntity(D::GuildWarPosition ePosition,
         },
         false);
   }
-  if (LocalizeString* name = m_playerName.get()) name->SetCustomText(playerInfo->nickname);
+  if (LocalizeString* name = m_playerName.get())
+    name->SetCustomText(RichText::Escape(playerInfo->nickname));
   const D::SGuildWarPlayer& p = *playerInfo;
   GuildWarCaptainStatusEntity* score = Line(GuildWarCaptainStatus::MASTER_SCORE);
   if (ePosition != D::GuildWarPosition::Attacker) {

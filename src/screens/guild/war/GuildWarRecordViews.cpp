@@ -16,6 +16,7 @@
 #include "tables/rewards/Helper_Currency.h"
 #include "tables/rewards/Helper_Reward.h"
 #include "ui/helpers/Helper_Account.h"
+#include "ui/helpers/RichText.h"
 #include "ui/popups/PopupTemplates.h"
 #include "ui/widgets/AtlasType.h"
 #include "ui/widgets/ItemSlotTemplate.h"
@@ -135,9 +136,11 @@ void GuildWarRecordEntity::InitializeEntity(Shared<D::SGuildWarHistory> data) {
     if (attacked) slot->InitEmblem(RecordsGuild().GetGuildEmblemIndex(), 0, 1);
   }
   if (LocalizeString* label = m_AllyName.get())
-    label->SetCustomText(attacked ? RecordsGuild().GetGuildName()
-                                  : (h.attacker ? h.attacker->nickname : std::string()));
-  if (LocalizeString* label = m_EnemyName.get()) label->SetCustomText(enemy ? enemy->name : "");
+    label->SetCustomText(
+        RichText::Escape(attacked ? RecordsGuild().GetGuildName()
+                                  : (h.attacker ? h.attacker->nickname : std::string())));
+  if (LocalizeString* label = m_EnemyName.get())
+    label->SetCustomText(enemy ? RichText::Escape(enemy->name) : "");
   if (GuildEmblemSlot* slot = m_EmblemSlot_Enemy.get())
     slot->InitEmblem(enemy ? enemy->emblemid : 0, 0, 1);
 }

@@ -11,6 +11,7 @@
 #include "screens/guild/war/GuildWarPopup.h"
 #include "tables/registry/Guild.h"
 #include "tables/rewards/Helper_Reward.h"
+#include "ui/helpers/RichText.h"
 #include "ui/popups/PopupTemplates.h"
 #include "ui/widgets/AtlasType.h"
 #include "ui/widgets/ItemSlotTemplate.h"
@@ -157,7 +158,8 @@ void GuildWarRewardDetailEntity::InitializeEntity(int32_t rank, const Shared<D::
   if (!player) return;
   if (PlayerProfileSlot* slot = m_profileSlot.get())
     slot->InitializeSlot(PlayerProfileInfo(PlayerProfileType::GENERIC, *player), nullptr, false);
-  if (LocalizeString* label = m_nickname.get()) label->SetCustomText(player->nickname);
+  if (LocalizeString* label = m_nickname.get())
+    label->SetCustomText(RichText::Escape(player->nickname));
   if (LocalizeString* label = m_score.get()) label->SetCustomText(std::to_string(player->warcb));
 }
 

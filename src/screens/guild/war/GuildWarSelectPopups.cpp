@@ -24,6 +24,7 @@
 #include "tables/registry/Unit.h"
 #include "tables/rewards/Helper_Currency.h"
 #include "ui/helpers/Helper_Account.h"
+#include "ui/helpers/RichText.h"
 #include "ui/popups/PopupTemplates.h"
 #include "ui/widgets/PlayerProfileSlot.h"
 #include "ui/windows/GuiManager.h"
@@ -94,7 +95,8 @@ void HeroGuildWarSelectHeroSlot::InitializeEntity(
   onChangeCallback = std::move(onChange);
   onFailCallback = std::move(onFail);
   if (!heroInfo) return;
-  if (LocalizeString* name = m_Nickname.get()) name->SetCustomText(heroInfo->nickname);
+  if (LocalizeString* name = m_Nickname.get())
+    name->SetCustomText(RichText::Escape(heroInfo->nickname));
   SetActiveBadge();
   if (engine::SceneObject* effect = m_selectEffect.get()) {
     const auto placed = SelectGuild().GetCurrentMostHeroList(eEditPosition);
@@ -288,7 +290,7 @@ void GuildWarEditSelectPlayerConfirmPopup::InitializePopup(Shared<D::SHero> befo
                                                            std::function<void()> onConfirm) {
   onConfirmCallback = std::move(onConfirm);
   if (LocalizeString* name = m_Nickname.get())
-    name->SetCustomText(afterData ? afterData->nickname : std::string());
+    name->SetCustomText(RichText::Escape(afterData ? afterData->nickname : std::string()));
   ShowSlot(m_BeforeSlot.get(), beforeData);
   ShowSlot(m_AfterSlot.get(), afterData);
 }
@@ -309,7 +311,7 @@ void HeroGuildWarUnSelectHeroSlot::InitializeEntity(
   heroInfo = std::move(data);
   onChangeCallback = std::move(onChange);
   if (LocalizeString* name = m_Nickname.get())
-    name->SetCustomText(heroInfo ? heroInfo->nickname : std::string());
+    name->SetCustomText(RichText::Escape(heroInfo ? heroInfo->nickname : std::string()));
   if (engine::SceneObject* badge = m_arrPositionIcon[0].get())
     badge->set_active(IsAttackSide(ePosition));
   if (engine::SceneObject* badge = m_arrPositionIcon[1].get())
@@ -414,7 +416,8 @@ void GuildWarMyHeroPopup::InitializePopup(int32_t atkHeroid, int32_t defHeroid) 
     c.cell->SetActiveEffect(false);
   }
   const AccountManager& account = *AccountManager::Instance();
-  if (LocalizeString* name = m_nickName.get()) name->SetCustomText(account.NickName());
+  if (LocalizeString* name = m_nickName.get())
+    name->SetCustomText(RichText::Escape(account.NickName()));
   const auto bonus = std::make_shared<D::SStatBonus>(account.StatBonus());
   const int64_t power = Helper_Hero::GetTotalPowerHero(attack, bonus, 0) +
                         Helper_Hero::GetTotalPowerHero(defence, bonus, 0);
