@@ -49,7 +49,14 @@ void PrefsManager::Init() {
   const std::filesystem::path file = data / kFileName;
   if (h.store && h.store->file() == file) return;
 
-  auto opened = engine::Settings::open(file);
+  // A damaged store is set aside and replaced: keeping only memory would make every later start
+  // a new player, ask for the terms again and lose what must be kept.
+  std::filesystem::path aside;
+  auto opened = engine::Settings::open_or_recreate(file, &aside);
+  if (!aside.empty()) {
+    engine::log::warning("Local settings were damaged; moved to " + aside.filename().string() +
+                         " and started afresh");
+  }
   if (opened.ok()) {
     Init(std::move(opened).value());
     return;

@@ -22,8 +22,9 @@ class PrefsManager {
   static constexpr std::string_view kFileName = "settings.db";
 
   // Opens the store of the current data folder (keeping it when it is already the open one) and
-  // keeps the hash of the data folder's path. A store that cannot be opened is logged and
-  // replaced by one that keeps nothing, so the client still runs.
+  // keeps the hash of the data folder's path. A damaged store file is moved aside (logged) and a
+  // fresh one started in its place, keeping what could still be read. A store that cannot be
+  // opened even so is logged and replaced by one that keeps nothing, so the client still runs.
   static void Init();
   // Uses the given store from now on (tests, tools). The store in use before is saved first.
   static void Init(std::unique_ptr<engine::Settings> store);

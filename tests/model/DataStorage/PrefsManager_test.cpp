@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -159,6 +160,28 @@ TEST_F(SettingsFile, WritersThatSaveAtOnce) {
     PrefsManager::Save();
     EXPECT_TRUE(OnDisk(file)->has_key(c.key));
   }
+}
+
+// A settings file that does not open is moved aside with one log line, and the run keeps its
+// settings in a fresh file: the next start finds the guest id again.
+TEST_F(SettingsFile, ADamagedFileIsReplacedByAFreshStore) {
+  std::filesystem::create_directories(temp_.data);
+  {
+    std::FILE* f = std::fopen(File().c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    std::fputs("not a settings store, just some bytes that are no database at all", f);
+    std::fclose(f);
+  }
+  engine::log::clear_recent();
+  PrefsManager::Init();
+  EXPECT_TRUE(engine::log::recent_contains("settings.db.damaged"));
+  EXPECT_FALSE(engine::log::recent_contains("not kept"));
+  OG::SaveUserRandomID(64);
+  const std::string guest = OG::LoadUserGuestID().reveal();
+  PrefsManager::Save();
+  PrefsManager::Init(engine::Settings::in_memory());
+  PrefsManager::Init();
+  EXPECT_EQ(OG::LoadUserGuestID().reveal(), guest);
 }
 
 TEST_F(SettingsFile, AReopenedStoreGivesBackWhatWasSaved) {
