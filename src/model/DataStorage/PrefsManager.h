@@ -1,8 +1,9 @@
 #pragma once
 // The device's key-value settings store, as the local settings use it: 32-bit integers, floats
 // and texts by text key. Every read is synchronous and gives its default when the key is absent;
-// every write replaces the value and is visible at once, but reaches the disk only at Save (and
-// when the program ends; a failure then is logged as well).
+// every write replaces the value and is visible at once, and reaches the disk at Save, at the end
+// of the frame it was made in (while a world runs its frames), when the application pauses (the
+// game manager saves then) and when the program ends (a failure then is logged as well).
 //
 // One store serves the whole process. Init opens it in the data folder; a read or write before
 // Init opens it there too.
