@@ -36,6 +36,10 @@ class AccountManager : public Singleton::Data::SingletonData<AccountManager> {
   // ---- Accessors ----
   const engine::Secret& UserToken() const { return m_curUserData.token; }
   int64_t PlayerID() const { return m_curUserData.playerid; }
+  // A number no other account manager of this process had. A restart releases the manager and
+  // the next one gets a new number, so work begun in one run can tell that the run it belongs
+  // to has ended (a store's answer that arrives after a restart).
+  uint64_t Run() const { return m_run; }
   std::string NickName() const { return m_curUserData.nickname; }
   std::string CurChatIP() const { return m_curUserData.chatip; }
   std::string GuildName() const { return m_curUserData.guildname; }
@@ -168,6 +172,8 @@ class AccountManager : public Singleton::Data::SingletonData<AccountManager> {
     return m_curUserData.currency ? (*m_curUserData.currency).*field : 0;
   }
 
+  static inline uint64_t s_runs = 0;
+  const uint64_t m_run = ++s_runs;
   UserData m_curUserData;
   SProfile m_curProfile;
   ZKShare::Define::SStatBonus m_curStatBonus;

@@ -1,21 +1,22 @@
 #include "boot/GameManager.h"
 
+#include "battle/presentation/effects/MainCameraManager.h"
 #include "boot/GameSceneManager.h"
+#include "boot/ReStart.h"
 #include "boot/loading/LoadTaskManager.h"
 #include "content/quest/tutorial/TutorialManager.h"
-#include "engine/ui/input.h"
-#include "ui/windows/GuiManager.h"
-#include "ui/windows/UIScreenEffect.h"
-#include "boot/ReStart.h"
 #include "core/NativeDravonel.h"
 #include "core/ResourceManager.h"
-#include "battle/presentation/effects/MainCameraManager.h"
+#include "engine/core/presentation.h"
+#include "engine/core/world.h"
+#include "engine/ui/input.h"
+#include "model/DataStorage/PrefsManager.h"
 #include "model/DefineScene.h"
 #include "screens/dungeon/labyrinth/MazeWindow.h"
 #include "tables/BalanceManager.h"
 #include "tables/CSVReader.h"
-#include "engine/core/presentation.h"
-#include "engine/core/world.h"
+#include "ui/windows/GuiManager.h"
+#include "ui/windows/UIScreenEffect.h"
 
 namespace {
 
@@ -29,6 +30,10 @@ class NamedPoolsQuitRelease : public engine::Component {
 };
 
 }  // namespace
+
+void GameManager::on_application_pause(bool paused) {
+  if (paused) DataStorage::PrefsManager::Save();
+}
 
 void GameManager::AwakeInstance() {
   if (!object().get_component<NamedPoolsQuitRelease>()) {

@@ -39,4 +39,6 @@ class GameManager : public Singleton::Component::SingletonComponent<GameManager>
   void ReleaseInstance() override { OnInputEscapeEvent.clear(); }
   void on_enable() override;
   void on_update() override { OnEscapeProcess(); }
+  // A paused application may be ended without notice: the local settings are saved first.
+  void on_application_pause(bool paused) override;
 };

@@ -34,6 +34,25 @@ std::optional<engine::fs::Path> FindUnlistedBundleFile(std::string_view name) {
   return std::nullopt;
 }
 
+// A downloaded bundle that does not open is damaged on the disk (its length can still be right):
+// it goes with its hash file, so the next start finds it missing and downloads it again. Shipped
+// bundles are never touched.
+void ForgetDamagedCachedBundle(const engine::fs::Path& file) {
+  engine::fs::Path hash = file;
+  hash.replace_extension(".hash");
+  const auto removed = engine::fs::remove(file);
+  (void)engine::fs::remove(hash);
+  engine::log::warning("asset bundle " + file.filename().string() + " did not open; " +
+                       (removed.ok() ? "removed, to be downloaded again at the next start"
+                                     : "not removed: " + removed.error().message));
+}
+
+bool InCache(const engine::fs::Path& file) {
+  const std::string cache =
+      (engine::paths().data / "AssetBundle").lexically_normal().string() + "/";
+  return file.lexically_normal().string().starts_with(cache);
+}
+
 // The sub-bundle name: the argument list's elements after the extension, joined.
 std::string SubName(const std::vector<std::string>& args) {
   std::string sub;
@@ -286,6 +305,7 @@ std::unique_ptr<LoadedAssetBundle> AssetBundleManager::LoadBundleInTempCache_Imp
   if (_loadedBundleManifest.empty()) {
     std::optional<engine::fs::Path> file = FindUnlistedBundleFile(name);
     loaded->assetBundle = file ? engine::AssetBundle::load_from_file(*file) : nullptr;
+    if (file && !loaded->assetBundle && InCache(*file)) ForgetDamagedCachedBundle(*file);
     return loaded->assetBundle ? std::move(loaded) : nullptr;
   }
   const BundleManifest* record = FindContaining(name, false);
@@ -295,7 +315,10 @@ std::unique_ptr<LoadedAssetBundle> AssetBundleManager::LoadBundleInTempCache_Imp
   if (!record->streamingasset) {
     if (!engine::fs::exists(*path)) return nullptr;
     loaded->assetBundle = engine::AssetBundle::load_from_file(*path);
-    if (!loaded->assetBundle) return nullptr;
+    if (!loaded->assetBundle) {
+      ForgetDamagedCachedBundle(*path);
+      return nullptr;
+    }
     return loaded;
   }
   StreamingAssetEnumerator file(*path, true);

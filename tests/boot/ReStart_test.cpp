@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,17 +11,20 @@
 #include "boot/GameSceneManager.h"
 #include "boot/Scenes.h"
 #include "boot/startup/DravStartupPublisher.h"
-#include "model/DefineScene.h"
-#include "tables/rewards/Helper_Reward.h"
 #include "core/ResourceManager.h"
 #include "core/SGPool.h"
 #include "core/Singleton.h"
 #include "core/TimeManager.h"
 #include "engine/assets/templates.h"
+#include "engine/io/settings.h"
 #include "engine/services/local_services.h"
+#include "model/DataStorage/PrefsManager.h"
+#include "model/DefineScene.h"
 #include "platform/DravManager.h"
 #include "platform/DravSDKProcesser.h"
 #include "support/SingletonWorld.h"
+#include "support/TempPaths.h"
+#include "tables/rewards/Helper_Reward.h"
 
 namespace {
 
@@ -70,6 +74,27 @@ TEST_F(RestartTest, FirstSceneGameManagerSetsUpTheApplication) {
   EXPECT_EQ(gm->CurrentTargetFrameRate(), 60);
   EXPECT_EQ(world().application().sleep_timeout(), engine::SleepTimeout::NeverSleep);
   EXPECT_TRUE(gm->Initialize());
+}
+
+// A paused application may be ended without notice: the game manager saves the local settings
+// when it pauses, before the frame ends.
+TEST_F(RestartTest, PausingSavesTheLocalSettings) {
+  testsupport::TempPaths temp;
+  const std::filesystem::path file = temp.paths().data / "settings.db";
+  auto store = engine::Settings::open(file);
+  ASSERT_TRUE(store.ok());
+  DataStorage::PrefsManager::Init(std::move(store).value());
+  GameManager::Instance();
+  DataStorage::PrefsManager::SetInt("battle_speed_probe", 3);
+  auto onDisk = [&] {
+    auto r = engine::Settings::open(file);
+    return r.ok() ? r.value()->get_int("battle_speed_probe", -1) : -2;
+  };
+  EXPECT_EQ(onDisk(), -1);
+  world().pause(true);
+  EXPECT_EQ(onDisk(), 3);
+  world().pause(false);
+  DataStorage::PrefsManager::Init(engine::Settings::in_memory());
 }
 
 TEST_F(RestartTest, RestartReleasesEverythingAndReturnsToTheFirstScene) {

@@ -363,6 +363,49 @@ TEST_F(BundleTest, LevelsLoadFromTheScenesBundleWhichStaysLoaded) {
   EXPECT_EQ(Refs("scenes.pak"), 2);
 }
 
+// A downloaded bundle damaged on the disk at its full length does not open: it is removed with its
+// hash file, so that the next start finds it missing and downloads it again. A sound one stays,
+// and so does a shipped one that does not open.
+TEST_F(BundleTest, ADownloadedBundleThatDoesNotOpenGoesWithItsHash) {
+  struct Case {
+    const char* name;
+    bool shipped;
+    bool damaged;
+    bool listed;  // else loaded before any bundle list is read
+    bool removed;
+  };
+  const Case cases[] = {
+      // First: no bundle list is read yet.
+      {"damaged download, no list yet", false, true, false, true},
+      {"sound download", false, false, true, false},
+      {"damaged download", false, true, true, true},
+      {"damaged shipped bundle", true, true, true, false},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string name = "bgm" + std::to_string(n++) + ".pak";
+    const auto file =
+        (c.shipped ? temp_->paths().shipped : temp_->paths().data) / "AssetBundle" / name;
+    ASSERT_TRUE(engine::pack_bundle(file, {{"a", "text", "txt", "a"}}).ok());
+    auto hash = file;
+    hash.replace_extension(".hash");
+    ASSERT_TRUE(engine::fs::write_all(hash, "h").ok());
+    if (c.damaged) {
+      const auto bytes = engine::fs::size(file).value();
+      ASSERT_TRUE(engine::fs::write_all(file, std::string(bytes, '\0')).ok());
+    }
+    if (c.listed) abm().AddBundleManifest(*BundleManifest::Make(name, 10, "h", {}, c.shipped));
+    ASSERT_EQ(abm().GetBundleManifest().empty(), !c.listed);
+    std::string error;
+    // A shipped bundle that does not open is registered without its engine bundle.
+    const LoadedAssetBundle* loaded = abm().LoadBundleInTempCache(name, error);
+    EXPECT_EQ(loaded && loaded->assetBundle, !c.damaged);
+    EXPECT_EQ(engine::fs::exists(file), !c.removed);
+    EXPECT_EQ(engine::fs::exists(hash), !c.removed);
+  }
+}
+
 TEST(AssetBundlePaths, SourcePathsKeepTheFolderCase) {
   using T = AssetBundleType;
   EXPECT_EQ(AssetBundleManager::GetResourcePath(T::Prefab_UI_Tooltip, {"prefab"}),

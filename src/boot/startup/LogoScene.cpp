@@ -24,6 +24,8 @@
 #include "engine/assets/templates.h"
 #include "engine/base/log.h"
 #include "engine/core/world.h"
+#include "engine/io/fs.h"
+#include "engine/io/paths.h"
 #include "engine/services/services.h"
 #include "engine/ui/canvas.h"
 #include "localization/LocalizeManager.h"
@@ -154,6 +156,13 @@ void LogoSceneInitializer::on_create() {
   sceneChange_ = LoadTask_StartToMainScene::OnEventSceneAnimationCall.add_for(
       this, [this] { HandlerSceneChange(); });
 
+  // Writes killed half-way (the client was ended while it saved) leave their temporary files.
+  if (auto stale = engine::fs::remove_stale_temps(engine::paths().data); !stale.ok()) {
+    engine::log::warning("start: stale temporary files not removed: " + stale.error().message);
+  } else if (*stale > 0) {
+    engine::log::info("start: removed " + std::to_string(*stale) +
+                      " temporary files of interrupted writes");
+  }
   DataStorage::PrefsManager::Init();
   // The table loader's error box names the version too.
   GameDataManager::ApplicationVersion = ApplicationVersion();

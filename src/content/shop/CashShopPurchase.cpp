@@ -23,14 +23,17 @@ namespace DefineCashShop {
 
 namespace {
 
-// The paid purchases the game server has not answered for yet, one line of package id, a tab and
-// the store's token each. They live in the settings store, so a purchase paid just before the
-// client ended or lost its connection reaches the server after the next login.
+// The paid purchases the game server has not answered for yet, one line each: package id, a tab,
+// the store's token, and (since purchases are kept per player) a tab and the owning player's id.
+// A line without the owner, written before owners were kept or paid before any login, belongs to
+// whoever logs in next. They live in the settings store, so a purchase paid just before the
+// client ended or lost its connection reaches the server after the owner's next login.
 constexpr std::string_view kKeptPurchasesKey = "CashShop_KeptPurchases";
 
 struct KeptPurchase {
   std::string packageId;
   std::string token;
+  std::string owner;  // the player's id in decimal; empty: the next player to log in
 };
 
 std::vector<KeptPurchase> ReadKept() {
@@ -38,8 +41,8 @@ std::vector<KeptPurchase> ReadKept() {
   const std::string text = DataStorage::PrefsManager::GetString(kKeptPurchasesKey);
   for (const std::string& line : engine::split(text, '\n')) {
     const std::vector<std::string> parts = engine::split(line, '\t');
-    if (parts.size() != 2 || parts[1].empty()) continue;
-    out.push_back({parts[0], parts[1]});
+    if (parts.size() < 2 || parts.size() > 3 || parts[1].empty()) continue;
+    out.push_back({parts[0], parts[1], parts.size() == 3 ? parts[2] : std::string()});
   }
   return out;
 }
@@ -49,17 +52,21 @@ void WriteKept(const std::vector<KeptPurchase>& kept) {
     DataStorage::PrefsManager::DeleteKey(kKeptPurchasesKey);
   } else {
     std::string text;
-    for (const KeptPurchase& k : kept) text += k.packageId + "\t" + k.token + "\n";
+    for (const KeptPurchase& k : kept) {
+      text += k.packageId + "\t" + k.token;
+      if (!k.owner.empty()) text += "\t" + k.owner;
+      text += "\n";
+    }
     DataStorage::PrefsManager::SetString(kKeptPurchasesKey, text);
   }
   // At once: the purchase is paid, and a crash before the next save must not lose it.
   DataStorage::PrefsManager::Save();
 }
 
-void Keep(const std::string& packageId, const std::string& token) {
+void Keep(const std::string& packageId, const std::string& token, const std::string& owner) {
   std::vector<KeptPurchase> kept = ReadKept();
   if (std::ranges::any_of(kept, [&](const KeptPurchase& k) { return k.token == token; })) return;
-  kept.push_back({packageId, token});
+  kept.push_back({packageId, token, owner});
   WriteKept(kept);
 }
 
@@ -68,6 +75,13 @@ void Forget(const std::string& token) {
   std::vector<KeptPurchase> kept = ReadKept();
   if (std::erase_if(kept, [&](const KeptPurchase& k) { return k.token == token; }) > 0)
     WriteKept(kept);
+}
+
+// The logged-in player's id, or empty without a session.
+std::string SessionOwner() {
+  const AccountManager* account = AccountManager::ExistingInstance();
+  if (!account || account->UserToken().empty()) return {};
+  return std::to_string(account->PlayerID());
 }
 
 // The refusals that answer for the token itself, after which sending it again cannot change
@@ -149,24 +163,40 @@ void GrantUnattended(const std::string& packageId, int32_t vipPoint, int32_t pre
 
 void SendPurchase(const std::string& packageId, engine::Secret purchaseToken,
                   PurchaseCallBack callBack) {
+  const std::string owner = SessionOwner();
   // Kept before the request goes out: the store has taken the money already. A free package
   // (no token) was never paid, so nothing keeps it.
-  if (!purchaseToken.empty()) Keep(packageId, purchaseToken.reveal());
+  if (!purchaseToken.empty()) Keep(packageId, purchaseToken.reveal(), owner);
+  // Without a session the request could only be refused: the next login's first data sends it.
+  if (owner.empty() && !purchaseToken.empty()) return;
   SendPurchaseRequest(packageId, purchaseToken.reveal(), std::move(callBack));
 }
 
 void PendingPaymentPaid(const std::string& packageId, engine::Secret purchaseToken) {
   if (purchaseToken.empty()) return;
-  Keep(packageId, purchaseToken.reveal());
-  // Before a login there is no session to send it with: the login's first data sends it.
-  const AccountManager* account = AccountManager::ExistingInstance();
-  if (account && !account->UserToken().empty())
-    SendPurchaseRequest(packageId, purchaseToken.reveal(), GrantUnattended);
+  // The store does not say who paid: the player logged in now, else the next one to log in.
+  const std::string owner = SessionOwner();
+  Keep(packageId, purchaseToken.reveal(), owner);
+  if (!owner.empty()) SendPurchaseRequest(packageId, purchaseToken.reveal(), GrantUnattended);
 }
 
 void SendKeptPurchases() {
-  for (const KeptPurchase& k : ReadKept())
-    SendPurchaseRequest(k.packageId, k.token, GrantUnattended);
+  const std::string player = SessionOwner();
+  if (player.empty()) return;
+  std::vector<KeptPurchase> kept = ReadKept();
+  std::vector<KeptPurchase> mine;
+  bool claimed = false;
+  for (KeptPurchase& k : kept) {
+    if (!k.owner.empty() && k.owner != player) continue;  // another player's: kept for them
+    if (k.owner.empty()) {
+      // Sent with this player's session, it is this player's from now on.
+      k.owner = player;
+      claimed = true;
+    }
+    mine.push_back(k);
+  }
+  if (claimed) WriteKept(kept);
+  for (const KeptPurchase& k : mine) SendPurchaseRequest(k.packageId, k.token, GrantUnattended);
 }
 
 std::vector<std::string> KeptPurchasePackages() {
@@ -185,27 +215,54 @@ void Check(const std::string& packageId, std::function<void()> allowed,
       });
 }
 
+namespace {
+
+// The store's answer to a payment that `owner` began in the account manager's run `run`.
+void OnStoreAnswer(const std::string& packageId, uint64_t run, const std::string& owner,
+                   PurchaseCallBack callBack, const std::function<void()>& failedCallBack,
+                   CashShopStore::Outcome outcome, engine::Secret token) {
+  const AccountManager* account = AccountManager::ExistingInstance();
+  const bool sameRun = account && account->Run() == run;
+  switch (outcome) {
+    case CashShopStore::Outcome::Purchased:
+      if (sameRun && !SessionOwner().empty()) {
+        SendPurchase(packageId, std::move(token), std::move(callBack));
+      } else if (!token.empty()) {
+        // Logged out, or after a restart: only the kept record counts. It goes out now when its
+        // owner is logged in again, else with the owner's next login.
+        Keep(packageId, token.reveal(), owner);
+        if (!owner.empty() && SessionOwner() == owner)
+          SendPurchaseRequest(packageId, token.reveal(), GrantUnattended);
+      }
+      return;
+    case CashShopStore::Outcome::Pending:
+      return;
+    case CashShopStore::Outcome::Cancelled:
+    case CashShopStore::Outcome::Failed:
+      if (sameRun) Call(failedCallBack);
+      return;
+  }
+}
+
+}  // namespace
+
 void PayAndPurchase(const std::string& packageId, PurchaseCallBack callBack,
                     std::function<void()> failedCallBack) {
   if (!CashShopStore::Purchase) {
     Call(failedCallBack);
     return;
   }
-  CashShopStore::Purchase(packageId, [packageId, callBack = std::move(callBack), failedCallBack](
-                                         CashShopStore::Outcome outcome,
-                                         engine::Secret token) mutable {
-    switch (outcome) {
-      case CashShopStore::Outcome::Purchased:
-        SendPurchase(packageId, std::move(token), std::move(callBack));
-        return;
-      case CashShopStore::Outcome::Pending:
-        return;
-      case CashShopStore::Outcome::Cancelled:
-      case CashShopStore::Outcome::Failed:
-        Call(failedCallBack);
-        return;
-    }
-  });
+  // The run and the player the payment began with. The store may answer after a restart, when
+  // the callbacks belong to windows of a run that has ended.
+  const uint64_t run = Account().Run();
+  const std::string owner = SessionOwner();
+  CashShopStore::Purchase(
+      packageId, [packageId, run, owner, callBack = std::move(callBack),
+                  failedCallBack = std::move(failedCallBack)](CashShopStore::Outcome outcome,
+                                                              engine::Secret token) mutable {
+        OnStoreAnswer(packageId, run, owner, std::move(callBack), failedCallBack, outcome,
+                      std::move(token));
+      });
 }
 
 void Purchase(const std::string& packageId, PurchaseCallBack callBack,

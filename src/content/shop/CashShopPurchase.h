@@ -14,15 +14,21 @@
 // store service hands it to PendingPaymentPaid. A failed purchase reply is the network client's
 // central error filter's; the callback does not run.
 //
-// A paid purchase is kept in the settings store (package id and the store's token) from before
-// its CashShop/Purchase goes out until the game server answered for it: with success, with a
-// refusal that answers for the token (granted before, or a token the store does not know as a
-// completed payment), or with a refusal of the package for good (no such package, no longer on
-// sale, bought to its limit), which the log reports. One without an answer (no connection, a
-// reply that did not read) stays, and so does one refused for any other reason, which the log
-// reports too; after the next login each kept purchase is sent once more. A kept purchase sent
+// A paid purchase is kept in the settings store (package id, the store's token and the player who
+// paid) from before its CashShop/Purchase goes out until the game server answered for it: with
+// success, with a refusal that answers for the token (granted before, or a token the store does
+// not know as a completed payment), or with a refusal of the package for good (no such package,
+// no longer on sale, bought to its limit), which the log reports. One without an answer (no
+// connection, a reply that did not read) stays, and so does one refused for any other reason,
+// which the log reports too; after that player's next login each kept purchase is sent once more.
+// Another player logging in on the same device never sends it. A purchase paid with nobody logged
+// in is sent with the next login and belongs to that player from then on. A kept purchase sent
 // again, and a completed pending payment, have no buyer waiting: their success runs
 // UnattendedPurchaseGranted.
+//
+// A store answer that arrives with no session waits for the login. One that arrives after a
+// restart (the run the payment began in has ended) runs neither callback: the purchase is kept
+// for the player who began it and sent with that player's session.
 
 #include <cstdint>
 #include <functional>
@@ -76,12 +82,13 @@ void SendPurchase(const std::string& packageId, engine::Secret purchaseToken,
                   PurchaseCallBack callBack);
 
 // A payment the store had answered Pending for was completed and paid: kept as above, and sent at
-// once when a player is logged in; before a login, the login's first data
+// once when a player is logged in (it is that player's); before a login, the login's first data
 // sends it. (Completed between the login and its first data, it goes out twice; the second answer
 // names it as granted before and ends its keeping.)
 void PendingPaymentPaid(const std::string& packageId, engine::Secret purchaseToken);
 
-// After a login: CashShop/Purchase once for each kept purchase, in the order they were paid.
+// After a login: CashShop/Purchase once for each kept purchase of the logged-in player and each
+// one without a player (which becomes the logged-in player's), in the order they were paid.
 void SendKeptPurchases();
 // The package ids of the kept purchases, in the order they were paid.
 std::vector<std::string> KeptPurchasePackages();

@@ -1,12 +1,14 @@
 #include "engine/io/fs.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <system_error>
 
@@ -75,19 +77,40 @@ void sync_dir(const Path& dir) {
   if (fd.valid()) ::fsync(fd.get());
 }
 
-// A name next to path that no other writer in this or another process uses at the same time.
-Path temp_name_for(const Path& path) {
-  static std::atomic<uint64_t> counter{0};
-  Path tmp = path;
-  tmp.replace_filename("." + path.filename().string() + ".tmp" + std::to_string(::getpid()) +
-                       "." + std::to_string(counter++));
-  return tmp;
+// When this process began, as the file clock tells it, less a margin for the coarser clock of file
+// times: a temporary file of this process id that is older was left by an earlier process with
+// the same id.
+const stdfs::file_time_type process_start =
+    stdfs::file_time_type::clock::now() - std::chrono::seconds(1);
+
+// The process id in a temporary file's name ".NAME.tmp<pid>.<n>", or -1 for any other name.
+long temp_owner(std::string_view name) {
+  if (name.empty() || name[0] != '.') return -1;
+  const size_t dot = name.rfind('.');
+  if (dot == 0) return -1;
+  const size_t tmp = name.rfind(".tmp", dot - 1);
+  if (tmp == std::string_view::npos || tmp == 0) return -1;
+  auto digits = [](std::string_view d) {
+    return !d.empty() && d.size() <= 9 &&
+           std::all_of(d.begin(), d.end(), [](char c) { return c >= '0' && c <= '9'; });
+  };
+  const std::string_view pid = name.substr(tmp + 4, dot - tmp - 4);
+  if (!digits(pid) || !digits(name.substr(dot + 1))) return -1;
+  return std::stol(std::string(pid));
 }
 
-// Writes bytes to a new temporary file next to path, synced to disk; returns its name.
+// Writes bytes to a new temporary file next to path, synced to disk; returns its name. A name
+// already taken (left by a killed process of the same id) is skipped.
 Result<Path> write_temp(std::string_view op, const Path& path, std::string_view bytes) {
-  Path tmp = temp_name_for(path);
-  Fd fd(::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644));
+  constexpr int kTries = 1000;
+  Path tmp;
+  int fd_raw = -1;
+  for (int i = 0; i < kTries && fd_raw < 0; ++i) {
+    tmp = temp_name(path);
+    fd_raw = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd_raw < 0 && errno != EEXIST) break;
+  }
+  Fd fd(fd_raw);
   if (!fd.valid()) return sys_error(op, tmp, errno);
   int err = write_fully(fd.get(), bytes);
   if (err == 0 && ::fsync(fd.get()) != 0) err = errno;
@@ -288,6 +311,36 @@ Result<void> append_lines(const Path& path, const std::vector<std::string>& line
   if (err == 0) err = close_err;
   if (err != 0) return sys_error(op, path, err);
   return ok();
+}
+
+Path temp_name(const Path& path) {
+  static std::atomic<uint64_t> counter{0};
+  Path tmp = path;
+  tmp.replace_filename("." + path.filename().string() + ".tmp" + std::to_string(::getpid()) + "." +
+                       std::to_string(counter++));
+  return tmp;
+}
+
+Result<size_t> remove_stale_temps(const Path& dir) {
+  std::error_code ec;
+  if (!stdfs::is_directory(dir, ec)) return size_t{0};
+  auto found = list(dir, ".*.tmp*.*", true);
+  if (!found) return found.error();
+  const long self = ::getpid();
+  size_t removed = 0;
+  for (const Path& file : *found) {
+    const long pid = temp_owner(file.filename().string());
+    if (pid <= 0) continue;
+    bool stale;
+    if (pid == self) {
+      const auto written = stdfs::last_write_time(file, ec);
+      stale = !ec && written < process_start;
+    } else {
+      stale = ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
+    }
+    if (stale && ::unlink(file.c_str()) == 0) ++removed;
+  }
+  return removed;
 }
 
 Result<void> remove(const Path& path) {

@@ -23,6 +23,18 @@ using Path = std::filesystem::path;
 // the old file or the new one, never a partial one.
 Result<void> write_all(const Path& path, std::string_view bytes);
 
+// The temporary files of write_all and write_new are named ".NAME.tmp<pid>.<n>" beside NAME. One
+// left by a killed writer never makes a later write fail: a name that is taken is skipped.
+
+// A fresh name for a temporary file beside path, as write_all and write_new take them (n counts
+// up in this process, so the next write takes n + 1).
+Path temp_name(const Path& path);
+
+// Removes, under dir and its sub folders, the temporary files left by writers that were killed:
+// those of a process that no longer runs, and this process's own from before it started (a
+// reused process id). Answers how many were removed; a missing dir has none.
+Result<size_t> remove_stale_temps(const Path& dir);
+
 // Like write_all, but fails when the file already exists (also when it appears concurrently).
 Result<void> write_new(const Path& path, std::string_view bytes);
 

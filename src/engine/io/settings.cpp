@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <bit>
+#include <filesystem>
 #include <system_error>
 
 #include "engine/base/log.h"
@@ -88,6 +89,94 @@ Result<std::unique_ptr<Settings>> Settings::open(const std::filesystem::path& fi
   }
   if (auto r = s->load(); !r) return r.error();
   return s;
+}
+
+namespace {
+
+// Codes of a file that is there but is not a sound store. A busy or locked file (another
+// process) and a missing folder are not among them.
+bool is_damage(const Error& e) {
+  switch (e.code & 0xff) {
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+    case SQLITE_CANTOPEN:
+    case SQLITE_FORMAT:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// Moves file (and its journal files) to "<file>.damaged"; an older damaged copy is replaced.
+Result<void> set_aside_damaged(const std::filesystem::path& file,
+                               const std::filesystem::path& aside) {
+  std::error_code ec;
+  std::filesystem::remove_all(aside, ec);
+  std::filesystem::rename(file, aside, ec);
+  if (ec) {
+    return Error(ec.value(), "settings open " + file.string() +
+                                 ": cannot move the damaged file to " + aside.string() + ": " +
+                                 ec.message());
+  }
+  // A journal left by the damaged file must not be applied to the fresh one.
+  for (const char* suffix : {"-wal", "-shm", "-journal"}) {
+    std::filesystem::path journal = file;
+    journal += suffix;
+    std::filesystem::path moved = aside;
+    moved += suffix;
+    std::filesystem::remove_all(moved, ec);
+    if (std::filesystem::exists(std::filesystem::symlink_status(journal, ec))) {
+      std::filesystem::rename(journal, moved, ec);
+      if (ec) std::filesystem::remove_all(journal, ec);
+    }
+  }
+  return ok();
+}
+
+}  // namespace
+
+bool Settings::sound() const {
+  Stmt st;
+  if (sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, st.out(), nullptr) != SQLITE_OK ||
+      sqlite3_step(st.get()) != SQLITE_ROW) {
+    return false;
+  }
+  return column_text(st.get(), 0) == "ok";
+}
+
+Result<std::unique_ptr<Settings>> Settings::open_or_recreate(const std::filesystem::path& file,
+                                                             std::filesystem::path* set_aside) {
+  if (set_aside) set_aside->clear();
+  std::error_code ec;
+  const auto status = std::filesystem::symlink_status(file, ec);
+  const bool not_a_file =
+      std::filesystem::exists(status) && !std::filesystem::is_regular_file(status);
+  std::unique_ptr<Settings> salvaged;
+  if (!not_a_file) {
+    auto opened = open(file);
+    if (!opened.ok() && !is_damage(opened.error())) return opened.error();
+    if (opened.ok()) {
+      if (opened.value()->sound()) return opened;
+      salvaged = std::move(opened).value();  // readable, but not sound: keep what it holds
+    }
+  }
+  std::filesystem::path aside = file;
+  aside += ".damaged";
+  if (salvaged) {
+    sqlite3_close_v2(salvaged->db_);
+    salvaged->db_ = nullptr;
+  }
+  if (auto moved = set_aside_damaged(file, aside); !moved) return moved.error();
+  auto fresh = open(file);
+  if (!fresh.ok()) return fresh.error();
+  if (set_aside) *set_aside = aside;
+  if (salvaged && !salvaged->values_.empty()) {
+    std::unique_ptr<Settings>& store = fresh.value();
+    store->values_ = std::move(salvaged->values_);
+    for (const auto& [key, value] : store->values_) store->dirty_.insert(key);
+    if (auto saved = store->save(); !saved) return saved.error();
+  }
+  return fresh;
 }
 
 std::unique_ptr<Settings> Settings::in_memory() {

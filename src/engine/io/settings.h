@@ -32,6 +32,14 @@ class Settings {
  public:
   // Opens or creates the store in file, creating its folder.
   static Result<std::unique_ptr<Settings>> open(const std::filesystem::path& file);
+  // Like open, but a file that is not a sound store (its header overwritten, cut short, pages
+  // overwritten, a folder in its place) is moved aside to "<name>.damaged" (replacing an older
+  // one), with its journal files, and a fresh store is created in its place. What could still be
+  // read from the damaged file is kept in the fresh one. set_aside, when given, receives where
+  // the damaged file went (empty when nothing was moved). A file another process holds, or a
+  // folder that cannot be created, is not damage: that fails as open does.
+  static Result<std::unique_ptr<Settings>> open_or_recreate(const std::filesystem::path& file,
+                                                            std::filesystem::path* set_aside);
   // A store without a file: save() succeeds and keeps nothing.
   static std::unique_ptr<Settings> in_memory();
 
@@ -64,6 +72,8 @@ class Settings {
 
   Settings() = default;
   Result<void> load();
+  // Whether the open file passes SQLite's quick integrity check.
+  bool sound() const;
   Result<void> write_changes();
   Error db_error(std::string_view op) const;
 

@@ -1,8 +1,9 @@
 #pragma once
 // The device's key-value settings store, as the local settings use it: 32-bit integers, floats
 // and texts by text key. Every read is synchronous and gives its default when the key is absent;
-// every write replaces the value and is visible at once, but reaches the disk only at Save (and
-// when the program ends; a failure then is logged as well).
+// every write replaces the value and is visible at once, and reaches the disk at Save, at the end
+// of the frame it was made in (while a world runs its frames), when the application pauses (the
+// game manager saves then) and when the program ends (a failure then is logged as well).
 //
 // One store serves the whole process. Init opens it in the data folder; a read or write before
 // Init opens it there too.
@@ -22,8 +23,9 @@ class PrefsManager {
   static constexpr std::string_view kFileName = "settings.db";
 
   // Opens the store of the current data folder (keeping it when it is already the open one) and
-  // keeps the hash of the data folder's path. A store that cannot be opened is logged and
-  // replaced by one that keeps nothing, so the client still runs.
+  // keeps the hash of the data folder's path. A damaged store file is moved aside (logged) and a
+  // fresh one started in its place, keeping what could still be read. A store that cannot be
+  // opened even so is logged and replaced by one that keeps nothing, so the client still runs.
   static void Init();
   // Uses the given store from now on (tests, tools). The store in use before is saved first.
   static void Init(std::unique_ptr<engine::Settings> store);

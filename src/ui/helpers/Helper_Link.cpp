@@ -53,11 +53,25 @@ bool OpenLink(std::string_view link) {
 
 std::optional<std::string> CacheFileName(std::string_view address) {
   if (address.empty()) return std::nullopt;
-  std::string_view path = address.substr(0, address.find_first_of("?#"));
+  const size_t end = address.find_first_of("?#");
+  const std::string_view path = address.substr(0, end);
   const size_t slash = path.rfind('/');
   const std::string_view last = slash == std::string_view::npos ? path : path.substr(slash + 1);
-  if (engine::fs::safe_name(last)) return std::string(last);
-  return engine::crypto::sha256_hex(address) + ".png";
+  if (!engine::fs::safe_name(last)) return engine::crypto::sha256_hex(address) + ".png";
+  // The query names a version of the picture ("banner.png?v=2"): another query is another file.
+  // The fragment never reaches the server, so it names none.
+  std::string_view query;
+  if (end != std::string_view::npos && address[end] == '?') {
+    query = address.substr(end + 1);
+    query = query.substr(0, query.find('#'));
+  }
+  if (query.empty()) return std::string(last);
+  const size_t dot = last.rfind('.');
+  const std::string_view stem =
+      dot == 0 || dot == std::string_view::npos ? last : last.substr(0, dot);
+  const std::string_view ext = stem.size() == last.size() ? std::string_view() : last.substr(dot);
+  return std::string(stem) + "_" + engine::crypto::sha256_hex(query).substr(0, 16) +
+         std::string(ext);
 }
 
 }  // namespace Helper_Link

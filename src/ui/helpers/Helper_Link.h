@@ -23,7 +23,10 @@ std::optional<std::string> OpenableLink(std::string_view link);
 // Opens the link in the device's browser when it is openable; false (logged) when refused.
 bool OpenLink(std::string_view link);
 
-// The cache file name of a picture address; none for an empty address.
+// The cache file name of a picture address, a plain name inside the cache folder: the address's
+// last path segment, with a digest of the query, when there is one, before its extension (a
+// changed query is a changed picture); a hashed name for a segment that is no plain name; none
+// for an empty address.
 std::optional<std::string> CacheFileName(std::string_view address);
 
 }  // namespace Helper_Link

@@ -14,6 +14,7 @@
 #include "content/shop/CashShopPackage.h"
 #include "content/shop/CashShopPurchase.h"
 #include "content/shop/ShopServices.h"
+#include "core/Singleton.h"
 #include "engine/base/log.h"
 #include "model/DataStorage/PrefsManager.h"
 #include "model/content/shop/DefineCashShop.h"
@@ -552,6 +553,130 @@ TEST_F(PurchaseTest, APendingPaymentPaidLaterIsSentWithTheSessionItFinds) {
   EXPECT_TRUE(KeptPurchasePackages().empty());
   EXPECT_EQ(trace, (std::vector<std::string>{"granted pkg_select vip 0 premium 0",
                                              "granted pkg_other vip 0 premium 0"}));
+}
+
+// Logs player `playerId` in with session `token` (the fixture's login is player 7).
+void LogInAs(int64_t playerId, const std::string& token) {
+  AccountManager::Instance()->SetUserDataInfo(
+      testsupport::Decode<ServerProtocol::ResAccountLogin_Normal>(
+          R"({"result":0,"token":")" + token + R"(","basic":{"playerid":)" +
+          std::to_string(playerId) + "}}"));
+}
+
+// The package, token and session of each purchase sent since request `before`.
+std::vector<std::string> SentPurchases(const gametest::LoopbackGameServer& game, size_t before) {
+  std::vector<std::string> sent;
+  const auto got = game.requests();
+  for (size_t i = before; i < got.size(); ++i) {
+    if (const auto* req = got[i].as<ServerProtocol::ReqCashShopPurchase>())
+      sent.push_back(req->packageid + " " + req->purchasetoken.reveal() + " " +
+                     req->token.reveal());
+  }
+  return sent;
+}
+
+// A purchase kept on the device belongs to the player who paid: another player logging in on the
+// same device does not send it; its owner's next login does. One kept without an owner (paid
+// before any login, or written before owners were kept) goes with the next login and is that
+// player's from then on.
+TEST_F(PurchaseTest, AKeptPurchaseIsSentOnlyWithItsOwnersSession) {
+  ShopServices::Install();
+  game_.answer(Area::CashShop, Action::Purchase, gametest::Reply::dropped());
+  Buy();  // player 7 pays; the reply is lost
+  ASSERT_EQ(KeptPurchasePackages(), (std::vector<std::string>{"pkg_select"}));
+  // A store record written before owners were kept.
+  DataStorage::PrefsManager::SetString(
+      "CashShop_KeptPurchases",
+      DataStorage::PrefsManager::GetString("CashShop_KeptPurchases") + "pkg_old\told-token\n");
+  const std::string own = std::string(kStoreToken);
+  const std::string kFault =
+      "{\"result\":" +
+      std::to_string(engine::to_underlying(ZKShare::Define::ErrorCode::SERVER_EXCEPTION)) + "}";
+  struct Step {
+    const char* name;
+    int64_t player;
+    const char* session;
+    std::vector<std::string> sent;
+    std::vector<std::string> kept;
+  };
+  const Step steps[] = {
+      {"another guest on the device", 9, "S9", {"pkg_old old-token S9"}, {"pkg_select", "pkg_old"}},
+      {"that guest again", 9, "S9b", {"pkg_old old-token S9b"}, {"pkg_select", "pkg_old"}},
+      {"the owner", 7, "S7", {"pkg_select " + own + " S7"}, {"pkg_old"}},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    const size_t before = game_.requests().size();
+    LogInAs(step.player, step.session);
+    // The other player's purchase is refused (a fault of the server), the owner's granted.
+    game_.answer(Area::CashShop, Action::Purchase,
+                 step.player == 7 ? gametest::GoodReply("") : gametest::Reply(200, kFault));
+    AccountRequestHooks::CashShop(ServerProtocol::ResAccountFirst{});
+    Done();
+    EXPECT_EQ(SentPurchases(game_, before), step.sent);
+    EXPECT_EQ(KeptPurchasePackages(), step.kept);
+  }
+  EXPECT_TRUE(trace.empty());
+}
+
+// The store answers the payment later. With no session then, nothing goes out and the purchase
+// waits for the login; after a restart neither callback of the old run runs, and the purchase is
+// kept for the player who began it and goes out only with that player's session.
+TEST_F(PurchaseTest, AStoreAnswerAfterTheRunEndedKeepsThePurchaseForItsPayer) {
+  using O = CashShopStore::Outcome;
+  CashShopStore::Answer held;
+  CashShopStore::Purchase = [&held](const std::string&, CashShopStore::Answer answer) {
+    held = std::move(answer);
+  };
+  ShopServices::Install();
+  struct Case {
+    const char* name;
+    O outcome;
+    bool restart;
+    int64_t player;  // logged in when the store answers; 0: nobody
+    std::vector<std::string> sentAtAnswer;
+    std::vector<std::string> kept;
+  };
+  const std::string own = std::string(kStoreToken);
+  const Case cases[] = {
+      {"logged out, same run", O::Purchased, false, 0, {}, {"pkg_select"}},
+      {"restarted, before the login", O::Purchased, true, 0, {}, {"pkg_select"}},
+      {"restarted, the payer again", O::Purchased, true, 7, {"pkg_select " + own + " S7"}, {}},
+      {"restarted, another player", O::Purchased, true, 9, {}, {"pkg_select"}},
+      {"restarted, payment failed", O::Failed, true, 7, {}, {}},
+      {"restarted, payment cancelled", O::Cancelled, true, 7, {}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    DataStorage::PrefsManager::DeleteAll();
+    trace.clear();
+    held = nullptr;
+    contenttest::LogIn(game_);
+    Buy();
+    ASSERT_TRUE(held);
+    if (c.restart) Singleton::Data::SingletonData<>::ReleaseSingletons();  // the restart's
+    if (c.player != 0) {
+      LogInAs(c.player, "S" + std::to_string(c.player));
+    } else {
+      AccountManager::Instance()->SetUserDataInfo(ServerProtocol::ResAccountLogin_Normal{});
+    }
+    game_.answer(Area::CashShop, Action::Purchase, gametest::GoodReply(""));
+    const size_t before = game_.requests().size();
+    held(c.outcome, engine::Secret(c.outcome == O::Purchased ? kStoreToken : ""));
+    Done();
+    EXPECT_EQ(SentPurchases(game_, before), c.sentAtAnswer);
+    EXPECT_EQ(KeptPurchasePackages(), c.kept);
+    EXPECT_TRUE(trace.empty());
+    // The payer's next login sends what is still kept.
+    if (!c.kept.empty()) {
+      LogInAs(7, "S7b");
+      AccountRequestHooks::CashShop(ServerProtocol::ResAccountFirst{});
+      Done();
+      EXPECT_EQ(SentPurchases(game_, before),
+                (std::vector<std::string>{"pkg_select " + own + " S7b"}));
+      EXPECT_TRUE(KeptPurchasePackages().empty());
+    }
+  }
 }
 
 TEST_F(PurchaseTest, WithoutAStoreThePaymentFails) {

@@ -1,8 +1,13 @@
 #include "engine/io/fs.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -213,6 +218,77 @@ TEST_F(FsTest, EnsureDirAndFreeSpace) {
   auto ahead = fs::free_space_mb(d / "not" / "yet.bin");
   ASSERT_TRUE(ahead.ok());
   EXPECT_NEAR(static_cast<double>(*ahead), static_cast<double>(*here), 64.0);
+}
+
+// Temporary names left by a killed writer of the same process id (a container's process 1 after
+// a restart) are skipped, and the leftovers stay untouched.
+TEST_F(FsTest, LeftoverTemporaryNamesNeverFailAWrite) {
+  struct Case {
+    const char* name;
+    std::function<Result<void>(const stdfs::path&)> write;
+  };
+  const Case cases[] = {
+      {"write_all", [](const stdfs::path& p) { return fs::write_all(p, "new"); }},
+      {"write_new", [](const stdfs::path& p) { return fs::write_new(p, "new"); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const stdfs::path file = dir_ / (std::string(c.name) + ".txt");
+    const std::string taken = fs::temp_name(file).filename().string();
+    const std::string prefix = taken.substr(0, taken.rfind('.') + 1);
+    const uint64_t next = std::stoull(taken.substr(taken.rfind('.') + 1)) + 1;
+    // Made without write_all, whose own temporary files would move the count on.
+    stdfs::create_directories(dir_);
+    for (uint64_t n = next; n < next + 3; ++n)
+      std::ofstream(dir_ / (prefix + std::to_string(n))) << "left";
+    const auto written = c.write(file);
+    ASSERT_TRUE(written.ok()) << written.error().message;
+    EXPECT_EQ(fs::read_all(file).value_or(""), "new");
+    for (uint64_t n = next; n < next + 3; ++n)
+      EXPECT_EQ(fs::read_all(dir_ / (prefix + std::to_string(n))).value_or(""), "left");
+  }
+}
+
+// At start the temporary files of killed writers are removed, in sub folders too; those of a
+// running writer, and files that only look alike, stay.
+TEST_F(FsTest, StaleTemporaryFilesAreRemoved) {
+  const pid_t dead = ::fork();
+  if (dead == 0) ::_exit(0);
+  ASSERT_GT(dead, 0);
+  ASSERT_EQ(::waitpid(dead, nullptr, 0), dead);
+  const std::string self = std::to_string(::getpid());
+  struct Case {
+    std::string rel;
+    bool old;  // written before this process started
+    bool removed;
+  };
+  const Case cases[] = {
+      {".guest.txt.tmp" + std::to_string(dead) + ".0", false, true},
+      {"bundles/.bgm.pak.tmp" + std::to_string(dead) + ".12", false, true},
+      {".terms.txt.tmp" + self + ".3", true, true},
+      {".terms.txt.tmp" + self + ".4", false, false},
+      {".live.txt.tmp" + std::to_string(::getppid()) + ".0", false, false},
+      {"settings.db", true, false},
+      {".hidden", true, false},
+      {".x.tmpabc.1", true, false},
+      {".x.tmp" + std::to_string(dead) + ".", true, false},
+  };
+  for (const Case& c : cases) {
+    put(c.rel, "x");
+    if (c.old)
+      stdfs::last_write_time(dir_ / c.rel,
+                             stdfs::file_time_type::clock::now() - std::chrono::hours(1));
+  }
+  auto removed = fs::remove_stale_temps(dir_);
+  ASSERT_TRUE(removed.ok()) << removed.error().message;
+  size_t expected = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.rel);
+    EXPECT_EQ(fs::exists(dir_ / c.rel), !c.removed);
+    expected += c.removed ? 1 : 0;
+  }
+  EXPECT_EQ(*removed, expected);
+  EXPECT_EQ(fs::remove_stale_temps(dir_ / "missing").value_or(99), 0u);
 }
 
 TEST(FsSafeName, AcceptsOnlyPlainNames) {

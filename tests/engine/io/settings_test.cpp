@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <limits>
 
 #include "engine/io/fs.h"
@@ -255,6 +256,79 @@ TEST_F(SettingsTest, OpenFailsOnUnusableFiles) {
   auto under_file = Settings::open(file_ / "inner.db");
   ASSERT_FALSE(under_file.ok());
   EXPECT_NE(under_file.error().message.find("inner.db"), std::string::npos);
+}
+
+// A damaged store file is moved aside and a fresh store takes its place; a sound one is kept.
+TEST_F(SettingsTest, ADamagedFileIsSetAsideAndReplaced) {
+  constexpr size_t kPage = 4096;
+  auto fill = [this] {
+    auto s = open();
+    for (int i = 0; i < 300; ++i) s->set_string("key" + std::to_string(i), std::string(200, 'v'));
+    s->set_int("guest", 42);
+    ASSERT_TRUE(s->save().ok());
+  };
+  auto overwrite = [this](size_t from, size_t count) {
+    std::string bytes = fs::read_all(file_).value();
+    ASSERT_GT(bytes.size(), from + count);
+    std::memset(bytes.data() + from, 0x5a, count);
+    ASSERT_TRUE(fs::write_all(file_, bytes).ok());
+  };
+  struct Case {
+    const char* name;
+    std::function<void()> damage;  // empty: the file stays sound
+  };
+  const Case cases[] = {
+      {"sound", nullptr},
+      {"header overwritten", [&] { overwrite(0, 100); }},
+      {"cut in half", [&] { stdfs::resize_file(file_, fs::size(file_).value() / 2); }},
+      {"pages overwritten", [&] { overwrite(2 * kPage, 6 * kPage); }},
+      {"a folder in its place",
+       [&] {
+         stdfs::remove(file_);
+         stdfs::create_directories(file_ / "inner");
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    fill();
+    if (c.damage) c.damage();
+    stdfs::path aside = "unset";
+    auto r = Settings::open_or_recreate(file_, &aside);
+    ASSERT_TRUE(r.ok()) << r.error().message;
+    if (!c.damage) {
+      EXPECT_TRUE(aside.empty());
+      EXPECT_EQ(r.value()->get_int("guest"), 42);
+      continue;
+    }
+    stdfs::path expected = file_;
+    expected += ".damaged";
+    EXPECT_EQ(aside, expected);
+    EXPECT_TRUE(stdfs::exists(aside));
+    // The fresh store keeps what is saved in it, and the file passes SQLite's own check.
+    r.value()->set_int("after", 7);
+    ASSERT_TRUE(r.value()->save().ok());
+    r.value().reset();
+    EXPECT_EQ(open()->get_int("after"), 7);
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(file_.c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    sqlite3_stmt* st = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &st, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
+    EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)), "ok");
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+  }
+}
+
+// A folder that cannot be created is not damage: nothing is moved and opening fails.
+TEST_F(SettingsTest, OpenOrRecreateFailsWhereNoFileCanBe) {
+  ASSERT_TRUE(fs::write_all(file_, "x").ok());
+  stdfs::path aside = "unset";
+  auto r = Settings::open_or_recreate(file_ / "inner.db", &aside);
+  EXPECT_FALSE(r.ok());
+  EXPECT_TRUE(aside.empty());
+  EXPECT_EQ(fs::read_all(file_).value(), "x");
 }
 
 }  // namespace

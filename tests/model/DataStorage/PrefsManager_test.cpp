@@ -5,14 +5,17 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/base/log.h"
+#include "engine/core/world.h"
 #include "engine/io/paths.h"
 #include "engine/io/settings.h"
 #include "model/DataStorage/DataAreas.h"
@@ -158,6 +161,83 @@ TEST_F(SettingsFile, WritersThatSaveAtOnce) {
     EXPECT_EQ(OnDisk(file)->has_key(c.key), c.savesAtOnce);
     PrefsManager::Save();
     EXPECT_TRUE(OnDisk(file)->has_key(c.key));
+  }
+}
+
+// A settings file that does not open is moved aside with one log line, and the run keeps its
+// settings in a fresh file: the next start finds the guest id again.
+TEST_F(SettingsFile, ADamagedFileIsReplacedByAFreshStore) {
+  std::filesystem::create_directories(temp_.data);
+  {
+    std::FILE* f = std::fopen(File().c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    std::fputs("not a settings store, just some bytes that are no database at all", f);
+    std::fclose(f);
+  }
+  engine::log::clear_recent();
+  PrefsManager::Init();
+  EXPECT_TRUE(engine::log::recent_contains("settings.db.damaged"));
+  EXPECT_FALSE(engine::log::recent_contains("not kept"));
+  OG::SaveUserRandomID(64);
+  const std::string guest = OG::LoadUserGuestID().reveal();
+  PrefsManager::Save();
+  PrefsManager::Init(engine::Settings::in_memory());
+  PrefsManager::Init();
+  EXPECT_EQ(OG::LoadUserGuestID().reveal(), guest);
+}
+
+// The integer values in the file, by key: what a restart after a kill right now would find.
+std::map<std::string, int64_t> IntsOnDisk(const std::filesystem::path& file) {
+  std::map<std::string, int64_t> out;
+  sqlite3* db = nullptr;
+  if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT key, ival FROM kv WHERE kind = 1", -1, &st, nullptr) ==
+        SQLITE_OK) {
+      while (sqlite3_step(st) == SQLITE_ROW) {
+        out[reinterpret_cast<const char*>(sqlite3_column_text(st, 0))] =
+            sqlite3_column_int64(st, 1);
+      }
+    }
+    sqlite3_finalize(st);
+  }
+  sqlite3_close(db);
+  return out;
+}
+
+// While frames run, a changed setting reaches the disk at the end of its frame without a Save: a
+// client killed in battle keeps the battle speed the player chose. A world that goes before its
+// frame ended does not keep the next world from saving.
+TEST_F(SettingsFile, AChangedSettingReachesTheDiskAtTheEndOfItsFrame) {
+  PrefsManager::Init();
+  {
+    engine::World gone;
+    DATA_BATTLE::SetFast(1);
+  }
+  PrefsManager::Save();
+  ASSERT_EQ(IntsOnDisk(File()).size(), 1u);
+  const std::string key = IntsOnDisk(File()).begin()->first;
+  engine::World world;
+  using Ints = std::map<std::string, int64_t>;
+  struct Step {
+    const char* name;
+    std::function<void()> change;
+    Ints onDisk;  // after the frame
+  };
+  const Step steps[] = {
+      {"set", [] { DATA_BATTLE::SetFast(2); }, {{key, 2}}},
+      {"set again", [] { DATA_BATTLE::SetFast(3); }, {{key, 3}}},
+      {"deleted", [&] { PrefsManager::DeleteKey(key); }, {}},
+      {"set once more", [] { DATA_BATTLE::SetFast(2); }, {{key, 2}}},
+      {"all deleted", [] { PrefsManager::DeleteAll(); }, {}},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    const Ints before = IntsOnDisk(File());
+    step.change();
+    EXPECT_EQ(IntsOnDisk(File()), before);  // not before the frame ends
+    world.tick();
+    EXPECT_EQ(IntsOnDisk(File()), step.onDisk);
   }
 }
 

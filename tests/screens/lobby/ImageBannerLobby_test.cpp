@@ -20,6 +20,7 @@
 #include "model/DataStorage/Environment.h"
 #include "net/NetTestSupport.h"
 #include "screens/lobby/DialogManager.h"
+#include "screens/lobby/ImageBannerPopup.h"
 #include "screens/lobby/LobbyServerWorld.h"
 #include "screens/lobby/MainButtonWindow.h"
 #include "screens/lobby/MainUserWindow.h"
@@ -27,13 +28,16 @@
 #include "support/TableGroups.h"
 #include "support/net/LoopbackGameServer.h"
 #include "tables/TableManager.h"
+#include "ui/helpers/Helper_Link.h"
 #include "ui/helpers/MainMenuType.h"
-#include "screens/lobby/ImageBannerPopup.h"
 #include "ui/service/RedDotManager.h"
 #include "ui/service/ServiceManager.h"
 #include "ui/windows/GuiManager.h"
 
 namespace {
+
+// The cache file of the first banner, whose address has a query.
+std::string CachedA() { return *Helper_Link::CacheFileName("/banner/a.png?v=7"); }
 
 namespace drv = engine::ui::driver;
 namespace fs = std::filesystem;
@@ -90,7 +94,7 @@ class ImageBannerLobbyTest : public uitest::LobbyServerTest {
     return n;
   }
   static fs::path Cache() { return ImageBannerPopup::IBTexture::CachePath(); }
-  static int CachedWidth(const char* name) {
+  static int CachedWidth(const std::string& name) {
     engine::Texture2D t(0, 0, false);
     auto bytes = engine::fs::read_all(Cache() / name);
     return bytes && t.load_image(*bytes) ? t.width() : -1;
@@ -118,7 +122,7 @@ TEST_F(ImageBannerLobbyTest, TheFirstEntryShowsServedPicturesAndCachesThem) {
   EXPECT_TRUE(drv::visible("Front/ImageBannerPopup/Frame/DailyToggle"));
   EXPECT_EQ(ShownWidth(0), 6);
   EXPECT_EQ(ShownWidth(1), 2);
-  EXPECT_EQ(CachedWidth("a.png"), 6);  // the query is no part of the file name
+  EXPECT_EQ(CachedWidth(CachedA()), 6);  // the query is part of the file name
   EXPECT_EQ(CachedWidth("b.png"), 2);
   EXPECT_EQ(Downloads("/banner/a.png"), 1);
 
@@ -160,13 +164,13 @@ TEST_F(ImageBannerLobbyTest, TheLeafletReadsTheCacheAndACorruptFileIsReplaced) {
   Close();
 
   // A damaged file is downloaded again and written anew.
-  ASSERT_TRUE(engine::fs::write_all(Cache() / "a.png", "\x89PNG\r\n half a file").ok());
+  ASSERT_TRUE(engine::fs::write_all(Cache() / CachedA(), "\x89PNG\r\n half a file").ok());
   OpenFromLeaflet();
   ASSERT_NE(Built(), nullptr);
   EXPECT_EQ(ShownWidth(0), 6);
   EXPECT_EQ(Downloads("/banner/a.png"), 2);
   EXPECT_EQ(Downloads("/banner/b.png"), 1);
-  EXPECT_EQ(CachedWidth("a.png"), 6);
+  EXPECT_EQ(CachedWidth(CachedA()), 6);
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "model/DataStorage/Environment.h"
 #include "net/NetworkManager.h"
 #include "ui/UiWorld.h"
+#include "ui/helpers/Helper_Link.h"
 
 namespace uitest {
 namespace {
@@ -109,10 +110,11 @@ TEST_F(ImageBannerPopupTest, TheCacheFollowsTheLastListAndNothingOutsideIt) {
   ImageBannerPopup::PruneCache(nullptr);
   ImageBannerPopup::PruneCache(List({}));
   EXPECT_EQ(Cached(), (std::vector<std::string>{"keep.png", "old.png"}));
-  // Addresses that would name a place outside the folder delete only what they do not name.
-  ImageBannerPopup::PruneCache(
-      List({Banner("http://cdn.test/pics/keep.png?v=2", ""), Banner("http://cdn.test/..", ""),
-            nullptr, Banner("../settings.db", ""), Banner("", "")}));
+  // Addresses that would name a place outside the folder delete only what they do not name; a
+  // new version of a picture (another query) does not keep the old one's file.
+  ImageBannerPopup::PruneCache(List(
+      {Banner("http://cdn.test/pics/keep.png", ""), Banner("http://cdn.test/old.png?v=2", ""),
+       Banner("http://cdn.test/..", ""), nullptr, Banner("../settings.db", ""), Banner("", "")}));
   EXPECT_EQ(Cached(), std::vector<std::string>{"keep.png"});
   EXPECT_EQ(*engine::fs::read_all(outside), "precious");
 }
@@ -186,7 +188,8 @@ TEST_F(ImageBannerPopupTest, PagesArePicturesOnceLoadedAndAFailedOneIsTriedAgain
   ASSERT_TRUE(Built(popup));
   EXPECT_EQ(Requests("/a.png"), 1);
   EXPECT_EQ(Requests("/b.png"), 2);
-  EXPECT_EQ(Cached(), (std::vector<std::string>{"a.png", "b.png"}));
+  EXPECT_EQ(Cached(),
+            (std::vector<std::string>{"a.png", *Helper_Link::CacheFileName("/b.png?v=1")}));
   EXPECT_NE(page(1)->get_component<engine::ui::Image>()->sprite, nullptr);
 }
 

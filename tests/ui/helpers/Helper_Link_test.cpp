@@ -51,14 +51,22 @@ TEST_F(OpenLinkTest, ARefusedLinkReachesNoBrowser) {
 
 TEST(Helper_LinkTest, CacheNamesArePlainFileNames) {
   auto hashed = [](const char* address) { return engine::crypto::sha256_hex(address) + ".png"; };
+  auto digest = [](const char* query) { return engine::crypto::sha256_hex(query).substr(0, 16); };
   struct Case {
     const char* address;
     std::optional<std::string> name;
   } cases[] = {
       {"https://cdn.example.com/banner/event_01.png", "event_01.png"},
-      {"https://cdn.example.com/banner/event_01.png?v=3", "event_01.png"},  // query dropped
+      // The query names a version: a changed query is another file; the fragment names none.
+      {"https://cdn.example.com/banner/event_01.png?v=3", "event_01_" + digest("v=3") + ".png"},
+      {"https://cdn.example.com/banner/event_01.png?v=4", "event_01_" + digest("v=4") + ".png"},
+      {"https://cdn.example.com/banner/event_01.png?v=4#top", "event_01_" + digest("v=4") + ".png"},
+      {"https://cdn.example.com/banner/event_01.png?", "event_01.png"},
+      {"https://cdn.example.com/banner/event_01?v=4", "event_01_" + digest("v=4")},
+      {"https://cdn.example.com/banner/.hidden?v=4", ".hidden_" + digest("v=4")},
       {"https://cdn.example.com/banner/event_01.png#top", "event_01.png"},  // fragment dropped
-      {"https://other.example.com/x/event_01.png", "event_01.png"},         // same name, same file
+      {"https://cdn.example.com/banner/event_01.png#top?v=4", "event_01.png"},
+      {"https://other.example.com/x/event_01.png", "event_01.png"},  // same name, same file
       {"event_01.png", "event_01.png"},
       {"https://cdn.example.com/banner/..", hashed("https://cdn.example.com/banner/..")},
       {"https://cdn.example.com/banner/.", hashed("https://cdn.example.com/banner/.")},
