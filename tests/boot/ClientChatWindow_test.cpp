@@ -64,7 +64,7 @@ std::string Arr(uint32_t n) {
 }
 std::string Msg(int64_t sender, const std::string& nick, const std::string& text) {
   std::string out = Arr(5);
-  LoopbackChatHub::WriteTimestamp(out, 1709294400, 0);
+  LoopbackChatHub::WriteTimestamp(out, 1709294460, 0);  // a minute after the login
   return out + Int(sender) + Str(nick) + Str("1;1;1") + Str(text);
 }
 

@@ -616,7 +616,8 @@ TEST_F(PurchaseTest, AKeptPurchaseIsSentOnlyWithItsOwnersSession) {
     EXPECT_EQ(SentPurchases(game_, before), step.sent);
     EXPECT_EQ(KeptPurchasePackages(), step.kept);
   }
-  EXPECT_TRUE(trace.empty());
+  // No buyer waits for a kept purchase: the owner's grant runs the unattended success.
+  EXPECT_EQ(trace, (std::vector<std::string>{"granted pkg_select vip 0 premium 0"}));
 }
 
 // The store answers the payment later. With no session then, nothing goes out and the purchase
@@ -666,7 +667,10 @@ TEST_F(PurchaseTest, AStoreAnswerAfterTheRunEndedKeepsThePurchaseForItsPayer) {
     Done();
     EXPECT_EQ(SentPurchases(game_, before), c.sentAtAnswer);
     EXPECT_EQ(KeptPurchasePackages(), c.kept);
-    EXPECT_TRUE(trace.empty());
+    // Neither callback of the old run: a purchase sent now is granted as nobody's wait.
+    EXPECT_EQ(trace, std::vector<std::string>(c.sentAtAnswer.size(),
+                                              "granted pkg_select vip 0 premium 0"));
+    trace.clear();
     // The payer's next login sends what is still kept.
     if (!c.kept.empty()) {
       LogInAs(7, "S7b");
