@@ -241,6 +241,20 @@ TEST_F(ChatConnection, AfterATwentySecondOutageTheLoginFollowsWithinSevenSeconds
   EXPECT_LT(std::chrono::steady_clock::now() - back, std::chrono::seconds(7));
 }
 
+// The lucky call carries its arguments in the order the hub declares them: the nickname, then
+// the unit.
+TEST_F(ChatConnection, TheLuckyCallSendsTheNicknameThenTheUnit) {
+  ChatComponent& chat = Start();
+  ASSERT_TRUE(Pump([&] { return chat.Logined(); }));
+  chat.Lucky("Kim", 1001);
+  ASSERT_TRUE(Pump([&] { return CallsOf(Method::LuckyAsync).size() == 1; }));
+  std::string argument;
+  LoopbackChatHub::WriteArray(argument, 2);
+  LoopbackChatHub::WriteStr(argument, "Kim");
+  LoopbackChatHub::WriteInt(argument, 1001);
+  EXPECT_EQ(CallsOf(Method::LuckyAsync).front().argument, argument);
+}
+
 TEST_F(ChatConnection, ErrorAnswersAndCallsWithoutAConnectionEndInTheDebugLogOnly) {
   ChatComponent idle(&logger_, *runner_, hub_.address());
   auto lonely = idle.UpdateAllCp(5);

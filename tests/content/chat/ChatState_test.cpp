@@ -197,16 +197,18 @@ TEST_F(ChatState, TheLoginAnswerRebuildsTheChannelsAndCountsWhatCameAfterTheStor
 }
 
 TEST_F(ChatState, UnreadCountsHoldWhicheverClockLeadsAndReconnectsCountNothingTwice) {
-  // The area was read at 10:00 server time; a message before it is read, one after it is not.
-  // Then it is read again at 11:00 and each reconnect brings the same records back.
-  // The device's clock stands an hour off the server's either way.
+  // The area was read at 10:00 server time; a message before it is read, one after it is not,
+  // and one at that very instant is not either. Then it is read again at 11:00 and each
+  // reconnect brings the same records back. The device's clock stands an hour off the server's
+  // either way.
   const auto readAt = [](engine::DateTime serverTime) {
     DataStorage::Environment::ServerNow = [serverTime] { return serverTime; };
     Chatting::SetReadInChattingCount("Area", 0);
   };
   const auto rooms = [] {
     return MakeSharedList<Shared<Room>>(
-        {GroupRoom("Area", {Msg(kKim, "read", At(9, 30)), Msg(kLee, "unread", At(10, 30))})});
+        {GroupRoom("Area", {Msg(kKim, "read", At(9, 30)), Msg(kKim, "at the read time", At(10, 0)),
+                            Msg(kLee, "unread", At(10, 30))})});
   };
   for (int deviceLead : {-1, 1}) {
     SCOPED_TRACE("device lead " + std::to_string(deviceLead) + "h");
@@ -214,7 +216,7 @@ TEST_F(ChatState, UnreadCountsHoldWhicheverClockLeadsAndReconnectsCountNothingTw
     TimeManager::Instance()->SetBaseTime(At(11, 0));
     readAt(At(10, 0));
     logger_.TCLoginAck(rooms());
-    EXPECT_EQ(Chatting::GetReadInChattingCount("Area"), 1) << "the first answer";
+    EXPECT_EQ(Chatting::GetReadInChattingCount("Area"), 2) << "the first answer";
     readAt(At(11, 0));
     for (int reconnect = 1; reconnect <= 3; ++reconnect) {
       logger_.TCLoginAck(rooms());

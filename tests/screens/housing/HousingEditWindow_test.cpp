@@ -214,6 +214,21 @@ TEST_F(HousingEditWindowTest, HoldingAnotherPieceSwapsTheSelectionAndTheFirstGoe
   EXPECT_EQ(first->GetCenterPoint(), (DH::Point{4, 10}));
 }
 
+// While a piece is selected to move, holding a levelling piece or a waste pile swaps nothing: the
+// first stays selected as a move.
+TEST_F(HousingEditWindowTest, HoldingALevellingPieceOrAWastePileKeepsTheMovedPieceSelected) {
+  HousingObjectBase* first = HoldPiece(13);
+  ASSERT_NE(first, nullptr);
+  for (const int32_t held : {21, -5}) {
+    SCOPED_TRACE(held);
+    HousingObjectBase* other = PieceOf(held);
+    ASSERT_NE(other, nullptr);
+    ASSERT_TRUE(drv::hold(other->GetImageObject(), 0.6));
+    EXPECT_EQ(Housing().GetEditSelectObject(), first);
+    EXPECT_EQ(Housing().GetSelectType(), Select::MOVE);
+  }
+}
+
 TEST_F(HousingEditWindowTest, CancellingReturnsAPieceByTheKindOfItsSelection) {
   // A move goes back to its stored point; a shop or storage piece goes back to the pool.
   HousingObjectBase* moved = HoldPiece(13);
