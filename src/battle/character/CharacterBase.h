@@ -855,7 +855,7 @@ class CharacterBase : public ObjectBase {
   // FIREPOINT and HEAD: their bone; ROOT: the skeleton's transform; anything else: the centre.
   Vec2 GetBonePosition(Battle::BonePositionType type) const;
   // The facing of the animation transform (positive scale x faces left).
-  Battle::Direction GetDirection() const;
+  Battle::Direction GetDirection() const override;
   // LEFT faces left, RIGHT faces right, other values nothing.
   void SetDirection(Battle::Direction direction);
   // Faces toward the point: left when it lies left of the centre, right when right.
