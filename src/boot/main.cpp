@@ -21,8 +21,9 @@
 //       playing the stage (boot/startup/TourRun.h, against a game server serving the loopback
 //       world): one line per window, then the entries whose screens are not built yet; exit 0
 //       when every entry passed, else 1 naming the entry that failed and why.
-//       The data folder (default "zk-data") is emptied first unless --keep-data is
-//       given.
+//       The data folder (default "zk-data") becomes the client's (it writes a mark there) and
+//       its data and cache folders are emptied first unless --keep-data is given; a folder
+//       holding anything else without the mark is refused (exit 2) and left as it is.
 //   zkclient [--frames N]
 //       runs the first scene for N frames without a server and prints a one-line summary.
 //   zkclient --battle [SAMPLES]
@@ -52,6 +53,7 @@
 #include "boot/Scenes.h"
 #include "boot/loading/LoadTask_Login.h"
 #include "boot/startup/CampaignRun.h"
+#include "boot/startup/DataFolder.h"
 #include "boot/startup/LogoScene.h"
 #include "boot/startup/OpeningRun.h"
 #include "boot/startup/RoadLimits.h"
@@ -368,8 +370,10 @@ void ReportChat(engine::World& world) {
 int RunRoad(const Args& a) {
   namespace fs = std::filesystem;
   const fs::path data = fs::absolute(a.data);
-  std::error_code ec;
-  if (!a.keepData) fs::remove_all(data, ec);
+  if (const engine::Result<void> ready = DataFolder::Prepare(data, a.keepData); !ready.ok()) {
+    std::fprintf(stderr, "zkclient: %s\n", ready.error().message.c_str());
+    return 2;
+  }
   engine::Paths paths = engine::default_paths();
   paths.data = data / "data";
   paths.cache = data / "cache";

@@ -225,9 +225,11 @@ TEST_F(PassPages, AnEndedPassShowsNoTimeLeftAsksOnceForItsRefreshAndShowsTheNewP
   Record(kBattlePass, 25, false);
   BattlePassPopup* page = Open(kBattlePass);
   ASSERT_NE(page, nullptr);
+  // Its reply comes late enough that the frames below all pass before it.
   game_.answer(Area::Event, Action::PassRefresh,
                Ok(R"("pass":{"eventid":2,"resetpoint":5,"premium":false,)"
-                  R"("expire":"2024-03-06T12:00:00"})"));
+                  R"("expire":"2024-03-06T12:00:00"})")
+                   .after(0.5));
   const size_t sent = game_.requests().size();
   // A minute past the end: no negative time, whatever the frames.
   TimeManager::Instance()->SetBaseTime(*engine::DateTime::from_fields(2024, 3, 4, 16, 6, 30));
