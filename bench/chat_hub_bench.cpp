@@ -21,6 +21,7 @@
 #include "engine/io/rpc/channel.h"
 #include "engine/io/rpc/hub_frame.h"
 #include "engine/io/rpc/streaming_hub.h"
+#include "model/DataStorage/DataAreas.h"
 #include "model/DataStorage/PrefsManager.h"
 #include "support/net/LoopbackChatHub.h"
 
@@ -120,8 +121,10 @@ void BM_ChatHubEventsIntoTheChatState(benchmark::State& state) {
   ChatServerLogger logger;
   auto* runner = world.create_object("runner")->add_component<Runner>();
   Assets::Scripts::ChatComponent connection(&logger, *runner, "127.0.0.1:1");
-  const ChatSystem::ChannelInfo room("Lang.EN.1");
-  RunStream(state, connection, [&] { return static_cast<int64_t>(logger.ChatLogCount(room)); });
+  // The room's log keeps only its newest messages: its unread count tells how many arrived.
+  RunStream(state, connection, [] {
+    return static_cast<int64_t>(DataStorage::DATA_CHATTING::GetReadInChattingCount("Lang.EN.1"));
+  });
   Singleton::Data::SingletonData<>::ReleaseSingletons();
   Singleton::Component::SingletonComponent<>::ReleaseSingletons();
 }
