@@ -80,6 +80,8 @@ class ClientChatWindow : public boottest::ClientServerWorld {
   }
   void SetUp() override {
     ClientServerWorld::SetUp();
+    // Notices queued by an earlier program's test (a world's chat) are not this one's.
+    WorldNoticeWindow::ClearNotice();
     temp_.emplace();
     const auto dir = temp_->paths().resources / "UI" / "Popup";
     std::filesystem::create_directories(dir);
@@ -239,9 +241,10 @@ TEST_F(ClientChatWindow, ALuckyDrawToldToTheHubScrollsOverTheLobby) {
   ASSERT_TRUE(Wait([&] { return !CallsOf(Method::LuckyAsync).empty(); }));
   EXPECT_EQ(CallsOf(Method::LuckyAsync).front().argument, Arr(2) + Str("Me") + Int(kLuckyHero));
   // The hub's event for every player comes back: its notice scrolls over the lobby.
+  ASSERT_TRUE(Wait([] { return WorldNoticeWindow::qUserNoticeList.size() == 1; }))
+      << "the hub's lucky event becomes a notice";
   ASSERT_TRUE(Wait([] { return drv::visible("ScreenOverlay/WorldNotice/Bar"); }))
-      << "the hub's lucky event scrolls as a notice";
-  EXPECT_EQ(WorldNoticeWindow::qUserNoticeList.size(), 1u);
+      << "the notice scrolls";
 }
 
 }  // namespace

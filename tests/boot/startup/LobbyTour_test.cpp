@@ -15,6 +15,7 @@
 #include "engine/base/log.h"
 #include "screens/lobby/LobbySources.h"
 #include "support/TourRoad.h"
+#include "ui/widgets/ScreenOverlays.h"
 #include "ui/widgets/TopMenuBase.h"
 
 namespace {
@@ -35,6 +36,8 @@ class LobbyTour : public ::testing::Test {
   }
   void TearDown() override {
     boottest::ClientServicesWorld::TakeBackHooks();
+    // The world's chat told its notices; they are not the next test's.
+    WorldNoticeWindow::ClearNotice();
     engine::log::set_echo(true);
   }
   static Strings Steps(const TourRun::Result& r) {
