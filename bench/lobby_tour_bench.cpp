@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <string>
 
 #include "engine/base/log.h"
 #include "support/TourRoad.h"
@@ -22,10 +23,13 @@ void BM_LobbyTour(benchmark::State& state) {
   }
   double totalMs = 0, worst = 0, frames = 0, windows = 0;
   bool ok = true;
+  std::string why;
   for (auto _ : state) {
     stand.campaign.NewDevice();
     stand.Serve();
     const testsupport::TourPlay play = testsupport::PlayTour(stand.Url());
+    if (!play.tour.ok() && why.empty())
+      why = "the tour stopped at " + play.tour.failedEntry + ": " + play.tour.failure;
     ok = ok && play.tour.ok();
     state.SetIterationTime(play.wallMs / 1000.0);
     totalMs += play.wallMs;
@@ -34,7 +38,7 @@ void BM_LobbyTour(benchmark::State& state) {
     windows += play.tour.windows;
   }
   engine::log::set_echo(true);
-  if (!ok) state.SkipWithError("the tour stopped at an entry");
+  if (!ok) state.SkipWithError(why.c_str());
   const double n = static_cast<double>(state.iterations());
   state.counters["tour_ms"] = totalMs / n;
   state.counters["worst_ms"] = worst;

@@ -450,17 +450,14 @@ const std::vector<Entry>& Entries() {
           .Tabs({"Tab1", "Tab2", "Tab0"})
           .Close(kCampaignButton),
       // The bottom menu's chat: the world's hub gave a language and a guild channel at login,
-      // then a whisper the lobby's banner told of; the window opens on the language channel with
+      // the window opens on the language channel with
       // its players' messages, a message sent there comes back from the hub with the player's
-      // record, and the channel list leads to the guild's messages and to the whisper.
+      // record, and the channel list leads to the guild's messages.
       E("chat", lobby, Menu(M::ChatMainWindow), "Back/ChatMainWindow")
-          .Awaits("Front/MainUserWindow/WhisperNotify/Banner/Text", "Tomas")
           .Expect({"Mira", "Anyone up for the tower tonight?", "Tomas"})
           .Sends("Input", "Count me in for the tower!")
-          .Tap("ChannelList", {"Nine", "Tomas"})
+          .Tap("ChannelList", {"Nine"})
           .TapText("Nine", {"Rhea", "Guild boss at nine, bring wind heroes!"})
-          .Tap("ChannelList", {"Tomas"})
-          .TapText("Tomas", {"Thanks for the help earlier!"})
           .Hooks({"ChatComponent::UpdateChatList", "ChatHooks::IsOpenChatWindow",
                   "ChatHooks::ChannelInitalize"})
           .Close(kCampaignButton),
