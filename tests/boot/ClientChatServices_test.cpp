@@ -59,13 +59,6 @@ class ClientChatServices : public boottest::ClientServicesWorld {
     }
     return true;
   }
-  std::vector<HubCall> CallsOf(int32_t method) const {
-    std::vector<HubCall> out;
-    for (const HubCall& c : hub_.calls()) {
-      if (c.method_id == method) out.push_back(c);
-    }
-    return out;
-  }
   static std::string Str(const std::string& s) {
     std::string out;
     gametest::LoopbackChatHub::WriteStr(out, s);
@@ -89,8 +82,8 @@ TEST_F(ClientChatServices, TheLobbysStartConnectsAndEveryInstalledHookReachesThe
 
   LobbySources::StartChat();
   EXPECT_TRUE(AccountEnvironment::ChatConnected()) << "the connection exists at once";
-  ASSERT_TRUE(Pump([&] { return !CallsOf(Method::LoginAsync).empty(); }));
-  EXPECT_EQ(CallsOf(Method::LoginAsync)[0].argument, Str("tok-7"));
+  ASSERT_TRUE(Pump([&] { return !hub_.calls_of(Method::LoginAsync).empty(); }));
+  EXPECT_EQ(hub_.calls_of(Method::LoginAsync)[0].argument, Str("tok-7"));
   EXPECT_TRUE(GachaResultHooks::ChatLogined());
   LobbySources::StartChat();  // the service initializes once per life
 
@@ -103,21 +96,22 @@ TEST_F(ClientChatServices, TheLobbysStartConnectsAndEveryInstalledHookReachesThe
   TroopEditorServices::UpdateGuildWarDefenseDeck({deck});
   GuildManager::Instance()->Send_GuildWarUpdateMyCp(77);
   GuildManager::Instance()->Send_WarHeroId(8);
-  ASSERT_TRUE(Pump([&] { return CallsOf(Method::UpdateGuildWarDefenseDeckAsync).size() == 2; }));
+  ASSERT_TRUE(
+      Pump([&] { return hub_.calls_of(Method::UpdateGuildWarDefenseDeckAsync).size() == 2; }));
 
   EXPECT_EQ(hub_.streams_opened(), 1);
-  ASSERT_EQ(CallsOf(Method::UpdateAllCpAsync).size(), 1u);
-  EXPECT_EQ(CallsOf(Method::UpdateAllCpAsync)[0].argument, Int(1200));
-  EXPECT_TRUE(CallsOf(Method::UpdateArenaCpAsync).empty()) << "a power of 0 is not pushed";
-  ASSERT_EQ(CallsOf(Method::UpdateWorldArenaCpAsync).size(), 1u);
-  EXPECT_EQ(CallsOf(Method::UpdateWorldArenaCpAsync)[0].argument, Int(3400));
-  ASSERT_EQ(CallsOf(Method::LuckyAsync).size(), 1u);
-  EXPECT_EQ(CallsOf(Method::LuckyAsync)[0].argument, "\x92" + Str("Me") + Int(1001));
-  const auto decks = CallsOf(Method::UpdateGuildWarDefenseDeckAsync);
+  ASSERT_EQ(hub_.calls_of(Method::UpdateAllCpAsync).size(), 1u);
+  EXPECT_EQ(hub_.calls_of(Method::UpdateAllCpAsync)[0].argument, Int(1200));
+  EXPECT_TRUE(hub_.calls_of(Method::UpdateArenaCpAsync).empty()) << "a power of 0 is not pushed";
+  ASSERT_EQ(hub_.calls_of(Method::UpdateWorldArenaCpAsync).size(), 1u);
+  EXPECT_EQ(hub_.calls_of(Method::UpdateWorldArenaCpAsync)[0].argument, Int(3400));
+  ASSERT_EQ(hub_.calls_of(Method::LuckyAsync).size(), 1u);
+  EXPECT_EQ(hub_.calls_of(Method::LuckyAsync)[0].argument, "\x92" + Str("Me") + Int(1001));
+  const auto decks = hub_.calls_of(Method::UpdateGuildWarDefenseDeckAsync);
   EXPECT_EQ(decks[0].argument, "\x91\x93" + Int(7) + Int(12) + Int(900));
   EXPECT_EQ(decks[1].argument, "\x91\x93" + Int(8) + Int(0) + Int(0));
-  ASSERT_EQ(CallsOf(Method::UpdateGuildWarCpAsync).size(), 1u);
-  EXPECT_EQ(CallsOf(Method::UpdateGuildWarCpAsync)[0].argument, Int(77));
+  ASSERT_EQ(hub_.calls_of(Method::UpdateGuildWarCpAsync).size(), 1u);
+  EXPECT_EQ(hub_.calls_of(Method::UpdateGuildWarCpAsync)[0].argument, Int(77));
 
   ChatServerLogger* logger = ChatServerManager::Logger();
   ASSERT_NE(logger, nullptr);
@@ -134,14 +128,14 @@ TEST_F(ClientChatServices, ClosingTheOptionsSendsThePlayerToTheHubAlsoWithoutCha
   EXPECT_FALSE(gui->IsShowExistGUI<OptionPopup>());
 
   LobbySources::StartChat();
-  ASSERT_TRUE(Pump([&] { return !CallsOf(Method::LoginAsync).empty(); }));
+  ASSERT_TRUE(Pump([&] { return !hub_.calls_of(Method::LoginAsync).empty(); }));
   for (int close = 0; close < 2; ++close) {
-    const size_t before = CallsOf(Method::UpdatePlayerAsync).size();
+    const size_t before = hub_.calls_of(Method::UpdatePlayerAsync).size();
     LobbySources::OpenOptionPopup();
     ASSERT_TRUE(gui->IsShowExistGUI<OptionPopup>());
     EXPECT_TRUE(gui->OnEscape());
     EXPECT_FALSE(gui->IsShowExistGUI<OptionPopup>());
-    ASSERT_TRUE(Pump([&] { return CallsOf(Method::UpdatePlayerAsync).size() == before + 1; }))
+    ASSERT_TRUE(Pump([&] { return hub_.calls_of(Method::UpdatePlayerAsync).size() == before + 1; }))
         << "close " << close;
   }
 }

@@ -121,12 +121,6 @@ class ClientChatWindow : public boottest::ClientServerWorld {
   bool Login() {
     return !hub_.calls().empty() && hub_.calls().front().method_id == Method::LoginAsync;
   }
-  std::vector<gametest::HubCall> CallsOf(int32_t method) const {
-    std::vector<gametest::HubCall> out;
-    for (const gametest::HubCall& c : hub_.calls())
-      if (c.method_id == method) out.push_back(c);
-    return out;
-  }
 
   static constexpr int32_t kLuckyHero = 300;
   LoopbackChatHub hub_;
@@ -238,8 +232,9 @@ TEST_F(ClientChatWindow, ALuckyDrawToldToTheHubScrollsOverTheLobby) {
 
   // The result popup tells the chat of a drawn hero above the lucky grade.
   GachaResultHooks::ChatLucky("Me", kLuckyHero);
-  ASSERT_TRUE(Wait([&] { return !CallsOf(Method::LuckyAsync).empty(); }));
-  EXPECT_EQ(CallsOf(Method::LuckyAsync).front().argument, Arr(2) + Str("Me") + Int(kLuckyHero));
+  ASSERT_TRUE(Wait([&] { return !hub_.calls_of(Method::LuckyAsync).empty(); }));
+  EXPECT_EQ(hub_.calls_of(Method::LuckyAsync).front().argument,
+            Arr(2) + Str("Me") + Int(kLuckyHero));
   // The hub's event for every player comes back: its notice scrolls over the lobby.
   ASSERT_TRUE(Wait([] { return WorldNoticeWindow::qUserNoticeList.size() == 1; }))
       << "the hub's lucky event becomes a notice";

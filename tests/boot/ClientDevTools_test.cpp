@@ -25,15 +25,10 @@ using Mode = DefineManager::DEBUGGING_MODE;
 
 class ClientDevTools : public boottest::ClientServerWorld {
  protected:
-  void SetUp() override {
-    saved_ = DefineManager::DebuggingMode;
-    ClientServerWorld::SetUp();
-  }
   void TearDown() override {
     CheatKeyWindow::Uninstall();
     Debug::ResetForTests();
     engine::ImmediateGui::clear();
-    DefineManager::DebuggingMode = saved_;
     ClientServerWorld::TearDown();
   }
   static void LogIn(bool admin) {
@@ -42,7 +37,8 @@ class ClientDevTools : public boottest::ClientServerWorld {
             std::string(R"({"result":0,"token":"tok","now":"2024-03-01T12:00:00","admin":)") +
             (admin ? "true" : "false") + R"(,"basic":{"playerid":7,"nickname":"Me"}})"));
   }
-  Mode saved_ = Mode::EXCLUDE_DEBUGGING;
+  // The mode as the test found it, put back when the test ends.
+  nettest::DebuggingModeScope mode_;
 };
 
 TEST_F(ClientDevTools, OnlyAnAdministratorInADevelopmentBuildGetsTheConsole) {

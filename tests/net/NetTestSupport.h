@@ -38,6 +38,22 @@
 
 namespace nettest {
 
+// The build's debugging mode for a test's scope: set (when given) now, put back at the scope's
+// end however the test ends.
+class DebuggingModeScope {
+ public:
+  DebuggingModeScope() = default;
+  explicit DebuggingModeScope(DefineManager::DEBUGGING_MODE mode) {
+    DefineManager::DebuggingMode = mode;
+  }
+  DebuggingModeScope(const DebuggingModeScope&) = delete;
+  DebuggingModeScope& operator=(const DebuggingModeScope&) = delete;
+  ~DebuggingModeScope() { DefineManager::DebuggingMode = saved_; }
+
+ private:
+  DefineManager::DEBUGGING_MODE saved_ = DefineManager::DebuggingMode;
+};
+
 using LoopbackServer = engine::testing::LoopbackServer;
 using Reply = LoopbackServer::Reply;
 using Kind = RecordingNetworkUi::Kind;

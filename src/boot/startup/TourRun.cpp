@@ -26,7 +26,6 @@
 #include "screens/events/EventListPopup.h"
 #include "screens/lobby/MainUserWindow.h"
 #include "ui/service/RedDotBase.h"
-#include "ui/widgets/LocalizeString.h"
 #include "ui/widgets/MenuSpread.h"
 #include "ui/widgets/TopMenuBase.h"
 #include "ui/windows/UIScreenEffect.h"
@@ -211,6 +210,8 @@ std::string OpenedSince(const std::vector<size_t>& sizes) {
 using Finder = std::function<engine::SceneObject*()>;
 engine::SceneObject* FindVisible(engine::SceneObject* root, std::string_view name);
 engine::SceneObject* ShownText(engine::SceneObject* root, std::string_view text);
+std::string FirstMissing(const std::vector<std::string>& shown,
+                         const std::vector<std::string>& wanted);
 
 // A window an entry's road passes through before its own (the arena's list before the world
 // arena): its button, its window, and its close button (as Entry::close). A window that closes
@@ -250,9 +251,6 @@ struct Entry {
     std::vector<std::string> expect;
   };
   std::vector<Step> steps;
-  // A text the lobby shows, before the entry's button is tapped, in the object at that path (a
-  // banner that told of something that arrived while the player was elsewhere): awaited.
-  std::pair<std::string, std::string> awaits;
   // The hooks its road runs through, named when it fails.
   std::vector<std::string> hooks;
   // The close button: a path under the window, a whole path ("Front/..."), or empty for the
@@ -388,10 +386,6 @@ struct E : Entry {
     steps.push_back({std::move(text), true, std::move(then)});
     return std::move(*this);
   }
-  E&& Awaits(std::string path, std::string text) && {
-    awaits = {std::move(path), std::move(text)};
-    return std::move(*this);
-  }
   E&& Hooks(std::vector<std::string> v) && {
     hooks = std::move(v);
     return std::move(*this);
@@ -449,10 +443,10 @@ const std::vector<Entry>& Entries() {
           .Expect({"ui_localize_heroslot_level*5"})
           .Tabs({"Tab1", "Tab2", "Tab0"})
           .Close(kCampaignButton),
-      // The bottom menu's chat: the world's hub gave a language and a guild channel at login,
-      // the window opens on the language channel with
-      // its players' messages, a message sent there comes back from the hub with the player's
-      // record, and the channel list leads to the guild's messages.
+      // The bottom menu's chat: the world's hub gave a language and a guild channel at login;
+      // the window opens on the language channel with its players' messages, a message sent
+      // there comes back from the hub with the player's record, and the channel list leads to
+      // the guild's messages.
       E("chat", lobby, Menu(M::ChatMainWindow), "Back/ChatMainWindow")
           .Expect({"Mira", "Anyone up for the tower tonight?", "Tomas"})
           .Sends("Input", "Count me in for the tower!")
@@ -718,6 +712,23 @@ std::vector<std::string> VisibleTexts(const engine::SceneObject* root) {
   return out;
 }
 
+// The first of the wanted texts the shown ones lack, or empty when they hold all. A wanted text
+// is found in a shown one; "text*N" wants at least N shown texts holding it (N rows of a list).
+std::string FirstMissing(const std::vector<std::string>& shown,
+                         const std::vector<std::string>& wanted) {
+  for (const std::string& expected : wanted) {
+    const size_t star = expected.rfind('*');
+    const std::optional<int32_t> count =
+        star == std::string::npos ? std::nullopt : engine::parse_int32(expected.substr(star + 1));
+    const std::string want = count ? expected.substr(0, star) : expected;
+    const auto holding = std::count_if(shown.begin(), shown.end(), [&](const std::string& t) {
+      return t.find(want) != std::string::npos;
+    });
+    if (holding < count.value_or(1)) return expected;
+  }
+  return {};
+}
+
 // The first visible text at or below the object that reads exactly `text`.
 engine::SceneObject* ShownText(engine::SceneObject* root, std::string_view text) {
   if (root == nullptr) return nullptr;
@@ -838,19 +849,6 @@ class Visit {
     opened_ = OpenedSizes();
     errorsFrom_ = errors_.lines.size();
     if (std::string why = ToHub(); !why.empty()) return why;
-    if (const auto& [path, text] = e_.awaits; !path.empty()) {
-      // The label's text, or a parameter of its key: a key the language has no text for shows
-      // the key alone.
-      const auto told = [&, &path = path, &text = text] {
-        const engine::SceneObject* shown = driver::find(path);
-        const auto* label = shown ? shown->get_component<engine::ui::Text>() : nullptr;
-        if (label && label->displayed_text().find(text) != std::string::npos) return true;
-        const auto* key = shown ? shown->get_component<LocalizeString>() : nullptr;
-        return key && key->paramList &&
-               std::ranges::find(*key->paramList, text) != key->paramList->end();
-      };
-      if (!Frames(told)) return Fault(Short(path) + " never told of \"" + text + "\"");
-    }
 
     for (const Hop& hop : e_.through) {
       if (std::string why = Open(hop.button, hop.window); !why.empty())
@@ -860,18 +858,8 @@ class Visit {
     const engine::SceneObject* window = driver::find(e_.window);
     const std::vector<std::string> texts = VisibleTexts(window);
     const std::string scene = GameSceneManager::GetSceneName();
-    for (const std::string& expected : e_.expect) {
-      // "text*N": at least N texts hold the text (N rows of a list).
-      const size_t star = expected.rfind('*');
-      const std::optional<int32_t> count =
-          star == std::string::npos ? std::nullopt : engine::parse_int32(expected.substr(star + 1));
-      const std::string want = count ? expected.substr(0, star) : expected;
-      const auto shown = std::count_if(texts.begin(), texts.end(), [&](const std::string& t) {
-        return t.find(want) != std::string::npos;
-      });
-      if (shown < count.value_or(1))
-        return Fault("the window does not show \"" + expected + "\"; it shows: " + Join(texts, 12));
-    }
+    if (const std::string missing = FirstMissing(texts, e_.expect); !missing.empty())
+      return Fault("the window does not show \"" + missing + "\"; it shows: " + Join(texts, 12));
     for (const std::string& part : e_.shows) {
       if (!driver::visible(FindPath(e_.window + "/" + part)))
         return Fault("the window does not show its " + part);
@@ -960,11 +948,7 @@ class Visit {
       return Fault("its " + step.tap +
                    " is not shown; it shows: " + Join(VisibleTexts(window), 12));
     const auto shows = [&] {
-      const std::vector<std::string> now = VisibleTexts(driver::find(e_.window));
-      return std::ranges::all_of(step.expect, [&](const std::string& want) {
-        return std::ranges::any_of(
-            now, [&](const std::string& t) { return t.find(want) != std::string::npos; });
-      });
+      return FirstMissing(VisibleTexts(driver::find(e_.window)), step.expect).empty();
     };
     if (!Frames([&] { return Settled() && shows(); }))
       return Fault("after its " + step.tap + " the window does not show " + Join(step.expect, 4) +

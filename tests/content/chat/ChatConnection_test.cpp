@@ -111,13 +111,6 @@ class ChatConnection : public testsupport::SingletonWorld {
     (void)chat_->InitializeClientAsync();
     return *chat_;
   }
-  std::vector<HubCall> CallsOf(int32_t method) const {
-    std::vector<HubCall> out;
-    for (const HubCall& c : hub_.calls()) {
-      if (c.method_id == method) out.push_back(c);
-    }
-    return out;
-  }
   // The test-clock time of the first log line containing the text, from the nth such line on.
   double TimeOf(const std::string& text, int nth = 1) const {
     for (const Line& l : lines_) {
@@ -206,30 +199,30 @@ TEST_F(ChatConnection, ADroppedStreamIsRebuiltAfter2000MsOnANewChannelButNotAfte
   EXPECT_TRUE(chat.Logined()) << "the ended hub client stays until the rebuild";
   PumpSeconds(1.5);
   EXPECT_TRUE(chat.Logined()) << "still within the 2000 ms";
-  ASSERT_TRUE(Pump([&] { return CallsOf(Method::LoginAsync).size() == 2; }));
+  ASSERT_TRUE(Pump([&] { return hub_.calls_of(Method::LoginAsync).size() == 2; }));
   EXPECT_NEAR(TimeOf("rebuilding the connection") - dropped, 2.0, 1.5 * kFrame);
   EXPECT_GT(TimeOf("connect attempt 2"), TimeOf("rebuilding the connection"))
       << "the attempt follows the old channel's shutdown";
   EXPECT_NE(chat.Channel().get(), nullptr);
   EXPECT_NE(chat.Channel().get(), first) << "a new channel";
-  const HubCall again = CallsOf(Method::LoginAsync)[1];
+  const HubCall again = hub_.calls_of(Method::LoginAsync)[1];
   EXPECT_EQ(again.stream, 2);
   EXPECT_EQ(again.message_id, 1) << "a new connection counts from 1 again";
 
   chat.Logout();
-  ASSERT_TRUE(Pump([&] { return CallsOf(Method::LogoutAsync).size() == 1; }));
+  ASSERT_TRUE(Pump([&] { return hub_.calls_of(Method::LogoutAsync).size() == 1; }));
   hub_.drop_streams();
   ASSERT_TRUE(Pump([&] { return hub_.open_streams() == 0; }));
   PumpSeconds(3.0);
   EXPECT_EQ(hub_.streams_opened(), 2) << "no reconnect after the logout";
-  EXPECT_EQ(CallsOf(Method::LoginAsync).size(), 2u);
+  EXPECT_EQ(hub_.calls_of(Method::LoginAsync).size(), 2u);
 }
 
 // The chat's rules, not gRPC's own waits between attempts (which grow to two minutes), decide
 // when it is back: after the hub was away for 20 s, the login follows within 7 s of its return.
 TEST_F(ChatConnection, AfterATwentySecondOutageTheLoginFollowsWithinSevenSecondsOfTheReturn) {
   Start();
-  ASSERT_TRUE(Pump([&] { return CallsOf(Method::LoginAsync).size() == 1; }));
+  ASSERT_TRUE(Pump([&] { return hub_.calls_of(Method::LoginAsync).size() == 1; }));
   const std::string address = hub_.address();
   const int port = std::stoi(address.substr(address.rfind(':') + 1));
   hub_.stop();
@@ -237,7 +230,8 @@ TEST_F(ChatConnection, AfterATwentySecondOutageTheLoginFollowsWithinSevenSeconds
   EXPECT_TRUE(HasLine("connect attempt 2 failed")) << "the chat kept trying while it was away";
   ASSERT_TRUE(hub_.start(port));
   const auto back = std::chrono::steady_clock::now();
-  ASSERT_TRUE(PumpAtTheWallsPace([&] { return CallsOf(Method::LoginAsync).size() == 2; }, 15.0));
+  ASSERT_TRUE(
+      PumpAtTheWallsPace([&] { return hub_.calls_of(Method::LoginAsync).size() == 2; }, 15.0));
   EXPECT_LT(std::chrono::steady_clock::now() - back, std::chrono::seconds(7));
 }
 
@@ -247,12 +241,12 @@ TEST_F(ChatConnection, TheLuckyCallSendsTheNicknameThenTheUnit) {
   ChatComponent& chat = Start();
   ASSERT_TRUE(Pump([&] { return chat.Logined(); }));
   chat.Lucky("Kim", 1001);
-  ASSERT_TRUE(Pump([&] { return CallsOf(Method::LuckyAsync).size() == 1; }));
+  ASSERT_TRUE(Pump([&] { return hub_.calls_of(Method::LuckyAsync).size() == 1; }));
   std::string argument;
   LoopbackChatHub::WriteArray(argument, 2);
   LoopbackChatHub::WriteStr(argument, "Kim");
   LoopbackChatHub::WriteInt(argument, 1001);
-  EXPECT_EQ(CallsOf(Method::LuckyAsync).front().argument, argument);
+  EXPECT_EQ(hub_.calls_of(Method::LuckyAsync).front().argument, argument);
 }
 
 TEST_F(ChatConnection, ErrorAnswersAndCallsWithoutAConnectionEndInTheDebugLogOnly) {
@@ -273,7 +267,7 @@ TEST_F(ChatConnection, ErrorAnswersAndCallsWithoutAConnectionEndInTheDebugLogOnl
   EXPECT_EQ(failing->error().message, "busy");
   EXPECT_TRUE(fine->ok());
   EXPECT_TRUE(HasLine("UpdateAllCpAsync failed (500): busy"));
-  EXPECT_EQ(CallsOf(Method::UpdateAllCpAsync)[0].argument,
+  EXPECT_EQ(hub_.calls_of(Method::UpdateAllCpAsync)[0].argument,
             std::string("\xCF\x00\x00\x00\x01\x2A\x05\xF2\x00", 9));
 }
 
@@ -333,10 +327,10 @@ TEST_F(ChatConnection, TheServiceConnectsOnlyWithAChatAddressAndItsReleaseCloses
   hub_.hold_answers(Method::LogoutAsync);
   Singleton::Component::SingletonComponent<>::ReleaseSingletons();
   EXPECT_EQ(ChatServerManager::Connection(), nullptr);
-  ASSERT_TRUE(Pump([&] { return CallsOf(Method::LogoutAsync).size() == 1; }));
+  ASSERT_TRUE(Pump([&] { return hub_.calls_of(Method::LogoutAsync).size() == 1; }));
   PumpSeconds(0.2);
   EXPECT_EQ(hub_.open_streams(), 1) << "the stream waits for the logout's answer";
-  hub_.release_held({CallsOf(Method::LogoutAsync)[0].message_id});
+  hub_.release_held({hub_.calls_of(Method::LogoutAsync)[0].message_id});
   ASSERT_TRUE(Pump([&] { return hub_.open_streams() == 0; }))
       << "after the logout the stream is closed and the channel shut down";
   PumpSeconds(3.0);
@@ -350,7 +344,7 @@ TEST_F(ChatConnection, AReleaseWhoseLogoutIsNeverAnsweredClosesAfterABoundedWait
   hub_.hold_answers(Method::LogoutAsync);
   const double released = world().time().realtime_since_startup();
   Singleton::Component::SingletonComponent<>::ReleaseSingletons();
-  ASSERT_TRUE(Pump([&] { return CallsOf(Method::LogoutAsync).size() == 1; }));
+  ASSERT_TRUE(Pump([&] { return hub_.calls_of(Method::LogoutAsync).size() == 1; }));
   PumpSeconds(ChatComponent::kLogoutWaitSeconds / 2);
   EXPECT_EQ(hub_.open_streams(), 1) << "the logout still has time to be answered";
   ASSERT_TRUE(Pump([&] { return hub_.open_streams() == 0; }))

@@ -758,6 +758,14 @@ std::vector<HubCall> LoopbackChatHub::calls() const {
   return impl_->calls;
 }
 
+std::vector<HubCall> LoopbackChatHub::calls_of(int32_t method_id) const {
+  std::lock_guard lock(impl_->mu);
+  std::vector<HubCall> out;
+  for (const HubCall& c : impl_->calls)
+    if (c.method_id == method_id) out.push_back(c);
+  return out;
+}
+
 std::vector<std::string> LoopbackChatHub::malformed() const {
   std::lock_guard lock(impl_->mu);
   return impl_->malformed;

@@ -100,6 +100,8 @@ class LoopbackChatHub {
 
   // ---- What arrived ----
   std::vector<HubCall> calls() const;
+  // The calls of one method, in order.
+  std::vector<HubCall> calls_of(int32_t method_id) const;
   // Frames that were not calls, as received.
   std::vector<std::string> malformed() const;
   // Streams asked for (refused ones included), refused, and open now.
