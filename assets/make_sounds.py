@@ -24,12 +24,16 @@ CLIPS = [
     # Music.
     ("Bundles/sounds/bgm/Battle.ogg", 2.0, 196.0, 22050),
     ("Bundles/sounds/bgm/Stage_Clear.ogg", 1.0, 262.0, 22050),
+    ("Bundles/sounds/bgm/Lobby.ogg", 2.0, 175.0, 22050),
+    ("Bundles/sounds/bgm/Dungeon.ogg", 2.0, 147.0, 22050),
     # UI sounds.
     ("Bundles/sounds/sfx/uisound/Btn_Main.wav", 0.2, 660.0, 22050),
     ("Bundles/sounds/sfx/uisound/Btn_Normal.wav", 0.1, 740.0, 22050),
     ("Bundles/sounds/sfx/uisound/Btn_Tap.wav", 0.08, 990.0, 22050),
     ("Bundles/sounds/sfx/uisound/Effect_Popup_Open.wav", 0.4, 520.0, 22050),
     ("Bundles/sounds/sfx/uisound/Effect_Back.wav", 0.3, 440.0, 22050),
+    ("Bundles/sounds/sfx/uisound/Effect_Game_Entry.wav", 0.4, 587.0, 22050),
+    ("Bundles/sounds/sfx/uisound/Effect_Maze_Entry.wav", 0.4, 494.0, 22050),
     # The battle sample's hit sounds (samples/battle/settings/BattleAudios.asset names them).
     ("Bundles/sounds/sfx/unitsound/sample_hit_blade.wav", 0.06, 1200.0, 22050),
     ("Bundles/sounds/sfx/unitsound/sample_hit_blade_heavy.wav", 0.1, 1000.0, 22050),

@@ -243,8 +243,13 @@ bool PlayCampaign(engine::World& world, const Args& a) {
   return r.ok() && r.win == !a.lose;
 }
 
-// The lobby tour: every entry of the lobby shell, one line per window.
+// The lobby tour: every entry of the lobby shell, one line per window, the heroes drawn with the
+// battle sample set's skeletons (the mini games' runners, the summons' cards).
 bool PlayTour(engine::World& world) {
+  if (auto used = CampaignRun::UseBattleSamples(headless::DefaultSamplesFolder()); !used) {
+    std::printf("zkclient: the battle samples do not read: %s\n", used.error().message.c_str());
+    return false;
+  }
   const TourRun::Result r = TourRun::Run(world, TourRun::Options{}, [](const TourRun::StepTime& s) {
     std::printf("  %-15s frame %7lld  %9.2f ms  %s\n", s.step.c_str(),
                 static_cast<long long>(s.frame), s.ms, s.detail.c_str());

@@ -323,7 +323,13 @@ const LocalizeCmdList* LocalizeManager::Find(std::string_view _key) const {
 std::string LocalizeManager::GetLocalizeStr(std::string_view _key, std::span<const std::string> _arg) {
   if (const LocalizeCmdList* list = Find(_key)) return ParseCommand(list, _arg);
   if (_selectedLocaleType == LocaleLanguageType::Unknown) return {};
+  NoteMissedKey(_key);
   return std::string(_key);
+}
+
+void LocalizeManager::NoteMissedKey(std::string_view _key) {
+  if (_key.empty() || _missedKeys.size() >= kMissedKeysKept || _missedKeys.contains(_key)) return;
+  _missedKeys.emplace(_key);
 }
 
 void LocalizeManager::ApplyLocalizeToTarget(engine::ui::Text* _target, std::string_view _key,
@@ -333,6 +339,7 @@ void LocalizeManager::ApplyLocalizeToTarget(engine::ui::Text* _target, std::stri
     ApplyCommand(*_target, list, _arg);
     return;
   }
+  if (_selectedLocaleType != LocaleLanguageType::Unknown) NoteMissedKey(_key);
   _target->set_text(_selectedLocaleType == LocaleLanguageType::Unknown ? std::string() : std::string(_key));
 }
 

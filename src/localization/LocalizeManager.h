@@ -17,6 +17,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -119,6 +120,11 @@ class LocalizeManager : public Singleton::Component::SingletonComponent<Localize
   const LocalizeCmdList* GetCmdList(std::string_view _key) const;
   // Whether the table holds the key exactly as written (only lower-case keys can be found).
   bool IsExistKey(std::string_view _key) const;
+  // The keys asked for, as written, that no table held while a language was selected: shown to
+  // the player as themselves. The tour fails a window that shows one. At most kMissedKeysKept.
+  const std::set<std::string, std::less<>>& MissedKeys() const { return _missedKeys; }
+  void ClearMissedKeys() { _missedKeys.clear(); }
+  static constexpr size_t kMissedKeysKept = 4096;
 
   // ---- Compiling and formatting ----
   // Adds a compiled text under the key; fails when the key is already there.
@@ -240,4 +246,6 @@ class LocalizeManager : public Singleton::Component::SingletonComponent<Localize
   std::array<engine::Ref<engine::ui::Font>, 5> _arrFont;
   std::string _tempSB;
   mutable std::string _keyScratch;
+  std::set<std::string, std::less<>> _missedKeys;
+  void NoteMissedKey(std::string_view _key);
 };

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
 #include "core/Localize.h"
 #include "core/Utils_Text.h"
 #include "engine/base/log.h"
@@ -178,6 +181,27 @@ TEST_F(LocalizeLoad, BeforeAnyLanguageAMissIsEmpty) {
   Manager().ApplyLocalizeToTarget(t, "ui_common_ok");
   EXPECT_EQ(t->text(), "");
   Manager().ApplyLocalizeToTarget(nullptr, "ui_common_ok");  // no label: nothing
+}
+
+TEST_F(LocalizeLoad, KeysShownAsThemselvesAreKeptOnceAsWrittenWhileALanguageIsSelected) {
+  using Keys = std::set<std::string, std::less<>>;
+  EXPECT_EQ(Manager().GetLocalizeStr("ui_before_language"), "");
+  EXPECT_TRUE(Manager().MissedKeys().empty()) << "nothing is shown before a language";
+  StoreLanguage(LocaleLanguageType::English);
+  ASSERT_TRUE(Manager().Initialize());
+  EXPECT_EQ(Manager().GetLocalizeStr("UI_COMMON_OK"), "OK");
+  EXPECT_EQ(Manager().GetLocalizeStr("ui_Missing_Key"), "ui_Missing_Key");
+  EXPECT_EQ(Manager().GetLocalizeStr("ui_Missing_Key"), "ui_Missing_Key");
+  engine::ui::Text* t = world().create_object("Label")->add_component<engine::ui::Text>();
+  Manager().ApplyLocalizeToTarget(t, "ui_label_missing");
+  Manager().ApplyLocalizeToTarget(t, "ui_common_title");
+  EXPECT_EQ(Manager().MissedKeys(), (Keys{"ui_Missing_Key", "ui_label_missing"}));
+  // A client asking for endless new texts keeps a bounded list.
+  for (size_t i = 0; i < LocalizeManager::kMissedKeysKept + 5; ++i)
+    Manager().GetLocalizeStr("ui_generated_" + std::to_string(i));
+  EXPECT_EQ(Manager().MissedKeys().size(), LocalizeManager::kMissedKeysKept);
+  Manager().ClearMissedKeys();
+  EXPECT_TRUE(Manager().MissedKeys().empty());
 }
 
 TEST_F(LocalizeLoad, TheLowerLayersReachTheManagerThroughTheirHooks) {

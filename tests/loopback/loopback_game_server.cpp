@@ -147,6 +147,10 @@ int main(int argc, char** argv) {
       return 1;
     }
     world = std::move(loaded).value();
+    if (auto used = gametest::UseWorldTexts(*data, *world); !used) {
+      std::cerr << "loopback_game_server: " << used.error().message << "\n";
+      return 1;
+    }
     if (!world->tables.empty() && battleSamples.empty()) {
       std::cerr << "loopback_game_server: the world's tables go with --battle-samples\n";
       return 1;

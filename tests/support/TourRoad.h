@@ -46,6 +46,10 @@ class TourStand {
       error = campaign.error;
       return false;
     }
+    if (auto used = gametest::UseWorldTexts(campaign.data, world); !used) {
+      error = used.error().message;
+      return false;
+    }
     // The world's chat hub, whose other players talk to the client once it logs in (a
     // hundredth of the script's seconds apart: the road runs on a manual clock).
     if (!chat.start()) {

@@ -1,6 +1,7 @@
 #include "boot/startup/TourRun.h"
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -10,6 +11,7 @@
 #include <utility>
 
 #include "boot/GameSceneManager.h"
+#include "boot/startup/CampaignRun.h"
 #include "boot/startup/RoadFrames.h"
 #include "engine/base/enum.h"
 #include "engine/base/log.h"
@@ -18,8 +20,10 @@
 #include "engine/core/scene_object.h"
 #include "engine/core/type_registry.h"
 #include "engine/io/http.h"
+#include "engine/ui/controls.h"
 #include "engine/ui/driver.h"
 #include "engine/ui/text.h"
+#include "localization/LocalizeManager.h"
 #include "model/DefineScene.h"
 #include "net/NetworkManager.h"
 #include "screens/dungeon/stage/DungeonStagePopup.h"
@@ -173,19 +177,46 @@ std::string LitBadges() {
   return out.empty() ? "none" : out;
 }
 
-// The lines at error level logged while the tour runs.
+// Warnings a tour passes, each matched at the start of its line, with the reason it is not the
+// world's or the client's fault.
+constexpr std::array<std::string_view, 0> kAllowedWarnings{};
+
+bool AllowedWarning(std::string_view line) {
+  return std::any_of(kAllowedWarnings.begin(), kAllowedWarnings.end(),
+                     [&](std::string_view allowed) { return line.starts_with(allowed); });
+}
+
+// The lines at error level, and the warnings off the allow-list, logged while the tour runs.
 struct ErrorLines {
   std::vector<std::string> lines;
   uint64_t id = 0;
   ErrorLines() {
     id = engine::log::add_listener([this](engine::log::Level level, std::string_view text) {
-      if (level == engine::log::Level::Error) lines.emplace_back(text);
+      if (level == engine::log::Level::Error ||
+          (level == engine::log::Level::Warning && !AllowedWarning(text)))
+        lines.emplace_back(text);
     });
   }
   ~ErrorLines() { engine::log::remove_listener(id); }
   ErrorLines(const ErrorLines&) = delete;
   ErrorLines& operator=(const ErrorLines&) = delete;
 };
+
+// The first of the texts that shows a key no language table held (LocalizeManager::MissedKeys),
+// whole or as one of its words: what a player would read as a raw key. Only keys count, not a
+// server's or a player's text asked for and shown as it is: a key holds an underscore.
+std::string RawKey(const std::vector<std::string>& texts) {
+  const auto& missed = LocalizeManager::Instance()->MissedKeys();
+  const auto isKey = [&](std::string_view t) {
+    return t.find('_') != std::string_view::npos && missed.contains(t);
+  };
+  for (const std::string& text : texts) {
+    if (isKey(text)) return text;
+    for (const std::string& word : engine::split(text, ' '))
+      if (isKey(word)) return word;
+  }
+  return {};
+}
 
 // The logs of windows asked for by name before they exist.
 std::vector<const std::vector<std::string>*> OpenedLogs() {
@@ -259,6 +290,9 @@ struct Entry {
   // The windows its close brings up in its place (the event list after the event boss's page),
   // each closed in turn with its first visible "Close" before the way back.
   std::vector<std::string> after;
+  // A hub of buttons the tour presses next (the camp's town): it may show no text, and its line
+  // names its buttons instead.
+  bool hubOfButtons = false;
 };
 
 Finder Path(std::string path) {
@@ -406,6 +440,10 @@ struct E : Entry {
     after = std::move(v);
     return std::move(*this);
   }
+  E&& HubOfButtons() && {
+    hubOfButtons = true;
+    return std::move(*this);
+  }
   // Reached in the house, entered by the lobby's side button.
   E&& InHouse() && {
     return std::move(*this)
@@ -440,7 +478,7 @@ const std::vector<Entry>& Entries() {
           .Tabs({"Frame/Right", "Frame/Left"}),
       // The bottom menu's hero list, and the top bars.
       E("heroes", lobby, Menu(M::HeroMainWindow), "Back/HeroMainWindow")
-          .Expect({"ui_localize_heroslot_level*5"})
+          .Expect({"Lv.30*5"})
           .Tabs({"Tab1", "Tab2", "Tab0"})
           .Close(kCampaignButton),
       // The bottom menu's chat: the world's hub gave a language and a guild channel at login;
@@ -472,40 +510,37 @@ const std::vector<Entry>& Entries() {
           .Hooks({"TopMenuSources::OpenQuest"}),
       E("shop", lobby, Top(T::SHOP), "Front/CashShopPopup"),
       E("events", lobby, Top(T::EVENT), kEventList)
-          .Expect({"event_title_quest", "event_title_firstpurchase"})
+          .Expect({"Event Quests", "First Purchase"})
           .Hooks({"TopMenuSources::OpenEventList"}),
       // The event pages, each opened from the list.
-      page("exchange", "event_title_exchange").Expect({"event_title_exchange", "4 / 5", "5 / 2"}),
-      page("star shop", "event_title_starshop").Expect({"event_title_starshop", "0 / 10", "1000"}),
-      page("first purchase", "event_title_firstpurchase")
-          .Expect({"event_title_firstpurchase", "300", "5000"}),
+      page("exchange", "event_title_exchange").Expect({"Exchange", "4 / 5", "5 / 2"}),
+      page("star shop", "event_title_starshop").Expect({"Star Shop", "0 / 10", "1000"}),
+      page("first purchase", "event_title_firstpurchase").Expect({"First Purchase", "300", "5000"}),
       page("event missions", "event_title_mission")
-          .Expect({"event_title_mission", "title_LOGIN", "desc_LOGIN (1/2)", "title_TAKE"})
+          .Expect({"Missions", "Log In", "Log in to the game (1/2)", "Claim Rewards"})
           .Tabs({"EventMissionPopup(Clone)/Frame/Tabs/EventMissionTab(Clone)#0/Touch",
                  "EventMissionPopup(Clone)/Frame/Tabs/EventMissionTab(Clone)#2/Touch"}),
       page("event quests", "event_title_quest")
-          .Expect({"event_title_quest", "desc_LOGIN", "desc_TAKE", "15"}),
-      page("battle pass", "event_title_battlepass")
-          .Expect({"event_title_battlepass", "45 / 80", "300"}),
-      page("royal pass", "event_title_royalpass")
-          .Expect({"event_title_royalpass", "35 / 60", "200"}),
+          .Expect({"Event Quests", "Log in to the game", "Claim quest rewards", "15"}),
+      page("battle pass", "event_title_battlepass").Expect({"Battle Pass", "45 / 80", "300"}),
+      page("royal pass", "event_title_royalpass").Expect({"Royal Pass", "35 / 60", "200"}),
       E("notices", lobby, Top(T::NOTICE), "Front/NoticePopup")
           .Hooks({"ServiceManager::OpenNoticePopup"}),
       // The side buttons.
       E("world map", lobby, side("WorldMap"), "Front/WorldmapPopup"),
       E("cash shop", lobby, side("CashShop"), "Front/CashShopPopup"),
       E("vip", lobby, Path("Front/CashShopPopup/VipInfo"), "Front/VipRewardPopup")
-          .Expect({"50", "ui_localize_vip_hunting_gold"})
+          .Expect({"50", "Idle gold +5%"})
           .Tabs({"Main/Next", "Main/Prev"})
           .Through(side("CashShop"), "Front/CashShopPopup"),
-      E("ads", lobby, side("Ads"), "Front/AdsPopup"),
+      E("ads", lobby, side("Ads"), "Front/AdsPopup").Expect({"Spirit Stone x1", "Hero Scroll x5"}),
       E("leaflet", lobby, side("Leaflet"), "Front/ImageBannerPopup")
           .Shows({"Frame/Pages/Viewport/Content/Page0/Picture",
                   "Frame/Pages/Viewport/Content/Page1/Picture"})
           .Tabs({"Frame/Right", "Frame/Left"}),
       E("world boss", lobby, Path(std::string(kMain) + "WorldBossIcons/BossButton/Shown"),
         "Front/WorldBossPopup")
-          .Expect({"thornling", "250 / 500"})
+          .Expect({"Thornling", "250 / 500"})
           .Hooks({"WorldBossHooks::DefaultStatHp"}),
       // The profile button's options, on the player's information.
       E("profile", lobby, side("Profile"), "Front/OptionPopup")
@@ -514,7 +549,7 @@ const std::vector<Entry>& Entries() {
       // with nothing linked, and has a character in the first of the world's three areas.
       E("account settings", lobby, Path(std::string(kOptions) + "UserInfo/Buttons/Account"),
         "Front/OptionAccountSettingsPopup")
-          .Expect({"ui_localize_register_another_account", "ui_platform_google"})
+          .Expect({"Link an Account", "Google"})
           .Through(side("Profile"), "Front/OptionPopup"),
       E("language", lobby, Path(std::string(kOptions) + "UserInfo/Buttons/Language"),
         "Front/OptionLanguagePopup")
@@ -554,12 +589,12 @@ const std::vector<Entry>& Entries() {
       // bonus and the placed stool's attack for all heroes.
       E("housing effects", lobby, Path("Front/HousingPopup/EditWindow/HousingSubMenu/Effect"),
         "Front/HousingEffectPopup")
-          .Expect({"ui_housing_effect_gold", "ui_housing_effect_atk"})
+          .Expect({"Idle gold", "Attack of all heroes"})
           .FromHouseMenu(),
       // The caps of the house's two effect kinds, from the bonuses.
       E("housing effect caps", lobby, Path("Front/HousingEffectPopup/Frame/Limit"),
         "Front/HousingLimitEffectPopup")
-          .Expect({"ui_housing_effect_gold", "ui_housing_effect_atk"})
+          .Expect({"Idle gold", "Attack of all heroes"})
           .FromHouseMenu()
           .Through(Path("Front/HousingPopup/EditWindow/HousingSubMenu/Effect"),
                    "Front/HousingEffectPopup"),
@@ -567,7 +602,7 @@ const std::vector<Entry>& Entries() {
       // on the first floor.
       E("housing effect pieces", lobby, Path("Front/HousingEffectPopup/Frame/Detail"),
         "Front/HousingEffectDetailPopup")
-          .Expect({"ALL", "ui_housing_floor*2", "ui_housing_effect_gold", "ui_housing_effect_atk"})
+          .Expect({"ALL", "Floor 1*2", "Idle gold", "Attack of all heroes"})
           .FromHouseMenu()
           .Through(Path("Front/HousingPopup/EditWindow/HousingSubMenu/Effect"),
                    "Front/HousingEffectPopup"),
@@ -589,35 +624,35 @@ const std::vector<Entry>& Entries() {
       E("housing furniture info", lobby,
         HeldThen(std::string(kHousePiece), "Front/HousingPopup/HousingObjectMenu/Info"),
         "Front/HousingInfoPopup")
-          .Expect({"FurnitureName_1", "1x1"})
+          .Expect({"Wooden Stool", "1x1"})
           .Close("Frame/Exit")
           .InHouse(),
       // The stool's upgrade from its information, which closes as it opens: the stored stool is
       // the one material, no experience of the hundred to the next level yet.
       E("furniture upgrade", lobby, Path("Front/HousingInfoPopup/Frame/Upgrade"),
         "Front/FurnitureUpgradePopup")
-          .Expect({"FurnitureName_1", "0/100"})
+          .Expect({"Wooden Stool", "0/100"})
           .InHouse()
           .Past(HeldThen(std::string(kHousePiece), "Front/HousingPopup/HousingObjectMenu/Info"),
                 "Front/HousingInfoPopup"),
       // The event boss's page closes into the event list.
       E("event boss", lobby, side("EventBoss"), kEventHost)
-          .Expect({"event_title_boss", "mossling", "(2/3)"})
+          .Expect({"Event Boss", "Mossling", "(2/3)"})
           .After({kEventList})
           .Hooks({"LobbySources::EventBoss", "LobbySources::EventEnter",
                   "LobbySources::OpenEventBossPopup"}),
       E("roulette", lobby, side("Roulette"), kEventHost)
-          .Expect({"event_title_roulette", "ui_localize_gold", "x 500", "x 20"})
+          .Expect({"Roulette", "Gold", "x 500", "x 20"})
           .Hooks({"LobbySources::RouletteShown", "LobbySources::OpenEventRoulettePopup"}),
       // The camp hub and its buildings.
-      E("camp hub", lobby, Menu(camp), "Back/CampMainWindow").Close(kCampaignButton),
+      E("camp hub", lobby, Menu(camp), "Back/CampMainWindow").HubOfButtons().Close(kCampaignButton),
       E("cart", camp, town("Cart"), "Front/HeroWagonPopup")
-          .Expect({"ui_localize_heroslot_level*5", "5/5"})
+          .Expect({"Lv.30*5", "5/5"})
           .Hooks({"LobbySources::OpenHeroWagonPopup"}),
       // The furniture shop from the cart, which closes behind its wipe as the shop opens.
       E("housing shop", camp, Path("Front/HeroWagonPopup/Frame/HousingShop"),
         "Front/HousingShopPopup")
-          .Expect({"ui_housing_shop"})
+          .Expect({"Furniture Shop"})
           .Past(town("Cart"), "Front/HeroWagonPopup")
           .Hooks({"LobbySources::OpenHeroWagonPopup"}),
       E("ranking board", camp, town("RankingBoard"), "Front/RankingBoardPopup")
@@ -626,16 +661,16 @@ const std::vector<Entry>& Entries() {
       E("content shop", camp, town("Store"), "Front/ContentShopPopup")
           .Hooks({"LobbySources::ContentShopEnter"}),
       E("summons", camp, town("Nobletavern"), "Front/GachaShopPopup")
-          .Expect({"Name_1"})
+          .Expect({"Hero Scroll"})
           .Hooks({"LobbySources::OpenGachaShop"}),
       E("resonance", camp, town("Resonating"), "Front/HeroResonatingPopup")
           .Expect({"2/6"})
           .Hooks({"LobbySources::ResonanceEnter", "LobbySources::OpenHeroResonatingPopup"}),
       E("ascension", camp, town("Ascension"), "Front/HeroPromotePopup")
-          .Expect({"ui_localize_heroslot_level*5"})
+          .Expect({"Lv.30*5"})
           .Hooks({"LobbySources::OpenHeroPromotePopup"}),
       E("library", camp, town("Library"), "Front/RelationListPopup")
-          .Expect({"Relation_Name_1", "Relation_Name_2"}),
+          .Expect({"Sworn Friends", "Old Rivals"}),
       E("guild", camp, town("Guild"), "Front/GuildMainPopup")
           .Expect({"Nine", "Neighbour", "Rival", "Loopback"})
           .Hooks({"LobbySources::GuildEnter", "LobbySources::OpenGuildMainPopup"}),
@@ -643,20 +678,19 @@ const std::vector<Entry>& Entries() {
           .Expect({"Lanterns", "Harbour"})
           .Through(town("Guild"), "Front/GuildMainPopup"),
       // The area hub and its buttons.
-      E("area hub", lobby, Menu(area), "Back/AreaMainWindow").Close(kCampaignButton),
+      E("area hub", lobby, Menu(area), "Back/AreaMainWindow").HubOfButtons().Close(kCampaignButton),
       E("towers", area, hub("KingsTower"), "Front/StageTowerListPopup")
-          .Expect({"ui_localize_area_cromanyon", "ui_localize_area_cromanyon_water"})
+          .Expect({"Kings' Tower", "Tower of Water"})
           .Hooks({"LobbySources::OpenTowerPopup"}),
       E("tower", area, Path("Front/StageTowerListPopup/Frame/Door0/Background"),
         "Front/StageTowerPopup")
-          .Expect({"ui_localize_stagetower_floor*3"})
+          .Expect({"Floor *3"})
           .Through(hub("KingsTower"), "Front/StageTowerListPopup"),
       E("fire tower", area, Path("Front/StageTowerListPopup/Frame/Door1/Background"),
         "Front/StageTowerPopup")
-          .Expect({"ui_localize_stagetower_floor*3"})
+          .Expect({"Floor *3"})
           .Through(hub("KingsTower"), "Front/StageTowerListPopup"),
-      E("arena", area, hub("AreaHeroes"), "Front/ArenaListPopup")
-          .Expect({"ui_localize_title_generalarena", "ui_localize_world_arena"}),
+      E("arena", area, hub("AreaHeroes"), "Front/ArenaListPopup").Expect({"Arena", "World Arena"}),
       E("world arena", area, Path("Front/ArenaListPopup/Frame/World"), "Front/WorldArenaPopup")
           .Expect({"Neighbour", "Stranger"})
           .Tabs({"Frame/TabRanking", "Frame/TabReward", "Frame/TabFight"})
@@ -664,32 +698,32 @@ const std::vector<Entry>& Entries() {
       // The labyrinth's board, in a scene of its own: the tour follows the scene change there and
       // back to the lobby.
       E("labyrinth", area, hub("Maze"), "Front/MazeWindow")
-          .Expect({"ui_localize_maze", "4"})
+          .Expect({"Labyrinth", "4"})
           .Hooks({"LobbySources::GotoMazeScene", "MazeSceneHooks::GotoMainScene"}),
       E("bounty", area, hub("BountyBoard"), "Front/BountyPopup")
           .Expect({"Lv.2"})
           .Hooks({"LobbySources::BountyEnter", "LobbySources::OpenBountyPopup"}),
       E("dungeon", area, hub("Dungeon"), "Front/DungeonStagePopup")
-          .Expect({"DungeonTitle_1", "DungeonTitle_2"})
+          .Expect({"Forgotten Tunnels", "Sunken Temple"})
           .Hooks({"LobbySources::DungeonEnter"}),
       // A dungeon started from its information, in a scene of its own: the tour follows the scene
       // change there and back, where the dungeon list comes up again.
       E("dungeon stage", area, Path(std::string(kDungeonInfo) + "/Frame/Travel"),
         "Front/DungeonMainPopup")
-          .Expect({"DungeonTitle_1"})
+          .Expect({"Forgotten Tunnels"})
           .Close("Back")
           .Through(hub("Dungeon"), kDungeonList)
           .Past(DungeonRow(1), kDungeonInfo)
           .Hooks({"LobbySources::DungeonEnter", "DungeonSceneHooks::GotoDungeonScene",
                   "DungeonSceneHooks::GotoMainScene"}),
       E("mini games", area, hub("Minigame"), "Front/MiniGamePopup")
-          .Expect({"ui_localize_race_title", "ui_localize_run_title"})
+          .Expect({"Hero Race", "Hero Run"})
           .Hooks({"LobbySources::OpenMiniGamePopup"}),
       // The run game from the mini-game menu's run row: the hero list with its default hero
       // picked, the start button and the time until the day's rewards renew; its close ends the
       // game and brings the lobby's music back.
       E("run game", area, Path("Front/MiniGamePopup/Frame/Run/Play"), "Front/RunGamePopup")
-          .Expect({"ui_localize_start", "ui_localize_run_renew_time"})
+          .Expect({"Start", "Rewards renew in"})
           .Through(hub("Minigame"), "Front/MiniGamePopup")
           .Hooks({"LobbySources::OpenMiniGamePopup", "HeroSlotInventory_RunGame::ChosenUnitID"}),
       E("pve ranking", area, hub("PveRanking"), "Front/PveRankingPopup")
@@ -709,6 +743,15 @@ std::vector<std::string> VisibleTexts(const engine::SceneObject* root) {
     std::string text = t->displayed_text();
     if (!text.empty()) out.push_back(std::move(text));
   }
+  return out;
+}
+
+// The names of the visible buttons at or below the object, in hierarchy order.
+std::vector<std::string> VisibleButtons(const engine::SceneObject* root) {
+  std::vector<std::string> out;
+  if (root == nullptr) return out;
+  for (const engine::ui::Button* b : root->components_in_children<engine::ui::Button>(false))
+    if (driver::visible(&b->object())) out.push_back(b->object().name());
   return out;
 }
 
@@ -875,6 +918,11 @@ class Visit {
     }
     std::string rows = std::to_string(texts.size()) + " texts";
     if (!e_.shows.empty()) rows += ", " + Join(e_.shows, 4);
+    if (texts.empty() && e_.shows.empty()) {
+      // A window with nothing to read is empty to a player, unless its buttons are what it shows.
+      if (!e_.hubOfButtons) return Fault("the window shows no text and nothing of the world's");
+      rows += ", buttons " + Join(VisibleButtons(window), 12);
+    }
     rows += ": " + Join(e_.expect.empty() ? texts : e_.expect, 8);
     for (const auto& sent : e_.sends) rows += "; sent and back: " + sent.second;
     for (const Entry::Step& step : e_.steps) {
@@ -1036,6 +1084,14 @@ class Visit {
     if (std::string asked = OpenedSince(opened_); !asked.empty())
       return Fault("asked for windows that do not exist: " + asked);
     if (const auto lines = errorsSince(); !lines.empty()) return Fault("logged: " + lines.front());
+    std::vector<std::string> windows{e_.window};
+    for (const Hop& hop : e_.through) windows.push_back(hop.window);
+    for (const std::string& w : windows) {
+      const std::vector<std::string> texts = VisibleTexts(driver::find(w));
+      if (const std::string key = RawKey(texts); !key.empty())
+        return Fault(Short(w) + " shows the key \"" + key +
+                     "\" as its text: the world has no text for it");
+    }
     return {};
   }
 
@@ -1114,6 +1170,8 @@ Result Run(engine::World& world, const Options& options,
            std::function<void(const StepTime&)> onStep) {
   Road road(world, options, std::move(onStep));
   Result& r = road.result;
+  // The heroes' skeletons of the battle sample set, when the caller loaded it (the runners).
+  CampaignRun::RegisterBattleSamples();
   ErrorLines errors;
   for (const Entry& entry : Entries()) {
     if (!options.only.empty() &&

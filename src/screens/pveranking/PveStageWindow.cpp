@@ -1,5 +1,6 @@
 #include "screens/pveranking/PveStageWindow.h"
 
+#include <algorithm>
 #include <string>
 
 #include "content/items/ItemManager.h"
@@ -43,7 +44,7 @@ void PveStageWindow::SetFreeCount() {
   if (!text) return;
   text->SetCustomText(
       engine::format(kFreeFormat, Localize::TextOrKey("ui_localize_pverank_daily_free"),
-                     PveRankingManager::Instance()->GetCurrentChallengeCount(),
+                     std::max(0, PveRankingManager::Instance()->GetCurrentChallengeCount()),
                      TableManager::Config::Find("PveRank.TryCount.Max").value_or("")));
 }
 

@@ -208,6 +208,11 @@ TEST_F(PveStageCardTest, TheWindowShowsTicketsAndFreeTriesAndRedrawsThemAtTheNex
   EXPECT_EQ(window->m_freeText->GetText(), label + " <color=#3DFE33>0 / 5</color>");
   for (int i = 0; i < 2; ++i) world().tick();
   EXPECT_EQ(window->m_freeText->GetText(), label + " <color=#3DFE33>2 / 5</color>");
+  // More tries used than earned (the server's count runs below zero) leave none to show.
+  info->pvefreey = 4;
+  window->InitializeWindow();
+  world().tick();
+  EXPECT_EQ(window->m_freeText->GetText(), label + " <color=#3DFE33>0 / 5</color>");
   PveRankingManager::Instance()->currentInfo = nullptr;
 }
 

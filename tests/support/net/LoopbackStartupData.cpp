@@ -212,7 +212,7 @@ engine::Result<StartupData> MakeStartupData(int32_t rowsPerLargeTable,
       !archived)
     return archived.error();
   auto localize = ZipTexts({{"LangEN.csv", "Key,Value\nstring,string\nui_loopback,Loopback\n"},
-                            {"Prohibit.csv", "Value\nstring\nbadword\n"}},
+                            {"Prohibit.csv", kProhibitWords}},
                            password);
   if (!localize) return localize.error();
   data.localizeArchive = std::move(localize).value();

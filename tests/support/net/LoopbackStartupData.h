@@ -39,7 +39,7 @@ struct SampleBundle {
 struct StartupData {
   std::string balanceArchive;  // the zip of the table set
   std::string balanceDigest;   // its MD5 as 32 lower-case hex digits
-  std::string localizeArchive;  // the zip of one language table
+  std::string localizeArchive;  // the zip of one language table and the word filter
   engine::DateTime now;         // the server time of the gate and login replies
   std::string token = "loopback-token";
   // The login reply's chat address: empty (no chat server) unless a chat hub is started for it.
@@ -88,6 +88,9 @@ engine::Result<void> UseBattleSamples(StartupData& data, int32_t rowsPerLargeTab
 // The bundles of a packed bundle-server folder (the packing tool's output): its manifest and
 // the bundles it lists, into `data`.
 engine::Result<void> LoadPackedBundles(StartupData& data, const std::filesystem::path& server);
+
+// The word filter the localization archive carries: one word the chat masks.
+inline constexpr const char* kProhibitWords = "Value\nstring\nbadword\n";
 
 // The table set of GenerateTables(rowsPerLargeTable), each table as "<Name>.csv", zipped with
 // `password` (the client's archive password, BalanceConfig::ArchivePassword(), by default;

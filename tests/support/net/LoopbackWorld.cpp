@@ -12,6 +12,8 @@
 #include "engine/io/json.h"
 #include "engine/io/msgpack.h"
 #include "model/define/ServerEnums.h"
+#include "support/ZipTexts.h"
+#include "tables/BalanceConfig.h"
 #include "tables/TableList.h"
 
 namespace gametest {
@@ -214,6 +216,17 @@ engine::Result<World> LoadWorld(const std::filesystem::path& folder) {
     if (!script) return engine::Error("world: chat.json: " + script.error().message);
     world.chat = std::move(script).value();
   }
+  const fs::path texts = folder / "localize";
+  if (fs::is_directory(texts, ec)) {
+    for (const fs::directory_entry& e : fs::directory_iterator(texts, ec)) {
+      if (!e.is_regular_file() || e.path().extension() != ".csv") continue;
+      const std::string name = e.path().filename().string();
+      auto text = engine::fs::read_all(e.path());
+      if (!text) return engine::Error("world: localize/" + name + ": " + text.error().message);
+      world.texts.emplace(name, std::move(text).value());
+    }
+    if (ec) return engine::Error("world: " + texts.string() + ": " + ec.message());
+  }
   const fs::path tables = folder / "tables";
   if (!fs::is_directory(tables, ec)) return world;
   std::vector<fs::path> csvs;
@@ -231,6 +244,16 @@ engine::Result<World> LoadWorld(const std::filesystem::path& folder) {
     world.tables.emplace(name, std::move(text).value());
   }
   return world;
+}
+
+engine::Result<void> UseWorldTexts(StartupData& data, const World& world) {
+  if (world.texts.empty()) return engine::ok();
+  std::vector<std::pair<std::string, std::string>> files(world.texts.begin(), world.texts.end());
+  if (!world.texts.contains("Prohibit.csv")) files.emplace_back("Prohibit.csv", kProhibitWords);
+  auto archive = ZipTexts(files, BalanceConfig::ArchivePassword());
+  if (!archive) return archive.error();
+  data.localizeArchive = std::move(archive).value();
+  return engine::ok();
 }
 
 std::shared_ptr<UnknownCalls> ServeWorld(LoopbackGameServer& game, const StartupData& data,

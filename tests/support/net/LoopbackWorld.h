@@ -70,10 +70,14 @@ struct World {
   std::map<std::string, std::string> tables;
   // The files of "files/" by their path under it ("banner/camp.png"), served under "/world/".
   std::map<std::string, std::string> files;
+  // The language tables of "localize/" by file name ("LangEN.csv"): the texts its windows show,
+  // served as the localization archive in place of the generated one (UseWorldTexts).
+  std::map<std::string, std::string> texts;
 };
 
-// Reads every reply file of the folder's "calls/", every table of its "tables/" and every file of
-// its "files/" (both optional), and its "chat.json" (optional); a file that names no call, names a
+// Reads every reply file of the folder's "calls/", every table of its "tables/", every language
+// table of its "localize/" and every file of its "files/" (all optional), and its "chat.json"
+// (optional); a file that names no call, names a
 // reply kind twice or whose body is not JSON, a table file that names no table, or a chat script
 // that does not read (ChatScriptOf), fails the load with its name.
 engine::Result<World> LoadWorld(const std::filesystem::path& folder);
@@ -84,6 +88,10 @@ engine::Result<World> LoadWorld(const std::filesystem::path& folder);
 // values for the rest. The event's id is the hub's id of that name. Fails naming the event for a
 // value it cannot write, or the sender when it is not of that form.
 engine::Result<ChatScript> ChatScriptOf(std::string_view text);
+
+// The world's language tables as the data's localization archive (with the generated word filter
+// unless the world brings "Prohibit.csv"); nothing changes for a world without them.
+engine::Result<void> UseWorldTexts(StartupData& data, const World& world);
 
 // The calls the world was asked for and does not know, as "/Area/Action", in order.
 class UnknownCalls {
