@@ -16,8 +16,10 @@
 #                         run of every benchmark
 #   scripts/dev.sh runs   the optimized build's main job and its variants (--lose, --new-player,
 #                         --tour) each against a loopback game server of its own, side by side,
-#                         and the hook census; their printed results checked against the values
-#                         pinned in tests/boot/client_runs_pinned.txt (scripts/check_runs.py)
+#                         the hook census, and the main job killed at fixed steps of its start-up
+#                         and restarted with its data kept (scripts/kill_restart.py); their
+#                         printed results checked against the values pinned in
+#                         tests/boot/client_runs_pinned.txt (scripts/check_runs.py)
 #   scripts/dev.sh sanitize [ctest -R regex]   the same build, and the unit tests, all of them or
 #                         those the regular expression names
 # Packages come from Debian's package manager only; installing is skipped when all are present.
@@ -104,7 +106,9 @@ run_client() (
 )
 
 # The client's own runs from the optimized build, side by side, each against a server of its own:
-# the main job, --lose, --new-player and --tour, and the hook census. Each run's output goes to
+# the main job, --lose, --new-player and --tour, the hook census, and the kill-and-restart runs
+# (scripts/kill_restart.py: the main job killed at fixed steps of its start-up, each restarted
+# with its data kept, in build/runs/kill-restart/). Each run's output goes to
 # build/runs/<run>.log and its exit code to <run>.rc; scripts/check_runs.py then checks them
 # against the pinned values.
 CLIENT_RUNS=(main:"" lose:--lose new-player:--new-player tour:--tour)
@@ -124,6 +128,10 @@ client_runs() {
   done
   { if timeout -k 30 300 "$BUILD_DIR/src/zkclient" --hooks --waiting tests/boot/hook_census_waiting.txt \
         >"$out/hooks.log" 2>&1; then echo 0; else echo $?; fi >"$out/hooks.rc"; } &
+  pids+=($!)
+  { if timeout -k 30 300 python3 scripts/kill_restart.py "$BUILD_DIR" "$out/pack" \
+        tests/boot/client_runs_pinned.txt "$out/kill-restart" >"$out/kill-restart.log" 2>&1; then
+      echo 0; else echo $?; fi >"$out/kill-restart.rc"; } &
   pids+=($!)
   wait "${pids[@]}"
   python3 scripts/check_runs.py tests/boot/client_runs_pinned.txt "$out"
