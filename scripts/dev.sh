@@ -118,22 +118,26 @@ client_runs() {
   rm -rf "$out"
   mkdir -p "$out"
   pack_sample "$out/pack" >"$out/pack.log" 2>&1 || { cat "$out/pack.log" >&2; return 1; }
-  local pids=()
+  local battles=() others=()
   for r in "${CLIENT_RUNS[@]}"; do
     local name=${r%%:*} args=${r#*:}
     # shellcheck disable=SC2086  # the variant's arguments are words
     { if run_client "$out/$name" "$out/pack" $args >"$out/$name.log" 2>&1; then echo 0; else echo $?; fi \
         >"$out/$name.rc"; } &
-    pids+=($!)
+    if [ "$name" = tour ]; then others+=($!); else battles+=($!); fi
   done
   { if timeout -k 30 300 "$BUILD_DIR/src/zkclient" --hooks --waiting tests/boot/hook_census_waiting.txt \
         >"$out/hooks.log" 2>&1; then echo 0; else echo $?; fi >"$out/hooks.rc"; } &
-  pids+=($!)
+  others+=($!)
+  # The kill-and-restart runs start once the runs whose battles pin their step counts are over,
+  # beside the longer tour: the battle counts the steps until it sees itself over, and frames
+  # slowed by four more clients at once can add a step after the battle is decided.
+  wait "${battles[@]}"
   { if timeout -k 30 300 python3 scripts/kill_restart.py "$BUILD_DIR" "$out/pack" \
         tests/boot/client_runs_pinned.txt "$out/kill-restart" >"$out/kill-restart.log" 2>&1; then
       echo 0; else echo $?; fi >"$out/kill-restart.rc"; } &
-  pids+=($!)
-  wait "${pids[@]}"
+  others+=($!)
+  wait "${others[@]}"
   python3 scripts/check_runs.py tests/boot/client_runs_pinned.txt "$out"
 }
 
