@@ -16,8 +16,10 @@
 #                         run of every benchmark
 #   scripts/dev.sh runs   the optimized build's main job and its variants (--lose, --new-player,
 #                         --tour) each against a loopback game server of its own, side by side,
-#                         and the hook census; their printed results checked against the values
-#                         pinned in tests/boot/client_runs_pinned.txt (scripts/check_runs.py)
+#                         the hook census, and the main job killed at fixed steps of its start-up
+#                         and restarted with its data kept (scripts/kill_restart.py); their
+#                         printed results checked against the values pinned in
+#                         tests/boot/client_runs_pinned.txt (scripts/check_runs.py)
 #   scripts/dev.sh sanitize [ctest -R regex]   the same build, and the unit tests, all of them or
 #                         those the regular expression names
 # Packages come from Debian's package manager only; installing is skipped when all are present.
@@ -104,7 +106,9 @@ run_client() (
 )
 
 # The client's own runs from the optimized build, side by side, each against a server of its own:
-# the main job, --lose, --new-player and --tour, and the hook census. Each run's output goes to
+# the main job, --lose, --new-player and --tour, the hook census, and the kill-and-restart runs
+# (scripts/kill_restart.py: the main job killed at fixed steps of its start-up, each restarted
+# with its data kept, in build/runs/kill-restart/). Each run's output goes to
 # build/runs/<run>.log and its exit code to <run>.rc; scripts/check_runs.py then checks them
 # against the pinned values.
 CLIENT_RUNS=(main:"" lose:--lose new-player:--new-player tour:--tour)
@@ -114,18 +118,26 @@ client_runs() {
   rm -rf "$out"
   mkdir -p "$out"
   pack_sample "$out/pack" >"$out/pack.log" 2>&1 || { cat "$out/pack.log" >&2; return 1; }
-  local pids=()
+  local battles=() others=()
   for r in "${CLIENT_RUNS[@]}"; do
     local name=${r%%:*} args=${r#*:}
     # shellcheck disable=SC2086  # the variant's arguments are words
     { if run_client "$out/$name" "$out/pack" $args >"$out/$name.log" 2>&1; then echo 0; else echo $?; fi \
         >"$out/$name.rc"; } &
-    pids+=($!)
+    if [ "$name" = tour ]; then others+=($!); else battles+=($!); fi
   done
   { if timeout -k 30 300 "$BUILD_DIR/src/zkclient" --hooks --waiting tests/boot/hook_census_waiting.txt \
         >"$out/hooks.log" 2>&1; then echo 0; else echo $?; fi >"$out/hooks.rc"; } &
-  pids+=($!)
-  wait "${pids[@]}"
+  others+=($!)
+  # The kill-and-restart runs start once the runs whose battles pin their step counts are over,
+  # beside the longer tour: the battle counts the steps until it sees itself over, and frames
+  # slowed by four more clients at once can add a step after the battle is decided.
+  wait "${battles[@]}"
+  { if timeout -k 30 300 python3 scripts/kill_restart.py "$BUILD_DIR" "$out/pack" \
+        tests/boot/client_runs_pinned.txt "$out/kill-restart" >"$out/kill-restart.log" 2>&1; then
+      echo 0; else echo $?; fi >"$out/kill-restart.rc"; } &
+  others+=($!)
+  wait "${others[@]}"
   python3 scripts/check_runs.py tests/boot/client_runs_pinned.txt "$out"
 }
 
