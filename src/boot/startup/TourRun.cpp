@@ -509,6 +509,12 @@ const std::vector<Entry>& Entries() {
           .Tabs({"Frame/Tabs/Weekly", "Frame/Tabs/Main", "Frame/Tabs/Daily"})
           .Hooks({"TopMenuSources::OpenQuest"}),
       E("shop", lobby, Top(T::SHOP), "Front/CashShopPopup"),
+      // Tomas's whisper, which the world's hub sends a few seconds after the chat's login: its
+      // row in the chat's channel list, and its message once the row is tapped.
+      E("whisper", lobby, Menu(M::ChatMainWindow), "Back/ChatMainWindow")
+          .Tap("ChannelList", {"Tomas : Thanks for the help earlier!"})
+          .TapText("Tomas", {"Thanks for the help earlier!"})
+          .Close(kCampaignButton),
       E("events", lobby, Top(T::EVENT), kEventList)
           .Expect({"Event Quests", "First Purchase"})
           .Hooks({"TopMenuSources::OpenEventList"}),
