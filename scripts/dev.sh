@@ -129,9 +129,8 @@ client_runs() {
   { if timeout -k 30 300 "$BUILD_DIR/src/zkclient" --hooks --waiting tests/boot/hook_census_waiting.txt \
         >"$out/hooks.log" 2>&1; then echo 0; else echo $?; fi >"$out/hooks.rc"; } &
   others+=($!)
-  # The kill-and-restart runs start once the runs whose battles pin their step counts are over,
-  # beside the longer tour: the battle counts the steps until it sees itself over, and frames
-  # slowed by four more clients at once can add a step after the battle is decided.
+  # The kill-and-restart runs start once the battles' runs are over, beside the longer tour, so
+  # that no more than five clients run at once.
   wait "${battles[@]}"
   { if timeout -k 30 300 python3 scripts/kill_restart.py "$BUILD_DIR" "$out/pack" \
         tests/boot/client_runs_pinned.txt "$out/kill-restart" >"$out/kill-restart.log" 2>&1; then

@@ -10,7 +10,7 @@ emptied data folder, OUT/<point>/data, and is killed with SIGKILL as soon as it 
 point's step line (a step line is printed when the step begins, after everything before it is
 done). Then it starts again on the same folder with --keep-data. The restart passes when:
   - it plays the main job as pinned: the [main] section of PINNED (scripts/check_runs.py), the
-    lobby reached and the stage won (the battle's step count aside: see restart_pins);
+    lobby reached and the stage won;
   - it keeps the account: the guest id stored when the run was killed (every point comes after
     the gate's answer stored one) is the guest id stored after the restart;
   - it asks the terms again exactly when the killed run had not stored them agreed, and each
@@ -218,20 +218,6 @@ def check_point(point, build, pack, main_pins, out):
             f"{'asked' if asked else 'did not ask'} the terms, kept the guest id, won the stage")
 
 
-def restart_pins(main):
-    """The [main] pins a restart is held to: all of them, with any count of battle steps. The
-    battle steps on after it is decided, its state settled, until the client sees it over, and
-    on a loaded machine that can take a step or two more (the digest the same); the main run
-    itself holds the count."""
-    pins = []
-    for number, kind, key, text in main["pins"]:
-        if kind == "step" and key == "battle end":
-            text = re.compile(re.sub(r"^(win|loss), [0-9]+ steps", r"\1, [0-9]+ steps",
-                                     text.pattern))
-        pins.append((number, kind, key, text))
-    return dict(main, pins=pins)
-
-
 def tail(path):
     try:
         with open(path, encoding="utf-8", errors="replace") as f:
@@ -256,7 +242,7 @@ def main(argv):
     except (OSError, ValueError, StopIteration) as e:
         print(f"kill_restart: no [main] section in {pinned}: {e}", file=sys.stderr)
         return 2
-    main_pins = restart_pins(main)
+    main_pins = main
     shutil.rmtree(out, ignore_errors=True)
     os.makedirs(out)
     results = {}

@@ -125,6 +125,7 @@ struct BattleSteps {
   int32_t steps = 0;
   uint64_t digest = 0;
   InGameController* stepped = nullptr;
+  bool gameOver = false, over = false;
 
   BattleSteps() { InGameController::OnCallSpawnUnits.add(this, &BattleSteps::OnSpawn); }
   ~BattleSteps() { Stop(); }
@@ -134,11 +135,19 @@ struct BattleSteps {
     InGameController* c = Controller();
     if (c == nullptr || c == stepped) return;
     stepped = c;
+    gameOver = over = false;
     c->OnSyncUpdate.add(this, &BattleSteps::OnStep);
   }
+  // Counted until the battle's game over has ended in the phase NONE, as the headless runner
+  // counts: the battle steps on with the frames until the client sees it over, as many steps as
+  // a slow frame lets in, and those are not the battle's.
   void OnStep() {
+    if (over) return;
     ++steps;
-    if (stepped != nullptr) digest = headless::StateHash(*stepped);
+    if (stepped == nullptr) return;
+    digest = headless::StateHash(*stepped);
+    gameOver = gameOver || stepped->CurGameState == Battle::InGameStateType::GAMEOVER;
+    over = gameOver && stepped->CurGameState == Battle::InGameStateType::NONE;
   }
   void Stop() {
     InGameController::OnCallSpawnUnits.remove(this, &BattleSteps::OnSpawn);
