@@ -43,8 +43,9 @@ inline headless::BattleOptions Endurance(std::shared_ptr<const headless::BattleS
 }
 
 // Heap allocations per fixed step of play: two runs stopped in play at 1,000 and 3,000 steps,
-// after a first one that takes the first-use allocations (function-local statics, pools); their
-// difference leaves out the set-up, the game over and the release.
+// after a first one as long as the longer that takes the first-use allocations (function-local
+// statics, the pools' blocks up to the most a run has in use at once); their difference leaves
+// out the set-up, the game over and the release.
 inline double AllocationsPerStep(headless::HeadlessBattle& battle,
                                  const headless::BattleOptions& options) {
   auto allocationsOfSteps = [&](int32_t maxSteps) {
@@ -54,7 +55,7 @@ inline double AllocationsPerStep(headless::HeadlessBattle& battle,
     battle.Run(capped);
     return counting.count();
   };
-  allocationsOfSteps(1000);
+  allocationsOfSteps(3000);
   const long shortRun = allocationsOfSteps(1000);
   const long longRun = allocationsOfSteps(3000);
   return static_cast<double>(longRun - shortRun) / 2000.0;

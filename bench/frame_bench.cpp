@@ -1,6 +1,7 @@
 // What a frame and the object life cycle cost.
 //   - A frame of 5,000 components of which 100 override on_update, next to a plain loop that
-//     calls those 100 through a virtual call: the frame should cost at most twice the loop.
+//     calls those 100 through a virtual call: the frame should cost at most twice the loop (the
+//     frame's "x_plain_loop" counter, the loop timed in the same run).
 //   - Pool-style take and return of an effect (re-parent, activate; deactivate, re-parent back)
 //     under a holder of 2,000: no heap allocation once warmed up.
 //   - Creating and destroying a 3-object effect, with its allocations per cycle.
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "AllocationCounter.h"
+#include "AnchorRatio.h"
 #include "engine/core/world.h"
 
 using benchalloc::CountAllocations;
@@ -40,10 +42,20 @@ std::vector<Ticking*> FillWorld(engine::World& world) {
   return ticking;
 }
 
+// The floor's work: the frame's 100 updating components called by a plain loop of virtual calls.
+void CallEach(const std::vector<Ticking*>& ticking) {
+  for (Ticking* t : ticking) t->on_update();
+  benchmark::ClobberMemory();
+}
+
 void BM_FrameOf5000ComponentsWith100Updating(benchmark::State& state) {
   engine::World world(std::make_unique<engine::ManualTimeSource>());
-  FillWorld(world);
+  const std::vector<Ticking*> ticking = FillWorld(world);
+  const benchanchor::Clock::time_point start = benchanchor::Clock::now();
   for (auto _ : state) world.tick();
+  const double seconds = benchanchor::SecondsSince(start);
+  benchanchor::ReportRatio(state, "plain_loop", seconds, static_cast<double>(state.iterations()),
+                           benchanchor::SecondsPerCall([&] { CallEach(ticking); }));
 }
 BENCHMARK(BM_FrameOf5000ComponentsWith100Updating);
 
@@ -52,10 +64,7 @@ BENCHMARK(BM_FrameOf5000ComponentsWith100Updating);
 void BM_PlainLoopOf100VirtualUpdates(benchmark::State& state) {
   engine::World world(std::make_unique<engine::ManualTimeSource>());
   const std::vector<Ticking*> ticking = FillWorld(world);
-  for (auto _ : state) {
-    for (Ticking* t : ticking) t->on_update();
-    benchmark::ClobberMemory();
-  }
+  for (auto _ : state) CallEach(ticking);
 }
 BENCHMARK(BM_PlainLoopOf100VirtualUpdates);
 

@@ -1,7 +1,8 @@
 // Decoding the largest reply of the game server, the state after login, through the request
 // routines' decoder, beside simdjson's own DOM parse of the same bytes. Argument: the account's
 // heroes; 1,500 (about 0.9 MB: their equipment, 2,500 pieces, the items, skins and furniture) or
-// 10,000 (about 5 MB: a large account with 20,000 pieces).
+// 10,000 (about 5 MB: a large account with 20,000 pieces). The decoder's "x_dom" counter is its
+// time per decode over the DOM parse's, timed in the same run.
 
 #include <benchmark/benchmark.h>
 #include <simdjson.h>
@@ -11,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "AnchorRatio.h"
 #include "engine/io/json.h"
 #include "net/protocol/AccountRecords.h"
 
@@ -101,11 +103,30 @@ const std::string& Text(const benchmark::State& state) {
   return state.range(0) <= 1'500 ? normal : large;
 }
 
+// simdjson's DOM parse of `text`, its parser's buffers kept from one parse to the next.
+class DomParse {
+ public:
+  explicit DomParse(const std::string& text) : padded_(text) {}
+  bool operator()() {
+    simdjson::dom::element root;
+    if (parser_.parse(padded_).get(root)) return false;
+    benchmark::DoNotOptimize(root);
+    return true;
+  }
+
+ private:
+  simdjson::dom::parser parser_;
+  const simdjson::padded_string padded_;
+};
+
 void BM_AccountFirst_RoutineDecoder(benchmark::State& state) {
   const std::string& text = Text(state);
+  double seconds = 0.0;
   for (auto _ : state) {
     auto reply = std::make_shared<ServerProtocol::ResAccountFirst>();
+    const benchanchor::Clock::time_point start = benchanchor::Clock::now();
     engine::Result<void> read = engine::json::decode_into(text, *reply);
+    seconds += benchanchor::SecondsSince(start);
     if (!read.ok()) state.SkipWithError("the state after login did not decode");
     benchmark::DoNotOptimize(reply->herolist);
     // The reply lives on with its handlers; its freeing is not part of the decode.
@@ -115,17 +136,17 @@ void BM_AccountFirst_RoutineDecoder(benchmark::State& state) {
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
   state.counters["bytes"] = static_cast<double>(text.size());
+  DomParse dom(text);
+  benchanchor::ReportRatio(state, "dom", seconds, static_cast<double>(state.iterations()),
+                           benchanchor::SecondsPerCall(dom));
 }
 BENCHMARK(BM_AccountFirst_RoutineDecoder)->Arg(1'500)->Arg(10'000)->Unit(benchmark::kMillisecond);
 
 void BM_AccountFirst_SimdjsonDom(benchmark::State& state) {
   const std::string& text = Text(state);
-  simdjson::dom::parser parser;
-  const simdjson::padded_string padded(text);
+  DomParse dom(text);
   for (auto _ : state) {
-    simdjson::dom::element root;
-    if (parser.parse(padded).get(root)) state.SkipWithError("simdjson could not parse it");
-    benchmark::DoNotOptimize(root);
+    if (!dom()) state.SkipWithError("simdjson could not parse it");
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
   state.counters["bytes"] = static_cast<double>(text.size());

@@ -1,11 +1,13 @@
 // The story book's page splitting on a 5,000-character story with rich-text tags (the split must
-// stay under 5 ms), beside the character-by-character split whose pages it gives.
+// stay under 5 ms), beside the character-by-character split whose pages it gives (the split's
+// "x_by_character" counter: its time over that split's, timed in the same run).
 
 #include <benchmark/benchmark.h>
 
 #include <memory>
 #include <string>
 
+#include "AnchorRatio.h"
 #include "engine/core/world.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
@@ -46,7 +48,13 @@ void BM_SplitStory(benchmark::State& state) {
   const std::string story = Story();
   if (StoryPages::Split(bench.Label(), story) != StoryPages::SplitByCharacter(bench.Label(), story))
     state.SkipWithError("the pages differ from the character-by-character split");
+  const benchanchor::Clock::time_point start = benchanchor::Clock::now();
   for (auto _ : state) benchmark::DoNotOptimize(StoryPages::Split(bench.Label(), story));
+  const double seconds = benchanchor::SecondsSince(start);
+  benchanchor::ReportRatio(
+      state, "by_character", seconds, static_cast<double>(state.iterations()),
+      benchanchor::SecondsPerCall(
+          [&] { benchmark::DoNotOptimize(StoryPages::SplitByCharacter(bench.Label(), story)); }));
 }
 
 void BM_SplitStoryByCharacter(benchmark::State& state) {

@@ -23,6 +23,10 @@ using StatType = Battle::CharacterStat::StatType;
 
 namespace {
 
+// The units each list CheckAttackCollision hands out has room for from its making (a side's full
+// line-up and more), so that a list handed out again never grows in a later step.
+constexpr size_t kAttackCollisionRoom = 16;
+
 // The unit that owns the asker: its Character, or the asker itself when it is a unit not yet
 // bound.
 CharacterBase* OwnerOf(const ObjectBase* asker) {
@@ -438,6 +442,7 @@ SharedList<CharacterBase*> InGameController::CheckAttackCollision(
     if (m_lisAttackCollisionStore.size() < kAttackCollisionStoreMax)
       m_lisAttackCollisionStore.push_back(result);
   }
+  result->reserve(std::max(list.size(), kAttackCollisionRoom));
 
   for (size_t i = 0; i < list.size(); ++i) {
     CharacterBase* u = list[i].get();

@@ -14,6 +14,11 @@ using StatType = CharacterStat::StatType;
 namespace {
 // The time over which a knock-back moves a unit.
 constexpr float kKnockBackSeconds = 0.2f;
+// The room the hit lists take when the effect is made, as growing them in play would allocate in
+// a fixed step: one query's hits are at most a side (and its summons), while the hits of the
+// effect's whole run add up (each of a volley's seven explosions hits up to a side).
+constexpr size_t kQueryHitRoom = 16;
+constexpr size_t kHitListRoom = 64;
 }  // namespace
 
 int32_t SkillFX_Base::BuffID() const { return SkillFXData != nullptr ? SkillFXData->BuffID : 0; }
@@ -45,6 +50,9 @@ bool SkillFX_Base::Init(int32_t id, int32_t level, const SkillFXTrigger& record)
   m_nMaxCollisionCount = InGameController::CurrentMode_IsGuildWar() ? row->MaxCollision : 0;
   m_bMPPayWithAddBuff = row->Buff_MPPay;
   m_fMPPay = row->Buff_MPPay ? row->MPPay : 0.0f;
+  m_lisTarget.reserve(kQueryHitRoom);
+  m_lisCollisionTarget.reserve(kHitListRoom);
+  m_lisExceptCollision.reserve(kHitListRoom);
   InitChild();
   return true;
 }
