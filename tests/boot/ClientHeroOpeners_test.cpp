@@ -1,8 +1,8 @@
 // The hero screens that other screens ask for by name, as start-up installs them, against the
 // loopback game server: the hero view for a type at a grade, a skin and the popup's other
-// openings, shown by a held reward row; the resonance screen from the hero screen's unlimited-mode
-// tap and from the ability screen's button; and an artifact row's move to the content that gives
-// the artifact.
+// openings, shown by a held reward row; the skin room from the hero popup's skin button; the
+// resonance screen from the hero screen's unlimited-mode tap and from the ability screen's button;
+// and an artifact row's move to the content that gives the artifact.
 
 #include <gtest/gtest.h>
 
@@ -20,6 +20,7 @@
 #include "screens/heroes/growth/AbilityScreens.h"
 #include "screens/heroes/growth/HeroPromotePopup.h"
 #include "screens/heroes/growth/HeroResonatingPopup.h"
+#include "screens/heroes/growth/HeroSkinPopup.h"
 #include "screens/heroes/ui/ArtifactEntities.h"
 #include "screens/heroes/ui/ArtifactInfomationPopup.h"
 #include "screens/heroes/ui/ArtifactRowFixtures.h"
@@ -184,6 +185,27 @@ TEST_F(ClientHeroOpeners, TheHeroScreensUnlimitedTapShowsTheResonanceScreen) {
   EXPECT_FALSE(gui->IsShowExistGUI<HeroManagePopup>());
   EXPECT_TRUE(gui->IsShowExistGUI<MainUserWindow>());
   ExpectResonanceScreenShown("0<color=#d1d1d1>/6</color>");
+}
+
+TEST_F(ClientHeroOpeners, TheHeroPopupsSkinButtonShowsTheSkinRoomOfTheHerosType) {
+  auto* popup = gui->Show<HeroManagePopup>(GuiManager::ELayerType::Front, true);
+  ASSERT_NE(popup, nullptr);
+  popup->InitalizeHero(kHero, 0, false, false);
+  tick();
+  const size_t skinMenu = static_cast<size_t>(HeroManagePopup::HeroMenuType::Skin) - 1;
+  ASSERT_LT(skinMenu, popup->m_liBottomMenu.size());
+  ASSERT_TRUE(drv::click(&popup->m_liBottomMenu[skinMenu]->object()));
+  tick();
+  auto* room = gui->Find<HeroSkinPopup>();
+  ASSERT_NE(room, nullptr);
+  EXPECT_TRUE(gui->IsShowExistGUI<HeroSkinPopup>());
+  EXPECT_TRUE(OnFront(room));
+  // The hero wears its type's own look; the type's skin is among the looks to browse.
+  ASSERT_NE(room->CurrentRow(), nullptr);
+  EXPECT_EQ(room->CurrentRow()->ID, kType);
+  std::vector<int32_t> looks;
+  for (const auto& row : room->liSkinUnitInfo) looks.push_back(row->ID);
+  EXPECT_NE(std::find(looks.begin(), looks.end(), kSkinUnit), looks.end());
 }
 
 TEST_F(ClientHeroOpeners, TheAbilityScreensResonanceButtonShowsTheResonanceScreen) {

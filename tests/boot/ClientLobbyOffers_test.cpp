@@ -19,6 +19,7 @@
 #include "content/shop/CashShopManager.h"
 #include "content/tower/StagetowerManager.h"
 #include "core/TimeManager.h"
+#include "engine/base/enum.h"
 #include "engine/ui/driver.h"
 #include "platform/AdsManager.h"
 #include "screens/lobby/LobbyWorld.h"
@@ -40,6 +41,7 @@
 #include "ui/service/RedDotBase.h"
 #include "ui/service/RedDotManager.h"
 #include "ui/service/ServiceManager.h"
+#include "ui/widgets/InfoPopups.h"
 #include "ui/widgets/LocalizeString.h"
 #include "ui/widgets/MenuSpread.h"
 #include "ui/widgets/TopMenuBase.h"
@@ -320,6 +322,36 @@ TEST_F(ClientLobbyOffers, AFreePackagesBadgeGoesOnceItsTabIsOpened) {
   gui->Hide<CashShopPopup>();
   RunSeconds(1.0);
   EXPECT_FALSE(BadgeShown(shopButton));
+}
+
+// The skin purchase's shop button asks for the cash shop by name on "<tab>, <category>".
+TEST_F(ClientLobbyOffers, TheCashShopOpensOnTheTabARequestByNameGives) {
+  StartLobby({.products = "[]"});
+  using Tab = CashShopTabType;
+  const auto args = [](Tab tab) {
+    return engine::enum_name(tab) + ", " +
+           engine::enum_name(DefineCashShop::ConvertTabTypeToCategoryType(tab));
+  };
+  struct Case {
+    std::string init, args;
+    bool shown;
+    Tab tab;
+  };
+  const Case cases[] = {{"InitializePopup", args(Tab::Limited), true, Tab::Limited},
+                        {"InitializePopup", args(Tab::Daily), true, Tab::Daily},
+                        {"InitializePopup", "Limited", false, Tab::Limited},
+                        {"InitializePopup", "Nowhere, Pumpkin", false, Tab::Limited},
+                        {"Refresh", args(Tab::Daily), false, Tab::Daily}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.init + " " + c.args);
+    InfoPopups::Request("CashShopPopup", c.init, c.args);
+    auto* shop = gui->Find<CashShopPopup>();
+    ASSERT_EQ(shop != nullptr, c.shown);
+    if (!shop) continue;
+    EXPECT_EQ(shop->m_currTab, c.tab);
+    EXPECT_EQ(shop->m_currCategoryType, DefineCashShop::ConvertTabTypeToCategoryType(c.tab));
+    gui->Hide<CashShopPopup>();
+  }
 }
 
 TEST_F(ClientLobbyOffers, EachSourcesNewsShowsOnTheCollapsedRows) {

@@ -4,6 +4,8 @@
 #include <tuple>
 #include <unordered_set>
 
+#include "engine/core/install_run.h"
+
 namespace engine {
 
 namespace {
@@ -48,6 +50,8 @@ InstallerScope::InstallerScope(const char* installer) : outer_(Now().installer) 
 }
 
 InstallerScope::~InstallerScope() { Now().installer = outer_; }
+
+uint64_t current_install_run() { return Now().run; }
 
 void HookEntry::note_set() {
   const Installing& now = Now();

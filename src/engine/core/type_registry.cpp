@@ -1,8 +1,10 @@
 #include "engine/core/type_registry.h"
 
 #include <deque>
+#include <map>
 
 #include "engine/base/log.h"
+#include "engine/core/install_run.h"
 
 namespace engine {
 
@@ -11,9 +13,20 @@ std::deque<TypeRegistry::Entry>& entries() {
   static std::deque<TypeRegistry::Entry> list;  // stable addresses
   return list;
 }
+// The start-up run of each name's latest registration.
+std::map<std::string, uint64_t, std::less<>>& registration_runs() {
+  static std::map<std::string, uint64_t, std::less<>> runs;
+  return runs;
+}
 }  // namespace
 
+uint64_t type_registration_run(std::string_view name) {
+  const auto it = registration_runs().find(name);
+  return it == registration_runs().end() ? 0 : it->second;
+}
+
 TypeRegistry::Entry& TypeRegistry::entry_for(const std::string& name, std::type_index type) {
+  registration_runs()[name] = current_install_run();
   for (Entry& e : entries()) {
     if (e.name == name) {
       e.type = type;

@@ -19,6 +19,7 @@
 #include "platform/DravManager.h"
 #include "screens/heroes/growth/AbilityScreens.h"
 #include "screens/heroes/growth/HeroResonatingPopup.h"
+#include "screens/heroes/growth/HeroSkinPopup.h"
 #include "screens/heroes/growth/RelationScreens.h"
 #include "screens/heroes/troops/HeroTroopPopup_New.h"
 #include "screens/heroes/troops/TroopTemplates.h"
@@ -27,6 +28,7 @@
 #include "screens/heroes/ui/HeroSlot.h"
 #include "screens/heroes/ui/HeroWagonPopup.h"
 #include "screens/heroes/ui/NewHeroPopup.h"
+#include "screens/heroes/ui/StatusInfomationSubWindow.h"
 #include "ui/widgets/ItemSlotVariants.h"
 #include "ui/widgets/tooltips/TooltipKinds.h"
 
@@ -86,6 +88,10 @@ void Install() {
   // scene.
   HeroManagePopup::Register();
   HeroManagePopup::RegisterTemplate();
+  // The skin room the hero popup's skin button and the return from a skin's demo battle open,
+  // and the status details the hero information's status button opens.
+  HeroSkinPopup::Register();
+  HeroStatusInfomationPopup::Register();
   // The dismantle popup with its hero and furniture tabs; the new-hero window.
   HeroWagonPopup::Register();
   // The resonance screen with its selection, removal and result popups (the hero screen and the

@@ -733,13 +733,8 @@ void HeroManagePopup::OnClickStory() {
 
 void HeroManagePopup::OnClickSkin() {
   if (!m_BaseInfo) return;
-  if (auto* room = Gui().Show<HeroSkinPopup>(GuiManager::ELayerType::Front, true)) {
+  if (auto* room = Gui().Show<HeroSkinPopup>(GuiManager::ELayerType::Front, true))
     room->InitializeSkin(m_BaseInfo, true, m_eWindowType == Mode::BOOK);
-    return;
-  }
-  InfoPopups::Request("HeroSkinPopup", "InitializeSkin",
-                      std::to_string(m_BaseInfo->ID) + ",true," +
-                          Flag(m_eWindowType == Mode::BOOK));
 }
 
 void HeroManagePopup::OnClickAbility() {
