@@ -5,8 +5,10 @@
 
 Reads the tests' sources instead of the built programs, so that `scripts/dev.sh test-one` builds
 only what it runs: every TEST, TEST_F and TEST_P under tests/ gives its full name (a TEST_P's
-with each of its instantiations' prefixes), and a source belongs to the program of the deepest
-folder a zk_test_module() line of tests/CMakeLists.txt names (tests/fuzz/: fuzz_replay_tests).
+with each of its instantiations' prefixes; in a macro's body, a suite or test name made of the
+macro's parameters stands for any name: `TEST_F(CallWalk, A##_##S)` is CallWalk.*), and a
+source or header belongs to the program of the deepest folder a zk_test_module() line of
+tests/CMakeLists.txt names (tests/fuzz/: fuzz_replay_tests).
 The filter's positive patterns are matched as GoogleTest matches them ('*' any text, '?' one
 character); its negative patterns are left to the program, so that the list may hold a program
 whose tests all end up excluded, never miss one. Exits 1 with nothing printed when no test
@@ -19,7 +21,8 @@ import sys
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 TESTS = ROOT / "tests"
 MODULE = re.compile(r"zk_test_module\(\s*(\w+)\s+([\w/]+)")
-TEST = re.compile(r"\b(TEST|TEST_F|TEST_P)\s*\(\s*(\w+)\s*,\s*(\w+)\s*\)")
+TEST = re.compile(r"\b(TEST|TEST_F|TEST_P)\s*\(\s*([\w#]+)\s*,\s*([\w#]+)\s*\)")
+DEFINE = re.compile(r"^[ \t]*#[ \t]*define[ \t]+(\w+)\(([^)]*)\)((?:[^\n]*\\\n)*[^\n]*)", re.M)
 INSTANTIATE = re.compile(r"\bINSTANTIATE_TEST_SUITE_P\s*\(\s*(\w+)\s*,\s*(\w+)")
 
 
@@ -46,13 +49,40 @@ def pattern_regex(pattern):
     return re.compile("".join(out) + r"\Z", re.S)
 
 
-def test_names(text):
-    """The full names of a source's tests: Suite.Name, or Prefix/Suite.Name/ for a TEST_P."""
+def macro_spans(text):
+    """(start, end, name, parameters in order) of each function-like macro's definition."""
+    spans = []
+    for m in DEFINE.finditer(text):
+        params = [p.strip() for p in m.group(2).split(",") if p.strip()]
+        spans.append((m.start(), m.end(), m.group(1), params))
+    return spans
+
+
+def test_names(text, suite_macros):
+    """The full names of a source's tests: Suite.Name, Prefix/Suite.Name/ for a TEST_P, and a
+    (suite, None) for a test whose name a macro's parameters make (any name; a suite made of
+    them is None too). A macro whose suite is its parameter is noted in suite_macros (its name:
+    the parameter's position and the test's name)."""
     prefixes = {}
     for prefix, suite in INSTANTIATE.findall(text):
         prefixes.setdefault(suite, []).append(prefix)
+    spans = macro_spans(text)
     names = []
-    for kind, suite, name in TEST.findall(text):
+    for m in TEST.finditer(text):
+        kind, suite, name = m.groups()
+        macro = next((span for span in spans if span[0] <= m.start() < span[1]), None)
+        if macro is not None:
+            params = macro[3]
+            made = lambda part: "#" in part or part in params
+            if suite in params and not made(name):
+                # Named where the macro is used: ZK_ROWS_TEST_EVERY_TABLE(HeroTablesTest, ...).
+                suite_macros[macro[2]] = (params.index(suite), name)
+                continue
+            suite = None if made(suite) else suite
+            name = None if made(name) else name
+            if suite is None or name is None:
+                names.append((suite, name))
+                continue
         if kind == "TEST_P":
             # An instantiation may live in another source of the same program.
             for prefix in prefixes.get(suite, ["*"]):
@@ -62,28 +92,56 @@ def test_names(text):
     return names
 
 
+def macro_uses(text, suite_macros):
+    """The tests that uses of the suite-naming macros define in a source."""
+    names = []
+    for macro, (index, name) in suite_macros.items():
+        for m in re.finditer(r"\b" + macro + r"\s*\(([^()]*)", text):
+            args = [a.strip() for a in m.group(1).split(",")]
+            if index < len(args) and re.fullmatch(r"\w+", args[index]):
+                names.append(f"{args[index]}.{name}")
+            else:
+                names.append((None, None))
+    return names
+
+
 def matches(patterns, name):
+    if isinstance(name, tuple):
+        # A macro's test: its suite known or not, its name not.
+        suite, _ = name
+        if suite is None:
+            return True
+        for p, text in patterns:
+            if "." in text:
+                if pattern_regex(text.split(".", 1)[0]).match(suite):
+                    return True
+            elif "*" in text or text.startswith(suite + "."):
+                return True
+        return False
     if name.endswith("/"):
         # A parameterized test's names go on with its parameter's name.
         return any(p.match(name + "0") or p.pattern.startswith(re.escape(name)) or
-                   p.match(name[:-1]) for p in patterns)
-    return any(p.match(name) for p in patterns)
+                   p.match(name[:-1]) for p, _ in patterns)
+    return any(p.match(name) for p, _ in patterns)
 
 
 def main():
     if len(sys.argv) != 2 or not sys.argv[1]:
         sys.exit("usage: scripts/test_programs.py gtest-filter")
     positive = sys.argv[1].split("-", 1)[0]
-    patterns = [pattern_regex(p) for p in (positive or "*").split(":") if p]
+    patterns = [(pattern_regex(p), p) for p in (positive or "*").split(":") if p]
     table = programs()
-    selected = set()
-    for path in sorted(TESTS.rglob("*.cpp")):
+    sources = []
+    for path in sorted(p for p in TESTS.rglob("*") if p.suffix in (".cpp", ".h")):
         rel = path.relative_to(TESTS).as_posix()
-        name = program_of(rel, table)
+        sources.append((program_of(rel, table), path.read_text(encoding="utf-8", errors="replace")))
+    suite_macros = {}
+    tests = [(name, test_names(text, suite_macros)) for name, text in sources]
+    selected = set()
+    for (name, found), (_, text) in zip(tests, sources):
         if name is None or name in selected:
             continue
-        text = path.read_text(encoding="utf-8", errors="replace")
-        if any(matches(patterns, t) for t in test_names(text)):
+        if any(matches(patterns, t) for t in found + macro_uses(text, suite_macros)):
             selected.add(name)
     for name in sorted(selected):
         print(name)
