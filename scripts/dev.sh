@@ -272,6 +272,8 @@ case "${1:-}" in
     # from the one sanitized build: a sanitizer's report fails its test. Then a short run of
     # every fuzz target (`scripts/fuzz.sh` runs them for longer).
     build_sanitize
+    # The one-test loop finds every built test in its program's sources.
+    python3 scripts/test_programs.py --check build-sanitize/tests
     # The optimized build of the client's runs and the benchmarks compiles beside the sanitized
     # tests, at a lower priority: it takes the cores their long programs leave idle.
     opt_log="$BUILD_DIR/optimized-build.log"

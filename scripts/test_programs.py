@@ -13,9 +13,16 @@ The filter's positive patterns are matched as GoogleTest matches them ('*' any t
 character); its negative patterns are left to the program, so that the list may hold a program
 whose tests all end up excluded, never miss one. Exits 1 with nothing printed when no test
 matches.
+
+    scripts/test_programs.py --check build-sanitize/tests
+
+checks the reading against the built programs: every test each lists must be found in its own
+sources (the test command runs it after the build). Exits 1 naming each test it missed.
 """
+import os
 import pathlib
 import re
+import subprocess
 import sys
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
@@ -125,24 +132,70 @@ def matches(patterns, name):
     return any(p.match(name) for p, _ in patterns)
 
 
-def main():
-    if len(sys.argv) != 2 or not sys.argv[1]:
-        sys.exit("usage: scripts/test_programs.py gtest-filter")
-    positive = sys.argv[1].split("-", 1)[0]
-    patterns = [(pattern_regex(p), p) for p in (positive or "*").split(":") if p]
+def tests_by_program():
+    """Each program's tests as test_names gives them, from the sources of its folders."""
     table = programs()
     sources = []
     for path in sorted(p for p in TESTS.rglob("*") if p.suffix in (".cpp", ".h")):
         rel = path.relative_to(TESTS).as_posix()
         sources.append((program_of(rel, table), path.read_text(encoding="utf-8", errors="replace")))
     suite_macros = {}
-    tests = [(name, test_names(text, suite_macros)) for name, text in sources]
-    selected = set()
-    for (name, found), (_, text) in zip(tests, sources):
-        if name is None or name in selected:
+    found = [(name, test_names(text, suite_macros)) for name, text in sources]
+    tests = {name: [] for _, name in table}
+    for (name, names), (_, text) in zip(found, sources):
+        if name is not None:
+            tests[name] += names + macro_uses(text, suite_macros)
+    return tests
+
+
+def listed_tests(program):
+    """The full names a built program lists (--gtest_list_tests)."""
+    out = subprocess.run([str(program), "--gtest_list_tests"], capture_output=True, text=True,
+                         env={**os.environ, "LC_ALL": "C"}, check=True).stdout
+    names, suite = [], None
+    for line in out.splitlines():
+        if not line.strip() or line.startswith("Running main()"):
             continue
-        if any(matches(patterns, t) for t in found + macro_uses(text, suite_macros)):
-            selected.add(name)
+        if line.startswith(" "):
+            names.append(suite + line.split()[0])
+        else:
+            suite = line.split()[0]
+    return names
+
+
+def check(folder):
+    """Every test a built program of folder lists is one this script finds in that program's
+    sources: the check that the one-test loop builds the right program for any test."""
+    problems = total = programs_seen = 0
+    for name, tests in sorted(tests_by_program().items()):
+        exe = next((p for p in pathlib.Path(folder).rglob(name) if p.is_file()), None)
+        if exe is None:
+            print(f"test_programs: {name} is not built under {folder}", file=sys.stderr)
+            problems += 1
+            continue
+        listed = listed_tests(exe)
+        exact = {n for n in tests if isinstance(n, str)}
+        missed = [t for t in listed if t not in exact and
+                  not any(matches([(pattern_regex(t), t)], n) for n in tests)]
+        for t in missed:
+            print(f"test_programs: {name} holds {t}, which its sources do not show", file=sys.stderr)
+        problems += len(missed)
+        total += len(listed)
+        programs_seen += 1
+    if not problems:
+        print(f"test_programs: the {total} tests of {programs_seen} programs are found in their sources")
+    return 1 if problems else 0
+
+
+def main():
+    if len(sys.argv) == 3 and sys.argv[1] == "--check":
+        return check(sys.argv[2])
+    if len(sys.argv) != 2 or not sys.argv[1]:
+        sys.exit("usage: scripts/test_programs.py gtest-filter | --check BUILT_TESTS_FOLDER")
+    positive = sys.argv[1].split("-", 1)[0]
+    patterns = [(pattern_regex(p), p) for p in (positive or "*").split(":") if p]
+    selected = {name for name, tests in tests_by_program().items()
+                if any(matches(patterns, t) for t in tests)}
     for name in sorted(selected):
         print(name)
     return 0 if selected else 1
