@@ -11,6 +11,11 @@ cd "$(dirname "$0")/.."
 
 EXTENSIONS=c,h,cc,cpp,cxx,hh,hpp,hxx
 
+if ! git rev-parse --verify -q HEAD >/dev/null 2>&1; then
+  echo "check_format: not a git checkout; no changed lines to check"
+  exit 0
+fi
+
 base=${1:-}
 if [ -z "$base" ]; then
   head=$(git rev-parse HEAD)
