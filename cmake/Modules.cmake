@@ -187,8 +187,13 @@ endfunction()
 # Unity groups: the sources of one folder, taken in name order, are compiled `size` at a time as
 # one translation unit, so that the headers they share are parsed, and their inline functions
 # compiled, once per group rather than once per file. Sources of a target given no group compile
-# alone.
+# alone. ZK_UNITY=OFF compiles every source alone: slower to build, but compile_commands.json then
+# has an entry for every source, which clangd and clang-tidy need (the debug preset's build).
+option(ZK_UNITY "Compile each folder's sources a few at a time as one unit" ON)
 function(zk_unity_groups target base size)
+  if(NOT ZK_UNITY)
+    return()
+  endif()
   set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
   list(SORT ARGN)
   foreach(src IN LISTS ARGN)

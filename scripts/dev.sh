@@ -20,9 +20,15 @@
 #                         and restarted with its data kept (scripts/kill_restart.py); their
 #                         printed results checked against the values pinned in
 #                         tests/boot/client_runs_pinned.txt (scripts/check_runs.py)
-#   scripts/dev.sh sanitize [ctest -R regex]   the same build, and the unit tests, all of them or
-#                         those the regular expression names
-# Packages come from Debian's package manager only; installing is skipped when all are present.
+#   scripts/dev.sh sanitize [gtest-filter]   the same build, and the unit tests: all of them, or
+#                         those a GoogleTest filter ("Mail*:*Csv*") selects in every test program
+#   scripts/dev.sh test-one gtest-filter   builds only the sanitized test programs that hold tests
+#                         the filter can select (found from the tests' sources) and runs them with
+#                         it: the loop for one test
+# The two builds are configured from CMakePresets.json ("run": build/, "sanitize":
+# build-sanitize/), so that `cmake --preset` gives the same build as this script.
+# Packages come from Debian 12's package manager only (the names below are Debian's); installing
+# is skipped when all are present, and said before it starts.
 set -euo pipefail
 
 cd "$(dirname "$0")/.."
@@ -43,20 +49,30 @@ install_missing() {
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
   done
   [ ${#missing[@]} -eq 0 ] && return 0
-  echo "installing: ${missing[*]}"
+  echo "scripts/dev.sh: these Debian 12 packages are missing: ${missing[*]}"
   local sudo=""
-  [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  if [ "$(id -u)" -ne 0 ]; then
+    if ! command -v sudo >/dev/null 2>&1; then
+      echo "scripts/dev.sh: not root and no sudo; as root, run:" >&2
+      echo "  apt-get update && apt-get install --no-install-recommends ${missing[*]}" >&2
+      exit 1
+    fi
+    sudo="sudo"
+    echo "scripts/dev.sh: installing them with sudo apt-get (sudo may ask for your password)"
+  else
+    echo "scripts/dev.sh: installing them with apt-get"
+  fi
   $sudo apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
 # build [target...]: the whole tree, or only the targets and what they link. Optimized, with
-# assertions, without debug information (about a quarter of the compile time; a debugger's build is a
-# plain cmake configure of its own). Both builds here are development builds (ZK_DEVELOPMENT_BUILD:
-# the developer console for an administrator account).
+# assertions, without debug information (about a quarter of the compile time; a debugger's build is
+# the "debug" preset's, build-debug/). Both builds here are development builds (ZK_DEVELOPMENT_BUILD:
+# the developer console for an administrator account). The configuration is the "run" preset of
+# CMakePresets.json, in BUILD_DIR.
 build() {
-  cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZK_DEVELOPMENT_BUILD=ON \
-    -DCMAKE_C_FLAGS_RELWITHDEBINFO=-O2 -DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 >/dev/null
+  cmake --preset run -B "$BUILD_DIR" >/dev/null
   local targets=()
   for t in "$@"; do targets+=(--target "$t"); done
   cmake --build "$BUILD_DIR" -j "$JOBS" "${targets[@]}"
@@ -213,19 +229,10 @@ whole_programs() {
 # a sanitized program's size otherwise; GNU ld links them, as lld 14 cannot pack them in the
 # form this system's loader accepts). The benchmarks are compiled, not linked, so that their sources build under both
 # compilers (the optimized gcc build runs them).
+# The configuration is the "sanitize" preset of CMakePresets.json (clang, the flags above).
 # build_sanitize [target...]
 build_sanitize() {
-  local link_flags="-Wl,--compress-debug-sections=zlib -Wl,-z,pack-relative-relocs"
-  CC=clang CXX=clang++ cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DZK_LINKER=bfd -DZK_DEVELOPMENT_BUILD=ON -DZK_BUILD_BENCH=ON -DZK_BENCH_COMPILE_ONLY=ON -DZK_FUZZ=ON -DZK_SHARED_LIBRARIES=ON \
-    -DZK_UNOPTIMIZED="zk_tables;zk_net;zk_account;zk_content;zk_ui;zk_localization;zk_platform;zk_profile;zk_screens;zk_boot" \
-    -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only" \
-    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only" \
-    -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-sanitize=function -fno-sanitize-recover=undefined -fno-omit-frame-pointer -gz=zlib -fno-unique-section-names" \
-    -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined $link_flags" \
-    -DCMAKE_SHARED_LINKER_FLAGS="-fsanitize=address,undefined $link_flags" \
-    -DCMAKE_CXX_ARCHIVE_CREATE="<CMAKE_AR> qcT <TARGET> <LINK_FLAGS> <OBJECTS>" \
-    -DCMAKE_CXX_ARCHIVE_APPEND="<CMAKE_AR> qT <TARGET> <LINK_FLAGS> <OBJECTS>" >/dev/null
+  cmake --preset sanitize >/dev/null
   local targets=()
   for t in "$@"; do targets+=(--target "$t"); done
   cmake --build build-sanitize -j "$JOBS" "${targets[@]}"
@@ -253,6 +260,9 @@ case "${1:-}" in
     ;;
   test)
     install_missing
+    # The lines changed since the merge base with main (on main: by the last commit) are
+    # formatted; untouched code is not checked.
+    scripts/check_format.sh
     python3 scripts/check_layers.py
     python3 scripts/check_definitions.py
     python3 scripts/check_hooks.py
@@ -261,6 +271,8 @@ case "${1:-}" in
     # from the one sanitized build: a sanitizer's report fails its test. Then a short run of
     # every fuzz target (`scripts/fuzz.sh` runs them for longer).
     build_sanitize
+    # The one-test loop finds every built test in its program's sources.
+    python3 scripts/test_programs.py --check build-sanitize/tests
     # The optimized build of the client's runs and the benchmarks compiles beside the sanitized
     # tests, at a lower priority: it takes the cores their long programs leave idle.
     opt_log="$BUILD_DIR/optimized-build.log"
@@ -313,8 +325,31 @@ case "${1:-}" in
       exit "$status"
     fi
     ;;
+  test-one)
+    # The one-test loop: only the test programs holding tests the GoogleTest filter can select
+    # (scripts/test_programs.py reads the tests' sources) are built, then each that holds a
+    # selected test runs them, in the "C" locale as under CTest.
+    [ -n "${2:-}" ] || { echo "usage: scripts/dev.sh test-one gtest-filter  (e.g. 'SeededRandom.*')" >&2; exit 2; }
+    install_missing
+    mapfile -t programs < <(python3 scripts/test_programs.py "$2")
+    [ ${#programs[@]} -gt 0 ] || { echo "test-one: no test in tests/ matches the filter $2" >&2; exit 1; }
+    build_sanitize "${programs[@]}"
+    status=0
+    ran=0
+    for p in "${programs[@]}"; do
+      exe=$(find build-sanitize/tests -name "$p" -type f -perm -u+x -print -quit)
+      [ -n "$exe" ] || { echo "test-one: $p was not built" >&2; exit 1; }
+      # A program whose tests the filter names only by a wildcard may hold none of them.
+      LC_ALL=C "$exe" --gtest_list_tests --gtest_filter="$2" | grep -q '^  ' || continue
+      ran=1
+      echo "test-one: $exe --gtest_filter='$2'"
+      LC_ALL=C "$exe" --gtest_filter="$2" || status=1
+    done
+    [ "$ran" -eq 1 ] || { echo "test-one: the filter $2 selects no test of ${programs[*]}" >&2; exit 1; }
+    exit "$status"
+    ;;
   *)
-    echo "usage: scripts/dev.sh run|test|runs|sanitize [gtest-filter]" >&2
+    echo "usage: scripts/dev.sh run [client options] | test | runs | sanitize [gtest-filter] | test-one gtest-filter" >&2
     exit 2
     ;;
 esac
