@@ -26,6 +26,9 @@ CLIPS = [
     ("Bundles/sounds/bgm/Stage_Clear.ogg", 1.0, 262.0, 22050),
     ("Bundles/sounds/bgm/Lobby.ogg", 2.0, 175.0, 22050),
     ("Bundles/sounds/bgm/Dungeon.ogg", 2.0, 147.0, 22050),
+    ("Bundles/sounds/bgm/Tutorial.ogg", 2.0, 165.0, 22050),
+    ("Bundles/sounds/bgm/sample_stage_clear.ogg", 1.0, 294.0, 22050),
+    ("Bundles/sounds/bgm/sample_stage_fail.ogg", 1.0, 139.0, 22050),
     # UI sounds.
     ("Bundles/sounds/sfx/uisound/Btn_Main.wav", 0.2, 660.0, 22050),
     ("Bundles/sounds/sfx/uisound/Btn_Normal.wav", 0.1, 740.0, 22050),
@@ -34,6 +37,11 @@ CLIPS = [
     ("Bundles/sounds/sfx/uisound/Effect_Back.wav", 0.3, 440.0, 22050),
     ("Bundles/sounds/sfx/uisound/Effect_Game_Entry.wav", 0.4, 587.0, 22050),
     ("Bundles/sounds/sfx/uisound/Effect_Maze_Entry.wav", 0.4, 494.0, 22050),
+    ("Bundles/sounds/sfx/uisound/Effect_Battle_Start.wav", 0.5, 523.0, 22050),
+    ("Bundles/sounds/sfx/uisound/Effect_Battle_Win.wav", 0.6, 784.0, 22050),
+    ("Bundles/sounds/sfx/uisound/Effect_Battle_Lose.wav", 0.6, 220.0, 22050),
+    ("Bundles/sounds/sfx/uisound/Effect_Dialog.wav", 0.15, 698.0, 22050),
+    ("Bundles/sounds/sfx/uisound/Scene_Change_Tutorial.wav", 0.5, 392.0, 22050),
     # The battle sample's hit sounds (samples/battle/settings/BattleAudios.asset names them).
     ("Bundles/sounds/sfx/unitsound/sample_hit_blade.wav", 0.06, 1200.0, 22050),
     ("Bundles/sounds/sfx/unitsound/sample_hit_blade_heavy.wav", 0.1, 1000.0, 22050),
