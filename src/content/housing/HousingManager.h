@@ -144,7 +144,9 @@ class HousingManager : public Singleton::Data::SingletonData<HousingManager> {
   // failCallBack, when given, runs on a failure before the code reaches the error filter.
   void Send_Update(std::string sets, std::string unsets, std::function<void()> callBack,
                    std::function<void(int32_t)> failCallBack = nullptr);
-  void Send_UpdateHero(std::string set, std::string unset, std::function<void()> callBack);
+  // failCallBack, when given, runs on a failure before the code reaches the error filter.
+  void Send_UpdateHero(std::string set, std::string unset, std::function<void()> callBack,
+                       std::function<void(int32_t)> failCallBack = nullptr);
   void Send_HousingCleanStart(int32_t floor, int32_t wasteid, std::function<void()> callBack);
   void Send_HousingCleanEnd(int32_t floor, int32_t wasteid, bool fast,
                             std::function<void()> callBack);
