@@ -66,7 +66,8 @@ void AccountManager::Send_UpdateProfile(std::function<void()> callback) {
       [callback = std::move(callback)](Shared<Proto::ResUpdateProfile> res) {
         OnChangeUserInfo.raise();
         AccountEnvironment::RefreshUnlocks();
-        GameServer::CommunityURL = res->communityurl;
+        // A reply without the addresses keeps the known ones.
+        if (res->communityurl) GameServer::CommunityURL = res->communityurl;
         Hooks::Call(callback);
       });
 }
@@ -82,7 +83,7 @@ void AccountManager::Send_UpdateProfile(SProfile profile) {
         m_curProfile = copy;
         OnChangeUserInfo.raise();
         AccountEnvironment::RefreshUnlocks();
-        GameServer::CommunityURL = res->communityurl;
+        if (res->communityurl) GameServer::CommunityURL = res->communityurl;
       });
 }
 

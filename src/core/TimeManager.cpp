@@ -101,7 +101,9 @@ engine::TimeSpan TimeManager::GetServerInitializationTime(int32_t _day) {
 engine::TimeSpan TimeManager::GetLeftTimeSpanByCustom(engine::DateTime defaultTime,
                                                       int32_t terms) {
   const engine::DateTime now = GetServerNow();
-  if (terms == 0) return defaultTime - now;
+  // A period without a length (0, or the -1 of a length missing from the configuration) has no
+  // end but the anchor; counting periods of it would step before the first date there is.
+  if (terms <= 0) return defaultTime - now;
   const int64_t elapsedDays = (now - defaultTime).days();
   const int64_t period = elapsedDays / terms;  // toward zero, as the days are
   const engine::DateTime end =

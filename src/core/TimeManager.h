@@ -71,7 +71,7 @@ class TimeManager : public Singleton::Data::SingletonData<TimeManager> {
   engine::TimeSpan GetServerInitializationTime(int32_t _day);
   // Until the end of the current period of `terms` days counted from `defaultTime`: whole days
   // since the anchor truncated toward zero, so before the anchor the first period ends `terms`
-  // days after it; with terms 0 the end is the anchor itself.
+  // days after it; with terms 0 or below the end is the anchor itself.
   engine::TimeSpan GetLeftTimeSpanByCustom(engine::DateTime defaultTime, int32_t terms);
   // The PvE ranking anchor, read once from "PveRank.StartDay"; year 1 (and read again next
   // time) while the key is missing or not a date.

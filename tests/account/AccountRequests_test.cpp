@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "core/GameRestart.h"
 #include "model/DataStorage/DataAreas.h"
 #include "model/DataStorage/PrefsManager.h"
+#include "net/GameServer.h"
 #include "net/NetTestSupport.h"
 #include "net/protocol/AccountRecords.h"
 #include "support/DecodeJson.h"
@@ -235,6 +237,31 @@ TEST_F(AccountRequests, NicknameIdleAndOtherRepliesAreApplied) {
             "texts-md5");
   EXPECT_EQ(channel, std::make_pair(3, 9));
   EXPECT_EQ(trace, Trace{"restart"});
+}
+
+// Both profile updates take the reply's community addresses; a reply without them keeps the
+// known ones.
+TEST_F(AccountRequests, AProfileReplyWithoutCommunityAddressesKeepsTheKnownOnes) {
+  struct Restore {
+    Shared<GameServer::CommunityMap> saved = GameServer::CommunityURL;
+    ~Restore() { GameServer::CommunityURL = saved; }
+  } restore;
+  const std::function<void()> sends[] = {
+      [this] { account().Send_UpdateProfile(std::function<void()>()); },
+      [this] { account().Send_UpdateProfile(account().GetPlayer()); }};
+  for (size_t i = 0; i < std::size(sends); ++i) {
+    SCOPED_TRACE(i);
+    GameServer::CommunityURL = nullptr;
+    Answer(Area::Account, Action::UpdateProfile, R"("communityurl":{"EN":"https://e.example"})");
+    sends[i]();
+    Done();
+    ASSERT_TRUE(GameServer::CommunityURL && GameServer::CommunityURL->find("EN"));
+    Answer(Area::Account, Action::UpdateProfile, "");
+    sends[i]();
+    Done();
+    ASSERT_TRUE(GameServer::CommunityURL && GameServer::CommunityURL->find("EN"));
+    EXPECT_EQ(*GameServer::CommunityURL->find("EN"), "https://e.example");
+  }
 }
 
 TEST_F(AccountRequests, NewFlagsReachTheirOwnersInOrder) {

@@ -82,6 +82,7 @@ TEST_F(TimeManagerTest, CustomPeriodsTruncateTowardZero) {
       {"two days before", At(2020, 1, 4), 7, Span(9, 0)},
       {"seventeen days before", At(2019, 12, 20), 7, Span(10, 0)},
       {"terms 0 ends at the anchor", At(2020, 1, 15, 12), 0, -Span(9, 12)},
+      {"terms below 0 end at the anchor", At(2020, 1, 15, 12), -1, -Span(9, 12)},
       {"a 14-day season", At(2020, 2, 3), 14, Span(14, 0)},
   };
   for (const Case& c : cases) {

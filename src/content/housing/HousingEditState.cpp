@@ -112,12 +112,14 @@ HousingGridSpace* HousingManager::FindSpace(int32_t layer, DefineHousing::Point 
 }
 
 void HousingManager::AddBlock(int32_t layer, DefineHousing::Point point) {
-  m_blockSpaceDic[layer].insert(point);
+  ++m_blockSpaceDic[layer][point];
 }
 
 void HousingManager::RemoveBlock(int32_t layer, DefineHousing::Point point) {
   auto it = m_blockSpaceDic.find(layer);
-  if (it != m_blockSpaceDic.end()) it->second.erase(point);
+  if (it == m_blockSpaceDic.end()) return;
+  auto cell = it->second.find(point);
+  if (cell != it->second.end() && --cell->second <= 0) it->second.erase(cell);
 }
 
 bool HousingManager::IsBlock(int32_t layer, DefineHousing::Point point) const {

@@ -161,13 +161,15 @@ void HousingManager::Send_Update(std::string sets, std::string unsets,
 }
 
 void HousingManager::Send_UpdateHero(std::string set, std::string unset,
-                                     std::function<void()> callBack) {
+                                     std::function<void()> callBack,
+                                     std::function<void(int32_t)> failCallBack) {
   Net().Send_HousingUpdateDeck(
       true, Proto::ReqHousingUpdateDeck(Account().UserToken(), std::move(set), std::move(unset)),
       [this, callBack = std::move(callBack)](Shared<Proto::ResHousingUpdateDeck> res) {
         if (res->housingheroes) m_housingHeroes = res->housingheroes;
         Call(callBack);
-      });
+      },
+      FailThenFilter(std::move(failCallBack)));
 }
 
 void HousingManager::Send_HousingCleanStart(int32_t floor, int32_t wasteid,

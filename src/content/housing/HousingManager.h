@@ -114,7 +114,9 @@ class HousingManager : public Singleton::Data::SingletonData<HousingManager> {
   int32_t m_buyItemIndex = -1;
   std::map<int32_t, std::vector<HousingGridSpace*>> m_spaceDic;
   std::map<int32_t, std::set<DefineHousing::Point>> m_spacePointDic;
-  std::map<int32_t, std::set<DefineHousing::Point>> m_blockSpaceDic;
+  // The occupied cells of each layer, each with the number of holders (pieces whose cells
+  // overlap, a stair tile): a cell is free again only when its last holder leaves.
+  std::map<int32_t, std::map<DefineHousing::Point, int32_t>> m_blockSpaceDic;
   std::map<int32_t, std::multiset<DefineHousing::Point>> m_objectCenterDic;
   std::map<int32_t, engine::SceneObject*> m_layerDic;
   engine::SceneObject* m_camera = nullptr;
@@ -144,7 +146,9 @@ class HousingManager : public Singleton::Data::SingletonData<HousingManager> {
   // failCallBack, when given, runs on a failure before the code reaches the error filter.
   void Send_Update(std::string sets, std::string unsets, std::function<void()> callBack,
                    std::function<void(int32_t)> failCallBack = nullptr);
-  void Send_UpdateHero(std::string set, std::string unset, std::function<void()> callBack);
+  // failCallBack, when given, runs on a failure before the code reaches the error filter.
+  void Send_UpdateHero(std::string set, std::string unset, std::function<void()> callBack,
+                       std::function<void(int32_t)> failCallBack = nullptr);
   void Send_HousingCleanStart(int32_t floor, int32_t wasteid, std::function<void()> callBack);
   void Send_HousingCleanEnd(int32_t floor, int32_t wasteid, bool fast,
                             std::function<void()> callBack);
@@ -385,6 +389,7 @@ class HousingManager : public Singleton::Data::SingletonData<HousingManager> {
   // The layer's spaces; an empty list for a layer never registered.
   const std::vector<HousingGridSpace*>& GetSpaceList(int32_t layer) const;
   HousingGridSpace* FindSpace(int32_t layer, DefineHousing::Point point) const;
+  // One more holder of the cell; RemoveBlock takes one away.
   void AddBlock(int32_t layer, DefineHousing::Point point);
   void RemoveBlock(int32_t layer, DefineHousing::Point point);
   bool IsBlock(int32_t layer, DefineHousing::Point point) const;

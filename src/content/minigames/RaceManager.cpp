@@ -23,7 +23,8 @@ const engine::Secret& RaceManager::UserToken() const {
   return ContentRequests::Account().UserToken();
 }
 
-void RaceManager::Send_RaceEnter(std::function<void()> callback) {
+void RaceManager::Send_RaceEnter(std::function<void()> callback,
+                                 std::function<void(int32_t)> failed) {
   using namespace ContentRequests;  // Net, Call
   Net().Send_RaceEnter(
       true, ServerProtocol::ReqRaceEnter(UserToken()),
@@ -36,7 +37,8 @@ void RaceManager::Send_RaceEnter(std::function<void()> callback) {
         bIsNewRewardRedDot = res->newrecv;
         RefreshDots();
         Call(callback);
-      });
+      },
+      FailThenFilter(std::move(failed)));
 }
 
 void RaceManager::Send_RaceVote(int32_t nTrack, std::function<void()> callback) {

@@ -41,8 +41,9 @@ class RaceManager : public Singleton::Data::SingletonData<RaceManager> {
   const engine::Secret& UserToken() const;
 
   // Race/Enter: the open race, the votes, the runners, the break and the reward flag; then the
-  // race dots and the callback.
-  void Send_RaceEnter(std::function<void()> callback);
+  // race dots and the callback. A failure goes to `failed` (if any), then to the error filter.
+  void Send_RaceEnter(std::function<void()> callback,
+                      std::function<void(int32_t)> failed = nullptr);
   // Race/Vote for a track: the vote is kept and the runner's count raised here (a track outside
   // the runners raises none), the new-race flag goes out; then the race dots and the callback.
   void Send_RaceVote(int32_t nTrack, std::function<void()> callback);

@@ -38,7 +38,10 @@
 //           a time, can send again after a failure; their handlers pass the code on to the
 //           filter. The house's placement update and layout save (Housing/Update, Save) take one
 //           so that the save popup, hidden for its picture, shows again on a failure; their
-//           handlers pass the code on to the filter.
+//           handlers pass the code on to the filter. The house's hero placement update
+//           (Housing/UpdateDeck) takes one so that the hero popup keeps a refused change to send
+//           again, and the race's entry (Race/Enter) so that a replay left through it closes on
+//           a failure; their handlers pass the code on to the filter.
 // indicator: how the callers ask for the loading indicator - On (every caller shows it), Off
 //           (none does), OnOrOff (callers differ), Caller (the caller passes on its own flag).
 // note:     Usual; HandWritten (the method is written by hand, NetworkManager.cpp: the gate
@@ -343,7 +346,7 @@ struct ReplyTypes {
   X(Housing, OpenEnd, Send_HousingOpenEnd, Get, ReqHousingOpenEnd, ResHousingOpenEnd, Code, On, Usual) \
   X(Housing, FastOpen, Send_HousingFastOpen, Get, ReqHousingFastOpen, ResHousingFastOpen, Code, On, Usual) \
   X(Housing, Update, Send_HousingUpdate, Get, ReqHousingUpdate, ResHousingUpdate, Code, On, Usual) \
-  X(Housing, UpdateDeck, Send_HousingUpdateDeck, Get, ReqHousingUpdateDeck, ResHousingUpdateDeck, None, On, Usual) \
+  X(Housing, UpdateDeck, Send_HousingUpdateDeck, Get, ReqHousingUpdateDeck, ResHousingUpdateDeck, Code, On, Usual) \
   X(Housing, ClearStart, Send_HousingCleanStart, Get, ReqHousingClearStart, ResHousingClearStart, None, On, Usual) \
   X(Housing, ClearEnd, Send_HousingCleanEnd, Get, ReqHousingClearEnd, ResHousingClearEnd, None, On, Usual) \
   X(Housing, SendPoint, Send_HousingSendPoint, Get, ReqHousingSendPoint, ResHousingSendPoint, None, On, Usual) \
@@ -421,7 +424,7 @@ struct ReplyTypes {
   X(Quest, VisitSite, Send_VisitSite, Get, ReqQuestVisitSite, ResQuestVisitSite, None, On, Usual)
 
 #define ZK_CALLS_Race(X) \
-  X(Race, Enter, Send_RaceEnter, Get, ReqRaceEnter, ResRaceEnter, None, On, Usual) \
+  X(Race, Enter, Send_RaceEnter, Get, ReqRaceEnter, ResRaceEnter, Code, On, Usual) \
   X(Race, Vote, Send_RaceVote, Get, ReqRaceVote, ResRaceVote, None, On, Usual) \
   X(Race, List, Send_RaceList, Get, ReqRaceList, ResRaceList, None, On, Usual) \
   X(Race, View, Send_RaceView, Get, ReqRaceView, ResRaceView, None, On, Usual) \

@@ -320,7 +320,8 @@ void ExchangeUsePopup::InitializePopup(const TableData::TableData_Eventexchange*
                                        int32_t defaultMaxCount, EXCHANGE_EVENT_TYPE exchangeType) {
   m_eventExchangeData = eventExchange;
   m_exchangeType = exchangeType;
-  m_isExchanging = false;
+  // A request sent before the popup was closed and opened again still waits: only its reply or
+  // failure lets the popup send again.
   SetData();
   ComputeMaxAmount(defaultMaxCount);
   SetLocalizeItem();

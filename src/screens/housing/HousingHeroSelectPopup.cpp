@@ -60,6 +60,8 @@ std::vector<HousingHeroSelectPopup::Placement> HousingHeroSelectPopup::CurrentPl
 void HousingHeroSelectPopup::InitPopup() {
   PopupTemplates::PlayUiSound(ButtonSound::Btn_Normal);
   BindEvent();
+  // The placements shown become the base: nothing is left to send.
+  m_dirty = false;
   m_heroList.clear();
   SetPacketData();
   const auto* units = TableManager::Unit::Base::FindMany();
@@ -155,11 +157,21 @@ void HousingHeroSelectPopup::UpdateData(bool updateData) {
   DeckChange change = DeckDifference(m_oldList, CurrentPlacements());
   const engine::Ref<HousingHeroSelectPopup> self(this);
   m_awaitingReply = true;
-  HeroHousing().Send_UpdateHero(std::move(change.set), std::move(change.unset), [self, updateData] {
-    HousingHeroSelectPopup* popup = self.get();
-    if (popup) popup->m_awaitingReply = false;
-    if (popup && updateData) popup->SetPacketData();
-  });
+  HeroHousing().Send_UpdateHero(
+      std::move(change.set), std::move(change.unset),
+      [self, updateData] {
+        HousingHeroSelectPopup* popup = self.get();
+        if (popup) popup->m_awaitingReply = false;
+        if (popup && updateData) popup->SetPacketData();
+      },
+      [self](int32_t) {
+        // Refused: the agreed placements stay the base, and the change goes out again with the
+        // next update.
+        if (HousingHeroSelectPopup* popup = self.get()) {
+          popup->m_awaitingReply = false;
+          popup->m_dirty = true;
+        }
+      });
 }
 
 void HousingHeroSelectPopup::HandleOnChangeFloor(int index) {
@@ -176,7 +188,7 @@ void HousingHeroSelectPopup::HandleOnFloorChange() {
   // The placements the server agreed to stay the base of the next update: a change sent before
   // the floor change and refused (or not answered yet) is sent again.
   const std::vector<Placement> agreed = m_oldList;
-  const bool unconfirmed = m_awaitingReply;
+  const bool unconfirmed = m_awaitingReply || m_dirty;
   InitPopup();
   if (!unconfirmed) return;
   m_oldList = agreed;

@@ -43,6 +43,7 @@ class HousingHeroSelectPopup : public PopupBase {
   // The placed heroes as last agreed with the game server.
   std::vector<Placement> m_oldList;
   // An update was sent and its reply has not come: the placements it carries are not agreed yet.
+  // A refusal clears it and leaves the change to send again (`m_dirty`).
   bool m_awaitingReply = false;
 
   void InitPopup();

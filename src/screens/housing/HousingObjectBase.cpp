@@ -434,18 +434,6 @@ std::vector<DefineHousing::Point> HousingObjectBase::FindWallGroundBlockList(
   return Place::WallGroundList(query.footprint, centerPoint);
 }
 
-void HousingObjectBase::UpdateWallGroundBlock(Point centerPoint, bool add) {
-  if (!Place::IsWallLayer(GetLayer())) return;
-  HousingManager& housing = PieceHousing();
-  for (const Point& p : FindWallGroundBlockList(centerPoint)) {
-    if (add) {
-      housing.AddBlock(PieceLayerId(L::HOUSING_OBJECT), p);
-    } else {
-      housing.RemoveBlock(PieceLayerId(L::HOUSING_OBJECT), p);
-    }
-  }
-}
-
 bool HousingObjectBase::UpdateWallGroundPoint(Point centerPoint, bool isPlace) {
   const Place::PlaceQuery query = PieceQueryOf(*this);
   if (!query.useWallGround || !Place::IsWallLayer(query.layer)) return isPlace;

@@ -151,7 +151,6 @@ class HousingObjectBase : public engine::Component, public HousingSelectedPiece 
   // pool in any case.
   void RemovePlace(bool isDestroy);
   std::vector<Point> FindWallGroundBlockList(Point centerPoint) const;
-  void UpdateWallGroundBlock(Point centerPoint, bool add);
   bool UpdateWallGroundPoint(Point centerPoint, bool isPlace);
   // The piece follows the pointer (none: the mouse on the front canvas) and snaps to the nearest
   // space of its layer, or of either wall; none when the position converts to no point.

@@ -133,7 +133,7 @@ TEST_F(HousingEditState, ASelectionCancelsTheOldPieceOnlyWhenAskedAndAShopPickKe
   EXPECT_FALSE(HousingManager::IsSweepTarget(9, 4));
 }
 
-TEST_F(HousingEditState, OccupancyKeepsBlockedPointsOnceCentresAsOftenAsPlacedAndSpacesAsTheGrid) {
+TEST_F(HousingEditState, OccupancyCountsACellsHoldersCentresAsOftenAsPlacedAndSpacesAsTheGrid) {
   HousingManager& h = housing();
   Space s1(Point{0, 0}), s2(Point{1, 1}), s3(Point{2, 0});
   h.SetSpaceList(1, {&s1, &s2, &s3});
@@ -164,7 +164,12 @@ TEST_F(HousingEditState, OccupancyKeepsBlockedPointsOnceCentresAsOftenAsPlacedAn
   EXPECT_FALSE(h.CheckPlaceObject(1, Points{{0, 0}, {1, 1}}, {0, 0}));  // occupied
   EXPECT_FALSE(h.CheckPlaceObject(1, Points{{0, 0}}, {4, 0}));          // outside
   EXPECT_FALSE(h.CheckPlaceObject(4, Points{{0, 0}}, {0, 0}));          // no grid
+  // The cell was taken twice: it is free after the second removal only.
   h.RemoveBlock(1, {1, 1});
+  EXPECT_TRUE(h.IsBlock(1, {1, 1}));
+  h.RemoveBlock(1, {1, 1});
+  EXPECT_FALSE(h.IsBlock(1, {1, 1}));
+  h.RemoveBlock(1, {1, 1});  // a removal of a free cell changes nothing
   EXPECT_FALSE(h.IsBlock(1, {1, 1}));
   EXPECT_TRUE(h.CheckPlaceObject(1, Points{{0, 0}, {1, 1}}, {0, 0}));
   // Centres: two placements at one point, one removal leaves one.

@@ -53,13 +53,14 @@ TEST(CallTable, CountsByRoutineHandlerAndIndicator) {
   EXPECT_EQ(kinds[CallKind::Raw], 3);
   EXPECT_EQ(kinds[CallKind::Gate], 1);
   EXPECT_EQ(fails[FailForm::CodeArgs], 40);
-  EXPECT_EQ(
-      NamesWhere([](const CallRow& r) { return r.fail == FailForm::Code; }),
-      (std::vector<std::string>{
-          "Account/Login", "CashShop/Purchase", "Dungeon/Move", "Dungeon/Jail", "Dungeon/Finish",
-          "Dungeon/Wall", "Dungeon/Assign", "Event/Exchange", "Hero/LevelUp", "Housing/OpenEnd",
-          "Housing/FastOpen", "Housing/Update", "Housing/Save", "Maze/Enter", "Maze/Finish",
-          "Maze/Roll", "Quest/Enter", "Quest/Exchange", "RunGame/Reward"}));
+  EXPECT_EQ(NamesWhere([](const CallRow& r) { return r.fail == FailForm::Code; }),
+            (std::vector<std::string>{
+                "Account/Login",      "CashShop/Purchase", "Dungeon/Move",     "Dungeon/Jail",
+                "Dungeon/Finish",     "Dungeon/Wall",      "Dungeon/Assign",   "Event/Exchange",
+                "Hero/LevelUp",       "Housing/OpenEnd",   "Housing/FastOpen", "Housing/Update",
+                "Housing/UpdateDeck", "Housing/Save",      "Maze/Enter",       "Maze/Finish",
+                "Maze/Roll",          "Quest/Enter",       "Quest/Exchange",   "Race/Enter",
+                "RunGame/Reward"}));
   // Every battle's finish takes a failure handler (the battle shows its own box).
   EXPECT_EQ(NamesWhere([](const CallRow& r) {
               return r.action == Action::Finish && r.fail == FailForm::None;

@@ -309,6 +309,25 @@ TEST_F(ExchangePages, ARefusedExchangeKeepsThePopupOpenAndTheCounts) {
   EXPECT_EQ(EventManager::Instance()->FindEventExchangeCount(31, 5), 4);
 }
 
+TEST_F(ExchangePages, AnExchangeWaitingForItsReplyIsNotSentAgainFromTheReopenedPopup) {
+  Exchange("EventExchangePopup");
+  auto* page = Open();
+  ASSERT_NE(page, nullptr);
+  ExchangeUsePopup* popup = ClickExchange(*Row(*page, 0));
+  ASSERT_NE(popup, nullptr);
+  game_.answer(Area::Event, Action::Exchange, Ok(R"("gain":{"currency":{"star":1}})"));
+  const size_t before = game_.requests().size();
+  ASSERT_TRUE(drv::click(Control(*popup, "Exchange")));
+  // Closed and opened again before the reply: the tap there waits for the first request.
+  popup->OnExit();
+  popup = ClickExchange(*Row(*page, 0));
+  ASSERT_NE(popup, nullptr);
+  drv::click(Control(*popup, "Exchange"));
+  ASSERT_TRUE(Settle());
+  EXPECT_EQ(game_.requests().size(), before + 1);
+  EXPECT_EQ(EventManager::Instance()->FindEventExchangeCount(31, 5), 4);
+}
+
 TEST_F(ExchangePages, ACountLeftBelowZeroFromTheServerLeavesNothingToExchange) {
   Exchange("EventExchangePopup");
   Left(31, -2);

@@ -299,6 +299,28 @@ TEST_F(HousingHeroSelectTest, AChangeRefusedBeforeAFloorChangeIsSentAgainNotTake
   EXPECT_EQ(SentDecks(), (std::vector<std::string>{"|7;", "|7;"}));
 }
 
+// A change refused at the close is not waited for: opened again, the popup starts from what it
+// shows, and a floor change without a tap has nothing to send.
+TEST_F(HousingHeroSelectTest, AChangeRefusedAtTheCloseLeavesNothingWaitingForTheNextOpening) {
+  Popup* p = OpenHeroes();
+  ASSERT_NE(p, nullptr);
+  ASSERT_TRUE(TapHero(*p, 7));
+  game_.answer_result(Area::Housing, Action::UpdateDeck, 5);
+  ASSERT_TRUE(Close());
+  Done();
+  EXPECT_FALSE(p->m_awaitingReply);
+  p = OpenHeroes();
+  ASSERT_NE(p, nullptr);
+  ASSERT_TRUE(DropDownDriver::Pick(drv::find(std::string(kPopupPath) + "Floor"), 1));
+  Done();
+  WaitWipe();
+  RunSeconds(0.05);
+  ASSERT_EQ(Housing().GetFloor(), 2);
+  ASSERT_TRUE(Close());
+  Done();
+  EXPECT_EQ(SentDecks(), std::vector<std::string>{"|7;"});
+}
+
 // Hidden otherwise than by its close (another window hiding every popup), the popup still sends
 // what was tapped, once.
 TEST_F(HousingHeroSelectTest, HiddenByAnotherWayItSendsTheTapsOnce) {

@@ -182,6 +182,24 @@ TEST_F(HousingPiecesTest, AWallPieceOnTheWallGroundTakesTheFloorInFrontOfItAndGi
   EXPECT_EQ(front->m_notifyImage->Parent()->color, DH::OBJECT_NO);
 }
 
+// A floor cell with a second holder (another piece whose cells overlap it) stays taken when the
+// wall piece in front of it leaves, and is free once both have left.
+TEST_F(HousingPiecesTest, AWallPieceLeavingFreesOnlyTheFloorCellsNobodyElseHolds) {
+  auto* shelf = Housing().GetPoolObjectBase<HousingObjectBase>("Base1x2");
+  ASSERT_NE(shelf, nullptr);
+  shelf->InitObject(1004);
+  ASSERT_TRUE(shelf->PlacePoint({2, 12}));
+  const auto floor = static_cast<int32_t>(L::HOUSING_OBJECT);
+  Housing().AddBlock(floor, {3, 3});
+  shelf->RemovePlace(false);
+  EXPECT_FALSE(Blocked(L::HOUSING_OBJECT, {2, 2}));
+  EXPECT_TRUE(Blocked(L::HOUSING_OBJECT, {3, 3}));
+  shelf->RemovePlace(false);  // a second removal frees nothing more
+  EXPECT_TRUE(Blocked(L::HOUSING_OBJECT, {3, 3}));
+  Housing().RemoveBlock(floor, {3, 3});
+  EXPECT_FALSE(Blocked(L::HOUSING_OBJECT, {3, 3}));
+}
+
 TEST_F(HousingPiecesTest, AWallPieceSnapsToTheNearerWallAndTheLeftWallWinsATie) {
   HousingObjectBase* frame = PieceOf(14);
   ASSERT_NE(frame, nullptr);

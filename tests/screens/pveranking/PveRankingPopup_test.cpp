@@ -23,6 +23,7 @@
 #include "content/quest/TriggerManager.h"
 #include "content/shop/ContentShopManager.h"
 #include "core/TimeManager.h"
+#include "engine/base/log.h"
 #include "screens/lobby/LobbyHubWindows.h"
 #include "screens/lobby/LobbySources.h"
 #include "screens/lobby/MainUserWindow.h"
@@ -236,6 +237,39 @@ TEST_F(PveRankingPopupTest, OpeningCountsTheSeasonsWholeDaysLeft) {
     EXPECT_EQ(drv::text_of("Front/PveRankingPopup/Season/Text"), countdowns[i++]);
   }
   TimeManager::PveRankingDefaultTime = start;
+}
+
+// Without a season start in the configuration (and with or without a season length or a server
+// time yet) the screen and its countdown run without a single time warning.
+TEST_F(PveRankingPopupTest, AnUnsetSeasonStartLogsNoTimeWarnings) {
+  struct Restore {
+    engine::DateTime anchor = TimeManager::PveRankingDefaultTime;
+    engine::DateTime base = TimeManager::Instance()->BaseTime();
+    ~Restore() {
+      TimeManager::PveRankingDefaultTime = anchor;
+      TimeManager::Instance()->SetBaseTime(base);
+    }
+  } restore;
+  PveRankingManager::Instance()->currentInfo =
+      std::make_shared<ServerProtocol::ResPveRankingEnter>();
+  for (const char* days : {"", "0", "14"}) {
+    for (const char* now : {"", "2024-03-05T12:00:00"}) {
+      SCOPED_TRACE(std::string("days ") + days + ", now " + now);
+      if (*days) {
+        Tables({.config = {{"PveRank.SeasonDays", days}}});
+      } else {
+        Tables({});
+      }
+      TimeManager::PveRankingDefaultTime = engine::DateTime();
+      TimeManager::Instance()->SetBaseTime(*now ? *engine::DateTime::parse(now)
+                                                : engine::DateTime());
+      engine::log::clear_recent();
+      ASSERT_TRUE(PveRankingPopup::Open());
+      for (int frame = 0; frame < 5; ++frame) world().tick();
+      EXPECT_FALSE(engine::log::recent_contains("out of range"));
+      GuiManager::Instance()->HideGuiBaseAll(false);
+    }
+  }
 }
 
 TEST_F(PveRankingPopupTest, TheBoardTabListsTheRankersWithTheirRanksAndProfiles) {

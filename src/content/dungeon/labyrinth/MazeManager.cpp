@@ -404,15 +404,8 @@ std::string MazeManager::FindRevivalPercent() {
 // ---- Reset ----
 
 engine::DateTime MazeManager::NextMazeResetTime(engine::DateTime now, int32_t resetHours) {
-  if (resetHours < 24) {
-    // A period of zero days has no end; the expiry waits for it again every day, so say it once.
-    static bool reported = false;
-    if (!reported)
-      engine::log::error("labyrinth reset time " + std::to_string(resetHours) +
-                         " h is below one day; it counts as one day");
-    reported = true;
-    resetHours = 24;
-  }
+  // A period of zero days has no end.
+  if (resetHours < 24) resetHours = 24;
   const int64_t period = (resetHours / 24) * engine::TimeSpan::kTicksPerDay;
   const int64_t shift = (resetHours % 24) * engine::TimeSpan::kTicksPerHour;
   const int64_t base = DefineMaze::MazeDefaultTime.ticks() - shift;
@@ -423,9 +416,17 @@ engine::DateTime MazeManager::NextMazeResetTime(engine::DateTime now, int32_t re
 }
 
 engine::Sequence MazeManager::CoExpire() {
+  bool reported = false;
   for (;;) {
     const TableData::TableData_Systembasic* basic = TableManager::SystemBasic();
+    // No tables, or a row without the value (0): a day, silently. A value set below a day is a
+    // fault of the table, said once per start.
     const int32_t resetHours = basic ? basic->MazeResetTime : 0;
+    if (resetHours > 0 && resetHours < 24 && !reported) {
+      engine::log::error("labyrinth reset time " + std::to_string(resetHours) +
+                         " h is below one day; it counts as one day");
+      reported = true;
+    }
     const engine::DateTime now = TimeManager::Instance()->GetServerNow();
     // The wait shifted by the reset hours went negative in each period's last hours and expired
     // the labyrinth every second; the next reset strictly after now never does.

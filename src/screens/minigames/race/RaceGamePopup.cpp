@@ -472,9 +472,18 @@ void RaceGamePopup::ShowNoData() {
       // The view set the manager to the replayed race: entering again restores the open race
       // before the selection shows it, as every other way out of the replay does.
       [self = engine::Ref<RaceGamePopup>(this)](bool) {
-        RaceManager::Instance()->Send_RaceEnter([self] {
-          if (RaceGamePopup* popup = self.get()) popup->OnUnconditionallyExit();
-        });
+        RaceManager::Instance()->Send_RaceEnter(
+            [self] {
+              if (RaceGamePopup* popup = self.get()) popup->OnUnconditionallyExit();
+            },
+            // Without the open race the selection would show the replayed one: the empty replay
+            // closes, after the error's box, without it.
+            [self](int32_t) {
+              if (RaceGamePopup* popup = self.get()) {
+                popup->GuiBase::OnExit();
+                PlayMusic(DefineAudio::GetBGM());
+              }
+            });
       },
       false, true, {"ui_localize_race_title", "ui_localize_race_not_exist_data"});
 }

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -21,6 +22,7 @@
 #include "content/heroes/HeroHooks.h"
 #include "content/heroes/HeroManager.h"
 #include "core/TimeManager.h"
+#include "engine/base/log.h"
 #include "model/DataStorage/DataAreas.h"
 #include "net/NetTestSupport.h"
 #include "support/TableGroups.h"
@@ -41,8 +43,9 @@ using T = TILE_TYPE;
 namespace D = ZKShare::Define;
 namespace DB = DataStorage::DATA_BATTLE;
 
-// Course 1: "UP" 12 (twelve squares); course 2: "RIGHT" 3.
-void Tables() {
+// Course 1: "UP" 12 (twelve squares); course 2: "RIGHT" 3. The labyrinth resets every
+// `resetHours`.
+void Tables(int32_t resetHours = 72) {
   auto group = registrytest::MakeMinimalGroup();
   int32_t index = 0;
   for (auto [id, type, count] : {std::tuple{1, "UP", 12}, std::tuple{2, "RIGHT", 3}}) {
@@ -55,7 +58,7 @@ void Tables() {
   auto basic = group->SystemBasicTable->List.front();
   const_cast<TableData::TableData_Systembasic&>(*basic).MazeDecideMoveIncrease = 50;
   const_cast<TableData::TableData_Systembasic&>(*basic).MazeDecideMoveLimit = 180;
-  const_cast<TableData::TableData_Systembasic&>(*basic).MazeResetTime = 72;
+  const_cast<TableData::TableData_Systembasic&>(*basic).MazeResetTime = resetHours;
   for (auto [name, value] :
        {std::pair{"MazeTile.HealHP", "30"}, std::pair{"MazeTile.RevivalHP", "50"}}) {
     auto row = registrytest::AddRow(group->ConfigTable);
@@ -550,6 +553,27 @@ TEST_F(MazeRequests, TheLabyrinthExpiresOneSecondAfterTheResetOnTheServerClock) 
   EXPECT_TRUE(maze().GetIsExpireMaze());
   Enter();
   EXPECT_FALSE(maze().GetIsExpireMaze());
+}
+
+// A reset time the tables leave at 0 (no value) counts as a day without a word; one set below a
+// day is a table fault, said once however many days pass.
+TEST_F(MazeRequests, AResetTimeBelowADayIsReportedOnceAndAnUnsetOneNot) {
+  TimeManager::Instance()->SetBaseTime(*engine::DateTime::parse("2020-01-07T10:00:00"));
+  for (auto [hours, lines] : {std::pair{0, 0}, std::pair{12, 1}}) {
+    SCOPED_TRACE(hours);
+    Tables(hours);
+    engine::log::clear_recent();
+    maze().Initialize();
+    for (int day = 0; day < 3; ++day) {
+      time_->advance(86400.0);
+      tick(2);
+    }
+    EXPECT_TRUE(maze().GetIsExpireMaze()) << "a day counts as the period";
+    const auto said = std::ranges::count_if(engine::log::recent(), [](const auto& line) {
+      return line.text.find("below one day") != std::string::npos;
+    });
+    EXPECT_EQ(said, lines);
+  }
 }
 
 TEST_F(MazeRequests, EverySubscriptionIsHeldOnceAfterEntriesAndSceneChanges) {

@@ -444,6 +444,25 @@ TEST_F(RaceGamePopupTest, ARecordWithoutTracksShowsTheNoDataBoxWhichLeaves) {
   }
 }
 
+// The box's Race/Enter refused: the empty replay closes after the error's box, and the selection,
+// which would show the replayed race, stays closed.
+TEST_F(RaceGamePopupTest, ARefusedEntryFromTheNoDataBoxClosesTheReplayWithoutTheSelection) {
+  RaceGamePopup* popup = View("", 1, racescreentest::kOpenRace - 1);
+  ASSERT_NE(popup, nullptr);
+  tick();
+  ConfirmPopup* box = GuiManager::Instance()->Find<ConfirmPopup>();
+  ASSERT_NE(box, nullptr);
+  ASSERT_EQ(box->m_ConfirmMessage->key, "ui_localize_race_not_exist_data");
+  game_.answer_result(Area::Race, Action::Enter, 7);
+  box->OnExitBackground();
+  tick();
+  Done();
+  tick();
+  EXPECT_FALSE(GuiManager::Instance()->IsShowExistGUI<RaceGamePopup>());
+  EXPECT_FALSE(GuiManager::Instance()->IsShowExistGUI<RaceSelectPopup>());
+  EXPECT_EQ(race().nCurrentIndex, racescreentest::kOpenRace - 1);
+}
+
 TEST_F(RaceGamePopupTest, AnInconsistentRecordPlaysToTheFinish) {
   // Track 0 is short, has no speed list and a kind without row (FALL); track 1 has one factor
   // for three segments and jump blocks whose offset points past the end; track 2 has no blocks;
