@@ -25,8 +25,6 @@ constexpr const char* kBox = "Front/ConfirmPopup";
 constexpr const char* kTopBox = "MostFront/ConfirmPopup";
 constexpr const char* kTerms = "Front/TermsPopup";
 
-// Answers a shown question: the download notices with their button, the terms by accepting
-// all. Names the question answered, or nothing.
 // The message boxes the road answers, by their title's key.
 bool Answered(const std::string& title) {
   return title == "msgbox_gamedownload_3g_title" || title == "ui_title_resource_check";
@@ -54,6 +52,8 @@ bool NoAnswerBoxShown() {
   return false;
 }
 
+// Answers a shown question: the download notices with their button, the terms by accepting
+// all. Names the question answered, or nothing.
 std::string AnswerQuestions() {
   if (driver::visible(kBox)) {
     const std::string title = driver::text_of(std::string(kBox) + "/Frame/Title");
