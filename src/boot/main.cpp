@@ -223,8 +223,8 @@ bool PlayOpening(engine::World& world) {
     std::printf("zkclient: the battle samples do not read: %s\n", used.error().message.c_str());
     return false;
   }
-  const OpeningRun::Result r = OpeningRun::Run(world, OpeningRun::Options{},
-                                               [](const OpeningRun::StepTime& s) { PrintStep(s); });
+  const auto print = [](const OpeningRun::StepTime& s) { PrintStep(s); };
+  const OpeningRun::Result r = OpeningRun::Run(world, OpeningRun::Options{}, print, print);
   std::printf("zkclient: %s after %lld frames, %.2f ms%s\n",
               r.ok() ? "opening played, lobby reached" : "opening stopped",
               static_cast<long long>(r.frames), r.ms,

@@ -125,26 +125,6 @@ std::string PlaceHeroes(Road& road, bool one) {
   return lineUp;
 }
 
-// The battle's progress: its time, the player's heroes by name with the share of their health
-// left, and the enemies standing ("6 s: vanguard 81%, duelist 0%; enemies 2 standing").
-std::string BattleProgress(const InGameController& c) {
-  std::string heroes;
-  for (const engine::Ref<CharacterBase>& ref : c.Units_Allies_Main) {
-    const CharacterBase* u = ref.get();
-    if (u == nullptr) continue;
-    const TableData::TableData_Unitbase* row = TableManager::Unit::Base::Find(u->UnitID);
-    const std::string name = row ? Localize::TextOrKey(row->Name) : std::to_string(u->UnitID);
-    const float most = u->MaxHP();
-    const long health = most > 0 ? std::lround(100.0 * std::max(0.0f, u->CurHP) / most) : 0;
-    heroes += (heroes.empty() ? "" : ", ") + name + " " + std::to_string(health) + "%";
-  }
-  int32_t enemies = 0;
-  for (const engine::Ref<CharacterBase>& ref : c.Units_Enemies_Current)
-    enemies += ref.get() != nullptr && ref.get()->CurHP > 0;
-  return std::to_string(c.CurPlayTimeSeconds()) + " s: " + heroes + "; enemies " +
-         std::to_string(enemies) + " standing";
-}
-
 // The result popup's title and the amounts its reward row shows: "win, rewards 300" or "loss".
 std::string ResultShown() {
   const std::string win = std::string(kResult) + "/Frame/WinGroup";
@@ -199,6 +179,38 @@ void RegisterBattleSamples() {
     if (samples->audios) Battle::Constants::Audios = samples->audios;
     if (samples->names) Battle::Constants::Names = samples->names;
   }
+}
+
+namespace {
+
+// The battle's progress line of ProgressTeller.
+std::string BattleProgress(const InGameController& c) {
+  std::string heroes;
+  for (const engine::Ref<CharacterBase>& ref : c.Units_Allies_Main) {
+    const CharacterBase* u = ref.get();
+    if (u == nullptr) continue;
+    const TableData::TableData_Unitbase* row = TableManager::Unit::Base::Find(u->UnitID);
+    const std::string name = row ? Localize::TextOrKey(row->Name) : std::to_string(u->UnitID);
+    const float most = u->MaxHP();
+    const long health = most > 0 ? std::lround(100.0 * std::max(0.0f, u->CurHP) / most) : 0;
+    heroes += (heroes.empty() ? "" : ", ") + name + " " + std::to_string(health) + "%";
+  }
+  int32_t enemies = 0;
+  for (const engine::Ref<CharacterBase>& ref : c.Units_Enemies_Current)
+    enemies += ref.get() != nullptr && ref.get()->CurHP > 0;
+  return std::to_string(c.CurPlayTimeSeconds()) + " s: " + heroes + "; enemies " +
+         std::to_string(enemies) + " standing";
+}
+
+}  // namespace
+
+void ProgressTeller::Frame(int64_t frame, double ms) {
+  const InGameController* c = Controller();
+  if (!tell_ || c == nullptr || c->CurGameState != Battle::InGameStateType::PLAY ||
+      c->CurPlayTimeSeconds() < toldAt_ + kProgressSeconds)
+    return;
+  toldAt_ = c->CurPlayTimeSeconds();
+  tell_({"battle", BattleProgress(*c), frame, ms});
 }
 
 std::string FinalCheck(const Result& r, int32_t expectedStage) {
@@ -274,15 +286,11 @@ Result Run(engine::World& world, const Options& options,
   // The display is on: the damage markers the battle lists and the sounds it plays from the
   // HUD's showing on are kept (recorded, not drawn).
   bool gameOver = false;
-  int32_t toldAt = 0;
+  ProgressTeller progress(std::move(onProgress));
   if (!road.Until([&] {
+        progress.Frame(road.Frames(), road.Now());
         const InGameController* c = Controller();
         if (c == nullptr) return false;
-        if (onProgress && c->CurGameState == Battle::InGameStateType::PLAY &&
-            c->CurPlayTimeSeconds() >= toldAt + kProgressSeconds) {
-          toldAt = c->CurPlayTimeSeconds();
-          onProgress({"battle", BattleProgress(*c), road.Frames(), road.Now()});
-        }
         r.damageMarkers = std::max(r.damageMarkers, static_cast<int32_t>(c->DamageMarkers.size()));
         gameOver = gameOver || c->CurGameState == Battle::InGameStateType::GAMEOVER;
         return gameOver && c->CurGameState == Battle::InGameStateType::NONE;

@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "boot/startup/RoadLimits.h"
@@ -38,8 +39,22 @@ struct StepTime {
   double ms = 0;  // of the world's real time since the road's start
 };
 
-// How often the battle's progress is told (onProgress of Run), in seconds of battle time.
+// How often a battle's progress is told (onProgress of Run), in seconds of battle time.
 inline constexpr int32_t kProgressSeconds = 3;
+
+// Tells a battle's progress (the campaign's and the opening's roads): called every frame of the
+// battle, it gives a "battle" step every kProgressSeconds of battle time while the battle plays,
+// with its time, the player's heroes by name with the share of their health left and the enemies
+// standing ("6 s: vanguard 81%, duelist 0%; enemies 2 standing").
+class ProgressTeller {
+ public:
+  explicit ProgressTeller(std::function<void(const StepTime&)> tell) : tell_(std::move(tell)) {}
+  void Frame(int64_t frame, double ms);
+
+ private:
+  std::function<void(const StepTime&)> tell_;
+  int32_t toldAt_ = 0;
+};
 
 struct Result {
   std::string lastStep;  // the last step reached
