@@ -80,6 +80,8 @@ engine::Result<Parsed> Parse(int argc, const char* const* argv) {
   if (p.has("--quiet")) a.detail = Detail::Quiet;
   if (p.has("--verbose")) a.detail = Detail::Verbose;
 
+  if (p.has("--server") && a.server.rfind("http://", 0) != 0 && a.server.rfind("https://", 0) != 0)
+    return engine::Error("--server: \"" + a.server + "\" is no http:// or https:// address");
   if (a.battle && (a.hooks || p.has("--server")))
     return engine::Error("--battle runs alone: it takes neither --server nor --hooks");
   if (!p.operands.empty()) {

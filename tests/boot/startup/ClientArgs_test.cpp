@@ -49,11 +49,14 @@ TEST(ClientArgsTest, EachCommandLineIsTakenOrRefusedWithItsReason) {
       {{"--frames", "-5"}, "--frames: \"-5\" is not a whole number"},
       {{"--frames", "12x"}, "--frames: \"12x\" is not a whole number"},
       {{"--frames", "99999999999999999999"}, "--frames: \"99999999999999999999\" is not"},
-      {{"--server", "u", "--max-frames", "1e3"}, "--max-frames: \"1e3\" is not a whole number"},
+      {{"--server", "http://u", "--max-frames", "1e3"},
+       "--max-frames: \"1e3\" is not a whole number"},
       {{"--frames"}, "--frames needs a value N"},
       {{"--server"}, "--server needs a value URL"},
       {{"--server="}, "--server needs a value URL"},
       {{"--server", "--tour"}, "--server needs a value URL"},
+      {{"--server", "127.0.0.1:40000"}, "--server: \"127.0.0.1:40000\" is no http:// or https://"},
+      {{"--server", "https://game.test"}, ""},
       {{"--tour=yes"}, "--tour takes no value"},
       {{"--frames", "1", "--frames", "2"}, "--frames given twice"},
       // The road's options without the road.
@@ -62,13 +65,14 @@ TEST(ClientArgsTest, EachCommandLineIsTakenOrRefusedWithItsReason) {
       {{"--lobby-only"}, "--lobby-only needs --server"},
       {{"--data", "d"}, "--data needs --server"},
       {{"--fast"}, "--fast needs --server"},
-      {{"--hooks", "--server", "u", "--tour"}, "--tour is the road's, not the census's"},
+      {{"--hooks", "--server", "http://u", "--tour"}, "--tour is the road's, not the census's"},
       // Modes and choices that exclude each other.
-      {{"--server", "u", "--tour", "--lose"}, "choose one of --tour, --lose and --lobby-only"},
-      {{"--server", "u", "--quiet", "--verbose"}, "choose one of --quiet and --verbose"},
-      {{"--battle", "--server", "u"}, "--battle runs alone"},
+      {{"--server", "http://u", "--tour", "--lose"},
+       "choose one of --tour, --lose and --lobby-only"},
+      {{"--server", "http://u", "--quiet", "--verbose"}, "choose one of --quiet and --verbose"},
+      {{"--battle", "--server", "http://u"}, "--battle runs alone"},
       {{"--battle", "--hooks"}, "--battle runs alone"},
-      {{"--server", "u", "--frames", "5"}, "--frames runs the first scene alone"},
+      {{"--server", "http://u", "--frames", "5"}, "--frames runs the first scene alone"},
       {{"--waiting", "w.txt"}, "--waiting goes with --hooks"},
   };
   for (const Case& c : cases) {
@@ -98,7 +102,7 @@ TEST(ClientArgsTest, TheValuesGivenReachTheRun) {
   EXPECT_EQ(a.detail, ClientArgs::Detail::Verbose);
   EXPECT_EQ(a.services, "s");
 
-  const auto defaults = ParseWords({"--server", "u"});
+  const auto defaults = ParseWords({"--server", "http://u"});
   ASSERT_TRUE(defaults.ok());
   EXPECT_EQ(defaults->args.data, "zk-data");
   EXPECT_FALSE(defaults->args.fast);
