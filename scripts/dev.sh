@@ -124,7 +124,8 @@ run_client() (
 # The client's own runs from the optimized build, side by side, each against a server of its own:
 # the main job, --lose, --new-player and --tour, the hook census, and the kill-and-restart runs
 # (scripts/kill_restart.py: the main job killed at fixed steps of its start-up, each restarted
-# with its data kept, in build/runs/kill-restart/). Each run's output goes to
+# with its data kept, in build/runs/kill-restart/), unpaced (--fast) so that they take no longer
+# than their frames need. Each run's output goes to
 # build/runs/<run>.log and its exit code to <run>.rc; scripts/check_runs.py then checks them
 # against the pinned values.
 CLIENT_RUNS=(main:"" lose:--lose new-player:--new-player tour:--tour)
@@ -138,7 +139,7 @@ client_runs() {
   for r in "${CLIENT_RUNS[@]}"; do
     local name=${r%%:*} args=${r#*:}
     # shellcheck disable=SC2086  # the variant's arguments are words
-    { if run_client "$out/$name" "$out/pack" $args >"$out/$name.log" 2>&1; then echo 0; else echo $?; fi \
+    { if run_client "$out/$name" "$out/pack" --fast $args >"$out/$name.log" 2>&1; then echo 0; else echo $?; fi \
         >"$out/$name.rc"; } &
     if [ "$name" = tour ]; then others+=($!); else battles+=($!); fi
   done

@@ -87,7 +87,8 @@ def start_server(build, pack, folder):
 
 
 def client_command(build, pack, url, data, keep):
-    command = [os.path.join(build, "src", "zkclient"), "--server", url,
+    # Unpaced, as the other pinned runs: the frames take no longer than they need.
+    command = [os.path.join(build, "src", "zkclient"), "--server", url, "--fast",
                "--shipped", os.path.join(pack, "shipped"),
                "--resources", os.path.join(pack, "Resources"), "--data", data]
     return command + (["--keep-data"] if keep else [])

@@ -1,16 +1,24 @@
 // The client's main job.
 //
-//   zkclient --server URL [--data DIR] [--keep-data] [--shipped DIR] [--resources DIR]
-//           [--max-frames N] [--lose] [--lobby-only] [--tour]
+// The command line is boot/startup/ClientArgs.h's: --help prints every mode and option, --version
+// the project's version, and a command line it refuses exits 2 with the reason and the usage.
+//
+//   zkclient --server URL [--tour | --lose | --lobby-only] [--data DIR] [--keep-data]
+//           [--shipped DIR] [--resources DIR] [--max-frames N] [--fast] [--quiet | --verbose]
 //       runs the start-up road against the game server at URL (developer server mode, bundles
 //       and tables downloaded, guest login), printing one line per step with its time, then the
-//       frames and milliseconds; from the lobby it plays the current campaign stage through the
-//       client's windows (boot/startup/CampaignRun.h: battle button, stage popup, formation
-//       editor, battle, result popup, back to the lobby), the units' skeletons and animation
-//       events from the battle sample set, and prints one line per step of that road too. Exit 0
-//       when the lobby shows the next stage with the gold the finish gave (with --lose, a
-//       line-up of one hero, when the lost stage is still current and the gold unchanged; with
-//       --lobby-only, at the lobby), else 1 naming the step reached. A new player (a game server
+//       frames and milliseconds; the frames are paced to the client's frame rate (--fast: as
+//       quick as they run), a battle tells its progress every few battle seconds, --quiet keeps
+//       only the outcome lines and --verbose adds the debug log's information lines. A call that
+//       failed ends the road with the address and the transport's reason. From the lobby it
+//       plays the current campaign stage through the client's windows (boot/startup/
+//       CampaignRun.h: battle button, stage popup, formation editor, battle, result popup, back
+//       to the lobby), the units' skeletons and animation events from the battle sample set,
+//       and prints one line per step of that road too. Exit 0 when the lobby shows the next
+//       stage with the gold the finish gave (with --lose, a line-up of one hero, when the lost
+//       stage is still current and the gold unchanged; with --lobby-only, at the lobby), else 1
+//       naming the step reached (and, at the lobby's final check, each value expected and
+//       found). A new player (a game server
 //       whose login gives tutorial bits 0) plays the opening battles instead (boot/startup/
 //       OpeningRun.h): the tutorial window's steps are answered through the UI driver, one line
 //       per step (each opening battle with its battle id and its end with result, steps and
@@ -53,6 +61,7 @@
 #include "boot/Scenes.h"
 #include "boot/loading/LoadTask_Login.h"
 #include "boot/startup/CampaignRun.h"
+#include "boot/startup/ClientArgs.h"
 #include "boot/startup/DataFolder.h"
 #include "boot/startup/LogoScene.h"
 #include "boot/startup/OpeningRun.h"
@@ -74,85 +83,33 @@
 
 namespace {
 
-struct Args {
-  int frames = 30;
-  std::string server;
-  std::string data = "zk-data";
-  std::string shipped;
-  std::string resources;
-  std::string services;
-  bool keepData = false;
-  bool lose = false;
-  bool lobbyOnly = false;
-  bool tour = false;
-  bool battle = false;
-  bool hooks = false;
-  std::string waiting;
-  std::string battleSamples;
-  long long maxFrames = RoadLimits::kMaxFrames;
-  bool bad = false;
-};
+using ClientArgs::Args;
+using engine::services::LocalServicesSettings;
 
-bool ParseCount(const char* text, long long high, long long& out) {
-  char* end = nullptr;
-  const long long v = std::strtoll(text, &end, 10);
-  if (!end || *end != '\0' || v <= 0 || v > high) return false;
-  out = v;
-  return true;
+// What the road prints (--quiet, --verbose): set once from the command line.
+ClientArgs::Detail g_detail = ClientArgs::Detail::Normal;
+
+// One step line of a road: its name, its frame, its milliseconds and what it showed. --quiet
+// leaves the steps out and keeps the outcome lines.
+void PrintStep(const std::string& step, long long frame, double ms, const std::string& detail) {
+  if (g_detail == ClientArgs::Detail::Quiet) return;
+  std::printf("  %-15s frame %7lld  %9.2f ms%s%s\n", step.c_str(), frame, ms,
+              detail.empty() ? "" : "  ", detail.c_str());
+  std::fflush(stdout);
+}
+template <class StepTime>
+void PrintStep(const StepTime& s) {
+  PrintStep(s.step, static_cast<long long>(s.frame), s.ms, s.detail);
 }
 
-Args ParseArgs(int argc, char** argv) {
-  Args a;
-  for (int i = 1; i < argc; ++i) {
-    const std::string arg = argv[i];
-    const bool hasValue = i + 1 < argc;
-    long long v = 0;
-    if (arg == "--frames" && hasValue) {
-      if (ParseCount(argv[++i], 1000000, v)) a.frames = static_cast<int>(v);
-      else std::fprintf(stderr, "zkclient: ignoring bad --frames value\n");
-    } else if (arg == "--max-frames" && hasValue) {
-      if (ParseCount(argv[++i], RoadLimits::kMaxFrames, v)) a.maxFrames = v;
-      else std::fprintf(stderr, "zkclient: ignoring bad --max-frames value\n");
-    } else if (arg == "--server" && hasValue) {
-      a.server = argv[++i];
-    } else if (arg == "--data" && hasValue) {
-      a.data = argv[++i];
-    } else if (arg == "--shipped" && hasValue) {
-      a.shipped = argv[++i];
-    } else if (arg == "--resources" && hasValue) {
-      a.resources = argv[++i];
-    } else if (arg == "--services" && hasValue) {
-      a.services = argv[++i];
-    } else if (arg == "--keep-data") {
-      a.keepData = true;
-    } else if (arg == "--lose") {
-      a.lose = true;
-    } else if (arg == "--lobby-only") {
-      a.lobbyOnly = true;
-    } else if (arg == "--tour") {
-      a.tour = true;
-    } else if (arg == "--hooks") {
-      a.hooks = true;
-    } else if (arg == "--waiting" && hasValue) {
-      a.waiting = argv[++i];
-    } else if (arg == "--battle") {
-      a.battle = true;
-      if (hasValue && std::strncmp(argv[i + 1], "--", 2) != 0) a.battleSamples = argv[++i];
-    } else {
-      std::fprintf(stderr, "zkclient: unknown argument %s\n", arg.c_str());
-      a.bad = true;
-    }
+// The last line the HTTP transport logged for a call that failed ("http GET /Gate/Init failed:
+// Connection refused"), or nothing.
+std::string LastTransportFailure() {
+  const auto& lines = engine::log::recent();
+  for (auto it = lines.rbegin(); it != lines.rend(); ++it) {
+    if (it->text.rfind("http ", 0) == 0 && it->text.find(" failed: ") != std::string::npos)
+      return it->text;
   }
-  return a;
-}
-
-// The settings of the local services: from the file when one is given and it reads, else the
-// defaults.
-engine::services::LocalServicesSettings LoadServices(const std::string& file) {
-  if (file.empty()) return {};
-  auto loaded = engine::services::LocalServices::load_settings(file);
-  if (loaded.ok()) return loaded.value();
-  std::fprintf(stderr, "zkclient: ignoring the services file: %s\n", loaded.error().message.c_str());
   return {};
 }
 
@@ -190,10 +147,10 @@ void SeedPresentationRandom(engine::World& world) {
 }
 
 // The first scene alone, for a number of frames.
-int RunFrames(int frames, const std::string& servicesFile) {
+int RunFrames(int frames, const LocalServicesSettings& settings) {
   engine::World world(std::make_unique<engine::RealTimeSource>());
   SeedPresentationRandom(world);
-  engine::services::LocalServices services(LoadServices(servicesFile));
+  engine::services::LocalServices services(settings);
   services.install();
   ClientServices::Install();
   Scenes::Register(world.scene_registry());
@@ -226,18 +183,18 @@ bool PlayCampaign(engine::World& world, const Args& a) {
   }
   CampaignRun::Options options;
   options.lose = a.lose;
-  const CampaignRun::Result r =
-      CampaignRun::Run(world, options, [](const CampaignRun::StepTime& s) {
-        std::printf("  %-15s frame %7lld  %9.2f ms  %s\n", s.step.c_str(),
-                    static_cast<long long>(s.frame), s.ms, s.detail.c_str());
-        std::fflush(stdout);
-      });
+  const auto print = [](const CampaignRun::StepTime& s) { PrintStep(s); };
+  const CampaignRun::Result r = CampaignRun::Run(world, options, print, print);
   std::printf("zkclient: %s after %lld frames, %.2f ms%s\n",
               r.ok() ? (r.win ? "stage won, lobby on the next stage"
                               : "stage lost, lobby on the same stage")
                      : "campaign stopped",
               static_cast<long long>(r.frames), r.ms,
               r.ok() ? "" : (" at step \"" + r.lastStep + "\"").c_str());
+  if (!r.mismatch.empty()) std::printf("  final check: %s\n", r.mismatch.c_str());
+  if (r.decided && r.win == a.lose)
+    std::printf("  final check: the battle: expected a %s, found a %s\n", a.lose ? "loss" : "win",
+                r.win ? "win" : "loss");
   if (!r.shown.empty()) std::printf("  shown: %s\n", r.shown.c_str());
   // The run asked for a loss (--lose) or a win: the other outcome is a fault too.
   return r.ok() && r.win == !a.lose;
@@ -250,11 +207,8 @@ bool PlayTour(engine::World& world) {
     std::printf("zkclient: the battle samples do not read: %s\n", used.error().message.c_str());
     return false;
   }
-  const TourRun::Result r = TourRun::Run(world, TourRun::Options{}, [](const TourRun::StepTime& s) {
-    std::printf("  %-15s frame %7lld  %9.2f ms  %s\n", s.step.c_str(),
-                static_cast<long long>(s.frame), s.ms, s.detail.c_str());
-    std::fflush(stdout);
-  });
+  const TourRun::Result r =
+      TourRun::Run(world, TourRun::Options{}, [](const TourRun::StepTime& s) { PrintStep(s); });
   for (const TourRun::Result::Failure& f : r.failures) {
     std::printf("  failed: %s: %s\n", f.entry.c_str(), f.why.c_str());
     if (!f.shown.empty()) std::printf("    shown: %s\n", f.shown.c_str());
@@ -274,12 +228,8 @@ bool PlayOpening(engine::World& world) {
     std::printf("zkclient: the battle samples do not read: %s\n", used.error().message.c_str());
     return false;
   }
-  const OpeningRun::Result r =
-      OpeningRun::Run(world, OpeningRun::Options{}, [](const OpeningRun::StepTime& s) {
-        std::printf("  %-15s frame %7lld  %9.2f ms  %s\n", s.step.c_str(),
-                    static_cast<long long>(s.frame), s.ms, s.detail.c_str());
-        std::fflush(stdout);
-      });
+  const auto print = [](const OpeningRun::StepTime& s) { PrintStep(s); };
+  const OpeningRun::Result r = OpeningRun::Run(world, OpeningRun::Options{}, print, print);
   std::printf("zkclient: %s after %lld frames, %.2f ms%s\n",
               r.ok() ? "opening played, lobby reached" : "opening stopped",
               static_cast<long long>(r.frames), r.ms,
@@ -304,7 +254,7 @@ void Compose(engine::World& world, engine::services::LocalServices& services,
 
 // The census of the hooks after the main job's composition, checked against the waiting list
 // when one is given.
-int RunHooks(const Args& a) {
+int RunHooks(const Args& a, const LocalServicesSettings& settings) {
   // The managers' starts read and write settings: a folder of its own, removed at the end, keeps
   // the player's data out of it.
   const engine::Paths paths = engine::make_temp_paths();
@@ -317,7 +267,7 @@ int RunHooks(const Args& a) {
     }
   } removeAtEnd{paths.data.parent_path()};
   engine::World world(std::make_unique<engine::RealTimeSource>());
-  engine::services::LocalServices services(LoadServices(a.services));
+  engine::services::LocalServices services(settings);
   StartupRun::Options options;
   options.server = a.server.empty() ? "http://127.0.0.1:40000" : a.server;
   Compose(world, services, options);
@@ -372,7 +322,7 @@ void ReportChat(engine::World& world) {
 }
 
 // The start-up road against the server.
-int RunRoad(const Args& a) {
+int RunRoad(const Args& a, const LocalServicesSettings& settings) {
   namespace fs = std::filesystem;
   const fs::path data = fs::absolute(a.data);
   if (const engine::Result<void> ready = DataFolder::Prepare(data, a.keepData); !ready.ok()) {
@@ -388,26 +338,39 @@ int RunRoad(const Args& a) {
   std::printf("zkclient: server %s, data %s%s\n", a.server.c_str(), data.string().c_str(),
               a.keepData ? " (kept)" : " (emptied)");
 
-  engine::World world(std::make_unique<engine::UnpacedRealTimeSource>());
+  // Frames paced to the client's frame rate, as on a phone (the frame column counts frames), or
+  // with --fast as quick as they run (game time still follows the real clock).
+  std::unique_ptr<engine::TimeSource> clock;
+  if (a.fast)
+    clock = std::make_unique<engine::UnpacedRealTimeSource>();
+  else
+    clock = std::make_unique<engine::RealTimeSource>();
+  engine::World world(std::move(clock));
   SeedPresentationRandom(world);
-  engine::services::LocalServices services(LoadServices(a.services));
+  engine::services::LocalServices services(settings);
   StartupRun::Options options;
   options.server = a.server;
   options.maxFrames = a.maxFrames;
   options.maxSeconds = 20.0;
+  options.stopAtNoAnswer = true;
   OpeningRun::WatchTutorialCalls();
   if (a.tour) TourRun::WatchCalls();
   Compose(world, services, options);
   const StartupRun::Result r = StartupRun::Run(world, options, [](const StartupRun::StepTime& s) {
-    std::printf("  %-15s frame %7lld  %9.2f ms\n", s.step.c_str(), static_cast<long long>(s.frame), s.ms);
-    std::fflush(stdout);
+    PrintStep(s.step, static_cast<long long>(s.frame), s.ms, std::string());
   });
-  for (const std::string& q : r.answered) std::printf("  answered: %s\n", q.c_str());
+  if (g_detail != ClientArgs::Detail::Quiet)
+    for (const std::string& q : r.answered) std::printf("  answered: %s\n", q.c_str());
   if (!r.openBox.empty()) std::printf("  open box: %s\n", r.openBox.c_str());
   std::printf("zkclient: %s after %lld frames, %.2f ms%s\n",
               r.lobby ? "lobby reached" : r.openingBattle ? "opening battle reached" : "stopped",
               static_cast<long long>(r.frames), r.ms,
               r.ok() ? "" : (" at step \"" + r.lastStep + "\"").c_str());
+  if (!r.ok()) {
+    if (const std::string failure = LastTransportFailure(); !failure.empty())
+      std::printf("zkclient: the game server at %s did not answer: %s\n", a.server.c_str(),
+                  failure.c_str());
+  }
   bool ok = r.ok();
   if (r.lobby && a.tour) {
     ok = PlayTour(world);
@@ -423,8 +386,25 @@ int RunRoad(const Args& a) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const Args a = ParseArgs(argc, argv);
-  if (a.bad) return 2;
+  const engine::Result<ClientArgs::Parsed> parsed = ClientArgs::Parse(argc, argv);
+  if (!parsed) {
+    std::fprintf(stderr, "zkclient: %s\n\n%s", parsed.error().message.c_str(),
+                 ClientArgs::Usage().c_str());
+    return 2;
+  }
+  if (parsed->action == ClientArgs::Action::Help) {
+    std::printf("%s", ClientArgs::Usage().c_str());
+    return 0;
+  }
+  if (parsed->action == ClientArgs::Action::Version) {
+    std::printf("zkclient %s\n", ZK_VERSION);
+    return 0;
+  }
+  const Args& a = parsed->args;
+  g_detail = a.detail;
+  if (a.detail == ClientArgs::Detail::Verbose)
+    engine::log::set_echo_level(engine::log::Level::Info);
+  if (a.detail == ClientArgs::Detail::Quiet) engine::log::set_echo_level(engine::log::Level::Error);
   if (a.battle) {
     std::string line;
     const int code = headless::RunBattleCommand(
@@ -432,6 +412,18 @@ int main(int argc, char** argv) {
     std::printf("%s\n", line.c_str());
     return code;
   }
-  if (a.hooks) return RunHooks(a);
-  return a.server.empty() ? RunFrames(a.frames, a.services) : RunRoad(a);
+  // A services file that does not read, or that holds a key the services do not know, is a
+  // mistake of the command line: the run would answer otherwise than asked.
+  LocalServicesSettings settings;
+  if (!a.services.empty()) {
+    auto loaded = engine::services::LocalServices::load_settings(a.services);
+    if (!loaded) {
+      std::fprintf(stderr, "zkclient: the services file %s: %s\n", a.services.c_str(),
+                   loaded.error().message.c_str());
+      return 2;
+    }
+    settings = std::move(loaded).value();
+  }
+  if (a.hooks) return RunHooks(a, settings);
+  return a.server.empty() ? RunFrames(a.frames, settings) : RunRoad(a, settings);
 }

@@ -7,17 +7,16 @@
 
 #include <csignal>
 #include <cstdint>
-#include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <iostream>
 #include <map>
 #include <mutex>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <thread>
+#include <vector>
 
+#include "engine/base/command_line.h"
 #include "engine/testing/loopback_server.h"
 #include "support/GeneratedTables.h"
 #include "support/net/LoopbackChatHub.h"
@@ -33,103 +32,87 @@ void OnSignal(int) { g_stop = 1; }
 
 constexpr uint16_t kDefaultPort = 40000;  // the developer address of the select-popup mode
 
+const std::vector<engine::cli::Option>& Options() {
+  static const std::vector<engine::cli::Option> options = {
+      {"--port", "", "N", "the port on 127.0.0.1 (default 40000; 0 lets the system pick one)", true,
+       0, 65535},
+      {"--rows", "", "N",
+       "rows per large sample table (default 2; " + std::to_string(registrytest::kFullSizeRows) +
+           " is the full-size\nset of the table benchmarks)",
+       true, 1, registrytest::kFullSizeRows},
+      {"--heroes", "", "N",
+       "the first data's heroes (1 to 20000; default: those of the sample\ndata), each "
+       "with two of the 2N pieces of equipment: a large account",
+       true, 1, 20000},
+      {"--new-player", "", "", "log in as a player whose tutorial bits are 0"},
+      {"--bundles", "", "DIR",
+       "serve the bundles and the manifest of DIR (zkpack's server\n"
+       "folder) under /bundles/ (default: no bundles, an empty manifest)"},
+      {"--battle-samples", "", "DIR",
+       "play the campaign of a battle sample folder (samples/battle):\n"
+       "its units, skills and stages are served with the balance\n"
+       "tables, the player owns its five campaign heroes, and the\n"
+       "campaign's begin and finish calls are answered from its "
+       "stages"},
+      {"--world", "", "DIR",
+       "serve the loopback world of DIR (samples/world): every call but\nthe "
+       "start-up protocol's is answered from its reply files, and a\ncall "
+       "the world does not know with SYSTEM_ERROR, logged here"},
+      {"--no-chat-hub", "", "",
+       "no chat hub: by default a loopback chat hub listens on 127.0.0.1\n"
+       "(an ephemeral port) and the login replies (the world's too) give\n"
+       "its address as the account's chat address"},
+      {"--admin", "", "",
+       "log in as an administrator, whose developer console (in a\ndevelopment "
+       "build of the client) this server's admin console\nanswers: \"help\" "
+       "with its own commands, any other line with nothing\nchanged"},
+      {"--help", "-h", "", "this text"},
+      {"--version", "", "", "the program's version"},
+  };
+  return options;
+}
+
 void Usage(std::ostream& out) {
   out << "usage: loopback_game_server [--port N] [--rows N] [--heroes N] [--new-player]\n"
          "                            [--bundles DIR] [--battle-samples DIR] [--world DIR]\n"
          "                            [--no-chat-hub] [--admin]\n"
+         "       loopback_game_server --help | --version\n"
          "\n"
          "A game server for tests and local runs only: it listens on 127.0.0.1 only, keeps one\n"
          "session in memory, accepts any credentials and is no part of the client. It answers\n"
          "the gate, balance, localization, login and lobby account calls with sample data and\n"
          "every other call with its default success, until stopped (Ctrl-C or SIGTERM).\n"
          "\n"
-         "  --port N   the port on 127.0.0.1 (default 40000; 0 lets the system pick one)\n"
-         "  --rows N   rows per large sample table (default 2; 2000 is the full-size set of\n"
-         "             the table benchmarks)\n"
-         "  --heroes N the first data's heroes (1 to 20000; default: those of the sample data),\n"
-         "             each with two of the 2N pieces of equipment: a large account\n"
-         "  --new-player   log in as a player whose tutorial bits are 0\n"
-         "  --bundles DIR  serve the bundles and the manifest of DIR (zkpack's server folder)\n"
-         "                 under /bundles/ (default: no bundles, an empty manifest)\n"
-         "  --battle-samples DIR  play the campaign of a battle sample folder (samples/battle):\n"
-         "                 its units, skills and stages are served with the balance tables, the\n"
-         "                 player owns its five campaign heroes, and the campaign's begin and\n"
-         "                 finish calls are answered from its stages\n"
-         "  --world DIR  serve the loopback world of DIR (samples/world): every call but the\n"
-         "                 start-up protocol's is answered from its reply files, and a call\n"
-         "                 the world does not know with SYSTEM_ERROR, logged here\n"
-         "  --no-chat-hub  no chat hub: by default a loopback chat hub listens on 127.0.0.1 (an\n"
-         "                 ephemeral port) and the login replies (the world's too) give its\n"
-         "                 address as the account's chat address\n"
-         "  --admin    log in as an administrator, whose developer console (in a development "
-         "build\n"
-         "             of the client) this server's admin console answers: \"help\" with its own\n"
-         "             commands, any other line with nothing changed\n"
-         "  --help     this text\n";
-}
-
-bool ParseNumber(const char* text, long low, long high, long& out) {
-  char* end = nullptr;
-  out = std::strtol(text, &end, 10);
-  return end != text && *end == '\0' && out >= low && out <= high;
+      << engine::cli::describe(Options());
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  long port = kDefaultPort;
-  long rows = 2;
-  long heroes = 0;
-  bool newPlayer = false;
-  std::string bundles;
-  std::string battleSamples;
-  std::string worldFolder;
-  bool chatHub = true;
-  bool admin = false;
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view arg = argv[i];
-    if (arg == "--help" || arg == "-h") {
-      Usage(std::cout);
-      return 0;
-    }
-    if (arg == "--new-player") {
-      newPlayer = true;
-      continue;
-    }
-    if (arg == "--no-chat-hub") {
-      chatHub = false;
-      continue;
-    }
-    if (arg == "--admin") {
-      admin = true;
-      continue;
-    }
-    if (arg == "--bundles" && i + 1 < argc) {
-      bundles = argv[++i];
-      continue;
-    }
-    if (arg == "--world" && i + 1 < argc) {
-      worldFolder = argv[++i];
-      continue;
-    }
-    if (arg == "--battle-samples" && i + 1 < argc) {
-      battleSamples = argv[++i];
-      continue;
-    }
-    if ((arg == "--port" || arg == "--rows" || arg == "--heroes") && i + 1 < argc) {
-      long& target = arg == "--port" ? port : arg == "--rows" ? rows : heroes;
-      const long low = arg == "--port" ? 0 : 1;
-      const long high = arg == "--port" ? 65535 : arg == "--rows" ? registrytest::kFullSizeRows : 20000;
-      if (!ParseNumber(argv[++i], low, high, target)) {
-        std::cerr << "loopback_game_server: bad value for " << arg << "\n";
-        return 2;
-      }
-      continue;
-    }
-    std::cerr << "loopback_game_server: unknown argument " << arg << "\n";
+  const auto parsed = engine::cli::parse(Options(), argc, argv);
+  if (!parsed) {
+    std::cerr << "loopback_game_server: " << parsed.error().message << "\n\n";
     Usage(std::cerr);
     return 2;
   }
+  const engine::cli::Parsed& p = parsed.value();
+  if (p.has("--help")) {
+    Usage(std::cout);
+    return 0;
+  }
+  if (p.has("--version")) {
+    std::cout << "loopback_game_server " << ZK_VERSION << "\n";
+    return 0;
+  }
+  const int64_t port = p.number("--port", kDefaultPort);
+  const int64_t rows = p.number("--rows", 2);
+  const int64_t heroes = p.number("--heroes", 0);
+  const bool newPlayer = p.has("--new-player");
+  const std::string bundles = p.text("--bundles");
+  const std::string battleSamples = p.text("--battle-samples");
+  const std::string worldFolder = p.text("--world");
+  const bool chatHub = !p.has("--no-chat-hub");
+  const bool admin = p.has("--admin");
 
   auto data = gametest::MakeStartupData(static_cast<int32_t>(rows));
   if (!data) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cinttypes>
+#include <cmath>
 #include <cstdio>
 #include <memory>
 #include <thread>
@@ -15,6 +16,7 @@
 #include "boot/loading/LoadTaskManager.h"
 #include "boot/startup/RoadFrames.h"
 #include "content/campaign/StageManager.h"
+#include "core/Localize.h"
 #include "engine/base/enum.h"
 #include "engine/base/strings.h"
 #include "engine/core/scene_object.h"
@@ -26,6 +28,7 @@
 #include "screens/campaign/CampainMainWindow.h"
 #include "screens/heroes/troops/HeroInventoryPage_Composition_New.h"
 #include "screens/heroes/troops/HeroTroopPopup_New.h"
+#include "tables/registry/Unit.h"
 #include "tools/battle/BattleSamples.h"
 #include "tools/battle/HeadlessBattle.h"
 #include "ui/widgets/ItemRewardGroup.h"
@@ -178,8 +181,64 @@ void RegisterBattleSamples() {
   }
 }
 
+namespace {
+
+// The battle's progress line of ProgressTeller.
+std::string BattleProgress(const InGameController& c) {
+  std::string heroes;
+  for (const engine::Ref<CharacterBase>& ref : c.Units_Allies_Main) {
+    const CharacterBase* u = ref.get();
+    if (u == nullptr) continue;
+    const TableData::TableData_Unitbase* row = TableManager::Unit::Base::Find(u->UnitID);
+    const std::string name = row ? Localize::TextOrKey(row->Name) : std::to_string(u->UnitID);
+    const float most = u->MaxHP();
+    const long health = most > 0 ? std::lround(100.0 * std::max(0.0f, u->CurHP) / most) : 0;
+    heroes += (heroes.empty() ? "" : ", ") + name + " " + std::to_string(health) + "%";
+  }
+  int32_t enemies = 0;
+  for (const engine::Ref<CharacterBase>& ref : c.Units_Enemies_Current)
+    enemies += ref.get() != nullptr && ref.get()->CurHP > 0;
+  return std::to_string(c.CurPlayTimeSeconds()) + " s: " + heroes + "; enemies " +
+         std::to_string(enemies) + " standing";
+}
+
+}  // namespace
+
+void ProgressTeller::Frame(int64_t frame, double ms) {
+  const InGameController* c = Controller();
+  if (!tell_ || c == nullptr || c->CurGameState != Battle::InGameStateType::PLAY ||
+      c->CurPlayTimeSeconds() < toldAt_ + kProgressSeconds)
+    return;
+  toldAt_ = c->CurPlayTimeSeconds();
+  tell_({"battle", BattleProgress(*c), frame, ms});
+}
+
+std::string FinalCheck(const Result& r, int32_t expectedStage) {
+  std::string out;
+  const auto differs = [&](const std::string& what, const std::string& expected,
+                           const std::string& found) {
+    out += (out.empty() ? "" : "; ") + what + ": expected " + expected + ", found " + found;
+  };
+  if (r.win && r.progress == r.progressBefore)
+    differs("progress", "past " + r.progressBefore, r.progress);
+  if (!r.win && r.progress != r.progressBefore) differs("progress", r.progressBefore, r.progress);
+  if (expectedStage == 0)
+    differs("stage", "one named by the progress",
+            "\"" + (r.win ? r.progress : r.progressBefore) + "\"");
+  else if (r.markedStage != expectedStage)
+    differs("stage marked", std::to_string(expectedStage),
+            r.markedStage == 0 ? "none" : std::to_string(r.markedStage));
+  if (r.gold != r.goldBefore + r.goldGained)
+    differs("gold",
+            std::to_string(r.goldBefore + r.goldGained) + " (" + std::to_string(r.goldBefore) +
+                " + " + std::to_string(r.goldGained) + ")",
+            std::to_string(r.gold));
+  return out;
+}
+
 Result Run(engine::World& world, const Options& options,
-           std::function<void(const StepTime&)> onStep) {
+           std::function<void(const StepTime&)> onStep,
+           std::function<void(const StepTime&)> onProgress) {
   Road road(world, options, std::move(onStep));
   Result& r = road.result;
   auto finish = [&] {
@@ -227,7 +286,9 @@ Result Run(engine::World& world, const Options& options,
   // The display is on: the damage markers the battle lists and the sounds it plays from the
   // HUD's showing on are kept (recorded, not drawn).
   bool gameOver = false;
+  ProgressTeller progress(std::move(onProgress));
   if (!road.Until([&] {
+        progress.Frame(road.Frames(), road.Now());
         const InGameController* c = Controller();
         if (c == nullptr) return false;
         r.damageMarkers = std::max(r.damageMarkers, static_cast<int32_t>(c->DamageMarkers.size()));
@@ -273,9 +334,8 @@ Result Run(engine::World& world, const Options& options,
   r.lobby = driver::visible(kLobby);
   r.progress = account->GetUserData().campaign;
   r.gold = account->Gold();
-  const bool moved = r.win ? r.progress != r.progressBefore : r.progress == r.progressBefore;
-  r.expected = r.decided && moved && r.markedStage == expectedStage && expectedStage != 0 &&
-               r.gold == r.goldBefore + r.goldGained;
+  r.mismatch = FinalCheck(r, expectedStage);
+  r.expected = r.decided && r.mismatch.empty();
   road.Step("lobby", "stage " + std::to_string(stage.ChapterID) + "-" +
                          std::to_string(r.markedStage) + " marked, gold " + std::to_string(r.gold) +
                          (road.rewardPopupsClosed > 0 ? ", reward popup closed" : ""));

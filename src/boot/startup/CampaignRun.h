@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "boot/startup/RoadLimits.h"
@@ -38,6 +39,23 @@ struct StepTime {
   double ms = 0;  // of the world's real time since the road's start
 };
 
+// How often a battle's progress is told (onProgress of Run), in seconds of battle time.
+inline constexpr int32_t kProgressSeconds = 3;
+
+// Tells a battle's progress (the campaign's and the opening's roads): called every frame of the
+// battle, it gives a "battle" step every kProgressSeconds of battle time while the battle plays,
+// with its time, the player's heroes by name with the share of their health left and the enemies
+// standing ("6 s: vanguard 81%, duelist 0%; enemies 2 standing").
+class ProgressTeller {
+ public:
+  explicit ProgressTeller(std::function<void(const StepTime&)> tell) : tell_(std::move(tell)) {}
+  void Frame(int64_t frame, double ms);
+
+ private:
+  std::function<void(const StepTime&)> tell_;
+  int32_t toldAt_ = 0;
+};
+
 struct Result {
   std::string lastStep;  // the last step reached
   std::vector<StepTime> steps;
@@ -53,6 +71,9 @@ struct Result {
   int32_t markedStage = 0;               // the stage the lobby's map marks (0: none)
   bool lobby = false;                    // the lobby showed again at the end
   bool expected = false;                 // the lobby shows what the outcome should give
+  // Where it does not: each value checked that differs, with the value expected and the one
+  // found ("gold: expected 10300, found 10600"), "; " between them.
+  std::string mismatch;
   int64_t frames = 0;
   double ms = 0;
   // The windows shown on the Front layer when the road stopped short ("MainUserWindow, ...").
@@ -67,10 +88,17 @@ engine::Result<void> UseBattleSamples(const std::filesystem::path& folder);
 // it first; the opening's road too).
 void RegisterBattleSamples();
 
+// The lobby's final check after the battle was decided: the differences Result::mismatch holds,
+// against the stage the progress should mark (0: the progress names none).
+std::string FinalCheck(const Result& r, int32_t expectedStage);
+
 // Plays the current campaign stage from the shown lobby (see above); onStep sees each step as it
-// is reached. A won stage must end in the lobby on the next stage with the gained gold added, a
-// lost one on the same stage with the gold unchanged.
+// is reached, and onProgress the battle's progress every kProgressSeconds of battle time (its
+// time, the player's heroes by name with their health, the enemies standing). A won stage must
+// end in the lobby on the next stage with the gained gold added, a lost one on the same stage
+// with the gold unchanged.
 Result Run(engine::World& world, const Options& options,
-           std::function<void(const StepTime&)> onStep = {});
+           std::function<void(const StepTime&)> onStep = {},
+           std::function<void(const StepTime&)> onProgress = {});
 
 }  // namespace CampaignRun

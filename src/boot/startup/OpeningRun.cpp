@@ -188,7 +188,8 @@ void ForgetTutorialCalls() {
 }
 
 Result Run(engine::World& world, const Options& options,
-           std::function<void(const StepTime&)> onStep) {
+           std::function<void(const StepTime&)> onStep,
+           std::function<void(const StepTime&)> onProgress) {
   Road road(world, options, std::move(onStep));
   Result& r = road.result;
   auto finish = [&] {
@@ -247,7 +248,9 @@ Result Run(engine::World& world, const Options& options,
     // the lobby ends it.
     bool gameOver = false;
     bool flashed = false;
+    CampaignRun::ProgressTeller progress(onProgress);
     if (!road.Until([&] {
+          progress.Frame(road.Frames(), road.Now());
           flashed = flashed || driver::visible(kFlash);
           const InGameController* c = Controller();
           if (c == nullptr) return false;

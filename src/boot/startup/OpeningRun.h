@@ -66,8 +66,10 @@ void WatchTutorialCalls();
 // Forgets the answered calls recorded so far (a new road).
 void ForgetTutorialCalls();
 
-// Plays the opening from the first opening battle on (see above); onStep sees each step.
+// Plays the opening from the first opening battle on (see above); onStep sees each step, and
+// onProgress each battle's progress (CampaignRun::ProgressTeller).
 Result Run(engine::World& world, const Options& options,
-           std::function<void(const StepTime&)> onStep = {});
+           std::function<void(const StepTime&)> onStep = {},
+           std::function<void(const StepTime&)> onProgress = {});
 
 }  // namespace OpeningRun

@@ -5,14 +5,15 @@
 #include "boot/ClientServices.h"
 #include "boot/Scenes.h"
 #include "boot/startup/DravStartupPublisher.h"
-#include "content/quest/tutorial/TutorialManager.h"
-#include "tables/CSVTableReader.h"
-#include "tables/ResourceTableSource.h"
 #include "boot/startup/LogoScene.h"
+#include "content/quest/tutorial/TutorialManager.h"
+#include "core/Localize.h"
 #include "engine/ui/driver.h"
 #include "model/DefineScene.h"
 #include "net/DefineManager.h"
 #include "net/GameServer.h"
+#include "tables/CSVTableReader.h"
+#include "tables/ResourceTableSource.h"
 
 namespace StartupRun {
 
@@ -21,14 +22,42 @@ namespace {
 namespace driver = engine::ui::driver;
 
 constexpr const char* kBox = "Front/ConfirmPopup";
+constexpr const char* kTopBox = "MostFront/ConfirmPopup";
 constexpr const char* kTerms = "Front/TermsPopup";
+
+// The message boxes the road answers, by their title's key.
+bool Answered(const std::string& title) {
+  return title == "msgbox_gamedownload_3g_title" || title == "ui_title_resource_check";
+}
+
+// A message box shown that the road does not answer (on the front layer, or the top one where
+// a failed call's box goes), by its path, or nothing.
+std::string UnansweredBox() {
+  for (const char* box : {kBox, kTopBox}) {
+    if (driver::visible(box) && !Answered(driver::text_of(std::string(box) + "/Frame/Title")))
+      return box;
+  }
+  return std::string();
+}
+
+// The restart box of a call the game server did not answer (nothing listening, a transfer cut
+// off), in the built-in texts' words or as its key.
+bool NoAnswerBoxShown() {
+  constexpr const char* kNoAnswer = "ui_localize_common_http_error";
+  for (const char* box : {kBox, kTopBox}) {
+    if (!driver::visible(box)) continue;
+    const std::string message = driver::text_of(std::string(box) + "/Frame/Message");
+    if (message == kNoAnswer || message == Localize::TextOrKey(kNoAnswer)) return true;
+  }
+  return false;
+}
 
 // Answers a shown question: the download notices with their button, the terms by accepting
 // all. Names the question answered, or nothing.
 std::string AnswerQuestions() {
   if (driver::visible(kBox)) {
     const std::string title = driver::text_of(std::string(kBox) + "/Frame/Title");
-    if (title == "msgbox_gamedownload_3g_title" || title == "ui_title_resource_check") {
+    if (Answered(title)) {
       driver::click(std::string(kBox) + "/Frame/Confirm");
       return title == "msgbox_gamedownload_3g_title" ? "size notice" : "resource check";
     }
@@ -80,11 +109,13 @@ Result Run(engine::World& world, const Options& options, std::function<void(cons
       result.answered.push_back(answered);
     }
     if (options.eachFrame) options.eachFrame();
+    if (options.stopAtNoAnswer && NoAnswerBoxShown()) break;
   }
   LogoSceneInitializer::StepReporter = nullptr;
-  if (!result.ok() && driver::visible(kBox)) {
-    result.openBox = driver::text_of(std::string(kBox) + "/Frame/Title") + ": " +
-                     driver::text_of(std::string(kBox) + "/Frame/Message");
+  if (!result.ok()) {
+    if (const std::string box = UnansweredBox(); !box.empty())
+      result.openBox =
+          driver::text_of(box + "/Frame/Title") + ": " + driver::text_of(box + "/Frame/Message");
   }
   result.lastStep = LogoSceneInitializer::LastStep;
   result.frames = world.time().frame_count() - firstFrame;

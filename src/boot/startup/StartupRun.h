@@ -26,6 +26,9 @@ struct Options {
   // Runs after every frame, after the questions are answered: tests act there as the player
   // would (tap a provider button, answer a box).
   std::function<void()> eachFrame;
+  // Ends the road as soon as the restart box of a call the game server did not answer shows
+  // (it waits for a player): the main job stops there and says why, where a test may restart.
+  bool stopAtNoAnswer = false;
 };
 
 struct StepTime {

@@ -13,6 +13,7 @@
 #include "boot/GameSceneManager.h"
 #include "boot/startup/CampaignRun.h"
 #include "boot/startup/RoadFrames.h"
+#include "content/quest/UnlockManager.h"
 #include "engine/base/enum.h"
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
@@ -1172,12 +1173,39 @@ void StopWatchingCalls() {
   calls.open.clear();
 }
 
+namespace {
+
+// The tour's contents that the lobby has locked, by name ("Guild, Housing"): each entry's window
+// needs its content unlocked, which a game server serving the loopback world gives.
+std::string LockedContents() {
+  std::string locked;
+  for (const ContentType c : {ContentType::Guild, ContentType::Housing, ContentType::WorldBoss,
+                              ContentType::Bounty, ContentType::Maze, ContentType::Dungeon}) {
+    if (!UnlockManager::Instance()->IsUnlockContent(c))
+      locked += (locked.empty() ? "" : ", ") + engine::enum_name(c);
+  }
+  return locked;
+}
+
+}  // namespace
+
 Result Run(engine::World& world, const Options& options,
            std::function<void(const StepTime&)> onStep) {
   Road road(world, options, std::move(onStep));
   Result& r = road.result;
   // The heroes' skeletons of the battle sample set, when the caller loaded it (the runners).
   CampaignRun::RegisterBattleSamples();
+  if (const std::string locked = LockedContents(); !locked.empty()) {
+    r.failedEntry = "lobby";
+    r.failure = "the lobby has " + locked +
+                " locked: the tour needs every content unlocked, as a game server serving the "
+                "loopback world gives (loopback_game_server --world samples/world)";
+    r.shown = RoadFrames::ShownWindows();
+    r.failures.push_back({r.failedEntry, r.failure, r.shown});
+    r.frames = road.Frames();
+    r.ms = road.Now();
+    return r;
+  }
   ErrorLines errors;
   for (const Entry& entry : Entries()) {
     if (!options.only.empty() &&

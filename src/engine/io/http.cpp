@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <cstring>
 #include <exception>
 #include <map>
 #include <unordered_set>
@@ -409,6 +410,7 @@ struct CurlTransport::Impl {
     int64_t received = 0;
     int64_t reported = -1;
     bool too_large = false;  // the body passed kMaxResponseBytes and the transfer was ended
+    std::string call;        // "GET /path", for the log line of a failed transfer
   };
 
   CURLM* multi = nullptr;
@@ -446,6 +448,19 @@ struct CurlTransport::Impl {
     return size * n;
   }
 
+  // Why a transfer failed, in the system's words where it gave some ("Connection refused"),
+  // else libcurl's ("Timeout was reached"): the one line that says why a server cannot be
+  // reached. Like every line of the client it names the method and path only.
+  static void log_failure(Transfer& t, CURLcode code) {
+    long os_error = 0;
+    curl_easy_getinfo(t.easy, CURLINFO_OS_ERRNO, &os_error);
+    const std::string why = t.too_large ? "the reply passed the size limit"
+                            : os_error != 0 && code != CURLE_OPERATION_TIMEDOUT
+                                ? std::strerror(static_cast<int>(os_error))
+                                : curl_easy_strerror(code);
+    log::warning("http " + t.call + " failed: " + why);
+  }
+
   void drop(Transfer& t) {
     curl_multi_remove_handle(multi, t.easy);
     curl_easy_cleanup(t.easy);
@@ -467,6 +482,7 @@ CurlTransport::~CurlTransport() {
 void CurlTransport::start(uint64_t id, const Request& request, TransportClock) {
   auto t = std::make_unique<Impl::Transfer>();
   t->id = id;
+  t->call = std::string(method_name(request.method)) + " " + url_path(request.url);
   t->easy = impl_->multi ? curl_easy_init() : nullptr;
   if (!t->easy) {
     impl_->failed_starts.push_back(id);
@@ -552,9 +568,12 @@ void CurlTransport::poll(TransportClock, TransportSink& sink) {
     curl_easy_getinfo(t->easy, CURLINFO_RESPONSE_CODE, &status);
     Response response = std::move(t->response);
     response.status = static_cast<int>(status);
-    impl_->drop(*t);
     const TransportError error = t->too_large ? TransportError::TooLarge : classify(code);
-    if (error != TransportError::None) response = {};
+    if (error != TransportError::None) {
+      response = {};
+      Impl::log_failure(*t, code);
+    }
+    impl_->drop(*t);
     sink.finished(t->id, error, std::move(response));
   }
 }

@@ -871,9 +871,37 @@ LocalServices::~LocalServices() {
   if (world_ && World::current() == world_ && hook_) world_->remove_phase_hook(hook_);
 }
 
+namespace {
+
+// The first key of the document's top object that names no setting (matched as the decoder
+// matches keys: exactly, else ignoring ASCII case), or an error when the document is no object.
+bool FirstUnknownKey(void* ctx, const json::Value& root, json::Reader&) {
+  auto* unknown = static_cast<std::optional<std::string>*>(ctx);
+  if (root.kind() != json::Kind::Object) return false;
+  const LocalServicesSettings defaults;
+  root.for_each_member([&](std::string_view key, const json::Value&) {
+    if (unknown->has_value()) return;
+    bool known = false;
+    json::for_each_field(defaults, [&](std::string_view name, const auto&) {
+      known = known || iequals_ascii(name, key);
+    });
+    if (!known) *unknown = std::string(key);
+  });
+  return true;
+}
+
+}  // namespace
+
 Result<LocalServicesSettings> LocalServices::load_settings(const fs::Path& file) {
   Result<std::string> text = fs::read_all(file);
   if (!text.ok()) return text.error();
+  // A misspelt key would silently leave its setting at the default: refused, with its name.
+  std::optional<std::string> unknown;
+  if (Result<void> keys = json::parse_document(text.value(), &unknown, &FirstUnknownKey); !keys) {
+    if (keys.error().code == json::kMismatch) return Error("the settings are not a JSON object");
+    return keys.error();
+  }
+  if (unknown) return Error("unknown setting \"" + *unknown + "\"");
   return json::decode<LocalServicesSettings>(text.value());
 }
 

@@ -120,6 +120,7 @@ TEST_F(CampaignMainJob, AWonFirstStageLeavesTheLobbyOnTheNextStageWithItsGold) {
   EXPECT_EQ(r.goldGained, 300);
   EXPECT_EQ(r.gold, r.goldBefore + 300);
   EXPECT_EQ(r.markedStage, 2);
+  EXPECT_EQ(r.mismatch, "");
 
   // The headless runner's campaign entry of the same heroes and seed fights the same battle,
   // step by step: the client's windows, its display and the HUD's speed tier change no step.
@@ -158,6 +159,7 @@ TEST_F(CampaignMainJob, ALostFirstStageSendsNoFinishAndLeavesTheLobbyOnIt) {
   EXPECT_EQ(r.progress, "1-1");
   EXPECT_EQ(r.gold, r.goldBefore);
   EXPECT_EQ(r.markedStage, 1);
+  EXPECT_EQ(r.mismatch, "");
 }
 
 // On the same device the editor opens with the last line-up (the five heroes of a won stage): the

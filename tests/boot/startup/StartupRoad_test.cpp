@@ -606,6 +606,25 @@ TEST_F(StartupRoadTest, ARefusedGateCallEndsInTheRestartBoxAndTheRoadStartsAgain
   GameServer::regionDics[ServerRegion::ASIA2] = savedAsia2;
 }
 
+// Nothing listens at the address: the gate's call fails at once and its restart box waits for a
+// player. The main job's road (stopAtNoAnswer) ends there at once, and the transport's line in the
+// log says why in the system's words, naming the call and not the host.
+TEST_F(StartupRoadTest, AServerThatIsNotThereEndsTheRoadAtTheRestartBoxWithTheReason) {
+  engine::testing::ClosedPort closed;
+  ASSERT_NE(closed.port(), 0);
+  engine::log::clear_recent();
+  StartupRun::Options options;
+  options.server = closed.url("");
+  options.maxSeconds = 20.0;
+  options.stopAtNoAnswer = true;
+  const StartupRun::Result r = testsupport::StartOnce(options);
+  EXPECT_FALSE(r.ok());
+  EXPECT_EQ(r.openBox, "Error: ui_localize_common_http_error");
+  // Seconds at most, where the road would otherwise wait out its limit at the box.
+  EXPECT_LT(r.ms, 10000.0);
+  EXPECT_TRUE(engine::log::recent_contains("http GET /Gate/Init failed: Connection refused"));
+}
+
 // A returning player's post-login batch: the login task runs whole before the account load
 // sends Account/First, and the loading bar hears no progress from either task until the batch
 // ends with 1.

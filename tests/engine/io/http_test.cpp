@@ -490,6 +490,10 @@ TEST_F(HttpCurl, StatusAndTransportOutcomes) {
     EXPECT_EQ(sent[i]->body_text(), cases[i].body);
   }
   EXPECT_EQ(refused->outcome().describe(), "transport_error connect");
+  // The system's reason is logged with the call, never the host.
+  EXPECT_TRUE(log::recent_contains("http GET /x failed: Connection refused"));
+  for (const log::Line& line : log::recent())
+    EXPECT_EQ(line.text.find(std::to_string(closed.port())), std::string::npos) << line.text;
 }
 
 TEST_F(HttpCurl, BinaryBodyWhole) {

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -230,6 +231,39 @@ TEST_F(LocalServicesTest, SettingsLoadFromAJsonFileAndAppleMayBeAbsent) {
   EXPECT_EQ(other.user()->providers.size(), 1u);
   EXPECT_EQ(other.delay_of("signin.reload_user"), 4);
   EXPECT_TRUE(other.fails("signin.id_token"));
+}
+
+// A settings file is taken whole or not at all: a misspelt key would leave its setting at the
+// default without a word, so it is refused by name, as is a file that is no JSON object or none.
+TEST_F(LocalServicesTest, ASettingsFileWithAnUnknownKeyOrNoObjectIsRefusedWithTheReason) {
+  const auto path = std::filesystem::temp_directory_path() /
+                    ("local_services_refused_" + std::to_string(::getpid()) + ".json");
+  struct Case {
+    const char* text;  // nullptr: no file
+    const char* error;
+  } cases[] = {
+      {R"({"delay_frames": 2, "delay_frame": 4})", "unknown setting \"delay_frame\""},
+      {R"({"Delay_Frames": 2, "APPLE_AVAILABLE": false})", nullptr},
+      {R"(["delay_frames"])", "the settings are not a JSON object"},
+      {R"({"delay_frames": )", "not JSON"},
+      {R"({"delay_frames": "many"})", "delay_frames"},
+      {nullptr, "No such file or directory"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text ? c.text : "no file");
+    std::filesystem::remove(path);
+    if (c.text) std::ofstream(path) << c.text;
+    auto loaded = LocalServices::load_settings(path);
+    std::filesystem::remove(path);
+    if (c.error == nullptr) {
+      ASSERT_TRUE(loaded.ok()) << loaded.error().message;
+      EXPECT_EQ(loaded.value().delay_frames, 2);
+      EXPECT_FALSE(loaded.value().apple_available);
+      continue;
+    }
+    ASSERT_FALSE(loaded.ok());
+    EXPECT_NE(loaded.error().message.find(c.error), std::string::npos) << loaded.error().message;
+  }
 }
 
 TEST_F(LocalServicesTest, AttributionRecordsEventsAndNeverLogsTheSecret) {
