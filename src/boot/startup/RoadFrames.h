@@ -125,7 +125,7 @@ struct BattleSteps {
   int32_t steps = 0;
   uint64_t digest = 0;
   InGameController* stepped = nullptr;
-  bool gameOver = false, over = false;
+  bool over = false;
 
   BattleSteps() { InGameController::OnCallSpawnUnits.add(this, &BattleSteps::OnSpawn); }
   ~BattleSteps() { Stop(); }
@@ -135,19 +135,18 @@ struct BattleSteps {
     InGameController* c = Controller();
     if (c == nullptr || c == stepped) return;
     stepped = c;
-    gameOver = over = false;
+    over = false;
     c->OnSyncUpdate.add(this, &BattleSteps::OnStep);
   }
-  // Counted until the battle's game over has ended in the phase NONE, as the headless runner
-  // counts: the battle steps on with the frames until the client sees it over, as many steps as
-  // a slow frame lets in, and those are not the battle's.
+  // The steps are counted up to the one that decides the battle (its game over), as the headless
+  // runner's game-over step: after it the battle steps on until the client has taken its result,
+  // as many steps as the frames and the finish reply let in. The digest follows every step: the
+  // state the battle settles in.
   void OnStep() {
-    if (over) return;
-    ++steps;
+    if (!over) ++steps;
     if (stepped == nullptr) return;
     digest = headless::StateHash(*stepped);
-    gameOver = gameOver || stepped->CurGameState == Battle::InGameStateType::GAMEOVER;
-    over = gameOver && stepped->CurGameState == Battle::InGameStateType::NONE;
+    over = over || stepped->CurGameState == Battle::InGameStateType::GAMEOVER;
   }
   void Stop() {
     InGameController::OnCallSpawnUnits.remove(this, &BattleSteps::OnSpawn);

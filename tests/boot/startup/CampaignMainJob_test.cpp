@@ -137,7 +137,8 @@ TEST_F(CampaignMainJob, AWonFirstStageLeavesTheLobbyOnTheNextStageWithItsGold) {
   const headless::BattleOutcome expected = runner.Run(o);
   ASSERT_TRUE(expected.decided);
   EXPECT_TRUE(expected.win);
-  EXPECT_EQ(r.battleSteps, expected.steps);
+  // The road counts the steps up to the game over; the state they settle in is the same.
+  EXPECT_EQ(r.battleSteps, expected.gameOverStep);
   EXPECT_EQ(r.digest, expected.digest);
   // The same battle as the optimized build's main job: its steps and digest as pinned.
   EXPECT_TRUE(testsupport::MatchesPinnedStep("main", "battle end", Detail(r, "battle end")))
