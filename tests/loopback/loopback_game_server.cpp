@@ -61,10 +61,12 @@ void Usage(std::ostream& out) {
          "  --no-chat-hub  no chat hub: by default a loopback chat hub listens on 127.0.0.1 (an\n"
          "                 ephemeral port) and the login replies (the world's too) give its\n"
          "                 address as the account's chat address\n"
-         "  --admin    log in as an administrator, whose developer console (in a development "
-         "build\n"
-         "             of the client) this server's admin console answers: \"help\" with its own\n"
-         "             commands, any other line with nothing changed\n"
+         "  --admin    log in as an administrator, whose developer console (in a development\n"
+         "             build of the client) this server's admin console answers: \"help\" with\n"
+         "             its own commands; genhero;<unit id>;<count> grants heroes (1 to 100) and\n"
+         "             gold;<amount>, star;<amount>, crystal;<amount> currency (1 to 10^9) to the\n"
+         "             account it serves; a bad or out-of-range number is refused with its error\n"
+         "             code and any other line is answered with nothing changed\n"
          "  --help     this text\n";
 }
 
