@@ -760,11 +760,12 @@ const std::vector<Entry>& DevToolEntries() {
       E("granted hero", lobby, Menu(M::HeroMainWindow), "Back/HeroMainWindow")
           .Expect({"ui_localize_heroslot_level*6"})
           .Close(kCampaignButton),
-      console("reward export", "reward", "Front/RewardExportPopup"),
-      console("footprint preview", "housing_check", "Front/HousingDebugPopup"),
+      // The overlay's backdrop stays over the game from here on, and lets the taps through.
       console("console debug", "debug;1;3", kConsole)
           .Expect({"디버그 모드 : Normal, line 개수 : 3"})
           .Reads("overlay", OverlayText, "Debug Mode : Normal"),
+      console("reward export", "reward", "Front/RewardExportPopup"),
+      console("footprint preview", "housing_check", "Front/HousingDebugPopup"),
       E("console button", lobby, Path(kConsoleButton), kConsole).Expect({"[scene]: Main"}),
   };
   return entries;

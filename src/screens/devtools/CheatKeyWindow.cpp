@@ -17,9 +17,6 @@
 namespace {
 
 constexpr engine::ui::Vec2 kButtonSize{120, 120};
-// How far below the canvas's top edge the floating button starts: under the windows' close
-// buttons, which sit in their top corners.
-constexpr float kButtonStartDepth = 240;
 
 engine::Ref<engine::SceneObject> g_console;
 
@@ -69,7 +66,7 @@ void CheatMoveButton::on_update() {
   const float low = button->size_delta.y - canvasH;
   if (!m_bPlaced && canvasH > 0) {
     m_bPlaced = true;
-    button->anchored_position.y = std::max(-kButtonStartDepth, low);
+    button->anchored_position.y = low;
   }
   float y = button->anchored_position.y;
   if (y >= 0)

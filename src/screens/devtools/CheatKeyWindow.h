@@ -19,8 +19,9 @@ class LocalizeString;
 class LogScript;
 
 // The floating button: it stays at the right edge, dragged up and down along it; a click while a
-// drag is under way opens nothing, and a new press starts without the last drag. It starts a little
-// below the top of the edge, clear of the close buttons in the windows' top corners.
+// drag is under way opens nothing, and a new press starts without the last drag. It starts at the
+// bottom of the edge, clear of the close buttons in the windows' top corners and of the lobby's
+// bottom row.
 class CheatMoveButton : public engine::Component,
                         public engine::ui::PointerDownHandler,
                         public engine::ui::PointerClickHandler,
