@@ -5,7 +5,8 @@
 #                         --lose plays it with a line-up too weak to win; --tour visits every entry
 #                         of the lobby shell instead, against the loopback world of samples/world/;
 #                         --admin logs in as an administrator, whose developer console the
-#                         back-quote key opens; --hooks prints the census
+#                         back-quote key opens (with --tour the tour ends with the developer
+#                         tools); --hooks prints the census
 #                         of the hooks instead: the hooks the client's start-up set and left unset,
 #                         by layer)
 #   scripts/dev.sh test   install what is missing, build with clang under AddressSanitizer and

@@ -5,9 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "account/AccountManager.h"
 #include "boot/ClientServerWorld.h"
+#include "content/heroes/HeroManager.h"
 #include "core/Debug.h"
+#include "engine/base/strings.h"
 #include "engine/core/world.h"
 #include "engine/ui/driver.h"
 #include "engine/ui/immediate_gui.h"
@@ -16,7 +22,9 @@
 #include "screens/devtools/CheatKeyWindow.h"
 #include "screens/devtools/ConsoleCheatManager.h"
 #include "screens/devtools/DebugDisplay.h"
+#include "screens/devtools/LogScript.h"
 #include "support/DecodeJson.h"
+#include "support/net/LoopbackAdminConsole.h"
 
 namespace {
 
@@ -85,6 +93,90 @@ TEST_F(ClientDevTools, TheConsolesDebugCommandShowsTheOverlaysRecords) {
   const DebugDisplay* overlay = DebugDisplay::ExistingInstance();
   ASSERT_NE(overlay, nullptr);
   EXPECT_TRUE(drv::visible(overlay->m_Background.get())) << "its backdrop";
+}
+
+// The loopback game server's admin console through the client's installation: the hero and the
+// gold it grants reach the roster and the purse, and the console's log shows its words; a line
+// it refuses (a bad, empty or out-of-range number) shows the refusal's error and leaves the
+// roster, the purse and the log as they were.
+TEST_F(ClientDevTools, AServerGrantReachesTheAccountAndARefusalChangesNothing) {
+  DefineManager::DebuggingMode = Mode::INCLUDE_DEBUGGING;
+  gametest::ServeAdminConsole(
+      game_, std::string(R"({"result":0,"table":")") + contenttest::kDigest +
+                 R"(","currency":{"gold":100,"star":5},)"
+                 R"("herolist":[{"heroid":1,"tableid":1,"grade":1,"level":1,"signature":-1}]})");
+  Answer(gametest::Area::Account, gametest::Action::UpdateAttend, "");
+  LogIn(true);
+  AccountManager::Instance()->Send_AccountFirst(nullptr);
+  Done();
+  const CheatKeyWindow* console = engine::find_object_of_type<CheatKeyWindow>(true);
+  ASSERT_NE(console, nullptr);
+  const HeroManager* heroes = HeroManager::Instance();
+  const AccountManager* account = AccountManager::Instance();
+  ASSERT_EQ(heroes->HeroCount(), 1);
+
+  ConsoleCheatManager::Instance()->Send_ConsoleCheat("genhero;1");
+  Done();
+  EXPECT_EQ(heroes->HeroCount(), 2);
+  EXPECT_NE(heroes->FindHerobyHeroID(2), nullptr);
+  ConsoleCheatManager::Instance()->Send_ConsoleCheat("gold;50");
+  Done();
+  EXPECT_EQ(account->Gold(), 150);
+  ASSERT_FALSE(console->Pages().empty());
+  EXPECT_NE(console->Pages().back().find("Granted hero 2 of unit 1."), std::string::npos);
+  EXPECT_NE(console->Pages().back().find("Gold is now 150."), std::string::npos);
+
+  const std::vector<std::string> log = console->Pages();
+  // Each shows the error filter's toast of its code (which code, the server's own test reads).
+  for (const char* line :
+       {"genhero;abc", "genhero;", "genhero;1;100000", "gold;", "gold;-1", "gold;5000000000"}) {
+    SCOPED_TRACE(line);
+    ui_->Clear();
+    const size_t sent = game_.requests().size();
+    ConsoleCheatManager::Instance()->Send_ConsoleCheat(line);
+    Done();
+    EXPECT_EQ(game_.requests().size(), sent + 1) << "the line went to the server";
+    EXPECT_EQ(ui_->Of(nettest::Kind::Toast).size(), 1u);
+    EXPECT_EQ(heroes->HeroCount(), 2);
+    EXPECT_EQ(account->Gold(), 150);
+    EXPECT_EQ(console->Pages(), log);
+  }
+  ui_->Clear();
+}
+
+// The console's scene log names the scene it was built in, and each scene the client changes to.
+TEST_F(ClientDevTools, TheSceneLogGetsALinePerScene) {
+  DefineManager::DebuggingMode = Mode::INCLUDE_DEBUGGING;
+  // The scene the client is in; the installation's hook is put back however the test ends.
+  static std::string scene;
+  scene = "Main";
+  struct SceneHook {
+    std::function<std::string()> installed = ConsoleCheatHooks::SceneName.function();
+    SceneHook() {
+      ConsoleCheatHooks::SceneName = [] { return scene; };
+    }
+    ~SceneHook() { ConsoleCheatHooks::SceneName = installed; }
+  } hook;
+  LogIn(true);
+  AccountManager::Instance()->Send_AccountFirst(nullptr);
+  Done();
+  const CheatKeyWindow* console = engine::find_object_of_type<CheatKeyWindow>(true);
+  ASSERT_NE(console, nullptr);
+  const LogScript* log = console->m_SceneLog.get();
+  ASSERT_NE(log, nullptr);
+  ASSERT_NE(log->logText.get(), nullptr);
+  RunSeconds(0.05);
+  scene = "Maze";
+  RunSeconds(0.05);
+  RunSeconds(0.05);
+  scene = "Main";
+  RunSeconds(0.05);
+  const std::string text = log->logText.get()->text();
+  std::vector<std::string> lines;
+  for (const std::string& line : engine::split(text, '\n'))
+    if (!line.empty()) lines.push_back(line.substr(line.find("]::") + 3));
+  EXPECT_EQ(lines, (std::vector<std::string>{"[scene]: Main", "[scene]: Maze", "[scene]: Main"}))
+      << text;
 }
 
 }  // namespace

@@ -65,7 +65,10 @@ const std::vector<engine::cli::Option>& Options() {
       {"--admin", "", "",
        "log in as an administrator, whose developer console (in a\ndevelopment "
        "build of the client) this server's admin console\nanswers: \"help\" "
-       "with its own commands, any other line with nothing\nchanged"},
+       "with its own commands; genhero;<unit id>;<count>\ngrants heroes (1 to 100) and "
+       "gold;<amount>, star;<amount>,\ncrystal;<amount> currency (1 to 10^9) to the account it\n"
+       "serves; a bad or out-of-range number is refused with its error\ncode and any other "
+       "line is answered with nothing changed"},
       {"--help", "-h", "", "this text"},
       {"--version", "", "", "the program's version"},
   };

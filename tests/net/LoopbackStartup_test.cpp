@@ -15,7 +15,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/enum.h"
 #include "model/DataStorage/PrefsManager.h"
+#include "model/define/ServerEnums.h"
 #include "net/DefineManager.h"
 #include "net/NetTestSupport.h"
 #include "net/protocol/AccountRecords.h"
@@ -50,6 +52,18 @@ class LoopbackStartup : public nettest::NetTest {
     NetTest::TearDown();
     CSVBank::Map.clear();
     temp_.reset();
+  }
+
+  // The admin console's reply to a line, once it arrived; null when the line was refused (the
+  // error filter showed its toast).
+  Shared<ServerProtocol::ResAdminConsole> ConsoleLine(const std::string& input) {
+    Shared<ServerProtocol::ResAdminConsole> reply;
+    ServerProtocol::ReqAdminConsole request;
+    request.input = input;
+    net().Send_AdminConsole(false, request,
+                            [&](Shared<ServerProtocol::ResAdminConsole> r) { reply = r; });
+    EXPECT_TRUE(Pump([&] { return reply != nullptr || !Toasts().empty(); }));
+    return reply;
   }
 
   std::optional<testsupport::TempPaths> temp_;
@@ -129,34 +143,110 @@ TEST_F(LoopbackStartup, AnAdministratorsLoginAndAdminConsoleAnswerTheDeveloperCo
   EXPECT_TRUE(std::static_pointer_cast<ServerProtocol::ResAccountLogin_Normal>(login)->admin);
 
   // A development build's console sends its lines; the mode is put back however the test ends.
-  struct Development {
-    DefineManager::DEBUGGING_MODE saved = DefineManager::DebuggingMode;
-    Development() {
-      DefineManager::DebuggingMode = DefineManager::DEBUGGING_MODE::INCLUDE_DEBUGGING;
-    }
-    ~Development() { DefineManager::DebuggingMode = saved; }
-  } development;
+  nettest::DebuggingModeScope development(DefineManager::DEBUGGING_MODE::INCLUDE_DEBUGGING);
   const struct {
     const char* input;
     const char* key;
     const char* output;
   } cases[] = {
-      {"help", "HELP", "The loopback game server runs no account commands."},
-      {"genhero;1001;\"a\"", "UNKNOWN",
-       "The loopback game server does not run genhero;1001;\"a\"."},
+      {"help", "HELP",
+       "The loopback game server runs genhero;<unit id>;<count>, gold;<amount>, star;<amount> "
+       "and crystal;<amount>."},
+      {"frobnicate;1001;\"a\"", "UNKNOWN",
+       "The loopback game server does not run frobnicate;1001;\"a\"."},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.input);
-    Shared<ServerProtocol::ResAdminConsole> reply;
-    ServerProtocol::ReqAdminConsole request;
-    request.input = c.input;
-    net().Send_AdminConsole(false, request,
-                            [&](Shared<ServerProtocol::ResAdminConsole> r) { reply = r; });
-    ASSERT_TRUE(Pump([&] { return reply != nullptr; }));
+    const Shared<ServerProtocol::ResAdminConsole> reply = ConsoleLine(c.input);
+    ASSERT_NE(reply, nullptr);
     EXPECT_EQ(reply->result, 0);
     EXPECT_FALSE(reply->apply);
     EXPECT_EQ(reply->key, c.key);
     EXPECT_EQ(reply->output, c.output);
+  }
+}
+
+// The administrator's console grants heroes and currency to the account the server serves: the
+// hero grant's reply sends the client to the first data, which lists the new heroes after the
+// others; a currency grant's reply carries the fourteen amounts, which the first data gives too.
+// A line with a bad, empty or missing number, or a count out of range, is refused with its code
+// and leaves the account as it was.
+TEST_F(LoopbackStartup, TheAdminConsolesGrantsChangeTheAccountAndItsRefusalsDoNot) {
+  data_.admin = true;
+  gametest::ServeStartupData(game_, data_, server_.url(""));
+  nettest::DebuggingModeScope development(DefineManager::DEBUGGING_MODE::INCLUDE_DEBUGGING);
+  // The first data's heroes (id:unit) and its gold and stars.
+  const auto first = [&] {
+    Shared<ServerProtocol::ResAccountFirst> r;
+    net().Send_AccountFirst(
+        false, ServerProtocol::ReqAccountFirst(engine::Secret("t"), ""),
+        [&](Shared<ServerProtocol::ResAccountFirst> got) { r = got; },
+        [](int32_t, std::optional<std::string>) {});
+    EXPECT_TRUE(Pump([&] { return r != nullptr; }));
+    std::string out;
+    if (r == nullptr || r->herolist == nullptr || r->currency == nullptr) return out;
+    for (const auto& hero : *r->herolist)
+      out += std::to_string(hero->heroid) + ":" + std::to_string(hero->tableid) + " ";
+    return out + "gold " + std::to_string(r->currency->gold) + " star " +
+           std::to_string(r->currency->star);
+  };
+  ASSERT_EQ(first(), "1:1 2:2 gold 10000 star 500");
+
+  const struct {
+    const char* input;
+    const char* key;
+    const char* arg1;
+    const char* output;
+    const char* account;  // the first data afterwards
+  } grants[] = {
+      {"genhero;7", "GENHERO", "", "Granted hero 3 of unit 7.", "1:1 2:2 3:7 gold 10000 star 500"},
+      {"genhero;8;2", "GENHERO", "", "Granted heroes 4 to 5 of unit 8.",
+       "1:1 2:2 3:7 4:8 5:8 gold 10000 star 500"},
+      {"gold;250", "GOLD", "10250;500;0;0;0;0;0;0;0;0;0;0;0;0", "Gold is now 10250.",
+       "1:1 2:2 3:7 4:8 5:8 gold 10250 star 500"},
+      {"star;5", "STAR", "10250;505;0;0;0;0;0;0;0;0;0;0;0;0", "Star is now 505.",
+       "1:1 2:2 3:7 4:8 5:8 gold 10250 star 505"},
+  };
+  for (const auto& c : grants) {
+    SCOPED_TRACE(c.input);
+    const Shared<ServerProtocol::ResAdminConsole> reply = ConsoleLine(c.input);
+    ASSERT_NE(reply, nullptr);
+    EXPECT_TRUE(reply->apply);
+    EXPECT_EQ(reply->key, c.key);
+    EXPECT_EQ(reply->arg1, c.arg1);
+    EXPECT_EQ(reply->output, c.output);
+    EXPECT_EQ(first(), c.account);
+  }
+
+  using Code = ZKShare::Define::ErrorCode;
+  const struct {
+    const char* input;
+    Code code;
+  } refusals[] = {
+      {"genhero", Code::WRONG_NUMBER},
+      {"genhero;", Code::WRONG_NUMBER},
+      {"genhero;abc", Code::WRONG_NUMBER},
+      {"genhero;7;x", Code::WRONG_NUMBER},
+      {"genhero;0", Code::WRONG_HERO_TABLEID},
+      {"genhero;7;0", Code::WRONG_COUNT},
+      {"genhero;7;1000000", Code::WRONG_COUNT},
+      {"gold", Code::WRONG_NUMBER},
+      {"gold;;", Code::WRONG_NUMBER},
+      {"gold;-5", Code::WRONG_COUNT},
+      {"gold;99999999999999999999", Code::WRONG_NUMBER},
+      {"gold;1000000001", Code::WRONG_COUNT},
+  };
+  for (const auto& c : refusals) {
+    SCOPED_TRACE(c.input);
+    ui_->Clear();
+    const size_t before = game_.requests().size();
+    const Shared<ServerProtocol::ResAdminConsole> reply = ConsoleLine(c.input);
+    // A refusal reaches the error filter, which shows the code's toast, never the handler.
+    EXPECT_EQ(reply, nullptr);
+    ASSERT_FALSE(Toasts().empty());
+    EXPECT_EQ(game_.requests().size(), before + 1);
+    EXPECT_EQ(Toasts().front().text, "ERROR_" + engine::enum_name(c.code));
+    EXPECT_EQ(first(), "1:1 2:2 3:7 4:8 5:8 gold 10250 star 505");
   }
 }
 

@@ -10,11 +10,13 @@
 #include <string_view>
 #include <utility>
 
+#include "battle/InGameController.h"
 #include "boot/GameSceneManager.h"
 #include "boot/startup/CampaignRun.h"
 #include "boot/startup/RoadFrames.h"
 #include "content/quest/UnlockManager.h"
 #include "engine/base/enum.h"
+#include "engine/base/format.h"
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
 #include "engine/core/hook.h"
@@ -23,10 +25,13 @@
 #include "engine/io/http.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/driver.h"
+#include "engine/ui/input.h"
 #include "engine/ui/text.h"
 #include "localization/LocalizeManager.h"
 #include "model/DefineScene.h"
 #include "net/NetworkManager.h"
+#include "screens/devtools/CheatKeyWindow.h"
+#include "screens/devtools/DebugDisplay.h"
 #include "screens/dungeon/stage/DungeonStagePopup.h"
 #include "screens/events/EventListPopup.h"
 #include "screens/lobby/MainUserWindow.h"
@@ -59,6 +64,9 @@ constexpr const char* kDungeonList = "Front/DungeonStagePopup";
 constexpr const char* kHousePiece = "Front/HousingPopup/Touch/Camera/Field/SortLayer/Base1x1/Image";
 constexpr const char* kDungeonInfo = "Front/DungeonStageInfoPopup";
 constexpr const char* kOptions = "Front/OptionPopup/Frame/";
+// The developer console's panel and its floating button, on the top-most canvas.
+constexpr const char* kConsole = "MostFront/CheatKeyWindow/Window";
+constexpr const char* kConsoleButton = "MostFront/CheatKeyWindow/CheatButton";
 // Frames a window is given to lay its lists out once shown, and a tab its page.
 constexpr int kSettleFrames = 3;
 
@@ -256,6 +264,14 @@ struct Hop {
   bool passed = false;
 };
 
+// What an entry reads beyond its window's texts (the debug overlay's label, the next battle's
+// speed): named in its line, and holding `expect` or the entry fails.
+struct Read {
+  std::string what;
+  std::function<std::string()> value;
+  std::string expect;
+};
+
 struct Entry {
   std::string name;
   // The bottom menu the entry stands on; the campaign is the lobby's own.
@@ -263,6 +279,9 @@ struct Entry {
   // The windows opened on the way, in order; the entry's button is found in the last of them.
   std::vector<Hop> through;
   Finder button;
+  // A line typed into the developer console instead of a tap on a button: the console is opened
+  // with the back-quote key first when closed, and the line sent with Return.
+  std::string console;
   // The window's object: "Front/MailPopup", or a hub's on the Back layer.
   std::string window;
   // Texts the window shows from the world's data (each found in one of its visible texts).
@@ -283,6 +302,7 @@ struct Entry {
     std::vector<std::string> expect;
   };
   std::vector<Step> steps;
+  std::vector<Read> reads;
   // The hooks its road runs through, named when it fails.
   std::vector<std::string> hooks;
   // The close button: a path under the window, a whole path ("Front/..."), or empty for the
@@ -419,6 +439,10 @@ struct E : Entry {
   }
   E&& TapText(std::string text, std::vector<std::string> then) && {
     steps.push_back({std::move(text), true, std::move(then)});
+    return std::move(*this);
+  }
+  E&& Reads(std::string what, std::function<std::string()> value, std::string expect) && {
+    reads.push_back({std::move(what), std::move(value), std::move(expect)});
     return std::move(*this);
   }
   E&& Hooks(std::vector<std::string> v) && {
@@ -739,6 +763,55 @@ const std::vector<Entry>& Entries() {
   return entries;
 }
 
+// The debug overlay's text as last drawn, its lines joined by " | ".
+std::string OverlayText() {
+  const DebugDisplay* overlay = DebugDisplay::ExistingInstance();
+  if (overlay == nullptr) return "no overlay";
+  std::string text = overlay->text;
+  for (size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at))
+    text.replace(at, 1, " | ");
+  return text.empty() ? "nothing drawn" : text;
+}
+
+// The developer tools, visited after the lobby's entries when the account has the console (an
+// administrator in a development build): its lines typed after the back-quote key opened it,
+// each result read in its log (the scene log under it names the lobby's scene), the windows its
+// lines open shown and closed, and the floating button that opens it too.
+const std::vector<Entry>& DevToolEntries() {
+  using M = MainMenuType;
+  const M lobby = M::CampainMainWindow;
+  auto console = [lobby](const char* name, const char* line, std::string window) -> E {
+    E entry(name, lobby, nullptr, std::move(window));
+    entry.console = line;
+    return entry;
+  };
+  static const std::vector<Entry> entries = {
+      // The server's commands, then the client's own list.
+      console("console help", "help", kConsole)
+          .Expect({"The loopback game server runs", "REPLAY_ARENA", "[scene]: Main"}),
+      console("console speed", "speed;2", kConsole)
+          .Expect({"게임 배속모드 : 2배속"})
+          .Reads(
+              "next battle's speed",
+              [] { return engine::format("{0}", InGameController::Instance()->Encryt_MultSpeed); },
+              "2"),
+      // A hero granted by the server's admin console: the client fetches the account again, and
+      // the hero list shows the world's five heroes and the new one.
+      console("console genhero", "genhero;11", kConsole).Expect({"Granted hero 6 of unit 11."}),
+      E("granted hero", lobby, Menu(M::HeroMainWindow), "Back/HeroMainWindow")
+          .Expect({"ui_localize_heroslot_level*6"})
+          .Close(kCampaignButton),
+      // The overlay's backdrop stays over the game from here on, and lets the taps through.
+      console("console debug", "debug;1;3", kConsole)
+          .Expect({"디버그 모드 : Normal, line 개수 : 3"})
+          .Reads("overlay", OverlayText, "Debug Mode : Normal"),
+      console("reward export", "reward", "Front/RewardExportPopup"),
+      console("footprint preview", "housing_check", "Front/HousingDebugPopup"),
+      E("console button", lobby, Path(kConsoleButton), kConsole).Expect({"[scene]: Main"}),
+  };
+  return entries;
+}
+
 // ---- Reading the screen ----
 
 // The visible texts at or below the object, in hierarchy order.
@@ -904,7 +977,9 @@ class Visit {
       if (std::string why = Open(hop.button, hop.window); !why.empty())
         return "on its way through " + Short(hop.window) + ": " + why;
     }
-    if (std::string why = Open(e_.button, e_.window); !why.empty()) return why;
+    if (std::string why = e_.console.empty() ? Open(e_.button, e_.window) : TypeInConsole();
+        !why.empty())
+      return why;
     const engine::SceneObject* window = driver::find(e_.window);
     const std::vector<std::string> texts = VisibleTexts(window);
     const std::string scene = GameSceneManager::GetSceneName();
@@ -935,6 +1010,12 @@ class Visit {
     for (const Entry::Step& step : e_.steps) {
       if (std::string why = Step(step); !why.empty()) return why;
       rows += "; " + step.tap + ": " + Join(step.expect, 4);
+    }
+    for (const Read& read : e_.reads) {
+      const std::string value = read.value();
+      if (value.find(read.expect) == std::string::npos)
+        return Fault("its " + read.what + " is not \"" + read.expect + "\" but " + value);
+      rows += "; " + read.what + ": " + value;
     }
     int32_t pages = 1;
     for (const std::string& tab : e_.tabs) {
@@ -1008,6 +1089,41 @@ class Visit {
     if (!Frames([&] { return Settled() && shows(); }))
       return Fault("after its " + step.tap + " the window does not show " + Join(step.expect, 4) +
                    "; it shows: " + Join(VisibleTexts(driver::find(e_.window)), 12));
+    return Problems();
+  }
+
+  // Types the entry's line into the developer console, opened with the back-quote key when
+  // closed, and sends it with Return; waits for the window it opens (closing the console then, as
+  // it lies over every window), or for its result in the console's log.
+  std::string TypeInConsole() {
+    namespace ui = engine::ui;
+    if (!Frames([] { return Settled(); })) return Fault("the lobby does not settle");
+    const engine::Ref<CheatKeyWindow> console(engine::find_object_of_type<CheatKeyWindow>(true));
+    if (console.get() == nullptr) return Fault("there is no developer console");
+    const auto open = [&] { return console.get() != nullptr && console.get()->IsOpen(); };
+    if (!open()) {
+      ui::InputSim::key(ui::Key::BackQuote);
+      if (!Frames(open)) return Fault("the back-quote key did not open the console");
+    }
+    ui::InputSim::key(ui::Key::Return);
+    road_.Frame();
+    ui::InputField* field = console.get() ? console.get()->m_InputField.get() : nullptr;
+    if (field == nullptr || !driver::type(&field->object(), e_.console))
+      return Fault("the console's command line is not shown");
+    const bool inLog = e_.window == kConsole;
+    if (!Frames([&] {
+          return driver::visible(e_.window) && Settled() &&
+                 (!inLog || FirstMissing(VisibleTexts(driver::find(e_.window)), e_.expect).empty());
+        }))
+      return Fault(inLog ? "the console's log does not show what its line gives; it shows: " +
+                               Join(VisibleTexts(driver::find(e_.window)), 12)
+                         : "nothing opened");
+    if (!inLog) {
+      ui::InputSim::key(ui::Key::BackQuote);
+      if (!Frames([&] { return !open(); }))
+        return Fault("the back-quote key did not close the console");
+    }
+    for (int k = 0; k < kSettleFrames; ++k) road_.Frame();
     return Problems();
   }
 
@@ -1142,6 +1258,12 @@ std::vector<std::string> EntryNames() {
   return names;
 }
 
+std::vector<std::string> DevToolEntryNames() {
+  std::vector<std::string> names;
+  for (const Entry& e : DevToolEntries()) names.push_back(e.name);
+  return names;
+}
+
 std::string PrintNotYet() {
   std::string out;
   for (const NotYet& n : NotYetList())
@@ -1207,26 +1329,33 @@ Result Run(engine::World& world, const Options& options,
     return r;
   }
   ErrorLines errors;
-  for (const Entry& entry : Entries()) {
-    if (!options.only.empty() &&
-        std::find(options.only.begin(), options.only.end(), entry.name) == options.only.end())
-      continue;
-    Visit visit(road, options, entry, errors);
-    const std::string why = visit.Run();
-    if (!why.empty()) {
-      const std::string shown = RoadFrames::ShownWindows() + "; behind: " + BackWindows() +
-                                "; menu " + engine::enum_name(CurrentMenu());
-      r.failures.push_back({entry.name, why, shown});
-      if (r.failedEntry.empty()) {
-        r.failedEntry = entry.name;
-        r.failure = why;
-        r.shown = shown;
+  // Visits the entries in turn; false at the first that fails.
+  const auto visitAll = [&](const std::vector<Entry>& entries) {
+    for (const Entry& entry : entries) {
+      if (!options.only.empty() &&
+          std::find(options.only.begin(), options.only.end(), entry.name) == options.only.end())
+        continue;
+      Visit visit(road, options, entry, errors);
+      const std::string why = visit.Run();
+      if (!why.empty()) {
+        const std::string shown = RoadFrames::ShownWindows() + "; behind: " + BackWindows() +
+                                  "; menu " + engine::enum_name(CurrentMenu());
+        r.failures.push_back({entry.name, why, shown});
+        if (r.failedEntry.empty()) {
+          r.failedEntry = entry.name;
+          r.failure = why;
+          r.shown = shown;
+        }
+        return false;
       }
-      break;
+      r.windows += visit.windows;
+      road.Step(entry.name, visit.detail);
     }
-    r.windows += visit.windows;
-    road.Step(entry.name, visit.detail);
-  }
+    return true;
+  };
+  // The developer tools come last, for an account that has the console.
+  if (visitAll(Entries()) && engine::find_object_of_type<CheatKeyWindow>(true) != nullptr)
+    visitAll(DevToolEntries());
   r.frames = road.Frames();
   r.ms = road.Now();
   return r;

@@ -9,7 +9,8 @@
 // followed there and back) and sees the lobby again. It stops at
 // the first entry that fails: one that does nothing, a window asked for by name that does not
 // exist, a window without what the data gives, a request not answered with a success, a line at
-// error level in the log, or a lobby that does not come back.
+// error level in the log, or a lobby that does not come back. For an account that has the
+// developer console the developer tools come last (DevToolEntryNames()).
 //
 // The entries whose screens are not built yet are listed, with the reason, in one place
 // (NotYet()), which the tour prints at its end and nowhere else.
@@ -71,6 +72,11 @@ std::string PrintNotYet();
 
 // The names of the entries the tour visits, in its order.
 std::vector<std::string> EntryNames();
+// The developer tools' entries, visited after those for an account that has the developer
+// console (an administrator in a development build): its lines typed after the back-quote key
+// opened it (the help list, the battle speed, a hero the game server grants, then seen in the
+// hero list, the debug overlay's mode), the windows its lines open, and its floating button.
+std::vector<std::string> DevToolEntryNames();
 
 // Watches the network client's requests and replies from the next transport it makes on (call
 // it before the start-up road): the tour reads which requests an entry sent and whether each

@@ -9,6 +9,7 @@
 #include "engine/ui/input.h"
 #include "screens/devtools/ConsoleCheatManager.h"
 #include "screens/devtools/DebugDisplay.h"
+#include "screens/devtools/LogScript.h"
 #include "ui/popups/PopupTemplates.h"
 #include "ui/widgets/LocalizeString.h"
 #include "ui/windows/GuiManager.h"
@@ -63,6 +64,10 @@ void CheatMoveButton::on_update() {
   if (!button || !canvas) return;
   const float canvasW = canvas->rect().width, canvasH = canvas->rect().height;
   const float low = button->size_delta.y - canvasH;
+  if (!m_bPlaced && canvasH > 0) {
+    m_bPlaced = true;
+    button->anchored_position.y = low;
+  }
   float y = button->anchored_position.y;
   if (y >= 0)
     y = 0;
@@ -93,6 +98,19 @@ CheatKeyWindow* CheatKeyWindow::Install() {
       PopupTemplates::Label(content->object(), "Page0", {700, -600}, {1400, 1200});
   window->m_liCheatString.push_back(page);
   PopupTemplates::ButtonWithLabel(*panel, "Close", {760, 700}, window, &CheatKeyWindow::OnExit);
+  // The scene log under the command line: its scroll view shown with the panel.
+  engine::ui::ScrollRect* sceneView =
+      PopupTemplates::ScrollView(*panel, "SceneLog", {0, -780}, {1400, 200});
+  // A plain text (no localized label, which would put its own text back when shown again).
+  engine::SceneObject* sceneText =
+      PopupTemplates::Child(sceneView->content.get()->object(), "Text", {700, -100}, {1400, 200});
+  auto* sceneLog = console->add_component<LogScript>();
+  sceneLog->scrollLog = &sceneView->object();
+  sceneLog->logView = sceneText;
+  // Lines logged before its start are kept: the text is taken now, as its start takes it.
+  sceneLog->logText = sceneText->add_component<engine::ui::Text>();
+  sceneLog->isShowing = true;
+  window->m_SceneLog = sceneLog;
 
   engine::SceneObject* buttonObj = engine::create_object("CheatButton", console);
   buttonObj->add_component<engine::ui::Image>();
@@ -112,9 +130,10 @@ CheatKeyWindow* CheatKeyWindow::Install() {
   window->m_InputField.get()->on_end_edit.add(
       [window](const std::string& msg) { window->HandleSubmitMessage(msg); });
   // The debug overlay comes with the console, whose debug command chooses its mode; its backdrop
-  // lies on the console's canvas, under the console.
+  // lies on the console's canvas, under the console, and lets taps through to the game.
   engine::SceneObject* backdrop = PopupTemplates::Stretched(root, "DebugBackdrop");
   backdrop->add_component<engine::ui::Image>()->color = {0, 0, 0, 0.5f};
+  backdrop->add_component<engine::ui::CanvasGroup>()->blocks_raycasts = false;
   backdrop->set_active(false);
   backdrop->set_first_sibling();
   DebugDisplay* overlay = DebugDisplay::Instance();
@@ -226,7 +245,17 @@ void CheatKeyWindow::on_disable() {
   ConsoleCheatManager::Instance()->SetCheatKeyWindow(nullptr);
 }
 
+void CheatKeyWindow::LogSceneChange() {
+  LogScript* log = m_SceneLog.get();
+  if (!log || !ConsoleCheatHooks::SceneName) return;
+  std::string scene = ConsoleCheatHooks::SceneName();
+  if (scene == m_loggedScene) return;
+  log->Log("scene", scene);
+  m_loggedScene = std::move(scene);
+}
+
 void CheatKeyWindow::on_update() {
+  LogSceneChange();
   if (m_bScrollPending) {
     m_bScrollPending = false;
     if (engine::ui::ScrollRect* view = m_ScrollRect.get())

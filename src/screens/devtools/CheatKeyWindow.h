@@ -2,7 +2,8 @@
 // The developer console on screen: a command line, a paged log of results and a floating button
 // at the right edge of the screen that opens it. Only administrator accounts see the button or
 // can open the console (the back-quote key toggles it, except over the chat window); typed lines
-// go to ConsoleCheatManager, whose result texts are appended to the log with their time.
+// go to ConsoleCheatManager, whose result texts are appended to the log with their time. Under the
+// log the panel shows the scene log (LogScript), which gets a line each time the scene changes.
 
 #include <functional>
 #include <string>
@@ -15,9 +16,12 @@
 #include "engine/ui/controls.h"
 
 class LocalizeString;
+class LogScript;
 
 // The floating button: it stays at the right edge, dragged up and down along it; a click while a
-// drag is under way opens nothing, and a new press starts without the last drag.
+// drag is under way opens nothing, and a new press starts without the last drag. It starts at the
+// bottom of the edge, clear of the close buttons in the windows' top corners and of the lobby's
+// bottom row.
 class CheatMoveButton : public engine::Component,
                         public engine::ui::PointerDownHandler,
                         public engine::ui::PointerClickHandler,
@@ -37,6 +41,7 @@ class CheatMoveButton : public engine::Component,
 
  private:
   bool m_releasePending = false;
+  bool m_bPlaced = false;  // put at its start once the canvas has its size
 };
 
 class CheatKeyWindow : public engine::Component {
@@ -49,6 +54,7 @@ class CheatKeyWindow : public engine::Component {
   engine::Ref<CheatMoveButton> m_ButtonParent;
   std::vector<engine::Ref<LocalizeString>> m_liCheatString;  // one label per page, newest last
   engine::Ref<engine::ui::ScrollRect> m_ScrollRect;
+  engine::Ref<LogScript> m_SceneLog;
   int32_t m_nCount = 0;
 
   // Builds the console on the top-most canvas of the window manager (once; start-up calls it).
@@ -71,6 +77,10 @@ class CheatKeyWindow : public engine::Component {
   void on_update() override;
 
  private:
+  // The scene log's line when the scene's name differs from the one it logged last.
+  void LogSceneChange();
+
   bool m_bWatchKeys = false;
   bool m_bScrollPending = false;
+  std::string m_loggedScene;
 };

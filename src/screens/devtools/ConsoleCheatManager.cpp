@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <optional>
 
 #include "account/AccountManager.h"
@@ -85,6 +87,16 @@ std::vector<std::string> SplitWords(std::string_view s) {
   }
   if (!cur.empty()) out.push_back(std::move(cur));
   return out;
+}
+
+// A positive number too large for a float, which its parse reads as no number (and no number
+// means the speed 1): the speed command refuses it as it refuses infinity.
+bool BeyondFloat(std::string_view text) {
+  const std::string s(engine::trim(text));
+  if (s.empty()) return false;
+  char* end = nullptr;
+  const double v = std::strtod(s.c_str(), &end);
+  return end == s.c_str() + s.size() && v > std::numeric_limits<float>::max();
 }
 
 bool Contains(std::string_view s, std::string_view word) {
@@ -312,7 +324,8 @@ void ConsoleCheatManager::Send_ConsoleCheat(std::string input) {
     const size_t semi = bare.find(';');
     const std::string text = semi == std::string::npos ? bare : bare.substr(semi + 1);
     if (text.empty()) return;
-    const std::optional<float> parsed = engine::parse_float(text);
+    std::optional<float> parsed = engine::parse_float(text);
+    if (!parsed && BeyondFloat(text)) parsed = std::numeric_limits<float>::infinity();
     // Infinity, NaN or a speed beyond the fastest stepping would leave the battle without steps.
     if (parsed && (!std::isfinite(*parsed) || *parsed > InGameController::kSimulationSpeedMult)) {
       Deliver(engine::format("SPEED;<FLOAT up to {0}>", InGameController::kSimulationSpeedMult));

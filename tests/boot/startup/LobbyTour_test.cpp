@@ -9,10 +9,14 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "boot/ClientServicesWorld.h"
+#include "core/Debug.h"
 #include "engine/base/log.h"
+#include "net/DefineManager.h"
+#include "net/NetTestSupport.h"
 #include "screens/lobby/LobbySources.h"
 #include "support/TourRoad.h"
 #include "ui/widgets/ScreenOverlays.h"
@@ -69,6 +73,54 @@ TEST_F(LobbyTour, EveryBuiltEntryOpensItsFilledWindowAndTheLobbyComesBack) {
       << Detail(r, "quests");
   EXPECT_NE(Detail(r, "housing").find("requests /Housing/Enter;"), std::string::npos)
       << Detail(r, "housing");
+}
+
+// An administrator's tour in a development build ends with the developer tools: the console's
+// lines typed after the back-quote key opened it (the help list, the battle speed, a hero the
+// server grants, which the hero list then shows beside the world's five, the debug overlay's
+// mode drawn), the windows its lines open shown and closed, and its floating button.
+TEST_F(LobbyTour, AnAdministratorsTourEndsWithTheDeveloperTools) {
+  nettest::DebuggingModeScope development(DefineManager::DEBUGGING_MODE::INCLUDE_DEBUGGING);
+  stand_.campaign.data.admin = true;
+  stand_.campaign.NewDevice();
+  stand_.Serve();
+  TourRun::Options options;
+  options.only = {"login banners", "heroes"};
+  const Strings tools = TourRun::DevToolEntryNames();
+  options.only.insert(options.only.end(), tools.begin(), tools.end());
+  const testsupport::TourPlay play = testsupport::PlayTour(stand_.Url(), {}, options);
+  // The overlay's mode is the process's: put back for the next test (the battle speed went with
+  // the tour's world).
+  Debug::ResetForTests();
+  ASSERT_TRUE(play.startup.lobby) << play.startup.lastStep;
+  const TourRun::Result& r = play.tour;
+  ASSERT_TRUE(r.ok()) << r.failedEntry << ": " << r.failure << "; shown: " << r.shown;
+  EXPECT_EQ(Steps(r), options.only);
+  EXPECT_EQ(stand_.unknown->Paths(), Strings{});
+  for (const auto& [step, part] : std::vector<std::pair<std::string, std::string>>{
+           {"console help", "requests /Admin/Console;"},
+           {"console speed", "requests none;"},
+           {"console speed", "next battle's speed: 2"},
+           {"console genhero", "requests /Admin/Console /Account/First"},
+           {"console debug", "overlay: Debug Mode : Normal"},
+           {"reward export", "window RewardExportPopup"},
+           {"footprint preview", "window HousingDebugPopup"},
+           {"console button", "window CheatKeyWindow/Window"},
+       }) {
+    EXPECT_NE(Detail(r, step).find(part), std::string::npos) << step << ": " << Detail(r, step);
+  }
+}
+
+// Without the administrator's mark the tour has no developer tools.
+TEST_F(LobbyTour, APlayersTourHasNoDeveloperTools) {
+  nettest::DebuggingModeScope development(DefineManager::DEBUGGING_MODE::INCLUDE_DEBUGGING);
+  TourRun::Options options;
+  options.only = {"login banners"};
+  const Strings tools = TourRun::DevToolEntryNames();
+  options.only.insert(options.only.end(), tools.begin(), tools.end());
+  const testsupport::TourPlay play = testsupport::PlayTour(stand_.Url(), {}, options);
+  ASSERT_TRUE(play.tour.ok()) << play.tour.failedEntry << ": " << play.tour.failure;
+  EXPECT_EQ(Steps(play.tour), Strings{"login banners"});
 }
 
 TEST_F(LobbyTour, ABrokenEntryStopsTheTourNamingIt) {

@@ -156,6 +156,7 @@ TEST_F(ConsoleTest, EachLineFindsItsCommandInOrder) {
       {"SPEED;2.5", 2.5f, "게임 배속모드 : 2.5배속", false},
       {"speed;0", 1.f, "게임 배속모드 : 1배속", false},
       {"speed;-2", 1.f, "게임 배속모드 : 1배속", false},
+      {"speed;-1e999", 1.f, "게임 배속모드 : 1배속", false},
       {"speed;x", 1.f, "게임 배속모드 : 1배속", false},
       {"nospeedx", 1.f, "게임 배속모드 : 1배속", false},
       {"speed;100", 100.f, "게임 배속모드 : 100배속", false},
@@ -240,6 +241,38 @@ TEST_F(ConsoleTest, QuietLinesAndServerRewrites) {
   EXPECT_EQ(game_.requests().size(), sent);
   Run("genhero;1001;a+");
   EXPECT_EQ(ConsoleInputs(sent), Lines{"genhero;1001;aP"});
+}
+
+// A client command with a missing or empty field, or a number that is no number or too large for
+// one, answers with its usage line and changes nothing: no request, the battle speed and the debug
+// overlay's mode as they were.
+TEST_F(ConsoleTest, BadArgumentsAnswerWithTheUsageLineAndChangeNothing) {
+  const struct {
+    const char* line;
+    const char* message;
+  } cases[] = {
+      {"replay_arena", "REPLAY_ARENA;<REPLAY ID>"},
+      {"replay_arena;", "REPLAY_ARENA;<REPLAY ID>"},
+      {"furniture_set", "FURNITURE_SET;<SET NAME>"},
+      {"furniture_set;", "FURNITURE_SET;<SET NAME>"},
+      {"gacha_per;", "GACHA_PER;<FACTION ID>"},
+      {"gacha_per;99999999999", "GACHA_PER;<FACTION ID>"},
+      {"import;", "import;<NUMBER or FILE NAME>"},
+      {"import;99999999999", "import: no snapshot named 99999999999"},
+      {"speed;1e300", "SPEED;<FLOAT up to 100>"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    InGameController::Instance()->SetCheatMultSpeed(7.f);
+    Debug::CurrentDebugType = Debug::DebugType::Warning;
+    heard.clear();
+    const size_t before = game_.requests().size();
+    Run(c.line);
+    EXPECT_EQ(heard, Lines{c.message});
+    EXPECT_EQ(game_.requests().size(), before);
+    EXPECT_FLOAT_EQ(InGameController::Instance()->Encryt_MultSpeed, 7.f);
+    EXPECT_EQ(Debug::CurrentDebugType, Debug::DebugType::Warning);
+  }
 }
 
 TEST_F(ConsoleTest, SnapshotNamesAndSignatures) {

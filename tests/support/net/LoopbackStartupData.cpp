@@ -1,7 +1,6 @@
 #include "support/net/LoopbackStartupData.h"
 
 #include <array>
-#include <cstdio>
 #include <map>
 #include <mutex>
 #include <string_view>
@@ -18,6 +17,7 @@
 #include "net/protocol/CampaignRecords.h"
 #include "support/GeneratedTables.h"
 #include "support/ZipTexts.h"
+#include "support/net/LoopbackAdminConsole.h"
 #include "tables/BalanceConfig.h"
 
 namespace gametest {
@@ -233,39 +233,6 @@ Reply GateInitReply(const StartupData& data, const std::string& selfUrl) {
                        "/market\",\"bundleurl\":\"" + selfUrl + "/bundles\""));
 }
 
-// A text as a JSON string's contents: quotes, backslashes and control characters escaped.
-std::string JsonText(std::string_view text) {
-  std::string out;
-  for (const char c : text) {
-    if (c == '"' || c == '\\') {
-      out += '\\';
-      out += c;
-    } else if (static_cast<unsigned char>(c) < 0x20) {
-      char code[8];
-      std::snprintf(code, sizeof code, "\\u%04x", static_cast<unsigned>(c));
-      out += code;
-    } else {
-      out += c;
-    }
-  }
-  return out;
-}
-
-// The developer console's line as the game server's admin console answers it here: "help" with
-// this server's own commands (the client lists its own after them); any other line changes
-// nothing and says so.
-Reply AdminConsoleReply(const engine::testing::LoopbackServer::Received& got) {
-  std::string input;
-  for (const auto& [name, value] : LoopbackGameServer::ParseQuery(got.query))
-    if (name == "input") input = value;
-  if (input == "help")
-    return Reply(200, Ok("\"apply\":false,\"key\":\"HELP\",\"arg1\":\"\",\"arg2\":0,"
-                         "\"output\":\"The loopback game server runs no account commands.\""));
-  return Reply(200, Ok("\"apply\":false,\"key\":\"UNKNOWN\",\"output\":\"The loopback game "
-                       "server does not run " +
-                       JsonText(input) + ".\""));
-}
-
 Reply LoginReply(const StartupData& data) {
   const std::string table = "\"table\":\"" + data.balanceDigest + "\"";
   const std::string now = "\"" + data.now.to_iso() + "\"";
@@ -308,19 +275,24 @@ void ServeStartupData(LoopbackGameServer& game, const StartupData& data,
   game.http().route("GET", "/bundles/manifest.txt", Reply(200, data.bundleManifest));
   for (const SampleBundle& b : data.bundles) game.http().route("GET", "/bundles/" + b.name, Reply(200, b.bytes));
   game.answer(Area::Account, Action::Login, LoginReply(data));
-  if (data.admin) game.http().route("GET", "/Admin/Console", AdminConsoleReply);
   // The data's heroes; equipment and items named by the generated tables' first ids.
-  game.answer(Area::Account, Action::First,
-              Reply(200, Ok(table +
-                            ",\"currency\":{\"gold\":10000,\"star\":500},"
-                            "\"items\":[{\"tableid\":1,\"count\":5},{\"tableid\":2,\"count\":1}]," +
-                            (data.accountHeroes > 0 && !data.heroUnits.empty()
-                                 ? LargeAccountJson(data)
-                                 : "\"equiplist\":[{\"equipid\":1,\"tableid\":1,\"lv\":1}],"
-                                   "\"herolist\":" + HeroListJson(data)) +
-                            ","
-                            "\"statbonus\":{\"traininglv\":0},\"rungameamounts\":[0,0,0,0],"
-                            "\"highestcp\":0,\"fastidle\":3")));
+  const std::string first =
+      Ok(table +
+         ",\"currency\":{\"gold\":10000,\"star\":500},"
+         "\"items\":[{\"tableid\":1,\"count\":5},{\"tableid\":2,\"count\":1}]," +
+         (data.accountHeroes > 0 && !data.heroUnits.empty()
+              ? LargeAccountJson(data)
+              : "\"equiplist\":[{\"equipid\":1,\"tableid\":1,\"lv\":1}],"
+                "\"herolist\":" +
+                    HeroListJson(data)) +
+         ","
+         "\"statbonus\":{\"traininglv\":0},\"rungameamounts\":[0,0,0,0],"
+         "\"highestcp\":0,\"fastidle\":3");
+  // An administrator's console grants heroes and currency to the account the first data gives.
+  if (data.admin)
+    ServeAdminConsole(game, first);
+  else
+    game.answer(Area::Account, Action::First, Reply(200, first));
   game.answer(Area::Account, Action::UpdateAttend, Reply(200, Ok(table + ",\"attends\":[],\"attendrewards\":[]")));
   game.answer(Area::Account, Action::New, Reply(200, Ok("\"newmail\":true")));
   game.answer(Area::Account, Action::Notice, Reply(200, Ok(table + ",\"notices\":[]")));

@@ -47,7 +47,7 @@ struct StartupData {
   // The login reply's tutorial bits: 0 is a new player.
   int64_t tutorial = 1;
   // The login reply marks the player an administrator, whose developer console this server's
-  // Admin/Console answers (ServeStartupData).
+  // Admin/Console answers, granting heroes and currency to the account (LoopbackAdminConsole.h).
   bool admin = false;
   // The protocol version of the gate reply; another than the client's is a mismatch.
   int32_t protocolVersion = ZKShare::Define::Ver::PROTOCOL_VERSION;

@@ -12,6 +12,7 @@
 #include "engine/io/json.h"
 #include "engine/io/msgpack.h"
 #include "model/define/ServerEnums.h"
+#include "support/net/LoopbackAdminConsole.h"
 #include "support/ZipTexts.h"
 #include "tables/BalanceConfig.h"
 #include "tables/TableList.h"
@@ -281,6 +282,11 @@ std::shared_ptr<UnknownCalls> ServeWorld(LoopbackGameServer& game, const Startup
         body.insert(1, body.find_first_not_of(" \t\r\n", 1) == body.find('}', 1)
                            ? "\"admin\":true"
                            : "\"admin\":true,");
+      // An administrator's console changes the world's account (its first data).
+      if (data.admin && row.area == Area::Account && row.action == Action::First) {
+        ServeAdminConsole(game, std::move(body));
+        continue;
+      }
       game.answer(row.area, row.action, Reply(200, std::move(body), std::move(headers)));
       continue;
     }
