@@ -799,14 +799,15 @@ const std::vector<Entry>& DevToolEntries() {
       // the hero list shows the world's five heroes and the new one.
       console("console genhero", "genhero;11", kConsole).Expect({"Granted hero 6 of unit 11."}),
       E("granted hero", lobby, Menu(M::HeroMainWindow), "Back/HeroMainWindow")
-          .Expect({"ui_localize_heroslot_level*6"})
+          .Expect({"Lv.*6", "Lv.1"})
           .Close(kCampaignButton),
       // The overlay's backdrop stays over the game from here on, and lets the taps through.
       console("console debug", "debug;1;3", kConsole)
           .Expect({"디버그 모드 : Normal, line 개수 : 3"})
           .Reads("overlay", OverlayText, "Debug Mode : Normal"),
       console("reward export", "reward", "Front/RewardExportPopup"),
-      console("footprint preview", "housing_check", "Front/HousingDebugPopup"),
+      console("footprint preview", "housing_check", "Front/HousingDebugPopup")
+          .Shows({"Frame/StartId", "Frame/EndId", "Frame/Show"}),
       E("console button", lobby, Path(kConsoleButton), kConsole).Expect({"[scene]: Main"}),
   };
   return entries;
