@@ -633,6 +633,12 @@ const std::vector<Entry>& Entries() {
           .InHouse()
           .Past(HeldThen(std::string(kHousePiece), "Front/HousingPopup/HousingObjectMenu/Info"),
                 "Front/HousingInfoPopup"),
+      // The carpet, whose upgrade to level 1 runs until noon, tapped: its upgrade's progress.
+      E("furniture upgrade progress", lobby,
+        Path("Front/HousingPopup/Touch/Camera/Field/BackLayer/Base2x2/Image"),
+        "Front/HousingUpgradePopup")
+          .Expect({"FurnitureName_2", "ui_housing_effect_gold", "50"})
+          .InHouse(),
       // The event boss's page closes into the event list.
       E("event boss", lobby, side("EventBoss"), kEventHost)
           .Expect({"event_title_boss", "mossling", "(2/3)"})
