@@ -24,6 +24,7 @@
 #include "net/NetworkManager.h"
 #include "screens/dungeon/stage/DungeonStagePopup.h"
 #include "screens/events/EventListPopup.h"
+#include "screens/housing/HousingObjectBase.h"
 #include "screens/lobby/MainUserWindow.h"
 #include "ui/service/RedDotBase.h"
 #include "ui/widgets/MenuSpread.h"
@@ -370,6 +371,18 @@ Finder NamedIn(std::string window, std::string name) {
   return [window, name] { return FindVisible(driver::find(window), name); };
 }
 
+// The first piece of waste lying in the house: its picture, as a player taps it.
+engine::SceneObject* HouseWaste() {
+  engine::SceneObject* field = driver::find("Front/HousingPopup/Touch/Camera/Field");
+  if (field == nullptr) return nullptr;
+  for (HousingObjectBase* piece : field->components_in_children<HousingObjectBase>(false)) {
+    if (!piece->IsWaste()) continue;
+    engine::SceneObject* image = FindVisible(&piece->object(), "Image");
+    return image ? image : &piece->object();
+  }
+  return nullptr;
+}
+
 // An entry, its parts added one by one.
 struct E : Entry {
   E(std::string n, MainMenuType onHub, Finder b, std::string w) {
@@ -638,6 +651,10 @@ const std::vector<Entry>& Entries() {
         Path("Front/HousingPopup/Touch/Camera/Field/BackLayer/Base2x2/Image"),
         "Front/HousingUpgradePopup")
           .Expect({"FurnitureName_2", "ui_housing_effect_gold", "50"})
+          .InHouse(),
+      // The waste lying on the first floor tapped: its cleaning, by one hero in a minute.
+      E("housing waste", lobby, HouseWaste, "Front/HousingWastePopup")
+          .Expect({"ui_housing_waste_clean", "1"})
           .InHouse(),
       // The event boss's page closes into the event list.
       E("event boss", lobby, side("EventBoss"), kEventHost)
