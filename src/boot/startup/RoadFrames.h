@@ -99,7 +99,8 @@ class Road {
       if (NetworkManager::RequestsInFlight() > 0)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
       world_.tick();
-      if (engine::ui::driver::visible(kRewardPopup) && engine::ui::driver::click(kRewardClose))
+      if (closeRewardPopups && engine::ui::driver::visible(kRewardPopup) &&
+          engine::ui::driver::click(kRewardClose))
         ++rewardPopupsClosed;
       if (eachFrame) eachFrame();
     }
@@ -109,6 +110,8 @@ class Road {
 
   Result result;
   int32_t rewardPopupsClosed = 0;
+  // Whether a reward popup is closed as it shows (not while a road looks at it itself).
+  bool closeRewardPopups = true;
   std::function<void()> eachFrame;
 
  private:

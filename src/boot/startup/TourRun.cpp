@@ -34,6 +34,7 @@
 #include "screens/devtools/DebugDisplay.h"
 #include "screens/dungeon/stage/DungeonStagePopup.h"
 #include "screens/events/EventListPopup.h"
+#include "screens/housing/HousingObjectBase.h"
 #include "screens/lobby/MainUserWindow.h"
 #include "ui/service/RedDotBase.h"
 #include "ui/widgets/MenuSpread.h"
@@ -300,6 +301,9 @@ struct Entry {
     std::string tap;
     bool byText = false;
     std::vector<std::string> expect;
+    // A target busy with its own animation lets a tap pass (a drawn card still sliding in): it is
+    // tapped again a second later, as a player would, a few times.
+    bool again = false;
   };
   std::vector<Step> steps;
   std::vector<Read> reads;
@@ -314,6 +318,9 @@ struct Entry {
   // A hub of buttons the tour presses next (the camp's town): it may show no text, and its line
   // names its buttons instead.
   bool hubOfButtons = false;
+  // Once back in the lobby, texts an object outside the window must show (a whole path), each
+  // awaited: the notice a lucky draw sends scrolling over the lobby.
+  std::vector<std::pair<std::string, std::vector<std::string>>> aside;
 };
 
 Finder Path(std::string path) {
@@ -409,6 +416,28 @@ Finder HeldThen(std::string piece, std::string button) {
   };
 }
 
+// The shown text under the window that reads exactly `text`: a list's row tapped on its name.
+Finder TextIn(std::string window, std::string text) {
+  return [window, text] { return ShownText(driver::find(window), text); };
+}
+
+// The first visible object named `name` under the window: a button of a list's row.
+Finder NamedIn(std::string window, std::string name) {
+  return [window, name] { return FindVisible(driver::find(window), name); };
+}
+
+// The first piece of waste lying in the house: its picture, as a player taps it.
+engine::SceneObject* HouseWaste() {
+  engine::SceneObject* field = driver::find("Front/HousingPopup/Touch/Camera/Field");
+  if (field == nullptr) return nullptr;
+  for (HousingObjectBase* piece : field->components_in_children<HousingObjectBase>(false)) {
+    if (!piece->IsWaste()) continue;
+    engine::SceneObject* image = FindVisible(&piece->object(), "Image");
+    return image ? image : &piece->object();
+  }
+  return nullptr;
+}
+
 // An entry, its parts added one by one.
 struct E : Entry {
   E(std::string n, MainMenuType onHub, Finder b, std::string w) {
@@ -435,6 +464,10 @@ struct E : Entry {
   }
   E&& Tap(std::string path, std::vector<std::string> then) && {
     steps.push_back({std::move(path), false, std::move(then)});
+    return std::move(*this);
+  }
+  E&& TapAgain(std::string path, std::vector<std::string> then) && {
+    steps.push_back({std::move(path), false, std::move(then), true});
     return std::move(*this);
   }
   E&& TapText(std::string text, std::vector<std::string> then) && {
@@ -467,6 +500,10 @@ struct E : Entry {
   }
   E&& HubOfButtons() && {
     hubOfButtons = true;
+    return std::move(*this);
+  }
+  E&& Aside(std::string path, std::vector<std::string> v) && {
+    aside.emplace_back(std::move(path), std::move(v));
     return std::move(*this);
   }
   // Reached in the house, entered by the lobby's side button.
@@ -555,6 +592,13 @@ const std::vector<Entry>& Entries() {
           .Expect({"Event Quests", "Log in to the game", "Claim quest rewards", "15"}),
       page("battle pass", "event_title_battlepass").Expect({"Battle Pass", "45 / 80", "300"}),
       page("royal pass", "event_title_royalpass").Expect({"Royal Pass", "35 / 60", "200"}),
+      // The completion event's page after Manufacture/Enter: its two materials with what was put
+      // in of each (4 of 10 of item 1, 20 of 100 gold hand-ins).
+      page("completion event", "event_title_complete")
+          .Expect({"Completion Event", "(4/10)", "(20/100)"}),
+      // The attendance pages: the week's seven days with three attended, and the month's.
+      page("attendance", "event_title_attendance").Expect({"Attendance", "Ends in", "7"}),
+      page("monthly attendance", "event_title_attendance_monthly").Expect({"Monthly Attendance"}),
       E("notices", lobby, Top(T::NOTICE), "Front/NoticePopup")
           .Hooks({"ServiceManager::OpenNoticePopup"}),
       // The side buttons.
@@ -666,12 +710,34 @@ const std::vector<Entry>& Entries() {
           .InHouse()
           .Past(HeldThen(std::string(kHousePiece), "Front/HousingPopup/HousingObjectMenu/Info"),
                 "Front/HousingInfoPopup"),
+      // The carpet, whose upgrade to level 1 runs until noon, tapped: its upgrade's progress.
+      E("furniture upgrade progress", lobby,
+        Path("Front/HousingPopup/Touch/Camera/Field/BackLayer/Base2x2/Image"),
+        "Front/HousingUpgradePopup")
+          .Expect({"Woven Carpet", "Idle gold", "50"})
+          .InHouse(),
+      // The waste lying on the first floor tapped: its cleaning, by one hero in a minute.
+      E("housing waste", lobby, HouseWaste, "Front/HousingWastePopup")
+          .Expect({"Clean Up", "1"})
+          .InHouse(),
       // The event boss's page closes into the event list.
       E("event boss", lobby, side("EventBoss"), kEventHost)
           .Expect({"Event Boss", "Mossling", "(2/3)"})
           .After({kEventList})
           .Hooks({"LobbySources::EventBoss", "LobbySources::EventEnter",
                   "LobbySources::OpenEventBossPopup"}),
+      // The event boss's fast hunt and its fight records, from its page in the event list: the
+      // hunt offers the last fight's 1,200 damage again, the records list the player's two fights.
+      E("event boss fast hunt", lobby, NamedIn(kEventHost, "Sweep"), "Front/EventBossFastHuntPopup")
+          .Expect({"1,200"})
+          .Through(Top(T::EVENT), kEventList)
+          .Through(Banner("event_title_boss"), kEventHost)
+          .Hooks({"TopMenuSources::OpenEventList"}),
+      E("event boss records", lobby, NamedIn(kEventHost, "Record"), "Front/EventBossRecordPopup")
+          .Expect({"Loopback*2", "700", "500"})
+          .Through(Top(T::EVENT), kEventList)
+          .Through(Banner("event_title_boss"), kEventHost)
+          .Hooks({"TopMenuSources::OpenEventList"}),
       E("roulette", lobby, side("Roulette"), kEventHost)
           .Expect({"Roulette", "Gold", "x 500", "x 20"})
           .Hooks({"LobbySources::RouletteShown", "LobbySources::OpenEventRoulettePopup"}),
@@ -694,6 +760,18 @@ const std::vector<Entry>& Entries() {
       E("summons", camp, town("Nobletavern"), "Front/GachaShopPopup")
           .Expect({"Hero Scroll"})
           .Hooks({"LobbySources::OpenGachaShop"}),
+      // A draw of one from the summons, paid in stars: the world draws hero 16 (of grade 5), whose
+      // card is turned over. A draw above the lucky grade is told to the other players through the
+      // chat hub, and its notice comes back to scroll over the lobby once the result is closed.
+      E("summons draw", camp, Path("Front/GachaShopPopup/Kind/Center/Single"),
+        "Front/GachaResultPopup")
+          .Shows({"Cards/Place0/Card/Button"})
+          .TapAgain("Cards/Place0/Card/Button", {"Radiant", "OK"})
+          .Close("Back")
+          .Through(town("Nobletavern"), "Front/GachaShopPopup")
+          .Aside("ScreenOverlay/WorldNotice", {"summoned"})
+          .Hooks({"LobbySources::OpenGachaShop", "GachaResultHooks::ChatLogined",
+                  "GachaResultHooks::ChatLucky", "ChatHooks::LuckyNotice"}),
       E("resonance", camp, town("Resonating"), "Front/HeroResonatingPopup")
           .Expect({"2/6"})
           .Hooks({"LobbySources::ResonanceEnter", "LobbySources::OpenHeroResonatingPopup"}),
@@ -734,6 +812,12 @@ const std::vector<Entry>& Entries() {
       E("bounty", area, hub("BountyBoard"), "Front/BountyPopup")
           .Expect({"Lv.2"})
           .Hooks({"LobbySources::BountyEnter", "LobbySources::OpenBountyPopup"}),
+      // The board's finished quest claimed: the reward screen shows its gold and closes onto the
+      // board.
+      E("bounty reward", area, NamedIn("Front/BountyPopup", "Claim"), "Front/RewardPopup")
+          .Expect({"300"})
+          .Through(hub("BountyBoard"), "Front/BountyPopup")
+          .Hooks({"LobbySources::BountyEnter", "LobbySources::OpenBountyPopup"}),
       E("dungeon", area, hub("Dungeon"), "Front/DungeonStagePopup")
           .Expect({"Forgotten Tunnels", "Sunken Temple"})
           .Hooks({"LobbySources::DungeonEnter"}),
@@ -757,8 +841,34 @@ const std::vector<Entry>& Entries() {
           .Expect({"Start", "Rewards renew in"})
           .Through(hub("Minigame"), "Front/MiniGamePopup")
           .Hooks({"LobbySources::OpenMiniGamePopup", "HeroSlotInventory_RunGame::ChosenUnitID"}),
+      // The race from the mini-game menu's race row: today's race with its three runners and its
+      // podium's gold; a vote for the second runner, asked and confirmed, and the past races.
+      E("race", area, Path("Front/MiniGamePopup/Frame/Race/Play"), "Front/RaceSelectPopup")
+          .Expect({"300", "200", "100"})
+          .Through(hub("Minigame"), "Front/MiniGamePopup")
+          .Hooks({"LobbySources::OpenMiniGamePopup"}),
+      E("race vote", area, Path("Front/RaceSelectPopup/Frame/Open/Runners/Runner1/Select"),
+        "Front/ConfirmPopup")
+          .Expect({"Pick the hero you think will win."})
+          .Close("Frame/Confirm")
+          .Through(hub("Minigame"), "Front/MiniGamePopup")
+          .Through(Path("Front/MiniGamePopup/Frame/Race/Play"), "Front/RaceSelectPopup")
+          .Hooks({"LobbySources::OpenMiniGamePopup"}),
+      E("race past", area, Path("Front/RaceSelectPopup/Frame/Past"), "Front/RacePastPopup")
+          .Expect({"The last 20 races", "Race *2"})
+          .Through(hub("Minigame"), "Front/MiniGamePopup")
+          .Through(Path("Front/MiniGamePopup/Frame/Race/Play"), "Front/RaceSelectPopup")
+          .Hooks({"LobbySources::OpenMiniGamePopup"}),
       E("pve ranking", area, hub("PveRanking"), "Front/PveRankingPopup")
           .Hooks({"LobbySources::PveRankingEnter"}),
+      // The first mail opened from the mailbox and its gift taken: the reward screen shows its
+      // gold and stars and closes onto the mailbox. Last of the lobby's entries: the gift changes
+      // the wallet the earlier ones show.
+      E("mail reward", lobby, Path("Front/MailPopup/Frame/Right"), "Front/RewardPopup")
+          .Expect({"500", "20"})
+          .Through(Top(T::POST), "Front/MailPopup")
+          .Past(TextIn("Front/MailPopup", "Welcome back, Loopback"), "Front/MailPopup/Frame/View")
+          .Hooks({"TopMenuSources::OpenMail"}),
   };
   return entries;
 }
@@ -967,6 +1077,15 @@ class Visit {
       : road_(road), options_(options), e_(entry), errors_(errors) {}
 
   std::string Run() {
+    // An entry that shows a reward popup looks at it and closes it itself; any other closes one
+    // shown on its way, as a player taps it away.
+    struct RewardsLeftOpen {
+      Road& road;
+      explicit RewardsLeftOpen(Road& r, bool open) : road(r) { road.closeRewardPopups = !open; }
+      ~RewardsLeftOpen() { road.closeRewardPopups = true; }
+      RewardsLeftOpen(const RewardsLeftOpen&) = delete;
+      RewardsLeftOpen& operator=(const RewardsLeftOpen&) = delete;
+    } rewards(road_, e_.window == RoadFrames::kRewardPopup);
     // From here on the entry's calls, asked-for windows and lines are its own (its way to its hub
     // too, which a failure reports).
     callsFrom_ = CallCount();
@@ -1047,6 +1166,16 @@ class Visit {
       if (std::string why = Close(backs[k].window, backs[k].close, next); !why.empty())
         return backs[k].way + why;
     }
+    for (const auto& aside : e_.aside) {
+      const auto shown = [&] {
+        return FirstMissing(VisibleTexts(driver::find(aside.first)), aside.second).empty();
+      };
+      if (!Frames(shown))
+        return Fault("back in the lobby, " + aside.first + " does not show " +
+                     Join(aside.second, 4) +
+                     "; it shows: " + Join(VisibleTexts(driver::find(aside.first)), 4));
+      rows += "; then " + aside.first + ": " + Join(aside.second, 4);
+    }
     std::string requests;
     for (const Call& c : CallsSince(callsFrom_)) requests += (requests.empty() ? "" : " ") + c.path;
     windows = pages;
@@ -1081,12 +1210,17 @@ class Visit {
     engine::SceneObject* window = driver::find(e_.window);
     engine::SceneObject* target =
         step.byText ? ShownText(window, step.tap) : FindPath(e_.window + "/" + step.tap);
-    if (!driver::visible(target) || !driver::click(target))
-      return Fault("its " + step.tap +
-                   " is not shown; it shows: " + Join(VisibleTexts(window), 12));
     const auto shows = [&] {
       return FirstMissing(VisibleTexts(driver::find(e_.window)), step.expect).empty();
     };
+    for (int tap = 0;; ++tap) {
+      if (!driver::visible(target) || !driver::click(target))
+        return Fault("its " + step.tap +
+                     " is not shown; it shows: " + Join(VisibleTexts(window), 12));
+      if (!step.again || tap == 4 || !errorsSince().empty() ||
+          Frames([&] { return Settled() && shows(); }, 1.0))
+        break;
+    }
     if (!Frames([&] { return Settled() && shows(); }))
       return Fault("after its " + step.tap + " the window does not show " + Join(step.expect, 4) +
                    "; it shows: " + Join(VisibleTexts(driver::find(e_.window)), 12));

@@ -145,6 +145,11 @@ TEST_F(LobbyTour, ABrokenEntryStopsTheTourNamingIt) {
       {"a reply without the window's rows", "mail",
        [this] { stand_.game().answer(Area::Mail, Action::Inbox, GoodReply("\"mails\":[]")); },
        "the window does not show"},
+      // A hub that tells no one of a lucky draw: no notice comes back to the lobby (the later
+      // cases draw nothing).
+      {"a lucky draw the chat hub keeps to itself", "summons draw",
+       [this] { stand_.chat.echo_lucky(0, 0); },
+       "back in the lobby, ScreenOverlay/WorldNotice does not show"},
       // Last: the start-up of the next test installs the openers again.
       {"the house's opener left uninstalled", "housing",
        [] { LobbySources::OpenHousingPopup = nullptr; },

@@ -64,7 +64,7 @@ constexpr int32_t kSlime = 1001, kRare = 1002, kGrade3 = 1003, kEpic = 1004, kDi
 
 std::shared_ptr<const engine::anim::SkeletonData> SampleSkeleton() {
   std::ifstream in(std::string(ZK_SAMPLE_DIR) +
-                   "/Bundles/arts/ui_01/GachaResult_SkeletonData.skel");
+                   "/Bundles/arts/ui_01/GachaResult_SkeletonData.asset.skel");
   std::stringstream text;
   text << in.rdbuf();
   auto parsed = engine::anim::parse_skeleton(text.str());
