@@ -29,7 +29,8 @@ fi
 
 status=0
 diff=$(git clang-format --diff --extensions "$EXTENSIONS" "$base" -- 2>&1) || status=$?
-if [ "$status" -ne 0 ]; then
+# Newer git-clang-format exits 1 when it finds a diff: only an exit without a diff is a failure.
+if [ "$status" -ne 0 ] && ! grep -q '^diff --git' <<<"$diff"; then
   echo "check_format: git clang-format failed:" >&2
   echo "$diff" >&2
   exit 1

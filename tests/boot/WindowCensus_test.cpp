@@ -172,6 +172,11 @@ std::vector<Source> ClientSources() {
 // start-up run of the test's own: what the composition registers carries that run or one inside it.
 class ClientWindowCensus : public testsupport::SingletonWorld {
  protected:
+  // The composition's answers to info requests go with the test (a static table of their own).
+  void TearDown() override {
+    InfoPopups::Reset();
+    testsupport::SingletonWorld::TearDown();
+  }
   testsupport::ProcessState state_;        // every hook back as found, after the tear-down
   engine::services::LocalServices local_;  // the phone's stand-ins, until the world is released
 };

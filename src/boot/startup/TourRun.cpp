@@ -217,6 +217,9 @@ struct ErrorLines {
 // server's or a player's text asked for and shown as it is: a key holds an underscore.
 std::string RawKey(const std::vector<std::string>& texts) {
   const auto& missed = LocalizeManager::Instance()->MissedKeys();
+  // A full list keeps no more keys: what a window shows can no longer be told from a text.
+  if (missed.size() >= LocalizeManager::kMissedKeysKept)
+    return std::to_string(missed.size()) + " keys missed, more than the list keeps";
   const auto isKey = [&](std::string_view t) {
     return t.find('_') != std::string_view::npos && missed.contains(t);
   };
@@ -1452,6 +1455,8 @@ Result Run(engine::World& world, const Options& options,
   Result& r = road.result;
   // The heroes' skeletons of the battle sample set, when the caller loaded it (the runners).
   CampaignRun::RegisterBattleSamples();
+  // The keys missed from here on are the tour's own (RawKey).
+  LocalizeManager::Instance()->ClearMissedKeys();
   if (const std::string locked = LockedContents(); !locked.empty()) {
     r.failedEntry = "lobby";
     r.failure = "the lobby has " + locked +

@@ -416,11 +416,12 @@ void ExchangeUsePopup::OnClickExchange() {
   const engine::Ref<ExchangeUsePopup> self(this);
   EventManager::Instance()->Send_EventExchange(
       m_eventExchangeData->index, m_nAmount, m_eventExchangeData->EventExchangeLimit,
-      [self] {
+      [self, sent = m_eventExchangeData] {
         EventExchangePopup::OnRefreshPopup.raise();
         if (ExchangeUsePopup* popup = self.get()) {
           popup->m_isExchanging = false;
-          popup->OnExit();
+          // Reopened on another good while the request waited: that one stays open.
+          if (popup->m_eventExchangeData == sent) popup->OnExit();
         }
       },
       [self](int32_t) {

@@ -328,6 +328,23 @@ TEST_F(ExchangePages, AnExchangeWaitingForItsReplyIsNotSentAgainFromTheReopenedP
   EXPECT_EQ(EventManager::Instance()->FindEventExchangeCount(31, 5), 4);
 }
 
+TEST_F(ExchangePages, ALateReplyLeavesThePopupReopenedOnAnotherGoodOpen) {
+  Exchange("EventExchangePopup");
+  auto* page = Open();
+  ASSERT_NE(page, nullptr);
+  ExchangeUsePopup* popup = ClickExchange(*Row(*page, 0));
+  ASSERT_NE(popup, nullptr);
+  game_.answer(Area::Event, Action::Exchange, Ok(R"("gain":{"currency":{"star":1}})"));
+  ASSERT_TRUE(drv::click(Control(*popup, "Exchange")));
+  popup->OnExit();
+  popup = ClickExchange(*Row(*page, 2));  // ten gold for two stars
+  ASSERT_NE(popup, nullptr);
+  ASSERT_TRUE(Settle());
+  EXPECT_TRUE(GuiManager::Instance()->IsShowExistGUI<ExchangeUsePopup>())
+      << "the first good's reply closed the popup of the second";
+  EXPECT_FALSE(popup->m_isExchanging);
+}
+
 TEST_F(ExchangePages, ACountLeftBelowZeroFromTheServerLeavesNothingToExchange) {
   Exchange("EventExchangePopup");
   Left(31, -2);

@@ -422,7 +422,7 @@ engine::Sequence MazeManager::CoExpire() {
     // No tables, or a row without the value (0): a day, silently. A value set below a day is a
     // fault of the table, said once per start.
     const int32_t resetHours = basic ? basic->MazeResetTime : 0;
-    if (resetHours > 0 && resetHours < 24 && !reported) {
+    if (resetHours != 0 && resetHours < 24 && !reported) {
       engine::log::error("labyrinth reset time " + std::to_string(resetHours) +
                          " h is below one day; it counts as one day");
       reported = true;
