@@ -16,6 +16,7 @@
 #include "boot/loading/LoadTaskManager.h"
 #include "boot/startup/RoadFrames.h"
 #include "content/campaign/StageManager.h"
+#include "content/heroes/HeroManager.h"
 #include "core/Localize.h"
 #include "engine/base/enum.h"
 #include "engine/base/strings.h"
@@ -117,12 +118,20 @@ std::string PlaceHeroes(Road& road, bool one) {
     if (count() >= wanted) break;
     if (!isPlaced(row->GetUnitHeroID())) driver::click(&row->object());
   }
-  std::string lineUp;
+  // The places' hero ids ("1;2;;;"), then the heroes' names in the same order.
+  std::string lineUp, names;
   for (size_t k = 0; k < editor->m_CurHeroIDList.size(); ++k) {
+    const int32_t id = editor->m_CurHeroIDList[k];
     if (k > 0) lineUp += ";";
-    if (editor->m_CurHeroIDList[k] != 0) lineUp += std::to_string(editor->m_CurHeroIDList[k]);
+    if (id == 0) continue;
+    lineUp += std::to_string(id);
+    const Shared<ZKShare::Define::SHero> hero = HeroManager::Instance()->FindHerobyHeroID(id);
+    const TableData::TableData_Unitbase* row =
+        hero ? TableManager::Unit::Base::Find(hero->tableid) : nullptr;
+    names += (names.empty() ? "" : ", ") +
+             (row ? Localize::TextOrKey(row->Name) : "hero " + std::to_string(id));
   }
-  return lineUp;
+  return lineUp.empty() ? lineUp : lineUp + " (" + names + ")";
 }
 
 // The result popup's title and the amounts its reward row shows: "win, rewards 300" or "loss".

@@ -110,7 +110,7 @@ TEST_F(CampaignMainJob, AWonFirstStageLeavesTheLobbyOnTheNextStageWithItsGold) {
   EXPECT_EQ(std::set<std::string>(warnings_.begin(), warnings_.end()).size(), warnings_.size())
       << testing::PrintToString(warnings_);
   EXPECT_EQ(Detail(r, "stage popup"), "1-1");
-  EXPECT_EQ(Detail(r, "formation"), "heroes 1;2;3;4;5");
+  EXPECT_EQ(Detail(r, "formation"), "heroes 1;2;3;4;5 (vanguard, duelist, spark, archer, cleric)");
   // The popup's reward row shows the stage's gold, as the finish reply gained it.
   EXPECT_EQ(Detail(r, "result popup"), "win, rewards 300");
   EXPECT_EQ(FieldOfRequestsTo("/Campaign/Begin", "heroids"), Strings{"1;2;3;4;5"});
@@ -151,7 +151,7 @@ TEST_F(CampaignMainJob, ALostFirstStageSendsNoFinishAndLeavesTheLobbyOnIt) {
   ASSERT_TRUE(r.ok()) << r.lastStep << "; shown: " << r.shown;
   EXPECT_TRUE(r.decided);
   EXPECT_FALSE(r.win);
-  EXPECT_EQ(Detail(r, "formation"), "heroes 1;;;;");
+  EXPECT_EQ(Detail(r, "formation"), "heroes 1;;;; (vanguard)");
   EXPECT_EQ(Detail(r, "result popup"), "loss");
   EXPECT_TRUE(testsupport::MatchesPinnedStep("lose", "battle end", Detail(r, "battle end")))
       << Detail(r, "battle end");
@@ -170,7 +170,7 @@ TEST_F(CampaignMainJob, TheEditorsLastLineUpIsTappedDownToTheOneHeroOfAWeakLineU
   stand_.Serve();  // the server's campaign starts over on 1-1
   const CampaignRun::Result r = Play(true);
   ASSERT_TRUE(r.ok()) << r.lastStep << "; shown: " << r.shown;
-  EXPECT_EQ(Detail(r, "formation"), "heroes 1;;;;");
+  EXPECT_EQ(Detail(r, "formation"), "heroes 1;;;; (vanguard)");
   EXPECT_FALSE(r.win);
   EXPECT_EQ(FieldOfRequestsTo("/Campaign/Begin", "heroids"), (Strings{"1;2;3;4;5", "1;;;;"}));
 }
