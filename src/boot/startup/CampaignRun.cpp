@@ -87,6 +87,12 @@ int32_t MarkedStage() {
 
 // Taps the player's heroes on the editor's picking list, in list order: all that fit, or one.
 // Answers the placed line-up as "1;2;3;4;5" ("" when the list never filled).
+// A unit's name in the player's language, its table id when the table does not know it.
+std::string UnitName(int32_t unitID) {
+  const TableData::TableData_Unitbase* row = TableManager::Unit::Base::Find(unitID);
+  return row ? Localize::TextOrKey(row->Name) : std::to_string(unitID);
+}
+
 std::string PlaceHeroes(Road& road, bool one) {
   HeroTroopPopup_New* editor = nullptr;
   const bool filled = road.Until([&] {
@@ -126,10 +132,8 @@ std::string PlaceHeroes(Road& road, bool one) {
     if (id == 0) continue;
     lineUp += std::to_string(id);
     const Shared<ZKShare::Define::SHero> hero = HeroManager::Instance()->FindHerobyHeroID(id);
-    const TableData::TableData_Unitbase* row =
-        hero ? TableManager::Unit::Base::Find(hero->tableid) : nullptr;
     names += (names.empty() ? "" : ", ") +
-             (row ? Localize::TextOrKey(row->Name) : "hero " + std::to_string(id));
+             (hero ? UnitName(hero->tableid) : "hero " + std::to_string(id));
   }
   return lineUp.empty() ? lineUp : lineUp + " (" + names + ")";
 }
@@ -198,8 +202,7 @@ std::string BattleProgress(const InGameController& c) {
   for (const engine::Ref<CharacterBase>& ref : c.Units_Allies_Main) {
     const CharacterBase* u = ref.get();
     if (u == nullptr) continue;
-    const TableData::TableData_Unitbase* row = TableManager::Unit::Base::Find(u->UnitID);
-    const std::string name = row ? Localize::TextOrKey(row->Name) : std::to_string(u->UnitID);
+    const std::string name = UnitName(u->UnitID);
     const float most = u->MaxHP();
     const long health = most > 0 ? std::lround(100.0 * std::max(0.0f, u->CurHP) / most) : 0;
     heroes += (heroes.empty() ? "" : ", ") + name + " " + std::to_string(health) + "%";

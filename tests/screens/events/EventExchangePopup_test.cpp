@@ -176,6 +176,16 @@ class ExchangePages : public eventscreentest::EventScreenTest {
   static engine::SceneObject* Control(ExchangeUsePopup& popup, const char* name) {
     return popup.object().find_child("Frame")->find_child(name);
   }
+  // The first good's exchange sent from its popup (its reply to come), the popup closed, and the
+  // popup opened again on the good of row `row`: that popup.
+  ExchangeUsePopup* SentThenReopened(EventExchangePopup& page, int32_t row) {
+    ExchangeUsePopup* popup = ClickExchange(*Row(page, 0));
+    if (popup == nullptr) return nullptr;
+    game_.answer(Area::Event, Action::Exchange, Ok(R"("gain":{"currency":{"star":1}})"));
+    EXPECT_TRUE(drv::click(Control(*popup, "Exchange")));
+    popup->OnExit();
+    return ClickExchange(*Row(page, row));
+  }
 };
 
 TEST_F(ExchangePages, TheRowsShowCostsUnitsExchangedSoldOutAndTheButtonTheBarTheHoldings) {
@@ -313,14 +323,9 @@ TEST_F(ExchangePages, AnExchangeWaitingForItsReplyIsNotSentAgainFromTheReopenedP
   Exchange("EventExchangePopup");
   auto* page = Open();
   ASSERT_NE(page, nullptr);
-  ExchangeUsePopup* popup = ClickExchange(*Row(*page, 0));
-  ASSERT_NE(popup, nullptr);
-  game_.answer(Area::Event, Action::Exchange, Ok(R"("gain":{"currency":{"star":1}})"));
   const size_t before = game_.requests().size();
-  ASSERT_TRUE(drv::click(Control(*popup, "Exchange")));
   // Closed and opened again before the reply: the tap there waits for the first request.
-  popup->OnExit();
-  popup = ClickExchange(*Row(*page, 0));
+  ExchangeUsePopup* popup = SentThenReopened(*page, 0);
   ASSERT_NE(popup, nullptr);
   drv::click(Control(*popup, "Exchange"));
   ASSERT_TRUE(Settle());
@@ -332,12 +337,7 @@ TEST_F(ExchangePages, ALateReplyLeavesThePopupReopenedOnAnotherGoodOpen) {
   Exchange("EventExchangePopup");
   auto* page = Open();
   ASSERT_NE(page, nullptr);
-  ExchangeUsePopup* popup = ClickExchange(*Row(*page, 0));
-  ASSERT_NE(popup, nullptr);
-  game_.answer(Area::Event, Action::Exchange, Ok(R"("gain":{"currency":{"star":1}})"));
-  ASSERT_TRUE(drv::click(Control(*popup, "Exchange")));
-  popup->OnExit();
-  popup = ClickExchange(*Row(*page, 2));  // ten gold for two stars
+  ExchangeUsePopup* popup = SentThenReopened(*page, 2);  // ten gold for two stars
   ASSERT_NE(popup, nullptr);
   ASSERT_TRUE(Settle());
   EXPECT_TRUE(GuiManager::Instance()->IsShowExistGUI<ExchangeUsePopup>())
