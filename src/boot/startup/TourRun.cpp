@@ -14,6 +14,7 @@
 #include "boot/GameSceneManager.h"
 #include "boot/startup/CampaignRun.h"
 #include "boot/startup/RoadFrames.h"
+#include "content/chat/ChatServerManager.h"
 #include "content/quest/UnlockManager.h"
 #include "engine/base/enum.h"
 #include "engine/base/format.h"
@@ -28,8 +29,10 @@
 #include "engine/ui/input.h"
 #include "engine/ui/text.h"
 #include "localization/LocalizeManager.h"
+#include "model/DataStorage/DataAreas.h"
 #include "model/DefineScene.h"
 #include "net/NetworkManager.h"
+#include "screens/chat/ChatWhisperNotify.h"
 #include "screens/devtools/CheatKeyWindow.h"
 #include "screens/devtools/DebugDisplay.h"
 #include "screens/dungeon/stage/DungeonStagePopup.h"
@@ -68,6 +71,12 @@ constexpr const char* kOptions = "Front/OptionPopup/Frame/";
 // The developer console's panel and its floating button, on the top-most canvas.
 constexpr const char* kConsole = "MostFront/CheatKeyWindow/Window";
 constexpr const char* kConsoleButton = "MostFront/CheatKeyWindow/CheatButton";
+// An entry's close by the phone's back key instead of a button: the chat window's own close,
+// which reads its channel and refreshes the lobby's chat badge (a tap on another menu of the
+// bottom row only hides it).
+constexpr const char* kBackKey = "(back key)";
+// The banner the world's whisper brings to the lobby.
+constexpr const char* kWhisperBanner = "Tomas sent you a message";
 // Frames a window is given to lay its lists out once shown, and a tab its page.
 constexpr int kSettleFrames = 3;
 
@@ -172,6 +181,68 @@ std::vector<Call> CallsSince(size_t from) {
   return std::vector<Call>(
       calls.list.begin() + static_cast<std::ptrdiff_t>(std::min(from, calls.list.size())),
       calls.list.end());
+}
+
+// ---- The whisper banner ----
+
+// The texts the lobby's whisper banner showed, in order, from WatchCalls (or the tour's start) on:
+// a banner passes in two and a half seconds of the world's clock, which on a fast clock falls
+// between two entries, so it is told as it slides in rather than looked for.
+struct Banners {
+  std::vector<std::string> shown;
+  engine::Connection told;
+  bool watching = false;
+};
+Banners& TheBanners() {
+  static Banners banners;
+  return banners;
+}
+
+void WatchBanners() {
+  Banners& banners = TheBanners();
+  if (banners.watching) return;
+  banners.watching = true;
+  banners.told = ChatWhisperNotify::OnShown.add(
+      [](const std::string& text) { TheBanners().shown.push_back(text); });
+}
+
+void StopWatchingBanners() {
+  Banners& banners = TheBanners();
+  if (!banners.watching) return;
+  ChatWhisperNotify::OnShown.remove(banners.told);
+  banners = {};
+}
+
+bool BannerShowed(std::string_view text) {
+  const std::vector<std::string>& shown = TheBanners().shown;
+  return std::any_of(shown.begin(), shown.end(),
+                     [&](const std::string& t) { return t.find(text) != std::string::npos; });
+}
+
+// The chat's channels with their unread counts ("Lang.English.0 0, Tomas 1"), private ones by the
+// other player's name: what a badge of the chat stands for.
+std::string ChatUnread() {
+  ChatServerLogger* logger = ChatServerManager::Logger();
+  if (logger == nullptr) return "no chat";
+  std::string out;
+  for (const Shared<ChatSystem::ChannelInfo>& channel : logger->GetInfoList()) {
+    if (!channel) continue;
+    out += (out.empty() ? "" : ", ") + channel->channelname + " " +
+           std::to_string(DataStorage::DATA_CHATTING::GetReadInChattingCount(channel->uniquekey));
+  }
+  return out.empty() ? "no channel" : out;
+}
+
+// Whether the lobby's badge of that kind ("RedDotChat") is lit; none when it has none.
+std::optional<bool> BadgeLit(std::string_view kind) {
+  const engine::SceneObject* lobby = driver::find(kLobby);
+  if (lobby == nullptr) return std::nullopt;
+  std::optional<bool> lit;
+  for (const RedDotBase* dot : lobby->components_in_children<RedDotBase>(false)) {
+    if (engine::TypeRegistry::name_of(*dot) != kind) continue;
+    lit = lit.value_or(false) || dot->IsDotShown();
+  }
+  return lit;
 }
 
 // ---- What the client logged and asked for ----
@@ -312,8 +383,8 @@ struct Entry {
   std::vector<Read> reads;
   // The hooks its road runs through, named when it fails.
   std::vector<std::string> hooks;
-  // The close button: a path under the window, a whole path ("Front/..."), or empty for the
-  // window's first visible "Close".
+  // The close button: a path under the window, a whole path ("Front/..."), kBackKey for the
+  // phone's back key, or empty for the window's first visible "Close".
   std::string close;
   // The windows its close brings up in its place (the event list after the event boss's page),
   // each closed in turn with its first visible "Close" before the way back.
@@ -324,6 +395,12 @@ struct Entry {
   // Once back in the lobby, texts an object outside the window must show (a whole path), each
   // awaited: the notice a lucky draw sends scrolling over the lobby.
   std::vector<std::pair<std::string, std::vector<std::string>>> aside;
+  // A text the lobby's whisper banner must have shown since the tour's start (a whisper one of
+  // the world's players sends), awaited before the window closes.
+  std::string banner;
+  // Once back in the lobby, its chat badge lit (true) or out. The chat window refreshes the
+  // badge as it closes (not as a message arrives), so it is read at once, not awaited.
+  std::optional<bool> chatBadge;
 };
 
 Finder Path(std::string path) {
@@ -509,6 +586,14 @@ struct E : Entry {
     aside.emplace_back(std::move(path), std::move(v));
     return std::move(*this);
   }
+  E&& Banner(std::string v) && {
+    banner = std::move(v);
+    return std::move(*this);
+  }
+  E&& ChatBadge(bool lit) && {
+    chatBadge = lit;
+    return std::move(*this);
+  }
   // Reached in the house, entered by the lobby's side button.
   E&& InHouse() && {
     return std::move(*this)
@@ -557,7 +642,11 @@ const std::vector<Entry>& Entries() {
           .TapText("Nine", {"Rhea", "Guild boss at nine, bring wind heroes!"})
           .Hooks({"ChatComponent::UpdateChatList", "ChatHooks::IsOpenChatWindow",
                   "ChatHooks::ChannelInitalize"})
-          .Close(kCampaignButton),
+          // Tomas's whisper has come (on a paced clock it is awaited here, so that the badge
+          // reads the same on every clock) and is unread: the close lights the badge.
+          .Banner(kWhisperBanner)
+          .Close(kBackKey)
+          .ChatBadge(true),
       E("bag", lobby, Top(T::INVENTORY), "Front/ItemInventoryPopup")
           .Expect({"5", "1"})
           .Tabs({"Frame/Equipment", "Frame/Item", "Frame/Furniture", "Frame/All"})
@@ -574,12 +663,15 @@ const std::vector<Entry>& Entries() {
           .Tabs({"Frame/Tabs/Weekly", "Frame/Tabs/Main", "Frame/Tabs/Daily"})
           .Hooks({"TopMenuSources::OpenQuest"}),
       E("shop", lobby, Top(T::SHOP), "Front/CashShopPopup"),
-      // Tomas's whisper, which the world's hub sends a few seconds after the chat's login: its
-      // row in the chat's channel list, and its message once the row is tapped.
+      // Tomas's whisper, which the world's hub sends a few seconds after the chat's login: the
+      // banner that announced it in the lobby, its row in the chat's channel list, and its
+      // message once the row is tapped; read, the close puts the chat badge out.
       E("whisper", lobby, Menu(M::ChatMainWindow), "Back/ChatMainWindow")
           .Tap("ChannelList", {"Tomas : Thanks for the help earlier!"})
           .TapText("Tomas", {"Thanks for the help earlier!"})
-          .Close(kCampaignButton),
+          .Banner(kWhisperBanner)
+          .Close(kBackKey)
+          .ChatBadge(false),
       E("events", lobby, Top(T::EVENT), kEventList)
           .Expect({"Event Quests", "First Purchase"})
           .Hooks({"TopMenuSources::OpenEventList"}),
@@ -1151,6 +1243,15 @@ class Visit {
       if (std::string why = Problems(); !why.empty()) return why;
       ++pages;
     }
+    // The whisper's banner, passed by now on a fast clock, awaited on a paced one.
+    if (!e_.banner.empty()) {
+      if (!Frames([&] { return BannerShowed(e_.banner); }))
+        return Fault(
+            "the whisper banner did not show \"" + e_.banner + "\"; it showed: " +
+            (TheBanners().shown.empty() ? std::string("nothing") : Join(TheBanners().shown, 4)) +
+            "; the chat's unread counts: " + ChatUnread());
+      rows += "; banner: " + e_.banner;
+    }
     // Closed, then the windows its close brings up, then the windows on the way that stayed,
     // in turn, each showing the next one (the last the lobby).
     struct Back {
@@ -1178,6 +1279,15 @@ class Visit {
                      Join(aside.second, 4) +
                      "; it shows: " + Join(VisibleTexts(driver::find(aside.first)), 4));
       rows += "; then " + aside.first + ": " + Join(aside.second, 4);
+    }
+    if (e_.chatBadge) {
+      const std::optional<bool> now = BadgeLit("RedDotChat");
+      const auto state = [](bool on) { return std::string(on ? "lit" : "out"); };
+      if (!now) return Fault("back in the lobby, its chat button has no badge");
+      if (*now != *e_.chatBadge)
+        return Fault("back in the lobby, the chat badge is " + state(*now) + ", not " +
+                     state(*e_.chatBadge) + "; the chat's unread counts: " + ChatUnread());
+      rows += "; chat badge " + state(*now);
     }
     std::string requests;
     for (const Call& c : CallsSince(callsFrom_)) requests += (requests.empty() ? "" : " ") + c.path;
@@ -1291,18 +1401,25 @@ class Visit {
   // lobby on the entry's hub when `next` is empty.
   std::string Close(const std::string& window, const std::string& closeButton,
                     const std::string& next) {
-    const engine::Ref<engine::SceneObject> button(CloseButton(window, closeButton));
-    if (!driver::visible(button.get())) return Fault("it has no close button shown");
+    const bool byKey = closeButton == kBackKey;
+    const engine::Ref<engine::SceneObject> button(byKey ? nullptr
+                                                        : CloseButton(window, closeButton));
+    if (!byKey && !driver::visible(button.get())) return Fault("it has no close button shown");
     // A window busy with its own animation (the labyrinth's board moving its camera) lets a tap
-    // pass: the close button is tapped again a second later, as a player would, a few times.
+    // pass: the close button is tapped (the back key pressed) again a second later, as a player
+    // would, a few times.
     for (int tap = 0;; ++tap) {
-      if (!driver::click(button.get())) return Fault("its close button takes no tap");
+      if (byKey)
+        engine::ui::InputSim::back();
+      else if (!driver::click(button.get()))
+        return Fault("its close button takes no tap");
       const auto taken = [&] {
-        return !driver::visible(window) || !driver::visible(button.get()) || WipePlaying() ||
-               LoadTaskManager::IsLoading();
+        return !driver::visible(window) || (!byKey && !driver::visible(button.get())) ||
+               WipePlaying() || LoadTaskManager::IsLoading();
       };
       if (Frames(taken, 1.0)) break;
-      if (!errorsSince().empty() || tap == 4) return Fault("its close button takes no tap");
+      if (!errorsSince().empty() || tap == 4)
+        return Fault(byKey ? "the back key does not close it" : "its close button takes no tap");
     }
     if (next.empty()) {
       if (!Frames([&] { return LobbyBack(e_.hub) && Settled(); }))
@@ -1410,6 +1527,7 @@ std::string PrintNotYet() {
 }
 
 void WatchCalls() {
+  WatchBanners();
   Calls& calls = TheCalls();
   if (calls.watching) return;
   calls.watching = true;
@@ -1423,6 +1541,7 @@ void WatchCalls() {
 }
 
 void StopWatchingCalls() {
+  StopWatchingBanners();
   Calls& calls = TheCalls();
   if (!calls.watching) return;
   calls.watching = false;
@@ -1453,6 +1572,16 @@ Result Run(engine::World& world, const Options& options,
            std::function<void(const StepTime&)> onStep) {
   Road road(world, options, std::move(onStep));
   Result& r = road.result;
+  // The whisper banner is watched from here on when WatchCalls did not start it earlier.
+  struct OwnBannerWatch {
+    bool own = !TheBanners().watching;
+    OwnBannerWatch() { WatchBanners(); }
+    ~OwnBannerWatch() {
+      if (own) StopWatchingBanners();
+    }
+    OwnBannerWatch(const OwnBannerWatch&) = delete;
+    OwnBannerWatch& operator=(const OwnBannerWatch&) = delete;
+  } bannerWatch;
   // The heroes' skeletons of the battle sample set, when the caller loaded it (the runners).
   CampaignRun::RegisterBattleSamples();
   // The keys missed from here on are the tour's own (RawKey).

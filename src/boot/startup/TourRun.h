@@ -9,8 +9,9 @@
 // followed there and back) and sees the lobby again. It stops at
 // the first entry that fails: one that does nothing, a window asked for by name that does not
 // exist, a window without what the data gives, a request not answered with a success, a line at
-// error level in the log, or a lobby that does not come back. For an account that has the
-// developer console the developer tools come last (DevToolEntryNames()).
+// error level in the log, a lobby that does not come back, a whisper banner that did not show,
+// or a chat badge lit where the player has read everything (or out where a whisper waits). For an
+// account that has the developer console the developer tools come last (DevToolEntryNames()).
 //
 // The entries whose screens are not built yet are listed, with the reason, in one place
 // (NotYet()), which the tour prints at its end and nowhere else.
@@ -80,9 +81,11 @@ std::vector<std::string> DevToolEntryNames();
 
 // Watches the network client's requests and replies from the next transport it makes on (call
 // it before the start-up road): the tour reads which requests an entry sent and whether each
-// was answered with a success. Chains onto a transport factory installed before it.
+// was answered with a success. Chains onto a transport factory installed before it. From then on
+// it also keeps the texts the lobby's whisper banner shows (else the tour keeps them from its
+// start), since a banner may come and go between two entries.
 void WatchCalls();
-// Restores the transport factory WatchCalls found.
+// Restores the transport factory WatchCalls found, and stops keeping the banner's texts.
 void StopWatchingCalls();
 
 // Visits every entry from the shown lobby (see above); onStep sees each window as it is checked.

@@ -73,9 +73,10 @@ engine::Sequence ChatWhisperNotify::CoShowWhispers() {
     if (!queue || queue->empty()) co_return;
     const std::string nickname = queue->front();
     queue->pop_front();
-    if (LocalizeString* text = m_whisperName.get())
-      text->SetLocaleKey(kTextKey, {RichText::Escape(nickname)});
+    LocalizeString* text = m_whisperName.get();
+    if (text) text->SetLocaleKey(kTextKey, {RichText::Escape(nickname)});
     Slide(true);
+    OnShown.raise(text ? text->GetText() : nickname);
     co_await engine::seconds(kShowSeconds);  // the slide in runs in its first half second
     Slide(false);
     co_await engine::seconds(kGapSeconds);  // the slide out's time

@@ -5,6 +5,8 @@
 // nothing new (the run picks the nickname up); hiding the banner stops it where it is; with the
 // whisper-notice option off a whisper starts nothing.
 
+#include <string>
+
 #include "engine/core/component.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/sequence.h"
@@ -19,6 +21,9 @@ class ChatWhisperNotify : public engine::Component {
 
   // Raised by the chat state after it queued a whisper sender.
   static engine::Signal<>& OnWhisper();
+  // Raised as a banner begins to slide in for a sender, with the text it shows: what a player
+  // reads of a whisper in the lobby, for a watcher that cannot look at every frame.
+  static inline engine::Signal<std::string> OnShown;
 
   engine::Ref<LocalizeString> m_whisperName;
   engine::Ref<engine::ui::CanvasGroup> m_canvasGroup;

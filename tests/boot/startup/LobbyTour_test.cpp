@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <functional>
 #include <string>
 #include <utility>
@@ -18,7 +19,9 @@
 #include "net/DefineManager.h"
 #include "net/NetTestSupport.h"
 #include "screens/lobby/LobbySources.h"
+#include "screens/lobby/RedDotSources.h"
 #include "support/TourRoad.h"
+#include "support/net/WorldChat.h"
 #include "ui/widgets/ScreenOverlays.h"
 #include "ui/widgets/TopMenuBase.h"
 
@@ -73,6 +76,13 @@ TEST_F(LobbyTour, EveryBuiltEntryOpensItsFilledWindowAndTheLobbyComesBack) {
       << Detail(r, "quests");
   EXPECT_NE(Detail(r, "housing").find("requests /Housing/Enter;"), std::string::npos)
       << Detail(r, "housing");
+  // Tomas's whisper: announced by the banner, unread when the chat first closes, read at last.
+  EXPECT_NE(Detail(r, "chat").find("; banner: Tomas sent you a message; chat badge lit;"),
+            std::string::npos)
+      << Detail(r, "chat");
+  EXPECT_NE(Detail(r, "whisper").find("; banner: Tomas sent you a message; chat badge out;"),
+            std::string::npos)
+      << Detail(r, "whisper");
 }
 
 // An administrator's tour in a development build ends with the developer tools: the console's
@@ -124,11 +134,19 @@ TEST_F(LobbyTour, APlayersTourHasNoDeveloperTools) {
 }
 
 TEST_F(LobbyTour, ABrokenEntryStopsTheTourNamingIt) {
+  // The world's chat with a second whisper after Tomas's, from a player the tour never answers.
+  gametest::ChatScript twoWhispers = stand_.world.chat;
+  auto second = gametest::ChatScriptOf(R"({"on_login": [{"after": 3.5, "event": "OnPrivateChat",
+      "argument": [0, [{"$time": "2030-01-01T09:00:04"}, 1204, "Ilse", "1;1;1", "Still there?"]]}]})");
+  ASSERT_TRUE(second) << second.error().message;
+  twoWhispers.onLogin.push_back(second->onLogin.front());
   struct Case {
     const char* name;
     std::string entry;
     std::function<void()> breakIt;
     std::string why;  // a part of the failure's text
+    // Before the start-up: the chat hub's script, which its login plays.
+    std::function<void()> beforeStart = {};
   } cases[] = {
       {"a call the world does not know", "mail",
        [this] { stand_.game().answer_result(Area::Mail, Action::Inbox, 171); },
@@ -150,17 +168,41 @@ TEST_F(LobbyTour, ABrokenEntryStopsTheTourNamingIt) {
       {"a lucky draw the chat hub keeps to itself", "summons draw",
        [this] { stand_.chat.echo_lucky(0, 0); },
        "back in the lobby, ScreenOverlay/WorldNotice does not show"},
+      // The whisper comes, and its row shows, but the lobby has lost its banner.
+      {"a whisper without its banner", "whisper",
+       [] { engine::ui::driver::find("Front/MainUserWindow/WhisperNotify")->set_active(false); },
+       "the whisper banner did not show \"Tomas sent you a message\"; it showed: nothing"},
+      // A second whisper, never read, keeps the badge lit after Tomas's is.
+      {"a second whisper left unread", "whisper", [] {},
+       "back in the lobby, the chat badge is lit, not out; the chat's unread counts: ",
+       [&] { gametest::PlayWorldChat(stand_.chat, twoWhispers, 0.01); }},
       // Last: the start-up of the next test installs the openers again.
       {"the house's opener left uninstalled", "housing",
        [] { LobbySources::OpenHousingPopup = nullptr; },
        "unset hooks: LobbySources::OpenHousingPopup"},
       {"the bag's opener left uninstalled", "bag", [] { TopMenuSources::OpenInventory = nullptr; },
        "unset hooks: TopMenuSources::OpenInventory"},
+      // A badge that counts the group channels only: Tomas's unread whisper leaves it out.
+      {"a chat badge blind to whispers", "chat",
+       [] {
+         RedDotSources::ChatChannelKeys = [keys = RedDotSources::ChatChannelKeys.function()] {
+           std::vector<std::string> groups = keys();
+           std::erase_if(groups, [](const std::string& key) {
+             return !key.empty() && std::all_of(key.begin(), key.end(), [](unsigned char ch) {
+               return std::isdigit(ch) != 0;
+             });
+           });
+           return groups;
+         };
+       },
+       "back in the lobby, the chat badge is out, not lit; the chat's unread counts: "},
   };
+  const auto channelKeys = RedDotSources::ChatChannelKeys.function();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     stand_.campaign.NewDevice();
     stand_.Serve();
+    if (c.beforeStart) c.beforeStart();
     TourRun::Options options;
     options.only = {"login banners", c.entry};
     const testsupport::TourPlay play = testsupport::PlayTour(stand_.Url(), c.breakIt, options);
@@ -170,7 +212,10 @@ TEST_F(LobbyTour, ABrokenEntryStopsTheTourNamingIt) {
     EXPECT_EQ(r.failedEntry, c.entry) << r.failure;
     EXPECT_NE(r.failure.find(c.why), std::string::npos) << r.failure;
     boottest::ClientServicesWorld::TakeBackHooks();
+    // The world's chat again, its lucky draws told.
+    gametest::PlayWorldChat(stand_.chat, stand_.world.chat, 0.01);
   }
+  RedDotSources::ChatChannelKeys = channelKeys;
 }
 
 TEST_F(LobbyTour, TheEntriesNotBuiltYetAreListedOnceWithTheirReasons) {

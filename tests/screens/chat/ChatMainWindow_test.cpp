@@ -328,6 +328,10 @@ TEST_F(ChatWindow, AWhisperWithTheWindowClosedCountsAndRunsTheBanner) {
   DataStorage::Option_Game::SaveWhisperNotice(true);
   const std::string banner = "Front/MainUserWindow/WhisperNotify/Banner";
   auto* notify = drv::find(banner)->get_component<ChatWhisperNotify>();
+  // Each sender's banner is told as it slides in, with its text.
+  std::vector<std::string> shown;
+  const engine::ScopedConnection told = ChatWhisperNotify::OnShown.add_scoped(
+      [&](const std::string& text) { shown.push_back(text); });
   EXPECT_FALSE(drv::visible(banner)) << "idle and transparent";
   EXPECT_FALSE(notify->IsRunning());
   ASSERT_TRUE(Push(Method::OnPrivateChat, Array(2) + Int(0) + Message(kKim, "Kim", "psst")));
@@ -358,12 +362,14 @@ TEST_F(ChatWindow, AWhisperWithTheWindowClosedCountsAndRunsTheBanner) {
     EXPECT_EQ(p.y, m.position.y) << m.after;
   }
   EXPECT_FALSE(notify->IsRunning()) << "the queue is empty";
+  EXPECT_EQ(shown, (std::vector<std::string>{"From Kim", "From Lee"}));
 
   // With the option off a whisper counts but starts nothing.
   DataStorage::Option_Game::SaveWhisperNotice(false);
   ASSERT_TRUE(Push(Method::OnPrivateChat, Array(2) + Int(0) + Message(kKim, "Kim", "again")));
   ASSERT_TRUE(Wait([] { return Unread("42") == 2; }));
   EXPECT_FALSE(notify->IsRunning());
+  EXPECT_EQ(shown.size(), 2u) << "no banner told";
 
   // Opening the chat on Kim's channel reads it; closing the window empties the queue.
   OpenChat();
