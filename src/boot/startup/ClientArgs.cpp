@@ -31,10 +31,10 @@ const std::vector<engine::cli::Option>& Options() {
       {"--max-frames", "", "N", "with --server: give up after N frames", true, 1,
        RoadLimits::kMaxFrames},
       {"--fast", "", "",
-       "with --server: frames as fast as they run on a stepped clock, a\n"
-       "sixtieth of a second of game time per frame (the frame column\n"
-       "counts its steps), not paced to the frame rate; game time stands\n"
-       "still while a reply is awaited"},
+       "with --server: frames as fast as they run, not paced to the frame\n"
+       "rate, on a stepped clock: a sixtieth of a second of game time per\n"
+       "frame, standing still while a reply is awaited (the frame column\n"
+       "counts its frames, the milliseconds are its game time)"},
       {"--quiet", "", "", "with --server: only the outcome lines"},
       {"--verbose", "", "", "with --server: also the debug log's information lines"},
       {"--frames", "", "N",

@@ -1235,9 +1235,9 @@ class Visit {
  private:
   // Frames until the condition holds, for `seconds` of game time (the entry's seconds when 0).
   // On the stepped clock those pass in a blink of real time, where the chat hub's messages keep
-  // theirs (a whisper a few seconds after the login): a wait of the entry's seconds that ran out
-  // goes on for as long again with the clock following the real one. A shorter wait (a tap tried
-  // again a second later) ends at its game time.
+  // theirs (a message sent to a channel and back, a lucky draw's notice): a wait of the entry's
+  // seconds that ran out goes on for as long again with the clock following the real one. A
+  // shorter wait (a tap tried again a second later) ends at its game time.
   template <class Condition>
   bool Frames(Condition condition, double seconds = 0) {
     const double most = (seconds > 0 ? seconds : options_.entrySeconds) * 1000.0;
