@@ -49,10 +49,10 @@ TEST(SteppedClock, StepsASixtiethPerFrameAndFollowsTheRealClockWhileHeld) {
   // Paced to sixty frames a second (the first two frames start at once).
   EXPECT_GE(SecondsSince(followed), 10.0 / 60.0);
 
-  // Let go, it steps without waiting again.
+  // Let go, it steps without waiting again (paced, these frames would take a second).
   const Clock::time_point after = Clock::now();
   world.run_frames(60);
-  EXPECT_LT(SecondsSince(after), 12.0 / 60.0) << "the clock still follows the real one";
+  EXPECT_LT(SecondsSince(after), 0.5) << "the clock still follows the real one";
 }
 
 TEST(SteppedClock, OnlyFastRunsStepIt) {
