@@ -125,10 +125,10 @@ run_client() (
 # The client's own runs from the optimized build, side by side, each against a server of its own:
 # the main job, --lose, --new-player and --tour, the hook census, and the kill-and-restart runs
 # (scripts/kill_restart.py: the main job killed at fixed steps of its start-up, each restarted
-# with its data kept, in build/runs/kill-restart/), unpaced (--fast) so that they take no longer
-# than their frames need. Each run's output goes to
-# build/runs/<run>.log and its exit code to <run>.rc; scripts/check_runs.py then checks them
-# against the pinned values.
+# with its data kept, in build/runs/kill-restart/), on the stepped clock (--fast: a sixtieth of a
+# second of game time per frame, without waiting) so that they take no longer than their frames
+# need. Each run's output goes to build/runs/<run>.log and its exit code to <run>.rc;
+# scripts/check_runs.py then checks them against the pinned values.
 CLIENT_RUNS=(main:"" lose:--lose new-player:--new-player tour:--tour)
 client_runs() {
   build zkclient loopback_game_server zkpack

@@ -8,18 +8,19 @@
 //       runs the start-up road against the game server at URL (developer server mode, bundles
 //       and tables downloaded, guest login), printing one line per step with its time, then the
 //       frames and milliseconds; the frames are paced to the client's frame rate (--fast: as
-//       quick as they run), a battle tells its progress every few battle seconds, --quiet keeps
-//       only the outcome lines and --verbose adds the debug log's information lines. A call that
-//       failed ends the road with the address and the transport's reason. From the lobby it
-//       plays the current campaign stage through the client's windows (boot/startup/
-//       CampaignRun.h: battle button, stage popup, formation editor, battle, result popup, back
-//       to the lobby), the units' skeletons and animation events from the battle sample set,
-//       and prints one line per step of that road too. Exit 0 when the lobby shows the next
-//       stage with the gold the finish gave (with --lose, a line-up of one hero, when the lost
-//       stage is still current and the gold unchanged; with --lobby-only, at the lobby), else 1
-//       naming the step reached (and, at the lobby's final check, each value expected and
-//       found). A new player (a game server
-//       whose login gives tutorial bits 0) plays the opening battles instead (boot/startup/
+//       quick as they run, on a clock stepping a sixtieth of a second per frame that stands still
+//       while a reply is awaited, boot/startup/SteppedClock.h), a battle tells its progress every
+//       few battle seconds, --quiet keeps only the outcome lines and --verbose adds the debug
+//       log's information lines. A call that failed ends the road with the address and the
+//       transport's reason. From the lobby it plays the current campaign stage through the
+//       client's windows (boot/startup/CampaignRun.h: battle button, stage popup, formation
+//       editor, battle, result popup, back to the lobby), the units' skeletons and animation
+//       events from the battle sample set, and prints one line per step of that road too. Exit
+//       0 when the lobby shows the next stage with the gold the finish gave (with --lose, a
+//       line-up of one hero, when the lost stage is still current and the gold unchanged; with
+//       --lobby-only, at the lobby), else 1 naming the step reached (and, at the lobby's final
+//       check, each value expected and found). A new player (a game server whose login gives
+//       tutorial bits 0) plays the opening battles instead (boot/startup/
 //       OpeningRun.h): the tutorial window's steps are answered through the UI driver, one line
 //       per step (each opening battle with its battle id and its end with result, steps and
 //       digest, the fade, the final flash, the main scene, the lobby, and the completion value
@@ -67,6 +68,7 @@
 #include "boot/startup/OpeningRun.h"
 #include "boot/startup/RoadLimits.h"
 #include "boot/startup/StartupRun.h"
+#include "boot/startup/SteppedClock.h"
 #include "boot/startup/TourRun.h"
 #include "content/chat/ChatServerManager.h"
 #include "core/Singleton.h"
@@ -304,6 +306,8 @@ int RunHooks(const Args& a, const LocalServicesSettings& settings) {
 // channels its login gave, or that it did not connect within ten seconds (a server without a
 // chat address, a hub that is down).
 void ReportChat(engine::World& world) {
+  // The hub answers on the real clock: the stepped clock follows it meanwhile.
+  const SteppedClock::FollowRealTime follow;
   const double until = world.time().realtime_since_startup_d() + 10.0;
   const auto logged = [] {
     const Assets::Scripts::ChatComponent* chat = ChatServerManager::Connection();
@@ -338,14 +342,10 @@ int RunRoad(const Args& a, const LocalServicesSettings& settings) {
   std::printf("zkclient: server %s, data %s%s\n", a.server.c_str(), data.string().c_str(),
               a.keepData ? " (kept)" : " (emptied)");
 
-  // Frames paced to the client's frame rate, as on a phone (the frame column counts frames), or
-  // with --fast as quick as they run (game time still follows the real clock).
-  std::unique_ptr<engine::TimeSource> clock;
-  if (a.fast)
-    clock = std::make_unique<engine::UnpacedRealTimeSource>();
-  else
-    clock = std::make_unique<engine::RealTimeSource>();
-  engine::World world(std::move(clock));
+  // Frames paced to the client's frame rate, as on a phone, or with --fast on the stepped clock:
+  // a sixtieth of a second of game time per frame, never waiting, so that the road's waits in
+  // game time cost no wall time. Either way the frame column counts the frames run.
+  engine::World world(ClientArgs::RoadClock(a));
   SeedPresentationRandom(world);
   engine::services::LocalServices services(settings);
   StartupRun::Options options;

@@ -82,23 +82,29 @@ struct TourPlay {
   double wallMs = 0;  // of the tour alone
 };
 
-// Start-up to the lobby on the real clock, then the tour on frames of a sixtieth of a second.
+// Start-up to the lobby on the real clock, then the tour on frames of a sixtieth of a second;
+// or the whole road on `clock` when one is given (the main job's --fast clock).
 // `beforeTour` runs in the lobby, before the first entry (a test breaks a wiring there).
 inline TourPlay PlayTour(const std::string& url, const std::function<void()>& beforeTour = {},
-                         const TourRun::Options& options = {}) {
+                         const TourRun::Options& options = {},
+                         std::unique_ptr<engine::TimeSource> clock = nullptr) {
   TourPlay play;
   StartupRun::Options startup;
   startup.server = url;
   startup.maxSeconds = kStartupSafetySeconds;
-  auto clock = std::make_unique<RealThenManualTimeSource>();
-  RealThenManualTimeSource* frames = clock.get();
+  RealThenManualTimeSource* frames = nullptr;
+  if (!clock) {
+    auto realThenManual = std::make_unique<RealThenManualTimeSource>();
+    frames = realThenManual.get();
+    clock = std::move(realThenManual);
+  }
   TourRun::WatchCalls();
   play.startup = StartOnce(
       startup,
       [&] {
         engine::World* world = engine::World::current();
         if (world == nullptr || !engine::ui::driver::visible("Front/MainUserWindow")) return;
-        frames->Manual(1.0 / 60.0);
+        if (frames != nullptr) frames->Manual(1.0 / 60.0);
         if (beforeTour) beforeTour();
         const auto begin = std::chrono::steady_clock::now();
         play.tour = TourRun::Run(*world, options);

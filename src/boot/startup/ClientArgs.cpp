@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "boot/startup/SteppedClock.h"
 #include "engine/base/command_line.h"
 
 namespace ClientArgs {
@@ -29,7 +30,11 @@ const std::vector<engine::cli::Option>& Options() {
        "with --server: the built-in resources (zkpack's Resources folder)"},
       {"--max-frames", "", "N", "with --server: give up after N frames", true, 1,
        RoadLimits::kMaxFrames},
-      {"--fast", "", "", "with --server: frames as fast as they run, not paced to the\nframe rate"},
+      {"--fast", "", "",
+       "with --server: frames as fast as they run, not paced to the frame\n"
+       "rate, on a stepped clock: a sixtieth of a second of game time per\n"
+       "frame, standing still while a reply is awaited (the frame column\n"
+       "counts its frames, the milliseconds are its game time)"},
       {"--quiet", "", "", "with --server: only the outcome lines"},
       {"--verbose", "", "", "with --server: also the debug log's information lines"},
       {"--frames", "", "N",
@@ -123,6 +128,11 @@ std::string Usage() {
          "road ends as expected, 1 naming the step where it stopped, 2 for a bad command line.\n"
          "\n" +
          engine::cli::describe(Options());
+}
+
+std::unique_ptr<engine::TimeSource> RoadClock(const Args& args) {
+  if (args.fast) return std::make_unique<SteppedClock::Source>();
+  return std::make_unique<engine::RealTimeSource>();
 }
 
 }  // namespace ClientArgs

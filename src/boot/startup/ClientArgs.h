@@ -5,10 +5,12 @@
 // --server is refused with a reason, which the program prints with the usage (exit 2).
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "boot/startup/RoadLimits.h"
 #include "engine/base/result.h"
+#include "engine/core/time.h"
 
 namespace ClientArgs {
 
@@ -48,5 +50,9 @@ engine::Result<Parsed> Parse(int argc, const char* const* argv);
 
 // The usage text: the modes, then every option.
 std::string Usage();
+
+// The road's clock: the real one paced to the frame rate, or with --fast the stepped clock
+// (boot/startup/SteppedClock.h).
+std::unique_ptr<engine::TimeSource> RoadClock(const Args& args);
 
 }  // namespace ClientArgs

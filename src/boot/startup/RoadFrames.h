@@ -107,6 +107,7 @@ class Road {
     return true;
   }
   void Frame() { world_.tick(); }
+  engine::World& world() { return world_; }
 
   Result result;
   int32_t rewardPopupsClosed = 0;

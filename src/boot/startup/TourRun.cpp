@@ -14,6 +14,8 @@
 #include "boot/GameSceneManager.h"
 #include "boot/startup/CampaignRun.h"
 #include "boot/startup/RoadFrames.h"
+#include "boot/startup/SteppedClock.h"
+#include "content/chat/ChatServerLogger.h"
 #include "content/chat/ChatServerManager.h"
 #include "content/quest/UnlockManager.h"
 #include "engine/base/enum.h"
@@ -401,6 +403,11 @@ struct Entry {
   // Once back in the lobby, its chat badge lit (true) or out. The chat window refreshes the
   // badge as it closes (not as a message arrives), so it is read at once, not awaited.
   std::optional<bool> chatBadge;
+  // What the entry waits for in the lobby before its first tap, and its name: data that comes
+  // from outside on its own time (the chat hub's whisper, a few seconds after the chat's login),
+  // which a player finds there when opening the window once it came.
+  std::function<bool()> awaits;
+  std::string awaited;
 };
 
 Finder Path(std::string path) {
@@ -558,6 +565,11 @@ struct E : Entry {
     reads.push_back({std::move(what), std::move(value), std::move(expect)});
     return std::move(*this);
   }
+  E&& Awaits(std::string what, std::function<bool()> condition) && {
+    awaited = std::move(what);
+    awaits = std::move(condition);
+    return std::move(*this);
+  }
   E&& Hooks(std::vector<std::string> v) && {
     hooks = std::move(v);
     return std::move(*this);
@@ -606,6 +618,25 @@ struct E : Entry {
                                            "Front/HousingPopup/EditWindow/HousingSubMenu");
   }
 };
+
+// Whether the chat holds a whisper of the named player with this text. (Only the whisper
+// channel is read: the read makes a channel's log when it has none, which a whisper's channel,
+// made with its first message, always has.)
+bool WhisperHolds(const std::string& nickname, const std::string& text) {
+  ChatServerLogger* logger = ChatServerManager::Logger();
+  if (logger == nullptr) return false;
+  for (const Shared<ChatSystem::ChannelInfo>& channel : logger->GetInfoList()) {
+    if (channel == nullptr || !channel->IsWhisper() || channel->channelname != nickname) continue;
+    for (const Shared<ChatSystem::ChatLog>& log : logger->GetChatLogs(*channel)) {
+      const auto* m = log != nullptr ? log->message.get() : nullptr;
+      if (m != nullptr && m->nickname == nickname && m->msg == text) return true;
+    }
+  }
+  return false;
+}
+
+// The whisper the world's chat hub sends a few seconds after the chat's login.
+constexpr const char* kWhisper = "Thanks for the help earlier!";
 
 const std::vector<Entry>& Entries() {
   using M = MainMenuType;
@@ -667,8 +698,9 @@ const std::vector<Entry>& Entries() {
       // banner that announced it in the lobby, its row in the chat's channel list, and its
       // message once the row is tapped; read, the close puts the chat badge out.
       E("whisper", lobby, Menu(M::ChatMainWindow), "Back/ChatMainWindow")
-          .Tap("ChannelList", {"Tomas : Thanks for the help earlier!"})
-          .TapText("Tomas", {"Thanks for the help earlier!"})
+          .Awaits("Tomas's whisper", [] { return WhisperHolds("Tomas", kWhisper); })
+          .Tap("ChannelList", {std::string("Tomas : ") + kWhisper})
+          .TapText("Tomas", {kWhisper})
           .Banner(kWhisperBanner)
           .Close(kBackKey)
           .ChatBadge(false),
@@ -1187,6 +1219,11 @@ class Visit {
     opened_ = OpenedSizes();
     errorsFrom_ = errors_.lines.size();
     if (std::string why = ToHub(); !why.empty()) return why;
+    if (e_.awaits) {
+      // It comes on the real clock, which the stepped clock follows meanwhile.
+      const SteppedClock::FollowRealTime follow;
+      if (!Frames(e_.awaits, options_.entrySeconds)) return Fault(e_.awaited + " did not come");
+    }
 
     for (const Hop& hop : e_.through) {
       if (std::string why = Open(hop.button, hop.window); !why.empty())
@@ -1243,8 +1280,10 @@ class Visit {
       if (std::string why = Problems(); !why.empty()) return why;
       ++pages;
     }
-    // The whisper's banner, passed by now on a fast clock, awaited on a paced one.
+    // The whisper's banner, passed by now on a manual clock, awaited on a paced or stepped one
+    // (the hub sends the whisper on its own time, so the wait follows the real clock).
     if (!e_.banner.empty()) {
+      const SteppedClock::FollowRealTime follow;
       if (!Frames([&] { return BannerShowed(e_.banner); }))
         return Fault(
             "the whisper banner did not show \"" + e_.banner + "\"; it showed: " +
@@ -1305,13 +1344,24 @@ class Visit {
   std::string detail;
 
  private:
+  // Frames until the condition holds, for `seconds` of game time (the entry's seconds when 0).
+  // On the stepped clock those pass in a blink of real time, where the chat hub's messages keep
+  // theirs (a message sent to a channel and back, a lucky draw's notice): a wait of the entry's
+  // seconds that ran out goes on for as long again with the clock following the real one. A
+  // shorter wait (a tap tried again a second later) ends at its game time.
   template <class Condition>
   bool Frames(Condition condition, double seconds = 0) {
-    const double from = road_.Now();
     const double most = (seconds > 0 ? seconds : options_.entrySeconds) * 1000.0;
-    return road_.Until([&] {
-      return condition() || road_.Now() - from >= most || !errorsSince().empty();
-    }) && condition();
+    const auto wait = [&] {
+      const double from = road_.Now();
+      return road_.Until([&] {
+        return condition() || road_.Now() - from >= most || !errorsSince().empty();
+      }) && condition();
+    };
+    if (wait()) return true;
+    if (seconds > 0 || !errorsSince().empty() || !SteppedClock::Steps(road_.world())) return false;
+    const SteppedClock::FollowRealTime follow;
+    return wait();
   }
   static std::string Short(const std::string& window) {
     return window.substr(window.find('/') + 1);

@@ -9,11 +9,13 @@
 #include <algorithm>
 #include <cctype>
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "boot/ClientServicesWorld.h"
+#include "boot/startup/SteppedClock.h"
 #include "core/Debug.h"
 #include "engine/base/log.h"
 #include "net/DefineManager.h"
@@ -216,6 +218,26 @@ TEST_F(LobbyTour, ABrokenEntryStopsTheTourNamingIt) {
     gametest::PlayWorldChat(stand_.chat, stand_.world.chat, 0.01);
   }
   RedDotSources::ChatChannelKeys = channelKeys;
+}
+
+// On the main job's --fast clock, with the world's chat hub sending on its own time (the
+// whisper 3 s after the chat's login, where the tour reaches the entry within a second): the
+// entry waits for the whisper in the lobby, the clock following the real one meanwhile, and
+// then finds it in the chat's channel list and in its channel.
+TEST_F(LobbyTour, OnTheSteppedClockTheWhisperIsAwaitedOnTheHubsOwnTime) {
+  gametest::PlayWorldChat(stand_.chat, stand_.world.chat, 1.0);
+  stand_.campaign.NewDevice();
+  stand_.Serve();
+  TourRun::Options options;
+  options.only = {"login banners", "chat", "whisper"};
+  const testsupport::TourPlay play =
+      testsupport::PlayTour(stand_.Url(), {}, options, std::make_unique<SteppedClock::Source>());
+  ASSERT_TRUE(play.startup.lobby) << play.startup.lastStep;
+  const TourRun::Result& r = play.tour;
+  ASSERT_TRUE(r.ok()) << r.failedEntry << ": " << r.failure << "; shown: " << r.shown;
+  EXPECT_EQ(Steps(r), options.only);
+  EXPECT_NE(Detail(r, "whisper").find("Tomas: Thanks for the help earlier!"), std::string::npos)
+      << Detail(r, "whisper");
 }
 
 TEST_F(LobbyTour, TheEntriesNotBuiltYetAreListedOnceWithTheirReasons) {

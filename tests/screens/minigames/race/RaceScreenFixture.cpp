@@ -204,8 +204,8 @@ void RaceScreenTest::SetUp() {
         name, SkeletonDataAsset(skeletons.back().get()));
   }
   RaceGamePopup::StartSkeletonSource = [] {
-    static const auto data = ParseSkeleton(
-        ReadFile(std::string(ZK_SAMPLE_DIR) + "/Bundles/arts/ui_01/RaceStart_SkeletonData.skel"));
+    static const auto data = ParseSkeleton(ReadFile(
+        std::string(ZK_SAMPLE_DIR) + "/Bundles/arts/ui_01/RaceStart_SkeletonData.asset.skel"));
     return data;
   };
 
