@@ -10,5 +10,8 @@ namespace RoadLimits {
 
 inline constexpr int64_t kMaxFrames = 100000000;
 inline constexpr double kMaxSeconds = 120.0;
+// The lobby tour visits some eighty windows, each bounded by its own entry time; its whole limit
+// only ends a tour that goes on without end, so it grows with the entries, not with one road.
+inline constexpr double kTourMaxSeconds = 300.0;
 
 }  // namespace RoadLimits
