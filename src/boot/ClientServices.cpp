@@ -8,6 +8,7 @@
 #include "battle/presentation/ScreenEffectManager.h"
 #include "battle/presentation/SkillPresentation.h"
 #include "battle/setup/BattleStageManager.h"
+#include "battle/skills/fx/EffectTemplates.h"
 #include "boot/ClientInstallers.h"
 #include "content/arena/ArenaServices.h"
 #include "content/campaign/CampaignServices.h"
@@ -95,10 +96,12 @@ void Install() {
   ZK_INSTALLER(MiniGameServices::Install);
   ZK_INSTALLER(EventManager::InstallHooks);
   // The battle and its presentation: the stats, the stand-ins of effect objects, units and
-  // cut-ins, the local settings, the skills' particles and sounds, the animation events' shakes.
+  // cut-ins, the code-built effects the effect bundle names, the local settings, the skills'
+  // particles and sounds, the animation events' shakes.
   ZK_INSTALLER(Battle::InstallCharacterStatServices);
   ZK_INSTALLER(Battle::RegisterEffectObjectTemplates);
   ZK_INSTALLER(UnitTemplates::Register);
+  ZK_INSTALLER(EffectTemplates::Register);
   ZK_INSTALLER(CutInTemplates::Register);
   ZK_INSTALLER(BattleStageManager::InstallLocalSettingsSource);
   ZK_INSTALLER(SkillPresentation::Install);

@@ -39,6 +39,7 @@
 #include "screens/devtools/DebugDisplay.h"
 #include "screens/dungeon/stage/DungeonStagePopup.h"
 #include "screens/events/EventListPopup.h"
+#include "screens/heroes/ui/HeroSlot.h"
 #include "screens/housing/HousingObjectBase.h"
 #include "screens/lobby/MainUserWindow.h"
 #include "ui/service/RedDotBase.h"
@@ -525,6 +526,21 @@ engine::SceneObject* HouseWaste() {
   return nullptr;
 }
 
+// The shown hero list's row of the hero of that type: its button, as a player taps it.
+Finder HeroRow(std::string window, int32_t tableid) {
+  return [window, tableid]() -> engine::SceneObject* {
+    engine::SceneObject* list = driver::find(window);
+    if (list == nullptr) return nullptr;
+    for (HeroSlot* slot : list->components_in_children<HeroSlot>(false)) {
+      const auto& hero = slot->GetSHero();
+      if (!hero || hero->tableid != tableid || !driver::visible(&slot->object())) continue;
+      const HeroSlotCache* cache = slot->m_cHeroSlotCache.get();
+      return cache && cache->m_Button ? &cache->m_Button->object() : &slot->object();
+    }
+    return nullptr;
+  };
+}
+
 // An entry, its parts added one by one.
 struct E : Entry {
   E(std::string n, MainMenuType onHub, Finder b, std::string w) {
@@ -847,6 +863,18 @@ const std::vector<Entry>& Entries() {
       E("housing waste", lobby, HouseWaste, "Front/HousingWastePopup")
           .Expect({"Clean Up", "1"})
           .InHouse(),
+      // The second floor's opening started from its popup (the world's floor opens in an hour):
+      // its button then shows the opening under way, and a tap on it the opening's progress with
+      // the price of opening it at once. After the floor-opening entry, which needs no opening
+      // under way.
+      E("housing floor opening progress", lobby,
+        Path("Front/HousingPopup/EditWindow/Main/Floors/Floor2"),
+        "Front/HousingFloorProcessingPopup")
+          .Expect({"In progress", "200"})
+          .InHouse()
+          .Past(Path("Front/HousingPopup/EditWindow/Main/Floors/Floor2"),
+                "Front/HousingFloorOpenPopup")
+          .Past(Path("Front/HousingFloorOpenPopup/Frame/Open"), "Front/HousingPopup"),
       // The event boss's page closes into the event list.
       E("event boss", lobby, side("EventBoss"), kEventHost)
           .Expect({"Event Boss", "Mossling", "(2/3)"})
@@ -899,6 +927,15 @@ const std::vector<Entry>& Entries() {
           .Aside("ScreenOverlay/WorldNotice", {"summoned"})
           .Hooks({"LobbySources::OpenGachaShop", "GachaResultHooks::ChatLogined",
                   "GachaResultHooks::ChatLucky", "ChatHooks::LuckyNotice"}),
+      // The drawn hero's popup from the hero list, and its skin button: the skin room shows the
+      // hero in its own look, worn, and the next look is the world's skin of its type, to be
+      // bought. After the draw, which gives the hero.
+      E("hero skins", lobby, Path("Front/HeroManagePopup/Frame/Menu/Skin"), "Front/HeroSkinPopup")
+          .Expect({"Radiant", "Applied"})
+          .Tap("Content/Right", {"Dusk Radiant", "Purchase"})
+          .Close("Back")
+          .Through(Menu(M::HeroMainWindow), "Back/HeroMainWindow", kCampaignButton)
+          .Through(HeroRow("Back/HeroMainWindow", 16), "Front/HeroManagePopup"),
       E("resonance", camp, town("Resonating"), "Front/HeroResonatingPopup")
           .Expect({"2/6"})
           .Hooks({"LobbySources::ResonanceEnter", "LobbySources::OpenHeroResonatingPopup"}),

@@ -24,6 +24,7 @@
 #include "battle/setup/BattleSystemInit.h"
 #include "battle/setup/RecordingBattleSceneServices.h"
 #include "battle/skills/effects/SkillFX_Base.h"
+#include "battle/skills/fx/EffectTemplates.h"
 #include "content/campaign/StageManager.h"
 #include "content/dungeon/labyrinth/MazeManager.h"
 #include "content/heroes/HeroManager.h"
@@ -475,7 +476,7 @@ BattleOutcome HeadlessBattle::Run(const BattleOptions& options) {
   auto previousSkillVoice = CharacterSkill_Active::PlaySkillVoice.function();
   if (!CharacterBase::PresentAnimEvent) {
     SkillPresentation::Install([](const std::string& name) {
-      const SampleEffect* sample = FindSampleEffect(name);
+      const EffectTemplates::CodeEffect* sample = EffectTemplates::Find(name);
       return sample != nullptr && sample->looping;
     });
   }

@@ -10,10 +10,9 @@
 #include "battle/BattleConstants.h"
 #include "battle/UnitTemplates.h"
 #include "battle/skills/ProjectileBase.h"
+#include "battle/skills/fx/EffectTemplates.h"
 #include "battle/skills/fx/ParticleBase.h"
 #include "battle/skills/fx/Projectile_Kinds.h"
-#include "engine/anim/skeleton.h"
-#include "engine/anim/skeleton_data.h"
 #include "engine/assets/templates.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/world.h"
@@ -43,46 +42,13 @@ bool Holds(const std::vector<Ref<SceneObject>>& list, const SceneObject* item) {
   return std::find(list.begin(), list.end(), Ref<SceneObject>(item)) != list.end();
 }
 
-// The skeleton of a skeletal sample effect: a root bone, "idle" (1 s, looping where it plays),
-// "in" and, when the effect has one, "out".
-std::shared_ptr<const engine::anim::SkeletonData> EffectSkeleton(const SampleEffect& e) {
-  auto data = std::make_shared<engine::anim::SkeletonData>();
-  data->name = "fx_skeleton";
-  engine::anim::BoneData root;
-  root.name = "root";
-  data->bones.push_back(root);
-  const float in = e.in > 0.0f ? e.in : e.seconds;
-  for (auto [clip, duration] : {std::pair{"idle", 1.0f}, std::pair{"in", in}, std::pair{"out", e.out}}) {
-    if (duration <= 0.0f) continue;
-    engine::anim::AnimationData a;
-    a.name = clip;
-    a.duration = duration;
-    data->animations.push_back(a);
-  }
-  (void)engine::anim::validate_skeleton(*data);
-  return data;
-}
-
-// An effect object: the effect on the root, its main system on the first child.
-SceneObject* MakeEffect(std::string_view name, const SampleEffect& e) {
+// An effect a sample names that has no template: the effect on the root, a main system of half a
+// second on the first child.
+SceneObject* MakeOtherEffect(std::string_view name) {
   SceneObject* o = engine::create_object(std::string(name));
-  auto* particle = o->add_component<ParticleBase>();
-  particle->Duration = e.learned ? 0.0f : e.seconds;
-  // The main system takes the effect's name, which the particle log shows.
+  o->add_component<ParticleBase>()->Duration = 0.5f;
   SceneObject* main = engine::World::current()->create_object(std::string(name), o);
-  main->add_component<engine::ParticleSystem>()->duration = e.seconds;
-  if (e.skeletal) {
-    particle->UseSkeleton = true;
-    // One skeleton per effect, shared by its copies.
-    static std::map<std::string, std::shared_ptr<const engine::anim::SkeletonData>, std::less<>>
-        skeletons;
-    auto known = skeletons.find(name);
-    if (known == skeletons.end())
-      known = skeletons.emplace(std::string(name), EffectSkeleton(e)).first;
-    engine::World::current()->create_object("Skeleton", o)
-        ->add_component<engine::anim::SkeletonView>()
-        ->data = known->second;
-  }
+  main->add_component<engine::ParticleSystem>()->duration = 0.5f;
   return o;
 }
 
@@ -117,8 +83,9 @@ SceneObject* MakeProjectile(std::string_view name, const SampleProjectile& p) {
   return o;
 }
 
-// A new copy of the template of that name, or for an effect of a particle pool without one a
-// sample effect, or a sample projectile; none otherwise.
+// A new copy of the template of that name (the code-built effects among them), or for an effect
+// of a particle pool without one an effect of half a second, or a sample projectile; none
+// otherwise.
 SceneObject* MakeCopy(std::string_view name, AssetBundleType type) {
   if (const engine::TemplateBuilder* b = engine::TemplateRegistry::find(name))
     return engine::instantiate_named(*b, std::string(name), nullptr, engine::Placement::World);
@@ -127,19 +94,10 @@ SceneObject* MakeCopy(std::string_view name, AssetBundleType type) {
     return p != nullptr ? MakeProjectile(name, *p) : nullptr;
   }
   if (!IsParticlePool(type)) return nullptr;
-  static constexpr SampleEffect kOther{"", 0.5f, false, false, false};
-  const SampleEffect* e = FindSampleEffect(name);
-  return MakeEffect(name, e != nullptr ? *e : kOther);
+  return MakeOtherEffect(name);
 }
 
 }  // namespace
-
-const SampleEffect* FindSampleEffect(std::string_view name) {
-  for (const SampleEffect& e : kSampleEffects) {
-    if (e.name == name) return &e;
-  }
-  return nullptr;
-}
 
 const SampleProjectile* FindSampleProjectile(std::string_view name) {
   const std::span<const SampleProjectile> lists[] = {kSampleProjectiles, kSampleEffectProjectiles};
@@ -151,7 +109,10 @@ const SampleProjectile* FindSampleProjectile(std::string_view name) {
   return nullptr;
 }
 
-TemplatePools::TemplatePools() { UnitTemplates::Register(); }
+TemplatePools::TemplatePools() {
+  UnitTemplates::Register();
+  EffectTemplates::Register();
+}
 
 TemplatePools::Record* TemplatePools::RecordOf(const SceneObject* item, AssetBundleType type) {
   if (item == nullptr) return nullptr;

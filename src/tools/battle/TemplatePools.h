@@ -1,6 +1,6 @@
 #pragma once
 // The headless runner's object pools: real copies of the code-built unit templates and effect
-// templates (SampleEffects; any other effect a sample names is a 0.5 s one), kept
+// templates (EffectTemplates; any other effect a sample names is a 0.5 s one), kept
 // per bundle type and template name as the client's ObjectPool keeps them. A copy handed out is
 // in use until it is returned; a return with `disable` parks it until it is moved back to the
 // stock; an object is taken back once only (on the stock twice, it would be handed out twice).
@@ -16,32 +16,6 @@
 #include "engine/core/object.h"
 
 namespace headless {
-
-// The effects of the sample set, built in code: a main system of `seconds` on the first child;
-// `learned`: the effect's own Duration is 0, so it takes the system's; `looping`: the runner shows
-// it looping (it ends only with the unit whose death ends it); `skeletal`: a skeleton with an
-// "idle" clip of 1 s and an "in" clip of `in` (0: of `seconds`), and with `out` above 0 an "out"
-// clip of that length.
-struct SampleEffect {
-  std::string_view name;
-  float seconds;
-  bool learned;
-  bool looping;
-  bool skeletal;
-  float in = 0.0f;
-  float out = 0.0f;
-};
-inline constexpr SampleEffect kSampleEffects[] = {
-    {"fx_swing", 0.4f, false, false, false},
-    {"fx_burst", 0.8f, true, false, false},
-    {"fx_mend", 1.0f, false, false, true},
-    {"fx_aura", 1.5f, false, true, false},
-    // The world boss's needle (the battle names' EVILPET_ULT_NIDDLE): its clips, which time the
-    // needle volley, end it well before its lifetime.
-    {"evilpet_ult_niddle", 10.0f, false, false, true, 0.5f, 0.3f},
-};
-// The sample effect of that name, or none.
-const SampleEffect* FindSampleEffect(std::string_view name);
 
 // The projectiles of the sample set, built in code: the kind, its speed (for a bomb the curve's
 // progress per second), the effect spawned where it ends (none: empty) and, for a piercing shot,
@@ -70,7 +44,7 @@ const SampleProjectile* FindSampleProjectile(std::string_view name);
 
 class TemplatePools final : public InGamePools {
  public:
-  // Registers the code-built unit templates.
+  // Registers the code-built unit and effect templates.
   TemplatePools();
 
   void DeleteAllItems() override;

@@ -16,6 +16,7 @@
 
 #include "boot/ClientServicesWorld.h"
 #include "engine/base/log.h"
+#include "engine/media/particles.h"
 #include "support/CampaignRoad.h"
 #include "support/PinnedRuns.h"
 #include "tools/battle/BattleSamples.h"
@@ -87,6 +88,7 @@ const Strings kRoad = {"battle button", "stage popup",  "formation", "battle sta
                        "battle end",    "result popup", "rewards",   "lobby"};
 
 TEST_F(CampaignMainJob, AWonFirstStageLeavesTheLobbyOnTheNextStageWithItsGold) {
+  engine::ParticleLog::clear();
   const CampaignRun::Result r = Play(false);
   EXPECT_EQ(Steps(r), kRoad) << r.shown;
   ASSERT_TRUE(r.ok()) << r.lastStep << "; shown: " << r.shown;
@@ -96,17 +98,14 @@ TEST_F(CampaignMainJob, AWonFirstStageLeavesTheLobbyOnTheNextStageWithItsGold) {
   // The display was on: the hits showed their markers and played their sounds beside the music.
   EXPECT_GT(r.damageMarkers, 1);
   EXPECT_GT(r.battleSounds, 1);
-  // The sample's art has no particle templates and lacks some clips: the battle asks for its
-  // clip effects again and again, and every missing asset is logged once.
-  const Strings particles = WarningsWith("has no template");
-  for (const char* clipEffect : {"fx_swing", "fx_burst"})
-    EXPECT_EQ(std::ranges::count_if(particles,
-                                    [&](const std::string& w) {
-                                      return w.find(std::string(" ") + clipEffect + " ") !=
-                                             std::string::npos;
-                                    }),
-              1)
-        << clipEffect;
+  // The sample's effect bundle names the battle's code-built clip effects: the client's pools
+  // make every effect the battle asks for, and the skills' clips play them.
+  EXPECT_EQ(WarningsWith("has no template"), Strings{});
+  const Strings played = engine::ParticleLog::calls();
+  EXPECT_TRUE(std::ranges::any_of(played, [](const std::string& c) {
+    return c.starts_with("play fx_swing");
+  })) << testing::PrintToString(played.size());
+  // Any asset missing is logged once.
   EXPECT_EQ(std::set<std::string>(warnings_.begin(), warnings_.end()).size(), warnings_.size())
       << testing::PrintToString(warnings_);
   EXPECT_EQ(Detail(r, "stage popup"), "1-1");

@@ -162,6 +162,10 @@ TEST_F(LobbyTour, ABrokenEntryStopsTheTourNamingIt) {
       {"a refused call on the way to the dungeon's scene", "dungeon stage",
        [this] { stand_.game().answer_result(Area::Dungeon, Action::ExploreStart, 171); },
        "/Dungeon/ExploreStart answered with result 171"},
+      // The floor's progress shows only an opening the server started.
+      {"a floor opening the server refuses", "housing floor opening progress",
+       [this] { stand_.game().answer_result(Area::Housing, Action::OpenStart, 171); },
+       "/Housing/OpenStart answered with result 171"},
       {"a reply without the window's rows", "mail",
        [this] { stand_.game().answer(Area::Mail, Action::Inbox, GoodReply("\"mails\":[]")); },
        "the window does not show"},

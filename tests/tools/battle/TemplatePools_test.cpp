@@ -16,6 +16,7 @@
 #include "battle/BattleConstants.h"
 #include "battle/BattleSettings.h"
 #include "battle/skills/ProjectileBase.h"
+#include "battle/skills/fx/EffectTemplates.h"
 #include "battle/skills/fx/ParticleBase.h"
 #include "battle/skills/fx/Projectile_Kinds.h"
 #include "engine/anim/skeleton.h"
@@ -129,7 +130,7 @@ TEST_F(TemplatePoolsTest, ACopyDestroyedElsewhereIsDropped) {
 namespace {
 
 TEST_F(TemplatePoolsTest, TheSampleEffectsCarryTheirLifetimesLoopsAndSkeleton) {
-  for (const headless::SampleEffect& e : headless::kSampleEffects) {
+  for (const EffectTemplates::CodeEffect& e : EffectTemplates::kCodeEffects) {
     SCOPED_TRACE(std::string(e.name));
     SceneObject* o = pools.GetItem(e.name, kFx);
     ASSERT_NE(o, nullptr);
