@@ -10,5 +10,8 @@ namespace RoadLimits {
 
 inline constexpr int64_t kMaxFrames = 100000000;
 inline constexpr double kMaxSeconds = 120.0;
+// The lobby tour's: it visits a hundred windows, and an administrator's also plays the developer
+// tools' battles on the world's real clock.
+inline constexpr double kTourMaxSeconds = 300.0;
 
 }  // namespace RoadLimits

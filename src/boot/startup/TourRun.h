@@ -28,7 +28,7 @@ namespace TourRun {
 struct Options {
   // The tour gives up after this many frames or this much of the world's real time.
   int64_t maxFrames = RoadLimits::kMaxFrames;
-  double maxSeconds = RoadLimits::kMaxSeconds;
+  double maxSeconds = RoadLimits::kTourMaxSeconds;
   // The time (of the world's clock) an entry's window may take to show, settle or close.
   double entrySeconds = 20.0;
   // The entries to visit, by name, in the tour's order (empty: all). A test that breaks one
