@@ -149,9 +149,20 @@ TEST_F(ClientDevTools, AServerGrantReachesTheAccountAndARefusalChangesNothing) {
 
 // The console's arena replay against a world that keeps one fight's replay: an id the server
 // does not keep is refused, which shows the error filter's toast and leaves the battle set-up,
-// the console's log and the scene as they were.
+// the console's log and the scene as they were; the kept one starts its battle.
 TEST_F(ClientDevTools, AReplayTheServerDoesNotKeepIsRefusedAndStartsNothing) {
   DefineManager::DebuggingMode = Mode::INCLUDE_DEBUGGING;
+  // The battle scene's loads, counted instead of made; the installed hook is put back however
+  // the test ends.
+  static int sceneLoads;
+  sceneLoads = 0;
+  struct SceneLoadHook {
+    std::function<void(bool)> installed = BattleSetupServices::GotoBattleScene.function();
+    SceneLoadHook() {
+      BattleSetupServices::GotoBattleScene = [](bool) { ++sceneLoads; };
+    }
+    ~SceneLoadHook() { BattleSetupServices::GotoBattleScene = installed; }
+  } hook;
   LogIn(true);
   AccountManager::Instance()->Send_AccountFirst(nullptr);
   Done();
@@ -161,7 +172,8 @@ TEST_F(ClientDevTools, AReplayTheServerDoesNotKeepIsRefusedAndStartsNothing) {
   world.replies[{gametest::Area::Arena, gametest::Action::History}].body =
       R"({"result":0,"histories":[{"playerid":21,"replayid":"7001"}]})";
   world.replies[{gametest::Area::Arena, gametest::Action::Replay}].body =
-      R"({"result":0,"replay":{"randomseed":7001,"left":{"heroes":[{"tableid":1,"slot":1}]},)"
+      std::string(R"({"result":0,"table":")") + contenttest::kDigest +
+      R"(","replay":{"randomseed":7001,"left":{"heroes":[{"tableid":1,"slot":1}]},)"
       R"("right":{"heroes":[{"tableid":2,"slot":1}]}}})";
   std::vector<std::string> unknown;
   gametest::ServeWorld(game_, gametest::StartupData{}, world,
@@ -184,6 +196,24 @@ TEST_F(ClientDevTools, AReplayTheServerDoesNotKeepIsRefusedAndStartsNothing) {
   EXPECT_EQ(stage->CurrentGameMode, modeBefore);
   EXPECT_EQ(stage->CurrentRandomSeed, seedBefore);
   EXPECT_EQ(console->Pages(), log);
+  EXPECT_EQ(sceneLoads, 0);
+
+  ConsoleCheatManager::Instance()->Send_ConsoleCheat("replay_arena;7001");
+  Done();
+  EXPECT_EQ(Toasts().size(), 1u) << "no further error";
+  EXPECT_EQ(sceneLoads, 1);
+  EXPECT_EQ(stage->CurrentGameMode, Battle::GameModeType::ARENA);
+  EXPECT_EQ(stage->CurrentRandomSeed, 7001);
+  // The spawn lists' placed units (a list holds a place for every slot).
+  const auto units = [](const BattleStageManager::SpawnList& list) {
+    std::vector<int32_t> ids;
+    if (list)
+      for (const auto& unit : *list)
+        if (unit) ids.push_back(unit->unitID);
+    return ids;
+  };
+  EXPECT_EQ(units(stage->CurrentSpawnInfo_Ally), std::vector<int32_t>{1});
+  EXPECT_EQ(units(stage->CurrentSpawnInfo_Enemy), std::vector<int32_t>{2});
   EXPECT_EQ(unknown, std::vector<std::string>{});
   ui_->Clear();
 }
