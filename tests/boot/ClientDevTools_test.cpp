@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "account/AccountManager.h"
+#include "battle/setup/BattleStageManager.h"
 #include "boot/ClientServerWorld.h"
 #include "content/heroes/HeroManager.h"
 #include "core/Debug.h"
@@ -19,12 +20,14 @@
 #include "engine/ui/immediate_gui.h"
 #include "net/DefineManager.h"
 #include "net/protocol/AccountRecords.h"
+#include "net/protocol/ArenaRecords.h"
 #include "screens/devtools/CheatKeyWindow.h"
 #include "screens/devtools/ConsoleCheatManager.h"
 #include "screens/devtools/DebugDisplay.h"
 #include "screens/devtools/LogScript.h"
 #include "support/DecodeJson.h"
 #include "support/net/LoopbackAdminConsole.h"
+#include "support/net/LoopbackWorld.h"
 
 namespace {
 
@@ -141,6 +144,77 @@ TEST_F(ClientDevTools, AServerGrantReachesTheAccountAndARefusalChangesNothing) {
     EXPECT_EQ(account->Gold(), 150);
     EXPECT_EQ(console->Pages(), log);
   }
+  ui_->Clear();
+}
+
+// The console's arena replay against a world that keeps one fight's replay: an id the server
+// does not keep is refused, which shows the error filter's toast and leaves the battle set-up,
+// the console's log and the scene as they were; the kept one starts its battle.
+TEST_F(ClientDevTools, AReplayTheServerDoesNotKeepIsRefusedAndStartsNothing) {
+  DefineManager::DebuggingMode = Mode::INCLUDE_DEBUGGING;
+  // The battle scene's loads, counted instead of made; the installed hook is put back however
+  // the test ends.
+  static int sceneLoads;
+  sceneLoads = 0;
+  struct SceneLoadHook {
+    std::function<void(bool)> installed = BattleSetupServices::GotoBattleScene.function();
+    SceneLoadHook() {
+      BattleSetupServices::GotoBattleScene = [](bool) { ++sceneLoads; };
+    }
+    ~SceneLoadHook() { BattleSetupServices::GotoBattleScene = installed; }
+  } hook;
+  LogIn(true);
+  AccountManager::Instance()->Send_AccountFirst(nullptr);
+  Done();
+  const CheatKeyWindow* console = engine::find_object_of_type<CheatKeyWindow>(true);
+  ASSERT_NE(console, nullptr);
+  gametest::World world;
+  world.replies[{gametest::Area::Arena, gametest::Action::History}].body =
+      R"({"result":0,"histories":[{"playerid":21,"replayid":"7001"}]})";
+  world.replies[{gametest::Area::Arena, gametest::Action::Replay}].body =
+      std::string(R"({"result":0,"table":")") + contenttest::kDigest +
+      R"(","replay":{"randomseed":7001,"left":{"heroes":[{"tableid":1,"slot":1}]},)"
+      R"("right":{"heroes":[{"tableid":2,"slot":1}]}}})";
+  std::vector<std::string> unknown;
+  gametest::ServeWorld(game_, gametest::StartupData{}, world,
+                       [&](const std::string& line) { unknown.push_back(line); });
+  BattleStageManager* stage = BattleStageManager::Instance();
+  const Battle::GameModeType modeBefore = stage->CurrentGameMode;
+  const int32_t seedBefore = stage->CurrentRandomSeed;
+  const std::vector<std::string> log = console->Pages();
+
+  ui_->Clear();
+  ConsoleCheatManager::Instance()->Send_ConsoleCheat("replay_arena;9999");
+  Done();
+  ASSERT_FALSE(game_.requests().empty());
+  const gametest::ServerRequest asked = game_.requests().back();
+  EXPECT_EQ(asked.path, "/Arena/Replay");
+  const auto* request = asked.as<ServerProtocol::ReqArenaReplay>();
+  ASSERT_NE(request, nullptr) << asked.error;
+  EXPECT_EQ(request->replayid, "9999");
+  EXPECT_EQ(Toasts().size(), 1u) << "the error filter's toast";
+  EXPECT_EQ(stage->CurrentGameMode, modeBefore);
+  EXPECT_EQ(stage->CurrentRandomSeed, seedBefore);
+  EXPECT_EQ(console->Pages(), log);
+  EXPECT_EQ(sceneLoads, 0);
+
+  ConsoleCheatManager::Instance()->Send_ConsoleCheat("replay_arena;7001");
+  Done();
+  EXPECT_EQ(Toasts().size(), 1u) << "no further error";
+  EXPECT_EQ(sceneLoads, 1);
+  EXPECT_EQ(stage->CurrentGameMode, Battle::GameModeType::ARENA);
+  EXPECT_EQ(stage->CurrentRandomSeed, 7001);
+  // The spawn lists' placed units (a list holds a place for every slot).
+  const auto units = [](const BattleStageManager::SpawnList& list) {
+    std::vector<int32_t> ids;
+    if (list)
+      for (const auto& unit : *list)
+        if (unit) ids.push_back(unit->unitID);
+    return ids;
+  };
+  EXPECT_EQ(units(stage->CurrentSpawnInfo_Ally), std::vector<int32_t>{1});
+  EXPECT_EQ(units(stage->CurrentSpawnInfo_Enemy), std::vector<int32_t>{2});
+  EXPECT_EQ(unknown, std::vector<std::string>{});
   ui_->Clear();
 }
 

@@ -11,12 +11,14 @@
 #include <utility>
 
 #include "battle/InGameController.h"
+#include "battle/setup/BattleStageManager.h"
 #include "boot/GameSceneManager.h"
 #include "boot/startup/CampaignRun.h"
 #include "boot/startup/RoadFrames.h"
 #include "boot/startup/SteppedClock.h"
 #include "content/chat/ChatServerLogger.h"
 #include "content/chat/ChatServerManager.h"
+#include "content/heroes/HeroManager.h"
 #include "content/quest/UnlockManager.h"
 #include "engine/base/enum.h"
 #include "engine/base/format.h"
@@ -33,10 +35,12 @@
 #include "localization/LocalizeManager.h"
 #include "model/DataStorage/DataAreas.h"
 #include "model/DefineScene.h"
+#include "model/define/ServerEnums.h"
 #include "net/NetworkManager.h"
 #include "screens/chat/ChatWhisperNotify.h"
 #include "screens/devtools/CheatKeyWindow.h"
 #include "screens/devtools/DebugDisplay.h"
+#include "screens/devtools/LogScript.h"
 #include "screens/dungeon/stage/DungeonStagePopup.h"
 #include "screens/events/EventListPopup.h"
 #include "screens/heroes/ui/HeroSlot.h"
@@ -80,6 +84,7 @@ constexpr const char* kConsoleButton = "MostFront/CheatKeyWindow/CheatButton";
 constexpr const char* kBackKey = "(back key)";
 // The banner the world's whisper brings to the lobby.
 constexpr const char* kWhisperBanner = "Tomas sent you a message";
+constexpr const char* kToast = "Front/ToastMessagePopup";
 // Frames a window is given to lay its lists out once shown, and a tab its page.
 constexpr int kSettleFrames = 3;
 
@@ -395,6 +400,20 @@ struct Entry {
   // A hub of buttons the tour presses next (the camp's town): it may show no text, and its line
   // names its buttons instead.
   bool hubOfButtons = false;
+  // The time the window may take to show, when longer than the tour's entry time (a battle
+  // played to its end first).
+  double seconds = 0;
+  // A window that goes by itself (a toast): it is awaited gone, with no close button.
+  bool goesByItself = false;
+  // A call the game server is to refuse, and with which result: the entry fails unless it was,
+  // and a refusal of it is no fault.
+  std::string refusedCall;
+  int64_t refusedWith = 0;
+  // A window left by taps instead of a close button (a battle's pause, then its exit): each a
+  // path under the window or a whole one ("Front/..."), tapped in turn once shown, the last
+  // bringing the lobby back; and the battle seconds played before the first.
+  std::vector<std::string> leaves;
+  int32_t playSeconds = 0;
   // Once back in the lobby, texts an object outside the window must show (a whole path), each
   // awaited: the notice a lucky draw sends scrolling over the lobby.
   std::vector<std::pair<std::string, std::vector<std::string>>> aside;
@@ -608,6 +627,28 @@ struct E : Entry {
   }
   E&& HubOfButtons() && {
     hubOfButtons = true;
+    return std::move(*this);
+  }
+  E&& OnHub(MainMenuType onHub) && {
+    hub = onHub;
+    return std::move(*this);
+  }
+  E&& Waits(double most) && {
+    seconds = most;
+    return std::move(*this);
+  }
+  E&& Leaves(int32_t afterSeconds, std::vector<std::string> taps) && {
+    playSeconds = afterSeconds;
+    leaves = std::move(taps);
+    return std::move(*this);
+  }
+  E&& GoesByItself() && {
+    goesByItself = true;
+    return std::move(*this);
+  }
+  E&& Refused(std::string call, ZKShare::Define::ErrorCode code) && {
+    refusedCall = std::move(call);
+    refusedWith = engine::to_underlying(code);
     return std::move(*this);
   }
   E&& Aside(std::string path, std::vector<std::string> v) && {
@@ -1047,6 +1088,42 @@ std::string OverlayText() {
   return text.empty() ? "nothing drawn" : text;
 }
 
+// The console's scene log as last written, its lines joined by " | ".
+std::string SceneLogText() {
+  const CheatKeyWindow* console = engine::find_object_of_type<CheatKeyWindow>(true);
+  const LogScript* log = console ? console->m_SceneLog.get() : nullptr;
+  const engine::ui::Text* text = log ? log->logText.get() : nullptr;
+  if (text == nullptr) return "no scene log";
+  std::string lines;
+  for (const std::string& line : engine::split(text->text(), '\n'))
+    if (!line.empty()) lines += (lines.empty() ? "" : " | ") + line;
+  return lines.empty() ? "nothing logged" : lines;
+}
+
+// The battle the set-up last started: its mode, seed (the DPS test draws its own) and both
+// sides' units, and its outcome or the DPS test's meter.
+std::string BattleShown() {
+  const BattleStageManager* stage = BattleStageManager::Instance();
+  const InGameController* c = InGameController::Instance();
+  const bool dps = stage->CurrentGameMode == Battle::GameModeType::DPS;
+  const auto ids = [](const BattleStageManager::SpawnList& list) {
+    std::string out;
+    if (list)
+      for (const auto& unit : *list)
+        if (unit) out += (out.empty() ? "" : ";") + std::to_string(unit->unitID);
+    return out.empty() ? std::string("none") : out;
+  };
+  return engine::enum_name(stage->CurrentGameMode) +
+         (dps ? std::string() : ", seed " + std::to_string(stage->CurrentRandomSeed)) + ", units " +
+         ids(stage->CurrentSpawnInfo_Ally) + " against " + ids(stage->CurrentSpawnInfo_Enemy) +
+         (dps ? ", meter " + std::to_string(c->DPS_TotalDamage) + " damage in " +
+                    std::to_string(static_cast<int32_t>(c->DPS_Time)) + " s"
+          : c->CurGameState != Battle::InGameStateType::NONE
+              ? ", playing at " + std::to_string(c->CurPlayTimeSeconds()) + " s"
+          : c->IsBattleWin() ? ", won"
+                             : ", lost");
+}
+
 // The developer tools, visited after the lobby's entries when the account has the console (an
 // administrator in a development build): its lines typed after the back-quote key opened it,
 // each result read in its log (the scene log under it names the lobby's scene), the windows its
@@ -1075,10 +1152,43 @@ const std::vector<Entry>& DevToolEntries() {
       E("granted hero", lobby, Menu(M::HeroMainWindow), "Back/HeroMainWindow")
           .Expect({"Lv.*6", "Lv.1"})
           .Close(kCampaignButton),
-      // The overlay's backdrop stays over the game from here on, and lets the taps through.
+      // A line the server's console refuses (no number where it needs one): its refusal's
+      // toast, and the roster as it was.
+      console("console bad number", "genhero;eleven", kToast)
+          .Expect({"The console's line holds no number where it needs one."})
+          .GoesByItself()
+          .Refused("/Admin/Console", ZKShare::Define::ErrorCode::WRONG_NUMBER)
+          .Reads(
+              "heroes", [] { return std::to_string(HeroManager::Instance()->HeroCount()); }, "6"),
+      // A past arena fight the server keeps, replayed in the battle scene to its end, whose
+      // statistics close onto the lobby.
+      // Back from it, the arena's records show again over the general arena and the arena
+      // list, as after a replay chosen from them.
+      console("arena replay", "replay_arena;7001", "Front/BattleGraphPopup")
+          .OnHub(M::AreaMainWindow)
+          .Waits(120)
+          .Reads("replay", BattleShown, "ARENA, seed 7001, units 11;12;13 against 14;15")
+          .After({"Front/ArenaRecordPopup", "Front/GeneralArenaPopup", "Front/ArenaListPopup"}),
+      // A replay the server does not keep: its refusal's toast, and no battle.
+      console("unknown replay", "replay_arena;9999", kToast)
+          .Expect({"The server keeps no such record."})
+          .GoesByItself()
+          .Refused("/Arena/Replay", ZKShare::Define::ErrorCode::NO_ARCHIVE_DATA)
+          .Reads(
+              "scene", [] { return GameSceneManager::GetSceneName(); }, "Main"),
+      // The DPS test battle of the stored set-up: its hero against the set-up's opponents, for
+      // a few battle seconds, left through the battle's pause.
+      console("dps test", "dps", "Front/BattleMainWindow")
+          .Waits(60)
+          .Leaves(3, {"Top/Pause", "Front/PausePopup/Frame/Exit"})
+          .Expect({"DPS : ", "T-DMG : ", "TIME : "})
+          .Reads("battle", BattleShown, "units 11 against 21;22, meter "),
+      // The overlay draws the newest records: the scene log's lines of the replay's trip. Its
+      // backdrop stays over the game from here on, and lets the taps through.
       console("console debug", "debug;1;3", kConsole)
           .Expect({"디버그 모드 : Normal, line 개수 : 3"})
-          .Reads("overlay", OverlayText, "Debug Mode : Normal"),
+          .Reads("overlay", OverlayText, "Debug Mode : Normal | [")
+          .Reads("scene log", SceneLogText, "]::[scene]: Battle"),
       console("reward export", "reward", "Front/RewardExportPopup"),
       console("footprint preview", "housing_check", "Front/HousingDebugPopup")
           .Shows({"Frame/StartId", "Frame/EndId", "Frame/Show"}),
@@ -1269,6 +1379,9 @@ class Visit {
     if (std::string why = e_.console.empty() ? Open(e_.button, e_.window) : TypeInConsole();
         !why.empty())
       return why;
+    if (e_.playSeconds > 0) {
+      if (std::string why = Play(); !why.empty()) return why;
+    }
     const engine::SceneObject* window = driver::find(e_.window);
     const std::vector<std::string> texts = VisibleTexts(window);
     const std::string scene = GameSceneManager::GetSceneName();
@@ -1340,6 +1453,22 @@ class Visit {
       if (!hop.passed)
         backs.push_back(
             {hop.window, hop.close, "on its way back through " + Short(hop.window) + ": "});
+    }
+    if (!e_.leaves.empty()) {
+      if (std::string why = Leave(); !why.empty()) return why;
+      rows += "; left after " + std::to_string(e_.playSeconds) + " s by " + Join(e_.leaves, 4);
+    }
+    if (e_.goesByItself || !e_.leaves.empty()) {
+      backs.erase(backs.begin());
+      if (backs.empty() && !Frames([&] { return LobbyBack(e_.hub) && Settled(); }))
+        return Fault(e_.goesByItself ? "it did not go by itself" : "the lobby did not come back");
+    }
+    if (!e_.refusedCall.empty()) {
+      const std::vector<Call> calls = CallsSince(callsFrom_);
+      if (std::none_of(calls.begin(), calls.end(), [&](const Call& c) { return Refusal(c); }))
+        return Fault(e_.refusedCall + " was not refused with result " +
+                     std::to_string(e_.refusedWith));
+      rows += "; refused: " + e_.refusedCall + " with result " + std::to_string(e_.refusedWith);
     }
     for (size_t k = 0; k < backs.size(); ++k) {
       const std::string next = k + 1 < backs.size() ? backs[k + 1].window : std::string();
@@ -1446,10 +1575,13 @@ class Visit {
     if (field == nullptr || !driver::type(&field->object(), e_.console))
       return Fault("the console's command line is not shown");
     const bool inLog = e_.window == kConsole;
-    if (!Frames([&] {
-          return driver::visible(e_.window) && Settled() &&
-                 (!inLog || FirstMissing(VisibleTexts(driver::find(e_.window)), e_.expect).empty());
-        }))
+    if (!Frames(
+            [&] {
+              return driver::visible(e_.window) && Settled() &&
+                     (!inLog ||
+                      FirstMissing(VisibleTexts(driver::find(e_.window)), e_.expect).empty());
+            },
+            e_.seconds))
       return Fault(inLog ? "the console's log does not show what its line gives; it shows: " +
                                Join(VisibleTexts(driver::find(e_.window)), 12)
                          : "nothing opened");
@@ -1459,6 +1591,39 @@ class Visit {
         return Fault("the back-quote key did not close the console");
     }
     for (int k = 0; k < kSettleFrames; ++k) road_.Frame();
+    return Problems();
+  }
+
+  // Waits for the battle the window shows to play the entry's seconds (the DPS test's on its
+  // meter's clock).
+  std::string Play() {
+    const auto played = [&] {
+      const InGameController* c =
+          InGameController::IsQuitting() ? nullptr : InGameController::Instance();
+      if (c == nullptr) return false;
+      const float seconds =
+          BattleStageManager::Instance()->CurrentGameMode == Battle::GameModeType::DPS
+              ? c->DPS_Time
+              : static_cast<float>(c->CurPlayTimeSeconds());
+      return seconds >= static_cast<float>(e_.playSeconds);
+    };
+    if (!Frames(played, e_.seconds))
+      return Fault("its battle did not play " + std::to_string(e_.playSeconds) +
+                   " s: " + BattleShown() + ", state " +
+                   engine::enum_name(InGameController::Instance()->CurGameState));
+    for (int k = 0; k < kSettleFrames; ++k) road_.Frame();
+    return Problems();
+  }
+
+  // Leaves the window by its taps in turn.
+  std::string Leave() {
+    for (const std::string& tap : e_.leaves) {
+      const std::string path =
+          tap.starts_with("Front/") || tap.starts_with("Back/") ? tap : e_.window + "/" + tap;
+      if (!Frames([&] { return driver::visible(path) && Settled(); }))
+        return Fault("its " + tap + " is not shown");
+      if (!driver::click(path)) return Fault("its " + tap + " takes no tap");
+    }
     return Problems();
   }
 
@@ -1543,7 +1708,7 @@ class Visit {
       if (!c.finished) continue;
       if (c.transportFailed || c.status != 200)
         return Fault(c.path + " got no reply (status " + std::to_string(c.status) + ")");
-      if (c.result && *c.result != 0)
+      if (c.result && *c.result != 0 && !Refusal(c))
         return Fault(c.path + " answered with result " + std::to_string(*c.result));
     }
     if (std::string asked = OpenedSince(opened_); !asked.empty())
@@ -1558,6 +1723,12 @@ class Visit {
                      "\" as its text: the world has no text for it");
     }
     return {};
+  }
+
+  // The refusal the entry asks the server for.
+  bool Refusal(const Call& c) const {
+    return !e_.refusedCall.empty() && c.finished && c.path == e_.refusedCall &&
+           c.result == e_.refusedWith;
   }
 
   std::string Fault(const std::string& why) {

@@ -60,6 +60,8 @@ void BuildRecordPopup(engine::SceneObject& root) {
   auto* limit = notice->add_component<ArenaLimitNotice>();
   limit->m_limitText = PopupTemplates::Label(*notice, "Text", {0, 0}, {800, 50});
   popup->m_arenaLimitNotice = limit;
+  // Its close, back to the window it was opened over.
+  PopupTemplates::ButtonWithLabel(*frame, "Close", {440, 640}, popup, &ArenaRecordPopup::OnExit);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "account/AccountManager.h"
+#include "core/Debug.h"
 #include "core/TimeManager.h"
 #include "engine/base/device_clock.h"
 #include "engine/core/world.h"
@@ -251,6 +252,8 @@ void CheatKeyWindow::LogSceneChange() {
   std::string scene = ConsoleCheatHooks::SceneName();
   if (scene == m_loggedScene) return;
   log->Log("scene", scene);
+  // A normal record too, which the debug overlay's Normal mode shows.
+  Debug::Log("[scene]: " + scene);
   m_loggedScene = std::move(scene);
 }
 

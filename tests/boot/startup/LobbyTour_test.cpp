@@ -89,8 +89,10 @@ TEST_F(LobbyTour, EveryBuiltEntryOpensItsFilledWindowAndTheLobbyComesBack) {
 
 // An administrator's tour in a development build ends with the developer tools: the console's
 // lines typed after the back-quote key opened it (the help list, the battle speed, a hero the
-// server grants, which the hero list then shows beside the world's five, the debug overlay's
-// mode drawn), the windows its lines open shown and closed, and its floating button.
+// server grants, which the hero list then shows beside the world's five, a line the server
+// refuses, an arena replay played to its end and one the server does not keep, the DPS test
+// battle, the debug overlay's records drawn), the windows its lines open shown and closed, and
+// its floating button.
 TEST_F(LobbyTour, AnAdministratorsTourEndsWithTheDeveloperTools) {
   nettest::DebuggingModeScope development(DefineManager::DEBUGGING_MODE::INCLUDE_DEBUGGING);
   stand_.campaign.data.admin = true;
@@ -114,7 +116,17 @@ TEST_F(LobbyTour, AnAdministratorsTourEndsWithTheDeveloperTools) {
            {"console speed", "requests none;"},
            {"console speed", "next battle's speed: 2"},
            {"console genhero", "requests /Admin/Console /Account/First"},
-           {"console debug", "overlay: Debug Mode : Normal"},
+           {"console bad number", "refused: /Admin/Console with result 98"},
+           {"console bad number", "heroes: 6"},
+           {"arena replay", "requests /Arena/Replay "},
+           {"arena replay", "replay: ARENA, seed 7001, units 11;12;13 against 14;15, won"},
+           {"unknown replay", "refused: /Arena/Replay with result 96"},
+           {"unknown replay", "scene: Main"},
+           {"dps test", "battle: DPS, units 11 against 21;22, meter "},
+           {"dps test", "left after 3 s by Top/Pause"},
+           {"console debug", "overlay: Debug Mode : Normal | ["},
+           {"console debug", "] [scene]: Battle | "},
+           {"console debug", "scene log: "},
            {"reward export", "window RewardExportPopup"},
            {"footprint preview", "window HousingDebugPopup"},
            {"console button", "window CheatKeyWindow/Window"},

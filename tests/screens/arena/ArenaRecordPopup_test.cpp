@@ -160,6 +160,15 @@ TEST_F(ArenaRecordPopupTest, OpeningAsksForTheHistoryAndShowsOneRowPerRecord) {
   EXPECT_TRUE(drv::visible(std::string(kRecordFrame) + "EmptyText"));
 }
 
+// Its close button takes the records away, the window behind them showing again.
+TEST_F(ArenaRecordPopupTest, ItsCloseButtonClosesIt) {
+  ASSERT_NE(Open(kTwoRecords), nullptr);
+  ASSERT_TRUE(drv::visible(std::string(kRecordFrame) + "Close"));
+  ASSERT_TRUE(drv::click(std::string(kRecordFrame) + "Close"));
+  world().tick();
+  EXPECT_FALSE(drv::visible("Front/ArenaRecordPopup"));
+}
+
 TEST_F(ArenaRecordPopupTest, AFailedHistoryLeavesTheListEmpty) {
   ArenaRecordPopup* popup = Open(kTwoRecords);
   Answer(Area::Arena, Action::History, R"("result":5)");

@@ -17,7 +17,6 @@
 #include "screens/devtools/DPSTestSave.h"
 #include "screens/devtools/DevTools.h"
 #include "screens/devtools/ReplayCheatManager.h"
-#include "support/RunGameSample.h"
 #include "support/TableGroups.h"
 #include "support/TempPaths.h"
 #include "support/net/LoopbackGameServer.h"
@@ -192,15 +191,50 @@ TEST_F(ReplayToolTest, AFailedReplayStartsNoBattle) {
 // ---- The DPS test's set-up
 // ------------------------------------------------------------------------
 
+// A set-up with every case the battle's mapping has: a hero entry of id 0, opponents of id 0, an
+// artifact-typed entry beside graded ones, and a level of 0.
+constexpr const char* kSetUp = R"json({
+  "UnitSettings": [
+    {
+      "ID": 0,
+      "Grade": 5,
+      "Level": 30,
+      "SpawnPosition": "BACK_MIDDLE",
+      "EquipSettings": [
+        { "Grade": 3, "Level": 10, "FactionBuff": true, "ArtifactType": "NONE" },
+        { "Grade": 3, "Level": 10, "FactionBuff": false, "ArtifactType": "NONE" },
+        { "Grade": 0, "Level": 0, "FactionBuff": false, "ArtifactType": "NONE" },
+        { "Grade": 2, "Level": 5, "FactionBuff": false, "ArtifactType": "NONE" },
+        { "Grade": 4, "Level": 3, "FactionBuff": false, "ArtifactType": "CROWN" }
+      ]
+    },
+    { "ID": 2, "Grade": 1, "Level": 20, "SpawnPosition": "FRONT_UPPER", "EquipSettings": [] },
+    { "ID": 0, "Grade": 1, "Level": 20, "SpawnPosition": "FRONT_BOTTOM", "EquipSettings": [] },
+    {
+      "ID": 3,
+      "Grade": 2,
+      "Level": 0,
+      "SpawnPosition": "BACK_UPPER",
+      "EquipSettings": [
+        { "Grade": 0, "Level": 0, "FactionBuff": false, "ArtifactType": "NONE" },
+        { "Grade": 0, "Level": 0, "FactionBuff": false, "ArtifactType": "NONE" },
+        { "Grade": 0, "Level": 0, "FactionBuff": false, "ArtifactType": "NONE" },
+        { "Grade": 0, "Level": 0, "FactionBuff": false, "ArtifactType": "NONE" },
+        { "Grade": 0, "Level": 2, "FactionBuff": false, "ArtifactType": "SHIELD" }
+      ]
+    },
+    { "ID": 0, "Grade": 0, "Level": 1, "SpawnPosition": "BACK_MIDDLE", "EquipSettings": [] },
+    { "ID": 0, "Grade": 0, "Level": 1, "SpawnPosition": "BACK_BOTTOM", "EquipSettings": [] }
+  ]
+})json";
+
 class DPSTestDataTest : public nettest::NetTest {
  protected:
   void SetUp() override {
     NetTest::SetUp();
     DPSTestSave::SaveData.reset();
     temp_.emplace();
-    const std::string bytes = testsupport::ReadSampleFile(
-        std::string(ZK_SAMPLE_DIR) + "/Bundles/scriptabledata/DPSTestSaveData.asset");
-    ASSERT_FALSE(bytes.empty());
+    const std::string bytes = kSetUp;
     const auto shipped = temp_->paths().shipped / "AssetBundle";
     ASSERT_TRUE(engine::pack_bundle(shipped / AssetBundleManager::GetBundleName(
                                                   AssetBundleType::ScriptableData, {"asset"}),

@@ -91,6 +91,45 @@ bool WriteChatValue(const engine::json::Value& v, engine::mpack::Writer& out) {
   }
 }
 
+// The replay ids of the fights an arena history reply lists ("histories", each "replayid").
+std::set<std::string> HistoryReplayIds(std::string_view history) {
+  std::set<std::string> ids;
+  auto root = [](void* ctx, const engine::json::Value& doc, engine::json::Reader&) {
+    using engine::json::Kind;
+    auto& out = *static_cast<std::set<std::string>*>(ctx);
+    if (doc.kind() != Kind::Object) return true;
+    doc.for_each_member([&](std::string_view key, const engine::json::Value& list) {
+      if (key != "histories" || list.kind() != Kind::Array) return;
+      list.for_each_element([&](const engine::json::Value& fight) {
+        if (fight.kind() != Kind::Object) return;
+        fight.for_each_member([&](std::string_view k, const engine::json::Value& v) {
+          if (k == "replayid" && v.kind() == Kind::String) out.emplace(v.get_string());
+        });
+      });
+    });
+    return true;
+  };
+  (void)engine::json::parse_document(history, &ids, root);
+  return ids;
+}
+
+// Arena/Replay: the world's replay for a fight its arena history lists; any other id is refused
+// with NO_ARCHIVE_DATA, as the game server refuses a replay it does not keep.
+void ServeArenaReplays(LoopbackGameServer& game, std::string body, std::set<std::string> ids) {
+  using engine::testing::LoopbackServer;
+  const std::string refused =
+      "{\"result\":" +
+      std::to_string(static_cast<int32_t>(ZKShare::Define::ErrorCode::NO_ARCHIVE_DATA)) + "}";
+  game.http().route(
+      "GET", PathOf(Area::Arena, Action::Replay),
+      [body = std::move(body), ids = std::move(ids), refused](const LoopbackServer::Received& got) {
+        std::string asked;
+        for (const auto& [name, value] : LoopbackGameServer::ParseQuery(got.query))
+          if (name == "replayid") asked = value;
+        return Reply(200, ids.contains(asked) ? body : refused);
+      });
+}
+
 }  // namespace
 
 engine::Result<ChatScript> ChatScriptOf(std::string_view text) {
@@ -282,6 +321,14 @@ std::shared_ptr<UnknownCalls> ServeWorld(LoopbackGameServer& game, const Startup
         body.insert(1, body.find_first_not_of(" \t\r\n", 1) == body.find('}', 1)
                            ? "\"admin\":true"
                            : "\"admin\":true,");
+      // The arena's replays are those of the fights its history lists.
+      if (row.area == Area::Arena && row.action == Action::Replay) {
+        auto history = world.replies.find({Area::Arena, Action::History});
+        ServeArenaReplays(game, std::move(body),
+                          history == world.replies.end() ? std::set<std::string>()
+                                                         : HistoryReplayIds(history->second.body));
+        continue;
+      }
       // An administrator's console changes the world's account (its first data).
       if (data.admin && row.area == Area::Account && row.action == Action::First) {
         ServeAdminConsole(game, std::move(body));

@@ -224,13 +224,14 @@ void BuildBattleHud(engine::SceneObject& root, BattleMainWindow* w) {
   w->m_Fast_X4 = face;
   w->m_goFast_X4_Particle = Glow(*w->m_goFast_X4, "Glow", {160, 160});
 
+  // The DPS test's readout: shown, its texts empty until the DPS test's meter fills them (no
+  // other battle does).
   engine::SceneObject* dps = Child(root, "DPSTest", {0, 300}, {1000, 400});
   w->m_goDPSTestParent = dps;
   w->m_textDPSTestLeft =
       Child(*dps, "Left", {-250, 0}, {480, 400})->add_component<engine::ui::Text>();
   w->m_textDPSTestRight =
       Child(*dps, "Right", {250, 0}, {480, 400})->add_component<engine::ui::Text>();
-  dps->set_active(false);
 }
 
 void BuildBattleMainWindow(engine::SceneObject& root) {
