@@ -263,7 +263,7 @@ class CharacterBase : public ObjectBase {
   std::map<int32_t, Passive_Base*> m_dicPassive;
   std::map<int32_t, int32_t> m_dicFXChanger;
   bool IsPassiveEnable = false;
-  std::vector<std::unique_ptr<ArtifactBase>> m_lisArtifact;
+  // m_lisArtifact is with the step's fields, below.
 
   // ---- Hero-specific fields, shared by the hero skill, buff and passive classes: reset by Init -
   bool Rabbit_bComboStart = false;
@@ -294,7 +294,7 @@ class CharacterBase : public ObjectBase {
   // The stat vectors the totals sum. A vector is not changed in place once listed: the list
   // changes through the unit's stat operations, which drop the kept totals (a list edited
   // directly to another length is summed again too).
-  StatList_t StatList;
+  // StatList is with the step's fields, below.
   Shared<Battle::CharacterStat> OriginStat, DefaultStat, BonusStat;
   StatList_t EquipStat;
   std::vector<ZKShare::Define::SEquip> EquipList;
@@ -317,7 +317,7 @@ class CharacterBase : public ObjectBase {
   // their own methods (the death clip's completion removes the unit, the opening dash's check
   // removes the dash), so they are freed at the next Init or state update, not while their method
   // is still running or its caller still reads them.
-  std::vector<std::unique_ptr<CharacterState>> m_lisRemovedState;
+  // m_lisRemovedState is with the step's fields, below.
   CharacterStateIndex m_dicState;
   Battle::StateAndSkillID PrevStateEnum = Battle::StateAndSkillID::NONE;
   Battle::StateAndSkillID NextStateEnum = Battle::StateAndSkillID::NONE;
@@ -617,7 +617,7 @@ class CharacterBase : public ObjectBase {
   };
   // Every buff object, in order of addition, and every running application.
   std::vector<std::shared_ptr<Buff_Base>> m_lisBuff;
-  std::vector<std::shared_ptr<Buff_Container>> m_lisBuffContainer;
+  // m_lisBuffContainer is with the step's fields, below.
   // The icons over the unit, in order of creation, and the icon of each buff id: what the status
   // bar shows. At most 6 are visible.
   std::vector<BuffIconBase*> m_lisBuffIcon;
@@ -625,8 +625,7 @@ class CharacterBase : public ObjectBase {
   // Stack count per buff id present, and the ids this unit applies in place of others as caster.
   std::map<int32_t, int32_t> m_dicBuffStack;
   std::map<int32_t, int32_t> m_dicBuffChange;
-  std::map<int32_t, float> m_dicCommonCooltime;
-  bool m_bCheckNextBuffWithUdpate = false;
+  // m_dicCommonCooltime and m_bCheckNextBuffWithUdpate are with the step's fields, below.
 
   virtual void AddBuff(int32_t nBuffID, CharacterBase* caster, int32_t nSkillID = 0, float fMPPay = 0.0f,
                        const std::vector<float>& arrParams = {});
@@ -885,7 +884,15 @@ class CharacterBase : public ObjectBase {
   // What every unit's step reads (UpdateObject, its timers, state, animation and cool-down
   // countdown), kept together next to the stat totals and the cool-down list below: the step of
   // all units then touches a few cache lines per unit instead of one per topic. Each field is
-  // described with its topic above.
+  // described with its topic above. The lists and the map are those whose emptiness or length
+  // the step tests, in the order they had among the topics; declared late, they are destroyed
+  // early, while the rest of the unit they may refer to still stands.
+  std::vector<std::unique_ptr<ArtifactBase>> m_lisArtifact;
+  StatList_t StatList;
+  std::vector<std::unique_ptr<CharacterState>> m_lisRemovedState;
+  std::vector<std::shared_ptr<Buff_Container>> m_lisBuffContainer;
+  std::map<int32_t, float> m_dicCommonCooltime;
+  bool m_bCheckNextBuffWithUdpate = false;
   Battle::CharacterFlag m_eFlag = Battle::CharacterFlag::NONE;
   PoseHandlers m_PoseHandlers;
   Battle::StateAndSkillID CurStateEnum = Battle::StateAndSkillID::NONE;
