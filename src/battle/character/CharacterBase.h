@@ -138,7 +138,7 @@ class CharacterBase : public ObjectBase {
   bool IsGuildBattleSupportUnit = false;
 
   // ---- Flags ----------------------------------------------------------------------------------
-  Battle::CharacterFlag m_eFlag = Battle::CharacterFlag::NONE;
+  // m_eFlag is with the step's fields, below.
   bool m_bStartInitialized = false;
 
   // ---- Targets and geometry -------------------------------------------------------------------
@@ -164,7 +164,6 @@ class CharacterBase : public ObjectBase {
   // ---- Animation: the skeleton and the sync-data events, on battle time ----------------------
   ANIMATION_CLIP CurAnimID = ANIMATION_CLIP::NONE;
   bool CurAnimLoop = false;
-  float m_fAnimElapseTime = 0.0f;
   // The skeleton of the unit's asset; none plays the clip clock and the events alone.
   std::shared_ptr<const engine::anim::SkeletonData> SkeletonData;
   std::unique_ptr<engine::anim::AnimationState> Anim;
@@ -186,8 +185,6 @@ class CharacterBase : public ObjectBase {
     float last = -std::numeric_limits<float>::infinity();
   };
   std::array<AnimEventSpan, static_cast<size_t>(ANIMATION_CLIP::END) + 1> m_ClipAnimEventSpans{};
-  const std::vector<AnimEvent>* m_lisCurEvent = nullptr;
-  AnimEventSpan m_CurEventSpan;
   // The event the walk invoked last, as its list and index (nullptr: none yet): the list lives
   // in m_CurAnimSyncData, which is replaced only where this is reset.
   const std::vector<AnimEvent>* m_recentAnimEventList = nullptr;
@@ -204,7 +201,7 @@ class CharacterBase : public ObjectBase {
   std::map<Battle::UnitShaderType, ShaderChanger*> m_dicShaderChanger;
   Battle::UnitShaderType m_CurShaderType = Battle::UnitShaderType::ORIGINAL;
   ShaderChanger* m_CurShaderChanger = nullptr;
-  float m_fStartShaderFloatProperty = 0.0f, m_fCurShaderFloatPropertyDuration = 0.0f;
+  float m_fStartShaderFloatProperty = 0.0f;
   float m_fEndShaderFloatProperty = 0.0f, m_fShaderFloatPropertyDuration = 0.0f;
 
   // ---- Modifiers ------------------------------------------------------------------------------
@@ -252,14 +249,10 @@ class CharacterBase : public ObjectBase {
   const std::vector<CharacterSkill_Active*>& CooltimeCountdowns() const { return m_lisCooltimeSkills; }
 
   // ---- Timers and presentation state ----------------------------------------------------------
-  bool m_bHit = false;
-  float m_fCurHitEffectTime = 0.0f, m_fCurBossHitColorTime = 0.0f, m_fCurHPSPDeltaTime = 0.0f;
-  float m_fCurDOTDeltaTime = 0.0f;
   Vec2 m_vecKnockBackMoveAmount{};
   float m_fCurKnockBackTime = 0.0f;
-  bool m_bCheckKnockBack = false;
   bool m_bEyeMouthChanged = false;
-  bool m_bTweenColorStart = false, m_bTweenColorInc = false;
+  bool m_bTweenColorInc = false;
   float m_fTweenColorRatio = 0.0f;
   engine::Color m_TweenColorCurrent{0, 0, 0, 1}, m_TweenColorTarget{0, 0, 0, 1};
   engine::Color m_currentColor{1, 1, 1, 1};
@@ -270,7 +263,7 @@ class CharacterBase : public ObjectBase {
   std::map<int32_t, Passive_Base*> m_dicPassive;
   std::map<int32_t, int32_t> m_dicFXChanger;
   bool IsPassiveEnable = false;
-  std::vector<std::unique_ptr<ArtifactBase>> m_lisArtifact;
+  // m_lisArtifact is with the step's fields, below.
 
   // ---- Hero-specific fields, shared by the hero skill, buff and passive classes: reset by Init -
   bool Rabbit_bComboStart = false;
@@ -301,15 +294,13 @@ class CharacterBase : public ObjectBase {
   // The stat vectors the totals sum. A vector is not changed in place once listed: the list
   // changes through the unit's stat operations, which drop the kept totals (a list edited
   // directly to another length is summed again too).
-  StatList_t StatList;
+  // StatList is with the step's fields, below.
   Shared<Battle::CharacterStat> OriginStat, DefaultStat, BonusStat;
   StatList_t EquipStat;
   std::vector<ZKShare::Define::SEquip> EquipList;
-  float DefaultMoveSpeed = 0.0f;
   Battle::ColliderData HitCollider{};
   Battle::AttackType AttackType{};
   int64_t TotalPower = 0;
-  float CurHP = 0.0f, MaxShield = 0.0f, CurShield = 0.0f, CurMP = 0.0f, CurGlobalCD = 0.0f;
   int32_t SignatureLV = -1;
   bool SignatureEnable = false;
   ZKShare::Define::SStatBonus CurStatBonus{};
@@ -326,15 +317,12 @@ class CharacterBase : public ObjectBase {
   // their own methods (the death clip's completion removes the unit, the opening dash's check
   // removes the dash), so they are freed at the next Init or state update, not while their method
   // is still running or its caller still reads them.
-  std::vector<std::unique_ptr<CharacterState>> m_lisRemovedState;
+  // m_lisRemovedState is with the step's fields, below.
   CharacterStateIndex m_dicState;
   Battle::StateAndSkillID PrevStateEnum = Battle::StateAndSkillID::NONE;
-  Battle::StateAndSkillID CurStateEnum = Battle::StateAndSkillID::NONE;
   Battle::StateAndSkillID NextStateEnum = Battle::StateAndSkillID::NONE;
   Battle::StateAndSkillID MoveStateEnum = Battle::StateAndSkillID::NONE;
-  CharacterState* CurState = nullptr;
   CharacterState* PrevState = nullptr;
-  CharacterState* NextState = nullptr;
   Battle::StateAndSkillID m_TouchSkillID = Battle::StateAndSkillID::NONE;
   bool IsStateChangeWhenChangeNextState = false;
   // Special-skill casts asked for by touch or by the replay (the controller's count).
@@ -629,7 +617,7 @@ class CharacterBase : public ObjectBase {
   };
   // Every buff object, in order of addition, and every running application.
   std::vector<std::shared_ptr<Buff_Base>> m_lisBuff;
-  std::vector<std::shared_ptr<Buff_Container>> m_lisBuffContainer;
+  // m_lisBuffContainer is with the step's fields, below.
   // The icons over the unit, in order of creation, and the icon of each buff id: what the status
   // bar shows. At most 6 are visible.
   std::vector<BuffIconBase*> m_lisBuffIcon;
@@ -637,8 +625,7 @@ class CharacterBase : public ObjectBase {
   // Stack count per buff id present, and the ids this unit applies in place of others as caster.
   std::map<int32_t, int32_t> m_dicBuffStack;
   std::map<int32_t, int32_t> m_dicBuffChange;
-  std::map<int32_t, float> m_dicCommonCooltime;
-  bool m_bCheckNextBuffWithUdpate = false;
+  // m_dicCommonCooltime and m_bCheckNextBuffWithUdpate are with the step's fields, below.
 
   virtual void AddBuff(int32_t nBuffID, CharacterBase* caster, int32_t nSkillID = 0, float fMPPay = 0.0f,
                        const std::vector<float>& arrParams = {});
@@ -758,11 +745,9 @@ class CharacterBase : public ObjectBase {
     bool any() const { return std::bit_cast<uint32_t>(*this) != 0; }
   };
   static_assert(sizeof(PoseHandlers) == sizeof(uint32_t));
-  PoseHandlers m_PoseHandlers;
   // The hit tilt of "body_02" in degrees: the row's angle, the swing's target and its place.
   float m_fHitAnimRotaionDegrees = 0.0f, m_fHitAnimRotationDegreesTarget = 0.0f;
   float m_fCurHitAnimRotationDgrees = 0.0f;
-  bool m_bIncHitAnimRotationDgrees = false;
   // The hit face on or off (the mouth unless skipped); missing slots are skipped.
   void SetHitEyeMouthChange(bool on);
   // Run after each pose update, in this order, when switched on.
@@ -784,7 +769,6 @@ class CharacterBase : public ObjectBase {
   // The player's HP-view option is off: the bar hides at full HP and shows below it.
   bool m_bNoStatusBarWhenFully = false, m_bMaxHP = false;
   int32_t m_nCurKillCount_GuildBattle = 0;
-  float m_fCurKillCountCooltime_GuildBattle = 0.0f;
   // Bar operations: nothing without a bar or with display off.
   void SetActiveStatusBar(bool on);
   void SetActiveStatusSlotBar(bool on);
@@ -814,7 +798,6 @@ class CharacterBase : public ObjectBase {
   engine::Ref<engine::ui::Image> m_DialogueBackground;
   engine::Ref<engine::ui::Text> m_DialogueText;
   engine::tween::Tween m_DialogueSequence;
-  bool m_bCheckDialogueDuration = false;
   float m_fCurrentDialogueDuration = 0.0f;
   // Puts a text key (no arguments) on the bubble's localized label; the battle screens install
   // it. Until then the text widget shows the key itself.
@@ -896,6 +879,39 @@ class CharacterBase : public ObjectBase {
   std::vector<engine::Transform*> BossHitPositions;
   // CurHP / max HP.
   float GetHPRatio() const;
+
+  // ---- The step's fields ----------------------------------------------------------------------
+  // What every unit's step reads (UpdateObject, its timers, state, animation and cool-down
+  // countdown), kept together next to the stat totals and the cool-down list below: the step of
+  // all units then touches a few cache lines per unit instead of one per topic. Each field is
+  // described with its topic above. The lists and the map are those whose emptiness or length
+  // the step tests, in the order they had among the topics; declared late, they are destroyed
+  // early, while the rest of the unit they may refer to still stands.
+  std::vector<std::unique_ptr<ArtifactBase>> m_lisArtifact;
+  StatList_t StatList;
+  std::vector<std::unique_ptr<CharacterState>> m_lisRemovedState;
+  std::vector<std::shared_ptr<Buff_Container>> m_lisBuffContainer;
+  std::map<int32_t, float> m_dicCommonCooltime;
+  bool m_bCheckNextBuffWithUdpate = false;
+  Battle::CharacterFlag m_eFlag = Battle::CharacterFlag::NONE;
+  PoseHandlers m_PoseHandlers;
+  Battle::StateAndSkillID CurStateEnum = Battle::StateAndSkillID::NONE;
+  CharacterState* CurState = nullptr;
+  CharacterState* NextState = nullptr;
+  float CurHP = 0.0f, MaxShield = 0.0f, CurShield = 0.0f, CurMP = 0.0f, CurGlobalCD = 0.0f;
+  float DefaultMoveSpeed = 0.0f;
+  float m_fCurHitEffectTime = 0.0f, m_fCurBossHitColorTime = 0.0f, m_fCurHPSPDeltaTime = 0.0f;
+  float m_fCurDOTDeltaTime = 0.0f;
+  float m_fCurShaderFloatPropertyDuration = 0.0f;
+  float m_fCurKillCountCooltime_GuildBattle = 0.0f;
+  float m_fAnimElapseTime = 0.0f;
+  const std::vector<AnimEvent>* m_lisCurEvent = nullptr;
+  AnimEventSpan m_CurEventSpan;
+  bool m_bHit = false;
+  bool m_bCheckKnockBack = false;
+  bool m_bTweenColorStart = false;
+  bool m_bIncHitAnimRotationDgrees = false;
+  bool m_bCheckDialogueDuration = false;
 
  private:
   // The list reading of every type whose total depends on the list alone (all but HP and MPR),
