@@ -435,6 +435,46 @@ bool scan_value(Tokens& t, std::string& out) {
 
 namespace {
 
+// The plain integer at `p`, as scan_plain_integer reads it, its digits taken eight at a time:
+// the run of digits is found in one word, and its value in three multiplies. A run of eight or
+// more is read digit by digit. The padding after the text holds the word past a number at its
+// end.
+[[gnu::always_inline]] inline bool read_plain_integer(const char* p, int64_t& out) {
+  constexpr uint64_t kZeros = 0x3030303030303030;
+  constexpr uint64_t kHighNibbles = 0xF0F0F0F0F0F0F0F0;
+  const bool negative = *p == '-';
+  const char* first = p + negative;
+  const uint64_t word = load<uint64_t>(first);
+  // A byte is a digit when its high nibble is 3 and its low one at most 9; a carry out of a byte
+  // from 0xFA up, itself no digit, only touches the bytes after it.
+  const uint64_t other = ((word & kHighNibbles) ^ kZeros) |
+                         (((word + 0x0606060606060606) & kHighNibbles) ^ kZeros);
+  if (other == 0) return scan_plain_integer(p, out);
+  const auto digits = static_cast<unsigned>(__builtin_ctzll(other)) / 8;
+  const auto after = static_cast<char>(word >> (8 * digits));  // in the word: fewer than eight
+  if (digits == 0 || (*first == '0' && (digits > 1 || negative)) || !ends_token(after))
+    return false;
+  // The digits at the top of the word, zeros before them, the first the most significant.
+  uint64_t v = (word - kZeros) << (8 * (8 - digits));
+  v = v * 10 + (v >> 8);
+  v = (((v & 0x000000FF000000FF) * 0x000F424000000064) +
+       (((v >> 16) & 0x000000FF000000FF) * 0x0000271000000001)) >>
+      32;
+  out = negative ? -static_cast<int64_t>(v) : static_cast<int64_t>(v);
+  return true;
+}
+
+template <class T>
+[[gnu::always_inline]] inline bool scan_integer(Tokens& t, T& out) {
+  int64_t x;
+  if (!read_plain_integer(t.here(), x) || x < static_cast<int64_t>(std::numeric_limits<T>::min()) ||
+      x > static_cast<int64_t>(std::numeric_limits<T>::max()))
+    return false;
+  out = static_cast<T>(x);
+  t.advance();
+  return true;
+}
+
 [[gnu::always_inline]] inline bool scan_fields(Tokens& t, void* record, const RecordReader& reader) {
   using Form = RecordReader::Form;
   t.advance();  // past the opening brace
@@ -456,7 +496,7 @@ namespace {
       if (c == 'n')
         ok = scan_null(t);  // null: the default stays
       else if (slot.form == Form::Int32)
-        ok = scan_value(t, field_of<int32_t>(record, slot.offset));
+        ok = scan_integer(t, field_of<int32_t>(record, slot.offset));
       else if (slot.form == Form::Other && slot.scan)
         ok = slot.scan(t, record);
       else if (slot.form == Form::Other)  // a scalar only: a list or object is the tree's
@@ -464,7 +504,7 @@ namespace {
       else if (slot.form == Form::Bool)
         ok = scan_value(t, field_of<bool>(record, slot.offset));
       else if (slot.form == Form::Int64)
-        ok = scan_value(t, field_of<int64_t>(record, slot.offset));
+        ok = scan_integer(t, field_of<int64_t>(record, slot.offset));
       else
         ok = scan_value(t, field_of<std::string>(record, slot.offset));
     }
@@ -694,38 +734,55 @@ uint32_t find_run_portable(const char* from, char* to, size_t blocks, uint32_t b
       _mm_cvtsi128_si64(_mm_clmulepi64_si128(_mm_set_epi64x(0, static_cast<int64_t>(x)), all, 0)));
 }
 
+// The classes of a byte by its low and its high nibble, each a bit set in both tables: the comma,
+// the colon, the brackets and braces, the space, the tab, line feed and carriage return, and
+// the control bytes (high nibble 0 or 1).
+constexpr uint8_t kComma = 1, kColon = 2, kBracket = 4, kSpace = 8, kBreak = 16, kControl = 32;
+constexpr uint8_t kOps = kComma | kColon | kBracket;
+constexpr uint8_t kSpaces = kSpace | kBreak;
+
+// The bytes whose classes hold any of `k`.
+[[gnu::target("avx2"), gnu::always_inline]] inline uint32_t any_class(__m256i classes, uint8_t k) {
+  const __m256i none = _mm256_cmpeq_epi8(
+      _mm256_and_si256(classes, _mm256_set1_epi8(static_cast<char>(k))), _mm256_setzero_si256());
+  return ~static_cast<uint32_t>(_mm256_movemask_epi8(none));
+}
+
 // One 32-byte half: its quotes, backslashes, brackets, braces, colons and commas, white space,
 // control bytes and high bytes, copied to `to` on the way.
 [[gnu::target("avx2"), gnu::always_inline]] inline void classify_half(const char* from, char* to,
                                                                       uint32_t (&bits)[6]) {
+  const __m256i by_low = _mm256_setr_epi8(
+      kSpace | kControl, kControl, kControl, kControl, kControl, kControl, kControl, kControl,
+      kControl, kBreak | kControl, kColon | kBreak | kControl, kBracket | kControl,
+      kComma | kControl, kBracket | kBreak | kControl, kControl, kControl, kSpace | kControl,
+      kControl, kControl, kControl, kControl, kControl, kControl, kControl, kControl,
+      kBreak | kControl, kColon | kBreak | kControl, kBracket | kControl, kComma | kControl,
+      kBracket | kBreak | kControl, kControl, kControl);
+  const __m256i by_high = _mm256_setr_epi8(
+      kBreak | kControl, kControl, kComma | kSpace, kColon, 0, kBracket, 0, kBracket, 0, 0, 0, 0,
+      0, 0, 0, 0, kBreak | kControl, kControl, kComma | kSpace, kColon, 0, kBracket, 0, kBracket,
+      0, 0, 0, 0, 0, 0, 0, 0);
+  const __m256i nibble = _mm256_set1_epi8(0x0F);
   const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from));
   _mm256_storeu_si256(reinterpret_cast<__m256i*>(to), v);
-  const __m256i folded = _mm256_or_si256(v, _mm256_set1_epi8(0x20));  // [ ] as { }
-  const __m256i op =
-      _mm256_or_si256(_mm256_or_si256(_mm256_cmpeq_epi8(folded, _mm256_set1_epi8('{')),
-                                      _mm256_cmpeq_epi8(folded, _mm256_set1_epi8('}'))),
-                      _mm256_or_si256(_mm256_cmpeq_epi8(v, _mm256_set1_epi8(':')),
-                                      _mm256_cmpeq_epi8(v, _mm256_set1_epi8(','))));
-  const __m256i space =
-      _mm256_or_si256(_mm256_or_si256(_mm256_cmpeq_epi8(v, _mm256_set1_epi8(' ')),
-                                      _mm256_cmpeq_epi8(v, _mm256_set1_epi8('\t'))),
-                      _mm256_or_si256(_mm256_cmpeq_epi8(v, _mm256_set1_epi8('\n')),
-                                      _mm256_cmpeq_epi8(v, _mm256_set1_epi8('\r'))));
-  const __m256i control =
-      _mm256_cmpeq_epi8(_mm256_max_epu8(v, _mm256_set1_epi8(0x1F)), _mm256_set1_epi8(0x1F));
-  bits[0] =
-      static_cast<uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(v, _mm256_set1_epi8('"'))));
+  const __m256i classes = _mm256_and_si256(
+      _mm256_shuffle_epi8(by_low, _mm256_and_si256(v, nibble)),
+      _mm256_shuffle_epi8(by_high, _mm256_and_si256(_mm256_srli_epi16(v, 4), nibble)));
+  bits[0] = static_cast<uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(v, _mm256_set1_epi8('"'))));
   bits[1] =
       static_cast<uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(v, _mm256_set1_epi8('\\'))));
-  bits[2] = static_cast<uint32_t>(_mm256_movemask_epi8(op));
-  bits[3] = static_cast<uint32_t>(_mm256_movemask_epi8(space));
-  bits[4] = static_cast<uint32_t>(_mm256_movemask_epi8(control));
+  bits[2] = any_class(classes, kOps);
+  bits[3] = any_class(classes, kSpaces);
+  bits[4] = any_class(classes, kControl);
   bits[5] = static_cast<uint32_t>(_mm256_movemask_epi8(v));
 }
 
 [[gnu::target("avx2,pclmul,popcnt,bmi")]] uint32_t find_run_avx2(const char* from, char* to,
-                                                                 size_t blocks, uint32_t base,
-                                                                 ScanState& s, uint32_t* out) {
+                                                                   size_t blocks, uint32_t base,
+                                                                   ScanState& state,
+                                                                   uint32_t* out) {
+  ScanState s = state;  // in registers for the run
   uint32_t n = 0;
   for (size_t b = 0; b < blocks; ++b, from += 64, to += 64, base += 64) {
     uint32_t low[6];
@@ -737,6 +794,7 @@ uint32_t find_run_portable(const char* from, char* to, size_t blocks, uint32_t b
     const uint64_t quote = unescaped_quotes(m, s);
     n += block_tokens(m, quote, prefix_xor_clmul(quote), s, base, out + n);
   }
+  state = s;
   return n;
 }
 #endif
