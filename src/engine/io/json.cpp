@@ -447,8 +447,8 @@ namespace {
   const uint64_t word = load<uint64_t>(first);
   // A byte is a digit when its high nibble is 3 and its low one at most 9; a carry out of a byte
   // from 0xFA up, itself no digit, only touches the bytes after it.
-  const uint64_t other = ((word & kHighNibbles) ^ kZeros) |
-                         (((word + 0x0606060606060606) & kHighNibbles) ^ kZeros);
+  const uint64_t other =
+      ((word & kHighNibbles) ^ kZeros) | (((word + 0x0606060606060606) & kHighNibbles) ^ kZeros);
   if (other == 0) return scan_plain_integer(p, out);
   const auto digits = static_cast<unsigned>(__builtin_ctzll(other)) / 8;
   const auto after = static_cast<char>(word >> (8 * digits));  // in the word: fewer than eight
@@ -759,17 +759,18 @@ constexpr uint8_t kSpaces = kSpace | kBreak;
       kControl, kControl, kControl, kControl, kControl, kControl, kControl, kControl,
       kBreak | kControl, kColon | kBreak | kControl, kBracket | kControl, kComma | kControl,
       kBracket | kBreak | kControl, kControl, kControl);
-  const __m256i by_high = _mm256_setr_epi8(
-      kBreak | kControl, kControl, kComma | kSpace, kColon, 0, kBracket, 0, kBracket, 0, 0, 0, 0,
-      0, 0, 0, 0, kBreak | kControl, kControl, kComma | kSpace, kColon, 0, kBracket, 0, kBracket,
-      0, 0, 0, 0, 0, 0, 0, 0);
+  const __m256i by_high =
+      _mm256_setr_epi8(kBreak | kControl, kControl, kComma | kSpace, kColon, 0, kBracket, 0,
+                       kBracket, 0, 0, 0, 0, 0, 0, 0, 0, kBreak | kControl, kControl,
+                       kComma | kSpace, kColon, 0, kBracket, 0, kBracket, 0, 0, 0, 0, 0, 0, 0, 0);
   const __m256i nibble = _mm256_set1_epi8(0x0F);
   const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from));
   _mm256_storeu_si256(reinterpret_cast<__m256i*>(to), v);
   const __m256i classes = _mm256_and_si256(
       _mm256_shuffle_epi8(by_low, _mm256_and_si256(v, nibble)),
       _mm256_shuffle_epi8(by_high, _mm256_and_si256(_mm256_srli_epi16(v, 4), nibble)));
-  bits[0] = static_cast<uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(v, _mm256_set1_epi8('"'))));
+  bits[0] =
+      static_cast<uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(v, _mm256_set1_epi8('"'))));
   bits[1] =
       static_cast<uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(v, _mm256_set1_epi8('\\'))));
   bits[2] = any_class(classes, kOps);
@@ -779,9 +780,8 @@ constexpr uint8_t kSpaces = kSpace | kBreak;
 }
 
 [[gnu::target("avx2,pclmul,popcnt,bmi")]] uint32_t find_run_avx2(const char* from, char* to,
-                                                                   size_t blocks, uint32_t base,
-                                                                   ScanState& state,
-                                                                   uint32_t* out) {
+                                                                 size_t blocks, uint32_t base,
+                                                                 ScanState& state, uint32_t* out) {
   ScanState s = state;  // in registers for the run
   uint32_t n = 0;
   for (size_t b = 0; b < blocks; ++b, from += 64, to += 64, base += 64) {
