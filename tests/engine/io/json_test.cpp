@@ -425,6 +425,18 @@ TEST(Json, TokensAreFoundAcrossEveryBlockEdge) {
       R"([12345678901234567890123456789,7,"h\u00e9",{"k":{"":[]}}])",
       "{\"t\":\"caf\xC3\xA9\",\n\t\"u\":\r\n1}",
   };
+  // Long enough for many runs of blocks: texts, escapes and numbers across their ends too.
+  std::string many = "[";
+  for (int i = 0; i < 150; ++i) many += (i ? "," : "") + bodies[static_cast<size_t>(i) % 3];
+  many += "]";
+  for (size_t shift : {0, 1, 31, 63}) {
+    const std::string text = std::string(shift, ' ') + many;
+    const auto machine = engine::json::find_token_offsets(text, false);
+    const auto portable = engine::json::find_token_offsets(text, true);
+    ASSERT_TRUE(machine && portable) << shift;
+    EXPECT_EQ(*machine, TokensByteByByte(text)) << shift;
+    EXPECT_EQ(*portable, *machine) << shift;
+  }
   for (const std::string& body : bodies) {
     for (size_t shift = 0; shift < 130; ++shift) {
       const std::string text = std::string(shift, ' ') + body + std::string(shift % 7, ' ');
@@ -446,8 +458,37 @@ TEST(Json, TokensAreFoundAcrossEveryBlockEdge) {
   EXPECT_EQ(engine::json::find_token_offsets("", false), std::vector<uint32_t>{});
 }
 
-// A record read in one pass wherever its text starts in a block, and decodes on two threads at
-// once each reading their own text: a thread's buffers are its own.
+// Integers of every length around the eight digits the pass reads at once, signed, at the end of
+// a record and before white space: each reads in one pass as the tree reads it; the forms the
+// plain integer does not hold are the tree's.
+TEST(Json, ThePassReadsIntegersOfEveryLength) {
+  std::string digits;
+  for (int length = 1; length <= 19; ++length) {
+    digits += static_cast<char>('1' + (length * 7) % 9);
+    for (const std::string& sign : {std::string(), std::string("-")}) {
+      for (const char* after : {"}", " }", ",\"id\":1}"}) {
+        const std::string text = "{\"big\":" + sign + digits + after;
+        auto pass = engine::json::decode_in_one_pass<Rec>(text);
+        ASSERT_TRUE(pass) << text;
+        EXPECT_EQ(pass->big, std::stoll(sign + digits)) << text;
+      }
+    }
+    const std::string small = "{\"id\":" + digits.substr(0, 9) + "}";
+    EXPECT_EQ(engine::json::decode_in_one_pass<Rec>(small)->id, std::stoi(digits.substr(0, 9)));
+  }
+  for (const char* refused : {R"({"big":00})", R"({"big":-0})", R"({"big":012345678})",
+                              R"({"big":1234567a})", R"({"big":12345678:})", R"({"big":-})",
+                              R"({"id":2147483648})", R"({"big":99999999999999999999})"}) {
+    EXPECT_FALSE(engine::json::decode_in_one_pass<Rec>(refused)) << refused;
+    auto tree = engine::json::decode_through_tree<Rec>(refused);
+    auto read = engine::json::decode<Rec>(refused);
+    ASSERT_EQ(read.ok(), tree.ok()) << refused;
+    if (!read.ok()) EXPECT_EQ(read.error().message, tree.error().message) << refused;
+  }
+}
+
+// A record read in one pass wherever its text starts in a block, a long one as the tree reads it,
+// and decodes on two threads at once each reading their own text: a thread's buffers are its own.
 TEST(Json, TheOnePassReadsAtAnyOffsetAndOnEveryThread) {
   const std::string body =
       R"({"id":7,"text":"a text long enough to cross a block","ids":[1,-22,333],"big":-9000000000})";
@@ -459,6 +500,24 @@ TEST(Json, TheOnePassReadsAtAnyOffsetAndOnEveryThread) {
     EXPECT_EQ(pass->text, "a text long enough to cross a block");
     EXPECT_EQ(*pass->ids, (std::vector<int32_t>{1, -22, 333}));
     EXPECT_EQ(pass->big, -9000000000);
+  }
+  // A long list whose texts and numbers fall across the ends of the runs the tokens are found in.
+  std::string list = "{\"inners\":[";
+  for (int i = 0; i < 400; ++i) {
+    list += (i ? "," : "");
+    list += "{\"level\":" + std::to_string(i * 7919 - 1000000) + ",\"name\":\"" +
+            std::string(static_cast<size_t>(i % 150), static_cast<char>('a' + i % 26)) + "\"}";
+  }
+  list += "],\"big\":-12345678901234}";
+  for (size_t shift : {0, 5, 40}) {
+    const std::string text = std::string(shift, ' ') + list;
+    auto pass = engine::json::decode_in_one_pass<Rec>(text);
+    auto tree = engine::json::decode_through_tree<Rec>(text);
+    ASSERT_TRUE(pass && tree.ok()) << shift;
+    EXPECT_EQ(engine::json::encode(*pass), engine::json::encode(*tree)) << shift;
+    EXPECT_EQ(pass->big, -12345678901234);
+    ASSERT_EQ(pass->inners->size(), 400u);
+    EXPECT_EQ((*pass->inners)[399]->level, 399 * 7919 - 1000000);
   }
   auto decodeMany = [](int id, int& read) {
     const std::string text = "{\"id\":" + std::to_string(id) + ",\"texts\":{\"k\":\"v\"}," +
