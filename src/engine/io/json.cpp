@@ -2,13 +2,19 @@
 
 #include <simdjson.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstring>
 #include <unordered_map>
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 #include "engine/base/strings.h"
 #include "engine/base/utf8.h"
+#include "engine/io/json_tokens.h"
 
 namespace engine::json {
 namespace {
@@ -84,11 +90,6 @@ bool read_floating(const Value& v, T& out, Reader& r) {
     default:
       return r.fail("expected a number");
   }
-}
-
-simdjson::dom::parser& parser() {
-  static simdjson::dom::parser p;  // the frame thread's parser, reused for every reply
-  return p;
 }
 
 }  // namespace
@@ -372,8 +373,12 @@ bool scan_through_tree(Tokens& t, const RecordReader::Slot& slot, void* record) 
   return slot.read(Value(tape, reinterpret_cast<const uint8_t*>(room.data()), 0), record, r);
 }
 
+// The zeros after a document's text: as many as simdjson reads past a text, and more than the
+// longest name the key compare reads at a key whole.
+constexpr size_t kPadding = 64;
+static_assert(kPadding >= simdjson::SIMDJSON_PADDING);
 constexpr size_t kPaddedName = 48;
-static_assert(kPaddedName < simdjson::SIMDJSON_PADDING);
+static_assert(kPaddedName < kPadding);
 
 // The field of the key at the current token, as read_record finds it, and moves past the key and
 // its colon; false where the pass stops. The field after the last one read is tried first.
@@ -430,6 +435,46 @@ bool scan_value(Tokens& t, std::string& out) {
 
 namespace {
 
+// The plain integer at `p`, as scan_plain_integer reads it, its digits taken eight at a time:
+// the run of digits is found in one word, and its value in three multiplies. A run of eight or
+// more is read digit by digit. The padding after the text holds the word past a number at its
+// end.
+[[gnu::always_inline]] inline bool read_plain_integer(const char* p, int64_t& out) {
+  constexpr uint64_t kZeros = 0x3030303030303030;
+  constexpr uint64_t kHighNibbles = 0xF0F0F0F0F0F0F0F0;
+  const bool negative = *p == '-';
+  const char* first = p + negative;
+  const uint64_t word = load<uint64_t>(first);
+  // A byte is a digit when its high nibble is 3 and its low one at most 9; a carry out of a byte
+  // from 0xFA up, itself no digit, only touches the bytes after it.
+  const uint64_t other =
+      ((word & kHighNibbles) ^ kZeros) | (((word + 0x0606060606060606) & kHighNibbles) ^ kZeros);
+  if (other == 0) return scan_plain_integer(p, out);
+  const auto digits = static_cast<unsigned>(__builtin_ctzll(other)) / 8;
+  const auto after = static_cast<char>(word >> (8 * digits));  // in the word: fewer than eight
+  if (digits == 0 || (*first == '0' && (digits > 1 || negative)) || !ends_token(after))
+    return false;
+  // The digits at the top of the word, zeros before them, the first the most significant.
+  uint64_t v = (word - kZeros) << (8 * (8 - digits));
+  v = v * 10 + (v >> 8);
+  v = (((v & 0x000000FF000000FF) * 0x000F424000000064) +
+       (((v >> 16) & 0x000000FF000000FF) * 0x0000271000000001)) >>
+      32;
+  out = negative ? -static_cast<int64_t>(v) : static_cast<int64_t>(v);
+  return true;
+}
+
+template <class T>
+[[gnu::always_inline]] inline bool scan_integer(Tokens& t, T& out) {
+  int64_t x;
+  if (!read_plain_integer(t.here(), x) || x < static_cast<int64_t>(std::numeric_limits<T>::min()) ||
+      x > static_cast<int64_t>(std::numeric_limits<T>::max()))
+    return false;
+  out = static_cast<T>(x);
+  t.advance();
+  return true;
+}
+
 [[gnu::always_inline]] inline bool scan_fields(Tokens& t, void* record, const RecordReader& reader) {
   using Form = RecordReader::Form;
   t.advance();  // past the opening brace
@@ -451,7 +496,7 @@ namespace {
       if (c == 'n')
         ok = scan_null(t);  // null: the default stays
       else if (slot.form == Form::Int32)
-        ok = scan_value(t, field_of<int32_t>(record, slot.offset));
+        ok = scan_integer(t, field_of<int32_t>(record, slot.offset));
       else if (slot.form == Form::Other && slot.scan)
         ok = slot.scan(t, record);
       else if (slot.form == Form::Other)  // a scalar only: a list or object is the tree's
@@ -459,7 +504,7 @@ namespace {
       else if (slot.form == Form::Bool)
         ok = scan_value(t, field_of<bool>(record, slot.offset));
       else if (slot.form == Form::Int64)
-        ok = scan_value(t, field_of<int64_t>(record, slot.offset));
+        ok = scan_integer(t, field_of<int64_t>(record, slot.offset));
       else
         ok = scan_value(t, field_of<std::string>(record, slot.offset));
     }
@@ -550,48 +595,410 @@ bool parse_key(std::string_view key, int64_t& out) {
 
 namespace {
 
-// The parser's first stage over the padded text (it checks UTF-8, that texts close and hold no
-// control bytes), then the pass over its tokens: whether the pass read the whole document. The
-// tokens end with two more at the end of the text, which the padding's zeros follow.
-bool scan_padded(simdjson::dom::parser& p, const simdjson::padded_string& padded, void* ctx,
-                 ScanRoot scan) {
-  const bool allocated = p.implementation && p.capacity() >= padded.size();
-  if (padded.size() == 0 ||
-      (!allocated && p.allocate(padded.size(), p.max_depth()) != simdjson::SUCCESS))
-    return false;
-  simdjson::internal::dom_parser_implementation& stage = *p.implementation;
-  const auto* bytes = reinterpret_cast<const uint8_t*>(padded.data());
-  if (stage.stage1(bytes, padded.size(), simdjson::stage1_mode::regular) != simdjson::SUCCESS)
-    return false;
-  uint32_t* offsets = stage.structural_indexes.get();
-  const uint32_t count = stage.n_structural_indexes;
-  offsets[count] = offsets[count + 1] = static_cast<uint32_t>(padded.size());
-  Tokens tokens(padded.data(), padded.size(), offsets, count);
+// ---- The tokens of a text ------------------------------------------------------------------
+//
+// The text is read 64 bytes at a time. Each block gives masks of its quotes, backslashes,
+// brackets, braces, colons and commas, white space, control bytes and bytes from 0x80 up; from
+// them the bytes inside texts are found (a quote escaped by a backslash does not count), and the
+// tokens are the brackets, braces, colons and commas outside texts, the opening quote of each
+// text and the first byte of each run of other bytes outside texts (a number or a literal). The
+// block is copied into the padded text as it is classified, so the text is read once.
+
+struct BlockMasks {
+  uint64_t quote = 0;
+  uint64_t backslash = 0;
+  uint64_t op = 0;  // { } [ ] : ,
+  uint64_t space = 0;
+  uint64_t control = 0;  // below 0x20
+  uint64_t high = 0;     // 0x80 and up
+};
+
+// What one block hands the next.
+struct ScanState {
+  uint64_t escaped_next = 0;  // 1 when the block ended in a backslash that escapes
+  uint64_t in_text = 0;       // all ones when the block ended inside a text
+  uint64_t scalar_last = 0;   // 1 when the block ended inside a number or literal
+  uint64_t control_in_text = 0;
+  uint64_t high = 0;
+};
+
+// The bytes of a text's room and its tokens, kept on the thread from decode to decode.
+struct TokenRoom {
+  std::unique_ptr<char[]> text;
+  size_t text_room = 0;
+  std::unique_ptr<uint32_t[]> offsets;
+  size_t offset_room = 0;
+  uint32_t count = 0;
+  size_t length = 0;
+};
+
+// Bit i set for each i with x's bits 0..i holding an odd number of ones.
+inline uint64_t prefix_xor(uint64_t x) {
+  x ^= x << 1;
+  x ^= x << 2;
+  x ^= x << 4;
+  x ^= x << 8;
+  x ^= x << 16;
+  x ^= x << 32;
+  return x;
+}
+
+// The byte classes of the portable classifier, one bit each in the order of BlockMasks.
+struct ByteClasses {
+  uint8_t of[256];
+};
+constexpr ByteClasses kByteClasses = [] {
+  ByteClasses c{};
+  for (unsigned b = 0; b < 256; ++b) {
+    uint8_t k = 0;
+    if (b == '"') k |= 1;
+    if (b == '\\') k |= 2;
+    if (b == '{' || b == '}' || b == '[' || b == ']' || b == ':' || b == ',') k |= 4;
+    if (b == ' ' || b == '\t' || b == '\n' || b == '\r') k |= 8;
+    if (b < 0x20) k |= 16;
+    if (b >= 0x80) k |= 32;
+    c.of[b] = k;
+  }
+  return c;
+}();
+
+// The quotes of a block that are not escaped. A backslash escapes the byte after it unless it
+// is escaped itself; runs of them are rare enough to be walked bit by bit.
+[[gnu::always_inline]] inline uint64_t unescaped_quotes(const BlockMasks& m, ScanState& s) {
+  uint64_t escaped = s.escaped_next;
+  s.escaped_next = 0;
+  for (uint64_t b = m.backslash & ~escaped; b; b &= b - 1) {
+    const int i = __builtin_ctzll(b);
+    if ((escaped >> i) & 1) continue;
+    if (i == 63)
+      s.escaped_next = 1;
+    else
+      escaped |= uint64_t{2} << i;
+  }
+  return m.quote & ~escaped;
+}
+
+// The tokens of a block at `base`, appended at `out`, given its unescaped quotes and the
+// prefix_xor of them; how many.
+[[gnu::always_inline]] inline uint32_t block_tokens(const BlockMasks& m, uint64_t quote,
+                                                    uint64_t quote_parity, ScanState& s,
+                                                    uint32_t base, uint32_t* out) {
+  // From each opening quote up to the byte before its closing quote.
+  const uint64_t inside = quote_parity ^ s.in_text;
+  s.in_text = static_cast<uint64_t>(static_cast<int64_t>(inside) >> 63);
+  s.control_in_text |= m.control & inside;
+  s.high |= m.high;
+  const uint64_t scalar = ~(m.op | m.space | m.quote) & ~inside;
+  const uint64_t scalar_starts = scalar & ~((scalar << 1) | s.scalar_last);
+  s.scalar_last = scalar >> 63;
+  uint64_t tokens = (m.op & ~inside) | (quote & inside) | scalar_starts;
+  // Eight at a time, without a branch per token: the room holds 64 more than the block's.
+  const auto n = static_cast<uint32_t>(__builtin_popcountll(tokens));
+  for (uint32_t i = 0; i < n; i += 8) {
+#pragma GCC unroll 8
+    for (uint32_t k = 0; k < 8; ++k) {
+      out[i + k] = base + static_cast<uint32_t>(__builtin_ctzll(tokens | (uint64_t{1} << 63)));
+      tokens &= tokens - 1;
+    }
+  }
+  return n;
+}
+
+// Finds the tokens of `blocks` blocks of 64 bytes at `from` (the first at `base`), copying the
+// blocks to `to`; appends them at `out` and answers how many.
+using FindRun = uint32_t (*)(const char* from, char* to, size_t blocks, uint32_t base, ScanState& s,
+                             uint32_t* out);
+
+uint32_t find_run_portable(const char* from, char* to, size_t blocks, uint32_t base, ScanState& s,
+                           uint32_t* out) {
+  std::memcpy(to, from, blocks * 64);
+  uint32_t n = 0;
+  for (size_t b = 0; b < blocks; ++b, from += 64, base += 64) {
+    uint64_t bits[6] = {};
+    for (unsigned i = 0; i < 64; ++i) {
+      const unsigned k = kByteClasses.of[static_cast<unsigned char>(from[i])];
+      for (unsigned c = 0; c < 6; ++c) bits[c] |= uint64_t{(k >> c) & 1u} << i;
+    }
+    const BlockMasks m{bits[0], bits[1], bits[2], bits[3], bits[4], bits[5]};
+    const uint64_t quote = unescaped_quotes(m, s);
+    n += block_tokens(m, quote, prefix_xor(quote), s, base, out + n);
+  }
+  return n;
+}
+
+#if defined(__x86_64__)
+// prefix_xor in one carry-less multiply by all ones.
+[[gnu::target("pclmul"), gnu::always_inline]] inline uint64_t prefix_xor_clmul(uint64_t x) {
+  const __m128i all = _mm_set1_epi8(static_cast<char>(0xFF));
+  return static_cast<uint64_t>(
+      _mm_cvtsi128_si64(_mm_clmulepi64_si128(_mm_set_epi64x(0, static_cast<int64_t>(x)), all, 0)));
+}
+
+// The classes of a byte by its low and its high nibble, each a bit set in both tables: the comma,
+// the colon, the brackets and braces, the space, the tab, line feed and carriage return, and
+// the control bytes (high nibble 0 or 1).
+constexpr uint8_t kComma = 1, kColon = 2, kBracket = 4, kSpace = 8, kBreak = 16, kControl = 32;
+constexpr uint8_t kOps = kComma | kColon | kBracket;
+constexpr uint8_t kSpaces = kSpace | kBreak;
+
+// The bytes whose classes hold any of `k`.
+[[gnu::target("avx2"), gnu::always_inline]] inline uint32_t any_class(__m256i classes, uint8_t k) {
+  const __m256i none = _mm256_cmpeq_epi8(
+      _mm256_and_si256(classes, _mm256_set1_epi8(static_cast<char>(k))), _mm256_setzero_si256());
+  return ~static_cast<uint32_t>(_mm256_movemask_epi8(none));
+}
+
+// One 32-byte half: its quotes, backslashes, brackets, braces, colons and commas, white space,
+// control bytes and high bytes, copied to `to` on the way.
+[[gnu::target("avx2"), gnu::always_inline]] inline void classify_half(const char* from, char* to,
+                                                                      uint32_t (&bits)[6]) {
+  const __m256i by_low = _mm256_setr_epi8(
+      kSpace | kControl, kControl, kControl, kControl, kControl, kControl, kControl, kControl,
+      kControl, kBreak | kControl, kColon | kBreak | kControl, kBracket | kControl,
+      kComma | kControl, kBracket | kBreak | kControl, kControl, kControl, kSpace | kControl,
+      kControl, kControl, kControl, kControl, kControl, kControl, kControl, kControl,
+      kBreak | kControl, kColon | kBreak | kControl, kBracket | kControl, kComma | kControl,
+      kBracket | kBreak | kControl, kControl, kControl);
+  const __m256i by_high =
+      _mm256_setr_epi8(kBreak | kControl, kControl, kComma | kSpace, kColon, 0, kBracket, 0,
+                       kBracket, 0, 0, 0, 0, 0, 0, 0, 0, kBreak | kControl, kControl,
+                       kComma | kSpace, kColon, 0, kBracket, 0, kBracket, 0, 0, 0, 0, 0, 0, 0, 0);
+  const __m256i nibble = _mm256_set1_epi8(0x0F);
+  const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from));
+  _mm256_storeu_si256(reinterpret_cast<__m256i*>(to), v);
+  const __m256i classes = _mm256_and_si256(
+      _mm256_shuffle_epi8(by_low, _mm256_and_si256(v, nibble)),
+      _mm256_shuffle_epi8(by_high, _mm256_and_si256(_mm256_srli_epi16(v, 4), nibble)));
+  bits[0] =
+      static_cast<uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(v, _mm256_set1_epi8('"'))));
+  bits[1] =
+      static_cast<uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(v, _mm256_set1_epi8('\\'))));
+  bits[2] = any_class(classes, kOps);
+  bits[3] = any_class(classes, kSpaces);
+  bits[4] = any_class(classes, kControl);
+  bits[5] = static_cast<uint32_t>(_mm256_movemask_epi8(v));
+}
+
+[[gnu::target("avx2,pclmul,popcnt,bmi")]] uint32_t find_run_avx2(const char* from, char* to,
+                                                                 size_t blocks, uint32_t base,
+                                                                 ScanState& state, uint32_t* out) {
+  ScanState s = state;  // in registers for the run
+  uint32_t n = 0;
+  for (size_t b = 0; b < blocks; ++b, from += 64, to += 64, base += 64) {
+    uint32_t low[6];
+    uint32_t high[6];
+    classify_half(from, to, low);
+    classify_half(from + 32, to + 32, high);
+    auto join = [&](int k) { return uint64_t{low[k]} | uint64_t{high[k]} << 32; };
+    const BlockMasks m{join(0), join(1), join(2), join(3), join(4), join(5)};
+    const uint64_t quote = unescaped_quotes(m, s);
+    n += block_tokens(m, quote, prefix_xor_clmul(quote), s, base, out + n);
+  }
+  state = s;
+  return n;
+}
+#endif
+
+FindRun machine_finder() {
+  static const FindRun find = [] {
+#if defined(__x86_64__)
+    if (__builtin_cpu_supports("avx2") && __builtin_cpu_supports("pclmul") &&
+        __builtin_cpu_supports("popcnt") && __builtin_cpu_supports("bmi"))
+      return &find_run_avx2;
+#endif
+    return &find_run_portable;
+  }();
+  return find;
+}
+
+// Copies `text` into the room, padded with zeros, and finds its tokens: false when the text is
+// surely no JSON (a text left open, a control byte in a text) or not valid UTF-8.
+bool find_tokens(std::string_view text, TokenRoom& room, FindRun find = machine_finder()) {
+  const size_t length = text.size();
+  if (length + kPadding > room.text_room) {
+    room.text_room = length + kPadding + length / 8;
+    room.text = std::make_unique<char[]>(room.text_room);
+  }
+  // Blocks a run at a time, with room for the run's tokens and 64 more after them.
+  constexpr size_t kRun = 64;
+  auto room_for = [&room](size_t count, size_t more) {
+    if (count + more <= room.offset_room) return;
+    const size_t bigger = std::max(room.offset_room * 2, count + more + 1024);
+    auto grown = std::make_unique<uint32_t[]>(bigger);
+    if (count) std::memcpy(grown.get(), room.offsets.get(), count * sizeof(uint32_t));
+    room.offsets = std::move(grown);
+    room.offset_room = bigger;
+  };
+  room_for(0, length / 4 + 64 * (kRun + 1) + 2);
+  ScanState state;
+  uint32_t count = 0;
+  const size_t whole = length / 64;
+  for (size_t block = 0; block < whole; block += kRun) {
+    const size_t run = std::min(kRun, whole - block);
+    room_for(count, 64 * (run + 1) + 2);
+    count += find(text.data() + block * 64, room.text.get() + block * 64, run,
+                  static_cast<uint32_t>(block * 64), state, room.offsets.get() + count);
+  }
+  // The last bytes, as a block filled up with spaces; the room past them is zeros.
+  const size_t tail = whole * 64;
+  char last[64];
+  char copy[64];
+  std::memset(last, ' ', sizeof last);
+  if (length > tail) std::memcpy(last, text.data() + tail, length - tail);
+  room_for(count, 64 * 2 + 2);
+  count += find(last, copy, 1, static_cast<uint32_t>(tail), state, room.offsets.get() + count);
+  if (length > tail) std::memcpy(room.text.get() + tail, copy, length - tail);
+  std::memset(room.text.get() + length, 0, kPadding);
+  room.offsets[count] = room.offsets[count + 1] = static_cast<uint32_t>(length);
+  room.count = count;
+  room.length = length;
+  if (state.in_text || state.control_in_text) return false;
+  return !state.high || simdjson::validate_utf8(text.data(), length);
+}
+
+}  // namespace
+
+namespace {
+
+// ---- The tree of a document ----------------------------------------------------------------
+//
+// A document the pass does not read is parsed by simdjson and laid out as Value reads it: one
+// 64-bit word per value, its type letter in the top byte; a number's value in the next word; a
+// text's offset into the text buffer, which holds a 32-bit length and the bytes; an array's or
+// object's index one past its closing word and its count (saturated at 24 bits).
+
+struct TreeRoom {
+  std::vector<uint64_t> tape;
+  std::string texts;
+};
+
+uint64_t tape_tag(char letter) {
+  return static_cast<uint64_t>(static_cast<unsigned char>(letter)) << 56;
+}
+
+void put_text(std::string_view text, TreeRoom& room) {
+  room.tape.push_back(tape_tag('"') | room.texts.size());
+  const auto length = static_cast<uint32_t>(text.size());
+  room.texts.append(reinterpret_cast<const char*>(&length), sizeof length);
+  room.texts.append(text);
+  room.texts.push_back('\0');
+}
+
+template <class T>
+void put_number(char letter, T value, TreeRoom& room) {
+  uint64_t word;
+  std::memcpy(&word, &value, sizeof word);
+  room.tape.push_back(tape_tag(letter));
+  room.tape.push_back(word);
+}
+
+void put_value(simdjson::dom::element e, TreeRoom& room) {
+  using Type = simdjson::dom::element_type;
+  switch (e.type()) {
+    case Type::ARRAY:
+    case Type::OBJECT: {
+      const bool array = e.type() == Type::ARRAY;
+      const size_t open = room.tape.size();
+      room.tape.push_back(0);
+      uint64_t count = 0;
+      if (array) {
+        simdjson::dom::array list;
+        if (e.get_array().get(list)) break;  // never: the type was just read
+        for (simdjson::dom::element item : list) {
+          put_value(item, room);
+          ++count;
+        }
+      } else {
+        simdjson::dom::object record;
+        if (e.get_object().get(record)) break;
+        for (simdjson::dom::key_value_pair member : record) {
+          put_text(member.key, room);
+          put_value(member.value, room);
+          ++count;
+        }
+      }
+      const size_t close = room.tape.size();
+      room.tape.push_back(tape_tag(array ? ']' : '}'));
+      room.tape[open] = tape_tag(array ? '[' : '{') | std::min<uint64_t>(count, 0xFFFFFF) << 32 |
+                        static_cast<uint32_t>(close + 1);
+      break;
+    }
+    case Type::INT64:
+      put_number('l', e.get_int64().value_unsafe(), room);
+      break;
+    case Type::UINT64:
+      put_number('u', e.get_uint64().value_unsafe(), room);
+      break;
+    case Type::DOUBLE:
+      put_number('d', e.get_double().value_unsafe(), room);
+      break;
+    case Type::STRING:
+      put_text(e.get_string().value_unsafe(), room);
+      break;
+    case Type::BOOL:
+      room.tape.push_back(tape_tag(e.get_bool().value_unsafe() ? 't' : 'f'));
+      break;
+    case Type::NULL_VALUE:
+      room.tape.push_back(tape_tag('n'));
+      break;
+  }
+}
+
+// What a thread keeps from decode to decode: the padded text and its tokens, simdjson's parser
+// and the tree. Each thread has its own, so decodes on several threads share no buffer.
+struct DecodeRoom {
+  TokenRoom tokens;
+  simdjson::dom::parser parser;
+  TreeRoom tree;
+};
+
+DecodeRoom& decode_room() {
+  thread_local DecodeRoom room;
+  return room;
+}
+
+// The pass over the room's tokens: whether it read the whole document.
+bool scan_tokens(const TokenRoom& room, void* ctx, ScanRoot scan) {
+  if (room.length == 0) return false;
+  Tokens tokens(room.text.get(), room.length, room.offsets.get(), room.count);
   return scan(ctx, tokens) && tokens.at_end();
 }
 
 }  // namespace
 
+std::optional<std::vector<uint32_t>> find_token_offsets(std::string_view text, bool portable) {
+  TokenRoom room;
+  if (!find_tokens(text, room, portable ? &find_run_portable : machine_finder()))
+    return std::nullopt;
+  return std::vector<uint32_t>(room.offsets.get(), room.offsets.get() + room.count);
+}
+
 bool scan_document(std::string_view text, void* ctx, ScanRoot scan) {
-  return scan_padded(parser(), simdjson::padded_string(without_byte_order_mark(text)), ctx, scan);
+  DecodeRoom& room = decode_room();
+  return find_tokens(without_byte_order_mark(text), room.tokens) &&
+         scan_tokens(room.tokens, ctx, scan);
 }
 
 Result<void> parse_document(std::string_view text, void* ctx, ReadRoot fn, ScanRoot scan) {
-  // The parse checks UTF-8 on the way: text that is not valid is repaired, and parsed again,
-  // only when the parse fails. A leading byte-order mark is no JSON: repair drops it with the bad
-  // bytes, and valid text drops it here, so that a reply reads the same whether or not it needed
-  // repair. The padded copy the parser reads lives for the parse only: a large reply's copy is
-  // not kept from reply to reply.
-  simdjson::dom::parser& p = parser();
-  const simdjson::padded_string padded(without_byte_order_mark(text));
-  if (scan && scan_padded(p, padded, ctx, scan)) return {};
+  // The text is copied padded and its tokens found in one pass, which also checks that its
+  // texts close, hold no control bytes and are valid UTF-8. Text that is not valid is repaired,
+  // and parsed again, only when the parse fails. A leading byte-order mark is no JSON: repair
+  // drops it with the bad bytes, and valid text drops it here, so that a reply reads the same
+  // whether or not it needed repair.
+  DecodeRoom& room = decode_room();
+  const std::string_view json = without_byte_order_mark(text);
+  if (find_tokens(json, room.tokens) && scan && scan_tokens(room.tokens, ctx, scan)) return {};
+  simdjson::dom::parser& p = room.parser;
   simdjson::dom::element root;
-  auto err = p.parse(padded).get(root);
+  auto err = p.parse(room.tokens.text.get(), json.size(), false).get(root);
   if (err && !simdjson::validate_utf8(text.data(), text.size()))
     err = p.parse(simdjson::padded_string(repair_utf8(text))).get(root);
   if (err) return Error(kNotJson, std::string("not JSON: ") + simdjson::error_message(err));
-  // The root is the document's second tape word, after the word that opens the tape.
-  Value v(p.doc.tape.get(), p.doc.string_buf.get(), 1);
+  TreeRoom& tree = room.tree;
+  tree.tape.clear();
+  tree.texts.clear();
+  put_value(root, tree);
+  const Value v(tree.tape.data(), reinterpret_cast<const uint8_t*>(tree.texts.data()), 0);
   if (v.kind() == Kind::Null) return Error(kNullDocument, "null document");
   Reader r;
   if (!fn(ctx, v, r)) return Error(kMismatch, r.message());

@@ -5,9 +5,11 @@
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/base/shared.h"
+#include "engine/io/json_tokens.h"
 
 namespace jt {
 
@@ -383,6 +385,156 @@ TEST(Json, RecordsNestedDeeperThanThePassAreTheTrees) {
     EXPECT_EQ(pass.ok(), depth < 1000) << depth;
     if (pass.ok()) EXPECT_EQ(engine::json::encode(*pass), engine::json::encode(*tree)) << depth;
   }
+}
+
+// The tokens of a text read a byte at a time: what the block-wise search must find. Backslashes
+// stand only inside texts.
+std::vector<uint32_t> TokensByteByByte(std::string_view text) {
+  std::vector<uint32_t> tokens;
+  bool inText = false;
+  bool escaped = false;
+  bool inScalar = false;
+  for (uint32_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (inText) {
+      if (escaped)
+        escaped = false;
+      else if (c == '\\')
+        escaped = true;
+      else if (c == '"')
+        inText = false;
+      continue;
+    }
+    const bool op = c != '\0' && std::strchr("{}[]:,", c) != nullptr;
+    const bool space = c == ' ' || c == '\t' || c == '\n' || c == '\r';
+    if (c == '"' || op || (!space && !inScalar)) tokens.push_back(i);
+    inText = c == '"';
+    inScalar = !op && !space && c != '"';
+  }
+  return tokens;
+}
+
+// Texts, escapes, runs of backslashes and numbers put at every offset of the 64-byte blocks the
+// tokens are found in: the vector unit's search, the portable one and the byte-wise reading
+// agree. A text left open or holding a control byte, and text that is not UTF-8, have none.
+TEST(Json, TokensAreFoundAcrossEveryBlockEdge) {
+  const std::string runs(41, '\\');  // an odd run: it escapes the quote after it
+  const std::vector<std::string> bodies = {
+      R"({"name":"a \"quoted\" word","path":"C:\\dir\\","n":-12345,"l":[true,false,null,1.5e3]})",
+      "[\"" + runs + "\"\", \"" + runs + "\\\",\"x\"]",
+      R"([12345678901234567890123456789,7,"h\u00e9",{"k":{"":[]}}])",
+      "{\"t\":\"caf\xC3\xA9\",\n\t\"u\":\r\n1}",
+  };
+  // Long enough for many runs of blocks: texts, escapes and numbers across their ends too.
+  std::string many = "[";
+  for (int i = 0; i < 150; ++i) many += (i ? "," : "") + bodies[static_cast<size_t>(i) % 3];
+  many += "]";
+  for (size_t shift : {0, 1, 31, 63}) {
+    const std::string text = std::string(shift, ' ') + many;
+    const auto machine = engine::json::find_token_offsets(text, false);
+    const auto portable = engine::json::find_token_offsets(text, true);
+    ASSERT_TRUE(machine && portable) << shift;
+    EXPECT_EQ(*machine, TokensByteByByte(text)) << shift;
+    EXPECT_EQ(*portable, *machine) << shift;
+  }
+  for (const std::string& body : bodies) {
+    for (size_t shift = 0; shift < 130; ++shift) {
+      const std::string text = std::string(shift, ' ') + body + std::string(shift % 7, ' ');
+      SCOPED_TRACE(text);
+      const auto machine = engine::json::find_token_offsets(text, false);
+      const auto portable = engine::json::find_token_offsets(text, true);
+      ASSERT_TRUE(machine && portable);
+      EXPECT_EQ(*machine, TokensByteByByte(text));
+      EXPECT_EQ(*portable, *machine);
+    }
+  }
+  for (const std::string& refused : {std::string(R"({"a":"open)"),
+                                     std::string(70, ' ') + "[\"a\x01"
+                                                            "b\"]",
+                                     std::string("[\"\xFF\"]"), std::string(R"(["a\")")}) {
+    EXPECT_FALSE(engine::json::find_token_offsets(refused, false)) << refused;
+    EXPECT_FALSE(engine::json::find_token_offsets(refused, true)) << refused;
+  }
+  EXPECT_EQ(engine::json::find_token_offsets("", false), std::vector<uint32_t>{});
+}
+
+// Integers of every length around the eight digits the pass reads at once, signed, at the end of
+// a record and before white space: each reads in one pass as the tree reads it; the forms the
+// plain integer does not hold are the tree's.
+TEST(Json, ThePassReadsIntegersOfEveryLength) {
+  std::string digits;
+  for (int length = 1; length <= 19; ++length) {
+    digits += static_cast<char>('1' + (length * 7) % 9);
+    for (const std::string& sign : {std::string(), std::string("-")}) {
+      for (const char* after : {"}", " }", ",\"id\":1}"}) {
+        const std::string text = "{\"big\":" + sign + digits + after;
+        auto pass = engine::json::decode_in_one_pass<Rec>(text);
+        ASSERT_TRUE(pass) << text;
+        EXPECT_EQ(pass->big, std::stoll(sign + digits)) << text;
+      }
+    }
+    const std::string small = "{\"id\":" + digits.substr(0, 9) + "}";
+    EXPECT_EQ(engine::json::decode_in_one_pass<Rec>(small)->id, std::stoi(digits.substr(0, 9)));
+  }
+  for (const char* refused : {R"({"big":00})", R"({"big":-0})", R"({"big":012345678})",
+                              R"({"big":1234567a})", R"({"big":12345678:})", R"({"big":-})",
+                              R"({"id":2147483648})", R"({"big":99999999999999999999})"}) {
+    EXPECT_FALSE(engine::json::decode_in_one_pass<Rec>(refused)) << refused;
+    auto tree = engine::json::decode_through_tree<Rec>(refused);
+    auto read = engine::json::decode<Rec>(refused);
+    ASSERT_EQ(read.ok(), tree.ok()) << refused;
+    if (!read.ok()) EXPECT_EQ(read.error().message, tree.error().message) << refused;
+  }
+}
+
+// A record read in one pass wherever its text starts in a block, a long one as the tree reads it,
+// and decodes on two threads at once each reading their own text: a thread's buffers are its own.
+TEST(Json, TheOnePassReadsAtAnyOffsetAndOnEveryThread) {
+  const std::string body =
+      R"({"id":7,"text":"a text long enough to cross a block","ids":[1,-22,333],"big":-9000000000})";
+  for (size_t shift = 0; shift < 70; ++shift) {
+    const std::string text = std::string(shift, ' ') + body;
+    auto pass = engine::json::decode_in_one_pass<Rec>(text);
+    ASSERT_TRUE(pass) << shift;
+    EXPECT_EQ(pass->id, 7);
+    EXPECT_EQ(pass->text, "a text long enough to cross a block");
+    EXPECT_EQ(*pass->ids, (std::vector<int32_t>{1, -22, 333}));
+    EXPECT_EQ(pass->big, -9000000000);
+  }
+  // A long list whose texts and numbers fall across the ends of the runs the tokens are found in.
+  std::string list = "{\"inners\":[";
+  for (int i = 0; i < 400; ++i) {
+    list += (i ? "," : "");
+    list += "{\"level\":" + std::to_string(i * 7919 - 1000000) + ",\"name\":\"" +
+            std::string(static_cast<size_t>(i % 150), static_cast<char>('a' + i % 26)) + "\"}";
+  }
+  list += "],\"big\":-12345678901234}";
+  for (size_t shift : {0, 5, 40}) {
+    const std::string text = std::string(shift, ' ') + list;
+    auto pass = engine::json::decode_in_one_pass<Rec>(text);
+    auto tree = engine::json::decode_through_tree<Rec>(text);
+    ASSERT_TRUE(pass && tree.ok()) << shift;
+    EXPECT_EQ(engine::json::encode(*pass), engine::json::encode(*tree)) << shift;
+    EXPECT_EQ(pass->big, -12345678901234);
+    ASSERT_EQ(pass->inners->size(), 400u);
+    EXPECT_EQ((*pass->inners)[399]->level, 399 * 7919 - 1000000);
+  }
+  auto decodeMany = [](int id, int& read) {
+    const std::string text = "{\"id\":" + std::to_string(id) + ",\"texts\":{\"k\":\"v\"}," +
+                             "\"ids\":[" + std::to_string(id) + "]}";
+    for (int i = 0; i < 200; ++i) {
+      auto r = engine::json::decode<Rec>(text);  // a map: through the tree
+      if (r.ok() && r->id == id && (*r->ids)[0] == id && r->texts.size() == 1) ++read;
+    }
+  };
+  int readA = 0;
+  int readB = 0;
+  std::thread a(decodeMany, 11, std::ref(readA));
+  std::thread b(decodeMany, 22, std::ref(readB));
+  a.join();
+  b.join();
+  EXPECT_EQ(readA, 200);
+  EXPECT_EQ(readB, 200);
 }
 
 TEST(Json, EncodesWireNamesInOrderAndReadsBack) {
