@@ -14,6 +14,7 @@
 #include "model/battle/BattleEnums.h"
 
 // The animation clips of a unit. NONE and END name no clip.
+// clang-format off
 #define ZK_ENUM_ANIMATION_CLIP(X)                                                              \
   X(NONE, 0) X(IDLE, 1) X(IDLE_UNARM, 2) X(IDLE_BDRAGON_SP_03, 3) X(MOVE, 4) X(MOVE_UNARM, 5) \
   X(JUMP, 6) X(JUMP_UNARM, 7) X(COUNTER, 8) X(STUN, 9) X(STUN_UNARM, 10) X(FREEZE, 11)        \
@@ -21,6 +22,7 @@
   X(DEATH_01, 17) X(DEATH_02, 18) X(DEATH_03, 19) X(DEATH_UNARM, 20) X(ATK_01, 21)            \
   X(ATK_02, 22) X(ULT_01, 23) X(SP_01, 24) X(SP_02, 25) X(SP_03, 26) X(WIN, 27) X(LOSE, 28)   \
   X(IN, 29) X(END, 30)
+// clang-format on
 ENGINE_ENUM(ANIMATION_CLIP, int32_t, ZK_ENUM_ANIMATION_CLIP)
 
 // The animation names of the clips.
@@ -34,8 +36,10 @@ struct AnimState {
 };
 
 // The kinds of animation events.
+// clang-format off
 #define ZK_ENUM_ANIMEVENT_TYPE(X) \
   X(EFFECT, 0) X(SOUND, 1) X(SKILL_FX, 2) X(PROJECTILE, 3) X(SHADER, 4) X(CAMERA_SHAKE, 5)
+// clang-format on
 ENGINE_ENUM(ANIMEVENT_TYPE, int32_t, ZK_ENUM_ANIMEVENT_TYPE)
 
 struct AnimEventType {
@@ -48,9 +52,11 @@ struct AnimEventType {
 };
 
 // How a teleporting hit moves its unit.
+// clang-format off
 #define ZK_ENUM_TELEPORT_HIT_TYPE(X)                                                   \
   X(BeginTeleportHit, 0) X(ToOriginalPosition, 1) X(ToForwardOfTarget, 2)              \
   X(ToBackwardOfTarget, 3) X(DontMoveOnlyAttack, 4)
+// clang-format on
 ENGINE_ENUM(TELEPORT_HIT_TYPE, int32_t, ZK_ENUM_TELEPORT_HIT_TYPE)
 
 // How an effect stays with its anchor: placed once, attached, or following it.
@@ -62,10 +68,12 @@ ENGINE_ENUM(EFFECT_ATTACH_TYPE, int32_t, ZK_ENUM_EFFECT_ATTACH_TYPE)
 ENGINE_ENUM(EFFECT_FORWARD_TYPE, int32_t, ZK_ENUM_EFFECT_FORWARD_TYPE)
 
 // The bones effects attach to; a member's bone in the skeleton has spaces for the "_".
+// clang-format off
 #define ZK_ENUM_BONE_TYPE(X)                                                                  \
   X(Bip001_Footsteps, 0) X(Bip001_HeadTop, 1) X(Bip001_Spine, 2) X(Bip001_Head, 3)            \
   X(Bip001_L_Hand, 4) X(Bip001_R_Hand, 5) X(L_Weapon_Tail, 6) X(R_Weapon_Tail, 7)             \
   X(Locomotion, 8) X(Weapon_Enchant, 9)
+// clang-format on
 ENGINE_ENUM(BONE_TYPE, int32_t, ZK_ENUM_BONE_TYPE)
 
 // Exact names; default ToOriginalPosition.

@@ -15,8 +15,10 @@
 namespace Battle {
 
 // A colour of a settings record, written as {"r": .., "g": .., "b": .., "a": ..}.
+// clang-format off
 #define ZK_FIELDS_Battle_SettingsColor(F, W) \
   F(float, r, 1.0f) F(float, g, 1.0f) F(float, b, 1.0f) F(float, a, 1.0f)
+// clang-format on
 struct SettingsColor {
   ENGINE_FIELDS(SettingsColor, ZK_FIELDS_Battle_SettingsColor)
   engine::Color ToColor() const { return {r, g, b, a}; }
@@ -34,6 +36,7 @@ inline constexpr SettingsColor Magenta{1, 0, 1, 1};
 }  // namespace SettingsColors
 
 // Particle and projectile names.
+// clang-format off
 #define ZK_FIELDS_Battle_BattleNameGroup(F, W)                                                   \
   F(std::string, DEFAULT_HIT, "hit") F(std::string, SKILL_START, "skill_start")                                \
   F(std::string, SKILL_START_CUTSCENE, "cutscene_") F(std::string, KILL_CUTSCENE, "kill_cutscene")                     \
@@ -56,12 +59,14 @@ inline constexpr SettingsColor Magenta{1, 0, 1, 1};
   F(std::string, UNIT_09_ULT_SWORD, "FallenSword") F(std::string, UNIT_12_ULT_BALL, "PirateBall")                     \
   F(std::string, UNIT_36_ULT_ARROW, "Unit_36_ULT") F(std::string, UNIT_38_ULT_BULLET, "Unit_38_ULT")                   \
   F(std::string, UNIT_44_ULT_SWORD, "Unit_44_ULT") F(std::string, CAMPAIN_BG_IMAGE_NAME_DEFAULT, "BackGround_Chapter")
+// clang-format on
 struct BattleNameGroup {
   ENGINE_FIELDS(BattleNameGroup, ZK_FIELDS_Battle_BattleNameGroup)
 };
 
 // Pauses, fades, tints, font and volume settings, the tutorial seed and the kill cut-scene
 // cool-downs.
+// clang-format off
 #define ZK_FIELDS_Battle_BattleConstantsGroup(F, W)                                              \
   F(float, SkillCasterPauseDuration, 0.5f) F(float, SkillPauseDuration, 1.5f)                    \
   F(float, SkillFadeDuration, 0.2f) F(float, SkillFadeAlpha, 0.7f) F(float, SkillFadeDelay, 0.5f) \
@@ -76,12 +81,14 @@ struct BattleNameGroup {
   F(SettingsColor, BossHitColor, SettingsColors::Red) F(float, BossHitTime, 0.2f)                                 \
   F(std::vector<float>, KillCountCooltimes, {}) F(float, KillCutsceneCooltime, 0.5f)             \
   F(int32_t, LevelMin, 240) F(int32_t, LevelMax, 240) F(float, Volume_SFX, 0.66f)
+// clang-format on
 struct BattleConstantsGroup {
   ENGINE_FIELDS(BattleConstantsGroup, ZK_FIELDS_Battle_BattleConstantsGroup)
 };
 
 // The sounds of hits, special skills, the freeze buff and the battle's end, each group with the
 // asset-bundle type its clips are in.
+// clang-format off
 #define ZK_FIELDS_Battle_BattleAudioGroup(F, W)                                                 \
   F(AssetBundleType, HIT_AssetBundleType, AssetBundleType::Sfx_Unit)                                    \
   F(std::string, HIT_BLADE_NAME, "") F(std::string, HIT_BLADE_C_NAME, "")                       \
@@ -98,29 +105,35 @@ struct BattleConstantsGroup {
   F(AssetBundleType, BUFF_AssetBundleType, AssetBundleType::Sfx_Unit) F(std::string, BUFF_FREEZE_NAME, "") \
   F(AssetBundleType, BGM_AssetBundleType, AssetBundleType::Bgm) F(std::string, STAGE_CLEAR_NAME, "Stage_Clear") \
   F(std::string, STAGE_FAIL_NAME, "Stage_Fail")
+// clang-format on
 struct BattleAudioGroup {
   ENGINE_FIELDS(BattleAudioGroup, ZK_FIELDS_Battle_BattleAudioGroup)
 };
 
 // The icons of the faction-buff popup.
+// clang-format off
 #define ZK_FIELDS_Battle_BuffIconNameGroup(F, W) \
   F(std::vector<std::string>, FactionBuffPopupIconNames, {})
+// clang-format on
 struct BuffIconNameGroup {
   ENGINE_FIELDS(BuffIconNameGroup, ZK_FIELDS_Battle_BuffIconNameGroup)
 };
 
 // The idle battle's dialogue bubbles.
+// clang-format off
 #define ZK_FIELDS_Battle_IdleConstantsGroup(F, W)                                           \
   F(float, DialogueDurationMin, 0.0f) F(float, DialogueDurationMax, 0.0f)                   \
   F(float, DialogueDelayMin, 0.0f) F(float, DialogueDelayMax, 0.0f)                         \
   F(SettingsColor, DialogueTextColor, SettingsColors::Clear) F(SettingsColor, DialogueImageColor, SettingsColors::Clear)          \
   F(float, DialogueExpandTime, 0.0f) F(float, DialogueShrinkTime, 0.0f)                     \
   F(float, DialogueFadeTime, 0.0f) F(float, DialoguePrivatePercentage, 0.7f)
+// clang-format on
 struct IdleConstantsGroup {
   ENGINE_FIELDS(IdleConstantsGroup, ZK_FIELDS_Battle_IdleConstantsGroup)
 };
 
 // The colours of the battle's debug drawing.
+// clang-format off
 #define ZK_FIELDS_Battle_BattleGizmoGroup(F, W)                                                  \
   F(SettingsColor, AreaColor, SettingsColors::Green) F(SettingsColor, ColliderColor_Allies, SettingsColors::White)                     \
   F(SettingsColor, ColliderColor_Enemies, SettingsColors::White) F(SettingsColor, MoveColor_Allies, SettingsColors::Blue)             \
@@ -129,6 +142,7 @@ struct IdleConstantsGroup {
   F(SettingsColor, SightColor_Enemies, SettingsColors::Magenta) F(SettingsColor, TickColor_Allies, SettingsColors::Cyan)                \
   F(SettingsColor, TickColor_Enemies, SettingsColors::Magenta) F(SettingsColor, CollisionColor_Allies, SettingsColors::Blue)            \
   F(SettingsColor, CollisionColor_Enemies, SettingsColors::Red) F(float, CollisionDuration, 0.5f)
+// clang-format on
 struct BattleGizmoGroup {
   ENGINE_FIELDS(BattleGizmoGroup, ZK_FIELDS_Battle_BattleGizmoGroup)
 };

@@ -19,12 +19,14 @@ namespace Battle {
 // Flags of a battle character, changed only through Utils::SetFlag / ClearFlag and tested with
 // Utils::FlagEquals. EMPTY01 and EMPTY02 are reserved bits; LAST is the end marker of the list and
 // has UNIT_MAIN's value (the name of 512 is UNIT_MAIN, declared first).
+// clang-format off
 #define ZK_ENUM_Battle_CharacterFlag(X)                                                       \
   X(NONE, 0) X(PLAYER, 1) X(DEATH, 2) X(MAIN_IDLE, 4) X(SKILL_ULT, 8) X(PAUSED, 16)          \
   X(VICTORY, 32) X(DEFEAT, 64) X(EMPTY01, 128) X(SYNCTOOL_ONLY, 256) X(UNIT_MAIN, 512)       \
   X(NO_EQUIP, 1024) X(DEATH_REMOVE, 2048) X(NO_STATUSBAR, 4096) X(REPLAY, 8192)              \
   X(EMPTY02, 16384) X(START, 32768) X(SUMMONER_DEMO, 65536) X(SUMMONER, 131072)              \
   X(KNOCKBACK, 262144) X(GAMEEND, 524288) X(LAST, 512)
+// clang-format on
 ENGINE_ENUM(CharacterFlag, int32_t, ZK_ENUM_Battle_CharacterFlag)
 
 // One attack or heal on its way from its source to its target. A value: copied, never shared.

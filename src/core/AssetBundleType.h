@@ -6,6 +6,7 @@
 
 #include "engine/base/enum.h"
 
+// clang-format off
 #define ZK_ENUM_AssetBundleType(X)                                                              \
   X(None, 0) X(GameBinData, 1) X(Localize, 2) X(Effect, 3) X(Scene, 4) X(Font, 5) X(Bgm, 6)     \
   X(Sfx_Unit, 7) X(MapData, 8) X(Sfx_UI, 9) X(Texture_Book, 10) X(Texture_Illust, 11)           \
@@ -33,6 +34,7 @@
   X(Prefab_UI_Artifact, 109) X(Texture_Minigame, 110) X(SkeletonUI_04, 111)                     \
   X(SkeletonUI_05, 112) X(Prefab_UI_Pve, 113) X(Prefab_UI_Housing, 114) X(Texture_Housing, 115) \
   X(Prefab_UI_Ads, 116) X(End, 117)
+// clang-format on
 ENGINE_ENUM(AssetBundleType, int32_t, ZK_ENUM_AssetBundleType)
 
 // The scenes that live in the scenes bundle; None names no bundle scene.

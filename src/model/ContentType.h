@@ -6,6 +6,7 @@
 
 #include "engine/base/enum.h"
 
+// clang-format off
 #define ZK_ENUM_ContentType(X)                                                                  \
   X(None, 0) X(BattleAcceleration, 1) X(ContentShop, 2) X(Friend, 3) X(GeneralArena, 4)         \
   X(GoddessTemple, 5) X(ImmediatelyHunt, 6) X(Maze, 7) X(Mercenary, 8)                          \
@@ -21,4 +22,5 @@
   X(ResonanceUp, 42) X(Dismiss, 43) X(WorldBoss, 44) X(PveRanking, 45) X(HighGacha, 46)         \
   X(Signature, 47) X(Housing, 48) X(Housing_dismiss, 49) X(Ability, 50) X(EventBoss, 51)        \
   X(EventComplete, 52) X(Hardmode, 53) X(End, 54)
+// clang-format on
 ENGINE_ENUM(ContentType, int32_t, ZK_ENUM_ContentType)

@@ -14,10 +14,12 @@
 
 // How a player icon is shown: which of level, gender and tier it hides or shows; the two monster
 // kinds are a unit's bare portrait, MONSTER ignoring taps.
+// clang-format off
 #define ZK_ENUM_PlayerProfileType(X)                                                         \
   X(NONE, 0)                                                                                 \
   X(GENERIC, 1) X(HIDELEVEL, 2) X(HIDELEVELSHOWTIER, 3) X(HIDESEX, 4) X(HIDELEVELWITHSEX, 5) \
       X(HIDELEVELWITHSEXSHOWTIER, 6) X(MONSTER, 7) X(USETOUCHEVENT_MONSTER, 8) X(End, 9)
+// clang-format on
 ENGINE_ENUM(PlayerProfileType, int32_t, ZK_ENUM_PlayerProfileType)
 
 // An arena opponent as the arena screens hand it to the battle.

@@ -9,15 +9,19 @@
 
 namespace DefineManager {
 
+// clang-format off
 #define ZK_ENUM_DefineManager_SERVER_MODE(X)                                                 \
   X(OPEN_SELECT_POPUP, 0) X(USE_URL_TEST_ONE, 1) X(USE_URL_TEST_TWO, 2)                      \
   X(USE_URL_TEST_THREE, 3) X(USE_URL_TEST_FOUR, 4) X(USE_URL_TEST_FIVE, 5)                   \
   X(USE_URL_TEST_SIX, 6) X(USE_URL_TEST_SEVEN, 7) X(USE_URL_TEST_EIGHT, 8)                   \
   X(USE_URL_TEST_NINE, 9) X(USE_URL_LIVE, 10) X(USE_URL_INSPECTION, 11)
+// clang-format on
 ENGINE_ENUM(SERVER_MODE, int32_t, ZK_ENUM_DefineManager_SERVER_MODE)
 
+// clang-format off
 #define ZK_ENUM_DefineManager_ASSET_MODE(X) \
   X(ASSET_DIRECT, 0) X(ASSET_CDN, 1) X(ASSET_BUILTIN, 2) X(ASSET_BUILTIN_CDN, 3)
+// clang-format on
 ENGINE_ENUM(ASSET_MODE, int32_t, ZK_ENUM_DefineManager_ASSET_MODE)
 
 #define ZK_ENUM_DefineManager_CSV_MODE(X) X(CSV_SERVER, 0) X(CSV_BUILTIN, 1)

@@ -8,6 +8,7 @@
 // ZK_TABLES_<Group> list (whose source defines the loader) and add its entry here at its place
 // in the order.
 
+// clang-format off
 #define ZK_TABLE_LIST(X) \
   X(AbilityGrade) X(AbilityOptionValue) X(AbilityPercent) X(AbilityReset) X(BattleCampaign) \
   X(BattleDungeon) X(BattleGuildboss) X(BattleHardCampaign) X(BattleIdle) X(BattleTower) \
@@ -45,3 +46,4 @@
   X(CashShopSubscription) X(CashShopWeekly) X(ContentShop) X(ContentShopArrangement) \
   X(PackageProductGroup) X(PackageTime) X(SkinBasic) X(Voice) X(ArenaConfig) X(WorldArenaTier2) \
   X(WorldBossMission) X(WorldBossStep)
+// clang-format on

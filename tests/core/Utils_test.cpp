@@ -7,9 +7,11 @@
 namespace ut {
 
 // The kinds of owned things, as the server numbers them.
+// clang-format off
 #define UT_ENUM_Wealth(X)                                                              \
   X(CURRENCY, 0) X(ITEM, 1) X(HERO, 2) X(EQUIP, 3) X(USEREXP, 4) X(VIPPOINT, 5)        \
   X(RESETPOINT, 6) X(SKIN, 7) X(ARTIFACT, 8) X(DUNGEONITEM, 9) X(FRAME, 10) X(FURNITURE, 11)
+// clang-format on
 ENGINE_ENUM(Wealth, int32_t, UT_ENUM_Wealth)
 
 #define UT_ENUM_CharacterFlag(X) X(NONE, 0) X(PLAYER, 1) X(DEATH, 2) X(MAIN_IDLE, 4) X(IGNORE_DEF, 3)

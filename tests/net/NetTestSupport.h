@@ -66,10 +66,12 @@ inline constexpr std::string_view kBodyMark = "BODYMARK";
 
 // ---- Records of a test call ---------------------------------------------------------------------
 
+// clang-format off
 #define ZK_FIELDS_nettest_ReqTestProfile(F, W)                                      \
   F(std::string, nickname, "") F(int32_t, level, 0) F(bool, hidden, false)          \
   F(ServerRegion, region, ServerRegion::None) F(std::string, message, "")           \
   F(int64_t, playerid, 0)
+// clang-format on
 struct ReqTestProfile : ServerProtocol::IRequestCommon {
   ENGINE_FIELDS_DERIVED(ReqTestProfile, ServerProtocol::IRequestCommon,
                         ZK_FIELDS_nettest_ReqTestProfile)

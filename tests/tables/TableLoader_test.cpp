@@ -19,11 +19,15 @@
 
 // Sample tables: a numbered array run, an enumeration cell with every other cell type, and a
 // table whose row record derives from a shared base.
+// clang-format off
 #define ZK_TABLE_SampleEnhance(C, A) \
   C(Int, Index) C(Int, MaxGrade) A(Int, GradeExpN, "GradeExp{}", 1, 5)
+// clang-format on
+// clang-format off
 #define ZK_TABLE_SampleOption(C, A)                                                 \
   C(Int, index) C(Text, OptionKind) C(Float, Chance) C(Bool, Enable) C(Long, Power) \
   A(Text, NameN_Key, "Name{}_Key", 1, 2)
+// clang-format on
 #define ZK_TABLE_Samplefloor(C, A) C(Int, FloorID) C(Bool, Enable) C(Long, Power)
 // The fire floors write Power as a 32-bit number, read into the base's 64-bit field.
 #define ZK_TABLE_SampleFloorFire(C, A) C(Int, FloorID) C(Bool, Enable) C(Int, Power)

@@ -8,6 +8,7 @@
 
 namespace Battle {
 
+// clang-format off
 #define ZK_ENUM_Battle_BuffID(X)                                                               \
   X(NONE, 0) X(SILENCE_DEMO, 1) X(NOSKILL_STARTHAST, 2) X(NOLESSHP_50, 3) X(BATTLE_END_POSE, 15) \
   X(WORLDBOSS_START, 19)                                                                       \
@@ -16,6 +17,7 @@ namespace Battle {
   X(factionbuff_6, 92) X(factionbuff_3, 93) X(factionbuff_18, 94) X(factionbuff_22, 95)        \
   X(BULLYGIRL_DEBUFF_LV1, 1021) X(BULLYGIRL_DEBUFF_LV2, 1022) X(BULLYGIRL_DEBUFF_LV4, 1023)    \
   X(SABRE_SP02_SNARE_LV1, 4431) X(SABRE_SP02_SNARE_LV2, 4432) X(SABRE_SP02_SNARE_LV3, 4433)
+// clang-format on
 ENGINE_ENUM(BuffID, int32_t, ZK_ENUM_Battle_BuffID)
 
 }  // namespace Battle

@@ -11,6 +11,7 @@ namespace Battle {
 
 // A state or a skill: 1 to 10 are the plain states, every other value is a skill id of the skill
 // table. Named values exist for the skills with a state class of their own.
+// clang-format off
 #define ZK_ENUM_Battle_StateAndSkillID(X)                                                       \
   X(NONE, 0) X(IDLE, 1) X(MOVE, 2) X(DEATH, 3) X(MOVE_STARTHAST, 4) X(LAUNCH, 5) X(SILENCE, 6)   \
   X(STUN, 7) X(FREEZE, 8) X(SLEEP, 9) X(FALL, 10) X(ICE_SP_02, 20031) X(FIANCE_ULT_01, 22011)   \
@@ -19,6 +20,7 @@ namespace Battle {
   X(SWORDCAT_SP02, 25031) X(SWORDCAT_COUNTER, 25041) X(QUEEN_ATK, 29001) X(QUEEN_SP02, 29021)   \
   X(AKIMBO_SP01, 38021) X(AKIMBO_SP02, 38031) X(SABRE_ULT, 44011) X(SABRE_SP01, 44021)          \
   X(BREEZE_ULT, 50011) X(LAMPLIGHT_SP01, 53021) X(FIANCE_H_ULT_01, 2022011)
+// clang-format on
 ENGINE_ENUM(StateAndSkillID, int32_t, ZK_ENUM_Battle_StateAndSkillID)
 
 // The skill slots of a unit.
@@ -28,6 +30,7 @@ ENGINE_ENUM(SkillSlotType, int32_t, ZK_ENUM_Battle_SkillSlotType)
 // The units, by the upper-case skeleton data name of their unit row. The numbers are the unit
 // numbers inside the skill-effect ids (hero variants 2000 + n, monsters from 3000). A name that
 // is not listed parses to REDEYE.
+// clang-format off
 #define ZK_ENUM_Battle_UnitNameID(X)                                                            \
   X(NONE, 0) X(REDEYE, 1) X(BROWNPONY, 3) X(CARROT, 4) X(SKYBLUE, 5) X(REDHOOD, 8)              \
   X(HIGHELF, 9) X(BULLYGIRL, 10) X(BLACKSMITH, 11) X(PIRATE, 12) X(GAMBLER, 13) X(BABA, 14)     \
@@ -44,6 +47,7 @@ ENGINE_ENUM(SkillSlotType, int32_t, ZK_ENUM_Battle_SkillSlotType)
   X(SABRE_H, 2044) X(CLERIC_H, 2047) X(FLORA_H, 2048) X(PAJAMA_H, 2051) X(MIDNIGHT_H, 2052)     \
   X(LAMPLIGHT_H, 2053) X(IDOL_H, 2054) X(DARKTEMPLAR_H, 2055) X(TAILOR_H, 2056)                 \
   X(SHAMAN_H, 2057) X(JACKRABBIT, 3002) X(EVILPET, 3003)
+// clang-format on
 ENGINE_ENUM(UnitNameID, int32_t, ZK_ENUM_Battle_UnitNameID)
 
 }  // namespace Battle

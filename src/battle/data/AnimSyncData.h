@@ -116,12 +116,14 @@ namespace AnimSyncLoadEnums {
 #define ZK_ENUM_AnimSyncIntegratedDataLoader_LoadDataType(X) X(Binary, 0) X(Json, 1)
 ENGINE_ENUM(LoadDataType, int32_t, ZK_ENUM_AnimSyncIntegratedDataLoader_LoadDataType)
 
+// clang-format off
 #define ZK_ENUM_AnimSyncIntegratedDataLoader_LoadResult(X)                                  \
   X(Success, 0) X(NotFoundSyncFile, 1) X(NotFoundJsonFile, 2) X(End_Steady, 3)              \
   X(Failed_Small_FileSize, 4) X(Failed_Invalid_Character_Name, 5) X(Failed_FileOpen, 6)     \
   X(Failed_OverVersion, 7) X(Failed_Nothing_OldVersion_Load_Function, 8)                    \
   X(Failed_Read_Total_Event_Count, 9) X(Failed_Read_Version, 10) X(Failed_Read_CrashFile, 11) \
   X(Failed_Read_Binreader_Allocate, 12)
+// clang-format on
 ENGINE_ENUM(LoadResult, int32_t, ZK_ENUM_AnimSyncIntegratedDataLoader_LoadResult)
 }  // namespace AnimSyncLoadEnums
 

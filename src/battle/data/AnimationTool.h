@@ -13,9 +13,11 @@
 #include "engine/core/signal.h"
 
 namespace AnimationToolEnums {
+// clang-format off
 #define ZK_ENUM_AnimationTool_AnimationShowType(X)                                          \
   X(IDLE, 0) X(MOVE, 1) X(WIN, 2) X(SKILL_SLOT0, 3) X(SKILL_SLOT1, 4) X(SKILL_SLOT2, 5)     \
   X(SKILL_SLOT3, 6) X(SKILL_SLOT4, 7) X(RANDOM, 8)
+// clang-format on
 ENGINE_ENUM(AnimationShowType, int32_t, ZK_ENUM_AnimationTool_AnimationShowType)
 }  // namespace AnimationToolEnums
 

@@ -34,20 +34,26 @@
 
 namespace Battle {
 
+// clang-format off
 #define ZK_ENUM_Battle_GameModeType(X)                                                         \
   X(NONE, 0) X(CAMPAIN, 1) X(DEMO, 2) X(DPS, 3) X(IDLE, 4) X(TOWER, 5) X(TOWER_FACTION, 6)      \
   X(ARENA, 7) X(ARENA_HIGH, 8) X(MAZE, 9) X(FRIEND_BATTLE, 10) X(GUILD_WAR, 11)                 \
   X(GUILD_HUNT, 12) X(DUNGEON, 13) X(WORLDBOSS, 14) X(PVE_RANKING, 15) X(LAST, 16)
+// clang-format on
 ENGINE_ENUM(GameModeType, int32_t, ZK_ENUM_Battle_GameModeType)
 
+// clang-format off
 #define ZK_ENUM_Battle_BattleStateType(X)                                                      \
   X(NONE, 0) X(NORMAL, 1) X(NORMAL_NO_TROOP, 2) X(REPLAY_SELECT, 3) X(REPLAY_CURRENT, 4)        \
   X(CUSTOM, 6) X(TUTORIAL, 7)
+// clang-format on
 ENGINE_ENUM(BattleStateType, int32_t, ZK_ENUM_Battle_BattleStateType)
 
 // The battle type text of a stage row, as the set-up maps it onto a game mode.
+// clang-format off
 #define ZK_ENUM_Battle_StageBattleType(X) \
   X(NONE, 0) X(NORMAL, 1) X(BOSS, 2) X(IDLE, 3) X(TOWER, 4) X(GUILDBOSS, 5) X(WORLDBOSS, 6)
+// clang-format on
 ENGINE_ENUM(StageBattleType, int32_t, ZK_ENUM_Battle_StageBattleType)
 
 }  // namespace Battle

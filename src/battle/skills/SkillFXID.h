@@ -15,6 +15,7 @@
 
 namespace Battle {
 
+// clang-format off
 #define ZK_ENUM_Battle_SkillFXID(X) \
   X(NONE, 0) X(REDEYE_2_FX1, 10211) X(BROWNPONY_3_FX1, 30311) X(CARROT_1_FX2, 40112)              \
   X(SKYBLUE_1_FX1, 50111) X(SKYBLUE_2_FX1, 50211) X(REDHOOD_3_FX1, 80311)                         \
@@ -60,6 +61,7 @@ namespace Battle {
   X(TAILOR_H_1_FX1, 20560111) X(TAILOR_H_2_FX1, 20560211) X(TAILOR_H_4_FX1, 20560411)             \
   X(SHAMAN_H_4_FX1, 20570411) X(JACKRABBIT_3_FX1, 30020311) X(EVILPET_1_FX1, 30030111)            \
   X(EVILPET_2_FX1, 30030211) X(EVILPET_4_FX1, 30030411)
+// clang-format on
 ENGINE_ENUM(SkillFXID, int32_t, ZK_ENUM_Battle_SkillFXID)
 
 // A per-hero enumeration of skill effects, by its full name ("Battle.SkillFXID_REDEYE"), with its

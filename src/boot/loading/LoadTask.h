@@ -13,18 +13,22 @@
 #include "engine/core/sequence.h"
 
 // One task list per value, run in this order; End closes the range and has no list.
+// clang-format off
 #define ZK_ENUM_LoadTaskType(X)                                                         \
   X(Login, 0)                                                                           \
   X(Initialize, 1) X(PatchInit, 2) X(PatchLoad, 3) X(System, 4) X(Scene, 5) X(Cache, 6) \
       X(Prefab, 7) X(Custom, 8) X(DirectingProcess, 9) X(End, 10)
+// clang-format on
 ENGINE_ENUM(LoadTaskType, int32_t, ZK_ENUM_LoadTaskType)
 
 // The loading-page kinds; a value's name is the name of its page template. None and
 // LoadPage_DirectingProcessNotFinishEvent show no page, and the latter raises neither load event.
+// clang-format off
 #define ZK_ENUM_LoadPageType(X)                                  \
   X(None, 0)                                                     \
   X(LoadPage_Intro, 1) X(LoadPage_Normal, 2) X(LoadPage_Fade, 3) \
       X(LoadPage_DirectingProcessNotFinishEvent, 4) X(LoadPage_Scene, 5)
+// clang-format on
 ENGINE_ENUM(LoadPageType, int32_t, ZK_ENUM_LoadPageType)
 
 class LoadTask {

@@ -19,27 +19,33 @@ class Writer;
 namespace ChatApp::Shared::MessagePackObjects {
 
 // One chat message.
+// clang-format off
 #define ZK_FIELDS_ChatApp_SMessage(F, W)                                              \
   F(engine::DateTime, time, engine::DateTime())                                       \
   F(int64_t, playerid, 0) F(std::string, nickname, "") F(std::string, profileids, "") \
       F(std::string, msg, "")
+// clang-format on
 struct SMessage {
   ENGINE_FIELDS(SMessage, ZK_FIELDS_ChatApp_SMessage)
 };
 
 // One chat room: a group room (channeltype 0, named by groupid) or a private one (1, with the
 // other player's id and nickname), with its stored messages, oldest first.
+// clang-format off
 #define ZK_FIELDS_ChatApp_Room(F, W)                                                 \
   F(int32_t, channeltype, 0)                                                         \
   F(std::string, groupid, "") F(int64_t, toplayerid, 0) F(std::string, nickname, "") \
       F(::SharedList<::Shared<SMessage>>, records, nullptr)
+// clang-format on
 struct Room {
   ENGINE_FIELDS(Room, ZK_FIELDS_ChatApp_Room)
 };
 
 // A guild member's defence hero and its combat power, as the guild war shares it.
+// clang-format off
 #define ZK_FIELDS_ChatApp_WarJoinInfo(F, W) \
   F(int64_t, playerid, 0) F(int32_t, heroid, 0) F(int64_t, cp, 0)
+// clang-format on
 struct WarJoinInfo {
   ENGINE_FIELDS(WarJoinInfo, ZK_FIELDS_ChatApp_WarJoinInfo)
 };

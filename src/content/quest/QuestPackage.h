@@ -11,12 +11,14 @@
 #include "tables/rows/QuestTables.h"
 
 // The condition kinds of a quest group step (its TYPE column).
+// clang-format off
 #define ZK_ENUM_QuestAdvanceType(X)                                                      \
   X(NONE, 0)                                                                             \
   X(ChapterClear, 1) X(PropertyPoint, 2) X(StageClear, 3) X(Gacha, 4) X(StageIdle, 5)    \
       X(StageTry, 6) X(HeroUpgrade, 7) X(EquipUpgrade, 8) X(Friend, 9) X(PrizeBoard, 10) \
           X(Buy, 11) X(Arena, 12) X(HeroGet, 13) X(Level, 14) X(GetItem, 15) X(Move, 16) \
               X(Labyrinth, 17) X(Resonance, 18) X(SpiritTowerClear, 19) X(HardMode, 20) X(End, 21)
+// clang-format on
 ENGINE_ENUM(QuestAdvanceType, int32_t, ZK_ENUM_QuestAdvanceType)
 
 class QuestPackage {

@@ -34,39 +34,49 @@
 
 namespace engine::anim {
 
+// clang-format off
 #define ENGINE_ANIM_FIELDS_ColorData(F, W) \
   F(float, r, 1.0f) F(float, g, 1.0f) F(float, b, 1.0f) F(float, a, 1.0f)
+// clang-format on
 struct ColorData {
   ENGINE_FIELDS(ColorData, ENGINE_ANIM_FIELDS_ColorData)
   Color color() const { return Color{r, g, b, a}; }
 };
 
 // A bone's setup pose, relative to its parent; the root's parent is empty.
+// clang-format off
 #define ENGINE_ANIM_FIELDS_BoneData(F, W)                                                  \
   F(std::string, name, "") F(std::string, parent, "") F(float, x, 0.0f) F(float, y, 0.0f) \
   F(float, rotation, 0.0f) F(float, scale_x, 1.0f) F(float, scale_y, 1.0f)
+// clang-format on
 struct BoneData {
   ENGINE_FIELDS(BoneData, ENGINE_ANIM_FIELDS_BoneData)
 };
 
 // A slot draws one attachment on a bone; `attachment` is its setup attachment (empty: none).
+// clang-format off
 #define ENGINE_ANIM_FIELDS_SlotData(F, W) \
   F(std::string, name, "") F(std::string, bone, "") F(std::string, attachment, "") F(ColorData, color, {})
+// clang-format on
 struct SlotData {
   ENGINE_FIELDS(SlotData, ENGINE_ANIM_FIELDS_SlotData)
 };
 
 // One attachment of a skin: shown in `slot` under the attachment `name`, the image `sprite` at a
 // size and an offset from the slot's bone, in skeleton units.
+// clang-format off
 #define ENGINE_ANIM_FIELDS_AttachmentData(F, W)                                         \
   F(std::string, slot, "") F(std::string, name, "") F(std::string, sprite, "")          \
   F(float, width, 0.0f) F(float, height, 0.0f) F(float, x, 0.0f) F(float, y, 0.0f)
+// clang-format on
 struct AttachmentData {
   ENGINE_FIELDS(AttachmentData, ENGINE_ANIM_FIELDS_AttachmentData)
 };
 
+// clang-format off
 #define ENGINE_ANIM_FIELDS_SkinData(F, W) \
   F(std::string, name, "") F(std::vector<AttachmentData>, attachments, {})
+// clang-format on
 struct SkinData {
   ENGINE_FIELDS(SkinData, ENGINE_ANIM_FIELDS_SkinData)
   const AttachmentData* find(std::string_view slot, std::string_view name) const;
@@ -74,22 +84,28 @@ struct SkinData {
   void set_attachment(const AttachmentData& a);
 };
 
+// clang-format off
 #define ENGINE_ANIM_FIELDS_EventData(F, W)                                               \
   F(std::string, name, "") F(float, time, 0.0f) W(int32_t, int_value, "int", 0)         \
   W(float, float_value, "float", 0.0f) W(std::string, string_value, "string", "")
+// clang-format on
 struct EventData {
   ENGINE_FIELDS(EventData, ENGINE_ANIM_FIELDS_EventData)
 };
 
+// clang-format off
 #define ENGINE_ANIM_FIELDS_BoneKey(F, W)                                                  \
   F(float, time, 0.0f) F(float, x, 0.0f) F(float, y, 0.0f) F(float, rotation, 0.0f)      \
   F(float, scale_x, 1.0f) F(float, scale_y, 1.0f) F(bool, stepped, false)
+// clang-format on
 struct BoneKey {
   ENGINE_FIELDS(BoneKey, ENGINE_ANIM_FIELDS_BoneKey)
 };
 
+// clang-format off
 #define ENGINE_ANIM_FIELDS_BoneTimeline(F, W) \
   F(std::string, bone, "") F(std::vector<BoneKey>, keys, {})
+// clang-format on
 struct BoneTimeline {
   ENGINE_FIELDS(BoneTimeline, ENGINE_ANIM_FIELDS_BoneTimeline)
   // The keyed bone's index in the skeleton's bones, resolved by validate_skeleton (not part of
@@ -97,14 +113,18 @@ struct BoneTimeline {
   int bone_index = -1;
 };
 
+// clang-format off
 #define ENGINE_ANIM_FIELDS_SlotKey(F, W) \
   F(float, time, 0.0f) F(std::optional<std::string>, attachment, {}) F(std::optional<ColorData>, color, {})
+// clang-format on
 struct SlotKey {
   ENGINE_FIELDS(SlotKey, ENGINE_ANIM_FIELDS_SlotKey)
 };
 
+// clang-format off
 #define ENGINE_ANIM_FIELDS_SlotTimeline(F, W) \
   F(std::string, slot, "") F(std::vector<SlotKey>, keys, {})
+// clang-format on
 struct SlotTimeline {
   ENGINE_FIELDS(SlotTimeline, ENGINE_ANIM_FIELDS_SlotTimeline)
   // The keyed slot's index in the skeleton's slots, as bone_index.
@@ -112,9 +132,11 @@ struct SlotTimeline {
 };
 
 // Events are kept in time order (a stable sort when read).
+// clang-format off
 #define ENGINE_ANIM_FIELDS_AnimationData(F, W)                                            \
   F(std::string, name, "") F(float, duration, 0.0f) F(std::vector<EventData>, events, {}) \
   F(std::vector<BoneTimeline>, bones, {}) F(std::vector<SlotTimeline>, slots, {})
+// clang-format on
 struct AnimationData {
   ENGINE_FIELDS(AnimationData, ENGINE_ANIM_FIELDS_AnimationData)
 };
@@ -122,10 +144,12 @@ struct AnimationData {
 // The skins of a skeleton that lists none: one empty "default" skin.
 inline std::vector<SkinData> default_skins() { return {SkinData{"default", {}}}; }
 
+// clang-format off
 #define ENGINE_ANIM_FIELDS_SkeletonData(F, W)                                               \
   F(std::string, name, "") F(float, default_mix, 0.0f) F(std::vector<BoneData>, bones, {}) \
   F(std::vector<SlotData>, slots, {}) F(std::vector<SkinData>, skins, default_skins()) \
   F(std::vector<AnimationData>, animations, {})
+// clang-format on
 struct SkeletonData {
   ENGINE_FIELDS(SkeletonData, ENGINE_ANIM_FIELDS_SkeletonData)
 

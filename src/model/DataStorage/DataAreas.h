@@ -74,11 +74,13 @@ int32_t LoadTutorial(int32_t index);
 namespace DATA_BATTLE {
 
 // The troop keys: a troop is stored under its mode's name.
+// clang-format off
 #define ZK_ENUM_DataStorage_DATA_BATTLE_TroopModeType(X)                                      \
   X(NONE, 0) X(CAMPAIN, 1) X(CAMPAIN_CLEAR, 2) X(DEMO, 3) X(TOWER, 4) X(TOWER_FIRE, 5)        \
   X(TOWER_WIND, 6) X(TOWER_NATURE, 7) X(TOWER_WATER, 8) X(ARENA, 9) X(ARENA_HIGH, 10)         \
   X(MAZE, 11) X(GUILD_HUNT, 12) X(GUILD_BATTLE, 13) X(DUNGEON, 14) X(WORLDBOSS, 15)           \
   X(PVE_RANKING, 16) X(EVENT_BOSS, 17) X(LAST, 18)
+// clang-format on
 ENGINE_ENUM(TroopModeType, int32_t, ZK_ENUM_DataStorage_DATA_BATTLE_TroopModeType)
 
 // A troop's slots in order; an entry without a value is a slot that named nothing.

@@ -11,6 +11,7 @@
 namespace Battle {
 
 // The kind of a buff object; each one that is not NONE becomes one object of its buff class.
+// clang-format off
 #define ZK_ENUM_Battle_BuffEffectType(X)                                                        \
   X(NONE, 0) X(STAT, 1) X(STAT_HOUSING, 2) X(STAT_HOUSING_MAX, 3) X(CHARM, 4)                  \
   X(CHARM_ENABLE_ULT, 5) X(SLEEP, 6) X(HORROR, 7) X(HORROR_P2, 8) X(LAUNCH, 9)                 \
@@ -48,11 +49,14 @@ namespace Battle {
   X(PARU_DOTHEAL, 134) X(PARU_DEFENSE_MISS, 135) X(PARU_DEFENSE_CC, 136) X(PAJAMA_SMILE, 137)  \
   X(EVILPET_REFLECTION, 138) X(EVILPET_DELAY, 139) X(GAMBLER_CHARM, 140)                       \
   X(BULLYGIRL_SHIELD, 141) X(MIDNIGHT_MARK, 142)
+// clang-format on
 ENGINE_ENUM(BuffEffectType, int32_t, ZK_ENUM_Battle_BuffEffectType)
 
 // Who a buff's stats and shield are taken from.
+// clang-format off
 #define ZK_ENUM_Battle_BuffOriginType(X) \
   X(OWNER, 0) X(CASTER, 1) X(STAT_OWNER_SHIELD_CASTER, 2) X(STAT_CASTER_SHIELD_OWNER, 3)
+// clang-format on
 ENGINE_ENUM(BuffOriginType, int32_t, ZK_ENUM_Battle_BuffOriginType)
 
 #define ZK_ENUM_Battle_BuffType(X) X(NONE, 0) X(BUFF, 1) X(DEBUFF, 2)
@@ -70,6 +74,7 @@ ENGINE_ENUM(SkillType, int32_t, ZK_ENUM_Battle_SkillType)
 ENGINE_ENUM(ActiveType, int32_t, ZK_ENUM_Battle_ActiveType)
 
 // When a passive skill fires.
+// clang-format off
 #define ZK_ENUM_Battle_PassiveConditionType(X)                                                  \
   X(NONE, 0) X(START, 1) X(COOLDOWN, 2) X(DEATH, 3) X(DEATH_TARGET_ATTACKER, 4) X(FREE, 5)      \
   X(NOTFREE, 6) X(KILL, 7) X(HP_UNDER, 8) X(HP_OVER, 9) X(HP_CHANGE_UNDER, 10)                 \
@@ -81,17 +86,22 @@ ENGINE_ENUM(ActiveType, int32_t, ZK_ENUM_Battle_ActiveType)
   X(SABRE_LAUNCH, 36) X(CLERIC_RETREAT, 37) X(DEATHSCYTHE_SIG_DEATH, 38)                       \
   X(PAJAMA_INVISIBLE, 39) X(BULLYGIRL_SIG_SHIELD_REMOVED, 40) X(LADYDEATH_SLOTSKILL, 41)       \
   X(REDHOOD_NOTFREE, 42) X(SHAMAN_HORROR, 43)
+// clang-format on
 ENGINE_ENUM(PassiveConditionType, int32_t, ZK_ENUM_Battle_PassiveConditionType)
 
 // The id of a signature step row of the skill-extra table; the values are the table's ids, so
 // any value is legal and only NONE is named here.
+// clang-format off
 #define ZK_ENUM_Battle_SkillExtraID(X) \
   X(NONE, 0) X(MIKO_SIGNATURE_LV20, 3601) X(MIKO_SIGNATURE_LV30, 3602) X(AKIMBO_SIGNATURE_LV0, 3801)
+// clang-format on
 ENGINE_ENUM(SkillExtraID, int32_t, ZK_ENUM_Battle_SkillExtraID)
 
 // Where a skill effect's range is anchored.
+// clang-format off
 #define ZK_ENUM_Battle_RangePositionType(X) \
   X(SELF, 0) X(SELF_FIREPOINT, 1) X(TARGET, 2) X(TARGET_FORWARD, 3) X(TARGET_BACKWARD, 4) X(CENTER, 5)
+// clang-format on
 ENGINE_ENUM(RangePositionType, int32_t, ZK_ENUM_Battle_RangePositionType)
 
 // FORWARD keeps only the units in front of the caster; ALL keeps every unit in range.
@@ -143,6 +153,7 @@ inline const ::engine::EnumTable<TargetType3>& engine_enum_table(TargetType3*) {
 }
 
 // What a skill effect does.
+// clang-format off
 #define ZK_ENUM_Battle_SkillFXType(X)                                                         \
   X(NONE, 0) X(ATTACK, 1) X(ATTACK_ADDMP, 2) X(ATTACK_BUFFEXIT, 3) X(ATTACK_BUFFEXIT_FORCE, 4) \
   X(CUSTOM, 5) X(HEAL, 6) X(BUFF, 7) X(BUFF_BUFFEXIT, 8) X(BUFF_MULTICOUNT, 9) X(DEBUFF, 10)  \
@@ -150,6 +161,7 @@ inline const ::engine::EnumTable<TargetType3>& engine_enum_table(TargetType3*) {
   X(CURE_BUFFEXIT, 17) X(CURE_CC, 18) X(REMOVE_BUFF, 19) X(CHANGE_SKILLFX, 20)                \
   X(CHANGE_BUFF, 21) X(CHANGE_BUFF_3PREV1POST, 22) X(ADDMP, 23) X(ADDHP_RATIO, 24)            \
   X(SPAWN, 25) X(QUEEN_SIG_ADDHP_RATIO, 26)
+// clang-format on
 ENGINE_ENUM(SkillFXType, int32_t, ZK_ENUM_Battle_SkillFXType)
 
 // When a skill effect's buff is applied.

@@ -20,9 +20,11 @@ namespace ZKShare::Define {
 
 // ---- Dungeon, labyrinth and bounty --------------------------------------------------------------
 
+// clang-format off
 #define ZK_FIELDS_SDungeonCommon(F, W)                                 \
   F(int32_t, dungeonid, 0) F(SharedList<std::string>, coinrewardrecvs, nullptr) \
   F(SharedList<std::string>, condrewardrecvs, nullptr)
+// clang-format on
 // A dungeon with the coin and condition rewards already taken.
 struct SDungeonCommon {
   ENGINE_FIELDS(SDungeonCommon, ZK_FIELDS_SDungeonCommon)
@@ -35,6 +37,7 @@ struct SDungeon : SDungeonCommon {
   ZK_RECORD_KIND(SDungeon)
 };
 
+// clang-format off
 #define ZK_FIELDS_SDungeonPlay(F, W)                                                      \
   F(int32_t, posx, 0) F(int32_t, posy, 0) F(int32_t, doorkey, 0) F(int32_t, hammer, 0)   \
   F(bool, mustbattle, false) F(Shared<SDungeonBuff>, buff, nullptr)                       \
@@ -46,6 +49,7 @@ struct SDungeon : SDungeonCommon {
   F(SharedList<Shared<SMate>>, mates, nullptr)                                            \
   F(SharedList<Shared<SCondition>>, conditions, nullptr) F(std::string, bombtile, "")     \
   F(int32_t, bombcount, 0)
+// clang-format on
 // A run through a dungeon. Tiles are keyed by their grid coordinates as text.
 struct SDungeonPlay : SDungeonCommon {
   using TileMap = engine::OrderedMap<std::string, int32_t>;
@@ -53,33 +57,41 @@ struct SDungeonPlay : SDungeonCommon {
   ZK_RECORD_KIND(SDungeonPlay)
 };
 
+// clang-format off
 #define ZK_FIELDS_SDungeonCondition(F, W) \
   F(int32_t, posx, 0) F(int32_t, posy, 0) F(int32_t, score, 0) F(int32_t, goalscore, 0)
+// clang-format on
 struct SDungeonCondition {
   ENGINE_FIELDS(SDungeonCondition, ZK_FIELDS_SDungeonCondition)
 };
 
+// clang-format off
 #define ZK_FIELDS_SMaze(F, W)                                                               \
   F(bool, clear, false) F(int32_t, step, 0) F(int32_t, courseid, 0)                         \
   F(SharedList<int32_t>, tileids, nullptr) F(int32_t, pos, 0) F(bool, tiledone, false)      \
   F(SharedList<int32_t>, history, nullptr)
+// clang-format on
 // The labyrinth board: its tile ids, the position on it and whether that tile is done.
 struct SMaze {
   ENGINE_FIELDS(SMaze, ZK_FIELDS_SMaze)
 };
 
+// clang-format off
 #define ZK_FIELDS_SBountyQuest(F, W)                                                          \
   F(int32_t, id, 0) F(int32_t, index, 0) F(int32_t, faction1, 0) F(int32_t, faction2, 0)      \
   F(engine::DateTime, expire, {}) F(SharedList<std::string>, dispatchids, nullptr)            \
   F(engine::DateTime, finish, {})
+// clang-format on
 struct SBountyQuest {
   ENGINE_FIELDS(SBountyQuest, ZK_FIELDS_SBountyQuest)
 };
 
 // `helpnick` names the player using the hero at the moment and is absent while nobody is, which
 // is not the same as an empty name.
+// clang-format off
 #define ZK_FIELDS_SBountyHero(F, W) \
   F(std::optional<std::string>, helpnick, std::nullopt) F(int32_t, questid, 0)
+// clang-format on
 struct SBountyHero : SLittleHero {
   ENGINE_FIELDS_DERIVED(SBountyHero, SLittleHero, ZK_FIELDS_SBountyHero)
   ZK_RECORD_KIND(SBountyHero)
@@ -99,23 +111,29 @@ struct SQuestRow {
   ENGINE_FIELDS(SQuestRow, ZK_FIELDS_SQuestRow)
 };
 
+// clang-format off
 #define ZK_FIELDS_SQuest(F, W)                                     \
   F(int32_t, point, 0) F(SharedList<int32_t>, exchanges, nullptr) \
   F(SharedList<Shared<SQuestRow>>, list, nullptr)
+// clang-format on
 struct SQuest {
   ENGINE_FIELDS(SQuest, ZK_FIELDS_SQuest)
   ZK_RECORD_ROOT(SQuest)
 };
 
+// clang-format off
 #define ZK_FIELDS_SMission(F, W) \
   F(int32_t, eventid, 0) F(engine::DateTime, begin, {}) F(int32_t, step, 0)
+// clang-format on
 struct SMission : SQuest {
   ENGINE_FIELDS_DERIVED(SMission, SQuest, ZK_FIELDS_SMission)
   ZK_RECORD_KIND(SMission)
 };
 
+// clang-format off
 #define ZK_FIELDS_SMainQuest(F, W) \
   F(int32_t, index, 0) F(int32_t, step, 0) F(int64_t, score, 0) F(int32_t, status, 0)
+// clang-format on
 struct SMainQuest {
   ENGINE_FIELDS(SMainQuest, ZK_FIELDS_SMainQuest)
 };
@@ -125,9 +143,11 @@ struct SEventExchange {
   ENGINE_FIELDS(SEventExchange, ZK_FIELDS_SEventExchange)
 };
 
+// clang-format off
 #define ZK_FIELDS_SAttend(F, W)                                                              \
   F(int32_t, eventid, 0) F(int32_t, groupid, 0) F(int32_t, accdays, 0) F(int32_t, chaindays, 0) \
   F(int32_t, maxchaindays, 0) F(SharedList<int32_t>, fixdays, nullptr)
+// clang-format on
 // Attendance of one event: days in total, days in a row and the best run so far.
 struct SAttend {
   ENGINE_FIELDS(SAttend, ZK_FIELDS_SAttend)
@@ -138,9 +158,11 @@ struct SAttendReward {
   ENGINE_FIELDS(SAttendReward, ZK_FIELDS_SAttendReward)
 };
 
+// clang-format off
 #define ZK_FIELDS_SPass(F, W)                                                  \
   F(int32_t, eventid, 0) F(int32_t, resetpoint, 0) F(bool, premium, false) \
   F(engine::DateTime, expire, {})
+// clang-format on
 struct SPass {
   ENGINE_FIELDS(SPass, ZK_FIELDS_SPass)
 };
@@ -150,8 +172,10 @@ struct SPassReward {
   ENGINE_FIELDS(SPassReward, ZK_FIELDS_SPassReward)
 };
 
+// clang-format off
 #define ZK_FIELDS_SInstant(F, W) \
   F(int32_t, index, 0) F(std::string, trigger, "") F(engine::DateTime, expire, {})
+// clang-format on
 // An instant offer and the trigger text that opened it.
 struct SInstant {
   ENGINE_FIELDS(SInstant, ZK_FIELDS_SInstant)
@@ -162,20 +186,26 @@ struct SGoods {
   ENGINE_FIELDS(SGoods, ZK_FIELDS_SGoods)
 };
 
+// clang-format off
 #define ZK_FIELDS_SSubscriptGoods(F, W) \
   F(std::string, packageid, "") F(int32_t, subscriptioncount, 0)
+// clang-format on
 struct SSubscriptGoods {
   ENGINE_FIELDS(SSubscriptGoods, ZK_FIELDS_SSubscriptGoods)
 };
 
+// clang-format off
 #define ZK_FIELDS_SGrowthRow(F, W) \
   F(int32_t, index, 0) F(int32_t, score, 0) F(bool, recved, false)
+// clang-format on
 struct SGrowthRow {
   ENGINE_FIELDS(SGrowthRow, ZK_FIELDS_SGrowthRow)
 };
 
+// clang-format off
 #define ZK_FIELDS_SGrowth(F, W) \
   F(std::string, packageid, "") F(SharedList<Shared<SGrowthRow>>, achieves, nullptr)
+// clang-format on
 struct SGrowth {
   ENGINE_FIELDS(SGrowth, ZK_FIELDS_SGrowth)
 };
@@ -192,17 +222,21 @@ struct SManufacture {
 
 // ---- Mail, notices and mini games ---------------------------------------------------------------
 
+// clang-format off
 #define ZK_FIELDS_SMail(F, W)                                                                \
   F(int32_t, mailid, 0) F(engine::DateTime, post, {}) F(engine::DateTime, expire, {})        \
   F(std::string, title, "") F(std::string, body, "") F(Shared<SProperty>, attached, nullptr) \
   F(bool, recved, false)
+// clang-format on
 struct SMail {
   ENGINE_FIELDS(SMail, ZK_FIELDS_SMail)
 };
 
+// clang-format off
 #define ZK_FIELDS_SNotice(F, W)                                                        \
   F(int32_t, id, 0) F(std::string, imageurl, "") F(std::string, title, "")             \
   F(std::string, body, "") F(engine::DateTime, begin, {}) F(engine::DateTime, expire, {})
+// clang-format on
 struct SNotice {
   ENGINE_FIELDS(SNotice, ZK_FIELDS_SNotice)
 };
@@ -217,9 +251,11 @@ struct SRunner {
   ENGINE_FIELDS(SRunner, ZK_FIELDS_SRunner)
 };
 
+// clang-format off
 #define ZK_FIELDS_SRace(F, W)                                                   \
   F(int32_t, seq, 0) F(int32_t, votetrack, 0) F(Shared<UnitMap>, unit, nullptr) \
   F(SharedList<int32_t>, rank, nullptr) F(bool, confirm, false)
+// clang-format on
 // A race of the race mini game; `votetrack` of 0 or less means no vote.
 struct SRace {
   using UnitMap = engine::OrderedMap<int32_t, int32_t>;
@@ -228,8 +264,10 @@ struct SRace {
 
 // ---- Housing ------------------------------------------------------------------------------------
 
+// clang-format off
 #define ZK_FIELDS_SHousingObjLocation(F, W) \
   F(int32_t, floor, 0) F(int32_t, layer, 0) F(int32_t, x, 0) F(int32_t, y, 0) F(int32_t, rot, 0)
+// clang-format on
 // Where a housing object stands: floor, layer, cell and rotation.
 struct SHousingObjLocation {
   ENGINE_FIELDS(SHousingObjLocation, ZK_FIELDS_SHousingObjLocation)
@@ -237,8 +275,10 @@ struct SHousingObjLocation {
   Shared<SHousingObjLocation> Clone() const;
 };
 
+// clang-format off
 #define ZK_FIELDS_SHousingObjCondition(F, W) \
   F(int32_t, state, 0) F(std::string, arg, "") F(engine::DateTime, time, {})
+// clang-format on
 // Work running on a housing object. In the level-up state the first ";"-separated item of `arg`
 // is the level the object is being raised to.
 struct SHousingObjCondition {
@@ -247,9 +287,11 @@ struct SHousingObjCondition {
   Shared<SHousingObjCondition> Clone() const;
 };
 
+// clang-format off
 #define ZK_FIELDS_SHousingObj(F, W)                                                           \
   F(int32_t, lv, 0) F(int32_t, exp, 0) F(Shared<SHousingObjLocation>, loc, nullptr)           \
   F(Shared<SHousingObjCondition>, state, nullptr) F(bool, locking, false)
+// clang-format on
 // A piece of furniture the player owns. `loc` is absent while it is in storage, `state` while no
 // work runs on it.
 struct SHousingObj : SMiniHousingObj {
@@ -260,8 +302,10 @@ struct SHousingObj : SMiniHousingObj {
   Shared<SHousingObj> Clone() const;
 };
 
+// clang-format off
 #define ZK_FIELDS_SHousingWaste(F, W) \
   F(int32_t, wasteid, 0) F(int32_t, floor, 0) F(engine::DateTime, time, {})
+// clang-format on
 struct SHousingWaste {
   ENGINE_FIELDS(SHousingWaste, ZK_FIELDS_SHousingWaste)
 };
@@ -271,16 +315,20 @@ struct SHousingGoods {
   ENGINE_FIELDS(SHousingGoods, ZK_FIELDS_SHousingGoods)
 };
 
+// clang-format off
 #define ZK_FIELDS_SHousingSaveObj(F, W)                                                   \
   F(int32_t, housingobjid, 0) F(int32_t, layer, 0) F(int32_t, x, 0) F(int32_t, y, 0)      \
   F(int32_t, rot, 0)
+// clang-format on
 struct SHousingSaveObj {
   ENGINE_FIELDS(SHousingSaveObj, ZK_FIELDS_SHousingSaveObj)
 };
 
+// clang-format off
 #define ZK_FIELDS_SHousingSave(F, W)                                            \
   F(int32_t, slot, 0) F(std::string, name, "") F(std::string, thumb, "")        \
   F(SharedList<Shared<SHousingSaveObj>>, housingobjs, nullptr)
+// clang-format on
 // A saved furniture layout.
 struct SHousingSave {
   ENGINE_FIELDS(SHousingSave, ZK_FIELDS_SHousingSave)

@@ -20,6 +20,7 @@ namespace ZKShare::Define {
 // What a record of a derived family really is. The root of each family starts with its own kind
 // and every derived record's constructor overwrites it, so a record held through its base can be
 // told apart without a cast ("is this a rented mercenary"). The tag is not part of the wire form.
+// clang-format off
 #define ZK_ENUM_RecordKind(X)                                                                   \
   X(SCoreHero, 0) X(SLittleHero, 1) X(SSmallHero, 2) X(SBattleHero, 3) X(SConditionHero, 4)     \
   X(SGuildWarBattleHero, 5) X(SVerifyHero, 6) X(SBountyHero, 7) X(SBountyHeroExtend, 8)         \
@@ -37,12 +38,14 @@ namespace ZKShare::Define {
   X(SVerifySide, 54) X(SGameReplay, 55) X(SCampaignReplay, 56) X(STowerReplay, 57)              \
   X(SArenaReplay, 58) X(SGuildBossReplay, 59) X(SDungeonCommon, 60) X(SDungeon, 61)             \
   X(SDungeonPlay, 62) X(SQuest, 63) X(SMission, 64) X(SMiniHousingObj, 65) X(SHousingObj, 66)
+// clang-format on
 ENGINE_ENUM(RecordKind, int32_t, ZK_ENUM_RecordKind)
 
 }  // namespace ZKShare::Define
 
 // The root of a record family: held and destroyed through its base, copied and moved like any
 // record, and tagged with its own kind.
+// clang-format off
 #define ZK_RECORD_ROOT(Name)                                                \
   ::ZKShare::Define::RecordKind kind = ::ZKShare::Define::RecordKind::Name; \
   Name() = default;                                                         \
@@ -51,10 +54,13 @@ ENGINE_ENUM(RecordKind, int32_t, ZK_ENUM_RecordKind)
   Name& operator=(const Name&) = default;                                   \
   Name& operator=(Name&&) = default;                                        \
   virtual ~Name() = default;
+// clang-format on
 
 // A derived record's constructor without arguments: the defaults, and its own kind.
+// clang-format off
 #define ZK_RECORD_KIND(Name) \
   Name() { kind = ::ZKShare::Define::RecordKind::Name; }
+// clang-format on
 
 namespace ZKShare::Define {
 
@@ -129,14 +135,18 @@ struct SAbility {
   ENGINE_FIELDS(SAbility, ZK_FIELDS_SAbility)
 };
 
+// clang-format off
 #define ZK_FIELDS_SAbilityGroup(F, W) \
   F(int32_t, tableid, 0) F(int32_t, abilitygrade, 0) F(SharedList<int32_t>, abilitys, nullptr)
+// clang-format on
 struct SAbilityGroup {
   ENGINE_FIELDS(SAbilityGroup, ZK_FIELDS_SAbilityGroup)
 };
 
+// clang-format off
 #define ZK_FIELDS_SRelation(F, W) \
   F(int32_t, index, 0) F(int32_t, relationlevel, 0) F(int32_t, activatelevel, 0)
+// clang-format on
 struct SRelation {
   ENGINE_FIELDS(SRelation, ZK_FIELDS_SRelation)
 };
@@ -152,10 +162,12 @@ struct SDungeonBuff {
   ENGINE_FIELDS(SDungeonBuff, ZK_FIELDS_SDungeonBuff)
 };
 
+// clang-format off
 #define ZK_FIELDS_SStatBonus(F, W)                                            \
   F(int32_t, traininglv, 0) F(SharedList<Shared<SRelationMini>>, relations, nullptr) \
   F(Shared<SDungeonBuff>, dungeonbuff, nullptr) F(int32_t, resonancecount, 0)        \
   F(std::string, housinggroup, "")
+// clang-format on
 // The player-wide sources of stat bonuses that a battle applies to one side's heroes.
 // `housinggroup` is Base64 of the furniture that forms housing groups.
 struct SStatBonus {
@@ -165,8 +177,10 @@ struct SStatBonus {
   void Clone(SStatBonus& clone) const;
 };
 
+// clang-format off
 #define ZK_FIELDS_SPay(F, W) \
   F(Shared<SCurrency>, currency, nullptr) F(SharedList<Shared<SItem>>, items, nullptr)
+// clang-format on
 // A price: currencies and item stacks.
 struct SPay {
   ENGINE_FIELDS(SPay, ZK_FIELDS_SPay)
@@ -188,8 +202,10 @@ struct SMiniHousingObj {
 
 // ---- Heroes in battles --------------------------------------------------------------------------
 
+// clang-format off
 #define ZK_FIELDS_SCoreHero(F, W) \
   F(int32_t, tableid, 0) F(int32_t, grade, 0) F(int32_t, level, 0) F(int32_t, skinid, 0)
+// clang-format on
 // The least a battle or a screen needs of a hero: unit, grade, level and skin (0: the unit's own
 // look).
 struct SCoreHero {
@@ -213,10 +229,12 @@ struct SSmallHero : SCoreHero {
   ZK_RECORD_KIND(SSmallHero)
 };
 
+// clang-format off
 #define ZK_FIELDS_SBattleHero(F, W)                                                      \
   F(Shared<SArtifact>, artifact, nullptr) F(int32_t, signature, -1)                      \
   F(SharedList<Shared<SEquip>>, equips, nullptr) F(Shared<SStatBonus>, statbonus, nullptr) \
   F(SharedList<int32_t>, abilitys, nullptr)
+// clang-format on
 // A troop hero with everything a battle needs. `signature` is the signature item's level, -1
 // while the hero has none.
 struct SBattleHero : SSmallHero {
@@ -231,18 +249,22 @@ struct SConditionHero : SBattleHero {
   ZK_RECORD_KIND(SConditionHero)
 };
 
+// clang-format off
 #define ZK_FIELDS_SGuildWarBattleHero(F, W) \
   F(std::string, nickname, "") F(std::string, uniqueid, "")
+// clang-format on
 struct SGuildWarBattleHero : SBattleHero {
   ENGINE_FIELDS_DERIVED(SGuildWarBattleHero, SBattleHero, ZK_FIELDS_SGuildWarBattleHero)
   ZK_RECORD_KIND(SGuildWarBattleHero)
 };
 
+// clang-format off
 #define ZK_FIELDS_SVerifyHero(F, W)                                                            \
   F(Shared<SArtifact>, artifact, nullptr) F(int32_t, signature, -1)                            \
   F(SharedList<Shared<SVerifyEquip>>, equips, nullptr) F(Shared<SStatBonus>, statbonus, nullptr) \
   F(SharedList<int32_t>, abilitys, nullptr) F(int32_t, bhp, 0) F(int32_t, bmp, 0)             \
   F(int32_t, ehp, 0) F(int32_t, emp, 0)
+// clang-format on
 // A troop hero of a battle to be checked again, with its HP and MP ratios at the battle's begin
 // (`bhp`, `bmp`) and end (`ehp`, `emp`).
 struct SVerifyHero : SSmallHero {
@@ -257,11 +279,13 @@ struct SVerifyHero : SSmallHero {
 
 // ---- The player's heroes ------------------------------------------------------------------------
 
+// clang-format off
 #define ZK_FIELDS_SHero(F, W)                                                               \
   F(int32_t, heroid, 0) F(int32_t, tableid, 0) F(int32_t, skinid, 0) F(int32_t, factionid, 0) \
   F(int32_t, grade, 0) F(int32_t, level, 0) F(bool, locking, false) F(int32_t, levelsync, 0)  \
   F(SharedList<Shared<SEquip>>, equips, nullptr) F(Shared<SArtifact>, artifact, nullptr)      \
   F(int32_t, signature, -1) F(SharedList<int32_t>, abilitys, nullptr)
+// clang-format on
 // A hero of the player's roster. `levelsync`: 0 not level-synced, 1 synced, 2 synced without
 // limit; `signature` is -1 until the hero has a signature item.
 struct SHero {
@@ -288,9 +312,11 @@ struct SHero {
   void CopyHeroTo(SHero& target, bool deep) const;
 };
 
+// clang-format off
 #define ZK_FIELDS_SGuildWarHero(F, W)                                          \
   F(int64_t, playerid, 0) F(std::string, nickname, "") F(std::string, uniqueid, "") \
   F(int32_t, deckid, 0)
+// clang-format on
 // A hero placed in a guild war, with its owner and its place (`deckid`).
 struct SGuildWarHero : SHero {
   ENGINE_FIELDS_DERIVED(SGuildWarHero, SHero, ZK_FIELDS_SGuildWarHero)
@@ -316,23 +342,29 @@ struct SMercenaryRented : SHero {
   ZK_RECORD_KIND(SMercenaryRented)
 };
 
+// clang-format off
 #define ZK_FIELDS_SMercenaryRent(F, W) \
   F(std::string, reservedname, "") F(bool, myreq, false) F(int32_t, reqcount, 0)
+// clang-format on
 struct SMercenaryRent : SMercenaryRented {
   ENGINE_FIELDS_DERIVED(SMercenaryRent, SMercenaryRented, ZK_FIELDS_SMercenaryRent)
   ZK_RECORD_KIND(SMercenaryRent)
 };
 
+// clang-format off
 #define ZK_FIELDS_SStatBonusHero(F, W) \
   F(int64_t, playerid, 0) F(Shared<SStatBonus>, bonus, nullptr)
+// clang-format on
 // A hero with its owner's stat bonus.
 struct SStatBonusHero : SHero {
   ENGINE_FIELDS_DERIVED(SStatBonusHero, SHero, ZK_FIELDS_SStatBonusHero)
   ZK_RECORD_KIND(SStatBonusHero)
 };
 
+// clang-format off
 #define ZK_FIELDS_SLegionHero(F, W) \
   F(std::string, nickname, "") F(std::string, uniqueid, "") F(int32_t, status, 0)
+// clang-format on
 struct SLegionHero : SStatBonusHero {
   ENGINE_FIELDS_DERIVED(SLegionHero, SStatBonusHero, ZK_FIELDS_SLegionHero)
   ZK_RECORD_KIND(SLegionHero)
@@ -343,15 +375,19 @@ struct SLvHero {
   ENGINE_FIELDS(SLvHero, ZK_FIELDS_SLvHero)
 };
 
+// clang-format off
 #define ZK_FIELDS_SMercenaryLend(F, W) \
   F(int32_t, heroid, 0) F(SharedList<int64_t>, reqplayerids, nullptr)
+// clang-format on
 // One of the player's heroes offered for lending, with the players who asked for it.
 struct SMercenaryLend {
   ENGINE_FIELDS(SMercenaryLend, ZK_FIELDS_SMercenaryLend)
 };
 
+// clang-format off
 #define ZK_FIELDS_SMercenaryLended(F, W) \
   F(int32_t, heroid, 0) F(int64_t, reservedplayerid, 0) F(std::string, reservedname, "")
+// clang-format on
 struct SMercenaryLended {
   ENGINE_FIELDS(SMercenaryLended, ZK_FIELDS_SMercenaryLended)
 };
@@ -367,8 +403,10 @@ struct SRunHero {
   ENGINE_FIELDS(SRunHero, ZK_FIELDS_SRunHero)
 };
 
+// clang-format off
 #define ZK_FIELDS_SMateCandidate(F, W) \
   F(int32_t, tableid, 0) F(int32_t, level, 0) F(int32_t, grade, 0)
+// clang-format on
 struct SMateCandidate {
   ENGINE_FIELDS(SMateCandidate, ZK_FIELDS_SMateCandidate)
   ZK_RECORD_ROOT(SMateCandidate)

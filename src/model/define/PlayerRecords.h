@@ -23,26 +23,32 @@ namespace ZKShare::Define {
 
 // ---- Guilds -------------------------------------------------------------------------------------
 
+// clang-format off
 #define ZK_FIELDS_SGuildMini(F, W)                                              \
   F(int32_t, guildid, 0) F(std::string, name, "") F(int32_t, level, 0)          \
   F(int32_t, emblemid, 0) F(int32_t, frameid, 0)
+// clang-format on
 struct SGuildMini {
   ENGINE_FIELDS(SGuildMini, ZK_FIELDS_SGuildMini)
   ZK_RECORD_ROOT(SGuildMini)
 };
 
+// clang-format off
 #define ZK_FIELDS_SGuildSummary(F, W) \
   F(int32_t, point, 0) F(int32_t, membercnt, 0) F(bool, sendreq, false)
+// clang-format on
 // A guild in a search list; `sendreq` tells that the player has applied.
 struct SGuildSummary : SGuildMini {
   ENGINE_FIELDS_DERIVED(SGuildSummary, SGuildMini, ZK_FIELDS_SGuildSummary)
   ZK_RECORD_KIND(SGuildSummary)
 };
 
+// clang-format off
 #define ZK_FIELDS_SGuild(F, W)                                                            \
   F(engine::DateTime, create, {}) F(std::string, lang, "") F(int32_t, exp, 0)             \
   F(int32_t, todayexp, 0) F(int32_t, point, 0) F(std::string, notice, "")                 \
   F(int32_t, accepttype, 0) F(int32_t, reqlevel, 0) F(std::string, guide, "")
+// clang-format on
 // A guild in full; `accepttype` holds a GuildAcceptType value, `reqlevel` the level needed to
 // join.
 struct SGuild : SGuildMini {
@@ -62,9 +68,11 @@ struct SRankerGuild : SGuildMini {
   ZK_RECORD_KIND(SRankerGuild)
 };
 
+// clang-format off
 #define ZK_FIELDS_SGuildBoss(F, W)                                                    \
   F(int32_t, index, 0) F(engine::DateTime, expire, {}) F(int32_t, count, 0)           \
   F(int64_t, lastdamage, 0) F(int64_t, topplayerid, 0) F(int64_t, topdamage, 0)
+// clang-format on
 struct SGuildBoss {
   ENGINE_FIELDS(SGuildBoss, ZK_FIELDS_SGuildBoss)
 };
@@ -74,9 +82,11 @@ struct SGuildWarReward {
   ENGINE_FIELDS(SGuildWarReward, ZK_FIELDS_SGuildWarReward)
 };
 
+// clang-format off
 #define ZK_FIELDS_SGuildWarTactic(F, W)               \
   F(int32_t, tableid, 0) F(int32_t, tacticid, 0)     \
   F(SharedList<Shared<SGuildWarBattleHero>>, heroes, nullptr)
+// clang-format on
 // A guild-war formation (`tacticid`) with its heroes.
 struct SGuildWarTactic {
   ENGINE_FIELDS(SGuildWarTactic, ZK_FIELDS_SGuildWarTactic)
@@ -84,19 +94,23 @@ struct SGuildWarTactic {
 
 // ---- Players ------------------------------------------------------------------------------------
 
+// clang-format off
 #define ZK_FIELDS_SMiniPlayer(F, W)                                                       \
   F(int64_t, playerid, 0) F(std::string, nickname, "") F(std::string, profileids, "")     \
   F(int32_t, gender, 0) F(int32_t, level, 0)
+// clang-format on
 // A player as a name plate: id, nickname, profile ids, gender (a Gender value) and level.
 struct SMiniPlayer {
   ENGINE_FIELDS(SMiniPlayer, ZK_FIELDS_SMiniPlayer)
   ZK_RECORD_ROOT(SMiniPlayer)
 };
 
+// clang-format off
 #define ZK_FIELDS_SPlayer(F, W)                                                            \
   F(int32_t, area, 0) F(std::string, campaign, "") F(engine::DateTime, lastwin, {})        \
   F(std::string, hcampaign, "") F(engine::DateTime, hlastwin, {}) F(int64_t, cp, 0)        \
   F(engine::DateTime, lastaccess, {})
+// clang-format on
 // A player with area, campaign progress of both modes and their last wins, combat power and last
 // access (the earliest date-time when the server sends none).
 struct SPlayer : SMiniPlayer {
@@ -111,9 +125,11 @@ struct SFriend : SPlayer {
   ZK_RECORD_KIND(SFriend)
 };
 
+// clang-format off
 #define ZK_FIELDS_SVisitor(F, W)                                                  \
   F(int32_t, dayid, 0) F(int32_t, recvstate, 0) F(int32_t, sendstate, 0)          \
   F(engine::DateTime, visittime, {})
+// clang-format on
 struct SVisitor : SPlayer {
   ENGINE_FIELDS_DERIVED(SVisitor, SPlayer, ZK_FIELDS_SVisitor)
   ZK_RECORD_KIND(SVisitor)
@@ -126,9 +142,11 @@ struct SSearchPlayer : SPlayer {
   ZK_RECORD_KIND(SSearchPlayer)
 };
 
+// clang-format off
 #define ZK_FIELDS_SGuildMember(F, W)                                               \
   F(int32_t, position, 0) F(int32_t, auth, 0) F(int32_t, warauth, 0)               \
   F(int32_t, point, 0) F(std::string, camppos, "")
+// clang-format on
 // A guild member; `position` is the guild rank (0 ordinary member, 1 elder, 2 master,
 // 3 attacker, 4 defender), `warauth` a GuildWarAuth value.
 struct SGuildMember : SPlayer {
@@ -136,18 +154,22 @@ struct SGuildMember : SPlayer {
   ZK_RECORD_KIND(SGuildMember)
 };
 
+// clang-format off
 #define ZK_FIELDS_SGuildWarPlayer(F, W)                                                   \
   F(int32_t, warauth, 0) F(int32_t, atkwin, 0) F(int32_t, atkcmaxwin, 0)                  \
   F(int32_t, atklose, 0) F(int32_t, defwin, 0) F(int32_t, defcmaxwin, 0)                  \
   F(int32_t, gcscore, 0) F(Shared<SStatBonus>, statbonus, nullptr)
+// clang-format on
 struct SGuildWarPlayer : SPlayer {
   ENGINE_FIELDS_DERIVED(SGuildWarPlayer, SPlayer, ZK_FIELDS_SGuildWarPlayer)
   ZK_RECORD_KIND(SGuildWarPlayer)
 };
 
+// clang-format off
 #define ZK_FIELDS_SAreaPlayer(F, W)                                                 \
   F(int32_t, area, 0) F(std::string, nickname, "") F(std::string, profileids, "") \
   F(int32_t, level, 0)
+// clang-format on
 struct SAreaPlayer {
   ENGINE_FIELDS(SAreaPlayer, ZK_FIELDS_SAreaPlayer)
 };
@@ -159,9 +181,11 @@ struct SContribution : SMiniPlayer {
   ZK_RECORD_KIND(SContribution)
 };
 
+// clang-format off
 #define ZK_FIELDS_SGuildWarForm(F, W)                                                     \
   F(Shared<SGuildWarPlayer>, captain, nullptr) F(SharedList<int32_t>, tableids, nullptr)  \
   F(SharedList<Shared<SStatBonusHero>>, heroes, nullptr)
+// clang-format on
 struct SGuildWarForm {
   ENGINE_FIELDS(SGuildWarForm, ZK_FIELDS_SGuildWarForm)
 };
@@ -180,9 +204,11 @@ struct SArenaRanker : SMiniPlayer {
   ZK_RECORD_KIND(SArenaRanker)
 };
 
+// clang-format off
 #define ZK_FIELDS_SWorldArenaRanker(F, W)                                                 \
   F(int32_t, rank, 0) F(int32_t, tier, 0) F(int64_t, cp, 0) F(int32_t, score, 0)          \
   F(SharedList<Shared<SSmallHero>>, heroes, nullptr) F(SharedList<int32_t>, blinds, nullptr)
+// clang-format on
 // A world-arena ranker with its troop; `blinds` are the hero slots shown hidden.
 struct SWorldArenaRanker : SMiniPlayer {
   ENGINE_FIELDS_DERIVED(SWorldArenaRanker, SMiniPlayer, ZK_FIELDS_SWorldArenaRanker)
@@ -195,15 +221,19 @@ struct SWorldArenaTarget : SWorldArenaRanker {
   ZK_RECORD_KIND(SWorldArenaTarget)
 };
 
+// clang-format off
 #define ZK_FIELDS_SWorldArenaRewards(F, W)                                              \
   F(Shared<SProperty>, rewards, nullptr) F(int32_t, beforeTier, 0) F(int32_t, afterTier, 0) \
   F(int32_t, beforeRank, 0) F(int32_t, afterRank, 0)
+// clang-format on
 struct SWorldArenaRewards {
   ENGINE_FIELDS(SWorldArenaRewards, ZK_FIELDS_SWorldArenaRewards)
 };
 
+// clang-format off
 #define ZK_FIELDS_SWorldBossRanker(F, W) \
   F(int32_t, cp, 0) F(int32_t, step, 0) F(int64_t, damage, 0)
+// clang-format on
 struct SWorldBossRanker : SMiniPlayer {
   ENGINE_FIELDS_DERIVED(SWorldBossRanker, SMiniPlayer, ZK_FIELDS_SWorldBossRanker)
   ZK_RECORD_KIND(SWorldBossRanker)
@@ -245,8 +275,10 @@ struct SBoardTowerRanker : SMiniPlayer {
   ZK_RECORD_KIND(SBoardTowerRanker)
 };
 
+// clang-format off
 #define ZK_FIELDS_SBoardQuest(F, W) \
   F(int32_t, index, 0) F(Shared<SMiniPlayer>, first, nullptr) F(bool, recved, false)
+// clang-format on
 // A ranking-board quest with the first player who completed it.
 struct SBoardQuest {
   ENGINE_FIELDS(SBoardQuest, ZK_FIELDS_SBoardQuest)
@@ -270,17 +302,21 @@ struct STowerUser : STowerBase {
   ZK_RECORD_KIND(STowerUser)
 };
 
+// clang-format off
 #define ZK_FIELDS_STowerRecord(F, W)                                  \
   F(int64_t, cp, 0) F(std::string, statistics, "")                   \
   F(SharedList<Shared<SSmallHero>>, myheroes, nullptr)
+// clang-format on
 struct STowerRecord : STowerBase {
   ENGINE_FIELDS_DERIVED(STowerRecord, STowerBase, ZK_FIELDS_STowerRecord)
   ZK_RECORD_KIND(STowerRecord)
 };
 
+// clang-format off
 #define ZK_FIELDS_SCampaignRecord(F, W)                                                 \
   F(int64_t, cp, 0) F(int32_t, relation, 0) F(std::string, campaign, "")                \
   F(std::string, statistics, "") F(SharedList<Shared<SSmallHero>>, myheroes, nullptr)
+// clang-format on
 struct SCampaignRecord : SMiniPlayer {
   ENGINE_FIELDS_DERIVED(SCampaignRecord, SMiniPlayer, ZK_FIELDS_SCampaignRecord)
   ZK_RECORD_KIND(SCampaignRecord)
@@ -308,18 +344,22 @@ struct SVerifySide : SCommonSide {
   ZK_RECORD_KIND(SVerifySide)
 };
 
+// clang-format off
 #define ZK_FIELDS_SReplay(F, W)                                                               \
   F(std::string, replayid, "") F(int32_t, randomseed, 0) F(std::string, arg, "")              \
   F(Shared<SVerifySide>, left, nullptr) F(Shared<SVerifySide>, right, nullptr)                \
   F(std::string, playdata, "")
+// clang-format on
 // A fight to be simulated again: the seed, both sides and the recorded manual actions.
 struct SReplay {
   ENGINE_FIELDS(SReplay, ZK_FIELDS_SReplay)
 };
 
+// clang-format off
 #define ZK_FIELDS_SGameReplay(F, W)                                                 \
   F(int64_t, playerid, 0) F(int32_t, randomseed, 0)                                 \
   F(Shared<SBattleSide>, left, nullptr) F(std::string, playdata, "")
+// clang-format on
 struct SGameReplay {
   ENGINE_FIELDS(SGameReplay, ZK_FIELDS_SGameReplay)
   ZK_RECORD_ROOT(SGameReplay)
@@ -349,18 +389,22 @@ struct SGuildBossReplay : SGameReplay {
   ZK_RECORD_KIND(SGuildBossReplay)
 };
 
+// clang-format off
 #define ZK_FIELDS_SHistory(F, W)                                                              \
   F(engine::DateTime, time, {}) F(std::string, replayid, "") F(int64_t, cp, 0)                \
   F(SharedList<Shared<SSmallHero>>, myheroes, nullptr) F(std::string, statistics, "")
+// clang-format on
 // A past fight against the player shown: when, its replay, and the troop that fought.
 struct SHistory : SMiniPlayer {
   ENGINE_FIELDS_DERIVED(SHistory, SMiniPlayer, ZK_FIELDS_SHistory)
   ZK_RECORD_KIND(SHistory)
 };
 
+// clang-format off
 #define ZK_FIELDS_SArenaHistory(F, W)                                                      \
   F(int32_t, scoreadd, 0) F(int32_t, side, 0) F(int64_t, vscp, 0)                          \
   F(SharedList<Shared<SSmallHero>>, vsheroes, nullptr) F(bool, revenge, false)
+// clang-format on
 // An arena fight; `scoreadd` is the arena points gained or lost, `revenge` tells that a revenge
 // fight is offered.
 struct SArenaHistory : SHistory {
@@ -374,42 +418,52 @@ struct SGuildBossHistory : SHistory {
   ZK_RECORD_KIND(SGuildBossHistory)
 };
 
+// clang-format off
 #define ZK_FIELDS_SGuildWarHistory(F, W)                                                    \
   F(engine::DateTime, time, {}) F(std::string, replayid, "")                                \
   F(Shared<SMiniPlayer>, attacker, nullptr) F(Shared<SGuildMini>, lguild, nullptr)          \
   F(Shared<SGuildWarTactic>, lside, nullptr) F(Shared<SGuildMini>, rguild, nullptr)         \
   F(Shared<SGuildWarTactic>, rside, nullptr) F(std::string, statistics, "")                 \
   F(int32_t, scoreadd, 0) F(int32_t, side, 0) F(std::string, output, "")
+// clang-format on
 // A guild-war fight; `output` holds ";"-separated result values.
 struct SGuildWarHistory {
   ENGINE_FIELDS(SGuildWarHistory, ZK_FIELDS_SGuildWarHistory)
 };
 
+// clang-format off
 #define ZK_FIELDS_SDeck(F, W)                                                 \
   F(std::string, profileids, "") F(int32_t, level, 0) F(int64_t, cp, 0)       \
   F(SharedList<Shared<SBattleHero>>, myheroes, nullptr)
+// clang-format on
 struct SDeck {
   ENGINE_FIELDS(SDeck, ZK_FIELDS_SDeck)
 };
 
+// clang-format off
 #define ZK_FIELDS_STroop(F, W) \
   F(int64_t, index, 0) F(std::string, name, "") F(std::string, heroids, "")
+// clang-format on
 // A saved troop; `heroids` are the hero ids of its slots joined by ";".
 struct STroop {
   ENGINE_FIELDS(STroop, ZK_FIELDS_STroop)
 };
 
+// clang-format off
 #define ZK_FIELDS_SModeCount(F, W)                                                         \
   F(int32_t, campaign, 0) F(int32_t, tower, 0) F(int32_t, towerfire, 0)                    \
   F(int32_t, towerwind, 0) F(int32_t, towernatural, 0) F(int32_t, towerwater, 0)           \
   F(int32_t, guildboss, 0) F(int32_t, worldboss, 0) F(int32_t, eventboss, 0)
+// clang-format on
 // A count per battle mode (the server sends the uses of rented mercenaries this way).
 struct SModeCount {
   ENGINE_FIELDS(SModeCount, ZK_FIELDS_SModeCount)
 };
 
+// clang-format off
 #define ZK_FIELDS_SDefeat(F, W) \
   F(int32_t, campaign, 0) F(int32_t, tower, 0) F(int32_t, hcampaign, 0)
+// clang-format on
 struct SDefeat {
   ENGINE_FIELDS(SDefeat, ZK_FIELDS_SDefeat)
 };
@@ -424,15 +478,19 @@ struct SPveStage {
   ENGINE_FIELDS(SPveStage, ZK_FIELDS_SPveStage)
 };
 
+// clang-format off
 #define ZK_FIELDS_SWorldBoss(F, W)                                            \
   F(bool, clear, false) F(int64_t, damage, 0) F(int32_t, count, 0)            \
   F(SharedList<Shared<SMainQuest>>, missions, nullptr)
+// clang-format on
 struct SWorldBoss {
   ENGINE_FIELDS(SWorldBoss, ZK_FIELDS_SWorldBoss)
 };
 
+// clang-format off
 #define ZK_FIELDS_SEventBoss(F, W) \
   F(int32_t, index, 0) F(int32_t, count, 0) F(int64_t, lastdamage, 0)
+// clang-format on
 struct SEventBoss {
   ENGINE_FIELDS(SEventBoss, ZK_FIELDS_SEventBoss)
 };

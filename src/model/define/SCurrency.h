@@ -15,12 +15,14 @@ namespace ZKShare::Define {
 
 // Wire order. Hero experience is the third field although Currency numbers it 4; access by kind
 // always goes through SCurrency's own mapping, never through field positions.
+// clang-format off
 #define ZK_FIELDS_SCurrency(F, W)                                                       \
   F(int64_t, gold, 0) F(int64_t, star, 0) F(int64_t, heroexp, 0) F(int64_t, fship, 0)   \
   F(int64_t, crystal, 0) F(int64_t, dismiss, 0) F(int64_t, herocard, 0)                 \
   F(int64_t, mazecoin, 0) F(int64_t, guildcoin, 0) F(int64_t, arenacoin, 0)             \
   F(int64_t, worldcoin, 0) F(int64_t, dungeoncoin, 0) F(int64_t, pvecoin1, 0)           \
   F(int64_t, pvecoin2, 0)
+// clang-format on
 
 struct SCurrency {
   ENGINE_FIELDS(SCurrency, ZK_FIELDS_SCurrency)

@@ -23,6 +23,7 @@
 namespace ZKShare::Define {
 
 // Every list stays absent until its first entry is added, and a reply may leave any absent.
+// clang-format off
 #define ZK_FIELDS_SProperty(F, W)                                                                 \
   F(int32_t, userexp, 0)                                                                          \
   F(int32_t, vippoint, 0) F(Shared<SCurrency>, currency, nullptr)                                 \
@@ -33,6 +34,7 @@ namespace ZKShare::Define {
                       F(SharedList<Shared<SArtifact>>, artifacts, nullptr)                        \
                           F(SharedList<Shared<SFrame>>, frames, nullptr)                          \
                               F(SharedList<Shared<SMiniHousingObj>>, housingobjs, nullptr)
+// clang-format on
 
 struct SProperty {
   ENGINE_FIELDS(SProperty, ZK_FIELDS_SProperty)

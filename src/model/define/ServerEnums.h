@@ -11,22 +11,28 @@
 namespace ZKShare::Define {
 
 // Kinds of things a player can own, gain or pay.
+// clang-format off
 #define ZK_ENUM_Wealth(X) \
   X(CURRENCY, 0) X(ITEM, 1) X(HERO, 2) X(EQUIP, 3) X(USEREXP, 4) X(VIPPOINT, 5) \
   X(RESETPOINT, 6) X(SKIN, 7) X(ARTIFACT, 8) X(DUNGEONITEM, 9) X(FRAME, 10) X(FURNITURE, 11)
+// clang-format on
 ENGINE_ENUM(Wealth, int32_t, ZK_ENUM_Wealth)
 
 // The fourteen currencies. The currency record keeps its fields in another order (hero
 // experience third), so access by kind always goes through the record's own mapping.
+// clang-format off
 #define ZK_ENUM_Currency(X) \
   X(GOLD, 0) X(STAR, 1) X(FSHIP, 2) X(CRYSTAL, 3) X(HERO_EXP, 4) X(DISMISS, 5) \
   X(HEROCARD, 6) X(MAZECOIN, 7) X(GUILDCOIN, 8) X(ARENACOIN, 9) X(WORLDCOIN, 10) \
   X(DUNGEONCOIN, 11) X(PVECOIN1, 12) X(PVECOIN2, 13)
+// clang-format on
 ENGINE_ENUM(Currency, int32_t, ZK_ENUM_Currency)
 
 // Points that are reset periodically.
+// clang-format off
 #define ZK_ENUM_ResetPointType(X) \
   X(DAILYQUESTPOINT, 0) X(WEEKLYQUESTPOINT, 1) X(ROYALEXP, 2) X(BATTLEEXP, 3)
+// clang-format on
 ENGINE_ENUM(ResetPointType, int32_t, ZK_ENUM_ResetPointType)
 
 // How an attendance event counts days.
@@ -44,117 +50,161 @@ inline const ::engine::EnumTable<EventCheckType>& engine_enum_table(EventCheckTy
 }
 
 // Store of the client's purchases, sent at login.
+// clang-format off
 #define ZK_ENUM_BillingType(X) \
   X(NONE, 0) X(GOOGLE, 1) X(APPLE, 2) X(ONESTORE, 3)
+// clang-format on
 ENGINE_ENUM(BillingType, int32_t, ZK_ENUM_BillingType)
 
 // Player gender.
+// clang-format off
 #define ZK_ENUM_Gender(X) \
   X(NONE, 0) X(MALE, 1) X(FEMALE, 2)
+// clang-format on
 ENGINE_ENUM(Gender, int32_t, ZK_ENUM_Gender)
 
 // Relation of another player to the player (bit 0 friend, bit 1 guild mate).
+// clang-format off
 #define ZK_ENUM_Relation(X) \
   X(NO_RELATION, 0) X(FRIEND, 1) X(GUILD, 2) X(FRIEND_GUILD, 3)
+// clang-format on
 ENGINE_ENUM(Relation, int32_t, ZK_ENUM_Relation)
 
 // Quest lists.
+// clang-format off
 #define ZK_ENUM_QuestType(X) \
   X(DAILY, 0) X(WEEKLY, 1) X(MAIN, 2)
+// clang-format on
 ENGINE_ENUM(QuestType, int32_t, ZK_ENUM_QuestType)
 
 // Hero classes.
+// clang-format off
 #define ZK_ENUM_ClassType(X) \
   X(KNIGHT, 0) X(RANGER, 1) X(WARRIOR, 2) X(MAGE, 3) X(SUPPORTER, 4)
+// clang-format on
 ENGINE_ENUM(ClassType, int32_t, ZK_ENUM_ClassType)
 
 // Friendship points from a friend: none, received, taken.
+// clang-format off
 #define ZK_ENUM_FriendShipRecvState(X) \
   X(NO_RECV, 0) X(RECVED, 1) X(TAKED, 2)
+// clang-format on
 ENGINE_ENUM(FriendShipRecvState, int32_t, ZK_ENUM_FriendShipRecvState)
 
 // Friendship points to a friend.
+// clang-format off
 #define ZK_ENUM_FriendShipSendState(X) \
   X(NO_SEND, 0) X(SENDED, 1)
+// clang-format on
 ENGINE_ENUM(FriendShipSendState, int32_t, ZK_ENUM_FriendShipSendState)
 
 // Reward of a ranking-board quest.
+// clang-format off
 #define ZK_ENUM_RankingBoardRewardState(X) \
   X(INCOMPLETE, 0) X(NO_RECV, 1) X(RECVED, 2)
+// clang-format on
 ENGINE_ENUM(RankingBoardRewardState, int32_t, ZK_ENUM_RankingBoardRewardState)
 
 // How a guild accepts members.
+// clang-format off
 #define ZK_ENUM_GuildAcceptType(X) \
   X(IMMEDIATELY, 0) X(CERTIFICATION, 1) X(IMMPOSSIBLE, 2)
+// clang-format on
 ENGINE_ENUM(GuildAcceptType, int32_t, ZK_ENUM_GuildAcceptType)
 
 // Equipment slots.
+// clang-format off
 #define ZK_ENUM_EquipParts(X) \
   X(NONE, -1) X(HELMET, 0) X(ARMOR, 1) X(WEAPON, 2) X(BOOTS, 3) X(SIGNATURE, 4) \
   X(ARTIFACT, 5) X(MAX, 6)
+// clang-format on
 ENGINE_ENUM(EquipParts, int32_t, ZK_ENUM_EquipParts)
 
 // Equipment families.
+// clang-format off
 #define ZK_ENUM_EquipmentType(X) \
   X(NONE, -1) X(INT, 0) X(DEX, 1) X(STR, 2)
+// clang-format on
 ENGINE_ENUM(EquipmentType, int32_t, ZK_ENUM_EquipmentType)
 
 // Hero factions.
+// clang-format off
 #define ZK_ENUM_Faction(X) \
   X(NONE, 0) X(FIRE, 1) X(WIND, 2) X(NATURAL, 3) X(WATER, 4) X(LIGHT, 5) X(DARK, 6)
+// clang-format on
 ENGINE_ENUM(Faction, int32_t, ZK_ENUM_Faction)
 
 // Battle kinds known to the server.
+// clang-format off
 #define ZK_ENUM_BattleType(X) \
   X(CAMPAIGN, 0) X(TOWER, 1) X(MAZE, 2) X(ARENA, 3) X(GUILDBOSS, 4) X(DUNGEON, 5) \
   X(WORLDBOSS, 6) X(PVERANKING, 7) X(EVENTBOSS, 8) X(HARDCAMPAIGN, 9)
+// clang-format on
 ENGINE_ENUM(BattleType, int32_t, ZK_ENUM_BattleType)
 
 // Chat channels.
+// clang-format off
 #define ZK_ENUM_ChannelType(X) \
   X(GROUP, 0) X(WHISPER, 1)
+// clang-format on
 ENGINE_ENUM(ChannelType, int32_t, ZK_ENUM_ChannelType)
 
 // State of a main quest.
+// clang-format off
 #define ZK_ENUM_MainQuestStatus(X) \
   X(NOT_COMPLETE, 0) X(COMPLETED, 1) X(INDISTINGUISHABLE, 2) X(NO_MORE, 3)
+// clang-format on
 ENGINE_ENUM(MainQuestStatus, int32_t, ZK_ENUM_MainQuestStatus)
 
 // A member's guild-war role.
+// clang-format off
 #define ZK_ENUM_GuildWarAuth(X) \
   X(NONE, 0) X(DEFEND, 1) X(ATTACK, 2)
+// clang-format on
 ENGINE_ENUM(GuildWarAuth, int32_t, ZK_ENUM_GuildWarAuth)
 
 // Languages of the localization tables.
+// clang-format off
 #define ZK_ENUM_LanguageCode(X) \
   X(KR, 0) X(EN, 1) X(JP, 2) X(CNS, 3) X(CNT, 4) X(FR, 5) X(DE, 6) X(RU, 7) X(TH, 8) \
   X(VI, 9) X(AR, 10) X(ES, 11) X(IN, 12) X(IT, 13) X(BR, 14)
+// clang-format on
 ENGINE_ENUM(LanguageCode, int32_t, ZK_ENUM_LanguageCode)
 
 // Which rewards of a pass step are taken: none, the free one, the paid one, both.
+// clang-format off
 #define ZK_ENUM_REWARD_STATE(X) \
   X(NONE, -1) X(FREE, 0) X(CHARGE, 1) X(ALL, 2)
+// clang-format on
 ENGINE_ENUM(REWARD_STATE, int32_t, ZK_ENUM_REWARD_STATE)
 
 // Arena kinds.
+// clang-format off
 #define ZK_ENUM_ArenaSubType(X) \
   X(NONE, 0) X(GENERAL, 1) X(WORLD, 2)
+// clang-format on
 ENGINE_ENUM(ArenaSubType, int32_t, ZK_ENUM_ArenaSubType)
 
 // Bounty dispatch kinds.
+// clang-format off
 #define ZK_ENUM_BountyType(X) \
   X(SOLO, 0) X(TEAM, 1)
+// clang-format on
 ENGINE_ENUM(BountyType, int32_t, ZK_ENUM_BountyType)
 
 // Community pages (End closes the list).
+// clang-format off
 #define ZK_ENUM_CommunityType(X) \
   X(None, 0) X(Facebook, 1) X(Discord, 2) X(NaverCafe, 3) X(Twitter, 4) X(Lobi, 5) X(End, 6)
+// clang-format on
 ENGINE_ENUM(CommunityType, int32_t, ZK_ENUM_CommunityType)
 
 // Guild-war positions.
+// clang-format off
 #define ZK_ENUM_GuildWarPosition(X) \
   X(None, 0) X(General, 1) X(AttackCaptain, 2) X(Attacker, 3) X(DefendCaptain, 4) \
   X(Defender, 5)
+// clang-format on
 ENGINE_ENUM(GuildWarPosition, int32_t, ZK_ENUM_GuildWarPosition)
 
 // The arena kind a guild war position is recorded for.
@@ -162,36 +212,49 @@ ENGINE_ENUM(GuildWarPosition, int32_t, ZK_ENUM_GuildWarPosition)
 ENGINE_ENUM(ArenaType, int32_t, ZK_ENUM_ArenaType)
 
 // State of a guild-war hero.
+// clang-format off
 #define ZK_ENUM_LegionStatus(X) \
   X(ATTACK, 0) X(DEFENSE, 1) X(NORMAL, 2) X(USING, 3)
+// clang-format on
 ENGINE_ENUM(LegionStatus, int32_t, ZK_ENUM_LegionStatus)
 
 // Labyrinth enemy kinds.
+// clang-format off
 #define ZK_ENUM_MazeEnemies(X) \
   X(NONE, 0) X(SEMI, 1) X(BOSS, 2)
+// clang-format on
 ENGINE_ENUM(MazeEnemies, int32_t, ZK_ENUM_MazeEnemies)
 
 // State of a housing object.
+// clang-format off
 #define ZK_ENUM_HousingObjState(X) \
   X(NONE, 0) X(LEVEL_UP, 1)
+// clang-format on
 ENGINE_ENUM(HousingObjState, int32_t, ZK_ENUM_HousingObjState)
 
 // Furniture gacha prices: one or ten draws, paid with currency or with items.
+// clang-format off
 #define ZK_ENUM_HousingGachaPriceType(X) \
   X(GachaCost_x1, 0) X(GachaCost_x10, 1) X(Gachaitem_x1, 2) X(Gachaitem_x10, 3)
+// clang-format on
 ENGINE_ENUM(HousingGachaPriceType, int32_t, ZK_ENUM_HousingGachaPriceType)
 
 // Locked ability lines; the values are powers of two and there is no value 0.
+// clang-format off
 #define ZK_ENUM_LockAbilityType(X) \
   X(NONE, 1) X(FIRST, 2) X(SECOND, 4) X(THIRD, 8)
+// clang-format on
 ENGINE_ENUM(LockAbilityType, int32_t, ZK_ENUM_LockAbilityType)
 
 // Ability grades.
+// clang-format off
 #define ZK_ENUM_AbilityGrade(X) \
   X(A, 1) X(S, 2) X(SS, 3) X(SSS, 4)
+// clang-format on
 ENGINE_ENUM(AbilityGrade, int32_t, ZK_ENUM_AbilityGrade)
 
 // Effects of furniture and other content on the game's economy.
+// clang-format off
 #define ZK_ENUM_ContentEffectType(X) \
   X(None, 0) X(Time, 1) X(Gold, 2) X(Jewel, 3) X(Hero_exp, 4) X(Hero_inven, 5) X(Crystal, 6) \
   X(Ruby, 7) X(Equipment, 8) X(Tombstone, 9) X(Element_Growth, 10) X(Element_Evolution, 11) \
@@ -202,9 +265,11 @@ ENGINE_ENUM(AbilityGrade, int32_t, ZK_ENUM_AbilityGrade)
   X(WorldArena_Reward_trainning, 26) X(Bounty_Solo_gold, 27) X(Bounty_Solo_jewel, 28) \
   X(Bounty_Solo_tiara, 29) X(Bounty_team_gold, 30) X(Bounty_team_jewel, 31) \
   X(Bounty_team_tiara, 32)
+// clang-format on
 ENGINE_ENUM(ContentEffectType, int32_t, ZK_ENUM_ContentEffectType)
 
 // The stat a hero ability raises. There is no value 0.
+// clang-format off
 #define ZK_ENUM_AbilityOptionType(X) \
   X(hp_up, 1) X(atk_up, 2) X(def_up, 3) X(dodg_up, 4) X(acc_up, 5) X(rghp_up, 6) \
   X(shp_up, 7) X(hp_up_per, 8) X(atk_up_per, 9) X(def_up_per, 10) X(level_up_hp_up, 11) \
@@ -213,10 +278,12 @@ ENGINE_ENUM(ContentEffectType, int32_t, ZK_ENUM_ContentEffectType)
   X(skill_cooltime_down, 19) X(sig_level_atk_up_per, 20) X(sig_level_def_up_per, 21) \
   X(sig_level_hp_up_per, 22) X(crir_up, 23) X(cridmg_up, 24) X(cridmg_down, 25) \
   X(ccr_up, 26) X(hp_restore_up_per, 27) X(mp_restore_up_per, 28)
+// clang-format on
 ENGINE_ENUM(AbilityOptionType, int32_t, ZK_ENUM_AbilityOptionType)
 
 // Result codes of the game server (the `result` of every reply). HTTPERROR is set by the client
 // itself when the transport fails (no reply, time-out or HTTP error). There is no code 202.
+// clang-format off
 #define ZK_ENUM_ErrorCode(X) \
   X(HTTPERROR, -404) X(FAILED, -1) X(SUCCESS, 0) X(HTTP_PARAMETER_FORMAT, 1) \
   X(WRONG_GOOGLE_TOKEN, 2) X(WRONG_GOOGLE_LOGIN_RESPONSE_DATA, 3) X(WRONG_GOOGLE_APPID, 4) \
@@ -311,10 +378,12 @@ ENGINE_ENUM(AbilityOptionType, int32_t, ZK_ENUM_AbilityOptionType)
   X(SEASON_CHANGED, 286) X(NOT_ENOUGH_PVECOIN1, 287) X(NOT_ENOUGH_PVECOIN2, 288) \
   X(GRADE_OVERLAP, 289) X(NO_HOUSE_YET, 290) X(NOT_USED_COUPON, 291) X(NOT_ALLOWED, 292) \
   X(HIDE_HERO_MAX, 293) X(NO_PURCHASE_APPLE, 294)
+// clang-format on
 ENGINE_ENUM(ErrorCode, int32_t, ZK_ENUM_ErrorCode)
 
 // Developer-console commands that the game server executes: a console word that parses as one
 // of these names is sent to the server.
+// clang-format off
 #define ZK_ENUM_ServerCheatKey(X) \
   X(UNKNOWN, 0) X(HELP, 1) X(ALLHERO, 2) X(BOUNTYLV, 3) X(BOUNTYTEAMRESET, 4) X(CURRENCY, 5) \
   X(FORMAT, 6) X(FUTURE, 7) X(GACHA, 8) X(GACHACOUNT, 9) X(GAIN, 10) X(GENEQUIP, 11) \
@@ -331,6 +400,7 @@ ENGINE_ENUM(ErrorCode, int32_t, ZK_ENUM_ErrorCode)
   X(DARAK, 64) X(UNEQUIPSIGNATURE, 65) X(USERLEVEL, 66) X(NEWRUNGAME, 67) \
   X(GENFURNITURE, 68) X(NEWHOUSING, 69) X(SETHERO, 70) X(SETEQUIP, 71) X(NEWRELATION, 72) \
   X(NEWABILITY, 73) X(SETABILITY, 74) X(CPLV, 75) X(SETWORLDARENAPOINT, 76) X(JUMPH, 77)
+// clang-format on
 ENGINE_ENUM(ServerCheatKey, int32_t, ZK_ENUM_ServerCheatKey)
 
 }  // namespace ZKShare::Define

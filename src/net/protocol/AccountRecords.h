@@ -31,9 +31,11 @@ namespace ServerProtocol {
 // Account/Login: the public address Gate/Init reported, the guest id of a guest login or the
 // provider's ID token of a linked-account login (the other one empty), the device's push token
 // and the store kind of the build.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ReqAccountLogin(F, W)                                 \
   F(std::string, ip, "") F(std::string, guestid, "") F(std::string, firebasetoken, "") \
   F(std::string, pushtoken, "") F(int32_t, billingtype, 0)
+// clang-format on
 struct ReqAccountLogin {
   ENGINE_FIELDS(ReqAccountLogin, ZK_FIELDS_ServerProtocol_ReqAccountLogin)
   ReqAccountLogin() = default;
@@ -93,9 +95,11 @@ struct ReqAccountFirst : IRequestCommon {
 // the profile message and the language name (empty when only the profile changes). The message is
 // free player text: the constructor turns the characters that could split the query into their
 // full-width forms.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ReqUpdateProfile(F, W)                            \
   F(std::string, profileids, "") F(int32_t, gender, 0) F(std::string, message, "") \
   F(std::string, language, "")
+// clang-format on
 struct ReqUpdateProfile : IRequestCommon {
   ENGINE_FIELDS_DERIVED(ReqUpdateProfile, IRequestCommon, ZK_FIELDS_ServerProtocol_ReqUpdateProfile)
   ReqUpdateProfile() = default;
@@ -158,9 +162,11 @@ struct ReqAccountTutorial : IRequestCommon {
 
 // Account/Detail: the player to inspect and where from: a campaign stage, a faction tower and
 // floor, or the arena kind (0 none, 1 arena, 2 world arena); empty or 0 where it does not apply.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ReqAccountDetail(F, W)                       \
   F(int64_t, targetid, 0) F(std::string, campaign, "") F(int32_t, faction, 0) \
   F(int32_t, floor, 0) F(int32_t, arena, 0)
+// clang-format on
 struct ReqAccountDetail : IRequestCommon {
   ENGINE_FIELDS_DERIVED(ReqAccountDetail, IRequestCommon, ZK_FIELDS_ServerProtocol_ReqAccountDetail)
   ReqAccountDetail() = default;
@@ -184,8 +190,10 @@ struct ReqAccountQuit : IRequestCommon {
 
 // Account/CancelQuit: the credentials of the account whose pending deletion is withdrawn; sent
 // instead of a login, so without a token.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ReqAccountCancelQuit(F, W) \
   F(std::string, guestid, "") F(std::string, firebasetoken, "")
+// clang-format on
 struct ReqAccountCancelQuit {
   ENGINE_FIELDS(ReqAccountCancelQuit, ZK_FIELDS_ServerProtocol_ReqAccountCancelQuit)
   ReqAccountCancelQuit() = default;
@@ -232,10 +240,12 @@ struct ReqAccountUpdateAttend : IRequestCommon {
 
 // Which of the login replies a record is. Not a wire field: the alternative's constructor sets it,
 // so that a reply held as ResAccountLogin tells its kind, even one without fields of its own.
+// clang-format off
 #define ZK_ENUM_ServerProtocol_ResAccountLoginKind(X)                                   \
   X(ResAccountLogin, 0)                                                                 \
   X(ResAccountLogin_Normal, 1) X(ResAccountLogin_Ban, 2) X(ResAccountLogin_Quitting, 3) \
       X(ResAccountLogin_ServerStop, 4)
+// clang-format on
 ENGINE_ENUM(ResAccountLoginKind, int32_t, ZK_ENUM_ServerProtocol_ResAccountLoginKind)
 
 // Account/Login: the server's current time. The reply is one of the four alternatives below,
@@ -249,6 +259,7 @@ struct ResAccountLogin : IResponseCommon {
 // The player is logged in: the token of every later request, the chat server, the player's
 // progress, guild (0 and no name without one), currencies, tutorial bits, basic record and
 // profile message, passes, and the banners and notices to show.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ResAccountLogin_Normal(F, W)                               \
   F(std::string, token, "") F(std::string, chatip, "") F(int64_t, exp, 0)                   \
   F(int32_t, vippoint, 0) F(int32_t, campaignchapter, 0) F(int32_t, hcampaignchapter, 0)    \
@@ -260,6 +271,7 @@ struct ResAccountLogin : IResponseCommon {
   F(bool, olduser, false)                                                                   \
   F(SharedList<Shared<ZKShare::Define::SImageBanner>>, ibanners, nullptr)                   \
   F(SharedList<Shared<ZKShare::Define::SNotice>>, notices, nullptr)
+// clang-format on
 struct ResAccountLogin_Normal : ResAccountLogin {
   ENGINE_FIELDS_DERIVED(ResAccountLogin_Normal, ResAccountLogin,
                         ZK_FIELDS_ServerProtocol_ResAccountLogin_Normal)
@@ -267,8 +279,10 @@ struct ResAccountLogin_Normal : ResAccountLogin {
 };
 
 // The account is banned until `endtime`, for `reason`.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ResAccountLogin_Ban(F, W) \
   F(engine::DateTime, endtime, {}) F(std::string, reason, "")
+// clang-format on
 struct ResAccountLogin_Ban : ResAccountLogin {
   ENGINE_FIELDS_DERIVED(ResAccountLogin_Ban, ResAccountLogin,
                         ZK_FIELDS_ServerProtocol_ResAccountLogin_Ban)
@@ -276,8 +290,10 @@ struct ResAccountLogin_Ban : ResAccountLogin {
 };
 
 // The account's deletion is pending and takes effect at `realquittime`.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ResAccountLogin_Quitting(F, W) \
   F(engine::DateTime, realquittime, {})
+// clang-format on
 struct ResAccountLogin_Quitting : ResAccountLogin {
   ENGINE_FIELDS_DERIVED(ResAccountLogin_Quitting, ResAccountLogin,
                         ZK_FIELDS_ServerProtocol_ResAccountLogin_Quitting)
@@ -285,8 +301,10 @@ struct ResAccountLogin_Quitting : ResAccountLogin {
 };
 
 // The server is stopped until the planned `stopendplan`.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ResAccountLogin_ServerStop(F, W) \
   F(engine::DateTime, stopendplan, {})
+// clang-format on
 struct ResAccountLogin_ServerStop : ResAccountLogin {
   ENGINE_FIELDS_DERIVED(ResAccountLogin_ServerStop, ResAccountLogin,
                         ZK_FIELDS_ServerProtocol_ResAccountLogin_ServerStop)
@@ -314,12 +332,14 @@ struct ResAccountDetach : IResponseCommon {
 
 // Account/New: the news flags behind the notification dots, and the world bosses whose missions
 // get a dot.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ResAccountNew(F, W)                            \
   F(bool, newmail, false) F(bool, newfriend, false) F(bool, newbook, false)     \
   F(bool, newboard, false) F(bool, newquest, false) F(bool, newcashshop, false) \
   F(bool, newnotice, false) F(bool, newbounty, false) F(bool, newguild, false)  \
   F(bool, newrace, false) F(SharedList<int32_t>, newworldbossidxs, nullptr)     \
   F(bool, newlike, false)
+// clang-format on
 struct ResAccountNew : IResponseCommon {
   ENGINE_FIELDS_DERIVED(ResAccountNew, IResponseCommon, ZK_FIELDS_ServerProtocol_ResAccountNew)
 };
@@ -328,6 +348,7 @@ struct ResAccountNew : IResponseCommon {
 // step - equipment, heroes and their books, hires, purchases and offers, line-ups, blocked
 // players, stat bonus, wish lists, relations, artifacts, skins, profile decorations, resonance,
 // the run game, housing, abilities, event bosses, automatic dismissal and advertisement rewards.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ResAccountFirst(F, W)                                        \
   F(SharedList<Shared<ZKShare::Define::SEquip>>, equiplist, nullptr)                          \
   F(SharedList<Shared<ZKShare::Define::SHero>>, herolist, nullptr) F(int32_t, resonancelv, 0) \
@@ -373,14 +394,17 @@ struct ResAccountNew : IResponseCommon {
   F(SharedList<Shared<ZKShare::Define:: SEventBoss>>, evtbosses, nullptr)                     \
   F(int32_t, evrolettefree, 0) F(SharedList<int32_t>, autodismiss, nullptr)                   \
   F(SharedList<std::string>, ads, nullptr)
+// clang-format on
 struct ResAccountFirst : IResponseCommonV3 {
   ENGINE_FIELDS_DERIVED(ResAccountFirst, IResponseCommonV3,
                         ZK_FIELDS_ServerProtocol_ResAccountFirst)
 };
 
 // Account/UpdateProfile: the community page address per language.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ResUpdateProfile(F, W) \
   F(Shared<CommunityMap>, communityurl, nullptr)
+// clang-format on
 struct ResUpdateProfile : IResponseCommon {
   using CommunityMap = engine::OrderedMap<std::string, std::string>;
   ENGINE_FIELDS_DERIVED(ResUpdateProfile, IResponseCommon,
@@ -388,9 +412,11 @@ struct ResUpdateProfile : IResponseCommon {
 };
 
 // Account/UpdateNickName: the currencies and item stacks after paying for the change.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ResUpdateNickname(F, W)   \
   F(Shared<ZKShare::Define::SCurrency>, currency, nullptr) \
   F(SharedList<Shared<ZKShare::Define::SItem>>, items, nullptr)
+// clang-format on
 struct ResUpdateNickname : IResponseCommon {
   ENGINE_FIELDS_DERIVED(ResUpdateNickname, IResponseCommon,
                         ZK_FIELDS_ServerProtocol_ResUpdateNickname)
@@ -403,8 +429,10 @@ struct ResAccountMoveArea : IResponseCommon {
 };
 
 // Account/Players: the newest server area and the player's characters on the areas.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ResAccountPlayers(F, W) \
   F(int32_t, maxarea, 0) F(SharedList<Shared<ZKShare::Define::SAreaPlayer>>, list, nullptr)
+// clang-format on
 struct ResAccountPlayers : IResponseCommonV2 {
   ENGINE_FIELDS_DERIVED(ResAccountPlayers, IResponseCommonV2,
                         ZK_FIELDS_ServerProtocol_ResAccountPlayers)
@@ -412,10 +440,12 @@ struct ResAccountPlayers : IResponseCommonV2 {
 
 // Account/Idle: the new collection time, the fast collections used today, the reward and the
 // rewards of the levels the collection gained.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ResAccountIdle(F, W)       \
   F(engine::DateTime, lastidle, {}) F(int32_t, fastidle, 0) \
   F(Shared<ZKShare::Define::SProperty>, gain, nullptr)      \
   F(Shared<ZKShare::Define::SProperty>, levelupgain, nullptr)
+// clang-format on
 struct ResAccountIdle : IResponseCommonV3 {
   ENGINE_FIELDS_DERIVED(ResAccountIdle, IResponseCommonV3, ZK_FIELDS_ServerProtocol_ResAccountIdle)
 };
@@ -429,12 +459,14 @@ struct ResAccountTutorial : IResponseCommon {
 // Account/Detail: the inspected player - basic record, profile message, relation to the player,
 // guild position and name, language, the shown line-up with its stat bonus and deck, and the
 // housing likes received in all.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ResAccountDetail(F, W)                                      \
   F(Shared<ZKShare::Define::SPlayer>, basic, nullptr) F(std::string, message, "")            \
   F(int32_t, relation, 0) F(int32_t, position, 0) F(std::string, guildname, "")              \
   F(std::string, lang, "") F(SharedList<Shared<ZKShare::Define::SHero>>, mainforce, nullptr) \
   F(Shared<ZKShare::Define::SStatBonus>, statbonus, nullptr)                                 \
   F(Shared<ZKShare::Define::SDeck>, deck, nullptr) F(int64_t, acclikerecv, 0)
+// clang-format on
 struct ResAccountDetail : IResponseCommon {
   ENGINE_FIELDS_DERIVED(ResAccountDetail, IResponseCommon,
                         ZK_FIELDS_ServerProtocol_ResAccountDetail)
@@ -451,33 +483,41 @@ struct ResAccountCancelQuit : IResponseCommon {
 };
 
 // Account/Notice: the current notices.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ResAccountNotice(F, W) \
   F(SharedList<Shared<ZKShare::Define::SNotice>>, notices, nullptr)
+// clang-format on
 struct ResAccountNotice : IResponseCommonV2 {
   ENGINE_FIELDS_DERIVED(ResAccountNotice, IResponseCommonV2,
                         ZK_FIELDS_ServerProtocol_ResAccountNotice)
 };
 
 // Account/Language: the player's chat channel and the highest channel number.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ResAccountLanguage(F, W) \
   F(int32_t, channel, 0) F(int32_t, maxchannel, 0)
+// clang-format on
 struct ResAccountLanguage : IResponseCommonV2 {
   ENGINE_FIELDS_DERIVED(ResAccountLanguage, IResponseCommonV2,
                         ZK_FIELDS_ServerProtocol_ResAccountLanguage)
 };
 
 // Account/PreviewIdle: the idle rewards accumulated so far, not yet collected.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ResAccountPreviewIdle(F, W) \
   F(Shared<ZKShare::Define::SProperty>, gain, nullptr)
+// clang-format on
 struct ResAccountPreviewIdle : IResponseCommonV2 {
   ENGINE_FIELDS_DERIVED(ResAccountPreviewIdle, IResponseCommonV2,
                         ZK_FIELDS_ServerProtocol_ResAccountPreviewIdle)
 };
 
 // Account/UpdateAttend: the attendance of each running event and the rewards taken.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ResAccountUpdateAttend(F, W)       \
   F(SharedList<Shared<ZKShare::Define::SAttend>>, attends, nullptr) \
   F(SharedList<Shared<ZKShare::Define::SAttendReward>>, attendrewards, nullptr)
+// clang-format on
 struct ResAccountUpdateAttend : IResponseCommonV2 {
   ENGINE_FIELDS_DERIVED(ResAccountUpdateAttend, IResponseCommonV2,
                         ZK_FIELDS_ServerProtocol_ResAccountUpdateAttend)

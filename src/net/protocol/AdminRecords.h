@@ -46,9 +46,11 @@ std::string AdminImportFileText(std::span<const uint8_t> bytes);
 
 // Admin/Console: whether the command was applied, the console's answer for the developer, and a
 // key with three arguments whose meaning the console command gives.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ResAdminConsole(F, W)                     \
   F(bool, apply, false) F(std::string, output, "") F(std::string, key, "") \
   F(engine::DateTime, arg0, {}) F(std::string, arg1, "") F(int32_t, arg2, 0)
+// clang-format on
 struct ResAdminConsole : IResponseCommon {
   ENGINE_FIELDS_DERIVED(ResAdminConsole, IResponseCommon, ZK_FIELDS_ServerProtocol_ResAdminConsole)
 };

@@ -31,8 +31,10 @@ struct ReqArenaMain : IRequestCommon {
 };
 
 // Arena/Main: the player's arena rank and tier and world arena rank.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ResArenaMain(F, W) \
   F(int32_t, rank, 0) F(int32_t, tier, 0) F(int32_t, worldrank, 0)
+// clang-format on
 struct ResArenaMain : IResponseCommonV2 {
   ENGINE_FIELDS_DERIVED(ResArenaMain, IResponseCommonV2, ZK_FIELDS_ServerProtocol_ResArenaMain)
 };
@@ -47,10 +49,12 @@ struct ReqArenaEnter : IRequestCommon {
 
 // Arena/Enter: the arena board, the player's rank, points and combat power, the free tickets left
 // and the reward index.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ResArenaEnter(F, W)                   \
   F(SharedList<Shared<ZKShare::Define::SArenaRanker>>, ranks, nullptr) \
   F(int32_t, myrank, 0) F(int32_t, mypoint, 0) F(int64_t, mycp, 0)     \
   F(int32_t, arenafree, 0) F(int32_t, rewardindex, 0)
+// clang-format on
 struct ResArenaEnter : IResponseCommonV2 {
   ENGINE_FIELDS_DERIVED(ResArenaEnter, IResponseCommonV2, ZK_FIELDS_ServerProtocol_ResArenaEnter)
 };
@@ -82,9 +86,11 @@ struct ReqArenaTicket : IRequestCommon {
 };
 
 // Arena/Ticket: the currencies and the ticket stacks after the purchase.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ResArenaTicket(F, W)      \
   F(Shared<ZKShare::Define::SCurrency>, currency, nullptr) \
   F(SharedList<Shared<ZKShare::Define::SItem>>, items, nullptr)
+// clang-format on
 struct ResArenaTicket : IResponseCommonV2 {
   ENGINE_FIELDS_DERIVED(ResArenaTicket, IResponseCommonV2, ZK_FIELDS_ServerProtocol_ResArenaTicket)
 };
@@ -100,8 +106,10 @@ struct ReqArenaSearch : IRequestCommon {
 };
 
 // Arena/Search: the opponents offered.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ResArenaSearch(F, W) \
   F(SharedList<Shared<ZKShare::Define::SArenaTarget>>, targets, nullptr)
+// clang-format on
 struct ResArenaSearch : IResponseCommonV2 {
   ENGINE_FIELDS_DERIVED(ResArenaSearch, IResponseCommonV2, ZK_FIELDS_ServerProtocol_ResArenaSearch)
 };
@@ -116,17 +124,21 @@ struct ReqArenaChoice : IRequestCommon {
 };
 
 // Arena/Choice: the fight's seed and the opponent's side.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ResArenaChoice(F, W) \
   F(int32_t, randomseed, 0) F(Shared<ZKShare::Define::SBattleSide>, side, nullptr)
+// clang-format on
 struct ResArenaChoice : IResponseCommonV2 {
   ENGINE_FIELDS_DERIVED(ResArenaChoice, IResponseCommonV2, ZK_FIELDS_ServerProtocol_ResArenaChoice)
 };
 
 // Arena/Finish: the combat power of both sides, the battle statistics, the line-up text of the
 // attacking troop, whether the fight was won and the units' remaining HP and MP.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ReqArenaFinish(F, W)                                              \
   F(int64_t, lcp, 0) F(int64_t, rcp, 0) F(std::string, statistics, "") F(std::string, heroids, "") \
   F(bool, win, false) F(std::string, hpmps, "")
+// clang-format on
 struct ReqArenaFinish : IRequestCommon {
   ENGINE_FIELDS_DERIVED(ReqArenaFinish, IRequestCommon, ZK_FIELDS_ServerProtocol_ReqArenaFinish)
   ReqArenaFinish() = default;
@@ -144,9 +156,11 @@ struct ReqArenaFinish : IRequestCommon {
 // Arena/Finish: the player's rank after the fight and its change, then the scores before and
 // after the fight of the player and of the opponent. The world arena's finish reply has the same
 // fields.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ResArenaFinish(F, W)                           \
   F(int32_t, myrank, 0) F(int32_t, myrankmove, 0) F(int32_t, myscore_before, 0) \
   F(int32_t, myscore_after, 0) F(int32_t, vsscore_before, 0) F(int32_t, vsscore_after, 0)
+// clang-format on
 struct ResArenaFinish : IResponseCommonV3 {
   ENGINE_FIELDS_DERIVED(ResArenaFinish, IResponseCommonV3, ZK_FIELDS_ServerProtocol_ResArenaFinish)
 };
@@ -162,8 +176,10 @@ struct ReqArenaHistory : IRequestCommon {
 };
 
 // Arena/History: the player's past arena fights.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ResArenaHistory(F, W) \
   F(SharedList<Shared<ZKShare::Define::SArenaHistory>>, histories, nullptr)
+// clang-format on
 struct ResArenaHistory : IResponseCommonV2 {
   ENGINE_FIELDS_DERIVED(ResArenaHistory, IResponseCommonV2,
                         ZK_FIELDS_ServerProtocol_ResArenaHistory)
@@ -179,8 +195,10 @@ struct ReqArenaReplay : IRequestCommon {
 };
 
 // Arena/Replay: the stored fight with both sides.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ResArenaReplay(F, W) \
   F(Shared<ZKShare::Define::SArenaReplay>, replay, nullptr)
+// clang-format on
 struct ResArenaReplay : IResponseCommonV2 {
   ENGINE_FIELDS_DERIVED(ResArenaReplay, IResponseCommonV2, ZK_FIELDS_ServerProtocol_ResArenaReplay)
 };

@@ -29,6 +29,7 @@ struct ReqBoardEnter : IRequestCommon {
 
 // Board/Enter: the news flags of the campaign, hard campaign and tower boards and one per faction
 // board, then the leader of each board.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ResBoardEnter(F, W)                                \
   F(bool, newcampaign, false) F(bool, newhcampaign, false) F(bool, newtower, false) \
   F(SharedList<bool>, newfactions, nullptr)                                         \
@@ -36,6 +37,7 @@ struct ReqBoardEnter : IRequestCommon {
   F(Shared<ZKShare::Define::SBoardCampaignRanker>, hardcampaign1st, nullptr)        \
   F(Shared<ZKShare::Define::SBoardTowerRanker>, tower1st, nullptr)                  \
   F(SharedList<Shared<ZKShare::Define::SBoardFactionRanker>>, faction1sts, nullptr)
+// clang-format on
 struct ResBoardEnter : IResponseCommonV2 {
   ENGINE_FIELDS_DERIVED(ResBoardEnter, IResponseCommonV2, ZK_FIELDS_ServerProtocol_ResBoardEnter)
 };
@@ -51,9 +53,11 @@ struct ReqBoardCampaign : IRequestCommon {
 };
 
 // Board/Campaign: the campaign board, the player's rank on it and campaign progress.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ResBoardCampaign(F, W)                        \
   F(SharedList<Shared<ZKShare::Define::SBoardCampaignRanker>>, ranks, nullptr) \
   F(int32_t, myrank, 0) F(std::string, mycampaign, "")
+// clang-format on
 struct ResBoardCampaign : IResponseCommonV2 {
   ENGINE_FIELDS_DERIVED(ResBoardCampaign, IResponseCommonV2,
                         ZK_FIELDS_ServerProtocol_ResBoardCampaign)
@@ -69,9 +73,11 @@ struct ReqBoardHardCampaign : IRequestCommon {
 };
 
 // Board/HardCampaign: the hard campaign board, the player's rank on it and progress.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ResBoardHardCampaign(F, W)                    \
   F(SharedList<Shared<ZKShare::Define::SBoardCampaignRanker>>, ranks, nullptr) \
   F(int32_t, myrank, 0) F(std::string, mycampaign, "")
+// clang-format on
 struct ResBoardHardCampaign : IResponseCommonV2 {
   ENGINE_FIELDS_DERIVED(ResBoardHardCampaign, IResponseCommonV2,
                         ZK_FIELDS_ServerProtocol_ResBoardHardCampaign)
@@ -86,9 +92,11 @@ struct ReqBoardTower : IRequestCommon {
 };
 
 // Board/Tower: the tower board, the player's rank on it and highest floor.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ResBoardTower(F, W)                        \
   F(SharedList<Shared<ZKShare::Define::SBoardTowerRanker>>, ranks, nullptr) \
   F(int32_t, myrank, 0) F(int32_t, myfloor, 0)
+// clang-format on
 struct ResBoardTower : IResponseCommonV2 {
   ENGINE_FIELDS_DERIVED(ResBoardTower, IResponseCommonV2, ZK_FIELDS_ServerProtocol_ResBoardTower)
 };
@@ -104,9 +112,11 @@ struct ReqBoardHeroPoint : IRequestCommon {
 };
 
 // Board/HeroPoint: the faction board, the player's rank on it and points.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ResBoardHeroPoint(F, W)                      \
   F(SharedList<Shared<ZKShare::Define::SBoardFactionRanker>>, ranks, nullptr) \
   F(int32_t, myrank, 0) F(int32_t, mypoint, 0)
+// clang-format on
 struct ResBoardHeroPoint : IResponseCommonV2 {
   ENGINE_FIELDS_DERIVED(ResBoardHeroPoint, IResponseCommonV2,
                         ZK_FIELDS_ServerProtocol_ResBoardHeroPoint)
@@ -125,8 +135,10 @@ struct ReqBoardRewardList : IRequestCommon {
 };
 
 // Board/RewardList: the board's reward goals with the first player to reach each.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ResBoardRewardList(F, W) \
   F(SharedList<Shared<ZKShare::Define::SBoardQuest>>, list, nullptr)
+// clang-format on
 struct ResBoardRewardList : IResponseCommonV2 {
   ENGINE_FIELDS_DERIVED(ResBoardRewardList, IResponseCommonV2,
                         ZK_FIELDS_ServerProtocol_ResBoardRewardList)
@@ -143,8 +155,10 @@ struct ReqBoardTakeReward : IRequestCommon {
 };
 
 // Board/TakeReward: the currencies after the reward.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ResBoardTakeReward(F, W) \
   F(Shared<ZKShare::Define::SCurrency>, currency, nullptr)
+// clang-format on
 struct ResBoardTakeReward : IResponseCommonV2 {
   ENGINE_FIELDS_DERIVED(ResBoardTakeReward, IResponseCommonV2,
                         ZK_FIELDS_ServerProtocol_ResBoardTakeReward)

@@ -36,10 +36,12 @@ struct ReqBountyEnter : IRequestCommon {
 
 // Bounty/Enter: the bounty level, the counts of solo and team bounties done, the quests on the
 // board and the heroes friends lend for team quests.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ResBountyEnter(F, W)                    \
   F(int32_t, level, 0) F(int32_t, solocount, 0) F(int32_t, teamcount, 0) \
   F(SharedList<Shared<ZKShare::Define::SBountyQuest>>, quests, nullptr)  \
   F(SharedList<Shared<ZKShare::Define::SBountyHeroExtend>>, supporters, nullptr)
+// clang-format on
 struct ResBountyEnter : IResponseCommonV2 {
   ENGINE_FIELDS_DERIVED(ResBountyEnter, IResponseCommonV2, ZK_FIELDS_ServerProtocol_ResBountyEnter)
 };
@@ -48,8 +50,10 @@ struct ResBountyEnter : IResponseCommonV2 {
 
 // Bounty/Dispatch: the ids of the dispatched quests and the heroes of each (see the builders
 // below).
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ReqBountyDispatch(F, W) \
   F(std::string, ids, "") F(std::string, heroids, "")
+// clang-format on
 struct ReqBountyDispatch : IRequestCommon {
   ENGINE_FIELDS_DERIVED(ReqBountyDispatch, IRequestCommon,
                         ZK_FIELDS_ServerProtocol_ReqBountyDispatch)
@@ -107,8 +111,10 @@ struct ReqBountySupporter : IRequestCommon {
 };
 
 // Bounty/Supporter: the heroes the player offers as supporters.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ResBountySupporter(F, W) \
   F(SharedList<Shared<ZKShare::Define::SBountyHero>>, supporters, nullptr)
+// clang-format on
 struct ResBountySupporter : IResponseCommonV2 {
   ENGINE_FIELDS_DERIVED(ResBountySupporter, IResponseCommonV2,
                         ZK_FIELDS_ServerProtocol_ResBountySupporter)
@@ -161,9 +167,11 @@ struct ReqBountyReceive : IRequestCommon {
 
 // Bounty/Receive: whether the bounty level rose, the level and counts after the reward, and what
 // it granted.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ResBountyReceive(F, W)                 \
   F(bool, levelup, false) F(int32_t, level, 0) F(int32_t, solocount, 0) \
   F(int32_t, teamcount, 0) F(Shared<ZKShare::Define::SProperty>, gain, nullptr)
+// clang-format on
 struct ResBountyReceive : IResponseCommonV3 {
   ENGINE_FIELDS_DERIVED(ResBountyReceive, IResponseCommonV3,
                         ZK_FIELDS_ServerProtocol_ResBountyReceive)
@@ -180,10 +188,12 @@ struct ReqBountyReceiveAll : IRequestCommon {
 };
 
 // Bounty/ReceiveAll: as Bounty/Receive, and the quests whose rewards were taken.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ResBountyReceiveAll(F, W)                      \
   F(bool, levelup, false) F(int32_t, level, 0) F(int32_t, solocount, 0)         \
   F(int32_t, teamcount, 0) F(Shared<ZKShare::Define::SProperty>, gain, nullptr) \
   F(SharedList<int32_t>, recvedids, nullptr)
+// clang-format on
 struct ResBountyReceiveAll : IResponseCommonV3 {
   ENGINE_FIELDS_DERIVED(ResBountyReceiveAll, IResponseCommonV3,
                         ZK_FIELDS_ServerProtocol_ResBountyReceiveAll)
@@ -200,9 +210,11 @@ struct ReqBountyReset : IRequestCommon {
 };
 
 // Bounty/Reset: the currencies after the draw and the new quests.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ResBountyReset(F, W)      \
   F(Shared<ZKShare::Define::SCurrency>, currency, nullptr) \
   F(SharedList<Shared<ZKShare::Define::SBountyQuest>>, quests, nullptr)
+// clang-format on
 struct ResBountyReset : IResponseCommonV2 {
   ENGINE_FIELDS_DERIVED(ResBountyReset, IResponseCommonV2, ZK_FIELDS_ServerProtocol_ResBountyReset)
 };

@@ -34,9 +34,11 @@ struct ReqCampaignBegin : IRequestCommon {
 
 // Campaign/Begin: the battle's seed, the player's units as the server placed them and the key of
 // the stage being fought.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ResCampaignBegin(F, W)                                            \
   F(int32_t, randomseed, 0) F(SharedList<Shared<ZKShare::Define::SBattleHero>>, myheroes, nullptr) \
   F(std::string, campaign, "")
+// clang-format on
 struct ResCampaignBegin : IResponseCommonV3 {
   ENGINE_FIELDS_DERIVED(ResCampaignBegin, IResponseCommonV3,
                         ZK_FIELDS_ServerProtocol_ResCampaignBegin)
@@ -44,9 +46,11 @@ struct ResCampaignBegin : IResponseCommonV3 {
 
 // Campaign/Finish: the player's combat power, the battle statistics, the recorded manual casts
 // and the units' remaining HP and MP.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ReqCampaignFinish(F, W)                         \
   F(int64_t, lcp, 0) F(std::string, statistics, "") F(std::string, playdata, "") \
   F(std::string, hpmps, "")
+// clang-format on
 struct ReqCampaignFinish : IRequestCommon {
   ENGINE_FIELDS_DERIVED(ReqCampaignFinish, IRequestCommon,
                         ZK_FIELDS_ServerProtocol_ReqCampaignFinish)
@@ -63,6 +67,7 @@ struct ReqCampaignFinish : IRequestCommon {
 // Campaign/Finish: the campaign progress after the battle, what it granted, the rewards of the
 // player levels it gained, the currencies and item stacks after it, a pass it unlocked and the
 // uses of hired heroes per mode.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ResCampaignFinish(F, W)                            \
   F(std::string, campaign, "") F(Shared<ZKShare::Define::SProperty>, gain, nullptr) \
   F(Shared<ZKShare::Define::SProperty>, lvupreward, nullptr)                        \
@@ -70,6 +75,7 @@ struct ReqCampaignFinish : IRequestCommon {
   F(SharedList<Shared<ZKShare::Define::SItem>>, items, nullptr)                     \
   F(Shared<ZKShare::Define::SPass>, newpass, nullptr)                               \
   F(Shared<ZKShare::Define::SModeCount>, usemercenary, nullptr)
+// clang-format on
 struct ResCampaignFinish : IResponseCommonV2 {
   ENGINE_FIELDS_DERIVED(ResCampaignFinish, IResponseCommonV2,
                         ZK_FIELDS_ServerProtocol_ResCampaignFinish)
@@ -87,8 +93,10 @@ struct ReqCampaignNextChapter : IRequestCommon {
 };
 
 // Campaign/NextChapter: the chapter left and the chapter entered.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ResCampaignNextChapter(F, W) \
   F(int32_t, oldchapter, 0) F(int32_t, newchapter, 0)
+// clang-format on
 struct ResCampaignNextChapter : IResponseCommonV2 {
   ENGINE_FIELDS_DERIVED(ResCampaignNextChapter, IResponseCommonV2,
                         ZK_FIELDS_ServerProtocol_ResCampaignNextChapter)
@@ -104,16 +112,20 @@ struct ReqCampaignInfo : IRequestCommon {
 };
 
 // Campaign/Info: other players' clears of the stage.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ResCampaignInfo(F, W) \
   F(SharedList<Shared<ZKShare::Define::SCampaignRecord>>, infos, nullptr)
+// clang-format on
 struct ResCampaignInfo : IResponseCommonV2 {
   ENGINE_FIELDS_DERIVED(ResCampaignInfo, IResponseCommonV2,
                         ZK_FIELDS_ServerProtocol_ResCampaignInfo)
 };
 
 // Campaign/Replay: the stage and the player whose clear of it is replayed.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ReqCampaignReplay(F, W) \
   F(std::string, campaign, "") F(int64_t, playerid, 0)
+// clang-format on
 struct ReqCampaignReplay : IRequestCommon {
   ENGINE_FIELDS_DERIVED(ReqCampaignReplay, IRequestCommon,
                         ZK_FIELDS_ServerProtocol_ReqCampaignReplay)
@@ -123,8 +135,10 @@ struct ReqCampaignReplay : IRequestCommon {
 };
 
 // Campaign/Replay: the stored clear.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ResCampaignReplay(F, W) \
   F(Shared<ZKShare::Define::SCampaignReplay>, replay, nullptr)
+// clang-format on
 struct ResCampaignReplay : IResponseCommonV2 {
   ENGINE_FIELDS_DERIVED(ResCampaignReplay, IResponseCommonV2,
                         ZK_FIELDS_ServerProtocol_ResCampaignReplay)
@@ -139,8 +153,10 @@ struct ReqCampaignBuddy : IRequestCommon {
 };
 
 // Campaign/Buddy: the players offered as campaign buddies.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ResCampaignBuddy(F, W) \
   F(SharedList<Shared<ZKShare::Define::SPlayer>>, people, nullptr)
+// clang-format on
 struct ResCampaignBuddy : IResponseCommonV2 {
   ENGINE_FIELDS_DERIVED(ResCampaignBuddy, IResponseCommonV2,
                         ZK_FIELDS_ServerProtocol_ResCampaignBuddy)

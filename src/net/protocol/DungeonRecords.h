@@ -120,8 +120,10 @@ struct ReqDungeonBegin : IRequestCommon {
 
 // Dungeon/Finish: the end of a dungeon battle: the side's combat power, whether it was won, the
 // replay record and the units' remaining HP and MP.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ReqDungeonFinish(F, W) \
   F(int64_t, lcp, 0) F(bool, win, false) F(std::string, playdata, "") F(std::string, hpmps, "")
+// clang-format on
 struct ReqDungeonFinish : IRequestCommon {
   ENGINE_FIELDS_DERIVED(ReqDungeonFinish, IRequestCommon,
                         ZK_FIELDS_ServerProtocol_ReqDungeonFinish)
@@ -191,17 +193,21 @@ struct ReqDungeonAssign : IRequestCommon {
 // ---- Replies ------------------------------------------------------------------------------------
 
 // Dungeon/Enter: the dungeon being explored, its progress, and every dungeon with its state.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ResDungeonEnter(F, W)        \
   F(int32_t, playingid, 0) F(float, progress, 0.0f)           \
   F(SharedList<Shared<ZKShare::Define::SDungeon>>, unlocks, nullptr)
+// clang-format on
 struct ResDungeonEnter : IResponseCommonV2 {
   ENGINE_FIELDS_DERIVED(ResDungeonEnter, IResponseCommonV2,
                         ZK_FIELDS_ServerProtocol_ResDungeonEnter)
 };
 
 // Dungeon/ExploreStart: the random tile ids of the new map, by key.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ResDungeonExploreStart(F, W) \
   F(Shared<TileIdMap>, randomtileids, nullptr)
+// clang-format on
 struct ResDungeonExploreStart : IResponseCommonV2 {
   using TileIdMap = engine::OrderedMap<std::string, int32_t>;
   ENGINE_FIELDS_DERIVED(ResDungeonExploreStart, IResponseCommonV2,
@@ -209,8 +215,10 @@ struct ResDungeonExploreStart : IResponseCommonV2 {
 };
 
 // Dungeon/ExploreContinue: the running exploration.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ResDungeonExploreContinue(F, W) \
   F(Shared<ZKShare::Define::SDungeonPlay>, play, nullptr)
+// clang-format on
 struct ResDungeonExploreContinue : IResponseCommonV2 {
   ENGINE_FIELDS_DERIVED(ResDungeonExploreContinue, IResponseCommonV2,
                         ZK_FIELDS_ServerProtocol_ResDungeonExploreContinue)
@@ -224,20 +232,24 @@ struct ResDungeonExploreCancel : IResponseCommonV2 {
 };
 
 // Which record a Dungeon/Move reply is: the plain move or the event of the tile reached.
+// clang-format off
 #define ZK_ENUM_ServerProtocol_ResDungeonMoveKind(X)                                           \
   X(ResDungeonMove, 0) X(ResDungeonMove_Escape, 1) X(ResDungeonMove_Jail, 2)                   \
   X(ResDungeonMove_Etc, 3) X(ResDungeonMove_Battle, 4) X(ResDungeonMove_Buff, 5)               \
   X(ResDungeonMove_Debuff, 6) X(ResDungeonMove_RandomReward, 7)                                \
   X(ResDungeonMove_ConditionReward, 8) X(ResDungeonMove_Trap, 9) X(ResDungeonMove_Mate, 10)    \
   X(ResDungeonMove_BuffReset, 11) X(ResDungeonMove_Bomb, 12) X(ResDungeonMove_BombClear, 13)
+// clang-format on
 ENGINE_ENUM(ResDungeonMoveKind, int32_t, ZK_ENUM_ServerProtocol_ResDungeonMoveKind)
 
 // Dungeon/Move: the party's tile after the move, the exploration's progress, a route the party
 // is made to walk (ReadDungeonWay) and the heroes' conditions. The kind tag is not on the wire.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ResDungeonMove(F, W)                                  \
   F(int32_t, posx, 0) F(int32_t, posy, 0) F(float, progress, 0.0f)                     \
   F(std::string, forceway, "")                                                         \
   F(SharedList<Shared<ZKShare::Define::SCondition>>, conditions, nullptr)
+// clang-format on
 struct ResDungeonMove : IResponseCommonV2 {
   ENGINE_FIELDS_DERIVED(ResDungeonMove, IResponseCommonV2, ZK_FIELDS_ServerProtocol_ResDungeonMove)
   ResDungeonMoveKind kind = ResDungeonMoveKind::ResDungeonMove;
@@ -268,9 +280,11 @@ struct ResDungeonMove_Etc : ResDungeonMove {
 };
 
 // A battle tile: the enemies met (fought with Dungeon/Begin) and the battle's reward.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ResDungeonMove_Battle(F, W)                  \
   F(SharedList<Shared<ZKShare::Define::SConditionHero>>, enemies, nullptr)    \
   F(Shared<ZKShare::Define::SProperty>, battlereward, nullptr)
+// clang-format on
 struct ResDungeonMove_Battle : ResDungeonMove {
   ENGINE_FIELDS_DERIVED(ResDungeonMove_Battle, ResDungeonMove,
                         ZK_FIELDS_ServerProtocol_ResDungeonMove_Battle)
@@ -278,9 +292,11 @@ struct ResDungeonMove_Battle : ResDungeonMove {
 };
 
 // A buff tile: the attack and defence added, and the dungeon's bonus.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ResDungeonMove_Buff(F, W) \
   F(int32_t, addatk, 0) F(int32_t, adddef, 0)            \
   F(Shared<ZKShare::Define::SDungeonBuff>, buff, nullptr)
+// clang-format on
 struct ResDungeonMove_Buff : ResDungeonMove {
   ENGINE_FIELDS_DERIVED(ResDungeonMove_Buff, ResDungeonMove,
                         ZK_FIELDS_ServerProtocol_ResDungeonMove_Buff)
@@ -288,9 +304,11 @@ struct ResDungeonMove_Buff : ResDungeonMove {
 };
 
 // A debuff tile: the attack and defence taken away, and the dungeon's bonus.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ResDungeonMove_Debuff(F, W) \
   F(int32_t, subatk, 0) F(int32_t, subdef, 0)              \
   F(Shared<ZKShare::Define::SDungeonBuff>, buff, nullptr)
+// clang-format on
 struct ResDungeonMove_Debuff : ResDungeonMove {
   ENGINE_FIELDS_DERIVED(ResDungeonMove_Debuff, ResDungeonMove,
                         ZK_FIELDS_ServerProtocol_ResDungeonMove_Debuff)
@@ -299,9 +317,11 @@ struct ResDungeonMove_Debuff : ResDungeonMove {
 
 // A random-reward tile: the currencies after it, the gold and hero experience made, and the
 // reward.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ResDungeonMove_RandomReward(F, W)                          \
   F(Shared<ZKShare::Define::SCurrency>, currency, nullptr) F(int32_t, makegold, 0)          \
   F(int32_t, makehexp, 0) F(Shared<ZKShare::Define::SProperty>, reward, nullptr)
+// clang-format on
 struct ResDungeonMove_RandomReward : ResDungeonMove {
   ENGINE_FIELDS_DERIVED(ResDungeonMove_RandomReward, ResDungeonMove,
                         ZK_FIELDS_ServerProtocol_ResDungeonMove_RandomReward)
@@ -310,10 +330,12 @@ struct ResDungeonMove_RandomReward : ResDungeonMove {
 
 // A condition-reward tile: the currencies after it, whether the goal was reached, the reward, and
 // the score reached of the goal's score.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ResDungeonMove_ConditionReward(F, W)                       \
   F(Shared<ZKShare::Define::SCurrency>, currency, nullptr) F(bool, achieve, false)          \
   F(Shared<ZKShare::Define::SProperty>, reward, nullptr) F(int32_t, score, 0)               \
   F(int32_t, goalscore, 0)
+// clang-format on
 struct ResDungeonMove_ConditionReward : ResDungeonMove {
   ENGINE_FIELDS_DERIVED(ResDungeonMove_ConditionReward, ResDungeonMove,
                         ZK_FIELDS_ServerProtocol_ResDungeonMove_ConditionReward)
@@ -329,8 +351,10 @@ struct ResDungeonMove_Trap : ResDungeonMove {
 };
 
 // A companion tile: the companions offered, one to be taken with Dungeon/Mate.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ResDungeonMove_Mate(F, W) \
   F(SharedList<Shared<ZKShare::Define::SMateCandidate>>, candidates, nullptr)
+// clang-format on
 struct ResDungeonMove_Mate : ResDungeonMove {
   ENGINE_FIELDS_DERIVED(ResDungeonMove_Mate, ResDungeonMove,
                         ZK_FIELDS_ServerProtocol_ResDungeonMove_Mate)
@@ -362,33 +386,41 @@ struct ResDungeonMove_BombClear : ResDungeonMove {
 };
 
 // Dungeon/CoinReward: the reward step reached and its reward.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ResDungeonCoinReward(F, W) \
   F(int32_t, index, 0) F(Shared<ZKShare::Define::SProperty>, gain, nullptr)
+// clang-format on
 struct ResDungeonCoinReward : IResponseCommonV3 {
   ENGINE_FIELDS_DERIVED(ResDungeonCoinReward, IResponseCommonV3,
                         ZK_FIELDS_ServerProtocol_ResDungeonCoinReward)
 };
 
 // Dungeon/Jail: the hammers left and the hero freed.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ResDungeonJail(F, W) \
   F(int32_t, hammer, 0) F(int32_t, escapeheroid, 0)
+// clang-format on
 struct ResDungeonJail : IResponseCommonV2 {
   ENGINE_FIELDS_DERIVED(ResDungeonJail, IResponseCommonV2, ZK_FIELDS_ServerProtocol_ResDungeonJail)
 };
 
 // Dungeon/Begin: the battle's random seed, the party and the enemies with their HP and MP.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ResDungeonBegin(F, W)                          \
   F(int32_t, randomseed, 0)                                                     \
   F(SharedList<Shared<ZKShare::Define::SConditionHero>>, myheroes, nullptr)     \
   F(SharedList<Shared<ZKShare::Define::SConditionHero>>, vsheroes, nullptr)
+// clang-format on
 struct ResDungeonBegin : IResponseCommonV3 {
   ENGINE_FIELDS_DERIVED(ResDungeonBegin, IResponseCommonV3,
                         ZK_FIELDS_ServerProtocol_ResDungeonBegin)
 };
 
 // Which record a Dungeon/Finish reply is.
+// clang-format off
 #define ZK_ENUM_ServerProtocol_ResDungeonFinishKind(X) \
   X(ResDungeonFinish, 0) X(ResDungeonFinish_Defeat, 1) X(ResDungeonFinish_Victory, 2)
+// clang-format on
 ENGINE_ENUM(ResDungeonFinishKind, int32_t, ZK_ENUM_ServerProtocol_ResDungeonFinishKind)
 
 // Dungeon/Finish: the currencies and item stacks after the battle. The kind tag is not on the
@@ -401,8 +433,10 @@ struct ResDungeonFinish : IResponseCommonV3 {
 };
 
 // A lost battle: the party's tile after the defeat.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ResDungeonFinish_Defeat(F, W) \
   F(int32_t, posx, 0) F(int32_t, posy, 0)
+// clang-format on
 struct ResDungeonFinish_Defeat : ResDungeonFinish {
   ENGINE_FIELDS_DERIVED(ResDungeonFinish_Defeat, ResDungeonFinish,
                         ZK_FIELDS_ServerProtocol_ResDungeonFinish_Defeat)
@@ -410,8 +444,10 @@ struct ResDungeonFinish_Defeat : ResDungeonFinish {
 };
 
 // A won battle: its reward.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ResDungeonFinish_Victory(F, W) \
   F(Shared<ZKShare::Define::SProperty>, battlereward, nullptr)
+// clang-format on
 struct ResDungeonFinish_Victory : ResDungeonFinish {
   ENGINE_FIELDS_DERIVED(ResDungeonFinish_Victory, ResDungeonFinish,
                         ZK_FIELDS_ServerProtocol_ResDungeonFinish_Victory)
@@ -419,23 +455,29 @@ struct ResDungeonFinish_Victory : ResDungeonFinish {
 };
 
 // Dungeon/Heal: the heroes' conditions after healing.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ResDungeonHeal(F, W) \
   F(SharedList<Shared<ZKShare::Define::SCondition>>, conditions, nullptr)
+// clang-format on
 struct ResDungeonHeal : IResponseCommonV2 {
   ENGINE_FIELDS_DERIVED(ResDungeonHeal, IResponseCommonV2, ZK_FIELDS_ServerProtocol_ResDungeonHeal)
 };
 
 // Dungeon/Revival: the revived hero's condition.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ResDungeonRevival(F, W) \
   F(Shared<ZKShare::Define::SCondition>, revivalhero, nullptr)
+// clang-format on
 struct ResDungeonRevival : IResponseCommonV2 {
   ENGINE_FIELDS_DERIVED(ResDungeonRevival, IResponseCommonV2,
                         ZK_FIELDS_ServerProtocol_ResDungeonRevival)
 };
 
 // Dungeon/Mate: the companion taken.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ResDungeonMate(F, W) \
   F(Shared<ZKShare::Define::SMate>, mate, nullptr)
+// clang-format on
 struct ResDungeonMate : IResponseCommonV2 {
   ENGINE_FIELDS_DERIVED(ResDungeonMate, IResponseCommonV2, ZK_FIELDS_ServerProtocol_ResDungeonMate)
 };
@@ -447,8 +489,10 @@ struct ResDungeonWall : IResponseCommonV2 {
 };
 
 // Dungeon/Progress: the dungeon's mission progress.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ResDungeonProgress(F, W) \
   F(SharedList<Shared<ZKShare::Define::SDungeonCondition>>, progresses, nullptr)
+// clang-format on
 struct ResDungeonProgress : IResponseCommonV2 {
   ENGINE_FIELDS_DERIVED(ResDungeonProgress, IResponseCommonV2,
                         ZK_FIELDS_ServerProtocol_ResDungeonProgress)

@@ -28,10 +28,12 @@ struct ReqFriendFriends : IRequestCommon {
 
 // Friend/Friends: friendship points received and sent today, the friends, and whether friend
 // requests and hero lending requests are waiting.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ResFriendFriends(F, W)                                         \
   F(int32_t, todayrecv, 0)                                                                      \
   F(int32_t, todaysend, 0) F(SharedList<Shared<ZKShare::Define::SFriend>>, friendlist, nullptr) \
       F(bool, newrequestor, false) F(bool, newmercenary, false)
+// clang-format on
 struct ResFriendFriends : IResponseCommonV2 {
   ENGINE_FIELDS_DERIVED(ResFriendFriends, IResponseCommonV2,
                         ZK_FIELDS_ServerProtocol_ResFriendFriends)
@@ -47,9 +49,11 @@ struct ReqFriendRequestors : IRequestCommon {
 };
 
 // Friend/Requestors: the players asking for friendship, and the friends.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ResFriendRequestors(F, W)          \
   F(SharedList<Shared<ZKShare::Define::SPlayer>>, reqlist, nullptr) \
   F(SharedList<Shared<ZKShare::Define::SFriend>>, friendlist, nullptr)
+// clang-format on
 struct ResFriendRequestors : IResponseCommonV2 {
   ENGINE_FIELDS_DERIVED(ResFriendRequestors, IResponseCommonV2,
                         ZK_FIELDS_ServerProtocol_ResFriendRequestors)
@@ -64,8 +68,10 @@ struct ReqFriendBlacks : IRequestCommon {
 };
 
 // Friend/Blacks: the blocked players.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ResFriendBlacks(F, W) \
   F(SharedList<Shared<ZKShare::Define::SPlayer>>, blacklist, nullptr)
+// clang-format on
 struct ResFriendBlacks : IResponseCommonV2 {
   ENGINE_FIELDS_DERIVED(ResFriendBlacks, IResponseCommonV2,
                         ZK_FIELDS_ServerProtocol_ResFriendBlacks)
@@ -81,8 +87,10 @@ struct ReqFriendSearch : IRequestCommon {
 };
 
 // Friend/Search: the players found.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ResFriendSearch(F, W) \
   F(SharedList<Shared<ZKShare::Define::SSearchPlayer>>, list, nullptr)
+// clang-format on
 struct ResFriendSearch : IResponseCommonV2 {
   ENGINE_FIELDS_DERIVED(ResFriendSearch, IResponseCommonV2,
                         ZK_FIELDS_ServerProtocol_ResFriendSearch)
@@ -115,8 +123,10 @@ struct ReqFriendAccept : IRequestCommon {
 };
 
 // Friend/AcceptReq: the new friend.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ResFriendAccept(F, W) \
   F(Shared<ZKShare::Define::SFriend>, acceptplayer, nullptr)
+// clang-format on
 struct ResFriendAccept : IResponseCommonV2 {
   ENGINE_FIELDS_DERIVED(ResFriendAccept, IResponseCommonV2,
                         ZK_FIELDS_ServerProtocol_ResFriendAccept)
@@ -166,8 +176,10 @@ struct ReqFriendSendPoint : IRequestCommon {
 };
 
 // Friend/SendPoint: the friend and the points sent today.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ResFriendSendPoint(F, W) \
   F(int64_t, toplayerid, 0) F(int32_t, todaysend, 0)
+// clang-format on
 struct ResFriendSendPoint : IResponseCommonV3 {
   ENGINE_FIELDS_DERIVED(ResFriendSendPoint, IResponseCommonV3,
                         ZK_FIELDS_ServerProtocol_ResFriendSendPoint)
@@ -184,8 +196,10 @@ struct ReqFriendTakePoint : IRequestCommon {
 };
 
 // Friend/TakePoint: the friend and the points received today.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ResFriendTakePoint(F, W) \
   F(int64_t, fromplayerid, 0) F(int32_t, todayrecv, 0)
+// clang-format on
 struct ResFriendTakePoint : IResponseCommonV3 {
   ENGINE_FIELDS_DERIVED(ResFriendTakePoint, IResponseCommonV3,
                         ZK_FIELDS_ServerProtocol_ResFriendTakePoint)
@@ -202,11 +216,13 @@ struct ReqFriendAllPoint : IRequestCommon {
 
 // Friend/AllPoint: the points received and sent today, the players whose points were taken and
 // those to whom points were sent, and the friends.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ResFriendAllPoint(F, W)             \
   F(int32_t, todayrecv, 0)                                           \
   F(int32_t, todaysend, 0) F(SharedList<int64_t>, recvlist, nullptr) \
       F(SharedList<int64_t>, sendlist, nullptr)                      \
           F(SharedList<Shared<ZKShare::Define::SFriend>>, friendlist, nullptr)
+// clang-format on
 struct ResFriendAllPoint : IResponseCommonV3 {
   ENGINE_FIELDS_DERIVED(ResFriendAllPoint, IResponseCommonV3,
                         ZK_FIELDS_ServerProtocol_ResFriendAllPoint)
@@ -225,8 +241,10 @@ struct ReqFriendBlacklist : IRequestCommon {
 };
 
 // Friend/Blacklist: the blocked player.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ResFriendBlacklist(F, W) \
   F(Shared<ZKShare::Define::SPlayer>, player, nullptr)
+// clang-format on
 struct ResFriendBlacklist : IResponseCommonV2 {
   ENGINE_FIELDS_DERIVED(ResFriendBlacklist, IResponseCommonV2,
                         ZK_FIELDS_ServerProtocol_ResFriendBlacklist)
@@ -262,10 +280,12 @@ struct ReqFriendSparring : IRequestCommon {
 };
 
 // Friend/Sparring: the friend's combat power, stat bonus and line-up.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ResFriendSparring(F, W)     \
   F(int64_t, cp, 0)                                          \
   F(Shared<ZKShare::Define::SStatBonus>, statbonus, nullptr) \
       F(SharedList<Shared<ZKShare::Define::SBattleHero>>, decks, nullptr)
+// clang-format on
 struct ResFriendSparring : IResponseCommonV2 {
   ENGINE_FIELDS_DERIVED(ResFriendSparring, IResponseCommonV2,
                         ZK_FIELDS_ServerProtocol_ResFriendSparring)

@@ -36,6 +36,7 @@ struct ResGateZone : IResponseCommon {
 // Gate/Init: the server clock, the end of the next maintenance, the client's public address, the
 // protocol version the server expects, the guest-id rule, two feature switches, the current
 // region, the addresses of the service pages and of the asset download, and the community pages.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ResGateInit(F, W)                                              \
   F(engine::DateTime, now, {}) F(engine::DateTime, stopendplan, {}) F(std::string, ip, "")     \
   F(int32_t, protocolver, 0) F(bool, randomguestid, false) F(bool, couponvisible, false)       \
@@ -43,6 +44,7 @@ struct ResGateZone : IResponseCommon {
   F(std::string, termsurl, "") F(std::string, customerurl, "") F(std::string, marketurl, "")   \
   F(std::string, bundleurl, "") F(Shared<CommunityMap>, communityurl, nullptr)                 \
   F(std::string, refundurl, "")
+// clang-format on
 struct ResGateInit : IResponseCommon {
   using CommunityMap = engine::OrderedMap<std::string, std::string>;
   ENGINE_FIELDS_DERIVED(ResGateInit, IResponseCommon, ZK_FIELDS_ServerProtocol_ResGateInit)

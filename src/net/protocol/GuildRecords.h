@@ -47,9 +47,11 @@ struct ReqGuildSearch : IRequestCommon {
 // Guild/Create: a new guild with its name, emblem, join rule (a GuildAcceptType value), joining
 // guide, language and the player level needed to join. The guide is free text and is made safe
 // for the query (Utils::SafeHttlString) when the record is made.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ReqGuildCreate(F, W)                                          \
   F(std::string, name, "") F(int32_t, emblemid, 0) F(int32_t, accepttype, 0)                   \
   F(std::string, guide, "") F(std::string, lang, "") F(int32_t, reqlevel, 0)
+// clang-format on
 struct ReqGuildCreate : IRequestCommon {
   ENGINE_FIELDS_DERIVED(ReqGuildCreate, IRequestCommon, ZK_FIELDS_ServerProtocol_ReqGuildCreate)
   ReqGuildCreate() = default;
@@ -166,8 +168,10 @@ struct ReqGuildDevolve : IRequestCommon {
 };
 
 // Guild/SetPosition: gives a member a new guild position.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ReqGuildSetPosition(F, W) \
   F(int64_t, playerid, 0) F(int32_t, position, 0)
+// clang-format on
 struct ReqGuildSetPosition : IRequestCommon {
   ENGINE_FIELDS_DERIVED(ReqGuildSetPosition, IRequestCommon,
                         ZK_FIELDS_ServerProtocol_ReqGuildSetPosition)
@@ -189,10 +193,12 @@ struct ReqGuildSetAuth : IRequestCommon {
 // an empty text leave that property as it is (an empty text is not sent at all). The guide and
 // the notice are free texts and are made safe for the query (Utils::SafeHttlString) when the
 // record is made.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ReqGuildUpdateInfo(F, W)                                     \
   F(int32_t, emblemid, 0) F(int32_t, frameid, 0) F(int32_t, accepttype, 0)                    \
   F(std::string, guide, "") F(std::string, lang, "") F(int32_t, reqlevel, 0)                  \
   F(std::string, notice, "")
+// clang-format on
 struct ReqGuildUpdateInfo : IRequestCommon {
   ENGINE_FIELDS_DERIVED(ReqGuildUpdateInfo, IRequestCommon,
                         ZK_FIELDS_ServerProtocol_ReqGuildUpdateInfo)
@@ -203,8 +209,10 @@ struct ReqGuildUpdateInfo : IRequestCommon {
 };
 
 // Guild/SetCamp: places a member's camp on the cell (x, y) of the guild field map.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ReqGuildSetCamp(F, W) \
   F(int32_t, x, 0) F(int32_t, y, 0) F(int64_t, playerid, 0)
+// clang-format on
 struct ReqGuildSetCamp : IRequestCommon {
   ENGINE_FIELDS_DERIVED(ReqGuildSetCamp, IRequestCommon, ZK_FIELDS_ServerProtocol_ReqGuildSetCamp)
   ReqGuildSetCamp() = default;
@@ -240,8 +248,10 @@ struct ReqGuildBossOpen : IRequestCommon {
 };
 
 // Guild/Begin: starts a guild-boss battle with the line-up text `heroids`.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ReqGuildBegin(F, W) \
   F(int32_t, bossindex, 0) F(std::string, heroids, "")
+// clang-format on
 struct ReqGuildBegin : IRequestCommon {
   ENGINE_FIELDS_DERIVED(ReqGuildBegin, IRequestCommon, ZK_FIELDS_ServerProtocol_ReqGuildBegin)
   ReqGuildBegin() = default;
@@ -251,9 +261,11 @@ struct ReqGuildBegin : IRequestCommon {
 
 // Guild/Finish: the end of a guild-boss battle: the side's combat power, the statistics text, the
 // replay record and the units' remaining HP and MP.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ReqGuildFinish(F, W)                                          \
   F(int64_t, lcp, 0) F(std::string, statistics, "") F(std::string, playdata, "")               \
   F(std::string, hpmps, "")
+// clang-format on
 struct ReqGuildFinish : IRequestCommon {
   ENGINE_FIELDS_DERIVED(ReqGuildFinish, IRequestCommon, ZK_FIELDS_ServerProtocol_ReqGuildFinish)
   ReqGuildFinish() = default;
@@ -318,6 +330,7 @@ struct ReqGuildGuildRanking : IRequestCommon {
 // Guild/Enter: the player's guild and members, today's guild points, the guild bosses, the news
 // flags (join requests waiting, office, guild war), how long the player has been in the guild
 // in seconds, the previous master and the guild's profile frames.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ResGuildEnter(F, W)                                           \
   F(Shared<ZKShare::Define::SGuild>, info, nullptr)                                            \
   F(SharedList<Shared<ZKShare::Define::SGuildMember>>, members, nullptr)                       \
@@ -325,39 +338,48 @@ struct ReqGuildGuildRanking : IRequestCommon {
   F(bool, newrequestor, false) F(bool, newoffice, false) F(bool, newguildwar, false)           \
   F(int32_t, joinsecs, 0) F(int64_t, oldmasterid, 0)                                           \
   F(SharedList<Shared<ZKShare::Define::SProfileDecorate>>, frames, nullptr)
+// clang-format on
 struct ResGuildEnter : IResponseCommonV2 {
   ENGINE_FIELDS_DERIVED(ResGuildEnter, IResponseCommonV2, ZK_FIELDS_ServerProtocol_ResGuildEnter)
 };
 
 // Guild/Search: the guilds found.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ResGuildSearch(F, W) \
   F(SharedList<Shared<ZKShare::Define::SGuildSummary>>, list, nullptr)
+// clang-format on
 struct ResGuildSearch : IResponseCommonV2 {
   ENGINE_FIELDS_DERIVED(ResGuildSearch, IResponseCommonV2, ZK_FIELDS_ServerProtocol_ResGuildSearch)
 };
 
 // Guild/Create: the currencies and item stacks after paying for the guild, the new guild and
 // the player as its first member.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ResGuildCreate(F, W)                                          \
   F(Shared<ZKShare::Define::SCurrency>, currency, nullptr)                                     \
   F(SharedList<Shared<ZKShare::Define::SItem>>, items, nullptr)                                \
   F(Shared<ZKShare::Define::SGuild>, info, nullptr)                                            \
   F(Shared<ZKShare::Define::SGuildMember>, member, nullptr)
+// clang-format on
 struct ResGuildCreate : IResponseCommonV2 {
   ENGINE_FIELDS_DERIVED(ResGuildCreate, IResponseCommonV2, ZK_FIELDS_ServerProtocol_ResGuildCreate)
 };
 
 // Guild/AcceptReq: the new member.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ResGuildAcceptReq(F, W) \
   F(Shared<ZKShare::Define::SGuildMember>, member, nullptr)
+// clang-format on
 struct ResGuildAcceptReq : IResponseCommonV2 {
   ENGINE_FIELDS_DERIVED(ResGuildAcceptReq, IResponseCommonV2,
                         ZK_FIELDS_ServerProtocol_ResGuildAcceptReq)
 };
 
 // Guild/AcceptReqAll: the new members.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ResGuildAcceptReqAll(F, W) \
   F(SharedList<Shared<ZKShare::Define::SGuildMember>>, members, nullptr)
+// clang-format on
 struct ResGuildAcceptReqAll : IResponseCommonV2 {
   ENGINE_FIELDS_DERIVED(ResGuildAcceptReqAll, IResponseCommonV2,
                         ZK_FIELDS_ServerProtocol_ResGuildAcceptReqAll)
@@ -378,33 +400,41 @@ struct ResGuildDenyReqAll : IResponseCommonV2 {
 };
 
 // Guild/Detail: the guild and its members.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ResGuildDetail(F, W)  \
   F(Shared<ZKShare::Define::SGuild>, info, nullptr) \
   F(SharedList<Shared<ZKShare::Define::SGuildMember>>, members, nullptr)
+// clang-format on
 struct ResGuildDetail : IResponseCommonV2 {
   ENGINE_FIELDS_DERIVED(ResGuildDetail, IResponseCommonV2, ZK_FIELDS_ServerProtocol_ResGuildDetail)
 };
 
 // Guild/Recommend: the guild recommended first and the list to choose from.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ResGuildRecommend(F, W) \
   F(int32_t, guildid, 0) F(SharedList<Shared<ZKShare::Define::SGuildSummary>>, list, nullptr)
+// clang-format on
 struct ResGuildRecommend : IResponseCommonV2 {
   ENGINE_FIELDS_DERIVED(ResGuildRecommend, IResponseCommonV2,
                         ZK_FIELDS_ServerProtocol_ResGuildRecommend)
 };
 
 // Guild/SendReq: whether a join request was filed, and the guild with its members.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ResGuildSendReq(F, W)                                 \
   F(bool, requested, false) F(Shared<ZKShare::Define::SGuild>, info, nullptr)          \
   F(SharedList<Shared<ZKShare::Define::SGuildMember>>, members, nullptr)
+// clang-format on
 struct ResGuildSendReq : IResponseCommonV2 {
   ENGINE_FIELDS_DERIVED(ResGuildSendReq, IResponseCommonV2,
                         ZK_FIELDS_ServerProtocol_ResGuildSendReq)
 };
 
 // Guild/Requestors: the players waiting.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ResGuildRequestors(F, W) \
   F(SharedList<Shared<ZKShare::Define::SPlayer>>, list, nullptr)
+// clang-format on
 struct ResGuildRequestors : IResponseCommonV2 {
   ENGINE_FIELDS_DERIVED(ResGuildRequestors, IResponseCommonV2,
                         ZK_FIELDS_ServerProtocol_ResGuildRequestors)
@@ -457,8 +487,10 @@ struct ResGuildSetCamp : IResponseCommonV2 {
 };
 
 // Guild/Clean: what clearing earned and the waste left.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ResGuildClean(F, W) \
   F(Shared<ZKShare::Define::SProperty>, gain, nullptr) F(int32_t, wastecount, 0)
+// clang-format on
 struct ResGuildClean : IResponseCommonV3 {
   ENGINE_FIELDS_DERIVED(ResGuildClean, IResponseCommonV3, ZK_FIELDS_ServerProtocol_ResGuildClean)
 };
@@ -477,55 +509,69 @@ struct ResGuildBossOpen : IResponseCommonV2 {
 };
 
 // Guild/Begin: the battle's random seed and the player's side.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ResGuildBegin(F, W) \
   F(int32_t, randomseed, 0) F(SharedList<Shared<ZKShare::Define::SBattleHero>>, myheroes, nullptr)
+// clang-format on
 struct ResGuildBegin : IResponseCommonV2 {
   ENGINE_FIELDS_DERIVED(ResGuildBegin, IResponseCommonV2, ZK_FIELDS_ServerProtocol_ResGuildBegin)
 };
 
 // Guild/Finish: the battle's reward, the boss attempts used and the uses of hired heroes.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ResGuildFinish(F, W)                                 \
   F(Shared<ZKShare::Define::SProperty>, gain, nullptr) F(int32_t, huntingcount, 0)    \
   F(Shared<ZKShare::Define::SModeCount>, usemercenary, nullptr)
+// clang-format on
 struct ResGuildFinish : IResponseCommonV3 {
   ENGINE_FIELDS_DERIVED(ResGuildFinish, IResponseCommonV3, ZK_FIELDS_ServerProtocol_ResGuildFinish)
 };
 
 // Guild/MopUp: the reward and the boss attempts used.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ResGuildMopUp(F, W) \
   F(Shared<ZKShare::Define::SProperty>, gain, nullptr) F(int32_t, huntingcount, 0)
+// clang-format on
 struct ResGuildMopUp : IResponseCommonV3 {
   ENGINE_FIELDS_DERIVED(ResGuildMopUp, IResponseCommonV3, ZK_FIELDS_ServerProtocol_ResGuildMopUp)
 };
 
 // Guild/BossHistory: the past battles.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ResGuildBossHistory(F, W) \
   F(SharedList<Shared<ZKShare::Define::SGuildBossHistory>>, histories, nullptr)
+// clang-format on
 struct ResGuildBossHistory : IResponseCommonV2 {
   ENGINE_FIELDS_DERIVED(ResGuildBossHistory, IResponseCommonV2,
                         ZK_FIELDS_ServerProtocol_ResGuildBossHistory)
 };
 
 // Guild/Replay: the stored battle.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ResGuildReplay(F, W) \
   F(Shared<ZKShare::Define::SGuildBossReplay>, replay, nullptr)
+// clang-format on
 struct ResGuildReplay : IResponseCommonV2 {
   ENGINE_FIELDS_DERIVED(ResGuildReplay, IResponseCommonV2, ZK_FIELDS_ServerProtocol_ResGuildReplay)
 };
 
 // Guild/Ranking: the players' board, the player's rank and score, and the player's guild.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ResGuildRanking(F, W)                                          \
   F(SharedList<Shared<ZKShare::Define::SLongRanker>>, ranks, nullptr) F(int32_t, myrank, 0)     \
   F(int64_t, myscore, 0) F(Shared<ZKShare::Define::SGuildMini>, myguild, nullptr)
+// clang-format on
 struct ResGuildRanking : IResponseCommonV2 {
   ENGINE_FIELDS_DERIVED(ResGuildRanking, IResponseCommonV2,
                         ZK_FIELDS_ServerProtocol_ResGuildRanking)
 };
 
 // Guild/GuildRanking: the guilds' board, the player's guild's rank and score, and that guild.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ResGuildGuildRanking(F, W)                                     \
   F(SharedList<Shared<ZKShare::Define::SRankerGuild>>, ranks, nullptr) F(int32_t, myrank, 0)    \
   F(int64_t, myscore, 0) F(Shared<ZKShare::Define::SGuildMini>, myguild, nullptr)
+// clang-format on
 struct ResGuildGuildRanking : IResponseCommonV2 {
   ENGINE_FIELDS_DERIVED(ResGuildGuildRanking, IResponseCommonV2,
                         ZK_FIELDS_ServerProtocol_ResGuildGuildRanking)

@@ -87,10 +87,12 @@ struct ReqGuildWarChoice : IRequestCommon {
 // GuildWar/Finish: the fight's result: both sides' combat power, the statistics text, the
 // attacking formation and its deck (MakeGuildWarDeckUniqueIds), whether it was won, the units'
 // remaining HP and MP, and the spawned HP totals (MakeGuildWarOutput).
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ReqGuildWarFinish(F, W)                                        \
   F(int64_t, lcp, 0) F(int64_t, rcp, 0) F(std::string, statistics, "") F(int32_t, tacticid, 0) \
   F(std::string, uniqueids, "") F(bool, win, false) F(std::string, hpmps, "")                  \
   F(std::string, output, "")
+// clang-format on
 struct ReqGuildWarFinish : IRequestCommon {
   ENGINE_FIELDS_DERIVED(ReqGuildWarFinish, IRequestCommon,
                         ZK_FIELDS_ServerProtocol_ReqGuildWarFinish)
@@ -129,8 +131,10 @@ struct ReqGuildWarReplay : IRequestCommon {
 };
 
 // GuildWar/SetCaptain: makes a member the attack or the defence captain (`auth`).
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ReqGuildWarSetCaptain(F, W) \
   F(int64_t, playerid, 0) F(int32_t, auth, 0)
+// clang-format on
 struct ReqGuildWarSetCaptain : IRequestCommon {
   ENGINE_FIELDS_DERIVED(ReqGuildWarSetCaptain, IRequestCommon,
                         ZK_FIELDS_ServerProtocol_ReqGuildWarSetCaptain)
@@ -177,8 +181,10 @@ struct ReqGuildWarForm : IRequestCommon {
 };
 
 // GuildWar/FormDetail: the heroes placed in one formation (`tableid`) of a deck kind (`type`).
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ReqGuildWarFormDetail(F, W) \
   F(int32_t, type, 0) F(int32_t, tableid, 0)
+// clang-format on
 struct ReqGuildWarFormDetail : IRequestCommon {
   ENGINE_FIELDS_DERIVED(ReqGuildWarFormDetail, IRequestCommon,
                         ZK_FIELDS_ServerProtocol_ReqGuildWarFormDetail)
@@ -189,9 +195,11 @@ struct ReqGuildWarFormDetail : IRequestCommon {
 
 // GuildWar/SetForm: places a hero (`uniqueid`) in a formation and removes the hero
 // `unsetuniqueid` in exchange (empty for none).
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ReqGuildWarSetForm(F, W)                                \
   F(int32_t, type, 0) F(std::string, uniqueid, "") F(bool, confirm, false)               \
   F(std::string, unsetuniqueid, "")
+// clang-format on
 struct ReqGuildWarSetForm : IRequestCommon {
   ENGINE_FIELDS_DERIVED(ReqGuildWarSetForm, IRequestCommon,
                         ZK_FIELDS_ServerProtocol_ReqGuildWarSetForm)
@@ -206,8 +214,10 @@ struct ReqGuildWarSetForm : IRequestCommon {
 };
 
 // GuildWar/UnsetForm: takes a hero out of a formation.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ReqGuildWarUnsetForm(F, W) \
   F(int32_t, type, 0) F(std::string, uniqueid, "")
+// clang-format on
 struct ReqGuildWarUnsetForm : IRequestCommon {
   ENGINE_FIELDS_DERIVED(ReqGuildWarUnsetForm, IRequestCommon,
                         ZK_FIELDS_ServerProtocol_ReqGuildWarUnsetForm)
@@ -218,8 +228,10 @@ struct ReqGuildWarUnsetForm : IRequestCommon {
 
 // GuildWar/UpdateDeck: saves a deck (`type` 0 attack, 1 defence) with its tactic and its twenty
 // places (MakeGuildWarDeckUniqueIds).
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ReqGuildWarUpdateDeck(F, W) \
   F(int32_t, type, 0) F(int32_t, tacticid, 0) F(std::string, uniqueids, "")
+// clang-format on
 struct ReqGuildWarUpdateDeck : IRequestCommon {
   ENGINE_FIELDS_DERIVED(ReqGuildWarUpdateDeck, IRequestCommon,
                         ZK_FIELDS_ServerProtocol_ReqGuildWarUpdateDeck)
@@ -264,6 +276,7 @@ struct ReqGuildWarContribution : IRequestCommon {
 // GuildWar/Enter: the news flags of the formation and of the player's heroes, the ranking with
 // the player's guild's rank, points and combat power, the reward step and a waiting reward,
 // `newauth`, the player's guild-war authority and the tactics the guild owns.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ResGuildWarEnter(F, W)                                        \
   F(bool, newform, false) F(bool, newmyhero, false)                                            \
   F(SharedList<Shared<ZKShare::Define::SGuildWar>>, rankguilds, nullptr)                       \
@@ -271,15 +284,18 @@ struct ReqGuildWarContribution : IRequestCommon {
   F(int32_t, rewardindex, 0) F(int32_t, newauth, 0)                                            \
   F(Shared<ZKShare::Define::SGuildWarReward>, newreward, nullptr) F(int32_t, warauth, 0)       \
   F(SharedList<int32_t>, tacticids, nullptr)
+// clang-format on
 struct ResGuildWarEnter : IResponseCommonV2 {
   ENGINE_FIELDS_DERIVED(ResGuildWarEnter, IResponseCommonV2,
                         ZK_FIELDS_ServerProtocol_ResGuildWarEnter)
 };
 
 // GuildWar/Search: the opponents, the tickets left and the tickets that can still be bought.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ResGuildWarSearch(F, W)                               \
   F(SharedList<Shared<ZKShare::Define::SGuildWar>>, targets, nullptr)                  \
   F(int32_t, ticket, 0) F(int32_t, buylimit, 0)
+// clang-format on
 struct ResGuildWarSearch : IResponseCommonV3 {
   ENGINE_FIELDS_DERIVED(ResGuildWarSearch, IResponseCommonV3,
                         ZK_FIELDS_ServerProtocol_ResGuildWarSearch)
@@ -287,9 +303,11 @@ struct ResGuildWarSearch : IResponseCommonV3 {
 
 // GuildWar/Choice: the fight's random seed, the player's attacking tactic and the opponent's
 // defending one.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ResGuildWarChoice(F, W)                                    \
   F(int32_t, randomseed, 0) F(Shared<ZKShare::Define::SGuildWarTactic>, attack, nullptr)    \
   F(Shared<ZKShare::Define::SGuildWarTactic>, defense, nullptr)
+// clang-format on
 struct ResGuildWarChoice : IResponseCommonV2 {
   ENGINE_FIELDS_DERIVED(ResGuildWarChoice, IResponseCommonV2,
                         ZK_FIELDS_ServerProtocol_ResGuildWarChoice)
@@ -297,35 +315,43 @@ struct ResGuildWarChoice : IResponseCommonV2 {
 
 // GuildWar/Finish: the guild's rank and its change, the guild's and the opponent's points
 // before and after the fight, and the tickets left.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ResGuildWarFinish(F, W)                                      \
   F(int32_t, myrank, 0) F(int32_t, myrankmove, 0) F(int32_t, mypoint_before, 0)               \
   F(int32_t, mypoint_after, 0) F(int32_t, vspoint_before, 0) F(int32_t, vspoint_after, 0)     \
   F(int32_t, ticket, 0)
+// clang-format on
 struct ResGuildWarFinish : IResponseCommonV2 {
   ENGINE_FIELDS_DERIVED(ResGuildWarFinish, IResponseCommonV2,
                         ZK_FIELDS_ServerProtocol_ResGuildWarFinish)
 };
 
 // GuildWar/History: the past fights.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ResGuildWarHistory(F, W) \
   F(SharedList<Shared<ZKShare::Define::SGuildWarHistory>>, histories, nullptr)
+// clang-format on
 struct ResGuildWarHistory : IResponseCommonV2 {
   ENGINE_FIELDS_DERIVED(ResGuildWarHistory, IResponseCommonV2,
                         ZK_FIELDS_ServerProtocol_ResGuildWarHistory)
 };
 
 // GuildWar/Replay: the stored fight, in the arena's replay record.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ResGuildWarReplay(F, W) \
   F(Shared<ZKShare::Define::SArenaReplay>, replay, nullptr)
+// clang-format on
 struct ResGuildWarReplay : IResponseCommonV2 {
   ENGINE_FIELDS_DERIVED(ResGuildWarReplay, IResponseCommonV2,
                         ZK_FIELDS_ServerProtocol_ResGuildWarReplay)
 };
 
 // GuildWar/SetCaptain: the two captains after the change.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ResGuildWarSetCaptain(F, W)             \
   F(Shared<ZKShare::Define::SGuildWarPlayer>, attackcaptain, nullptr)    \
   F(Shared<ZKShare::Define::SGuildWarPlayer>, defensecaptain, nullptr)
+// clang-format on
 struct ResGuildWarSetCaptain : IResponseCommonV2 {
   ENGINE_FIELDS_DERIVED(ResGuildWarSetCaptain, IResponseCommonV2,
                         ZK_FIELDS_ServerProtocol_ResGuildWarSetCaptain)
@@ -339,8 +365,10 @@ struct ResGuildWarBuyTactic : IResponseCommonV2 {
 };
 
 // GuildWar/Deck: the deck's tactic and its heroes.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ResGuildWarDeck(F, W) \
   F(int32_t, tacticid, 0) F(SharedList<Shared<ZKShare::Define::SGuildWarHero>>, heroes, nullptr)
+// clang-format on
 struct ResGuildWarDeck : IResponseCommonV2 {
   ENGINE_FIELDS_DERIVED(ResGuildWarDeck, IResponseCommonV2,
                         ZK_FIELDS_ServerProtocol_ResGuildWarDeck)
@@ -354,18 +382,22 @@ struct ResGuildWarTicket : IResponseCommonV3 {
 };
 
 // GuildWar/Form: the news flags of the two decks and the attack and defence formations.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ResGuildWarForm(F, W)                                   \
   F(bool, newatkdeck, false) F(bool, newdefdeck, false)                                  \
   F(Shared<ZKShare::Define::SGuildWarForm>, attack, nullptr)                             \
   F(Shared<ZKShare::Define::SGuildWarForm>, defense, nullptr)
+// clang-format on
 struct ResGuildWarForm : IResponseCommonV2 {
   ENGINE_FIELDS_DERIVED(ResGuildWarForm, IResponseCommonV2,
                         ZK_FIELDS_ServerProtocol_ResGuildWarForm)
 };
 
 // GuildWar/FormDetail: the heroes placed in the formation.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ResGuildWarFormDetail(F, W) \
   F(SharedList<Shared<ZKShare::Define::SLegionHero>>, heroes, nullptr)
+// clang-format on
 struct ResGuildWarFormDetail : IResponseCommonV2 {
   ENGINE_FIELDS_DERIVED(ResGuildWarFormDetail, IResponseCommonV2,
                         ZK_FIELDS_ServerProtocol_ResGuildWarFormDetail)
@@ -373,9 +405,11 @@ struct ResGuildWarFormDetail : IResponseCommonV2 {
 
 // GuildWar/SetForm: a hero already placed there with the member who placed it, and the
 // formation's heroes.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ResGuildWarSetForm(F, W)                                     \
   F(Shared<ZKShare::Define::SHero>, already, nullptr) F(int64_t, alreadyplayerid, 0)          \
   F(SharedList<Shared<ZKShare::Define::SLegionHero>>, formheroes, nullptr)
+// clang-format on
 struct ResGuildWarSetForm : IResponseCommonV2 {
   ENGINE_FIELDS_DERIVED(ResGuildWarSetForm, IResponseCommonV2,
                         ZK_FIELDS_ServerProtocol_ResGuildWarSetForm)
@@ -389,32 +423,40 @@ struct ResGuildWarUnsetForm : IResponseCommonV2 {
 };
 
 // GuildWar/UpdateDeck: the defence heroes after saving.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ResGuildWarUpdateDeck(F, W) \
   F(SharedList<Shared<ZKShare::Define::SLegionHero>>, defheroes, nullptr)
+// clang-format on
 struct ResGuildWarUpdateDeck : IResponseCommonV2 {
   ENGINE_FIELDS_DERIVED(ResGuildWarUpdateDeck, IResponseCommonV2,
                         ZK_FIELDS_ServerProtocol_ResGuildWarUpdateDeck)
 };
 
 // GuildWar/MyFormHero: the player's hero in the attack and in the defence formation.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ResGuildWarMyFormHero(F, W) \
   F(int32_t, atkheroid, 0) F(int32_t, defheroid, 0)
+// clang-format on
 struct ResGuildWarMyFormHero : IResponseCommonV2 {
   ENGINE_FIELDS_DERIVED(ResGuildWarMyFormHero, IResponseCommonV2,
                         ZK_FIELDS_ServerProtocol_ResGuildWarMyFormHero)
 };
 
 // GuildWar/Member: the members.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ResGuildWarMember(F, W) \
   F(SharedList<Shared<ZKShare::Define::SGuildWarPlayer>>, members, nullptr)
+// clang-format on
 struct ResGuildWarMember : IResponseCommonV2 {
   ENGINE_FIELDS_DERIVED(ResGuildWarMember, IResponseCommonV2,
                         ZK_FIELDS_ServerProtocol_ResGuildWarMember)
 };
 
 // GuildWar/Contribution: the reward step and the members' contributions.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ResGuildWarContribution(F, W) \
   F(int32_t, rewardindex, 0) F(SharedList<Shared<ZKShare::Define::SContribution>>, members, nullptr)
+// clang-format on
 struct ResGuildWarContribution : IResponseCommonV2 {
   ENGINE_FIELDS_DERIVED(ResGuildWarContribution, IResponseCommonV2,
                         ZK_FIELDS_ServerProtocol_ResGuildWarContribution)

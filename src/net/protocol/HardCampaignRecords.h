@@ -36,9 +36,11 @@ struct ReqHardCampaignBegin : IRequestCommon {
 
 // HardCampaign/Begin: the battle's seed, the player's units as the server placed them and the
 // key of the stage being fought.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ResHardCampaignBegin(F, W)                                        \
   F(int32_t, randomseed, 0) F(SharedList<Shared<ZKShare::Define::SBattleHero>>, myheroes, nullptr) \
   F(std::string, hcampaign, "")
+// clang-format on
 struct ResHardCampaignBegin : IResponseCommonV3 {
   ENGINE_FIELDS_DERIVED(ResHardCampaignBegin, IResponseCommonV3,
                         ZK_FIELDS_ServerProtocol_ResHardCampaignBegin)
@@ -46,9 +48,11 @@ struct ResHardCampaignBegin : IResponseCommonV3 {
 
 // HardCampaign/Finish: the player's combat power, the battle statistics, the recorded manual
 // casts and the units' remaining HP and MP.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ReqHardCampaignFinish(F, W)                     \
   F(int64_t, lcp, 0) F(std::string, statistics, "") F(std::string, playdata, "") \
   F(std::string, hpmps, "")
+// clang-format on
 struct ReqHardCampaignFinish : IRequestCommon {
   ENGINE_FIELDS_DERIVED(ReqHardCampaignFinish, IRequestCommon,
                         ZK_FIELDS_ServerProtocol_ReqHardCampaignFinish)
@@ -65,6 +69,7 @@ struct ReqHardCampaignFinish : IRequestCommon {
 // HardCampaign/Finish: the hard campaign progress after the battle, what it granted, the rewards
 // of the player levels it gained, the currencies and item stacks after it, a pass it unlocked
 // and the uses of hired heroes per mode.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ResHardCampaignFinish(F, W)                         \
   F(std::string, hcampaign, "") F(Shared<ZKShare::Define::SProperty>, gain, nullptr) \
   F(Shared<ZKShare::Define::SProperty>, lvupreward, nullptr)                         \
@@ -72,6 +77,7 @@ struct ReqHardCampaignFinish : IRequestCommon {
   F(SharedList<Shared<ZKShare::Define::SItem>>, items, nullptr)                      \
   F(Shared<ZKShare::Define::SPass>, newpass, nullptr)                                \
   F(Shared<ZKShare::Define::SModeCount>, usemercenary, nullptr)
+// clang-format on
 struct ResHardCampaignFinish : IResponseCommonV2 {
   ENGINE_FIELDS_DERIVED(ResHardCampaignFinish, IResponseCommonV2,
                         ZK_FIELDS_ServerProtocol_ResHardCampaignFinish)
@@ -89,8 +95,10 @@ struct ReqHardCampaignNextChapter : IRequestCommon {
 };
 
 // HardCampaign/NextChapter: the hard chapter left and the hard chapter entered.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ResHardCampaignNextChapter(F, W) \
   F(int32_t, oldhchapter, 0) F(int32_t, newhchapter, 0)
+// clang-format on
 struct ResHardCampaignNextChapter : IResponseCommonV2 {
   ENGINE_FIELDS_DERIVED(ResHardCampaignNextChapter, IResponseCommonV2,
                         ZK_FIELDS_ServerProtocol_ResHardCampaignNextChapter)
@@ -107,16 +115,20 @@ struct ReqHardCampaignInfo : IRequestCommon {
 };
 
 // HardCampaign/Info: other players' clears of the stage.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ResHardCampaignInfo(F, W) \
   F(SharedList<Shared<ZKShare::Define::SCampaignRecord>>, infos, nullptr)
+// clang-format on
 struct ResHardCampaignInfo : IResponseCommonV2 {
   ENGINE_FIELDS_DERIVED(ResHardCampaignInfo, IResponseCommonV2,
                         ZK_FIELDS_ServerProtocol_ResHardCampaignInfo)
 };
 
 // HardCampaign/Replay: the stage and the player whose clear of it is replayed.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ReqHardCampaignReplay(F, W) \
   F(std::string, campaign, "") F(int64_t, playerid, 0)
+// clang-format on
 struct ReqHardCampaignReplay : IRequestCommon {
   ENGINE_FIELDS_DERIVED(ReqHardCampaignReplay, IRequestCommon,
                         ZK_FIELDS_ServerProtocol_ReqHardCampaignReplay)
@@ -126,8 +138,10 @@ struct ReqHardCampaignReplay : IRequestCommon {
 };
 
 // HardCampaign/Replay: the stored clear.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ResHardCampaignReplay(F, W) \
   F(Shared<ZKShare::Define::SCampaignReplay>, replay, nullptr)
+// clang-format on
 struct ResHardCampaignReplay : IResponseCommonV2 {
   ENGINE_FIELDS_DERIVED(ResHardCampaignReplay, IResponseCommonV2,
                         ZK_FIELDS_ServerProtocol_ResHardCampaignReplay)
@@ -143,8 +157,10 @@ struct ReqHardCampaignBuddy : IRequestCommon {
 };
 
 // HardCampaign/Buddy: the players offered as buddies.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ResHardCampaignBuddy(F, W) \
   F(SharedList<Shared<ZKShare::Define::SPlayer>>, people, nullptr)
+// clang-format on
 struct ResHardCampaignBuddy : IResponseCommonV2 {
   ENGINE_FIELDS_DERIVED(ResHardCampaignBuddy, IResponseCommonV2,
                         ZK_FIELDS_ServerProtocol_ResHardCampaignBuddy)

@@ -76,8 +76,10 @@ struct ReqHeroAllUnequip : IRequestCommon {
 
 // Hero/Promote: raises the hero's grade by consuming the heroes of `feedheroids` (built by
 // PromoteFeedHeroIds).
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ReqHeroPromote(F, W) \
   F(int32_t, heroid, 0) F(std::string, feedheroids, "")
+// clang-format on
 struct ReqHeroPromote : IRequestCommon {
   ENGINE_FIELDS_DERIVED(ReqHeroPromote, IRequestCommon, ZK_FIELDS_ServerProtocol_ReqHeroPromote)
   ReqHeroPromote() = default;
@@ -100,8 +102,10 @@ struct ReqHeroPromoteMulti : IRequestCommon {
 };
 
 // Hero/LevelUp: `count` levels at once; `fast` is the fast variant of several levels.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ReqHeroLevelUp(F, W) \
   F(int32_t, heroid, 0) F(int32_t, count, 0) F(bool, fast, false)
+// clang-format on
 struct ReqHeroLevelUp : IRequestCommon {
   ENGINE_FIELDS_DERIVED(ReqHeroLevelUp, IRequestCommon, ZK_FIELDS_ServerProtocol_ReqHeroLevelUp)
   ReqHeroLevelUp() = default;
@@ -173,8 +177,10 @@ struct ReqHeroDismiss : IRequestCommon {
 };
 
 // Hero/ArtifactEquip: puts the artifact on the hero.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ReqHeroArtifactEquip(F, W) \
   F(int32_t, heroid, 0) F(int32_t, artifactid, 0)
+// clang-format on
 struct ReqHeroArtifactEquip : IRequestCommon {
   ENGINE_FIELDS_DERIVED(ReqHeroArtifactEquip, IRequestCommon,
                         ZK_FIELDS_ServerProtocol_ReqHeroArtifactEquip)
@@ -186,8 +192,10 @@ struct ReqHeroArtifactEquip : IRequestCommon {
 };
 
 // Hero/ArtifactSwap: moves the hero's artifact to `destheroid`.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ReqHeroArtifactSwap(F, W) \
   F(int32_t, heroid, 0) F(int32_t, destheroid, 0)
+// clang-format on
 struct ReqHeroArtifactSwap : IRequestCommon {
   ENGINE_FIELDS_DERIVED(ReqHeroArtifactSwap, IRequestCommon,
                         ZK_FIELDS_ServerProtocol_ReqHeroArtifactSwap)
@@ -234,8 +242,10 @@ std::string DismissHeroIds(std::span<const int32_t> heroids);
 // ---- Replies ------------------------------------------------------------------------------------
 
 // Hero/Inven: the whole roster.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ResHeroInven(F, W) \
   F(SharedList<Shared<ZKShare::Define::SHero>>, herolist, nullptr)
+// clang-format on
 struct ResHeroInven : IResponseCommonV2 {
   ENGINE_FIELDS_DERIVED(ResHeroInven, IResponseCommonV2, ZK_FIELDS_ServerProtocol_ResHeroInven)
 };
@@ -243,60 +253,74 @@ struct ResHeroInven : IResponseCommonV2 {
 // Hero/Equip: `type` 0 put the piece into an empty slot, 1 replaced the slot's piece (which goes
 // back to the free equipment), 2 and 3 took it from another hero, `relhero` after the move; only
 // those two kinds read `relhero` and `relequipid`.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ResHeroEquip(F, W)                                             \
   F(int32_t, type, 0) F(int32_t, equipid, 0) F(Shared<ZKShare::Define::SHero>, hero, nullptr)   \
   F(int32_t, relequipid, 0) F(Shared<ZKShare::Define::SHero>, relhero, nullptr)
+// clang-format on
 struct ResHeroEquip : IResponseCommonV2 {
   ENGINE_FIELDS_DERIVED(ResHeroEquip, IResponseCommonV2, ZK_FIELDS_ServerProtocol_ResHeroEquip)
 };
 
 // Hero/AutoEquip: the hero with its new equipment.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ResHeroAutoEquip(F, W) \
   F(Shared<ZKShare::Define::SHero>, hero, nullptr)
+// clang-format on
 struct ResHeroAutoEquip : IResponseCommonV2 {
   ENGINE_FIELDS_DERIVED(ResHeroAutoEquip, IResponseCommonV2,
                         ZK_FIELDS_ServerProtocol_ResHeroAutoEquip)
 };
 
 // Hero/Unequip: the hero without the piece, and the piece taken off.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ResHeroUnequip(F, W) \
   F(Shared<ZKShare::Define::SHero>, hero, nullptr) F(int32_t, equipid, 0)
+// clang-format on
 struct ResHeroUnequip : IResponseCommonV2 {
   ENGINE_FIELDS_DERIVED(ResHeroUnequip, IResponseCommonV2,
                         ZK_FIELDS_ServerProtocol_ResHeroUnequip)
 };
 
 // Hero/UnequipAll: the hero without equipment.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ResHeroAllUnequip(F, W) \
   F(Shared<ZKShare::Define::SHero>, hero, nullptr)
+// clang-format on
 struct ResHeroAllUnequip : IResponseCommonV2 {
   ENGINE_FIELDS_DERIVED(ResHeroAllUnequip, IResponseCommonV2,
                         ZK_FIELDS_ServerProtocol_ResHeroAllUnequip)
 };
 
 // Hero/Promote: the hero's new grade and the consumed heroes, to be removed from the roster.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ResHeroPromote(F, W)                                         \
   F(int32_t, heroid, 0) F(int32_t, grade, 0) F(SharedList<int32_t>, feedidlist, nullptr)      \
   F(Shared<ZKShare::Define::SProperty>, gain, nullptr)                                        \
   F(SharedList<Shared<ZKShare::Define::SLvHero>>, top5, nullptr)
+// clang-format on
 struct ResHeroPromote : IResponseCommonV3 {
   ENGINE_FIELDS_DERIVED(ResHeroPromote, IResponseCommonV3, ZK_FIELDS_ServerProtocol_ResHeroPromote)
 };
 
 // Hero/PromoteMulti: the promoted heroes with their new grades (same order) and every consumed
 // hero.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ResHeroPromoteMulti(F, W)                                      \
   F(SharedList<int32_t>, heroids, nullptr) F(SharedList<int32_t>, grades, nullptr)              \
   F(SharedList<int32_t>, feedids, nullptr) F(Shared<ZKShare::Define::SProperty>, gain, nullptr) \
   F(SharedList<Shared<ZKShare::Define::SLvHero>>, top5, nullptr)
+// clang-format on
 struct ResHeroPromoteMulti : IResponseCommonV3 {
   ENGINE_FIELDS_DERIVED(ResHeroPromoteMulti, IResponseCommonV3,
                         ZK_FIELDS_ServerProtocol_ResHeroPromoteMulti)
 };
 
 // Hero/LevelUp: the hero's new level and its resonance level after the change.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ResHeroLevelUp(F, W) \
   F(int32_t, heroid, 0) F(int32_t, level, 0) F(int32_t, resonancelv, 0)
+// clang-format on
 struct ResHeroLevelUp : IResponseCommonV3 {
   ENGINE_FIELDS_DERIVED(ResHeroLevelUp, IResponseCommonV3, ZK_FIELDS_ServerProtocol_ResHeroLevelUp)
 };
@@ -308,35 +332,43 @@ struct ResHeroLock : IResponseCommonV2 {
 };
 
 // Hero/ExtendSlot: the new base number of hero slots and what was paid.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ResHeroExtendSlot(F, W)                                  \
   F(int32_t, heroslot, 0) F(Shared<ZKShare::Define::SCurrency>, currency, nullptr)        \
   F(SharedList<Shared<ZKShare::Define::SItem>>, items, nullptr)
+// clang-format on
 struct ResHeroExtendSlot : IResponseCommonV2 {
   ENGINE_FIELDS_DERIVED(ResHeroExtendSlot, IResponseCommonV2,
                         ZK_FIELDS_ServerProtocol_ResHeroExtendSlot)
 };
 
 // Hero/BookReward: the book entry rewarded and the currencies after the reward.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ResHeroBookReward(F, W) \
   F(int32_t, tableid, 0) F(Shared<ZKShare::Define::SCurrency>, currency, nullptr)
+// clang-format on
 struct ResHeroBookReward : IResponseCommonV2 {
   ENGINE_FIELDS_DERIVED(ResHeroBookReward, IResponseCommonV2,
                         ZK_FIELDS_ServerProtocol_ResHeroBookReward)
 };
 
 // Hero/Wagon: the reset hero and what the reset hands back.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ResHeroWagon(F, W)                                         \
   F(int32_t, heroid, 0) F(Shared<ZKShare::Define::SProperty>, gain, nullptr)                \
   F(Shared<ZKShare::Define::SCurrency>, currency, nullptr)                                  \
   F(SharedList<Shared<ZKShare::Define::SItem>>, items, nullptr)                             \
   F(SharedList<Shared<ZKShare::Define::SLvHero>>, top5, nullptr)
+// clang-format on
 struct ResHeroWagon : IResponseCommonV2 {
   ENGINE_FIELDS_DERIVED(ResHeroWagon, IResponseCommonV2, ZK_FIELDS_ServerProtocol_ResHeroWagon)
 };
 
 // Hero/Revert: the materials the lower grade hands back.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ResHeroRevert(F, W) \
   F(Shared<ZKShare::Define::SProperty>, gain, nullptr)
+// clang-format on
 struct ResHeroRevert : IResponseCommonV3 {
   ENGINE_FIELDS_DERIVED(ResHeroRevert, IResponseCommonV3, ZK_FIELDS_ServerProtocol_ResHeroRevert)
 };

@@ -40,9 +40,11 @@ struct ReqHousingEnter : IRequestCommon {
 
 // Housing/Enter: the rewards granted on entering (absent when there are none), the likes received
 // today and in total.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ResHousingEnter(F, W) \
   F(Shared<ZKShare::Define::SProperty>, gain, nullptr) \
   F(int32_t, todaylikerecv, 0) F(int64_t, acclikerecv, 0)
+// clang-format on
 struct ResHousingEnter : IResponseCommonV2 {
   ENGINE_FIELDS_DERIVED(ResHousingEnter, IResponseCommonV2,
                         ZK_FIELDS_ServerProtocol_ResHousingEnter)
@@ -77,10 +79,12 @@ struct ReqHousingOpenEnd : IRequestCommon {
 
 // Housing/OpenEnd: the highest open floor, the waste to clear on the new floor and the opening
 // time.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ResHousingOpenEnd(F, W)                        \
   F(int32_t, housingopenfloor, 0)                                               \
   F(SharedList<Shared<ZKShare::Define::SHousingWaste>>, housingwastes, nullptr) \
   F(engine::DateTime, housingfloortime, {})
+// clang-format on
 struct ResHousingOpenEnd : IResponseCommonV2 {
   ENGINE_FIELDS_DERIVED(ResHousingOpenEnd, IResponseCommonV2,
                         ZK_FIELDS_ServerProtocol_ResHousingOpenEnd)
@@ -97,10 +101,12 @@ struct ReqHousingFastOpen : IRequestCommon {
 };
 
 // Housing/FastOpen: as OpenEnd, with the currencies and items the opening cost.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ResHousingFastOpen(F, W)                       \
   F(int32_t, housingopenfloor, 0)                                               \
   F(SharedList<Shared<ZKShare::Define::SHousingWaste>>, housingwastes, nullptr) \
   F(engine::DateTime, housingfloortime, {})
+// clang-format on
 struct ResHousingFastOpen : IResponseCommonV3 {
   ENGINE_FIELDS_DERIVED(ResHousingFastOpen, IResponseCommonV3,
                         ZK_FIELDS_ServerProtocol_ResHousingFastOpen)
@@ -110,8 +116,10 @@ struct ResHousingFastOpen : IResponseCommonV3 {
 
 // Housing/Update: the floor edited, the objects placed or moved (BuildHousingSetObjs) and the
 // objects taken off the floor (BuildHousingUnsetObjIds).
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ReqHousingUpdate(F, W) \
   F(int32_t, floor, 0) F(std::string, setobjs, "") F(std::string, unsetobjids, "")
+// clang-format on
 struct ReqHousingUpdate : IRequestCommon {
   ENGINE_FIELDS_DERIVED(ReqHousingUpdate, IRequestCommon, ZK_FIELDS_ServerProtocol_ReqHousingUpdate)
   ReqHousingUpdate() = default;
@@ -124,10 +132,12 @@ struct ReqHousingUpdate : IRequestCommon {
 };
 
 // Housing/Update: the floor's objects after the change, and the new furniture effects.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ResHousingUpdate(F, W)                           \
   F(SharedList<Shared<ZKShare::Define::SHousingObj>>, housingobjs, nullptr)       \
   F(SharedList<Shared<ZKShare::Define::SHousingEffect>>, housingeffects, nullptr) \
   F(std::string, housinggroup, "")
+// clang-format on
 struct ResHousingUpdate : IResponseCommonV2 {
   ENGINE_FIELDS_DERIVED(ResHousingUpdate, IResponseCommonV2,
                         ZK_FIELDS_ServerProtocol_ResHousingUpdate)
@@ -135,8 +145,10 @@ struct ResHousingUpdate : IResponseCommonV2 {
 
 // Housing/UpdateDeck: the heroes placed (BuildHousingSetHeroes) and the heroes taken off
 // (BuildHousingUnsetUnitIds).
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ReqHousingUpdateDeck(F, W) \
   F(std::string, setheroes, "") F(std::string, unsetunitids, "")
+// clang-format on
 struct ReqHousingUpdateDeck : IRequestCommon {
   ENGINE_FIELDS_DERIVED(ReqHousingUpdateDeck, IRequestCommon,
                         ZK_FIELDS_ServerProtocol_ReqHousingUpdateDeck)
@@ -148,8 +160,10 @@ struct ReqHousingUpdateDeck : IRequestCommon {
 };
 
 // Housing/UpdateDeck: every hero placed in the housing after the change.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ResHousingUpdateDeck(F, W) \
   F(SharedList<Shared<ZKShare::Define::SHousingHero>>, housingheroes, nullptr)
+// clang-format on
 struct ResHousingUpdateDeck : IResponseCommonV2 {
   ENGINE_FIELDS_DERIVED(ResHousingUpdateDeck, IResponseCommonV2,
                         ZK_FIELDS_ServerProtocol_ResHousingUpdateDeck)
@@ -158,8 +172,10 @@ struct ResHousingUpdateDeck : IResponseCommonV2 {
 // ---- Clearing waste -----------------------------------------------------------------------------
 
 // Housing/ClearStart: the floor and the waste whose clearing starts.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ReqHousingClearStart(F, W) \
   F(int32_t, floor, 0) F(int32_t, wasteid, 0)
+// clang-format on
 struct ReqHousingClearStart : IRequestCommon {
   ENGINE_FIELDS_DERIVED(ReqHousingClearStart, IRequestCommon,
                         ZK_FIELDS_ServerProtocol_ReqHousingClearStart)
@@ -169,16 +185,20 @@ struct ReqHousingClearStart : IRequestCommon {
 };
 
 // Housing/ClearStart: the waste of the floor with the clearing under way.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ResHousingClearStart(F, W) \
   F(SharedList<Shared<ZKShare::Define::SHousingWaste>>, housingwastes, nullptr)
+// clang-format on
 struct ResHousingClearStart : IResponseCommonV3 {
   ENGINE_FIELDS_DERIVED(ResHousingClearStart, IResponseCommonV3,
                         ZK_FIELDS_ServerProtocol_ResHousingClearStart)
 };
 
 // Housing/ClearEnd: the floor and the waste cleared; `fast` finishes the clearing at once.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ReqHousingClearEnd(F, W) \
   F(int32_t, floor, 0) F(int32_t, wasteid, 0) F(bool, fast, false)
+// clang-format on
 struct ReqHousingClearEnd : IRequestCommon {
   ENGINE_FIELDS_DERIVED(ReqHousingClearEnd, IRequestCommon,
                         ZK_FIELDS_ServerProtocol_ReqHousingClearEnd)
@@ -188,8 +208,10 @@ struct ReqHousingClearEnd : IRequestCommon {
 };
 
 // Housing/ClearEnd: the waste left on the floor.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ResHousingClearEnd(F, W) \
   F(SharedList<Shared<ZKShare::Define::SHousingWaste>>, housingwastes, nullptr)
+// clang-format on
 struct ResHousingClearEnd : IResponseCommonV3 {
   ENGINE_FIELDS_DERIVED(ResHousingClearEnd, IResponseCommonV3,
                         ZK_FIELDS_ServerProtocol_ResHousingClearEnd)
@@ -208,16 +230,20 @@ struct ReqHousingSendPoint : IRequestCommon {
 };
 
 // Housing/SendPoint: the player liked and the likes sent today.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ResHousingSendPoint(F, W) \
   F(int64_t, toplayerid, 0) F(int32_t, todaylikesend, 0)
+// clang-format on
 struct ResHousingSendPoint : IResponseCommonV3 {
   ENGINE_FIELDS_DERIVED(ResHousingSendPoint, IResponseCommonV3,
                         ZK_FIELDS_ServerProtocol_ResHousingSendPoint)
 };
 
 // Housing/TakePoint: the player whose like is taken and the day of the like.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ReqHousingTakePoint(F, W) \
   F(int64_t, fromplayerid, 0) F(int64_t, dayid, 0)
+// clang-format on
 struct ReqHousingTakePoint : IRequestCommon {
   ENGINE_FIELDS_DERIVED(ReqHousingTakePoint, IRequestCommon,
                         ZK_FIELDS_ServerProtocol_ReqHousingTakePoint)
@@ -227,8 +253,10 @@ struct ReqHousingTakePoint : IRequestCommon {
 };
 
 // Housing/TakePoint: the player whose like was taken and the likes received today.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ResHousingTakePoint(F, W) \
   F(int64_t, fromplayerid, 0) F(int32_t, todaylikerecv, 0)
+// clang-format on
 struct ResHousingTakePoint : IResponseCommonV3 {
   ENGINE_FIELDS_DERIVED(ResHousingTakePoint, IResponseCommonV3,
                         ZK_FIELDS_ServerProtocol_ResHousingTakePoint)
@@ -245,9 +273,11 @@ struct ReqHousingAllPoint : IRequestCommon {
 
 // Housing/AllPoint: the visitors whose likes were taken and the likes received today (none when
 // the reply leaves them out).
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ResHousingAllPoint(F, W)             \
   F(SharedList<Shared<ZKShare::Define::SVisitor>>, visitors, nullptr) \
   F(std::optional<int32_t>, todaylikerecv, std::nullopt)
+// clang-format on
 struct ResHousingAllPoint : IResponseCommonV3 {
   ENGINE_FIELDS_DERIVED(ResHousingAllPoint, IResponseCommonV3,
                         ZK_FIELDS_ServerProtocol_ResHousingAllPoint)
@@ -256,8 +286,10 @@ struct ResHousingAllPoint : IResponseCommonV3 {
 // ---- Visits -------------------------------------------------------------------------------------
 
 // Housing/Visit: the player visited and the floor to show.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ReqHousingVisit(F, W) \
   F(int64_t, toplayerid, 0) F(int32_t, floor, 0)
+// clang-format on
 struct ReqHousingVisit : IRequestCommon {
   ENGINE_FIELDS_DERIVED(ReqHousingVisit, IRequestCommon, ZK_FIELDS_ServerProtocol_ReqHousingVisit)
   ReqHousingVisit() = default;
@@ -268,12 +300,14 @@ struct ReqHousingVisit : IRequestCommon {
 // Housing/Visit: the visited player, the floor shown, the visited player's highest open floor,
 // the furniture of the floor, the visited player's heroes placed in the housing and the likes it
 // has received in total.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ResHousingVisit(F, W)                          \
   F(Shared<ZKShare::Define::SVisitor>, toplayer, nullptr)                       \
   F(int32_t, curfloor, 0) F(int32_t, openfloor, 0)                              \
       F(SharedList<Shared<ZKShare::Define::SHousingObj>>, housingobjs, nullptr) \
           F(SharedList<Shared<ZKShare::Define::SCoreHero>>, heroes, nullptr)    \
               F(int64_t, acclikerecv, 0)
+// clang-format on
 struct ResHousingVisit : IResponseCommonV2 {
   ENGINE_FIELDS_DERIVED(ResHousingVisit, IResponseCommonV2,
                         ZK_FIELDS_ServerProtocol_ResHousingVisit)
@@ -289,8 +323,10 @@ struct ReqHousingHistory : IRequestCommon {
 };
 
 // Housing/History: the recent visitors.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ResHousingHistory(F, W) \
   F(SharedList<Shared<ZKShare::Define::SVisitor>>, visitors, nullptr)
+// clang-format on
 struct ResHousingHistory : IResponseCommonV2 {
   ENGINE_FIELDS_DERIVED(ResHousingHistory, IResponseCommonV2,
                         ZK_FIELDS_ServerProtocol_ResHousingHistory)
@@ -308,8 +344,10 @@ struct ReqHousingSaveList : IRequestCommon {
 };
 
 // Housing/SaveList: every saved layout.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ResHousingSaveList(F, W) \
   F(SharedList<Shared<ZKShare::Define::SHousingSave>>, housingsaves, nullptr)
+// clang-format on
 struct ResHousingSaveList : IResponseCommonV2 {
   ENGINE_FIELDS_DERIVED(ResHousingSaveList, IResponseCommonV2,
                         ZK_FIELDS_ServerProtocol_ResHousingSaveList)
@@ -317,8 +355,10 @@ struct ResHousingSaveList : IResponseCommonV2 {
 
 // Housing/Save (sent as a form): the layout slot (counted from 1), the floor saved and its
 // thumbnail (BuildHousingThumb).
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ReqHousingSave(F, W) \
   F(int32_t, slot, 0) F(int32_t, floor, 0) F(std::string, thumb, "")
+// clang-format on
 struct ReqHousingSave : IRequestCommon {
   ENGINE_FIELDS_DERIVED(ReqHousingSave, IRequestCommon, ZK_FIELDS_ServerProtocol_ReqHousingSave)
   ReqHousingSave() = default;
@@ -327,16 +367,20 @@ struct ReqHousingSave : IRequestCommon {
 };
 
 // Housing/Save: every saved layout, the new one included.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ResHousingSave(F, W) \
   F(SharedList<Shared<ZKShare::Define::SHousingSave>>, housingsaves, nullptr)
+// clang-format on
 struct ResHousingSave : IResponseCommonV2 {
   ENGINE_FIELDS_DERIVED(ResHousingSave, IResponseCommonV2, ZK_FIELDS_ServerProtocol_ResHousingSave)
 };
 
 // Housing/SaveName: the layout slot and its new name. The name is typed by the player, so the
 // constructor turns the characters that could split a query into their full-width forms.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ReqHousingSaveName(F, W) \
   F(int32_t, slot, 0) F(std::string, name, "")
+// clang-format on
 struct ReqHousingSaveName : IRequestCommon {
   ENGINE_FIELDS_DERIVED(ReqHousingSaveName, IRequestCommon,
                         ZK_FIELDS_ServerProtocol_ReqHousingSaveName)

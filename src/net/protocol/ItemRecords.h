@@ -18,8 +18,10 @@ namespace ServerProtocol {
 
 // Item/Use: uses `count` of the item; `choice` names the picked rewards of a choice box (built by
 // ItemUseChoice) and is empty for any other item.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ReqItemUse(F, W) \
   F(int32_t, tableid, 0) F(int32_t, count, 0) F(std::string, choice, "")
+// clang-format on
 struct ReqItemUse : IRequestCommon {
   ENGINE_FIELDS_DERIVED(ReqItemUse, IRequestCommon, ZK_FIELDS_ServerProtocol_ReqItemUse)
   ReqItemUse() = default;
@@ -34,10 +36,12 @@ struct ReqItemUse : IRequestCommon {
 std::string ItemUseChoice(const engine::OrderedMap<int32_t, int32_t>& choices);
 
 // Item/Use: the item and amount used, the currencies after the use and what it gave.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ResItemUse(F, W)                                             \
   F(int32_t, tableid, 0) F(int32_t, count, 0)                                                 \
   F(Shared<ZKShare::Define::SCurrency>, currency, nullptr)                                    \
   F(Shared<ZKShare::Define::SProperty>, gain, nullptr)
+// clang-format on
 struct ResItemUse : IResponseCommonV2 {
   ENGINE_FIELDS_DERIVED(ResItemUse, IResponseCommonV2, ZK_FIELDS_ServerProtocol_ResItemUse)
 };

@@ -55,8 +55,10 @@ struct ReqMazeBegin : IRequestCommon {
 
 // Maze/Finish: the end of a labyrinth battle: the side's combat power, whether it was won, the
 // replay record and the units' remaining HP and MP.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ReqMazeFinish(F, W) \
   F(int64_t, lcp, 0) F(bool, win, false) F(std::string, playdata, "") F(std::string, hpmps, "")
+// clang-format on
 struct ReqMazeFinish : IRequestCommon {
   ENGINE_FIELDS_DERIVED(ReqMazeFinish, IRequestCommon, ZK_FIELDS_ServerProtocol_ReqMazeFinish)
   ReqMazeFinish() = default;
@@ -116,6 +118,7 @@ struct ReqMazeInfo : IRequestCommon {
 // Maze/Enter: whether this is the first entry, the board, the price of choosing the die's value,
 // the companions held, the heroes' conditions, the companions offered, the pending battle (its
 // enemies, reward and index) and the die values.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ResMazeEnter(F, W)                                             \
   F(bool, firstenter, false) F(Shared<ZKShare::Define::SMaze>, maze, nullptr)                   \
   F(Shared<ZKShare::Define::SPay>, decidecost, nullptr)                                         \
@@ -125,31 +128,38 @@ struct ReqMazeInfo : IRequestCommon {
   F(SharedList<Shared<ZKShare::Define::SConditionHero>>, enemies, nullptr)                      \
   F(Shared<ZKShare::Define::SProperty>, battlereward, nullptr)                                  \
   F(SharedList<int32_t>, dicevalues, nullptr) F(int32_t, battleindex, 0)
+// clang-format on
 struct ResMazeEnter : IResponseCommonV2 {
   ENGINE_FIELDS_DERIVED(ResMazeEnter, IResponseCommonV2, ZK_FIELDS_ServerProtocol_ResMazeEnter)
 };
 
 // Which record a Maze/Dice reply is: the plain move or the event of the square reached.
+// clang-format off
 #define ZK_ENUM_ServerProtocol_ResMazeDiceKind(X)                                            \
   X(ResMazeDice, 0) X(ResMazeDice_Battle, 1) X(ResMazeDice_Mate, 2) X(ResMazeDice_Reward, 3) \
   X(ResMazeDice_Revival, 4) X(ResMazeDice_Heal, 5) X(ResMazeDice_Etc, 6)
+// clang-format on
 ENGINE_ENUM(ResMazeDiceKind, int32_t, ZK_ENUM_ServerProtocol_ResMazeDiceKind)
 
 // Maze/Dice: the value thrown, the price of the next choice, the new board position and the
 // currencies after the throw. The kind tag is not on the wire.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ResMazeDice(F, W)                                       \
   F(int32_t, dicevalue, 0) F(Shared<ZKShare::Define::SPay>, decidecost, nullptr)         \
   F(int32_t, pos, 0) F(Shared<ZKShare::Define::SCurrency>, currency, nullptr)
+// clang-format on
 struct ResMazeDice : IResponseCommonV2 {
   ENGINE_FIELDS_DERIVED(ResMazeDice, IResponseCommonV2, ZK_FIELDS_ServerProtocol_ResMazeDice)
   ResMazeDiceKind kind = ResMazeDiceKind::ResMazeDice;
 };
 
 // A battle square: the enemies, the battle's reward, the kind of battle and its index.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ResMazeDice_Battle(F, W)                                 \
   F(SharedList<Shared<ZKShare::Define::SConditionHero>>, enemies, nullptr)                \
   F(Shared<ZKShare::Define::SProperty>, battlereward, nullptr) F(int32_t, type, 0)        \
   F(int32_t, battleindex, 0)
+// clang-format on
 struct ResMazeDice_Battle : ResMazeDice {
   ENGINE_FIELDS_DERIVED(ResMazeDice_Battle, ResMazeDice,
                         ZK_FIELDS_ServerProtocol_ResMazeDice_Battle)
@@ -157,17 +167,21 @@ struct ResMazeDice_Battle : ResMazeDice {
 };
 
 // A companion square: the companions offered, one to be taken with Maze/Mate.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ResMazeDice_Mate(F, W) \
   F(SharedList<Shared<ZKShare::Define::SMateCandidate>>, candidates, nullptr)
+// clang-format on
 struct ResMazeDice_Mate : ResMazeDice {
   ENGINE_FIELDS_DERIVED(ResMazeDice_Mate, ResMazeDice, ZK_FIELDS_ServerProtocol_ResMazeDice_Mate)
   ResMazeDice_Mate() { kind = ResMazeDiceKind::ResMazeDice_Mate; }
 };
 
 // A reward square: the reward and the item stacks it changed.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ResMazeDice_Reward(F, W)          \
   F(Shared<ZKShare::Define::SProperty>, reward, nullptr)           \
   F(SharedList<Shared<ZKShare::Define::SItem>>, items, nullptr)
+// clang-format on
 struct ResMazeDice_Reward : ResMazeDice {
   ENGINE_FIELDS_DERIVED(ResMazeDice_Reward, ResMazeDice,
                         ZK_FIELDS_ServerProtocol_ResMazeDice_Reward)
@@ -175,8 +189,10 @@ struct ResMazeDice_Reward : ResMazeDice {
 };
 
 // A revival square: the revived hero and the heroes' conditions.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ResMazeDice_Revival(F, W) \
   F(int32_t, heroid, 0) F(SharedList<Shared<ZKShare::Define::SCondition>>, conditions, nullptr)
+// clang-format on
 struct ResMazeDice_Revival : ResMazeDice {
   ENGINE_FIELDS_DERIVED(ResMazeDice_Revival, ResMazeDice,
                         ZK_FIELDS_ServerProtocol_ResMazeDice_Revival)
@@ -184,8 +200,10 @@ struct ResMazeDice_Revival : ResMazeDice {
 };
 
 // A healing square: the heroes' conditions.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ResMazeDice_Heal(F, W) \
   F(SharedList<Shared<ZKShare::Define::SCondition>>, conditions, nullptr)
+// clang-format on
 struct ResMazeDice_Heal : ResMazeDice {
   ENGINE_FIELDS_DERIVED(ResMazeDice_Heal, ResMazeDice, ZK_FIELDS_ServerProtocol_ResMazeDice_Heal)
   ResMazeDice_Heal() { kind = ResMazeDiceKind::ResMazeDice_Heal; }
@@ -199,17 +217,21 @@ struct ResMazeDice_Etc : ResMazeDice {
 };
 
 // Maze/Begin: the battle's random seed, the party and the enemies with their HP and MP.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ResMazeBegin(F, W)                             \
   F(int32_t, randomseed, 0)                                                     \
   F(SharedList<Shared<ZKShare::Define::SConditionHero>>, myheroes, nullptr)     \
   F(SharedList<Shared<ZKShare::Define::SConditionHero>>, vsheroes, nullptr)
+// clang-format on
 struct ResMazeBegin : IResponseCommonV3 {
   ENGINE_FIELDS_DERIVED(ResMazeBegin, IResponseCommonV3, ZK_FIELDS_ServerProtocol_ResMazeBegin)
 };
 
 // Which record a Maze/Finish reply is.
+// clang-format off
 #define ZK_ENUM_ServerProtocol_ResMazeFinishKind(X) \
   X(ResMazeFinish, 0) X(ResMazeFinish_Victory, 1) X(ResMazeFinish_Defeat, 2)
+// clang-format on
 ENGINE_ENUM(ResMazeFinishKind, int32_t, ZK_ENUM_ServerProtocol_ResMazeFinishKind)
 
 // Maze/Finish: the currencies and item stacks after the battle. The kind tag is not on the wire.
@@ -220,10 +242,12 @@ struct ResMazeFinish : IResponseCommonV3 {
 };
 
 // A won battle: the board after it, the battle's reward and the pass points earned.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ResMazeFinish_Victory(F, W)                              \
   F(Shared<ZKShare::Define::SMaze>, maze, nullptr)                                        \
   F(Shared<ZKShare::Define::SProperty>, battlereward, nullptr)                            \
   F(SharedList<Shared<ZKShare::Define::SPassPoint>>, passpoints, nullptr)
+// clang-format on
 struct ResMazeFinish_Victory : ResMazeFinish {
   ENGINE_FIELDS_DERIVED(ResMazeFinish_Victory, ResMazeFinish,
                         ZK_FIELDS_ServerProtocol_ResMazeFinish_Victory)
@@ -245,18 +269,22 @@ struct ResMazeMate : IResponseCommonV2 {
 };
 
 // Maze/MateReset: the currencies after paying and the companions now offered.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ResMazeMateReset(F, W)            \
   F(Shared<ZKShare::Define::SCurrency>, currency, nullptr)         \
   F(SharedList<Shared<ZKShare::Define::SMateCandidate>>, candidates, nullptr)
+// clang-format on
 struct ResMazeMateReset : IResponseCommonV2 {
   ENGINE_FIELDS_DERIVED(ResMazeMateReset, IResponseCommonV2,
                         ZK_FIELDS_ServerProtocol_ResMazeMateReset)
 };
 
 // Maze/Item: the item stacks changed and the heroes' conditions.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ResMazeItem(F, W)                     \
   F(SharedList<Shared<ZKShare::Define::SItem>>, items, nullptr)        \
   F(SharedList<Shared<ZKShare::Define::SCondition>>, conditions, nullptr)
+// clang-format on
 struct ResMazeItem : IResponseCommonV2 {
   ENGINE_FIELDS_DERIVED(ResMazeItem, IResponseCommonV2, ZK_FIELDS_ServerProtocol_ResMazeItem)
 };
@@ -268,10 +296,12 @@ struct ResMazeRoll : IResponseCommonV2 {
 };
 
 // Maze/Info: the enemies of the mid-boss and of the boss, and their indices.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ResMazeInfo(F, W)                                  \
   F(SharedList<Shared<ZKShare::Define::SConditionHero>>, semienemies, nullptr)      \
   F(SharedList<Shared<ZKShare::Define::SConditionHero>>, bossenemies, nullptr)      \
   F(int32_t, semiindex, 0) F(int32_t, bossindex, 0)
+// clang-format on
 struct ResMazeInfo : IResponseCommonV2 {
   ENGINE_FIELDS_DERIVED(ResMazeInfo, IResponseCommonV2, ZK_FIELDS_ServerProtocol_ResMazeInfo)
 };

@@ -25,8 +25,10 @@ struct ReqMissionEnter : IRequestCommon {
 };
 
 // Mission/Enter: the event missions.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ResMissionEnter(F, W) \
   F(SharedList<Shared<ZKShare::Define::SMission>>, list, nullptr)
+// clang-format on
 struct ResMissionEnter : IResponseCommonV2 {
   ENGINE_FIELDS_DERIVED(ResMissionEnter, IResponseCommonV2,
                         ZK_FIELDS_ServerProtocol_ResMissionEnter)
@@ -43,11 +45,13 @@ struct ReqMissionTake : IRequestCommon {
 
 // Mission/Take: the mission points gained and the total, what the reward granted, the currency
 // amounts and item stacks after it.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ResMissionTake(F, W)                            \
   F(int32_t, gainpoint, 0)                                                       \
   F(int32_t, totalpoint, 0) F(Shared<ZKShare::Define::SProperty>, gain, nullptr) \
       F(Shared<ZKShare::Define::SCurrency>, currency, nullptr)                   \
           F(SharedList<Shared<ZKShare::Define::SItem>>, items, nullptr)
+// clang-format on
 struct ResMissionTake : IResponseCommonV2 {
   ENGINE_FIELDS_DERIVED(ResMissionTake, IResponseCommonV2, ZK_FIELDS_ServerProtocol_ResMissionTake)
 };
@@ -63,10 +67,12 @@ struct ReqMissionExchange : IRequestCommon {
 };
 
 // Mission/Exchange: what the step granted, the currency amounts and item stacks after it.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ResMissionExchange(F, W)  \
   F(Shared<ZKShare::Define::SProperty>, gain, nullptr)     \
   F(Shared<ZKShare::Define::SCurrency>, currency, nullptr) \
   F(SharedList<Shared<ZKShare::Define::SItem>>, items, nullptr)
+// clang-format on
 struct ResMissionExchange : IResponseCommonV2 {
   ENGINE_FIELDS_DERIVED(ResMissionExchange, IResponseCommonV2,
                         ZK_FIELDS_ServerProtocol_ResMissionExchange)

@@ -10,6 +10,7 @@
 namespace ServerProtocol {
 
 // None, CurrencyShop and End name no call.
+// clang-format off
 #define ZK_ENUM_ServerProtocol_ProtocolType(X)                                               \
   X(None, 0) X(Ability, 1) X(Account, 2) X(AD, 3) X(Admin, 4) X(Arena, 5) X(Attic, 6)        \
   X(Balance, 7) X(Board, 8) X(Bounty, 9) X(Campaign, 10) X(CashShop, 11) X(ContentShop, 12)  \
@@ -19,10 +20,12 @@ namespace ServerProtocol {
   X(Mercenary, 31) X(Mission, 32) X(PveRanking, 33) X(Quest, 34) X(Race, 35) X(Relation, 36) \
   X(Resonance, 37) X(RunGame, 38) X(Skin, 39) X(Tower, 40) X(Troop, 41) X(WorldArena, 42)    \
   X(WorldBoss, 43) X(End, 44)
+// clang-format on
 ENGINE_ENUM(ProtocolType, int32_t, ZK_ENUM_ServerProtocol_ProtocolType)
 
 // Numbered consecutively from None. No call uses None, BuffReset, FreeRoulette, Heroes, Like,
 // Participate, Rank, SetParticipate, TopFive or Transcend.
+// clang-format off
 #define ZK_ENUM_ServerProtocol_ProtocolSubType(X)                                               \
   X(None, 0) X(AcceptReq, 1) X(AcceptReqAll, 2) X(Activate, 3) X(AllPoint, 4)                   \
   X(ArtifactEquip, 5) X(ArtifactReinforce, 6) X(ArtifactSwap, 7) X(ArtifactUnequip, 8)          \
@@ -64,6 +67,7 @@ ENGINE_ENUM(ProtocolType, int32_t, ZK_ENUM_ServerProtocol_ProtocolType)
   X(UpdateNickName, 197) X(UpdateOrder, 198) X(UpdateProfile, 199) X(Upgrade, 200) X(Use, 201)  \
   X(View, 202) X(VIPReward, 203) X(Visit, 204) X(VisitSite, 205) X(Vote, 206) X(Wagon, 207)     \
   X(Wall, 208) X(Zone, 209)
+// clang-format on
 ENGINE_ENUM(ProtocolSubType, int32_t, ZK_ENUM_ServerProtocol_ProtocolSubType)
 
 }  // namespace ServerProtocol

@@ -34,11 +34,13 @@ struct ReqPveRankingEnter : IRequestCommon {
 
 // PveRanking/Enter: the player's rank, league and place in it as a percentage, the stages
 // cleared, the free-try state, the challenge stages and the reward band.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ResPveRankingEnter(F, W)                             \
   F(int32_t, myrank, 0) F(int32_t, currentleague, 0) F(int32_t, currentpercent, 0)    \
   F(int32_t, clearcount, 0) F(engine::DateTime, pvefreex, {}) F(int32_t, pvefreey, 0) \
   F(SharedList<Shared<ZKShare::Define::SPveStage>>, stagelist, nullptr)               \
   F(int32_t, rewardindex, 0)
+// clang-format on
 struct ResPveRankingEnter : IResponseCommonV2 {
   ENGINE_FIELDS_DERIVED(ResPveRankingEnter, IResponseCommonV2,
                         ZK_FIELDS_ServerProtocol_ResPveRankingEnter)
@@ -54,10 +56,12 @@ struct ReqPveRankingRanking : IRequestCommon {
 };
 
 // PveRanking/Ranking: the reward band, the player's rank and guild, and the board (best first).
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ResPveRankingRanking(F, W) \
   F(int32_t, rewardindex, 0) F(int32_t, myrank, 0)          \
   F(Shared<ZKShare::Define::SGuildMini>, myguild, nullptr)  \
   F(SharedList<Shared<ZKShare::Define::SRanker>>, ranks, nullptr)
+// clang-format on
 struct ResPveRankingRanking : IResponseCommonV2 {
   ENGINE_FIELDS_DERIVED(ResPveRankingRanking, IResponseCommonV2,
                         ZK_FIELDS_ServerProtocol_ResPveRankingRanking)
@@ -66,8 +70,10 @@ struct ResPveRankingRanking : IResponseCommonV2 {
 // ---- Battles ------------------------------------------------------------------------------------
 
 // PveRanking/Begin: the difficulty and the challenge chosen, and the line-up text of the troop.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ReqPveRankingBegin(F, W) \
   F(int32_t, difficulty, 0) F(int32_t, challenge, 0) F(std::string, heroids, "")
+// clang-format on
 struct ReqPveRankingBegin : IRequestCommon {
   ENGINE_FIELDS_DERIVED(ReqPveRankingBegin, IRequestCommon,
                         ZK_FIELDS_ServerProtocol_ReqPveRankingBegin)
@@ -81,8 +87,10 @@ struct ReqPveRankingBegin : IRequestCommon {
 };
 
 // PveRanking/Begin: the battle's seed and the player's units as the server placed them.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ResPveRankingBegin(F, W) \
   F(int32_t, randomseed, 0) F(SharedList<Shared<ZKShare::Define::SBattleHero>>, myheroes, nullptr)
+// clang-format on
 struct ResPveRankingBegin : IResponseCommonV2 {
   ENGINE_FIELDS_DERIVED(ResPveRankingBegin, IResponseCommonV2,
                         ZK_FIELDS_ServerProtocol_ResPveRankingBegin)
@@ -91,9 +99,11 @@ struct ResPveRankingBegin : IResponseCommonV2 {
 // PveRanking/Finish: the player's combat power, whether the battle was won, the battle
 // statistics, the recorded manual casts, the units' remaining HP and MP and the play time in
 // milliseconds.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ReqPveRankingFinish(F, W)              \
   F(int64_t, lcp, 0) F(bool, win, false) F(std::string, statistics, "") \
   F(std::string, playdata, "") F(std::string, hpmps, "") F(int32_t, playms, 0)
+// clang-format on
 struct ReqPveRankingFinish : IRequestCommon {
   ENGINE_FIELDS_DERIVED(ReqPveRankingFinish, IRequestCommon,
                         ZK_FIELDS_ServerProtocol_ReqPveRankingFinish)
@@ -113,12 +123,14 @@ struct ReqPveRankingFinish : IRequestCommon {
 // grade of the stage at that difficulty, the place in the league as a percentage, what the
 // battle granted and the rewards of player levels gained (absent when none), and the free-try
 // state.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ResPveRankingFinish(F, W)                    \
   F(int32_t, rewardindex, 0) F(int32_t, challenge, 0) F(int32_t, getscore, 0) \
   F(int32_t, level, 0) F(int32_t, currentpercent, 0)                          \
   F(Shared<ZKShare::Define::SProperty>, gain, nullptr)                        \
   F(Shared<ZKShare::Define::SProperty>, levelupgain, nullptr)                 \
   F(engine::DateTime, pvefreex, {}) F(int32_t, pvefreey, 0)
+// clang-format on
 struct ResPveRankingFinish : IResponseCommonV3 {
   ENGINE_FIELDS_DERIVED(ResPveRankingFinish, IResponseCommonV3,
                         ZK_FIELDS_ServerProtocol_ResPveRankingFinish)

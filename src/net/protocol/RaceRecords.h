@@ -26,11 +26,13 @@ struct ReqRaceEnter : IRequestCommon {
 
 // Race/Enter: the current race, whether its voting time is over, the player's vote, the runners
 // with their votes, the player's vote in the previous race, and whether a race reward waits.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ResRaceEnter(F, W)                 \
   F(int32_t, curseq, 0)                                             \
   F(bool, outoftime, false) F(int32_t, votetrack, 0)                \
   F(SharedList<Shared<ZKShare::Define::SRunner>>, runners, nullptr) \
   F(int32_t, prevotetrack, 0) F(bool, newrecv, false)
+// clang-format on
 struct ResRaceEnter : IResponseCommonV2 {
   ENGINE_FIELDS_DERIVED(ResRaceEnter, IResponseCommonV2, ZK_FIELDS_ServerProtocol_ResRaceEnter)
 };
@@ -58,8 +60,10 @@ struct ReqRaceList : IRequestCommon {
 };
 
 // Race/List: the past races with the player's votes.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ResRaceList(F, W) \
   F(SharedList<Shared<ZKShare::Define::SRace>>, races, nullptr)
+// clang-format on
 struct ResRaceList : IResponseCommonV2 {
   ENGINE_FIELDS_DERIVED(ResRaceList, IResponseCommonV2, ZK_FIELDS_ServerProtocol_ResRaceList)
 };
@@ -87,8 +91,10 @@ struct ReqRaceReward : IRequestCommon {
 };
 
 // Race/Reward: what the reward granted.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ResRaceReward(F, W) \
   F(Shared<ZKShare::Define::SProperty>, rewards, nullptr)
+// clang-format on
 struct ResRaceReward : IResponseCommonV3 {
   ENGINE_FIELDS_DERIVED(ResRaceReward, IResponseCommonV3, ZK_FIELDS_ServerProtocol_ResRaceReward)
 };
@@ -102,10 +108,12 @@ struct ReqRaceRanking : IRequestCommon {
 };
 
 // Race/Ranking: the board, and the player's rank, score and guild.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ResRaceRanking(F, W)             \
   F(SharedList<Shared<ZKShare::Define::SRanker>>, ranks, nullptr) \
   F(int32_t, myrank, 0) F(int32_t, myscore, 0)                    \
   F(Shared<ZKShare::Define::SGuildMini>, myguild, nullptr)
+// clang-format on
 struct ResRaceRanking : IResponseCommonV2 {
   ENGINE_FIELDS_DERIVED(ResRaceRanking, IResponseCommonV2, ZK_FIELDS_ServerProtocol_ResRaceRanking)
 };

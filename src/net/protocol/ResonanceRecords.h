@@ -104,30 +104,36 @@ struct ReqResonanceLevelUp : IRequestCommon {
 
 // Resonance/Enter: the number of open slots, the slots cooling down, the five top heroes, the
 // heroes in slots and the shared level.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ResResonanceEnter(F, W)                                      \
   F(int32_t, resonanceslot, 0)                                                                \
   F(SharedList<Shared<ZKShare::Define::SResonanceSlot>>, cleanings, nullptr)                  \
   F(SharedList<int32_t>, top5ids, nullptr)                                                    \
   F(SharedList<Shared<ZKShare::Define::SResonanceHero>>, herolist, nullptr)                   \
   F(int32_t, level, 0)
+// clang-format on
 struct ResResonanceEnter : IResponseCommonV2 {
   ENGINE_FIELDS_DERIVED(ResResonanceEnter, IResponseCommonV2,
                         ZK_FIELDS_ServerProtocol_ResResonanceEnter)
 };
 
 // Resonance/Open: the new number of open slots and what was paid.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ResResonanceOpen(F, W)                                   \
   F(int32_t, resonanceslot, 0) F(Shared<ZKShare::Define::SCurrency>, currency, nullptr)   \
   F(SharedList<Shared<ZKShare::Define::SItem>>, items, nullptr)
+// clang-format on
 struct ResResonanceOpen : IResponseCommonV2 {
   ENGINE_FIELDS_DERIVED(ResResonanceOpen, IResponseCommonV2,
                         ZK_FIELDS_ServerProtocol_ResResonanceOpen)
 };
 
 // Resonance/Clean: what ending the cool-down cost.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ResResonanceClean(F, W)     \
   F(Shared<ZKShare::Define::SCurrency>, currency, nullptr) \
   F(SharedList<Shared<ZKShare::Define::SItem>>, items, nullptr)
+// clang-format on
 struct ResResonanceClean : IResponseCommonV2 {
   ENGINE_FIELDS_DERIVED(ResResonanceClean, IResponseCommonV2,
                         ZK_FIELDS_ServerProtocol_ResResonanceClean)
@@ -148,9 +154,11 @@ struct ResResonancePop : IResponseCommonV2 {
 };
 
 // Resonance/Unlock: the slots cooling down and the heroes in slots after the switch.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ResResonanceUnlock(F, W)                     \
   F(SharedList<Shared<ZKShare::Define::SResonanceSlot>>, cleanings, nullptr)  \
   F(SharedList<Shared<ZKShare::Define::SResonanceHero>>, herolist, nullptr)
+// clang-format on
 struct ResResonanceUnlock : IResponseCommonV2 {
   ENGINE_FIELDS_DERIVED(ResResonanceUnlock, IResponseCommonV2,
                         ZK_FIELDS_ServerProtocol_ResResonanceUnlock)

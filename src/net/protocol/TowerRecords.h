@@ -24,8 +24,10 @@ namespace ServerProtocol {
 // ---- Battles ------------------------------------------------------------------------------------
 
 // Tower/Begin: the line-up text of the troop and the faction tower it climbs.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ReqTowerBegin(F, W) \
   F(std::string, heroids, "") F(int32_t, factionid, 0)
+// clang-format on
 struct ReqTowerBegin : IRequestCommon {
   ENGINE_FIELDS_DERIVED(ReqTowerBegin, IRequestCommon, ZK_FIELDS_ServerProtocol_ReqTowerBegin)
   ReqTowerBegin() = default;
@@ -35,18 +37,22 @@ struct ReqTowerBegin : IRequestCommon {
 
 // Tower/Begin: the battle's seed, the player's units as the server placed them and the floor
 // being fought.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ResTowerBegin(F, W)                                               \
   F(int32_t, randomseed, 0) F(SharedList<Shared<ZKShare::Define::SBattleHero>>, myheroes, nullptr) \
   F(int32_t, towerfloor, 0)
+// clang-format on
 struct ResTowerBegin : IResponseCommonV3 {
   ENGINE_FIELDS_DERIVED(ResTowerBegin, IResponseCommonV3, ZK_FIELDS_ServerProtocol_ResTowerBegin)
 };
 
 // Tower/Finish: the player's combat power, the battle statistics, the recorded manual casts and
 // the units' remaining HP and MP.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ReqTowerFinish(F, W)                            \
   F(int64_t, lcp, 0) F(std::string, statistics, "") F(std::string, playdata, "") \
   F(std::string, hpmps, "")
+// clang-format on
 struct ReqTowerFinish : IRequestCommon {
   ENGINE_FIELDS_DERIVED(ReqTowerFinish, IRequestCommon, ZK_FIELDS_ServerProtocol_ReqTowerFinish)
   ReqTowerFinish() = default;
@@ -61,10 +67,12 @@ struct ReqTowerFinish : IRequestCommon {
 
 // Tower/Finish: the highest floor after the battle, what it granted, the currencies after it and
 // the uses of hired heroes per mode.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ResTowerFinish(F, W)                            \
   F(int32_t, towerfloor, 0) F(Shared<ZKShare::Define::SProperty>, gain, nullptr) \
   F(Shared<ZKShare::Define::SCurrency>, currency, nullptr)                       \
   F(Shared<ZKShare::Define::SModeCount>, usemercenary, nullptr)
+// clang-format on
 struct ResTowerFinish : IResponseCommonV2 {
   ENGINE_FIELDS_DERIVED(ResTowerFinish, IResponseCommonV2, ZK_FIELDS_ServerProtocol_ResTowerFinish)
 };
@@ -82,9 +90,11 @@ struct ReqTowerRanking : IRequestCommon {
 
 // Tower/Ranking: the ranking, the player's rank and highest floor, and when the player cleared
 // that floor.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ResTowerRanking(F, W)                 \
   F(SharedList<Shared<ZKShare::Define::STowerRanker>>, ranks, nullptr) \
   F(int32_t, myrank, 0) F(int32_t, myfloor, 0) F(engine::DateTime, myclear, {})
+// clang-format on
 struct ResTowerRanking : IResponseCommonV2 {
   ENGINE_FIELDS_DERIVED(ResTowerRanking, IResponseCommonV2,
                         ZK_FIELDS_ServerProtocol_ResTowerRanking)
@@ -100,8 +110,10 @@ struct ReqTowerOthers : IRequestCommon {
 };
 
 // Tower/Others: other players and the floors they have reached.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ResTowerOthers(F, W) \
   F(SharedList<Shared<ZKShare::Define::STowerUser>>, users, nullptr)
+// clang-format on
 struct ResTowerOthers : IResponseCommonV2 {
   ENGINE_FIELDS_DERIVED(ResTowerOthers, IResponseCommonV2, ZK_FIELDS_ServerProtocol_ResTowerOthers)
 };
@@ -118,15 +130,19 @@ struct ReqTowerInfo : IRequestCommon {
 };
 
 // Tower/Info: other players' clears of the floor.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ResTowerInfo(F, W) \
   F(SharedList<Shared<ZKShare::Define::STowerRecord>>, infos, nullptr)
+// clang-format on
 struct ResTowerInfo : IResponseCommonV2 {
   ENGINE_FIELDS_DERIVED(ResTowerInfo, IResponseCommonV2, ZK_FIELDS_ServerProtocol_ResTowerInfo)
 };
 
 // Tower/Replay: the floor, the player whose clear of it is replayed and the faction tower.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ReqTowerReplay(F, W) \
   F(int32_t, floor, 0) F(int64_t, playerid, 0) F(int32_t, factionid, 0)
+// clang-format on
 struct ReqTowerReplay : IRequestCommon {
   ENGINE_FIELDS_DERIVED(ReqTowerReplay, IRequestCommon, ZK_FIELDS_ServerProtocol_ReqTowerReplay)
   ReqTowerReplay() = default;
@@ -138,8 +154,10 @@ struct ReqTowerReplay : IRequestCommon {
 };
 
 // Tower/Replay: the stored clear.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ResTowerReplay(F, W) \
   F(Shared<ZKShare::Define::STowerReplay>, replay, nullptr)
+// clang-format on
 struct ResTowerReplay : IResponseCommonV2 {
   ENGINE_FIELDS_DERIVED(ResTowerReplay, IResponseCommonV2, ZK_FIELDS_ServerProtocol_ResTowerReplay)
 };

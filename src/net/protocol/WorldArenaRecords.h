@@ -39,6 +39,7 @@ struct ReqWorldArenaEnter : IRequestCommon {
 // WorldArena/Enter: the board and the opponents offered, the season number, the player's tier,
 // best rank, rank, points, best tier and best points of the season, combat power and free
 // tickets, and when the next free refresh of the opponents is due.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ResWorldArenaEnter(F, W)                     \
   F(SharedList<Shared<ZKShare::Define::SWorldArenaRanker>>, ranks, nullptr)   \
   F(SharedList<Shared<ZKShare::Define::SWorldArenaTarget>>, targets, nullptr) \
@@ -46,6 +47,7 @@ struct ReqWorldArenaEnter : IRequestCommon {
   F(int32_t, myrank, 0) F(int32_t, mypoint, 0) F(int32_t, mytoptier, 0)       \
   F(int32_t, mytoppoint, 0) F(int64_t, mycp, 0) F(int32_t, arenafree, 0)      \
   F(engine::DateTime, refreshfree, {})
+// clang-format on
 struct ResWorldArenaEnter : IResponseCommonV2 {
   ENGINE_FIELDS_DERIVED(ResWorldArenaEnter, IResponseCommonV2,
                         ZK_FIELDS_ServerProtocol_ResWorldArenaEnter)
@@ -62,9 +64,11 @@ struct ReqWorldArenaTakeReward : IRequestCommon {
 
 // WorldArena/TakeReward: the season reward, the best tier and points it was given for, and
 // whether it went to the mailbox instead.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ResWorldArenaReward(F, W)                      \
   F(Shared<ZKShare::Define::SProperty>, gain, nullptr) F(int32_t, mytoptier, 0) \
   F(int32_t, mytoppoint, 0) F(bool, newmail, false)
+// clang-format on
 struct ResWorldArenaReward : IResponseCommonV3 {
   ENGINE_FIELDS_DERIVED(ResWorldArenaReward, IResponseCommonV3,
                         ZK_FIELDS_ServerProtocol_ResWorldArenaReward)
@@ -90,8 +94,10 @@ struct ResWorldArenaTraining : IResponseCommonV3 {
 
 // WorldArena/UpdateDeck: the defence deck text (BuildDeckText) and its hidden slots
 // (BuildWorldArenaBlinds).
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ReqWorldArenaUpdateDeck(F, W) \
   F(std::string, heroids, "") F(std::string, blinds, "")
+// clang-format on
 struct ReqWorldArenaUpdateDeck : IRequestCommon {
   ENGINE_FIELDS_DERIVED(ReqWorldArenaUpdateDeck, IRequestCommon,
                         ZK_FIELDS_ServerProtocol_ReqWorldArenaUpdateDeck)
@@ -114,8 +120,10 @@ struct ResWorldArenaUpdateDeck : IResponseCommonV2 {
 };
 
 // WorldArena/Ticket: the number of tickets to buy.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ReqWorldArenaTicket(F, W) \
   ZK_FIELDS_ServerProtocol_ReqArenaTicket(F, W)
+// clang-format on
 struct ReqWorldArenaTicket : IRequestCommon {
   ENGINE_FIELDS_DERIVED(ReqWorldArenaTicket, IRequestCommon,
                         ZK_FIELDS_ServerProtocol_ReqWorldArenaTicket)
@@ -125,8 +133,10 @@ struct ReqWorldArenaTicket : IRequestCommon {
 };
 
 // WorldArena/Ticket: the currencies and the ticket stacks after the purchase.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ResWorldArenaTicket(F, W) \
   ZK_FIELDS_ServerProtocol_ResArenaTicket(F, W)
+// clang-format on
 struct ResWorldArenaTicket : IResponseCommonV2 {
   ENGINE_FIELDS_DERIVED(ResWorldArenaTicket, IResponseCommonV2,
                         ZK_FIELDS_ServerProtocol_ResWorldArenaTicket)
@@ -144,9 +154,11 @@ struct ReqWorldArenaRefresh : IRequestCommon {
 };
 
 // WorldArena/Refresh: the new opponents and when the next free refresh is due.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ResWorldArenaRefresh(F, W)                   \
   F(SharedList<Shared<ZKShare::Define::SWorldArenaTarget>>, targets, nullptr) \
   F(engine::DateTime, refreshfree, {})
+// clang-format on
 struct ResWorldArenaRefresh : IResponseCommonV3 {
   ENGINE_FIELDS_DERIVED(ResWorldArenaRefresh, IResponseCommonV3,
                         ZK_FIELDS_ServerProtocol_ResWorldArenaRefresh)
@@ -162,8 +174,10 @@ struct ReqWorldArenaHistory : IRequestCommon {
 };
 
 // WorldArena/History: the player's past world arena fights.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ResWorldArenaHistory(F, W) \
   F(SharedList<Shared<ZKShare::Define::SArenaHistory>>, histories, nullptr)
+// clang-format on
 struct ResWorldArenaHistory : IResponseCommonV2 {
   ENGINE_FIELDS_DERIVED(ResWorldArenaHistory, IResponseCommonV2,
                         ZK_FIELDS_ServerProtocol_ResWorldArenaHistory)
@@ -180,8 +194,10 @@ struct ReqWorldArenaChoice : IRequestCommon {
 };
 
 // WorldArena/Choice: the fight's seed and the opponent's side.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ResWorldArenaChoice(F, W) \
   ZK_FIELDS_ServerProtocol_ResArenaChoice(F, W)
+// clang-format on
 struct ResWorldArenaChoice : IResponseCommonV2 {
   ENGINE_FIELDS_DERIVED(ResWorldArenaChoice, IResponseCommonV2,
                         ZK_FIELDS_ServerProtocol_ResWorldArenaChoice)
@@ -190,8 +206,10 @@ struct ResWorldArenaChoice : IResponseCommonV2 {
 // WorldArena/Finish: as Arena/Finish, the combat power of both sides, the battle statistics, the
 // line-up text of the attacking troop, whether the fight was won and the units' remaining HP and
 // MP.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ReqWorldArenaFinish(F, W) \
   ZK_FIELDS_ServerProtocol_ReqArenaFinish(F, W)
+// clang-format on
 struct ReqWorldArenaFinish : IRequestCommon {
   ENGINE_FIELDS_DERIVED(ReqWorldArenaFinish, IRequestCommon,
                         ZK_FIELDS_ServerProtocol_ReqWorldArenaFinish)
@@ -209,8 +227,10 @@ struct ReqWorldArenaFinish : IRequestCommon {
 
 // WorldArena/Finish: as Arena/Finish, the rank after the fight and its change, and both sides'
 // scores before and after it.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ResWorldArenaFinish(F, W) \
   ZK_FIELDS_ServerProtocol_ResArenaFinish(F, W)
+// clang-format on
 struct ResWorldArenaFinish : IResponseCommonV3 {
   ENGINE_FIELDS_DERIVED(ResWorldArenaFinish, IResponseCommonV3,
                         ZK_FIELDS_ServerProtocol_ResWorldArenaFinish)

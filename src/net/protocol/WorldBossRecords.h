@@ -32,16 +32,20 @@ struct ReqWorldBossEnter : IRequestCommon {
 };
 
 // WorldBoss/Enter: the player's previous rank and the boss's state.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ResWorldBossEnter(F, W) \
   F(int32_t, prevrank, 0) F(Shared<ZKShare::Define::SWorldBoss>, data, nullptr)
+// clang-format on
 struct ResWorldBossEnter : IResponseCommonV2 {
   ENGINE_FIELDS_DERIVED(ResWorldBossEnter, IResponseCommonV2,
                         ZK_FIELDS_ServerProtocol_ResWorldBossEnter)
 };
 
 // WorldBoss/Take: the boss and the mission whose reward is taken.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ReqWorldBossTake(F, W) \
   F(int32_t, bossindex, 0) F(int32_t, index, 0)
+// clang-format on
 struct ReqWorldBossTake : IRequestCommon {
   ENGINE_FIELDS_DERIVED(ReqWorldBossTake, IRequestCommon, ZK_FIELDS_ServerProtocol_ReqWorldBossTake)
   ReqWorldBossTake() = default;
@@ -50,9 +54,11 @@ struct ReqWorldBossTake : IRequestCommon {
 };
 
 // WorldBoss/Take: the reward and the mission's new state.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ResWorldBossTake(F, W) \
   F(Shared<ZKShare::Define::SProperty>, gain, nullptr)  \
   F(Shared<ZKShare::Define::SMainQuest>, mission, nullptr)
+// clang-format on
 struct ResWorldBossTake : IResponseCommonV3 {
   ENGINE_FIELDS_DERIVED(ResWorldBossTake, IResponseCommonV3,
                         ZK_FIELDS_ServerProtocol_ResWorldBossTake)
@@ -61,8 +67,10 @@ struct ResWorldBossTake : IResponseCommonV3 {
 // ---- Battles ------------------------------------------------------------------------------------
 
 // WorldBoss/Begin: the boss fought and the line-up text of the troop.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ReqWorldBossBegin(F, W) \
   F(int32_t, bossindex, 0) F(std::string, heroids, "")
+// clang-format on
 struct ReqWorldBossBegin : IRequestCommon {
   ENGINE_FIELDS_DERIVED(ReqWorldBossBegin, IRequestCommon,
                         ZK_FIELDS_ServerProtocol_ReqWorldBossBegin)
@@ -72,8 +80,10 @@ struct ReqWorldBossBegin : IRequestCommon {
 };
 
 // WorldBoss/Begin: the battle's seed and the player's units as the server placed them.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ResWorldBossBegin(F, W) \
   F(int32_t, randomseed, 0) F(SharedList<Shared<ZKShare::Define::SBattleHero>>, myheroes, nullptr)
+// clang-format on
 struct ResWorldBossBegin : IResponseCommonV2 {
   ENGINE_FIELDS_DERIVED(ResWorldBossBegin, IResponseCommonV2,
                         ZK_FIELDS_ServerProtocol_ResWorldBossBegin)
@@ -81,9 +91,11 @@ struct ResWorldBossBegin : IResponseCommonV2 {
 
 // WorldBoss/Finish: the player's combat power, the battle statistics, the recorded manual casts,
 // the units' remaining HP and MP and whether the battle was won.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ReqWorldBossFinish(F, W)                        \
   F(int64_t, lcp, 0) F(std::string, statistics, "") F(std::string, playdata, "") \
   F(std::string, hpmps, "") F(bool, win, false)
+// clang-format on
 struct ReqWorldBossFinish : IRequestCommon {
   ENGINE_FIELDS_DERIVED(ReqWorldBossFinish, IRequestCommon,
                         ZK_FIELDS_ServerProtocol_ReqWorldBossFinish)
@@ -99,9 +111,11 @@ struct ReqWorldBossFinish : IRequestCommon {
 };
 
 // WorldBoss/Finish: what the battle granted and the boss's state after it.
+// clang-format off
 #define ZK_FIELDS_ServerProtocol_ResWorldBossFinish(F, W) \
   F(Shared<ZKShare::Define::SProperty>, gain, nullptr)    \
   F(Shared<ZKShare::Define::SWorldBoss>, data, nullptr)
+// clang-format on
 struct ResWorldBossFinish : IResponseCommonV3 {
   ENGINE_FIELDS_DERIVED(ResWorldBossFinish, IResponseCommonV3,
                         ZK_FIELDS_ServerProtocol_ResWorldBossFinish)

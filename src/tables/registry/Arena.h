@@ -45,6 +45,7 @@ const TableData::TableData_Emoticon* Find(const std::string& chat);
 namespace WorldArena {
 
 // The names of the world arena settings (the ArenaConfig table's Name column).
+// clang-format off
 #define ZK_ENUM_TableManager_WorldArena_WorldArenaConfigKey(X)                                 \
   X(WorldArenaListResetCost, 0) X(WorldArenaFreeListResetCD, 1) X(WorldArenaUnitHideTier, 2)   \
   X(WorldArenaMatchingRangeN, 3) X(DailyFreeTicket, 4) X(WorldArenaEntryItem, 5)               \
@@ -54,6 +55,7 @@ namespace WorldArena {
   X(AttackerLoseRange, 17) X(DefenderWinF1, 18) X(DefenderWinF2, 19) X(DefenderWinRange, 20)   \
   X(DefenderLoseF1, 21) X(DefenderLoseF2, 22) X(DefenderLoseRange, 23) X(DailyBreakTime, 24)   \
   X(WorldArenaTicketPrice, 25) X(WorldArenaUnitHideCount, 26) X(RankApplyTier, 27)
+// clang-format on
 ENGINE_ENUM(WorldArenaConfigKey, int32_t, ZK_ENUM_TableManager_WorldArena_WorldArenaConfigKey)
 
 const Rows<TableData::TableData_Worldarenachampreward>& CampRewardAll();

@@ -38,6 +38,7 @@ const Rows<TableData::TableData_Guildhuntingreward>* FindMany(int32_t huntingRew
 namespace GuildWar {
 
 // The names of the guild war settings (the GuildWar table's Name column).
+// clang-format off
 #define ZK_ENUM_TableManager_Guild_GuildWar_GuildWarConfigType(X)                              \
   X(SeasonStartPoint, 0) X(DailyFreeTicketMember, 1) X(DailyFreeTicketAttackCaptain, 2)        \
   X(SearchAPtRange, 3) X(AddSearchAPtRange, 4) X(AddSearchAPtRangeMax, 5)                      \
@@ -46,6 +47,7 @@ namespace GuildWar {
   X(AttackerCpataincorrection, 12) X(DefenderCaptaincorrection, 13)                            \
   X(ViceGuildMastercorrection, 14) X(Generalcorrection, 15) X(GuildMembercorrection, 16)       \
   X(ParticipationBonus, 17) X(DailyFreeTicketDefenceCaptain, 18)
+// clang-format on
 ENGINE_ENUM(GuildWarConfigType, int32_t, ZK_ENUM_TableManager_Guild_GuildWar_GuildWarConfigType)
 
 // The setting under the type's name, matched exactly; none when absent.

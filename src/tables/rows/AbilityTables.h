@@ -10,20 +10,28 @@
 
 #include "tables/TableLoader.h"
 
+// clang-format off
 #define ZK_TABLE_AbilityPercent(C, A)                                                 \
   C(Int, index) C(Text, AbilityOptionID) C(Text, AbilityName) C(Float, AbilityAGrade) \
   C(Float, AbilitySGrade) C(Float, AbilitySSGrade) C(Float, AbilitySSSGrade)
+// clang-format on
+// clang-format off
 #define ZK_TABLE_AbilityOptionValue(C, A)                                                \
   C(Int, index) C(Text, AbilityValueType) C(Text, AbilityOptionID) C(Text, AbilityGrade) \
   C(Int, ValueIndex) C(Int, AbilityValueCondition) C(Float, AbilityValue)                \
   C(Float, AbilityValuePercent)
+// clang-format on
+// clang-format off
 #define ZK_TABLE_AbilityGrade(C, A)                                                      \
   C(Text, AbilityGrade) C(Text, OptionGrade) C(Float, OptionSlot1) C(Float, OptionSlot2) \
   C(Float, OptionSlot3)
+// clang-format on
+// clang-format off
 #define ZK_TABLE_AbilityReset(C, A)                                                   \
   C(Text, AbilityGrade) C(Int, GoldCost) C(Int, StarCost) C(Bool, OptionLock)         \
   C(Int, OptionLock1CostGold) C(Int, OptionLock1CostStar) C(Int, OptionLock2CostGold) \
   C(Int, OptionLock2CostStar) C(Float, OptionUpgradePercent)
+// clang-format on
 
 namespace TableData {
 
@@ -62,5 +70,7 @@ AbilityRollCost AbilityResetCost(const TableData_Abilityreset& row, int32_t lock
 
 }  // namespace TableData
 
+// clang-format off
 #define ZK_TABLES_Ability(X) \
   X(AbilityPercent) X(AbilityOptionValue) X(AbilityGrade) X(AbilityReset)
+// clang-format on

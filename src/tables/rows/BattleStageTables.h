@@ -17,12 +17,15 @@
 #include "tables/TableLoader.h"
 
 // The columns every battle file reads up to the shown combat power.
+// clang-format off
 #define ZK_TABLE_STAGEBATTLE_HEAD_(C, A)                                                     \
   C(Int, Index) C(Text, StageName) C(Float, UnlockCP) C(Text, BattleType) C(Int, BossPOS)    \
   C(Float, BossSizeUp) C(Int, BossAddHP) C(Int, BossAddDMG) C(Int, MonsterAddHP)             \
   C(Int, MonsterAddDMG) C(Float, EnemyAddMP_CF) C(Int, HeroINIT_MP) C(Float, HeroINIT_MP_CF) \
   C(Text, FG_IMG) C(Text, BG_IMG) C(Text, ENV_IMG)
+// clang-format on
 // The five enemy slots: element k-1 of each run belongs to slot k.
+// clang-format off
 #define ZK_TABLE_STAGEBATTLE_ENEMIES_(C, A)                                                   \
   A(Int, EnemyN_ID, "Enemy{}_ID", 1, 5) A(Int, EnemyN_Grade, "Enemy{}_Grade", 1, 5)           \
   A(Int, EnemyN_Tier, "Enemy{}_Tier", 1, 5) A(Int, EnemyN_LV, "Enemy{}_LV", 1, 5)             \
@@ -30,23 +33,30 @@
   A(Int, Enemy1_EquipN, "Enemy1_Equip{}", 1, 4) A(Int, Enemy2_EquipN, "Enemy2_Equip{}", 1, 4) \
   A(Int, Enemy3_EquipN, "Enemy3_Equip{}", 1, 4) A(Int, Enemy4_EquipN, "Enemy4_Equip{}", 1, 4) \
   A(Int, Enemy5_EquipN, "Enemy5_Equip{}", 1, 4)
+// clang-format on
 #define ZK_TABLE_STAGEBATTLE_VIEWLV_(C, A) A(Int, ViewEnemyN_LV, "ViewEnemy{}_LV", 1, 5)
 
 // The shared layout, every field in reading order.
+// clang-format off
 #define ZK_TABLE_Stagebattle(C, A)                                           \
   ZK_TABLE_STAGEBATTLE_HEAD_(C, A) C(Bool, CorrectionApply) C(Long, View_Cp) \
   ZK_TABLE_STAGEBATTLE_ENEMIES_(C, A) ZK_TABLE_STAGEBATTLE_VIEWLV_(C, A)
+// clang-format on
 
 // The campaign files read every column, View_Cp as a 64-bit number.
 #define ZK_TABLE_BattleCampaign(C, A) ZK_TABLE_Stagebattle(C, A)
 #define ZK_TABLE_BattleHardCampaign(C, A) ZK_TABLE_Stagebattle(C, A)
 // The tower file writes View_Cp as a 32-bit number, read into the 64-bit field.
+// clang-format off
 #define ZK_TABLE_BattleTower(C, A)                                          \
   ZK_TABLE_STAGEBATTLE_HEAD_(C, A) C(Bool, CorrectionApply) C(Int, View_Cp) \
   ZK_TABLE_STAGEBATTLE_ENEMIES_(C, A) ZK_TABLE_STAGEBATTLE_VIEWLV_(C, A)
+// clang-format on
 // These files read neither the shown combat power nor the shown enemy levels.
+// clang-format off
 #define ZK_TABLE_BattleDungeon(C, A) \
   ZK_TABLE_STAGEBATTLE_HEAD_(C, A) ZK_TABLE_STAGEBATTLE_ENEMIES_(C, A)
+// clang-format on
 #define ZK_TABLE_BattleIdle(C, A) ZK_TABLE_BattleDungeon(C, A)
 #define ZK_TABLE_BattleTutorial(C, A) ZK_TABLE_BattleDungeon(C, A)
 #define ZK_TABLE_BattleGuildboss(C, A) ZK_TABLE_BattleDungeon(C, A)
@@ -89,6 +99,8 @@ std::optional<StageBattleEnemy> GetStageBattleEnemy(const TableData_Stagebattle&
 
 }  // namespace TableData
 
+// clang-format off
 #define ZK_TABLES_BattleStage(X)                                                        \
   X(BattleCampaign) X(BattleHardCampaign) X(BattleTower) X(BattleDungeon) X(BattleIdle) \
   X(BattleTutorial) X(BattleGuildboss)
+// clang-format on

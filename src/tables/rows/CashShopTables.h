@@ -18,12 +18,14 @@
 // The package frame that most package tables share: the sale window as date and time texts
 // ("yyyy-MM-dd", "HH:mm:ss"), the package, its purchases and price, badge, products, texts and
 // the VIP points a purchase gives. 19 columns.
+// clang-format off
 #define ZK_TABLE_CashShopFrame_(C, A)                                                          \
   C(Int, Index) C(Text, StartDate) C(Text, StartTime) C(Text, EndDate) C(Text, EndTime)        \
   C(Text, PackageId) C(Text, PackageName) C(Text, PackageArrangement) C(Text, ResetType)       \
   C(Int, PurchaseCount) C(Int, PackagePrice) C(Text, PackageBadge) C(Int, BadgePercent)        \
   C(Text, FirstPackageProduct) C(Text, PackageProduct) C(Text, BonusPackageProduct)            \
   C(Text, PackageDesc) C(Text, PackageImg) C(Int, VipPoint)
+// clang-format on
 
 #define ZK_TABLE_CashShopDaily(C, A) ZK_TABLE_CashShopFrame_(C, A)
 #define ZK_TABLE_CashShopWeekly(C, A) ZK_TABLE_CashShopFrame_(C, A)
@@ -32,6 +34,7 @@
 
 // The frame with FirstReset after ResetType and FirstBonusPackageProduct after
 // FirstPackageProduct. 21 columns.
+// clang-format off
 #define ZK_TABLE_CashShopStar(C, A)                                                            \
   C(Int, Index) C(Text, StartDate) C(Text, StartTime) C(Text, EndDate) C(Text, EndTime)        \
   C(Text, PackageId) C(Text, PackageName) C(Text, PackageArrangement) C(Text, ResetType)       \
@@ -39,20 +42,26 @@
   C(Int, BadgePercent) C(Text, FirstPackageProduct) C(Text, FirstBonusPackageProduct)          \
   C(Text, PackageProduct) C(Text, BonusPackageProduct) C(Text, PackageDesc) C(Text, PackageImg) \
   C(Int, VipPoint)
+// clang-format on
 
 // The frame, then the title and description colours (RGB hexadecimal digits without "#").
 // 23 columns.
+// clang-format off
 #define ZK_TABLE_CashShopHero(C, A)                                                    \
   ZK_TABLE_CashShopFrame_(C, A) C(Text, TitleInlineColor) C(Text, TitleOutlineColor)   \
   C(Text, DescInlineColor) C(Text, DescOutlineColor)
+// clang-format on
 
 // The frame, then the second description line and the title colours. 22 columns.
+// clang-format off
 #define ZK_TABLE_CashShopSkin(C, A)                                                  \
   ZK_TABLE_CashShopFrame_(C, A) C(Text, PackageSubDesc) C(Text, TitleInlineColor)    \
   C(Text, TitleOutlineColor)
+// clang-format on
 
 // The frame with PackageKind after BadgePercent, and SubscriptionDay and SubscriptionProduct
 // after BonusPackageProduct. 22 columns.
+// clang-format off
 #define ZK_TABLE_CashShopSubscription(C, A)                                                    \
   C(Int, Index) C(Text, StartDate) C(Text, StartTime) C(Text, EndDate) C(Text, EndTime)        \
   C(Text, PackageId) C(Text, PackageName) C(Text, PackageArrangement) C(Text, ResetType)       \
@@ -60,17 +69,21 @@
   C(Text, PackageKind) C(Text, FirstPackageProduct) C(Text, PackageProduct)                    \
   C(Text, BonusPackageProduct) C(Int, SubscriptionDay) C(Text, SubscriptionProduct)            \
   C(Text, PackageDesc) C(Text, PackageImg) C(Int, VipPoint)
+// clang-format on
 
 // The frame without its sale window (a beginner package is always on sale), with
 // SubscriptionDay and SubscriptionProduct after BonusPackageProduct. 17 columns.
+// clang-format off
 #define ZK_TABLE_CashShopBeginner(C, A)                                                        \
   C(Int, Index) C(Text, PackageId) C(Text, PackageName) C(Text, PackageArrangement)            \
   C(Text, ResetType) C(Int, PurchaseCount) C(Int, PackagePrice) C(Text, PackageBadge)          \
   C(Int, BadgePercent) C(Text, FirstPackageProduct) C(Text, PackageProduct)                    \
   C(Text, BonusPackageProduct) C(Int, SubscriptionDay) C(Text, SubscriptionProduct)            \
   C(Text, PackageDesc) C(Text, PackageImg) C(Int, VipPoint)
+// clang-format on
 
 // One row per limited package; its sale windows are the PackageTime rows of its TimeKey.
+// clang-format off
 #define ZK_TABLE_CashShopLimit(C, A)                                                           \
   C(Int, Index) C(Text, TimeKey) C(Text, PackageId) C(Text, PackageName)                       \
   C(Text, PackageArrangement) C(Text, ResetType) C(Int, PurchaseCount) C(Int, PackagePrice)    \
@@ -78,35 +91,46 @@
   C(Text, PackageProduct) C(Text, BonusPackageProduct) C(Text, PackageDesc) C(Text, PackageImg) \
   C(Text, BannerBGImageEnable) C(Text, BannerBGImageDisable) C(Int, VipPoint) C(Text, Location) \
   C(Text, PackageSubDesc)
+// clang-format on
 
 // One row per sale window; several rows may share a TimeKey.
+// clang-format off
 #define ZK_TABLE_PackageTime(C, A) \
   C(Text, TimeKey) C(Text, StartDate) C(Text, EndDate) C(Int, RepeatDay)
+// clang-format on
 
 // One row per special-seller offer.
+// clang-format off
 #define ZK_TABLE_CashShopInstant(C, A)                                                         \
   C(Int, Index) C(Text, RequireTrigger) C(Text, RequireTriggerRate) C(Text, Type)              \
   C(Text, RemainTimeKind) C(Int, RemainTimeCount) C(Text, PackageId) C(Text, PackageName)      \
   C(Int, PackagePrice) C(Text, PackageBadge) C(Int, BadgePercent) C(Text, PackageDesc)         \
   C(Text, PackageImg) C(Int, VipPoint) C(Text, PackageSubDesc) C(Text, SubMenuKey)             \
   C(Int, Priority)
+// clang-format on
 
 // One row per selectable product; the buyer picks one product per group.
 #define ZK_TABLE_PackageProductGroup(C, A) C(Text, PackageId) C(Int, Group) C(Text, Product)
 
 // One row per growth package.
+// clang-format off
 #define ZK_TABLE_CashShopQuest(C, A)                                                           \
   C(Int, Index) C(Text, PackageId) C(Text, PackageName) C(Text, PackageArrangement)            \
   C(Int, PackagePrice) C(Text, PackageBadge) C(Int, BadgePercent) C(Text, PackageDesc)         \
   C(Text, PackageImg) C(Int, VipPoint)
+// clang-format on
 
 // One row per step of a growth package.
+// clang-format off
 #define ZK_TABLE_CashShopQuestReward(C, A) \
   C(Int, index) C(Text, ShopId) C(Text, Trigger) C(Text, Reward)
+// clang-format on
 
 // The product ids of each package in the three app stores.
+// clang-format off
 #define ZK_TABLE_CashShopIndex(C, A) \
   C(Text, PackageId) C(Text, IOS) C(Text, Android) C(Text, Onestore)
+// clang-format on
 
 namespace TableData {
 
@@ -188,8 +212,10 @@ bool IsFadeResetType(std::string_view resetType);
 
 }  // namespace TableData
 
+// clang-format off
 #define ZK_TABLES_CashShop(X)                                                                 \
   X(CashShopDaily) X(CashShopWeekly) X(CashShopMonthly) X(CashShopSkinPiece) X(CashShopStar) \
   X(CashShopHero) X(CashShopSkin) X(CashShopSubscription) X(CashShopBeginner)                 \
   X(CashShopLimit) X(PackageTime) X(CashShopInstant) X(PackageProductGroup) X(CashShopQuest)  \
   X(CashShopQuestReward) X(CashShopIndex)
+// clang-format on

@@ -13,17 +13,23 @@
 #include "tables/TableLoader.h"
 
 // Component and RedDotComponent name component classes that the menu entry adds at run time.
+// clang-format off
 #define ZK_TABLE_MenuSettingBase(C, A)                                      \
   C(Int, Index) C(Text, Key) C(Text, Name) C(Text, AssBundle) C(Text, Icon) \
   C(Text, Component) C(Text, RedDotComponent) C(Bool, HotIcon)
+// clang-format on
 #define ZK_TABLE_ProductData(C, A) C(Int, Index) C(Text, ConsumeType) C(Text, Product)
+// clang-format off
 #define ZK_TABLE_TriggerData(C, A)                                                            \
   C(Text, Trigger) C(Text, Main) C(Text, Sub) C(Text, UsedParam) C(Int, OutMissionCountParam) \
   C(Text, Title) C(Text, Desc) C(Text, GTE_Title) C(Text, GTE_Desc) C(Text, UnlockContent)    \
   C(Text, MoveContentsType)
+// clang-format on
 #define ZK_TABLE_Config(C, A) C(Text, Name) C(Text, Value)
+// clang-format off
 #define ZK_TABLE_FBEventLog(C, A) \
   C(Text, type) C(Text, typeValue) C(Text, key) C(Bool, isSameKeyValue)
+// clang-format on
 
 namespace TableData {
 
@@ -55,5 +61,7 @@ std::string FBEventLogKey(const TableData_Fbeventlog& row, std::string_view type
 
 }  // namespace TableData
 
+// clang-format off
 #define ZK_TABLES_ClientConfig(X) \
   X(MenuSettingBase) X(ProductData) X(TriggerData) X(Config) X(FBEventLog)
+// clang-format on

@@ -9,20 +9,26 @@
 #include "tables/TableLoader.h"
 
 // One row per content shop. The shop column is spelt ShopCatogoryId in this file.
+// clang-format off
 #define ZK_TABLE_ContentShop(C, A)                                                      \
   C(Int, Index) C(Text, ShopCatogoryId) C(Text, ResetType) C(Text, RequireQuestGroupId) \
   C(Text, UseCurrency) C(Text, LogID)
+// clang-format on
 
 // One row per goods slot of a shop; the four package group texts are separate columns.
+// clang-format off
 #define ZK_TABLE_ContentShopArrangement(C, A)                                               \
   C(Int, Index) C(Int, SubIndex) C(Text, ShopCategoryID) C(Text, PackageBadge)              \
   C(Text, PayType) C(Text, PackageGroup1) C(Text, PackageGroup2) C(Text, PackageGroup3)     \
   C(Text, PackageGroup4)
+// clang-format on
 
 // One row per hero skin.
+// clang-format off
 #define ZK_TABLE_SkinBasic(C, A)                                                            \
   C(Int, Index) C(Int, UnitID) C(Text, Name) C(Text, MoveShopPackage) C(Text, RequireItem)  \
   C(Text, UIIcon) C(Text, DuplicateReturn)
+// clang-format on
 
 // One row per voice line; the sound column is spelt Valuse in this file.
 #define ZK_TABLE_Voice(C, A) C(Int, UnitID) C(Text, Key) C(Text, Valuse) C(Text, AssetbundleType)
@@ -48,5 +54,7 @@ ContentShopBadge ParseContentShopBadge(std::string_view packageBadge);
 
 }  // namespace TableData
 
+// clang-format off
 #define ZK_TABLES_ContentShopSkinVoice(X) \
   X(ContentShop) X(ContentShopArrangement) X(SkinBasic) X(Voice)
+// clang-format on

@@ -12,24 +12,30 @@
 #include "tables/TableLoader.h"
 
 // One row per demo hero: the buff it gets and the allied and enemy waves around it.
+// clang-format off
 #define ZK_TABLE_DemoData(C, A)                                                                \
   C(Int, Index) C(Int, Hero_Buff) C(Int, Ally1_ID) C(Int, Ally2_ID) C(Int, Ally_Grade)         \
   C(Int, Ally_Tier) C(Int, Ally_LV) C(Float, Ally_Time) C(Int, Ally_Qty) C(Int, Enemy1_ID)     \
   C(Int, Enemy2_ID) C(Int, Enemy_Grade) C(Int, Enemy_Tier) C(Int, Enemy_LV) C(Float, Enemy_Time) \
   C(Int, Enemy_Qty)
+// clang-format on
 
 // One row per league; reward tier k is position k - 1 of AccountReward_TN.
+// clang-format off
 #define ZK_TABLE_PveNoblity(C, A)                                                 \
   C(Int, idx) C(Text, Noblity) C(Int, Challenge1_ID) C(Int, Challenge2_ID)        \
   C(Int, Challenge3_ID) A(Text, AccountReward_TN, "AccountReward_T{}", 1, 7)
+// clang-format on
 
 // One row per challenge and challenge level; difficulty d (0 to 3) is position d of the level
 // and tier arrays.
+// clang-format off
 #define ZK_TABLE_PveChallenge(C, A)                                                            \
   C(Int, Challenge_ID) C(Text, Challenge_Name) C(Int, Challenge_Lv) C(Text, Clear_Reward)      \
   C(Int, Clear_UserExp) C(Text, Ally_Formation) C(Text, Enemy_Formation) C(Text, Enemy_ID)     \
   C(Text, Enemy_Grade) C(Text, Enemy_Eq) C(Text, Enemy_AddHP) C(Int, Bg_Map)                   \
   A(Text, Enemy_LV_N, "Enemy_LV_{}", 1, 4) A(Text, Enemy_Tier_N, "Enemy_Tier_{}", 1, 4)
+// clang-format on
 
 #define ZK_TABLE_PveClearReward(C, A) C(Int, ClearCount) C(Text, Reward)
 

@@ -16,8 +16,11 @@
 #include "engine/base/shared.h"
 #include "tables/TableLoader.h"
 
+// clang-format off
 #define ZK_TABLE_MazeMateEquip(C, A) \
   C(Int, Index) C(Int, MazeMateGrade) A(Int, EquipSlotN, "EquipSlot{}", 1, 4)
+// clang-format on
+// clang-format off
 #define ZK_TABLE_Dungeon(C, A)                                                                 \
   C(Int, DungeonID) C(Text, Unlock1) C(Text, Unlock2) C(Int, DungeonCoinLimit)                 \
   C(Int, DailyGoldLimit) C(Int, DailyHeroExpLimit) C(Text, Randomtile) C(Text, RandomtileCount) \
@@ -25,32 +28,49 @@
   C(Text, BattleTilePopupDesc) C(Text, BattleReward) C(Text, BossBattleReward)                 \
   C(Text, RandomRewardGacha) C(Text, RandomReward) C(Int, CoinRewardTileCost)                  \
   C(Bool, WallKeyUse)
+// clang-format on
+// clang-format off
 #define ZK_TABLE_DungeonSetting(C, A) \
   C(Int, DungeonViewRange) C(Int, DungeonAfterViewRange) C(Int, DungeonUseHeroLv)
+// clang-format on
+// clang-format off
 #define ZK_TABLE_DungeonMap(C, A)                                                     \
   C(Int, DungeonID) C(Int, PositionX) C(Int, PositionY) C(Int, TileID) C(Int, Group) \
   C(Text, Parameters)
+// clang-format on
+// clang-format off
 #define ZK_TABLE_DungeonGroup(C, A)                                                            \
   C(Int, index) C(Int, DungeonID) C(Int, DungeonLevel) C(Int, BattleStage) C(Int, EnemyLvMin)  \
   C(Int, EnemyLvMax) C(Int, MonsterAddHP) C(Int, MonsterAddDMG) C(Text, Element)               \
   C(Int, KnightLimit) C(Int, WarriorLimit) C(Int, SupporterLimit) C(Int, RangerLimit)          \
   C(Int, MageLimit) A(Int, EnemyNGrade, "Enemy{}Grade", 1, 5)                                   \
   A(Int, EquipGradeNMin, "EquipGrade{}Min", 1, 4) A(Int, EquipGradeNMax, "EquipGrade{}Max", 1, 4)
+// clang-format on
+// clang-format off
 #define ZK_TABLE_DungeonTile(C, A)                                                           \
   C(Int, Index) C(Text, TileType) C(Text, TileImage) C(Text, ObjectImage) C(Text, Attribute) \
   C(Text, ObjectPositon) C(Text, TileValue) C(Bool, TileKeep) C(Text, ViewType)              \
   C(Bool, UsedViewType)
+// clang-format on
+// clang-format off
 #define ZK_TABLE_DungeonDialog(C, A)                                                         \
   C(Int, DungeonID) C(Text, Trigger) C(Int, Group) C(Float, DialogDelayTime)                 \
   C(Bool, DialogClear) C(Bool, DialogIsLeft) C(Int, HeroID) C(Text, DialogText)              \
   C(Bool, direction)
+// clang-format on
+// clang-format off
 #define ZK_TABLE_DungeonMateEquip(C, A) \
   C(Int, Index) C(Int, DungeonMateGrade) A(Int, EquipSlotN, "EquipSlot{}", 1, 4)
+// clang-format on
+// clang-format off
 #define ZK_TABLE_DungeonReward(C, A)                                                      \
   C(Int, DungeonID) C(Int, PositionX) C(Int, PositionY) C(Text, Reward)                  \
   C(Text, OpenCondition) C(Bool, MiniMapView)
+// clang-format on
+// clang-format off
 #define ZK_TABLE_DungeonDialogDirection(C, A) \
   C(Int, DungeonID) C(Int, PositionX) C(Int, PositionY) C(Int, CharID)
+// clang-format on
 
 namespace TableData {
 
@@ -125,6 +145,8 @@ DungeonObjectPosition ReadDungeonObjectPosition(const TableData_Dungeontile& row
 
 }  // namespace TableData
 
+// clang-format off
 #define ZK_TABLES_Dungeon(X)                                                               \
   X(MazeMateEquip) X(Dungeon) X(DungeonSetting) X(DungeonMap) X(DungeonGroup) X(DungeonTile) \
   X(DungeonDialog) X(DungeonMateEquip) X(DungeonReward) X(DungeonDialogDirection)
+// clang-format on

@@ -11,6 +11,7 @@
 
 // One row per equipment piece, signature item or artifact: each stat as a value and its growth
 // per enhancement level.
+// clang-format off
 #define ZK_TABLE_Equipment(C, A)                                                              \
   C(Int, Index) C(Text, Name) C(Text, ClassType) C(Text, Type) C(Text, EquipSlot) C(Int, Grade) \
   C(Float, HP) C(Float, AddHP) C(Float, HP_Per) C(Float, AddHP_Per)                           \
@@ -26,26 +27,33 @@
   C(Int, Purchase) C(Float, SellDisc) C(Text, SellPrice1) C(Text, SellPrice2)                 \
   C(Int, SellPrice3) C(Int, EnhanceEquip) C(Int, AdvanceEquip) C(Text, Description)           \
   C(Text, AtlasType) C(Text, IconName) C(Int, EquipExp)
+// clang-format on
 
 // One row per enhancement curve: GradeExp1..GradeExp5 are positions 0..4 of GradeExpN.
+// clang-format off
 #define ZK_TABLE_EnhanceEquip(C, A) \
   C(Int, Index) C(Int, MaxGrade) A(Int, GradeExpN, "GradeExp{}", 1, 5)
+// clang-format on
 
 // One row per promotion step of a class group.
 #define ZK_TABLE_AdvanceEquip(C, A) C(Int, ClassGroup) C(Int, AdvanceGrade) C(Text, RequireCost)
 
 // One row per faction bonus of a line-up, with up to two bonus buffs.
+// clang-format off
 #define ZK_TABLE_FactionBuff(C, A)                                                       \
   C(Int, Index) C(Text, CondType) C(Int, CondNum1) C(Int, CondNum2)                      \
   C(Text, Buff1_Stat) C(Int, Buff1_ID) C(Int, Buff1_MaxLV) C(Int, Buff1_LV)              \
   C(Text, Buff2_Stat) C(Int, Buff2_ID) C(Int, Buff2_MaxLV) C(Int, Buff2_LV)
+// clang-format on
 
 // One row per artifact and artifact level; the five parameters are separate columns.
+// clang-format off
 #define ZK_TABLE_Artifact(C, A)                                                                \
   C(Int, EquipID) C(Int, EquipLV) C(Float, CD) C(Float, CDINIT) C(Text, SightColliderType)     \
   C(Float, SightX) C(Float, SightY) C(Int, StartBuffID) C(Int, BuffID) C(Int, SkillFXID)       \
   C(Int, SkillFXLV) C(Float, Param1) C(Float, Param2) C(Float, Param3) C(Float, Param4)        \
   C(Float, Param5) C(Text, EffectDesc) C(Text, GetDesc) C(Text, Move) C(Bool, Enable)
+// clang-format on
 
 namespace TableData {
 
@@ -75,5 +83,7 @@ int32_t EquipmentExperienceWorth(const std::vector<int32_t>& steps, int32_t leve
 
 }  // namespace TableData
 
+// clang-format off
 #define ZK_TABLES_Equipment(X) \
   X(Equipment) X(EnhanceEquip) X(AdvanceEquip) X(FactionBuff) X(Artifact)
+// clang-format on

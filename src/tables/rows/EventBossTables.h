@@ -10,31 +10,41 @@
 #include "tables/TableLoader.h"
 
 // One row per event boss.
+// clang-format off
 #define ZK_TABLE_EventBoss(C, A)                                                                   \
   C(Int, index) C(Int, EventBossID) C(Int, ChallengeTimes) C(Int, BattleID) C(Int, BossID)         \
   C(Int, EventBossRewardID) C(Int, EventBossTryCount) C(Int, HuntingRecordListCount)               \
   C(Text, ShortCutIcon)
+// clang-format on
 
 // Damage steps of event bosses, by group in ascending damage.
+// clang-format off
 #define ZK_TABLE_EventBossReward(C, A)                                                             \
   C(Int, index) C(Int, EventBossRewardID) C(Int, EventBossRewardStep)                              \
   C(Long, EventBossStepUpDamage) C(Text, EventBossBasicReward) C(Text, EventBossDropItemPercent)   \
   C(Text, EventBossDropItemReward)
+// clang-format on
 
 // Hand-in goals of completion events.
+// clang-format off
 #define ZK_TABLE_EventComplete(C, A)                                                               \
   C(Int, index) C(Int, EventCompleteID) C(Int, EventCompleteMissionID) C(Text, ExchageCurrency)    \
   C(Int, CompleteCount)
+// clang-format on
 
 // Reward steps of completion events.
+// clang-format off
 #define ZK_TABLE_EventCompleteMission(C, A)                                                        \
   C(Int, index) C(Int, EventCompleteMissionID) C(Text, RewardTarget) C(Text, Trigger)              \
   C(Text, EventCompleteMissionReward)
+// clang-format on
 
 // Slots of a roulette wheel, in wheel order.
+// clang-format off
 #define ZK_TABLE_EventRoulette(C, A)                                                               \
   C(Int, index) C(Int, EventID) C(Float, RoulettePercent) C(Int, RouletteRewardCP)                 \
   C(Text, RouletteReward) C(Bool, RouletteBanner) C(Text, Atlas) C(Text, RewardImage)
+// clang-format on
 
 namespace TableData {
 
@@ -75,5 +85,7 @@ size_t GetRouletteBannerIndex(std::span<const Shared<const TableData_Eventroulet
 
 }  // namespace TableData
 
+// clang-format off
 #define ZK_TABLES_EventBoss(X)                                                                     \
   X(EventBoss) X(EventBossReward) X(EventComplete) X(EventCompleteMission) X(EventRoulette)
+// clang-format on

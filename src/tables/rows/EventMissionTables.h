@@ -10,34 +10,44 @@
 #include "tables/rows/EventTables.h"
 
 // Missions of mission events.
+// clang-format off
 #define ZK_TABLE_EventMission(C, A)                                                                \
   C(Int, index) C(Int, EventMissionID) C(Int, EventMissionStep) C(Text, Trigger)                   \
   C(Int, MissonCount) C(Int, EventMissonPoint) C(Text, EventMissionStepReward)
+// clang-format on
 
 // Rewards for accumulated mission points.
+// clang-format off
 #define ZK_TABLE_EventMissionPoint(C, A)                                                           \
   C(Int, index) C(Int, EventMissionID) C(Int, EventMissionPointCount) C(Text, PointReward)
+// clang-format on
 
 // One row per pass.
+// clang-format off
 #define ZK_TABLE_EventPass(C, A)                                                                   \
   C(Int, EventID) C(Text, PassName) C(Text, CategoryType) C(Text, Trigger)                         \
   C(Text, ResetPointType) C(Int, TermDays) C(Bool, Repeat) C(Int, EventPreset)                     \
   C(Text, PassInappID) C(Text, NotReceivedMailName) C(Text, NotReceivedMaildesc)                   \
   C(Bool, EventListShow) C(Bool, SubMenuShow) C(Text, SubMenuEventTitle) C(Text, ContentsID)       \
   C(Int, VipPoint)
+// clang-format on
 
 // The steps of the passes' reward tracks.
+// clang-format off
 #define ZK_TABLE_EventPassReward(C, A)                                                             \
   C(Int, index) C(Int, EventID) C(Int, PassStepCount) C(Text, PassBasicReward)                     \
   C(Text, PassPayReward)
+// clang-format on
 
 // The quests of quest events, each naming its quest group.
 #define ZK_TABLE_EventQuest(C, A) C(Int, index) C(Int, EventQuestID) C(Text, EventGroup)
 
 // Quest definitions by group.
+// clang-format off
 #define ZK_TABLE_EventQuestGroup(C, A)                                                             \
   C(Int, index) C(Text, EventQuestType) C(Text, EventQuestGroup) C(Text, EventQuestTrigger)        \
   C(Int, EventQuestCount) C(Text, EventQuestPoint)
+// clang-format on
 
 namespace TableData {
 
@@ -72,6 +82,8 @@ Shared<TableData::TableData_Event> ConvertTableDataEventByPass(
 
 }  // namespace DefineEvent
 
+// clang-format off
 #define ZK_TABLES_EventMission(X)                                                                  \
   X(EventMission) X(EventMissionPoint) X(EventPass) X(EventPassReward) X(EventQuest)               \
   X(EventQuestGroup)
+// clang-format on

@@ -14,6 +14,7 @@
 #include "tables/TableLoader.h"
 
 // One row per event.
+// clang-format off
 #define ZK_TABLE_Event(C, A)                                                                       \
   C(Int, EventID) C(Text, EventName) C(Text, CategoryType) C(Text, EventType)                      \
   C(Int, TypeEventID) C(Text, EventStartDate) C(Text, EventEndDate) C(Int, MissionEventBonusDay)   \
@@ -21,52 +22,71 @@
   C(Text, EventExchangeRefund) C(Text, LogID) C(Text, MailTitle) C(Text, MailDesc)                 \
   C(Bool, EventListShow) C(Bool, SubMenuShow) C(Text, SubMenuEventKey) C(Text, ContentsID)         \
   C(Text, TapBottonTitle)
+// clang-format on
 
 // Elements of an event's popup, by page group.
+// clang-format off
 #define ZK_TABLE_EventPage(C, A)                                                                   \
   C(Int, index) C(Int, EventPageID) C(Text, EventPagePrefab) C(Text, EventEntityName)              \
   C(Text, EventPageText) C(Text, EventPageImage) C(Text, EventPageFormPos)                         \
   C(Text, EventPageEffect) C(Text, TextInlineColor) C(Text, TextOutlineColor)
+// clang-format on
 
 // Banner and page of an event.
+// clang-format off
 #define ZK_TABLE_EventPreset(C, A)                                                                 \
   C(Int, index) C(Int, EventPageID) C(Text, EventBannerImage) C(Text, EventBannerTitleText)        \
   C(Text, BannerTitleColorInline) C(Text, BannerTitleColorOutline) C(Text, EventBannerInfoText)    \
   C(Text, BannerinfoColor)
+// clang-format on
 
+// clang-format off
 #define ZK_TABLE_EventTimeSection(C, A)                                                            \
   C(Int, index) C(Int, EventID) C(Text, EventTimeWeek) C(Int, EventTimeDay)                        \
   C(Text, EventTimeSectionStart) C(Text, EventeTimeSectionEnd)
+// clang-format on
 
 #define ZK_TABLE_EventSingle(C, A) C(Int, index) C(Int, EventSingleID) C(Text, EventSingleReward)
 
 // The group table writes its reward under the single table's column name.
 #define ZK_TABLE_EventGroup(C, A) C(Int, index) C(Int, EventGroupID) C(Text, EventSingleReward)
 
+// clang-format off
 #define ZK_TABLE_EventSelect(C, A)                                                                 \
   C(Int, index) C(Int, EventSelectID) C(Text, EventSelectCount) C(Text, EventSelectReward)
+// clang-format on
 
 // First-purchase offers.
+// clang-format off
 #define ZK_TABLE_EventBuyInApp(C, A)                                                               \
   C(Int, index) C(Int, EventBuyInAppID) C(Text, Trigger) C(Text, BuyInAppReward)
+// clang-format on
 
 // Exchange offers of exchange events.
+// clang-format off
 #define ZK_TABLE_EventExchange(C, A)                                                               \
   C(Int, index) C(Int, EventExchageID) C(Text, EventCurrency) C(Text, EventExchageReward)          \
   C(Int, EventExchangeLimit) C(Bool, Reddot)
+// clang-format on
 
 // Attendance rewards.
+// clang-format off
 #define ZK_TABLE_EventAttendance(C, A)                                                             \
   C(Int, index) C(Int, EventCheckID) C(Int, AttendanceGroup) C(Int, AttendanceGroupStart)          \
   C(Text, EventCheckType) C(Int, EventCheckDay) C(Text, EventCheckReward) C(Text, Log)
+// clang-format on
 
+// clang-format off
 #define ZK_TABLE_EventHotTime(C, A)                                                                \
   C(Int, index) C(Int, HotTimeID) C(Int, HotTimeIncrease) C(Text, HotTimeLocation)                 \
   C(Text, HotTimeTargetCurrency) C(Int, HotTimeTargetItem)
+// clang-format on
 
 // Extra rewards that ordinary play yields while an event of the row's kind and id runs.
+// clang-format off
 #define ZK_TABLE_EventCurrencyLocal(C, A)                                                          \
   C(Int, index) C(Text, Type) C(Int, EventID) C(Text, Trigger) C(Text, Reward)
+// clang-format on
 
 namespace TableData {
 
@@ -111,7 +131,9 @@ bool IsAttendanceForGroup(const TableData_Eventattendance& row, int32_t attendan
 
 }  // namespace TableData
 
+// clang-format off
 #define ZK_TABLES_Event(X)                                                                         \
   X(Event) X(EventPage) X(EventPreset) X(EventTimeSection) X(EventSingle) X(EventGroup)            \
   X(EventSelect) X(EventBuyInApp) X(EventExchange) X(EventAttendance) X(EventHotTime)              \
   X(EventCurrencyLocal)
+// clang-format on

@@ -14,6 +14,7 @@
 #include "tables/TableLoader.h"
 
 // One row per furniture piece.
+// clang-format off
 #define ZK_TABLE_Furniture(C, A)                                                                \
   C(Int, FurnitureID) C(Text, FurnitureImage) C(Text, FurnitureName) C(Text, FurniturePrefab)  \
   C(Text, FurnitureLayerType) C(Text, FurnitureType) C(Text, TileWallTypeID)                   \
@@ -21,49 +22,66 @@
   C(Text, Furniture_EffectLevelType) C(Bool, Furniture_Interaction)                            \
   C(Text, Furniture_InteractionHero) C(Int, Furniture_InteractionCoolTime)                     \
   C(Int, Furniture_SellPrice) C(Text, FurnitureDesc) C(Int, Furniture_PlaceLimit)
+// clang-format on
 
 // The effect levels of effect furniture.
+// clang-format off
 #define ZK_TABLE_FurnitureLevelTypeList(C, A)                                            \
   C(Text, Furniture_LevelUpType) C(Text, Furniture_EffectType) C(Int, FurnitureEffect_Level) \
   C(Int, ContentsEffectID) C(Int, HeroEffectID) C(Int, HeroID)                          \
   C(Float, FurnitureEffect_DismissAdd)
+// clang-format on
 
 // The effect kinds.
+// clang-format off
 #define ZK_TABLE_FurnitureEffectType(C, A)                                     \
   C(Text, Type) C(Float, FurnitureEffectMax) C(Text, FurnitureEffectLocalize) \
   C(Text, AtlasType) C(Text, TypeIcon)
+// clang-format on
 
 // The sale periods of the shop's groups.
+// clang-format off
 #define ZK_TABLE_FurnitureShop(C, A)                                                          \
   C(Int, index) C(Text, Furniture_GroupSalePeriodStart) C(Text, Furniture_GroupSalePeriodEnd) \
   C(Int, FurnitureGroup) C(Bool, PeriodLocateMain) C(Int, GachaGroup)
+// clang-format on
 
 // The shop's offers.
+// clang-format off
 #define ZK_TABLE_FurnitureShopList(C, A)                                                      \
   C(Int, index) C(Int, FurnitureShopGroup) C(Int, FurnitureID) C(Text, FurnitureSet)         \
   C(Text, Furniture_SalePrice) C(Int, Furniture_BuyLimit) C(Text, Furniture_SaleDiscount)    \
   C(Text, PackageID) C(Int, PackagePrice)
+// clang-format on
 
 // The furniture sets.
+// clang-format off
 #define ZK_TABLE_FurnitureSet(C, A) \
   C(Text, FurnitureSet) C(Text, FurnitureSetName) C(Text, FurnitureSetImage) C(Text, FurnitureSetDesc)
+// clang-format on
 
 // The effects of furniture on contents.
+// clang-format off
 #define ZK_TABLE_FurnitureContentsEffect(C, A) \
   C(Int, ContentsEffectID) C(Text, Name) C(Text, EffectType) C(Float, EffectValue)
+// clang-format on
 
 // The effects of furniture on heroes' stats: three stat names and their amounts.
+// clang-format off
 #define ZK_TABLE_FurnitureHeroEffect(C, A)                            \
   C(Int, HeroEffectID) C(Text, HeroEffectName) C(Text, GroupType)    \
   A(Text, ParamTypeN, "ParamType{}", 1, 3) A(Float, ParamQtyN, "ParamQty{}", 1, 3)
+// clang-format on
 
 // The base experience of a piece by grade.
 #define ZK_TABLE_FurnitureExp(C, A) C(Int, index) C(Text, FurnitureGrade) C(Int, FurnitureExp)
 
 // The levels of effect furniture: experience per grade, upgrade minutes and fast-finish price.
+// clang-format off
 #define ZK_TABLE_FurnitureLevelup(C, A)                                                        \
   C(Int, index) C(Int, FurnitrueLevel) C(Int, GradeA) C(Int, GradeS) C(Int, GradeSS)          \
   C(Int, GradeSSS) C(Int, FurnitureEffect_UpgradeTime) C(Int, FurnitureEffect_UpgradeFastCost)
+// clang-format on
 
 namespace TableData {
 
@@ -156,7 +174,9 @@ int32_t GetFurnitureUpgradeFastPrice(
 
 }  // namespace TableData
 
+// clang-format off
 #define ZK_TABLES_Furniture(X)                                                                \
   X(Furniture) X(FurnitureLevelTypeList) X(FurnitureEffectType) X(FurnitureShop)              \
   X(FurnitureShopList) X(FurnitureSet) X(FurnitureContentsEffect) X(FurnitureHeroEffect)      \
   X(FurnitureExp) X(FurnitureLevelup)
+// clang-format on

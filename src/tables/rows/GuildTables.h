@@ -10,6 +10,7 @@
 #include "engine/base/shared.h"
 #include "tables/TableLoader.h"
 
+// clang-format off
 #define ZK_TABLE_Guild(C, A)                                                                \
   C(Int, GuildSignupLvMin) C(Int, GuildSignupLvMax) C(Int, GuildSignupLvExt)                \
   C(Int, GuildReSignUpTime) C(Int, GuildSameReSignUpTime) C(Int, GuildListMax)              \
@@ -18,16 +19,22 @@
   C(Int, GuildRoomPeopleCount) C(Int, GuildRoadPeopleCount) C(Text, GuildCreateCost)        \
   C(Text, GuildNameChange) C(Int, GuildGeneralTime) C(Int, GuildMasterChangeDay)            \
   C(Int, ChangeGuildMasterRequireDay)
+// clang-format on
+// clang-format off
 #define ZK_TABLE_GuildLevel(C, A)                                                           \
   C(Int, index) C(Int, GuildLV) C(Int, GuildPointLvUp) C(Int, GuildMemberCount)             \
   C(Int, GuildPointHoldLimit) C(Int, GuildPointPersonalLimit) C(Int, GuildSubMasterCount)   \
   C(Int, GuildGneralCount) C(Text, GuildCrestUnlock) C(Int, GuildMapExtend)                 \
   C(Int, GuildMapMember)
+// clang-format on
 #define ZK_TABLE_GuildWaste(C, A) C(Int, GuildLv) C(Int, Percent) C(Text, Reward)
+// clang-format off
 #define ZK_TABLE_GuildBoss(C, A)                                                            \
   C(Int, index) C(Text, BossType) C(Int, ChallengeTimes) C(Int, BattleID) C(Int, BossID)    \
   C(Int, HuntingRewardID) C(Int, RequireContribution) C(Int, RemainTime) C(Int, TryTime)
+// clang-format on
 // Seven equipment chests, A to G, each a rate column before its id list column.
+// clang-format off
 #define ZK_TABLE_GuildHuntingReward(C, A)                                                   \
   C(Int, index) C(Int, HuntingRewardID) C(Int, HuntingRewardStep) C(Long, StepUpDamage)     \
   C(Text, HuntingBasicReward) C(Text, DailyBestReward) C(Text, HuntingItem)                 \
@@ -37,6 +44,7 @@
   C(Int, HuntingChestDRate) C(Text, HuntingEquipD) C(Int, HuntingChestERate)                \
   C(Text, HuntingEquipE) C(Int, HuntingChestFRate) C(Text, HuntingEquipF)                   \
   C(Int, HuntingChestGRate) C(Text, HuntingEquipG) C(Text, EqiupRewardView)
+// clang-format on
 
 namespace TableData {
 

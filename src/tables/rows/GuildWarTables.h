@@ -13,16 +13,22 @@
 #include "tables/TableLoader.h"
 
 #define ZK_TABLE_GuildWar(C, A) C(Text, Name) C(Text, Value)
+// clang-format off
 #define ZK_TABLE_GuildWarPoint(C, A)                                                          \
   C(Int, Index) C(Int, ListPosition) C(Int, MatchingAPt) C(Int, AtkWinAPt) C(Int, AtkLoseAPt) \
   C(Int, DefWinAPt) C(Int, DefLoseAPt)
+// clang-format on
 #define ZK_TABLE_GuildWarOrganize(C, A) C(Text, Position) C(Text, Key) C(Text, Valuse)
+// clang-format off
 #define ZK_TABLE_GuildWarRank(C, A)                                                     \
   C(Int, Index) C(Int, RewardGroupKey) C(Text, RankType) C(Int, RankCount)              \
   C(Int, GuildPointReward) C(Text, GuildArenaRankRewardGroup)
+// clang-format on
+// clang-format off
 #define ZK_TABLE_GuildWarRankReward(C, A)            \
   C(Int, Index) C(Text, GuildArenaRankRewardGroup) \
   A(Text, RankNReward, "Rank{}Reward", 1, 55)
+// clang-format on
 #define ZK_TABLE_GuildWarRankGroup(C, A) C(Int, Index) C(Int, Season) C(Int, RewardGroupKey)
 #define ZK_TABLE_GuildWarTactic(C, A) C(Int, TacticID) C(Text, Class) C(Text, Position)
 
@@ -73,6 +79,8 @@ std::vector<int32_t> GuildWarTacticClasses(const TableData_Guildwartactic& row);
 
 }  // namespace TableData
 
+// clang-format off
 #define ZK_TABLES_GuildWar(X)                                                                  \
   X(GuildWar) X(GuildWarPoint) X(GuildWarOrganize) X(GuildWarRank) X(GuildWarRankReward)      \
   X(GuildWarRankGroup) X(GuildWarTactic)
+// clang-format on

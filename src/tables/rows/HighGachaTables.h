@@ -9,12 +9,16 @@
 #include "tables/TableLoader.h"
 #include "tables/rows/GachaPrice.h"
 
+// clang-format off
 #define ZK_TABLE_HighGacha(C, A)                                                               \
   C(Int, Index) C(Text, Name) C(Int, GachaCount) C(Text, PriceType) C(Text, PriceArg1)         \
   C(Text, PriceArg2) C(Text, SubPricetype) C(Text, SubPriceArg1) C(Text, SubPriceArg2)         \
   C(Text, LogID)
+// clang-format on
+// clang-format off
 #define ZK_TABLE_HighDropRate(C, A) \
   C(Int, index) C(Float, DropPercent) C(Text, DropReward) C(Int, DropLimit)
+// clang-format on
 
 namespace TableData {
 

@@ -21,19 +21,25 @@
 #define ZK_TABLE_HousingDismiss(C, A) C(Int, index) C(Text, FurnitureGrade) C(Text, DismissReward)
 
 // One row per floor.
+// clang-format off
 #define ZK_TABLE_HousingFloor(C, A)                                                                \
   C(Int, Floor) C(Text, Floor_OpenCost) C(Int, Floor_OpenFastCost) C(Int, Floor_HeroCountMax)      \
   C(Int, FloorWaste_Count) C(Text, FloorWaste_ClearCost) C(Int, FloorWaste_HeroCount)              \
   C(Int, FloorWaste_ClearTime) C(Int, FloorWaste_FastCost) C(Int, FurnitureEffectUseValue)         \
   C(Int, OpenTimeUnlock)
+// clang-format on
 
 // Furniture summon lists.
+// clang-format off
 #define ZK_TABLE_HousingGacha(C, A)                                                                \
   C(Int, GachaListGroup) C(Int, FurnitureID) C(Float, Furniture_GachaPercent)
+// clang-format on
 
 // Floor and wall patterns.
+// clang-format off
 #define ZK_TABLE_HousingFloorPattern(C, A)                                                         \
   C(Text, PatternID) C(Text, Pattern) C(Text, StairImage) C(Text, Image)
+// clang-format on
 
 namespace TableData {
 
@@ -76,5 +82,7 @@ std::string GetFloorTileImage(const TableData_Housingfloorpattern& row, int32_t 
 
 }  // namespace TableData
 
+// clang-format off
 #define ZK_TABLES_Housing(X)                                                                       \
   X(Housing) X(HousingDismiss) X(HousingFloor) X(HousingGacha) X(HousingFloorPattern)
+// clang-format on

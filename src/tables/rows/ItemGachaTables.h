@@ -13,24 +13,32 @@
 #include "tables/TableLoader.h"
 #include "tables/rows/GachaPrice.h"
 
+// clang-format off
 #define ZK_TABLE_Item(C, A)                                                               \
   C(Int, Index) C(Text, Name) C(Text, Description) C(Text, Type) C(Int, Quality)          \
   C(Int, BuyPriceDiamond) C(Text, RandomPercent) C(Text, Containments) C(Int, RewardTime) \
   C(Int, Count) C(Int, SoulStoneGrade) C(Int, UseLevelLimit) C(Int, HPCharge)             \
   C(Int, MPCharge) C(Text, UIIcon) C(Text, UISmallIcon) C(Int, FactionID) C(Int, EquipExp)
+// clang-format on
+// clang-format off
 #define ZK_TABLE_Gacha(C, A)                                                              \
   C(Int, Index) C(Int, Category) C(Text, Name) C(Int, GachaCount) C(Text, PriceType)      \
   C(Text, PriceArg1) C(Text, PriceArg2) C(Text, SubPricetype) C(Text, SubPriceArg1)       \
   C(Text, SubPriceArg2) C(Text, FactionType) C(Int, DropPattern) C(Int, GachaProgressPt)  \
   C(Text, TitleColor) C(Text, TitleOutColor) C(Text, UnitDropPercent) C(Text, Background) \
   C(Text, Background_Small) C(Text, LogID)
+// clang-format on
 #define ZK_TABLE_GachaBonus(C, A) C(Int, Index) C(Int, UpgradePt) C(Int, Count) C(Text, Rewards)
+// clang-format off
 #define ZK_TABLE_GachaDropPattern(C, A) \
   C(Int, index) C(Text, DropGrade) C(Text, DropPercent) C(Text, NewGrade) C(Text, NewPercent)
+// clang-format on
 // Gacha rows name these four columns by their text, so each stays a field of its own name.
+// clang-format off
 #define ZK_TABLE_GachaUnitPercent(C, A)                               \
   C(Int, Index) C(Float, UnitDropPercent1) C(Float, UnitDropPercent2) \
   C(Float, UnitDropPercent3) C(Float, UnitDropPercent4)
+// clang-format on
 
 namespace TableData {
 
@@ -65,5 +73,7 @@ std::optional<float> GachaUnitDropPercent(const TableData_Gachaunitpercent& row,
 
 }  // namespace TableData
 
+// clang-format off
 #define ZK_TABLES_ItemGacha(X) \
   X(Item) X(Gacha) X(GachaBonus) X(GachaDropPattern) X(GachaUnitPercent)
+// clang-format on

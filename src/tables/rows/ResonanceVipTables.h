@@ -11,24 +11,31 @@
 #include "engine/base/shared.h"
 #include "tables/TableLoader.h"
 
+// clang-format off
 #define ZK_TABLE_HeroLvSync(C, A)                                                           \
   C(Int, SyncSlotOpen) C(Text, SyncSlotUnlockCurrency) C(Int, SyncSlotUnlockCurrencyAdd)    \
   C(Text, SyncSlotUnlockPrice) C(Int, SyncSlotUnlockPriceAdd) C(Int, SlotCleanTime)         \
   C(Text, SlotCleanQuick) C(Int, SyncBaseHeroLvGap) C(Int, SyncBaseHeroLvGapUnlockUnit)     \
   C(Int, SyncSlotMax) C(Int, LevelUpStepCount) C(Int, AddMaxLevelGrade) C(Int, AddMaxLevel) \
   C(Int, MaxLevel)
+// clang-format on
 // Seventeen separate key columns, not a run: each is its own field.
+// clang-format off
 #define ZK_TABLE_IdleUnitTipDialog(C, A)                                              \
   C(Int, UnitID) C(Text, IdleDialogType) C(Text, DialogKey1) C(Text, DialogKey2)      \
   C(Text, DialogKey3) C(Text, DialogKey4) C(Text, DialogKey5) C(Text, DialogKey6)     \
   C(Text, DialogKey7) C(Text, DialogKey8) C(Text, DialogKey9) C(Text, DialogKey10)    \
   C(Text, DialogKey11) C(Text, DialogKey12) C(Text, DialogKey13) C(Text, DialogKey14) \
   C(Text, DialogKey15) C(Text, DialogKey16) C(Text, DialogKey17)
+// clang-format on
+// clang-format off
 #define ZK_TABLE_ProfileSkin(C, A)                                                     \
   C(Text, ProfileSkinType) C(Int, index) C(Bool, Use) C(Text, ProfileSkinName)         \
   C(Text, ProfileSkinDesc) C(Text, ProfileSkinImage) C(Bool, IsFree) C(Int, FrameDate) \
   C(Text, ProfileSkinGetDesc) C(Text, ProfileEffectName)
+// clang-format on
 #define ZK_TABLE_Emoticon(C, A) C(Int, index) C(Text, Chat) C(Text, Image)
+// clang-format off
 #define ZK_TABLE_Vip(C, A)                                                                    \
   C(Int, VIPLevel) C(Int, VIPLevelUpPoint) C(Text, VIPReward) C(Int, StageIdleGold)           \
   C(Int, StageIdleHeroexp) C(Int, FastIdleCount) C(Int, ArenaDailyFree) C(Int, HeroSlotCount) \
@@ -36,6 +43,7 @@
   C(Bool, UnlockArenaBattleSkip) C(Bool, UnlockBountyAutofill) C(Bool, HuntingFast)           \
   C(Bool, UnlockBattleAccelx3) C(Int, MazeBattleGold) C(Bool, UnlockRaceSkip)                 \
   C(Int, ArenaWinRewardCount) C(Bool, UnlockBattleAccelx4)
+// clang-format on
 
 namespace TableData {
 
@@ -95,5 +103,7 @@ const TableData_Vip* VipRowOfLevel(const std::vector<Shared<const TableData_Vip>
 
 }  // namespace TableData
 
+// clang-format off
 #define ZK_TABLES_ResonanceVip(X) \
   X(HeroLvSync) X(IdleUnitTipDialog) X(ProfileSkin) X(Emoticon) X(Vip)
+// clang-format on

@@ -8,6 +8,7 @@
 #include "tables/TableLoader.h"
 
 // One row per skill of a unit.
+// clang-format off
 #define ZK_TABLE_SkillBase(C, A)                                                              \
   C(Int, Index) C(Int, ID) C(Int, CasterID) C(Int, SkillSlot) C(Text, SkillName)             \
   C(Text, SkillType) C(Text, ActiveType) C(Text, PasvCOND) C(Float, PParam1)                 \
@@ -16,8 +17,10 @@
   C(Float, CDINIT) C(Float, CDGlobal) C(Text, SightColliderType) C(Float, SightX)            \
   C(Float, SightY) C(Text, StartSoundName) C(Bool, UseIdle) C(Text, AtlasType)               \
   C(Text, IconName) C(Text, FindColliderType) C(Float, FindX) C(Float, FindY) C(Float, KillMP)
+// clang-format on
 
 // One row per effect of a skill at one skill level.
+// clang-format off
 #define ZK_TABLE_SkillFX(C, A)                                                                \
   C(Int, Index) C(Int, ID) C(Text, SkillFXName) C(Int, SkillBaseID) C(Int, SkillLV)          \
   C(Text, COEFType) C(Text, COEFSet) C(Float, COEFNum) C(Float, MPPay) C(Text, TargetType1)  \
@@ -27,13 +30,17 @@
   C(Float, KnockBack) C(Text, SkillDESC) C(Text, SkillFXType) C(Float, FParam1)              \
   C(Float, FParam2) C(Float, FParam3) C(Float, FParam4) C(Text, BuffTargetType)              \
   C(Text, Hit_WpnType) C(Int, MaxCollision) C(Bool, Buff_MPPay)
+// clang-format on
 
 // One row per grade class and skill slot: the tier at which the slot's skill reaches each level.
+// clang-format off
 #define ZK_TABLE_SkillLV(C, A)                                                      \
   C(Int, Index) C(Int, MaxGrade) C(Int, SkillSlot) C(Int, SkillLV1) C(Int, SkillLV2) \
   C(Int, SkillLV3) C(Int, SkillLV4)
+// clang-format on
 
 // One row per buff or debuff.
+// clang-format off
 #define ZK_TABLE_Buff(C, A)                                                                   \
   C(Int, ID) C(Text, Name) C(Float, Time) C(Text, Origin)                                    \
   C(Text, HP_B) C(Float, HP_F) C(Float, HP_M) C(Text, RGHP_B) C(Float, RGHP_F)               \
@@ -47,15 +54,20 @@
   C(Text, Effect1) C(Text, Effect2) C(Text, Effect3) C(Bool, Stackable) C(Int, MaxStack)     \
   C(Bool, ClearDeath) C(Bool, Removable) C(Float, Param1) C(Float, Param2) C(Float, Param3)  \
   C(Float, Param4) C(Text, BuffType) C(Text, IconName)
+// clang-format on
 
 // One row per skill description step.
+// clang-format off
 #define ZK_TABLE_SkillDesc(C, A) \
   C(Int, Index) C(Int, CasterID) C(Int, SkillSlot) C(Int, SkillLV) C(Text, SkillDESC)
+// clang-format on
 
 // One row per signature step of a hero.
+// clang-format off
 #define ZK_TABLE_SkillExtra(C, A)                                                           \
   C(Int, ID) C(Text, Type) C(Float, Param1) C(Float, Param2) C(Float, Param3)              \
   C(Float, Param4) C(Float, Param5)
+// clang-format on
 
 namespace TableData {
 
@@ -80,5 +92,7 @@ bool IsMeleeSight(const TableData_Skillbase& row);
 
 }  // namespace TableData
 
+// clang-format off
 #define ZK_TABLES_Skill(X) \
   X(SkillBase) X(SkillFX) X(SkillLV) X(Buff) X(SkillDesc) X(SkillExtra)
+// clang-format on

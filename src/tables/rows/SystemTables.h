@@ -7,6 +7,7 @@
 
 #include "tables/TableLoader.h"
 
+// clang-format off
 #define ZK_TABLE_SystemBasic(C, A)                                                           \
   C(Int, UNIT_SLOT_MAX) C(Int, UNIT_SLOT_DEF) C(Int, UNIT_SLOT_DIA) C(Int, UNIT_SLOT_CNT)    \
   C(Int, UNIT_SLOT_EXT_DIA) C(Int, UNIT_SLOT_EXT) C(Int, NICK_EDIT_DIA)                      \
@@ -21,17 +22,24 @@
   C(Int, DismissShopRefresh) C(Int, PveRankingShopRefresh)                                   \
   C(Int, PveRankingShopRefresh_EXT_DIA) C(Int, PveRankingShopRefresh_MAX_DIA)                \
   C(Int, MazeMateListReset) C(Int, TiersReviverCount) C(Int, TiersHpRecover)
+// clang-format on
+// clang-format off
 #define ZK_TABLE_ContentHelp(C, A)                                                  \
   C(Int, Index) C(Text, ContentId) C(Text, HelpId) C(Text, StoryId) C(Text, RoleId) \
   C(Bool, helponoff) C(Bool, Storyonoff) C(Bool, Roleonoff) C(Text, Priority)
+// clang-format on
+// clang-format off
 #define ZK_TABLE_Friend(C, A)                                                                 \
   C(Int, MaxFriendCount) C(Int, DailyFshipGive) C(Int, DailyFshipTake) C(Int, MaxFriendApply) \
   C(Int, SupplyMercenaryCount) C(Int, RequestMercenaryCount) C(Int, RequestMercenaryGrade)    \
   C(Int, OfflineTime)
+// clang-format on
 #define ZK_TABLE_UserLvExp(C, A) C(Int, index) C(Int, NextLvExp) C(Text, LvUpReward)
+// clang-format off
 #define ZK_TABLE_ContentUnlock(C, A)                                                             \
   C(Int, Index) C(Text, ContentId) C(Bool, ViewType) C(Text, QuestGroupId) C(Text, ContentTitle) \
   C(Text, ContentDescription)
+// clang-format on
 
 namespace TableData {
 
@@ -59,5 +67,7 @@ int64_t HeroSlotExpansionPrice(const TableData_Systembasic& row, int32_t heroSlo
 
 }  // namespace TableData
 
+// clang-format off
 #define ZK_TABLES_System(X) \
   X(SystemBasic) X(ContentHelp) X(Friend) X(UserLvExp) X(ContentUnlock)
+// clang-format on

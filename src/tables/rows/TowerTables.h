@@ -9,9 +9,11 @@
 #include "engine/base/shared.h"
 #include "tables/TableLoader.h"
 
+// clang-format off
 #define ZK_TABLE_Tower(C, A)                                                                      \
   C(Int, Index) C(Text, TowerId) C(Text, EnterDay) C(Int, UseFaction) C(Int, DailyChallengeFloor) \
   C(Text, ContentId)
+// clang-format on
 #define ZK_TABLE_Towerfloor(C, A) C(Int, FloorID) C(Int, BattleID) C(Bool, Enable) C(Text, Rewards)
 // Every floor table reads all the floor columns.
 #define ZK_TABLE_TowerNormal(C, A) ZK_TABLE_Towerfloor(C, A)
@@ -51,5 +53,7 @@ int32_t HighestEnabledFloor(const std::vector<Shared<const Row>>& floors) {
 
 }  // namespace TableData
 
+// clang-format off
 #define ZK_TABLES_Tower(X) \
   X(Tower) X(TowerNormal) X(TowerFire) X(TowerWind) X(TowerNatural) X(TowerWater)
+// clang-format on

@@ -8,6 +8,7 @@
 #include "tables/TableLoader.h"
 
 // The global battle constants; only the first row counts.
+// clang-format off
 #define ZK_TABLE_Basic(C, A)                                                                  \
   C(Float, KILL_MP_CHARGE)                                                                    \
   C(Float, UNIT_GRADE_PCRI) C(Float, UNIT_GRADE_MCRI) C(Float, UNIT_GRADE_DODG)               \
@@ -21,8 +22,10 @@
   C(Float, ATTC_SPD_COEF) C(Float, ATTC_HAST_COEF) C(Float, ATTC_ACC_COEF)                    \
   C(Float, ATTC_RGHP_COEF) C(Float, ATTC_PRDC_COEF) C(Float, ATTC_MRDC_COEF)                  \
   C(Float, COUNTER_DMG)
+// clang-format on
 
 // One row per unit: heroes, monsters, bosses and hero skins.
+// clang-format off
 #define ZK_TABLE_UnitBase(C, A)                                                                \
   C(Int, Index) C(Int, ID) C(Text, UnitType) C(Bool, Enable) C(Text, Name) C(Text, Nick)      \
   C(Text, AttackType) C(Text, Class) C(Text, EquipmentType) C(Int, FactionID)                 \
@@ -36,29 +39,40 @@
   C(Text, IllustNameSmall) C(Text, BattleIllustName) C(Text, DeathSoundName) C(Bool, NewHero) \
   C(Int, OriginUnitID) C(Int, SignatureID) C(Int, EnemyMazeAppearance)                        \
   C(Int, MateMazeAppearance)
+// clang-format on
 
 // One row per unit and grade.
+// clang-format off
 #define ZK_TABLE_UnitGrade(C, A)                                                             \
   C(Int, ID) C(Int, Grade) C(Int, MaxTier) C(Float, HP) C(Float, AddHP) C(Float, ATK)       \
   C(Float, AddATK) C(Float, DEF) C(Float, AddDEF) C(Float, MR) C(Float, AddMR)
+// clang-format on
 
 // One row per hero level, shared by all heroes.
+// clang-format off
 #define ZK_TABLE_UnitLV(C, A)                                                               \
   C(Int, LV) C(Int, Tier) C(Int, GoldCost) C(Int, UnitExpCost) C(Int, TierRequire)          \
   C(Float, HP) C(Float, ATK) C(Float, DEF) C(Float, MR) C(Int, JewelCost)
+// clang-format on
 
 // One row per unit and tier.
+// clang-format off
 #define ZK_TABLE_UnitTier(C, A) \
   C(Int, ID) C(Int, Tier) C(Float, HP) C(Float, ATK) C(Float, DEF) C(Float, MR)
+// clang-format on
 
 // One row per grade.
+// clang-format off
 #define ZK_TABLE_UnitGradeLV(C, A)                                                            \
   C(Int, Grade) C(Bool, Upgradable) C(Int, MaxLV) C(Text, Name) C(Text, Color)               \
   C(Text, OutColor) C(Text, ShadowColor) C(Text, CostType) C(Int, CostGrade) C(Int, CostQTY)
+// clang-format on
 
 // One row per tier step.
+// clang-format off
 #define ZK_TABLE_UnitTierLV(C, A) \
   C(Int, Tier) C(Text, UpgradeCost1) C(Int, UpgradeCost2) C(Int, UpgradeCost3) C(Int, TargetLV)
+// clang-format on
 
 namespace TableData {
 
@@ -89,5 +103,7 @@ int32_t GetResonanceJewelCost(const TableData_Unitlv& row, const TableData_Unitt
 
 }  // namespace TableData
 
+// clang-format off
 #define ZK_TABLES_Unit(X) \
   X(Basic) X(UnitBase) X(UnitGrade) X(UnitLV) X(UnitTier) X(UnitGradeLV) X(UnitTierLV)
+// clang-format on

@@ -10,21 +10,27 @@
 
 // One row per tier, counted from 1. The new-season point columns are spelt NewseasonBasicPoint
 // and newseasonPlusPoint in this file.
+// clang-format off
 #define ZK_TABLE_WorldArenaTier2(C, A)                                                         \
   C(Int, TierStep) C(Text, TierName) C(Text, TierGroupName) C(Int, RaisePoint) C(Int, RaiseRank) \
   C(Text, BattleWinReward) C(Text, RaiseReward) C(Text, TierReward) C(Text, DailyReward)        \
   C(Text, SeasonReward) C(Int, NewseasonBasicPoint) C(Float, newseasonPlusPoint)               \
   C(Text, BestPointReward)
+// clang-format on
 
 // One row per world boss step.
+// clang-format off
 #define ZK_TABLE_WorldBossStep(C, A)                                                           \
   C(Int, StepID) C(Text, GradeName) C(Int, BattleID) C(Int, WorldBossID) C(Int, WorldBossLevel) \
   C(Int, WorldBossGrade) C(Int, StartBuff) C(Text, BasicReward) C(Text, StepReward)
+// clang-format on
 
 // One row per mission of a step.
+// clang-format off
 #define ZK_TABLE_WorldBossMission(C, A)                                                   \
   C(Int, Index) C(Int, StepID) C(Int, WorldBossID) C(Int, MissionStep) C(Text, Trigger)   \
   C(Text, MissionReward)
+// clang-format on
 
 namespace TableData {
 
@@ -35,5 +41,7 @@ ZK_TABLE(WorldBossMission, Worldbossmission, ZK_TABLE_WorldBossMission)
 
 }  // namespace TableData
 
+// clang-format off
 #define ZK_TABLES_WorldArenaConfigBoss(X) \
   X(ArenaConfig) X(WorldArenaTier2) X(WorldBossStep) X(WorldBossMission)
+// clang-format on

@@ -8,26 +8,38 @@
 #include "model/HEROGRADE.h"
 #include "tables/TableLoader.h"
 
+// clang-format off
 #define ZK_TABLE_WorldArena(C, A)                                                                 \
   C(Int, InterimDay) C(Int, InterimCalTime) C(Int, ArenaPreCalTime) C(Int, ResetPoint)            \
   C(Int, ArenaEntryItem) C(Int, DailyFreeTicket) C(Int, SearchAPtRange) C(Int, AddSearchAPtRange) \
   C(Int, AddSearchAptRangeMax) C(Int, TrainingRoationMax) C(Int, ChannelCount)                    \
   C(Int, WDCount_Asia1) C(Int, WDCount_Asia2) C(Int, WDCount_Europe) C(Int, WDCount_NorthAmerica)
+// clang-format on
+// clang-format off
 #define ZK_TABLE_WorldArenaTier(C, A)                                                    \
   C(Int, index) C(Int, TierGrade) C(Text, TierName) C(Bool, Open) C(Int, GroupPeopleMin) \
   C(Int, GroupPeopleMax) C(Int, Raise) C(Int, Drop) C(Text, BattleReward)                \
   C(Text, RaiseReward) C(Text, StayReward) C(Text, DropReward) C(Text, SeasonReward)
+// clang-format on
+// clang-format off
 #define ZK_TABLE_WorldArenaMatchingPoint(C, A)                                                \
   C(Int, Index) C(Int, ListPosition) C(Int, MatchingAPt) C(Int, AttWinAPt) C(Int, AttLoseAPt) \
   C(Int, DefWinAPt) C(Int, DefLoseAPt)
+// clang-format on
+// clang-format off
 #define ZK_TABLE_WorldArenaChampReward(C, A) \
   C(Int, Index) C(Text, RankType) C(Int, RankCount) C(Int, RankRange) C(Text, ClosingReward)
+// clang-format on
+// clang-format off
 #define ZK_TABLE_TrainingRoom(C, A)                                                         \
   C(Int, index) C(Text, StepType) C(Text, Contents) C(Float, RaiseCount) C(Text, BasicCost) \
   C(Text, RoationRaiseCost)
+// clang-format on
+// clang-format off
 #define ZK_TABLE_Revert(C, A)                                                          \
   C(Int, index) C(Text, RevertHeroGrade) C(Int, RevertApCount) C(Int, RevertItemCount) \
   C(Bool, RevertUse)
+// clang-format on
 
 namespace TableData {
 
@@ -64,6 +76,8 @@ bool IsRevertGrade(const TableData_Revert& row, HEROGRADE grade);
 
 }  // namespace TableData
 
+// clang-format off
 #define ZK_TABLES_WorldArenaTraining(X)                                               \
   X(WorldArena) X(WorldArenaTier) X(WorldArenaMatchingPoint) X(WorldArenaChampReward) \
   X(TrainingRoom) X(Revert)
+// clang-format on

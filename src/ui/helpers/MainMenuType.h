@@ -6,7 +6,9 @@
 
 #include "engine/base/enum.h"
 
+// clang-format off
 #define ZK_ENUM_MainMenuType(X)                                                            \
   X(None, 0) X(CampainMainWindow, 1) X(ChatMainWindow, 2) X(AreaMainWindow, 3)             \
   X(HeroMainWindow, 4) X(CampMainWindow, 5) X(End, 6)
+// clang-format on
 ENGINE_ENUM(MainMenuType, int32_t, ZK_ENUM_MainMenuType)

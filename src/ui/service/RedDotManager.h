@@ -21,6 +21,7 @@
 #include "engine/core/object.h"
 #include "engine/core/signal.h"
 
+// clang-format off
 #define ZK_ENUM_RedDotType(X)                                                             \
   X(NONE, -1)                                                                             \
   X(CHAT, 0) X(MAIL, 1) X(INVENTORY, 2) X(IDLEREWARD, 3) X(RANKINGBOARD, 4) X(QUEST, 5)   \
@@ -30,6 +31,7 @@
                   X(BOUNTY, 21) X(RACE_REWARD, 22) X(AREA_MENU, 23) X(RELATION, 24)       \
                       X(WORLDBOSS, 25) X(HOUSINGLIKE, 26) X(ABILITY, 27) X(EVENTBOSS, 28) \
                           X(EVENTROULETTE, 29) X(ADS, 30) X(End, 31)
+// clang-format on
 ENGINE_ENUM(RedDotType, int32_t, ZK_ENUM_RedDotType)
 
 class RedDotBase;

@@ -16,6 +16,7 @@
 #include "ui/widgets/ItemBoxBase.h"
 #include "ui/widgets/ScrollContent.h"
 
+// clang-format off
 #define ZK_ENUM_ItemRewardBoxType(X)                                                             \
   X(None, 0)                                                                                     \
   X(Gold, 1) X(Cash, 2) X(HeroExp, 3) X(UserExp, 4) X(Dismiss, 5) X(Fship, 6) X(Crystal, 7)      \
@@ -23,6 +24,7 @@
           X(MazeCoin, 14) X(RoyalExp, 15) X(BattleExp, 16) X(GuildCoin, 17) X(ArenaCoin, 18)     \
               X(WorldCoin, 19) X(DungeonCoin, 20) X(Artifact, 21) X(DungeonKey, 22) X(Frame, 23) \
                   X(PveCoin1, 24) X(PveCoin2, 25) X(HousingObj, 26) X(End, 27)
+// clang-format on
 ENGINE_ENUM(ItemRewardBoxType, int32_t, ZK_ENUM_ItemRewardBoxType)
 
 // One box's content, copied by value. Only the part of its kind is meaningful.

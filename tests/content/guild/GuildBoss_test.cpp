@@ -145,10 +145,10 @@ struct StepCase {
 
 TEST_F(GuildBoss, ADamageWorksTowardsTheNextStepAndHasReachedThePreviousOne) {
   const StepCase cases[] = {
-      {0, 1, 1, 1000},      {500, 1, 1, 1000},     {999, 1, 1, 1000},   {1000, 2, 1, 5000},
-      {3000, 2, 1, 5000},   {5000, 3, 2, 20000},   {19999, 3, 2, 20000},
-      {20000, 4, 4, 20000},  // every threshold reached: one step beyond the last, on its threshold
-      {25000, 4, 4, 20000},
+      {0, 1, 1, 1000},    {500, 1, 1, 1000},    {999, 1, 1, 1000},    {1000, 2, 1, 5000},
+      {3000, 2, 1, 5000}, {5000, 3, 2, 20000},  {19999, 3, 2, 20000},
+      // Every threshold reached: one step beyond the last, on its threshold.
+      {20000, 4, 4, 20000}, {25000, 4, 4, 20000},
   };
   for (const StepCase& c : cases) {
     SCOPED_TRACE(c.damage);

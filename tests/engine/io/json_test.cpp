@@ -29,12 +29,14 @@ struct Base {
   ENGINE_FIELDS(Base, JT_FIELDS_Base)
 };
 
+// clang-format off
 #define JT_FIELDS_Rec(F, W)                                                              \
   F(int64_t, big, 0) F(float, ratio, 0.0f) F(bool, flag, false) F(std::string, text, "") \
   F(engine::DateTime, when, {}) F(Color, color, Color::Red)                              \
   F(Shared<Inner>, inner, nullptr) F(SharedList<int32_t>, ids, nullptr)                 \
   F(SharedList<Shared<Inner>>, inners, nullptr) F(TextMap, texts, {}) F(IntMap, counts, {}) \
   W(int32_t, new_, "new", 0)
+// clang-format on
 struct Rec : Base {
   ENGINE_FIELDS_DERIVED(Rec, Base, JT_FIELDS_Rec)
 };
@@ -144,12 +146,14 @@ TEST(Json, CoercionsAndMismatches) {
 // Keys of every length the key compare reads in words of 8 and 4 bytes and a tail: a key
 // differing in its first, middle or last byte matches no field; one differing only in case
 // matches its field; the fields may come in any order.
+// clang-format off
 #define JT_FIELDS_Keys(F, W)                                                             \
   W(int32_t, k1, "a", 0)                                                                 \
   W(int32_t, k3, "abc", 0) W(int32_t, k4, "abcd", 0) W(int32_t, k7, "abcdefg", 0)        \
       W(int32_t, k8, "abcdefgh", 0) W(int32_t, k9, "abcdefghi", 0)                       \
           W(int32_t, k16, "abcdefghijklmnop", 0) W(int32_t, k17, "abcdefghijklmnopq", 0) \
               F(uint32_t, count, 0)
+// clang-format on
 struct Keys {
   ENGINE_FIELDS(Keys, JT_FIELDS_Keys)
 };

@@ -13,9 +13,11 @@
 
 namespace {
 
+// clang-format off
 #define ZK_FIELDS_fuzz_ReqFuzz(F, W)                                                \
   F(std::string, name, "") F(int32_t, level, 0) F(bool, hidden, false)              \
   F(std::string, message, "") F(int64_t, playerid, 0) W(std::string, other, "other_", "")
+// clang-format on
 struct ReqFuzz : ServerProtocol::IRequestCommon {
   ENGINE_FIELDS_DERIVED(ReqFuzz, ServerProtocol::IRequestCommon, ZK_FIELDS_fuzz_ReqFuzz)
 };

@@ -190,8 +190,8 @@ TEST(FurnitureTablesTest, LevelExperience) {
   const Case cases[] = {
       {"A", &base, 0, 5},       {"A", &base, 1, 15},     {"A", &base, 2, 35},
       {"a", &base, 3, 65},      {"S", &base, 9, 605},    {"S", nullptr, 2, 300},
-      {"B", &base, 3, 5},  // a B piece carries its base experience only
-      {"A", &base, -1, 5},
+      // A B piece carries its base experience only.
+      {"B", &base, 3, 5}, {"A", &base, -1, 5},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.grade << " level " << c.level);

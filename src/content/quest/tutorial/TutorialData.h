@@ -17,18 +17,23 @@
 // How a tutorial behaves: a fixed one dims and blocks the screen around each highlight, a free
 // one abandons itself on another touch or the back key; the opening kinds run the opening
 // battles. Null answers that no tutorial plays.
+// clang-format off
 #define ZK_ENUM_TutorialType(X) \
   X(Fix, 0) X(Free, 1) X(Opening, 2) X(OpeningBattle, 3) X(OpeningFinalBattle, 4) X(Null, 5)
+// clang-format on
 ENGINE_ENUM(TutorialType, int32_t, ZK_ENUM_TutorialType)
 
 // When a step is shown and how it ends.
+// clang-format off
 #define ZK_ENUM_TutorialProcessType(X)                                               \
   X(All, 0)                                                                          \
   X(ButtonClick, 1) X(SkillEnable, 2) X(CharacterMove, 3) X(Auto, 4) X(BattleEnd, 5) \
       X(ArenaSave, 6)
+// clang-format on
 ENGINE_ENUM(TutorialProcessType, int32_t, ZK_ENUM_TutorialProcessType)
 
 // How a step's highlight target is found.
+// clang-format off
 #define ZK_ENUM_TutorialButtonType(X)                                                          \
   X(None, 0)                                                                                   \
   X(Unique, 1) X(HeroSlotInventory, 2) X(HeroSlotInventory_Grade, 3)                           \
@@ -36,6 +41,7 @@ ENGINE_ENUM(TutorialProcessType, int32_t, ZK_ENUM_TutorialProcessType)
           X(AnotherChapterPoint, 7) X(AscendSlot, 8) X(BRankOverItem, 9) X(BountyHelp, 10)     \
               X(BountyHelpSelectSlot, 11) X(Spot, 12) X(HeroGuildWarEditSlot, 13)              \
                   X(HousingStorageSlot, 14)
+// clang-format on
 ENGINE_ENUM(TutorialButtonType, int32_t, ZK_ENUM_TutorialButtonType)
 
 // The dialog a step shows: a chat bubble, an illustration or an animated character.
@@ -47,6 +53,7 @@ ENGINE_ENUM(DialogType, int32_t, ZK_ENUM_TutorialDialogType)
 ENGINE_ENUM(TutorialBeginType, int32_t, ZK_ENUM_TutorialBeginType)
 
 // The occasion on which a screen asks for tutorials; a tutorial starts only on its own.
+// clang-format off
 #define ZK_ENUM_TutorialStartType(X)                                                               \
   X(None, 0)                                                                                       \
   X(JoinMainMenu, 1) X(JoinStage, 2) X(JoinFriend, 3) X(JoinAscend, 4) X(JoinKingsTower, 5)        \
@@ -56,6 +63,7 @@ ENGINE_ENUM(TutorialBeginType, int32_t, ZK_ENUM_TutorialBeginType)
                   X(JoinBountyTeam, 19) X(JoinDungeon, 20) X(JoinRelation, 21) X(JoinGuildWar, 22) \
                       X(JoinGuildWarByWarMemeber, 23) X(EndLimitBreak, 24) X(StartLimitBreak, 25)  \
                           X(JoinAbility, 26)
+// clang-format on
 ENGINE_ENUM(TutorialStartType, int32_t, ZK_ENUM_TutorialStartType)
 
 // One step of a tutorial, from every row of its group. The tutorial window may turn a step whose

@@ -20,6 +20,7 @@ namespace DefineDungeon {
 
 // The tile kinds but the last one. `NULL` (34) is a macro in C++, so that member is spelled
 // NULL_; its name in texts and keys stays "NULL", which is what the name table holds.
+// clang-format off
 #define ZK_ENUM_DefineDungeon_TILETYPE(X)                                                     \
   X(NORMAL, 0)                                                                                \
   X(RANDOM, 1) X(BATTLE, 2) X(BATTLEBOSS, 3) X(REVIVAL, 4) X(HEAL, 5) X(BUFFATK, 6)           \
@@ -29,6 +30,7 @@ namespace DefineDungeon {
                   X(START, 22) X(BLOCK, 23) X(MATE, 24) X(BUFFRESET, 25) X(CLIENT_FREEZE, 26) \
                       X(BROKEN, 27) X(BOMB, 28) X(BOMBCLEAR, 29) X(WALL_FIRE, 30)             \
                           X(WALL_NATURAL, 31) X(WALL_WATER, 32) X(WALL_WIND, 33)
+// clang-format on
 
 enum class TILETYPE : int32_t { ZK_ENUM_DefineDungeon_TILETYPE(ENGINE_ENUM_MEMBER_) NULL_ = 34 };
 inline const ::engine::EnumTable<TILETYPE>& engine_enum_table(TILETYPE*) {

@@ -20,6 +20,7 @@ inline constexpr std::string_view CATEGORY_1ST_KEY = "1st";
 
 // The kinds of a mission trigger, matched letter for letter (after upper-casing) against the
 // trigger texts of the tables; the misspelled furniture kinds are the data's own names.
+// clang-format off
 #define ZK_ENUM_DefineEvent_TRIGGERS(X)                                                        \
   X(MAZE_CLEAR, 0) X(DAILY_QUEST_EXCHANGE, 1) X(WEEKLY_QUEST_EXCHANGE, 2) X(IDLE, 3)           \
   X(USER_LEVEL, 4) X(BATTLEPOWER, 5) X(CHARACTER_LEVEL, 6) X(CAMPAIGN_CLEAR, 7)                \
@@ -36,6 +37,7 @@ inline constexpr std::string_view CATEGORY_1ST_KEY = "1st";
   X(FURNITURE_PLACE, 51) X(HOUSING, 52) X(FUNRNITURE_GET, 53) X(FUNRNITURE_GACHA, 54)          \
   X(FUNRNITURE_BUY, 55) X(LOGIN, 56) X(EVENTQUEST, 57) X(EVENTPOINT, 58) X(GET, 59) X(TAKE, 60) \
   X(EVENTCOMPLETE1ST, 61)
+// clang-format on
 
 enum class TRIGGERS : int32_t { ZK_ENUM_DefineEvent_TRIGGERS(ENGINE_ENUM_MEMBER_) NULL_ = 62 };
 inline const ::engine::EnumTable<TRIGGERS>& engine_enum_table(TRIGGERS*) {
@@ -46,9 +48,11 @@ inline const ::engine::EnumTable<TRIGGERS>& engine_enum_table(TRIGGERS*) {
 }
 
 // The kind of an event; an event row's `EventType` names one, read upper-cased, NULL otherwise.
+// clang-format off
 #define ZK_ENUM_DefineEvent_EVENT_TYPE(X)                                                    \
   X(SINGLE, 0) X(GROUP, 1) X(SELECT, 2) X(BUYINAPP, 3) X(EXCHANGE, 4) X(ATTENDANCE, 5)        \
   X(MISSION, 6) X(HOTTIME, 7) X(PASS, 8) X(COMPLETE, 9) X(QUEST, 10) X(BOSS, 11) X(ROULETTE, 12)
+// clang-format on
 
 enum class EVENT_TYPE : int32_t { ZK_ENUM_DefineEvent_EVENT_TYPE(ENGINE_ENUM_MEMBER_) NULL_ = 13 };
 inline const ::engine::EnumTable<EVENT_TYPE>& engine_enum_table(EVENT_TYPE*) {
@@ -61,8 +65,10 @@ inline const ::engine::EnumTable<EVENT_TYPE>& engine_enum_table(EVENT_TYPE*) {
 
 // The state of an event mission page; an event row's `EventMissionStepCondition` names one, read
 // upper-cased, NONE otherwise.
+// clang-format off
 #define ZK_ENUM_DefineEvent_EVENT_MISSION_TYPE(X) \
   X(NONE, 0) X(DAILY, 1) X(DAILYEND, 2) X(DAILYCLEAR, 3) X(STEPCLEAR, 4)
+// clang-format on
 ENGINE_ENUM(EVENT_MISSION_TYPE, int32_t, ZK_ENUM_DefineEvent_EVENT_MISSION_TYPE)
 
 // The kind of an event quest group (`EventQuestType`, read upper-cased): POINT groups are

@@ -38,6 +38,7 @@ inline constexpr int32_t GUILD_WAR_IMPOSSIBLE_BATTLE_TIME_MINUTE = 10;
 
 // `NULL` is a macro in C++, so an enumeration's member of that name is spelled NULL_; its name in
 // texts stays "NULL", which is what the tables hold.
+// clang-format off
 #define ZK_GUILD_ENUM_WITH_NULL_(Name, List, nullValue)                                      \
   enum class Name : int32_t { List(ENGINE_ENUM_MEMBER_) NULL_ = nullValue };                 \
   inline const ::engine::EnumTable<Name>& engine_enum_table(Name*) {                         \
@@ -46,19 +47,24 @@ inline constexpr int32_t GUILD_WAR_IMPOSSIBLE_BATTLE_TIME_MINUTE = 10;
         {List(ENGINE_ENUM_ENTRY_){"NULL", Name::NULL_}}, #Name);                             \
     return table;                                                                            \
   }
+// clang-format on
 
 // COMMON is the daily boss; EPIC is opened with guild points.
 #define ZK_ENUM_GuildDefine_GUILD_BOSSTYPE(X) X(COMMON, 0) X(EPIC, 1)
 ZK_GUILD_ENUM_WITH_NULL_(GUILD_BOSSTYPE, ZK_ENUM_GuildDefine_GUILD_BOSSTYPE, 2)
 
 // A member's rank in the guild (SGuildMember::position).
+// clang-format off
 #define ZK_ENUM_GuildDefine_GUILD_POSITION(X) \
   X(NORMAL, 0) X(ELDER, 1) X(MASTER, 2) X(ATTACKER, 3) X(DEFENDER, 4)
+// clang-format on
 ENGINE_ENUM(GUILD_POSITION, int32_t, ZK_ENUM_GuildDefine_GUILD_POSITION)
 
 // The kind of a guild field cell.
+// clang-format off
 #define ZK_ENUM_GuildDefine_GUILD_TILE_TYPE(X) \
   X(NON, 0) X(BUILDING_TILE, 1) X(CHARACTER_ROAD_TILE, 2) X(HOUSING, 3)
+// clang-format on
 ZK_GUILD_ENUM_WITH_NULL_(GUILD_TILE_TYPE, ZK_ENUM_GuildDefine_GUILD_TILE_TYPE, 4)
 
 // Which guild field is shown.
@@ -66,10 +72,12 @@ ZK_GUILD_ENUM_WITH_NULL_(GUILD_TILE_TYPE, ZK_ENUM_GuildDefine_GUILD_TILE_TYPE, 4
 ENGINE_ENUM(GUILD_MAP_TYPE, int32_t, ZK_ENUM_GuildDefine_GUILD_MAP_TYPE)
 
 // The buttons of the member-management menu.
+// clang-format off
 #define ZK_ENUM_GuildDefine_GUILD_MANAGE_BTN(X)                                              \
   X(GUILD_SEARCH, 0) X(GUILD_QUIT, 1) X(GUILD_NOTIFY_CHANGE, 2) X(GUILD_SETTING, 3)          \
   X(GUILD_MAIL, 4) X(GUILD_GUILD_REGISTERLIST, 5) X(GUILD_MASTER_CHANGE, 6)                  \
   X(GUILD_ELDER_CHANGE, 7) X(GUILD_CAPTAIN_CHANGE, 8) X(GUILD_KICK, 9)
+// clang-format on
 ZK_GUILD_ENUM_WITH_NULL_(GUILD_MANAGE_BTN, ZK_ENUM_GuildDefine_GUILD_MANAGE_BTN, 10)
 
 // The diagonal a field walker heads for: left-top, left-bottom, right-top, right-bottom.

@@ -11,6 +11,7 @@
 #include "core/DataAsset.h"
 #include "engine/io/json.h"
 
+// clang-format off
 #define ZK_FIELDS_RunGameSettings(F, W)                                                            \
   F(int32_t, UnitID, 10)                                                                           \
   F(int32_t, UnitGrade, 10) F(std::string, StartpointName, "Startpoint_")                          \
@@ -31,6 +32,7 @@
                                               F(std::string, BGM_Default, "Bgm_Run")               \
                                                   F(std::string, BGM_Clear, "Stage_Clear")         \
                                                       F(std::string, BGM_Failed, "Stage_Fail")
+// clang-format on
 
 struct RunGameSettings {
   ENGINE_FIELDS(RunGameSettings, ZK_FIELDS_RunGameSettings)

@@ -12,14 +12,18 @@
 namespace DefineCashShop {
 
 // Tab 3 has two names; Cash is declared first, so it is the name a value gives.
+// clang-format off
 #define ZK_ENUM_DefineCashShop_CashShopTabType(X)                                              \
   X(Daily, 0) X(Weekly, 1) X(Monthly, 2) X(Cash, 3) X(STAR, 3) X(Limited, 4) X(Subscription, 5) \
   X(Hero, 6) X(Beginner, 7) X(Growth, 8) X(Special, 9) X(Skein, 10) X(Skin, 11) X(Null, 12)
+// clang-format on
 ENGINE_ENUM(CashShopTabType, int32_t, ZK_ENUM_DefineCashShop_CashShopTabType)
 
 // The group of tabs a tab is shown under.
+// clang-format off
 #define ZK_ENUM_DefineCashShop_CashShopCategoryType(X) \
   X(Pumpkin, 0) X(Advenced, 1) X(Owl, 2) X(Skin, 3) X(Null, 4)
+// clang-format on
 ENGINE_ENUM(CashShopCategoryType, int32_t, ZK_ENUM_DefineCashShop_CashShopCategoryType)
 
 // A special-seller offer of one package, or of a package with products to choose.
