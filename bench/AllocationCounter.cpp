@@ -1,10 +1,10 @@
 // The benchmark program's global operator new and delete: malloc and free, with a count of the
 // allocations made while a benchalloc::CountAllocations is alive.
 
+#include "AllocationCounter.h"
+
 #include <cstdlib>
 #include <new>
-
-#include "AllocationCounter.h"
 
 void* operator new(std::size_t size) {
   if (benchalloc::g_counting.load(std::memory_order_relaxed))

@@ -29,14 +29,17 @@ void BM_CachedEffectPlay(benchmark::State& state) {
     clips.emplace_back(TrackPlayType::SFX, testsupport::MakeClip(names.back(), 0.3f));
   }
   audio->PrepareClipGroups(clips);
-  for (const std::string& n : names) audio->Play(AssetBundleType::Sfx_Unit, TrackPlayType::SFX, n, false, true, 1.0f);
+  for (const std::string& n : names)
+    audio->Play(AssetBundleType::Sfx_Unit, TrackPlayType::SFX, n, false, true, 1.0f);
   world->tick();
   const std::string& hit = names.back();
-  for (int i = 0; i < 1000; ++i) audio->Play(AssetBundleType::Sfx_Unit, TrackPlayType::SFX, hit, false, true, 1.0f);
+  for (int i = 0; i < 1000; ++i)
+    audio->Play(AssetBundleType::Sfx_Unit, TrackPlayType::SFX, hit, false, true, 1.0f);
   long allocations = 0;
   for (auto _ : state) {
     benchalloc::CountAllocations counting;
-    for (int i = 0; i < 1000; ++i) audio->Play(AssetBundleType::Sfx_Unit, TrackPlayType::SFX, hit, false, true, 1.0f);
+    for (int i = 0; i < 1000; ++i)
+      audio->Play(AssetBundleType::Sfx_Unit, TrackPlayType::SFX, hit, false, true, 1.0f);
     allocations += counting.count();
   }
   state.SetItemsProcessed(state.iterations() * 1000);

@@ -47,7 +47,8 @@ void RunToTimeLimit(benchmark::State& state, headless::BattleOptions options) {
     }
   }
   state.counters["steps_per_s"] = benchmark::Counter(steps, benchmark::Counter::kIsRate);
-  state.counters["battle_s_per_wall_s"] = benchmark::Counter(battleSeconds, benchmark::Counter::kIsRate);
+  state.counters["battle_s_per_wall_s"] =
+      benchmark::Counter(battleSeconds, benchmark::Counter::kIsRate);
   if (counted > 0.0) state.counters["allocs_per_battle"] = allocations / counted;
   state.counters["allocs_per_step"] = allocationsPerStep;
 }

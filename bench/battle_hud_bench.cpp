@@ -21,24 +21,24 @@
 #include "AllocationCounter.h"
 #include "SampleBattles.h"
 #include "battle/BattleConstants.h"
+#include "battle/InGameController.h"
 #include "battle/InGamePools.h"
+#include "battle/UnitTemplates.h"
+#include "battle/setup/BattleStageManager.h"
 #include "core/Singleton.h"
 #include "engine/assets/templates.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
-#include "screens/battle/world/BattleWorldObjects.h"
-#include "screens/battle/world/DamageMarker.h"
-#include "support/SingletonWorld.h"
-#include "tools/battle/TemplatePools.h"
-#include "battle/InGameController.h"
-#include "battle/UnitTemplates.h"
-#include "battle/setup/BattleStageManager.h"
 #include "screens/battle/hud/BattleHudTemplates.h"
 #include "screens/battle/hud/BattleMainWindow.h"
+#include "screens/battle/world/BattleWorldObjects.h"
+#include "screens/battle/world/DamageMarker.h"
 #include "screens/battle/world/UnitStatusBar.h"
+#include "support/SingletonWorld.h"
 #include "tools/battle/BattleSamples.h"
 #include "tools/battle/HeadlessBattle.h"
+#include "tools/battle/TemplatePools.h"
 #include "ui/windows/GuiManager.h"
 
 namespace {
@@ -114,7 +114,8 @@ BENCHMARK(BM_EnduranceBattleWithHud)
 void BM_LiveDamageMarkers(benchmark::State& state) {
   namespace Constants = Battle::Constants;
   Singleton::AbleInstance::isAble = true;
-  auto world = std::make_unique<engine::World>(std::make_unique<engine::ManualTimeSource>(1.0 / 60.0));
+  auto world =
+      std::make_unique<engine::World>(std::make_unique<engine::ManualTimeSource>(1.0 / 60.0));
   headless::TemplatePools pools;
   // The client's own pools are installed by default: they are put back at the end, so that the
   // benchmarks after this one play their battles with them.
@@ -124,7 +125,8 @@ void BM_LiveDamageMarkers(benchmark::State& state) {
   InGameController* controller = InGameController::Instance();
   engine::SceneObject* anchor = world->create_object("Anchor");
   auto take = [&] {
-    engine::SceneObject* o = pools.GetItem(Constants::DAMAGE_MARKER_NAME, Constants::WORLD_UI_POOL_NAME);
+    engine::SceneObject* o =
+        pools.GetItem(Constants::DAMAGE_MARKER_NAME, Constants::WORLD_UI_POOL_NAME);
     auto* marker = o->get_component<DamageMarker>();
     controller->DamageMarkers.push_back(marker);
     return marker;

@@ -15,9 +15,9 @@
 #include "content/bounty/BountyManager.h"
 #include "content/heroes/HeroManager.h"
 #include "core/Singleton.h"
-#include "screens/bounty/BountyAutoDispatchPopup.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
+#include "screens/bounty/BountyAutoDispatchPopup.h"
 #include "support/TableGroups.h"
 #include "tables/TableManager.h"
 #include "tables/rows/BountyTables.h"
@@ -70,7 +70,8 @@ void ReleaseAll() {
 // The roster of kHeroes heroes of grades 1 to 10 in turn.
 HeroManager::HeroList SetRoster() {
   auto roster = benchroster::CyclingRoster(kHeroes, 1000, kTypes, false);
-  for (size_t i = 0; i < roster->size(); ++i) (*roster)[i]->grade = 1 + static_cast<int32_t>(i % 10);
+  for (size_t i = 0; i < roster->size(); ++i)
+    (*roster)[i]->grade = 1 + static_cast<int32_t>(i % 10);
   HeroManager::Instance()->SetHeroList(roster);
   return roster;
 }
@@ -90,7 +91,9 @@ void BM_BountyAutoPickTeamQuest(benchmark::State& state) {
   quest->faction1 = 1;
   quest->faction2 = 4;
   bounty.SetQuestData(MakeSharedList<Shared<D::SBountyQuest>>({quest}));
-  for (int32_t i = 0; i < kBusy; ++i) bounty.AddBusyHero(BountyManager::FindBountyPlayerId(D::SBountyHero{}), (*roster)[kHeroes - 1 - i]->heroid);
+  for (int32_t i = 0; i < kBusy; ++i)
+    bounty.AddBusyHero(BountyManager::FindBountyPlayerId(D::SBountyHero{}),
+                       (*roster)[kHeroes - 1 - i]->heroid);
   for (int32_t i = 0; i < 20; ++i) {
     auto lent = std::make_shared<D::SBountyHeroExtend>();
     lent->playerid = 9000 + i;

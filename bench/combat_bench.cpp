@@ -75,8 +75,8 @@ struct Battlefield {
 
 void BM_DirectHit(benchmark::State& state) {
   Battlefield field;
-  Battle::StatTransfer hit(Battle::AttackType::PHYSICAL, 0.0f, 500.0f, 0.0f, 30.0f, 0.5f, 5.0f, 1, 0,
-                           Battle::Hit_WpnType::HIT_BLADE);
+  Battle::StatTransfer hit(Battle::AttackType::PHYSICAL, 0.0f, 500.0f, 0.0f, 30.0f, 0.5f, 5.0f, 1,
+                           0, Battle::Hit_WpnType::HIT_BLADE);
   for (auto _ : state) {
     benchmark::DoNotOptimize(field.target->RecieveDamage(field.attacker, hit, false, std::nullopt));
     if (field.target->CurHP < 1e8f) field.target->SetHP_NoOptions(1.0f, false);

@@ -10,9 +10,9 @@
 #include <memory>
 #include <string>
 
+#include "ScreenFrames.h"
 #include "content/events/EventManager.h"
 #include "core/Singleton.h"
-#include "ScreenFrames.h"
 #include "core/TimeManager.h"
 #include "engine/assets/templates.h"
 #include "engine/core/world.h"

@@ -35,8 +35,10 @@ std::vector<Ticking*> FillWorld(engine::World& world) {
   std::vector<Ticking*> ticking;
   for (int i = 0; i < 5000; ++i) {
     engine::SceneObject* o = world.create_object("o");
-    if (i % 50 == 0) ticking.push_back(o->add_component<Ticking>());
-    else o->add_component<Idle>();
+    if (i % 50 == 0)
+      ticking.push_back(o->add_component<Ticking>());
+    else
+      o->add_component<Idle>();
   }
   world.run_frames(3);  // starts, and the hooks nobody overrides leave their lists
   return ticking;

@@ -91,8 +91,8 @@ void BM_HeroHoldStep(benchmark::State& state) {
     HeroLevelUpButton::OnPressCallbackEvent.raise(*hero);
     allocations += counted.count();
   }
-  state.counters["allocations_per_step"] =
-      benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
+  state.counters["allocations_per_step"] = benchmark::Counter(
+      static_cast<double>(allocations) / static_cast<double>(state.iterations()));
   GuiManager::ClearAll();
   HeroLevelUpButton::OnPressCallbackEvent.clear();
   Singleton::Data::SingletonData<>::ReleaseSingletons();

@@ -7,9 +7,9 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
-#include <utility>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "BenchPieces.h"
 #include "content/items/EquipManager.h"
@@ -39,8 +39,8 @@ using benchpieces::Sequence;
 // Equipment rows of 6 grades over the parts and sub-types.
 bool BuildTables() {
   auto group = registrytest::MakeMinimalGroup();
-  const ItemType kinds[] = {ItemType::Consumable, ItemType::Recover, ItemType::Enhance,
-                            ItemType::SoulStone, ItemType::Equipment, ItemType::Artifact,
+  const ItemType kinds[] = {ItemType::Consumable, ItemType::Recover,   ItemType::Enhance,
+                            ItemType::SoulStone,  ItemType::Equipment, ItemType::Artifact,
                             ItemType::Event,      ItemType::Ability};
   for (int32_t i = 1; i <= kStacks; ++i) {
     auto row = registrytest::AddRow(group->ItemTable);

@@ -25,7 +25,9 @@ constexpr int kLookups = 100000;
 
 // Row k: a plain text for most keys, a parameter for every fifth, commands for every tenth.
 std::string TextOf(int k) {
-  if (k % 10 == 3) return "<%1%>님<%kr:이/가%> <%key:ui_key_" + std::to_string(k - 3) + "%><%enter%>Rank <%2%><%rank:st/nd/rd/th%>";
+  if (k % 10 == 3)
+    return "<%1%>님<%kr:이/가%> <%key:ui_key_" + std::to_string(k - 3) +
+           "%><%enter%>Rank <%2%><%rank:st/nd/rd/th%>";
   if (k % 5 == 1) return "Received <%1%> gold from the daily mission reward";
   return "Plain localized text number " + std::to_string(k) + " for a button";
 }
@@ -79,7 +81,8 @@ void BM_LoadLanguageTable(benchmark::State& state) {
     state.ResumeTiming();
     bench.Manager().InitLocalize(false);
   }
-  if (bench.Manager().GetLocalizeStr("ui_key_0") != TextOf(0)) state.SkipWithError("table not loaded");
+  if (bench.Manager().GetLocalizeStr("ui_key_0") != TextOf(0))
+    state.SkipWithError("table not loaded");
   state.SetItemsProcessed(state.iterations() * kRows);
 }
 BENCHMARK(BM_LoadLanguageTable)->Unit(benchmark::kMillisecond);

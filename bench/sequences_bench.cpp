@@ -35,9 +35,15 @@ void BM_FrameWithWaitingSequences(benchmark::State& state) {
     auto* owner = world.create_object("owner")->add_component<Owner>();
     for (int k = 0; k < 10; ++k) {
       switch (kind) {
-        case kTimers: owner->start(CoWaitLong()); break;
-        case kConditions: owner->start(CoWaitCondition(&never)); break;
-        case kEveryFrame: owner->start(CoEveryFrame()); break;
+        case kTimers:
+          owner->start(CoWaitLong());
+          break;
+        case kConditions:
+          owner->start(CoWaitCondition(&never));
+          break;
+        case kEveryFrame:
+          owner->start(CoEveryFrame());
+          break;
       }
     }
   }

@@ -1,8 +1,8 @@
 // The start-up road, in process, against the loopback game server on the sample tables and the
-// sample's art as the packing tool packs it, unpaced: client start to the lobby window must stay within 300 ms. A second start
-// on the same data folder (bundles cached, terms accepted) is measured too. Counters: the
-// frames, and the share of the time the sample art's own waits take (logo clip, title "in" and
-// "out" animations, which wait in real time).
+// sample's art as the packing tool packs it, unpaced: client start to the lobby window must stay
+// within 300 ms. A second start on the same data folder (bundles cached, terms accepted) is
+// measured too. Counters: the frames, and the share of the time the sample art's own waits take
+// (logo clip, title "in" and "out" animations, which wait in real time).
 
 #include <benchmark/benchmark.h>
 
@@ -32,7 +32,8 @@ void StartupRoad(benchmark::State& state, bool keepData) {
   std::optional<testsupport::TempPaths> temp;
   temp.emplace();
   const std::filesystem::path server = temp->paths().data.parent_path() / "bundle-server";
-  auto packed = Packing::PackSample(ZK_SAMPLE_DIR, {temp->paths().resources, server, temp->paths().shipped});
+  auto packed =
+      Packing::PackSample(ZK_SAMPLE_DIR, {temp->paths().resources, server, temp->paths().shipped});
   auto data = gametest::MakeStartupData(2);
   if (!packed || !data || !gametest::LoadPackedBundles(*data, server)) {
     state.SkipWithError("no sample data");

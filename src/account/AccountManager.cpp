@@ -83,11 +83,11 @@ void AccountManager::SetUserDataInfo(const ServerProtocol::ResAccountLogin_Norma
   // 4. The profile; a language text that names no code reads as English.
   const LanguageCode* parsed = engine::enum_table<LanguageCode>().find(reply.language);
   const LanguageCode code = parsed ? *parsed : LanguageCode::EN;
-  m_curProfile = reply.basic
-                     ? SProfile(reply.basic->profileids, code,
-                                static_cast<ZKShare::Define::Gender>(reply.basic->gender),
-                                reply.message)
-                     : SProfile(std::string(), code, ZKShare::Define::Gender::NONE, reply.message);
+  m_curProfile =
+      reply.basic
+          ? SProfile(reply.basic->profileids, code,
+                     static_cast<ZKShare::Define::Gender>(reply.basic->gender), reply.message)
+          : SProfile(std::string(), code, ZKShare::Define::Gender::NONE, reply.message);
   // 5. The device's language setting, without switching the loaded texts.
   DataStorage::Option_Game::SaveLanguage(code, true);
   // 6. The login event of the attribution service.
@@ -169,7 +169,8 @@ void AccountManager::UpdateTowerFloor(int32_t faction, int32_t floor) {
   auto& floors = m_curUserData.towerFloors;
   if (faction >= 0) {
     if (!floors) floors = MakeSharedList<int32_t>({});
-    if (static_cast<size_t>(faction) >= floors->size()) floors->resize(static_cast<size_t>(faction) + 1, 1);
+    if (static_cast<size_t>(faction) >= floors->size())
+      floors->resize(static_cast<size_t>(faction) + 1, 1);
     (*floors)[static_cast<size_t>(faction)] = floor;
   }
   AccountEnvironment::RefreshUnlocks();
@@ -215,7 +216,8 @@ void AccountManager::UpdateProfileDecorateFrame(
     Shared<ZKShare::Define::SProfileDecorate> owned = GetProfileDecorate(frame->index);
     if (!owned) {
       // A frame that arrives before the owned list is set starts the list.
-      if (!m_curFrameDecorate) m_curFrameDecorate = MakeSharedList<Shared<ZKShare::Define::SProfileDecorate>>();
+      if (!m_curFrameDecorate)
+        m_curFrameDecorate = MakeSharedList<Shared<ZKShare::Define::SProfileDecorate>>();
       owned = std::make_shared<ZKShare::Define::SProfileDecorate>();
       owned->index = frame->index;
       owned->expire = now;

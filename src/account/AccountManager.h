@@ -141,7 +141,8 @@ class AccountManager : public Singleton::Data::SingletonData<AccountManager> {
   // and `failed` on the failure of either call.
   void Send_AccountFirst(std::function<void()> callback, FailCallback failed = nullptr);
   // Keeps the callback as OnCallBackIdle, which the reply calls with the gain.
-  void Send_AccountIdle(bool isFast, std::function<void(Shared<ZKShare::Define::SProperty>)> callback);
+  void Send_AccountIdle(bool isFast,
+                        std::function<void(Shared<ZKShare::Define::SProperty>)> callback);
   void Send_AccountPreviewIdle(std::function<void(Shared<ZKShare::Define::SProperty>)> callback);
   void Send_AccountDetail(std::function<void(Shared<ServerProtocol::ResAccountDetail>)> callback,
                           int64_t targetid, std::string campaign, int32_t faction, int32_t floor,

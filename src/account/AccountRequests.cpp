@@ -45,16 +45,15 @@ NetworkManager::FailWithArgs FailTo(AccountManager::FailCallback failed) {
 }  // namespace
 
 void AccountManager::Send_UpdateNickName(std::string nickname) {
-  Net().Send_UpdateNickName(
-      true, Proto::ReqUpdateNickname(UserToken(), nickname),
-      [this, nickname](Shared<Proto::ResUpdateNickname> res) {
-        if (res->currency) m_curUserData.currency = res->currency;
-        m_curUserData.nickname = nickname;
-        hooks::Call(hooks::ImportItems, res->items);
-        OnChangeUserInfo.raise();
-        AccountEnvironment::RefreshUnlocks();
-        m_curUserData.nickfree = false;
-      });
+  Net().Send_UpdateNickName(true, Proto::ReqUpdateNickname(UserToken(), nickname),
+                            [this, nickname](Shared<Proto::ResUpdateNickname> res) {
+                              if (res->currency) m_curUserData.currency = res->currency;
+                              m_curUserData.nickname = nickname;
+                              hooks::Call(hooks::ImportItems, res->items);
+                              OnChangeUserInfo.raise();
+                              AccountEnvironment::RefreshUnlocks();
+                              m_curUserData.nickfree = false;
+                            });
 }
 
 void AccountManager::Send_UpdateProfile(std::function<void()> callback) {
@@ -205,7 +204,8 @@ void AccountManager::Send_AccountDetail(
     std::function<void(Shared<Proto::ResAccountDetail>)> callback, int64_t targetid,
     std::string campaign, int32_t faction, int32_t floor, int32_t arena) {
   Net().Send_AccountDetail(
-      true, Proto::ReqAccountDetail(UserToken(), targetid, std::move(campaign), faction, floor, arena),
+      true,
+      Proto::ReqAccountDetail(UserToken(), targetid, std::move(campaign), faction, floor, arena),
       [callback = std::move(callback)](Shared<Proto::ResAccountDetail> res) {
         hooks::Call(hooks::VisitLikeCount, res->acclikerecv);
         Hooks::Call(callback, res);
@@ -223,9 +223,8 @@ void AccountManager::Send_AccountCancelQuit(std::string guestid, std::string aut
   request.guestid = std::move(guestid);
   request.firebasetoken = std::move(authtoken);
   Net().Send_AccountCancelQuit(true, std::move(request),
-                               [callback = std::move(callback)](Shared<Proto::ResAccountCancelQuit>) {
-                                 Hooks::Call(callback);
-                               });
+                               [callback = std::move(callback)](
+                                   Shared<Proto::ResAccountCancelQuit>) { Hooks::Call(callback); });
 }
 
 void AccountManager::Send_GetAreaPlayers(std::function<void()> callback) {
@@ -233,7 +232,8 @@ void AccountManager::Send_GetAreaPlayers(std::function<void()> callback) {
       true, Proto::ReqAccountPlayers(UserToken()),
       [this, callback = std::move(callback)](Shared<Proto::ResAccountPlayers> res) {
         m_curMaxChannel = res->maxarea;
-        m_curAreaPlayers = res->list ? *res->list : std::vector<Shared<ZKShare::Define::SAreaPlayer>>();
+        m_curAreaPlayers =
+            res->list ? *res->list : std::vector<Shared<ZKShare::Define::SAreaPlayer>>();
         // The reply's table digest is not the texts' digest: the texts' download keeps its own.
         Hooks::Call(callback);
       });

@@ -1,7 +1,7 @@
 #pragma once
 // What the account state shows: a toast of a localized key, the common reward popup, the idle
-// reward popup and the buy box. The window manager implements this; until it exists, RecordingAccountUi stands
-// in for it.
+// reward popup and the buy box. The window manager implements this; until it exists,
+// RecordingAccountUi stands in for it.
 
 #include <cstdint>
 #include <functional>

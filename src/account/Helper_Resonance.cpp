@@ -49,8 +49,8 @@ Rewards GetCleaningReward() {
 Rewards GetUnlockCurrencyReward() {
   const auto* row = TableManager::HeroLvSync();
   if (!row) return Rewards{};
-  const int32_t discount =
-      env::Value(env::HousingEffectValue, int32_t{0}, ZKShare::Define::ContentEffectType::CrystalRoom);
+  const int32_t discount = env::Value(env::HousingEffectValue, int32_t{0},
+                                      ZKShare::Define::ContentEffectType::CrystalRoom);
   return Helper_Reward::Discount(FirstReward(row->SyncSlotUnlockCurrency), discount);
 }
 
@@ -89,19 +89,19 @@ void OpenBuyResonanceSlotPopup(std::function<void()> _currencyCallback,
   };
   const int64_t currencyAmount = GetUnlockCurrency();
   if (IsVaildCurrency()) {
-    ui->ShowBuyMessageBox(GetUnlockCurrencyReward().Currency.CurrencyType, currencyAmount,
-                          "ui_Popup_LvSync_SlotOpen_Title",
-                          Localize::TextOrKey("ui_Popup_LvSync_SlotOpen_Desc",
-                                              {std::to_string(currencyAmount)}),
-                          onConfirm(std::move(_currencyCallback)));
+    ui->ShowBuyMessageBox(
+        GetUnlockCurrencyReward().Currency.CurrencyType, currencyAmount,
+        "ui_Popup_LvSync_SlotOpen_Title",
+        Localize::TextOrKey("ui_Popup_LvSync_SlotOpen_Desc", {std::to_string(currencyAmount)}),
+        onConfirm(std::move(_currencyCallback)));
     return;
   }
   const int64_t shortBy = currencyAmount - Helper_Currency::GetCurrency(Currency::CRYSTAL);
-  ui->ShowBuyMessageBox(GetUnlockPriceReward().Currency.CurrencyType, GetUnlockPrice(),
-                        "ui_Popup_LvSync_SlotOpen_Title",
-                        Localize::TextOrKey("ui_Popup_LvSync_SlotOpen_Cash_Desc",
-                                            {std::to_string(shortBy)}),
-                        onConfirm(std::move(_priceCallback)));
+  ui->ShowBuyMessageBox(
+      GetUnlockPriceReward().Currency.CurrencyType, GetUnlockPrice(),
+      "ui_Popup_LvSync_SlotOpen_Title",
+      Localize::TextOrKey("ui_Popup_LvSync_SlotOpen_Cash_Desc", {std::to_string(shortBy)}),
+      onConfirm(std::move(_priceCallback)));
 }
 
 }  // namespace Helper_Resonance

@@ -13,7 +13,8 @@ int64_t Helper_UserStatus::SetTotalPower(bool _isAdd, const ZKShare::Define::SHe
   const TableData::TableData_Unitlv* levelRow = TableManager::Unit::Level::Find(_hero.level);
   const int32_t tier = levelRow ? levelRow->Tier : 0;
   auto apply = [_isAdd](int64_t power) {
-    _totalPower = _isAdd ? engine::wrap_add(_totalPower, power) : engine::wrap_sub(_totalPower, power);
+    _totalPower =
+        _isAdd ? engine::wrap_add(_totalPower, power) : engine::wrap_sub(_totalPower, power);
   };
   apply(env::Value(env::BasePower, int64_t{0}, _hero.tableid, _hero.level, _hero.grade, tier));
   if (_hero.equips) {
@@ -51,8 +52,8 @@ void Helper_UserStatus::AddBonusStat() {
 }
 
 void Helper_UserStatus::AddTotalPower(int32_t type) {
-  _totalPower = engine::wrap_add(_totalPower,
-                                 env::Value(env::RaiseTrainingStatPower, int64_t{0}, type));
+  _totalPower =
+      engine::wrap_add(_totalPower, env::Value(env::RaiseTrainingStatPower, int64_t{0}, type));
   SendHighTotalCP();
 }
 

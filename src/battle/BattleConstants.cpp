@@ -37,8 +37,10 @@ N ReadConfig(std::string_view key) {
   std::optional<std::string> text = TableManager::Config::Find(key);
   std::optional<N> value;
   if (text) {
-    if constexpr (std::is_same_v<N, int32_t>) value = engine::parse_int32(*text);
-    else value = engine::parse_float(*text);
+    if constexpr (std::is_same_v<N, int32_t>)
+      value = engine::parse_int32(*text);
+    else
+      value = engine::parse_float(*text);
   }
   if (!value) {
     engine::log::warning("battle constants: configuration key \"" + std::string(key) + "\"" +

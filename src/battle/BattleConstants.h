@@ -211,7 +211,8 @@ inline const engine::ui::Vec2 WORLDBOSS_POSITION{0.0f, 1.5f};
 inline const engine::ui::Vec2 WORLDBOSS_PLAYER_AREA_CENTER_POSITION{0.0f, -1.5f};
 inline const engine::ui::Vec2 WORLDBOSS_NEAR_ATTACK_COLLIDER_POS{0.0f, 0.0f};
 inline const engine::ui::Vec2 WORLDBOSS_FAR_ATTACK_COLLIDER_POS{0.0f, -3.5f};
-inline constexpr ColliderData WORLDBOSS_NEAR_ATTACK_COLLIDER{ColliderType::RECTANGLE, 9999.0f, 2.0f};
+inline constexpr ColliderData WORLDBOSS_NEAR_ATTACK_COLLIDER{ColliderType::RECTANGLE, 9999.0f,
+                                                             2.0f};
 inline constexpr ColliderData WORLDBOSS_FAR_ATTACK_COLLIDER{ColliderType::RECTANGLE, 9999.0f, 1.5f};
 inline const engine::ui::Vec2 WORLDBOSS_NEAR_NIDDLE_ATTACK_POS_LV1_1{-1.2f, -1.0f};
 inline const engine::ui::Vec2 WORLDBOSS_NEAR_NIDDLE_ATTACK_POS_LV1_2{1.2f, -1.0f};
@@ -274,10 +275,11 @@ bool InitializeOrRestart();
 void Reset();
 
 // Pool kinds: the asset-bundle types the battle's object pools are keyed by.
-inline constexpr AssetBundleType UNIT_POOL_NAME = AssetBundleType::Prefab_UNIT;                // 20
-inline constexpr AssetBundleType PROJECTILE_POOL_NAME = AssetBundleType::Prefab_Projectile;    // 21
-inline constexpr AssetBundleType PARTICLE_POOL_NAME = AssetBundleType::Prefab_Particle;        // 22
-inline constexpr AssetBundleType PARTICLE_BG_POOL_NAME = AssetBundleType::Prefab_Particle_BG;  // 100
+inline constexpr AssetBundleType UNIT_POOL_NAME = AssetBundleType::Prefab_UNIT;              // 20
+inline constexpr AssetBundleType PROJECTILE_POOL_NAME = AssetBundleType::Prefab_Projectile;  // 21
+inline constexpr AssetBundleType PARTICLE_POOL_NAME = AssetBundleType::Prefab_Particle;      // 22
+inline constexpr AssetBundleType PARTICLE_BG_POOL_NAME =
+    AssetBundleType::Prefab_Particle_BG;  // 100
 inline constexpr AssetBundleType PARTICLE_UI_POOL_NAME = AssetBundleType::Prefab_Particle_UI;  // 23
 inline constexpr AssetBundleType WORLD_UI_POOL_NAME = AssetBundleType::Prefab_WorldUI;         // 24
 inline constexpr AssetBundleType TOOLTIP_UI_POOL_NAME = AssetBundleType::Prefab_UI_Tooltip;    // 25

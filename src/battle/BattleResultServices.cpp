@@ -198,13 +198,15 @@ struct Operation {
 
 namespace SP = ServerProtocol;
 constexpr Operation kOperations[] = {
-    {"StageManager::Send_CampaignFinish", &ManagerFinish<StageManager, &StageManager::Send_CampaignFinish>, true},
+    {"StageManager::Send_CampaignFinish",
+     &ManagerFinish<StageManager, &StageManager::Send_CampaignFinish>, true},
     {"StageManager::Send_HardCampaignFinish",
      &ManagerFinish<StageManager, &StageManager::Send_HardCampaignFinish>, true},
     {"StagetowerManager::Send_StageTowerEnd",
      &ManagerFinish<StagetowerManager, &StagetowerManager::Send_StageTowerEnd>, true},
     {"ArenaManager::Send_FinishArena", &ArenaFinish<&ArenaManager::Send_FinishArena>, false},
-    {"ArenaManager::Send_FinishWorldArena", &ArenaFinish<&ArenaManager::Send_FinishWorldArena>, false},
+    {"ArenaManager::Send_FinishWorldArena", &ArenaFinish<&ArenaManager::Send_FinishWorldArena>,
+     false},
     {"MazeManager::Send_FinishBattle",
      &ManagerBattleFinish<MazeManager, SP::ResMazeFinish, &MazeManager::Send_FinishBattle>, true},
     {"DungeonManager::Send_BattleFinish",
@@ -214,7 +216,9 @@ constexpr Operation kOperations[] = {
     {"GuildManager::Send_BossFinish", &GuildBossFinish, true},
     {"WorldBossManager::Send_FinishBattle", &WorldBossFinish, true},
     {"PveRankingManager::Send_Finish", &PveRankingFinish, true},
-    {"NetworkManager::Send_GuildWarFinish", &Call<SP::ReqGuildWarFinish, SP::ResGuildWarFinish, &NetworkManager::Send_GuildWarFinish>, true},
+    {"NetworkManager::Send_GuildWarFinish",
+     &Call<SP::ReqGuildWarFinish, SP::ResGuildWarFinish, &NetworkManager::Send_GuildWarFinish>,
+     true},
 };
 
 }  // namespace

@@ -25,7 +25,8 @@ class BattleResultServices {
 
   // A mode's finish request, as the feature manager's operation takes it.
   struct FinishRequest {
-    // The operation: "StageManager::Send_CampaignFinish", "NetworkManager::Send_GuildWarFinish", ...
+    // The operation: "StageManager::Send_CampaignFinish", "NetworkManager::Send_GuildWarFinish",
+    // ...
     std::string operation;
     bool win = false;
     std::string replay, statistics, hpmp;
@@ -65,12 +66,14 @@ class BattleResultServices {
   };
   // Sends the request through the network client's call of its operation
   // (SendBattleFinishThroughNetwork); a stand-in may answer it itself.
-  virtual void SendFinish(const FinishRequest& request, std::function<void(const FinishReply&)> onReply);
+  virtual void SendFinish(const FinishRequest& request,
+                          std::function<void(const FinishReply&)> onReply);
 
   // Opens a result popup on the Front layer: popup "ResultPopup_Campaign", operation
   // "InitializeWin", "InitializeWinReplay", "InitializeWinSelectReplay" or "InitializeLose", with
   // the finish reply (none without a request).
-  virtual void ShowResultPopup(const std::string& popup, const std::string& operation, const FinishReply* reply) = 0;
+  virtual void ShowResultPopup(const std::string& popup, const std::string& operation,
+                               const FinishReply* reply) = 0;
 
   // A statistics popup: the two sides' slots (or, in guild war, the two guilds' emblems).
   struct GraphPopup {
@@ -108,7 +111,9 @@ class BattleResultServices {
   virtual void OnCampaignCleared() {}
   // Guild war: a side's statistics slots sorted by the guild-war score for the statistics popup,
   // the winner's first unit as the MVP (BattleStageManager::SortBattleGraphValueAndSelectMVP).
-  virtual void SelectGuildWarMVP(bool ally, const std::vector<Shared<Battle::BattleGraphValue>>& slots, bool won) {
+  virtual void SelectGuildWarMVP(bool ally,
+                                 const std::vector<Shared<Battle::BattleGraphValue>>& slots,
+                                 bool won) {
     BattleStageManager::Instance()->SortBattleGraphValueAndSelectMVP(ally, &slots, won);
   }
   // After a simulation's finish: the shown fight starts from the same seed (cameras back on).
@@ -120,5 +125,6 @@ class BattleResultServices {
 // reply with the error filter's text for its code; the error filter itself acts only when its
 // action ends the session (restart, store and quit boxes: the reply is marked restarted). False
 // for an operation without a call.
-bool SendBattleFinishThroughNetwork(const BattleResultServices::FinishRequest& request,
-                                    std::function<void(const BattleResultServices::FinishReply&)> onReply);
+bool SendBattleFinishThroughNetwork(
+    const BattleResultServices::FinishRequest& request,
+    std::function<void(const BattleResultServices::FinishReply&)> onReply);

@@ -46,7 +46,8 @@ struct StatTransfer {
 
   StatTransfer() = default;
   // Every other field 0.
-  StatTransfer(Battle::AttackType eAttackType, float fDamage, float fDamageMULT, Hit_WpnType eWeaponType)
+  StatTransfer(Battle::AttackType eAttackType, float fDamage, float fDamageMULT,
+               Hit_WpnType eWeaponType)
       : AttackType(eAttackType),
         HitWeaponType(eWeaponType),
         Damage(fDamage),
@@ -55,8 +56,8 @@ struct StatTransfer {
   StatTransfer(Battle::AttackType eAttackType, float fDamage, int32_t nFactionID, int32_t nSkillID)
       : AttackType(eAttackType), Damage(fDamage), FactionID(nFactionID), SkillID(nSkillID) {}
   // A full attack; flag NONE and DamageMult 0.
-  StatTransfer(Battle::AttackType eAttackType, float fACC, float fDamage, float fDamageMULT, float fCRI,
-               float fCRIMULT, float fMPPAY, int32_t nFationID, int32_t nSkillID,
+  StatTransfer(Battle::AttackType eAttackType, float fACC, float fDamage, float fDamageMULT,
+               float fCRI, float fCRIMULT, float fMPPAY, int32_t nFationID, int32_t nSkillID,
                Hit_WpnType eWeaponType)
       : AttackType(eAttackType),
         HitWeaponType(eWeaponType),
@@ -87,9 +88,9 @@ struct StatTransfer {
 
 // What a hit did to its target. A dodged attack reports NoDamage.
 struct DamageResult {
-  bool isKill = false;      // the target's HP reached 0
+  bool isKill = false;  // the target's HP reached 0
   bool isCritical = false;
-  float damage = 0.0f;      // the amount taken; negative for a heal
+  float damage = 0.0f;  // the amount taken; negative for a heal
 
   constexpr DamageResult() = default;
   constexpr DamageResult(bool bKill, bool bCritical, float fDamage)

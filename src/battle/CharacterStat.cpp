@@ -35,12 +35,12 @@ using StatType = CharacterStat::StatType;
 
 // Every field, for the field-by-field operations.
 constexpr std::array<float CharacterStat::*, 25> kFields = {
-    &CharacterStat::HP,    &CharacterStat::HP_P,  &CharacterStat::MP,      &CharacterStat::MPR,
-    &CharacterStat::ATK,   &CharacterStat::ATK_P, &CharacterStat::DEF,     &CharacterStat::DEF_P,
-    &CharacterStat::MR,    &CharacterStat::MR_P,  &CharacterStat::PCRI,    &CharacterStat::MCRI,
-    &CharacterStat::DODG,  &CharacterStat::SPD,   &CharacterStat::HAST,    &CharacterStat::ACC,
-    &CharacterStat::RGHP,  &CharacterStat::PRDC,  &CharacterStat::MRDC,    &CharacterStat::SHP,
-    &CharacterStat::PCRIR, &CharacterStat::MCRIR, &CharacterStat::CRIDMG,  &CharacterStat::CRIDMGR,
+    &CharacterStat::HP,    &CharacterStat::HP_P,  &CharacterStat::MP,     &CharacterStat::MPR,
+    &CharacterStat::ATK,   &CharacterStat::ATK_P, &CharacterStat::DEF,    &CharacterStat::DEF_P,
+    &CharacterStat::MR,    &CharacterStat::MR_P,  &CharacterStat::PCRI,   &CharacterStat::MCRI,
+    &CharacterStat::DODG,  &CharacterStat::SPD,   &CharacterStat::HAST,   &CharacterStat::ACC,
+    &CharacterStat::RGHP,  &CharacterStat::PRDC,  &CharacterStat::MRDC,   &CharacterStat::SHP,
+    &CharacterStat::PCRIR, &CharacterStat::MCRIR, &CharacterStat::CRIDMG, &CharacterStat::CRIDMGR,
     &CharacterStat::CCR};
 
 bool Contains(std::string_view text, std::string_view part) {
@@ -118,8 +118,8 @@ CharacterStat::CharacterStat(float hp, float mp, float mpr, float atk, float def
 
 CharacterStat::CharacterStat(float hp, float mp, float mpr, float atk, float def, float mr,
                              float pcri, float mcri, float dodg, float spd, float hast, float acc,
-                             float rghp, float prdc, float mrdc, float shp, float hp_p,
-                             float atk_p, float def_p, float mr_p)
+                             float rghp, float prdc, float mrdc, float shp, float hp_p, float atk_p,
+                             float def_p, float mr_p)
     : CharacterStat(hp, mp, mpr, atk, def, mr, pcri, mcri, dodg, spd, hast, acc, rghp, prdc, mrdc,
                     shp, 0, 0, 0, 0, 0, hp_p, atk_p, def_p, mr_p) {}
 
@@ -128,10 +128,31 @@ CharacterStat::CharacterStat(float hp, float mp, float mpr, float atk, float def
                              float rghp, float prdc, float mrdc, float shp, float pcrir,
                              float mcrir, float cridmg, float cridmgr, float ccr, float hp_p,
                              float atk_p, float def_p, float mr_p)
-    : HP(hp), HP_P(hp_p), MP(mp), MPR(mpr), ATK(atk), ATK_P(atk_p), DEF(def), DEF_P(def_p), MR(mr),
-      MR_P(mr_p), PCRI(pcri), MCRI(mcri), DODG(dodg), SPD(spd), HAST(hast), ACC(acc), RGHP(rghp),
-      PRDC(prdc), MRDC(mrdc), SHP(shp), PCRIR(pcrir), MCRIR(mcrir), CRIDMG(cridmg),
-      CRIDMGR(cridmgr), CCR(ccr) {}
+    : HP(hp),
+      HP_P(hp_p),
+      MP(mp),
+      MPR(mpr),
+      ATK(atk),
+      ATK_P(atk_p),
+      DEF(def),
+      DEF_P(def_p),
+      MR(mr),
+      MR_P(mr_p),
+      PCRI(pcri),
+      MCRI(mcri),
+      DODG(dodg),
+      SPD(spd),
+      HAST(hast),
+      ACC(acc),
+      RGHP(rghp),
+      PRDC(prdc),
+      MRDC(mrdc),
+      SHP(shp),
+      PCRIR(pcrir),
+      MCRIR(mcrir),
+      CRIDMG(cridmg),
+      CRIDMGR(cridmgr),
+      CCR(ccr) {}
 
 CharacterStat::CharacterStat(const TableData::TableData_Unitbase* row) {
   if (!row) return;
@@ -153,9 +174,10 @@ CharacterStat::CharacterStat(const TableData::TableData_Unitbase* row) {
   DEF = row->DEF;           \
   MR = row->MR;
 
-CharacterStat::CharacterStat(const TableData::TableData_Unitlv* row) { ZK_FOUR_STATS_(row) }
-CharacterStat::CharacterStat(const TableData::TableData_Unitgrade* row) { ZK_FOUR_STATS_(row) }
-CharacterStat::CharacterStat(const TableData::TableData_Unittier* row) { ZK_FOUR_STATS_(row) }
+CharacterStat::CharacterStat(const TableData::TableData_Unitlv* row){
+    ZK_FOUR_STATS_(row)} CharacterStat::CharacterStat(const TableData::TableData_Unitgrade* row){
+    ZK_FOUR_STATS_(row)} CharacterStat::CharacterStat(const TableData::TableData_Unittier* row){
+    ZK_FOUR_STATS_(row)}
 #undef ZK_FOUR_STATS_
 
 CharacterStat::CharacterStat(const TableData::TableData_Basic* row) {
@@ -172,11 +194,11 @@ CharacterStat::CharacterStat(const TableData::TableData_Equipment* row, int32_t 
                              bool bFactionBonus) {
   if (!row) return;
   // MP, MPR and the five resistances stay 0: equipment never carries them.
-  for (StatType type : {StatType::HP, StatType::ATK, StatType::DEF, StatType::MR, StatType::PCRI,
-                        StatType::MCRI, StatType::DODG, StatType::SPD, StatType::HAST,
-                        StatType::ACC, StatType::RGHP, StatType::PRDC, StatType::MRDC,
-                        StatType::SHP, StatType::HP_P, StatType::ATK_P, StatType::DEF_P,
-                        StatType::MR_P}) {
+  for (StatType type :
+       {StatType::HP, StatType::ATK, StatType::DEF, StatType::MR, StatType::PCRI, StatType::MCRI,
+        StatType::DODG, StatType::SPD, StatType::HAST, StatType::ACC, StatType::RGHP,
+        StatType::PRDC, StatType::MRDC, StatType::SHP, StatType::HP_P, StatType::ATK_P,
+        StatType::DEF_P, StatType::MR_P}) {
     *Field(type) = TableData::EquipmentStatValue(*row, type, nEquipmentLV, bFactionBonus);
   }
 }
@@ -230,33 +252,59 @@ CharacterStat CharacterStat::PercentageToNormalStat(const CharacterStat& baseSta
 
 float CharacterStat::*CharacterStat::FieldMember(StatType eType) {
   switch (eType) {
-    case StatType::HP: return &CharacterStat::HP;
-    case StatType::MP: return &CharacterStat::MP;
-    case StatType::MPR: return &CharacterStat::MPR;
-    case StatType::ATK: return &CharacterStat::ATK;
-    case StatType::DEF: return &CharacterStat::DEF;
-    case StatType::MR: return &CharacterStat::MR;
-    case StatType::PCRI: return &CharacterStat::PCRI;
-    case StatType::MCRI: return &CharacterStat::MCRI;
-    case StatType::DODG: return &CharacterStat::DODG;
-    case StatType::SPD: return &CharacterStat::SPD;
-    case StatType::HAST: return &CharacterStat::HAST;
-    case StatType::ACC: return &CharacterStat::ACC;
-    case StatType::RGHP: return &CharacterStat::RGHP;
-    case StatType::PRDC: return &CharacterStat::PRDC;
-    case StatType::MRDC: return &CharacterStat::MRDC;
-    case StatType::SHP: return &CharacterStat::SHP;
-    case StatType::HP_P: return &CharacterStat::HP_P;
-    case StatType::ATK_P: return &CharacterStat::ATK_P;
-    case StatType::DEF_P: return &CharacterStat::DEF_P;
-    case StatType::MR_P: return &CharacterStat::MR_P;
-    case StatType::PCRIR: return &CharacterStat::PCRIR;
-    case StatType::MCRIR: return &CharacterStat::MCRIR;
-    case StatType::CRIDMG: return &CharacterStat::CRIDMG;
-    case StatType::CRIDMGR: return &CharacterStat::CRIDMGR;
-    case StatType::CCR: return &CharacterStat::CCR;
+    case StatType::HP:
+      return &CharacterStat::HP;
+    case StatType::MP:
+      return &CharacterStat::MP;
+    case StatType::MPR:
+      return &CharacterStat::MPR;
+    case StatType::ATK:
+      return &CharacterStat::ATK;
+    case StatType::DEF:
+      return &CharacterStat::DEF;
+    case StatType::MR:
+      return &CharacterStat::MR;
+    case StatType::PCRI:
+      return &CharacterStat::PCRI;
+    case StatType::MCRI:
+      return &CharacterStat::MCRI;
+    case StatType::DODG:
+      return &CharacterStat::DODG;
+    case StatType::SPD:
+      return &CharacterStat::SPD;
+    case StatType::HAST:
+      return &CharacterStat::HAST;
+    case StatType::ACC:
+      return &CharacterStat::ACC;
+    case StatType::RGHP:
+      return &CharacterStat::RGHP;
+    case StatType::PRDC:
+      return &CharacterStat::PRDC;
+    case StatType::MRDC:
+      return &CharacterStat::MRDC;
+    case StatType::SHP:
+      return &CharacterStat::SHP;
+    case StatType::HP_P:
+      return &CharacterStat::HP_P;
+    case StatType::ATK_P:
+      return &CharacterStat::ATK_P;
+    case StatType::DEF_P:
+      return &CharacterStat::DEF_P;
+    case StatType::MR_P:
+      return &CharacterStat::MR_P;
+    case StatType::PCRIR:
+      return &CharacterStat::PCRIR;
+    case StatType::MCRIR:
+      return &CharacterStat::MCRIR;
+    case StatType::CRIDMG:
+      return &CharacterStat::CRIDMG;
+    case StatType::CRIDMGR:
+      return &CharacterStat::CRIDMGR;
+    case StatType::CCR:
+      return &CharacterStat::CCR;
     case StatType::NONE:
-    case StatType::END: break;
+    case StatType::END:
+      break;
   }
   return nullptr;
 }
@@ -354,14 +402,22 @@ CharacterStat CharacterStat::GetFurnitureStat(const TableData::TableData_Furnitu
     const std::string_view name = row->ParamTypeN[i];
     const float q = row->ParamQtyN[i];
     // The first matching test assigns: a second entry of the same kind replaces the first.
-    if (Contains(name, "HP")) out.HP_P = q;
-    else if (Contains(name, "ATK")) out.ATK_P = q;
-    else if (Contains(name, "DEF")) out.DEF_P = q;
-    else if (Contains(name, "MR")) out.MR_P = q;
-    else if (Contains(name, "DODG")) out.DODG = q;
-    else if (Contains(name, "HAST")) out.HAST = q;
-    else if (Contains(name, "CRI")) out.PCRI = out.MCRI = q;
-    else if (Contains(name, "ACC")) out.ACC = q;
+    if (Contains(name, "HP"))
+      out.HP_P = q;
+    else if (Contains(name, "ATK"))
+      out.ATK_P = q;
+    else if (Contains(name, "DEF"))
+      out.DEF_P = q;
+    else if (Contains(name, "MR"))
+      out.MR_P = q;
+    else if (Contains(name, "DODG"))
+      out.DODG = q;
+    else if (Contains(name, "HAST"))
+      out.HAST = q;
+    else if (Contains(name, "CRI"))
+      out.PCRI = out.MCRI = q;
+    else if (Contains(name, "ACC"))
+      out.ACC = q;
   }
   return out;
 }
@@ -386,7 +442,7 @@ CharacterStat CharacterStat::GetAbilityStat(const SharedList<int32_t>& lisAbilit
     const std::string option = engine::to_upper_ascii(row->AbilityOptionID);
     for (const AbilityOption& entry : kAbilityOptions) {
       if (entry.id != option) continue;
-      const float amount = entry.amount == AbilityAmount::Value       ? v
+      const float amount = entry.amount == AbilityAmount::Value        ? v
                            : entry.amount == AbilityAmount::LevelSteps ? steps(nUnitLevel)
                                                                        : signatureSteps();
       *out.Field(entry.first) += amount;
@@ -434,8 +490,8 @@ CharacterStat CharacterStat::GetBonusStat(int32_t nUnitID, int32_t nUnitLv,
     const TableData::TableData_Unitbase* base = TableManager::Unit::Base::Find(nUnitID);
     const TableData::TableData_Herolvsync* sync = TableManager::HeroLvSync();
     if (base && base->INITGrade > 3 && sync) {
-      const float e = static_cast<float>(bonus->resonancecount) /
-                      static_cast<float>(sync->LevelUpStepCount);
+      const float e =
+          static_cast<float>(bonus->resonancecount) / static_cast<float>(sync->LevelUpStepCount);
       const auto& now = OrZeros(TableManager::Unit::Level::Find(nUnitLv), kZeroLv);
       const auto& next = OrZeros(TableManager::Unit::Level::Find(nUnitLv + 1), kZeroLv);
       out.HP += (next.HP - now.HP) * 0.5f * e;
@@ -452,8 +508,8 @@ CharacterStat CharacterStat::GetBonusStat(int32_t nUnitID, int32_t nUnitLv,
       if (auto it = effects->find(nUnitID); it != effects->end()) {
         CharacterStat housing;
         for (int32_t effectId : it->second) {
-          housing = housing +
-                    GetFurnitureStat(TableManager::Housing::Effect::FindHeroEffect(effectId));
+          housing =
+              housing + GetFurnitureStat(TableManager::Housing::Effect::FindHeroEffect(effectId));
         }
         out = out + housing;
       }

@@ -134,7 +134,8 @@ class CharacterStat {
                                       const TableData::TableData_Basic* basic);
 
   // The relation's level entries 0 to nLevel summed; the zero vector for a missing relation.
-  static CharacterStat GetRelationStat(int32_t nLevel, const TableData::TableData_Relation* relation);
+  static CharacterStat GetRelationStat(int32_t nLevel,
+                                       const TableData::TableData_Relation* relation);
   // A furniture hero effect; the first matching name test of each parameter assigns its field.
   static CharacterStat GetFurnitureStat(const TableData::TableData_Furnitureheroeffect* row);
   // The STAT options of a hero's abilities.

@@ -41,7 +41,8 @@ void TransColliderCircleToRectangle(Battle::ColliderData& collider) {
 }
 
 void TransColliderForIdleMode(Battle::ColliderData& collider) {
-  if (collider.Type == Battle::ColliderType::CIRCLE) collider.Type = Battle::ColliderType::RECTANGLE;
+  if (collider.Type == Battle::ColliderType::CIRCLE)
+    collider.Type = Battle::ColliderType::RECTANGLE;
   collider.Y = std::numeric_limits<float>::max();
 }
 

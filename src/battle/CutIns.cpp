@@ -26,7 +26,9 @@ void KillCutsceneBase::UpdateCutscene() {
 namespace CutInTemplates {
 
 namespace {
-void Child(engine::SceneObject& parent, const char* name) { engine::World::current()->create_object(name, &parent); }
+void Child(engine::SceneObject& parent, const char* name) {
+  engine::World::current()->create_object(name, &parent);
+}
 }  // namespace
 
 void Register() {

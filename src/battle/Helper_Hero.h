@@ -19,7 +19,7 @@
 namespace Battle {
 class CharacterStat;
 struct BattleGraphValue;
-}
+}  // namespace Battle
 
 namespace Helper_Hero {
 
@@ -121,9 +121,9 @@ void SetMostFiveHeroes(const SharedList<Shared<ZKShare::Define::SHero>>& list);
 inline constexpr size_t kArenaGraphSideCount = 5;
 using BattleGraphValues = std::vector<Shared<Battle::BattleGraphValue>>;
 // Own heroes against stage enemies.
-BattleGraphValues ReturnBattleGraphView(const std::string& statistics,
-                                        const SharedList<Shared<ZKShare::Define::SSmallHero>>& heroes,
-                                        const SharedList<Shared<UnitSpawnInfo>>& enemies);
+BattleGraphValues ReturnBattleGraphView(
+    const std::string& statistics, const SharedList<Shared<ZKShare::Define::SSmallHero>>& heroes,
+    const SharedList<Shared<UnitSpawnInfo>>& enemies);
 // A fight against another player.
 BattleGraphValues ReturnBattleGraphView(
     const std::string& statistics, const SharedList<Shared<ZKShare::Define::SSmallHero>>& attackers,

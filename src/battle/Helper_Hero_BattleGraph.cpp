@@ -55,7 +55,8 @@ template <class Hero>
 void PlaceHeroes(BattleGraphValues& values, const SharedList<Shared<Hero>>& heroes, int64_t first) {
   if (!heroes) return;
   for (const auto& hero : *heroes) {
-    if (!hero || hero->slot < 0 || hero->slot >= static_cast<int32_t>(Helper_Hero::kArenaGraphSideCount))
+    if (!hero || hero->slot < 0 ||
+        hero->slot >= static_cast<int32_t>(Helper_Hero::kArenaGraphSideCount))
       continue;
     Fill(values, first + hero->slot, hero->GetSkinID(), hero->level, hero->grade);
   }
@@ -65,33 +66,34 @@ constexpr int64_t kOtherSide = static_cast<int64_t>(Helper_Hero::kArenaGraphSide
 
 }  // namespace
 
-BattleGraphValues Helper_Hero::ReturnBattleGraphView(const std::string& statistics,
-                                                     const SharedList<Shared<D::SSmallHero>>& heroes,
-                                                     const SharedList<Shared<UnitSpawnInfo>>& enemies) {
+BattleGraphValues Helper_Hero::ReturnBattleGraphView(
+    const std::string& statistics, const SharedList<Shared<D::SSmallHero>>& heroes,
+    const SharedList<Shared<UnitSpawnInfo>>& enemies) {
   BattleGraphValues values = ReadValues(statistics);
   PlaceHeroes(values, heroes, 0);
   if (enemies) {
     for (size_t k = 0; k < enemies->size(); ++k) {
       const Shared<UnitSpawnInfo>& enemy = (*enemies)[k];
       if (enemy)
-        Fill(values, kOtherSide + static_cast<int64_t>(k), enemy->unitID, enemy->unitLV, enemy->unitGrade);
+        Fill(values, kOtherSide + static_cast<int64_t>(k), enemy->unitID, enemy->unitLV,
+             enemy->unitGrade);
     }
   }
   return values;
 }
 
-BattleGraphValues Helper_Hero::ReturnBattleGraphView(const std::string& statistics,
-                                                     const SharedList<Shared<D::SSmallHero>>& attackers,
-                                                     const SharedList<Shared<D::SSmallHero>>& defenders) {
+BattleGraphValues Helper_Hero::ReturnBattleGraphView(
+    const std::string& statistics, const SharedList<Shared<D::SSmallHero>>& attackers,
+    const SharedList<Shared<D::SSmallHero>>& defenders) {
   BattleGraphValues values = ReadValues(statistics);
   PlaceHeroes(values, attackers, 0);
   PlaceHeroes(values, defenders, kOtherSide);
   return values;
 }
 
-BattleGraphValues Helper_Hero::ReturnBattleGraphView(const std::string& statistics,
-                                                     const SharedList<Shared<D::SBattleHero>>& allies,
-                                                     const SharedList<Shared<D::SBattleHero>>& enemies) {
+BattleGraphValues Helper_Hero::ReturnBattleGraphView(
+    const std::string& statistics, const SharedList<Shared<D::SBattleHero>>& allies,
+    const SharedList<Shared<D::SBattleHero>>& enemies) {
   BattleGraphValues values = ReadValues(statistics);
   PlaceHeroes(values, allies, 0);
   PlaceHeroes(values, enemies, kOtherSide);

@@ -41,7 +41,6 @@ float RemainderOfSteps(float x, float y) {
 InGameController::InGameController() = default;
 InGameController::~InGameController() = default;
 
-
 int32_t InGameController::CalcUpdateCount(float& accumulator, float frameTime, float speed) {
   int32_t count = 0;
   accumulator += frameTime * speed;
@@ -89,7 +88,8 @@ void InGameController::Init(bool _bReplay, bool _bIdle, int32_t _nRandomSeed) {
   // the first idle battle. A normal battle reapplies its size every time.
   if (InGameServices* services = InGameServices::Installed; services && services->HasMainCamera()) {
     if (_bIdle) {
-      if (CameraSizeOrigin_Idle == 0.0f) CameraSizeOrigin_Idle = services->GetMainCameraOrthographicSize();
+      if (CameraSizeOrigin_Idle == 0.0f)
+        CameraSizeOrigin_Idle = services->GetMainCameraOrthographicSize();
     } else {
       if (CameraSizeOrigin == 0.0f) CameraSizeOrigin = services->GetMainCameraOrthographicSize();
       services->SetMainCameraOrthographicSize(CameraSizeOrigin);
@@ -123,7 +123,8 @@ void InGameController::Init(bool _bReplay, bool _bIdle, int32_t _nRandomSeed) {
     CurrentGuildWarSupportInitMP = 0.0f;
     m_fGuildWarSupportAddMPCooltime = 1.0f;
   }
-  if (InGameServices* services = InGameServices::Installed) services->SetOriginalVolumeForIngame(true);
+  if (InGameServices* services = InGameServices::Installed)
+    services->SetOriginalVolumeForIngame(true);
 
   ChangeGameState(InGameStateType::INITIALIZE);
 }
@@ -141,9 +142,15 @@ void InGameController::InitState() {
     switch (type) {
       case InGameStateType::NONE:
       case InGameStateType::READY:
-      case InGameStateType::PAUSE_SKILL: state = std::make_unique<InGameState_None>(); break;
-      case InGameStateType::INITIALIZE: state = std::make_unique<InGameState_Initialize>(); break;
-      case InGameStateType::PREVIEW: state = std::make_unique<InGameState_Preview>(); break;
+      case InGameStateType::PAUSE_SKILL:
+        state = std::make_unique<InGameState_None>();
+        break;
+      case InGameStateType::INITIALIZE:
+        state = std::make_unique<InGameState_Initialize>();
+        break;
+      case InGameStateType::PREVIEW:
+        state = std::make_unique<InGameState_Preview>();
+        break;
       case InGameStateType::PLAY:
         if (CurrentMode_IsGuildWar()) {
           state = std::make_unique<InGameState_Play_GuildWar>();
@@ -151,13 +158,26 @@ void InGameController::InitState() {
           state = std::make_unique<InGameState_Play>();
         }
         break;
-      case InGameStateType::PLAY_DPS: state = std::make_unique<InGameState_Play_DPS>(); break;
-      case InGameStateType::PLAY_DEMO: state = std::make_unique<InGameState_Play_Demo>(); break;
-      case InGameStateType::IDLE: state = std::make_unique<InGameState_Idle>(); break;
-      case InGameStateType::PAUSE: state = std::make_unique<InGameState_Pause>(); break;
-      case InGameStateType::GAMEOVER: state = std::make_unique<InGameState_GameOver>(); break;
-      case InGameStateType::WORLDBOSS_PREV: state = std::make_unique<InGameState_WorldBossPrev>(); break;
-      default: continue;  // 7 and 12 belong to no phase
+      case InGameStateType::PLAY_DPS:
+        state = std::make_unique<InGameState_Play_DPS>();
+        break;
+      case InGameStateType::PLAY_DEMO:
+        state = std::make_unique<InGameState_Play_Demo>();
+        break;
+      case InGameStateType::IDLE:
+        state = std::make_unique<InGameState_Idle>();
+        break;
+      case InGameStateType::PAUSE:
+        state = std::make_unique<InGameState_Pause>();
+        break;
+      case InGameStateType::GAMEOVER:
+        state = std::make_unique<InGameState_GameOver>();
+        break;
+      case InGameStateType::WORLDBOSS_PREV:
+        state = std::make_unique<InGameState_WorldBossPrev>();
+        break;
+      default:
+        continue;  // 7 and 12 belong to no phase
     }
     state->Init();
     m_dicInGameState.emplace(type, std::move(state));
@@ -176,7 +196,8 @@ void InGameController::InitSystem(int32_t _nRandomSeed) {
 
   const GameModeType mode = CurrentGameMode();
   if (IsReplay) {
-    m_lisSkillRecord = ConvertReplayDataToList(BattleStageManager::Instance()->CurrentStageReplayData);
+    m_lisSkillRecord =
+        ConvertReplayDataToList(BattleStageManager::Instance()->CurrentStageReplayData);
     IsAuto = !m_lisSkillRecord.has_value();
   } else {
     if (m_lisSkillRecord) {
@@ -308,8 +329,8 @@ void InGameController::InitObject() {
 void InGameController::InitSpawn() {
   if (IsIdle) {
     tmp_lisUnitIdleEnemy.clear();
-    auto enemies =
-        BattleStageManager::Instance()->SetEnemyUnitSpawnInfoListWithStageData(GameModeType::IDLE, true);
+    auto enemies = BattleStageManager::Instance()->SetEnemyUnitSpawnInfoListWithStageData(
+        GameModeType::IDLE, true);
     if (enemies) tmp_lisUnitIdleEnemy = *enemies;
     for (size_t i = tmp_lisUnitIdleEnemy.size(); i-- > 0;) {
       if (!tmp_lisUnitIdleEnemy[i] || tmp_lisUnitIdleEnemy[i]->unitID < 1) {
@@ -489,11 +510,20 @@ void InGameController::HandleSetGameStateToPlay() {
     next = InGameStateType::IDLE;
   } else {
     switch (CurrentGameMode()) {
-      case GameModeType::DEMO: next = InGameStateType::PLAY_DEMO; break;
-      case GameModeType::DPS: next = InGameStateType::PLAY_DPS; break;
-      case GameModeType::IDLE: next = InGameStateType::IDLE; break;
-      case GameModeType::WORLDBOSS: next = InGameStateType::WORLDBOSS_PREV; break;
-      default: break;
+      case GameModeType::DEMO:
+        next = InGameStateType::PLAY_DEMO;
+        break;
+      case GameModeType::DPS:
+        next = InGameStateType::PLAY_DPS;
+        break;
+      case GameModeType::IDLE:
+        next = InGameStateType::IDLE;
+        break;
+      case GameModeType::WORLDBOSS:
+        next = InGameStateType::WORLDBOSS_PREV;
+        break;
+      default:
+        break;
     }
   }
   ChangeGameState(next);

@@ -23,9 +23,9 @@
 #include "battle/BattleRandom.h"
 #include "battle/BattleValues.h"
 #include "battle/ColliderData.h"
+#include "battle/InGameEnums.h"
 #include "battle/character/CharacterEnums.h"
 #include "battle/character/PoolRef.h"
-#include "battle/InGameEnums.h"
 #include "battle/setup/BattleStageManager.h"
 #include "core/AssetBundleType.h"
 #include "core/Singleton.h"
@@ -62,7 +62,7 @@ class ObjectBase;
 namespace engine {
 class SceneObject;
 class Transform;
-}
+}  // namespace engine
 
 class InGameController : public Singleton::Component::SingletonComponent<InGameController> {
  public:
@@ -71,7 +71,11 @@ class InGameController : public Singleton::Component::SingletonComponent<InGameC
 
   // Kinds of one-shot battle timers: counted down by DeltaTime, DeltaTimeReal or
   // DeltaTimeReal_Sync.
-  enum class InGameTimerType : int32_t { DELTATIME = 0, DELTATIME_REAL = 1, DELTATIME_REAL_SYNC = 2 };
+  enum class InGameTimerType : int32_t {
+    DELTATIME = 0,
+    DELTATIME_REAL = 1,
+    DELTATIME_REAL_SYNC = 2
+  };
   // Guild-war support state of one side.
   struct GuildBattleSupportInfo {
     bool isAlly = false;
@@ -282,9 +286,15 @@ class InGameController : public Singleton::Component::SingletonComponent<InGameC
 
   // ---- Queries ---------------------------------------------------------------------------------
   static Battle::GameModeType CurrentGameMode();
-  static bool CurrentMode_IsGuildWar() { return CurrentGameMode() == Battle::GameModeType::GUILD_WAR; }
-  static bool CurrentMode_IsWorldBoss() { return CurrentGameMode() == Battle::GameModeType::WORLDBOSS; }
-  static bool CurrentMode_IsPveRanking() { return CurrentGameMode() == Battle::GameModeType::PVE_RANKING; }
+  static bool CurrentMode_IsGuildWar() {
+    return CurrentGameMode() == Battle::GameModeType::GUILD_WAR;
+  }
+  static bool CurrentMode_IsWorldBoss() {
+    return CurrentGameMode() == Battle::GameModeType::WORLDBOSS;
+  }
+  static bool CurrentMode_IsPveRanking() {
+    return CurrentGameMode() == Battle::GameModeType::PVE_RANKING;
+  }
   // The active scene is "Battle".
   static bool IsBattleScene();
   // The unit row's equipment type; NONE (-1) when the text names none or the row is missing (a
@@ -317,7 +327,8 @@ class InGameController : public Singleton::Component::SingletonComponent<InGameC
   void HandleCallSpawnUnits() { OnCallSpawnUnits.raise(); }
   void HandleInitializeComplete() { OnInitializeComplete.raise(); }
 
-  // ---- Cast record and touch skills --------------------------------------------------------------
+  // ---- Cast record and touch skills
+  // --------------------------------------------------------------
   void AddSkillRecord(int32_t _nPositionNumber);
   std::optional<std::string> GetReplayData() const;
   // Replay text to record: none for no text or a part that is not a decimal integer (logged as
@@ -331,7 +342,8 @@ class InGameController : public Singleton::Component::SingletonComponent<InGameC
   bool CheckPositionNumberEnable(int32_t _nPositionNumber) const;
   void HandleRegistTouchSkillUI();
 
-  // ---- Speed, auto, pause and timers (deferred to the end of a step) -----------------------------
+  // ---- Speed, auto, pause and timers (deferred to the end of a step)
+  // -----------------------------
   float SetGameSpeed(Battle::BattleSpeedType _eSpeedType);
   float SetGameSpeed(float _timeScale);
   void HandleSetGameSpeed();
@@ -342,12 +354,14 @@ class InGameController : public Singleton::Component::SingletonComponent<InGameC
   void PauseGameState(bool _isPause);
   void HandleSetPauseWithPopup_Pause();
   void PauseGameWithInGameState(bool _bPause);
-  void AddTimer(float _fCooltime, InGameTimerType _eTimerType, std::function<void()> _CompleteAction);
+  void AddTimer(float _fCooltime, InGameTimerType _eTimerType,
+                std::function<void()> _CompleteAction);
   void InitTimer() { m_lisTimerInfo.clear(); }
   void HandleUpdateInGameTimer();
 
-  // ---- Battle clock, special-skill pauses and the shade ------------------------------------------
-  // Elapsed seconds, elapsed milliseconds and remaining seconds, each truncated toward zero.
+  // ---- Battle clock, special-skill pauses and the shade
+  // ------------------------------------------ Elapsed seconds, elapsed milliseconds and remaining
+  // seconds, each truncated toward zero.
   int32_t CurPlayTimeSeconds() const;
   int32_t CurPlayTimeMS() const;
   int32_t CurLimitTimeSeconds() const;
@@ -359,8 +373,8 @@ class InGameController : public Singleton::Component::SingletonComponent<InGameC
   // The freeze while a special skill's cut-in plays; with no caster it releases every pause.
   // _onComplete joins OnEndPause, raised once when the pause ends (closures cannot be compared,
   // so a handler given twice runs twice).
-  void PauseGameForSpecialSkill(CharacterBase* _caster, bool _bPause, float _fDuration, bool _bSetShade,
-                                std::function<void()> _onComplete);
+  void PauseGameForSpecialSkill(CharacterBase* _caster, bool _bPause, float _fDuration,
+                                bool _bSetShade, std::function<void()> _onComplete);
   // A special skill's state ended: the shade goes off SkillFadeDelay seconds after the last one.
   void CompletePauseSkillAnimation();
   void SetShade(bool _bShade);
@@ -373,7 +387,6 @@ class InGameController : public Singleton::Component::SingletonComponent<InGameC
   void SetCheatMultSpeed(float _fSpeed) { Encryt_MultSpeed = _fSpeed; }
   bool ToggleCheatOneKill();
   bool ToggleCheatInvincible();
-
 
   // ---- Handlers the phases bind whose work belongs to the battle's clock, objects, end checks,
   // modes and scheduling. They do nothing until that work is built on them.
@@ -484,8 +497,9 @@ class InGameController : public Singleton::Component::SingletonComponent<InGameC
   // holds them, so a step of attacks allocates nothing after the first.
   SharedList<CharacterBase*> CheckAttackCollision(
       const ObjectBase* _caster, Battle::TargetType1 _t1, Battle::RangeDirectionType _eRangeDir,
-      Battle::Direction _eDir, engine::ui::Vec2 _casterPos, const Battle::ColliderData& _attackCollider,
-      bool _bCheckCharm, const std::vector<CharacterBase*>* _exceptList, bool _bProjectile);
+      Battle::Direction _eDir, engine::ui::Vec2 _casterPos,
+      const Battle::ColliderData& _attackCollider, bool _bCheckCharm,
+      const std::vector<CharacterBase*>* _exceptList, bool _bProjectile);
   // The asker's side: its owning unit's, the other side without one.
   static bool IsPlayerObject(const ObjectBase* _object);
   // The lists CheckAttackCollision handed out; at most kAttackCollisionStoreMax are kept for reuse.
@@ -498,13 +512,15 @@ class InGameController : public Singleton::Component::SingletonComponent<InGameC
                       bool _bCircleToRectangle);
   // The periodic push that keeps idle units from standing inside each other.
   void CheckUnitCollider();
-  engine::ui::Vec2 GetSidePosition(const CharacterBase* _caster, Battle::ColliderData _casterCollider,
+  engine::ui::Vec2 GetSidePosition(const CharacterBase* _caster,
+                                   Battle::ColliderData _casterCollider,
                                    const CharacterBase* _target);
   void CheckPositionOverlap(engine::ui::Vec2& _pos, const CharacterBase* _caster, float _fStartY,
                             float _fFirstBound, float _fSecondBound);
   void CheckAndRewriteBattleLimitPosition(engine::ui::Vec2& _pos) const;
   bool IsCatchBattleLimitPosition(engine::ui::Vec2 _pos) const;
-  engine::ui::Vec2 GetWorldBossNearPosition(engine::ui::Vec2 _startPos, const CharacterBase* _boss) const;
+  engine::ui::Vec2 GetWorldBossNearPosition(engine::ui::Vec2 _startPos,
+                                            const CharacterBase* _boss) const;
   engine::ui::Vec2 GetWorldBossNearPosition(engine::ui::Vec2 _startPos) const;
   engine::ui::Vec2 GetWorldBossNearPositionOffset(engine::ui::Vec2 _startPos) const;
   static engine::ui::Vec2 GetDir(engine::ui::Vec2 _start, engine::ui::Vec2 _target);
@@ -520,7 +536,8 @@ class InGameController : public Singleton::Component::SingletonComponent<InGameC
   void RemoveProjectile(ProjectileBase* _projectile);
   ParticleBase* SpawnParticleToTransformAllOptions(bool _bUI, AssetBundleType _eBundleType,
                                                    const std::string& _sName, CharacterBase* _owner,
-                                                   CharacterBase* _caster, engine::Transform* _target,
+                                                   CharacterBase* _caster,
+                                                   engine::Transform* _target,
                                                    CharacterBase* _ownerDeath, engine::Vec3 _offset,
                                                    bool _bLoop, bool _bSync);
   ParticleBase* SpawnParticleToTransform(const std::string& _sName, CharacterBase* _owner,
@@ -531,10 +548,12 @@ class InGameController : public Singleton::Component::SingletonComponent<InGameC
                                       CharacterBase* _ownerDeath, bool _bLoop, bool _bSync);
   ParticleBase* SpawnParticleToCenter_Background(const std::string& _sName, CharacterBase* _owner,
                                                  CharacterBase* _caster, engine::Vec3 _offset,
-                                                 CharacterBase* _ownerDeath, bool _bLoop, bool _bSync);
+                                                 CharacterBase* _ownerDeath, bool _bLoop,
+                                                 bool _bSync);
   ParticleBase* SpawnParticleToUnit(const std::string& _sName, CharacterBase* _owner,
-                                    CharacterBase* _caster, CharacterBase* _unit, engine::Vec3 _offset,
-                                    CharacterBase* _ownerDeath, bool _bLoop, bool _bSync);
+                                    CharacterBase* _caster, CharacterBase* _unit,
+                                    engine::Vec3 _offset, CharacterBase* _ownerDeath, bool _bLoop,
+                                    bool _bSync);
   ParticleBase* SpawnParticleToPosition(const std::string& _sName, CharacterBase* _owner,
                                         CharacterBase* _caster, engine::Vec3 _pos,
                                         CharacterBase* _ownerDeath, bool _bLoop, bool _bSync,
@@ -546,7 +565,7 @@ class InGameController : public Singleton::Component::SingletonComponent<InGameC
   // another effect's.
   PoolRef<ParticleBase> m_SkillCutsceneParticle;
   DamageMarkerBase* SpawnDamageMarker(engine::Transform* _parent, float _fUnitSize, float _fDamage,
-                                  bool _bCritical, bool _bDelayed);
+                                      bool _bCritical, bool _bDelayed);
   void RemoveDamageMarker(DamageMarkerBase* _marker);
   BuffIconBase* SpawnBuffIcon(const std::string& _sIconName, int32_t _nBuffID);
   BuffIconBase* SpawnBuffIconForWorldBoss(const std::string& _sIconName, int32_t _nBuffID);
@@ -581,7 +600,8 @@ class InGameController : public Singleton::Component::SingletonComponent<InGameC
   // ---- Voices and guild-war kill cut scenes ----------------------------------------------------
   // Plays a voice through the audio manager's in-battle voice play; the clip's length in seconds,
   // 0 when the cameras are off or the name is empty.
-  static float PlaySoundVoice(AssetBundleType _eBundleType, std::string_view _sAudioName, bool _bLoop);
+  static float PlaySoundVoice(AssetBundleType _eBundleType, std::string_view _sAudioName,
+                              bool _bLoop);
   // A guild-war kill cut scene to show: the killer's and the killed unit's skins, the killer's
   // side and its kill count.
   struct KillCutsceneInfo {
@@ -591,19 +611,23 @@ class InGameController : public Singleton::Component::SingletonComponent<InGameC
     int32_t killCount = 0;
   };
   // Queues a kill cut scene, unless the cameras are off.
-  void SetKillCutscene(int32_t _nKillSkinID, int32_t _nDeathSkinID, bool _bAlly, int32_t _nKillCount);
+  void SetKillCutscene(int32_t _nKillSkinID, int32_t _nDeathSkinID, bool _bAlly,
+                       int32_t _nKillCount);
   std::vector<KillCutsceneInfo> m_lisKillCutscene;
   // Sound effects of battle code: nothing with the cameras off, in the idle battle or for an
   // empty name; a delay of 0 plays now, a positive one queues the sound on the fixed step
   // (UpdateSoundDelay), a negative one plays nothing. Guild war plays them at Volume_SFX.
-  void PlaySoundSFX(AssetBundleType _eBundleType, const std::string& _sAudioName, float _fPlayDelay, bool _bLoop);
+  void PlaySoundSFX(AssetBundleType _eBundleType, const std::string& _sAudioName, float _fPlayDelay,
+                    bool _bLoop);
   // Stops the music, then plays the clip on the music track unless the cameras are off.
-  static void PlaySoundBGM(AssetBundleType _eBundleType, const std::string& _sAudioName, bool _bLoop);
+  static void PlaySoundBGM(AssetBundleType _eBundleType, const std::string& _sAudioName,
+                           bool _bLoop);
   // The track of a bundle type: the voice bundles play on the voice track, every other on SFX
   // (InGameServices::kTrackVoice, kTrackSFX).
   static int32_t GetTrackPlayType(AssetBundleType _eBundleType);
   // A sound effect played now on its bundle's track (the guild-war volume in guild war).
-  static void PlaySoundSFXNow(AssetBundleType _eBundleType, const std::string& _sAudioName, bool _bLoop);
+  static void PlaySoundSFXNow(AssetBundleType _eBundleType, const std::string& _sAudioName,
+                              bool _bLoop);
   // Queues a support cut scene: (skin id, ally).
   void AddSupportCutSceneForList(int32_t _nSkinID, bool _bAlly);
   // The cut scene on screen is given back when it is done: it returns to the pool and the next
@@ -640,7 +664,8 @@ class InGameController : public Singleton::Component::SingletonComponent<InGameC
   // ---- Battle statistics -----------------------------------------------------------------------
   // Adds to the statistics slot of a HUD position (nothing in the idle battle or outside the
   // slots), then raises OnAddBattleGraph.
-  void AddBattleGraphValue(Battle::BattleGraphType _eBattleGraphType, int32_t _nPositionNumber, float _fValue);
+  void AddBattleGraphValue(Battle::BattleGraphType _eBattleGraphType, int32_t _nPositionNumber,
+                           float _fValue);
   engine::Signal<Battle::BattleGraphType, int32_t> OnAddBattleGraph;
   // A slot's DAMAGE, HEAL or HIT total; 0 for other types and positions out of range.
   double GetBattleGraphFloatValue(int32_t _nPosition, Battle::BattleGraphType _eType) const;
@@ -739,7 +764,8 @@ class InGameController : public Singleton::Component::SingletonComponent<InGameC
   void WorldBoss_SkipStartAnimation();
   static constexpr float kWorldBossPhase1Time = 2.0f;
   // The intro's handlers on the boss's animation: voices, IN event, IN completion.
-  engine::Connection m_WorldBossVoice1, m_WorldBossVoice2, m_WorldBossEventIN, m_WorldBossCompleteIN;
+  engine::Connection m_WorldBossVoice1, m_WorldBossVoice2, m_WorldBossEventIN,
+      m_WorldBossCompleteIN;
   void HandleEventBossAnimationIN(const std::string& _sEventName);
   void HandleCompleteBossAnimationIN();
 
@@ -752,8 +778,12 @@ class InGameController : public Singleton::Component::SingletonComponent<InGameC
   // The battle scene's initializer and background manager, none outside that scene.
   engine::Ref<BattleSystemInit> CurrentBattleSystemInit;
   engine::Ref<BattleSceneManager> m_CurrentBattleSceneManager;
-  void SetBattleSystemInit(const engine::Ref<BattleSystemInit>& init) { CurrentBattleSystemInit = init; }
-  void SetBattleSceneManager(const engine::Ref<BattleSceneManager>& manager) { m_CurrentBattleSceneManager = manager; }
+  void SetBattleSystemInit(const engine::Ref<BattleSystemInit>& init) {
+    CurrentBattleSystemInit = init;
+  }
+  void SetBattleSceneManager(const engine::Ref<BattleSceneManager>& manager) {
+    m_CurrentBattleSceneManager = manager;
+  }
   // Forgets both (the scene switch to the battle scene).
   void SetNullBattleSceneLocalScripts();
   // Starts the scene manager, then the scene initializer, each when present (a battle restarted
@@ -763,7 +793,9 @@ class InGameController : public Singleton::Component::SingletonComponent<InGameC
   engine::Ref<BattleMainWindow> CurrentBattleMainWindow;
   engine::Ref<BattleMainWindow_GuildWar> CurrentBattleMainWindow_GuildBattle;
   engine::Ref<BattleMainWindow_WorldBoss> CurrentBattleMainWindow_WorldBoss;
-  void SetBattleMainWindow(const engine::Ref<BattleMainWindow>& window) { CurrentBattleMainWindow = window; }
+  void SetBattleMainWindow(const engine::Ref<BattleMainWindow>& window) {
+    CurrentBattleMainWindow = window;
+  }
   void SetBattleMainWindow_GuildBattle(const engine::Ref<BattleMainWindow_GuildWar>& window) {
     CurrentBattleMainWindow_GuildBattle = window;
   }
@@ -773,47 +805,59 @@ class InGameController : public Singleton::Component::SingletonComponent<InGameC
   // Releases the instance (ReleaseInstance, which does nothing).
   void Destroy() { ReleaseInstance(); }
 
-  // ---- Units: spawning, removal and the unit lists ------------------------------------------------
+  // ---- Units: spawning, removal and the unit lists
+  // ------------------------------------------------
   enum class SpawnModeType : int32_t { NORMAL = 0, DEMO = 1, IDLE = 2, SYNCTOOL = 3 };
   enum class SpawnUnitType : int32_t {
-    NORMAL = 0, MAIN = 1, SUMMONER = 2, IDLE_ALLY = 3, IDLE_EMEMY = 4, BOSS_BIG = 5
+    NORMAL = 0,
+    MAIN = 1,
+    SUMMONER = 2,
+    IDLE_ALLY = 3,
+    IDLE_EMEMY = 4,
+    BOSS_BIG = 5
   };
   using EquipList = std::vector<ZKShare::Define::SEquip>;
 
   // The general spawn: a pooled unit object initialized, placed (no area check), equipped, at
   // full HP and 0 SP, entered into the unit lists; none for unit 0 or a failed Init. A unit the
   // client cannot show is replaced (player side: 1; other side: 2001 to 2007 by class).
-  CharacterBase* SpawnCharacterAllOptions(int32_t unitID, int32_t skinID, int32_t level, int32_t grade,
-                                          int32_t tier, int32_t signatureLV, bool player,
-                                          engine::ui::Vec2 position, const EquipList* equips,
+  CharacterBase* SpawnCharacterAllOptions(int32_t unitID, int32_t skinID, int32_t level,
+                                          int32_t grade, int32_t tier, int32_t signatureLV,
+                                          bool player, engine::ui::Vec2 position,
+                                          const EquipList* equips,
                                           const std::vector<int32_t>* abilities, float size,
                                           SpawnModeType mode, SpawnUnitType kind,
                                           const std::vector<std::string>& parameters = {});
-  CharacterBase* SpawnCharacterMainPosition(const EquipList* equips, const std::vector<int32_t>* abilities,
-                                            int32_t unitID, int32_t skinID, int32_t level, int32_t grade,
+  CharacterBase* SpawnCharacterMainPosition(const EquipList* equips,
+                                            const std::vector<int32_t>* abilities, int32_t unitID,
+                                            int32_t skinID, int32_t level, int32_t grade,
                                             int32_t tier, int32_t signatureLV, bool player,
                                             engine::ui::Vec2 position, float size);
   CharacterBase* SpawnCharacterGuildBattleSupporter(const EquipList* equips,
-                                                    const std::vector<int32_t>* abilities, int32_t unitID,
-                                                    int32_t skinID, int32_t level, int32_t grade,
-                                                    int32_t tier, int32_t signatureLV, bool player,
+                                                    const std::vector<int32_t>* abilities,
+                                                    int32_t unitID, int32_t skinID, int32_t level,
+                                                    int32_t grade, int32_t tier,
+                                                    int32_t signatureLV, bool player,
                                                     engine::ui::Vec2 position, float size);
   CharacterBase* SpawnCharacterForIdleAlly(const EquipList* equips, int32_t unitID, int32_t skinID,
                                            int32_t level, int32_t grade, int32_t tier, bool player,
                                            engine::ui::Vec2 position, float size);
-  CharacterBase* SpawnCharacterForIdleEnemy(int32_t unitID, int32_t level, int32_t grade, int32_t tier,
-                                            bool player, engine::ui::Vec2 position, float size);
+  CharacterBase* SpawnCharacterForIdleEnemy(int32_t unitID, int32_t level, int32_t grade,
+                                            int32_t tier, bool player, engine::ui::Vec2 position,
+                                            float size);
   CharacterBase* SpawnCharacterForSummoner(const EquipList* equips, int32_t unitID, int32_t skinID,
                                            int32_t level, int32_t grade, int32_t tier, bool player,
                                            engine::ui::Vec2 position, float size);
   CharacterBase* SpawnCharacterForWorldBoss(int32_t unitID, int32_t level, int32_t grade,
                                             engine::ui::Vec2 position);
-  CharacterBase* SpawnCharacterForDemoSpawnUnit(int32_t unitID, int32_t level, int32_t grade, int32_t tier,
-                                                bool player, engine::ui::Vec2 position);
+  CharacterBase* SpawnCharacterForDemoSpawnUnit(int32_t unitID, int32_t level, int32_t grade,
+                                                int32_t tier, bool player,
+                                                engine::ui::Vec2 position);
   CharacterBase* SpawnCharacterForDemoMaxLevelAlly(int32_t unitID, int32_t skinID, bool player,
                                                    engine::ui::Vec2 position);
-  CharacterBase* SpawnCharacterForSyncTool(int32_t unitID, int32_t skinID, int32_t level, int32_t grade,
-                                           bool player, engine::ui::Vec2 position, float size);
+  CharacterBase* SpawnCharacterForSyncTool(int32_t unitID, int32_t skinID, int32_t level,
+                                           int32_t grade, bool player, engine::ui::Vec2 position,
+                                           float size);
   // A summon's equipment in its own class: helmet, armour, weapon and boots only, each the piece
   // of the same slot and grade of the summon's equipment type.
   static EquipList ConvertSummonerEquipments(const EquipList& equips, int32_t unitID);
@@ -833,7 +877,8 @@ class InGameController : public Singleton::Component::SingletonComponent<InGameC
   void HandleFlipAllUnits();
   void HandleSetSkillEnableAllUnits(bool enable);
   void SpawnGuildBattleSupportUnit(bool player);
-  std::optional<std::vector<ZKShare::Define::SHero>> GetGuildBattleSupportUnitSHeroList(bool ally) const;
+  std::optional<std::vector<ZKShare::Define::SHero>> GetGuildBattleSupportUnitSHeroList(
+      bool ally) const;
 
   // A statistics slot takes its unit's fields; positions out of range are ignored.
   void SetGraphicPositionInfo(int32_t _nPosition, std::string _sSkinName, int32_t _nUnitID,

@@ -59,7 +59,9 @@ void InGameController::InitGuildHuntBoss() {
 void InGameController::HandleCheckGuildBossHitDamage(CharacterBase* /*_caster*/) {
   InGameServices* services = InGameServices::Installed;
   CharacterBase* boss = m_GuildHuntBoss.get();
-  if (services == nullptr || services->AllCameraDisabled() || !services->HasBattleHud() || boss == nullptr) return;
+  if (services == nullptr || services->AllCameraDisabled() || !services->HasBattleHud() ||
+      boss == nullptr)
+    return;
   const int32_t position = boss->PositionNumber;
   const Battle::BattleGraphValue* slot =
       position >= 0 && static_cast<size_t>(position) < m_lisGraphValue.size()
@@ -68,7 +70,8 @@ void InGameController::HandleCheckGuildBossHitDamage(CharacterBase* /*_caster*/)
   const double damage = slot != nullptr ? slot->TotalHit : 0.0;
   GuildBossTotalHitDamage = damage;
   // The stacking buff's count, as its kind answers it.
-  if (const Buff_Base* stack = boss->FindBuffWithBuffEffectType(Battle::BuffEffectType::BOSS_STACK_GUILD)) {
+  if (const Buff_Base* stack =
+          boss->FindBuffWithBuffEffectType(Battle::BuffEffectType::BOSS_STACK_GUILD)) {
     services->GuildHuntHud_SetTextBossBuffCount(
         static_cast<int32_t>(stack->GetBuffValue(Buff_Base::BuffValueType::BOSS_BUFF_COUNT)));
   }
@@ -94,7 +97,6 @@ void InGameController::HandleCheckGuildBossHitDamage(CharacterBase* /*_caster*/)
   services->GuildHuntHud_SetTextBossDamage(damage, nextStepDamage);
   services->GuildHuntHud_SetBossTreasureIcon(step);
 }
-
 
 void InGameController::CheckGuildBossContent() {
   InGameServices* services = InGameServices::Installed;

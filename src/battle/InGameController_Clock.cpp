@@ -28,9 +28,15 @@ const Battle::BattleConstantsGroup* ClockSettings() { return Constants::BattleCo
 
 // ---- Time limit --------------------------------------------------------------------------------
 
-int32_t InGameController::CurPlayTimeSeconds() const { return engine::trunc_to_int32(m_fCurPlayTime); }
-int32_t InGameController::CurPlayTimeMS() const { return engine::trunc_to_int32(m_fCurPlayTime * 1000.0f); }
-int32_t InGameController::CurLimitTimeSeconds() const { return engine::trunc_to_int32(m_fCurLimitTime); }
+int32_t InGameController::CurPlayTimeSeconds() const {
+  return engine::trunc_to_int32(m_fCurPlayTime);
+}
+int32_t InGameController::CurPlayTimeMS() const {
+  return engine::trunc_to_int32(m_fCurPlayTime * 1000.0f);
+}
+int32_t InGameController::CurLimitTimeSeconds() const {
+  return engine::trunc_to_int32(m_fCurLimitTime);
+}
 
 bool InGameController::CheckLimitTimeOver() {
   // The test reads the limit before this step's count: the battle ends in the step after the
@@ -52,7 +58,8 @@ void InGameController::HandleCheckLimitTime() {
   if (CurGameState == InGameStateType::PLAY) ChangeGameState(InGameStateType::GAMEOVER);
 }
 
-// ---- Special-skill pauses ------------------------------------------------------------------------
+// ---- Special-skill pauses
+// ------------------------------------------------------------------------
 
 void InGameController::PauseGameForSpecialSkillStart(CharacterBase* _caster, float _fDuration) {
   CurrentPauseCharacter = _caster;
@@ -60,8 +67,9 @@ void InGameController::PauseGameForSpecialSkillStart(CharacterBase* _caster, flo
   OnPauseGame.raise(engine::Ref<CharacterBase>(_caster), true);
 }
 
-void InGameController::PauseGameForSpecialSkill(CharacterBase* _caster, bool _bPause, float _fDuration,
-                                                bool _bSetShade, std::function<void()> _onComplete) {
+void InGameController::PauseGameForSpecialSkill(CharacterBase* _caster, bool _bPause,
+                                                float _fDuration, bool _bSetShade,
+                                                std::function<void()> _onComplete) {
   CurrentPauseCharacter = _caster;
   m_fCurPauseTime = PauseTimerOf(_fDuration);
   OnPauseGame.raise(engine::Ref<CharacterBase>(), false);
@@ -107,7 +115,8 @@ void InGameController::CompletePauseSkillAnimation() {
 
 void InGameController::HandleCheckSkillFadeTime() {
   if (m_bDefeatSlowMotion) return;
-  if (Utils::CheckCooltime(m_fCurSkillFadeTime, DeltaTimeReal()) && m_nSkillPauseCount < 1) SetShade(false);
+  if (Utils::CheckCooltime(m_fCurSkillFadeTime, DeltaTimeReal()) && m_nSkillPauseCount < 1)
+    SetShade(false);
 }
 
 void InGameController::SetShade(bool _bShade) { OnChangeSpriteActive.raise(_bShade); }
@@ -146,7 +155,8 @@ void InGameController::InstallCombatPresentation() {
   CombatPresentation::Installed = &presentation;
 }
 
-// ---- Developer switches --------------------------------------------------------------------------
+// ---- Developer switches
+// --------------------------------------------------------------------------
 
 bool InGameController::ToggleCheatOneKill() {
   IsCheatEnable_OneKill = IsCheatEnable_OneKill == 1 ? 0 : 1;

@@ -18,13 +18,15 @@
 #include "tables/registry/Unit.h"
 #include "tables/rows/ContentShopSkinVoiceTables.h"
 
-float InGameController::PlaySoundVoice(AssetBundleType _eBundleType, std::string_view _sAudioName, bool _bLoop) {
+float InGameController::PlaySoundVoice(AssetBundleType _eBundleType, std::string_view _sAudioName,
+                                       bool _bLoop) {
   InGameServices* services = InGameServices::Installed;
   if (services == nullptr || services->AllCameraDisabled() || _sAudioName.empty()) return 0.0f;
   return services->PlayForIngameVoice(_eBundleType, std::string(_sAudioName), _bLoop);
 }
 
-void InGameController::SetKillCutscene(int32_t _nKillSkinID, int32_t _nDeathSkinID, bool _bAlly, int32_t _nKillCount) {
+void InGameController::SetKillCutscene(int32_t _nKillSkinID, int32_t _nDeathSkinID, bool _bAlly,
+                                       int32_t _nKillCount) {
   InGameServices* services = InGameServices::Installed;
   if (services != nullptr && services->AllCameraDisabled()) return;
   m_lisKillCutscene.push_back(KillCutsceneInfo{_nKillSkinID, _nDeathSkinID, _bAlly, _nKillCount});
@@ -34,7 +36,9 @@ void InGameController::SetKillCutscene(int32_t _nKillSkinID, int32_t _nDeathSkin
 
 namespace {
 
-bool CamerasOff(InGameServices* services) { return services == nullptr || services->AllCameraDisabled(); }
+bool CamerasOff(InGameServices* services) {
+  return services == nullptr || services->AllCameraDisabled();
+}
 
 }  // namespace
 
@@ -42,21 +46,26 @@ int32_t InGameController::GetTrackPlayType(AssetBundleType _eBundleType) {
   switch (_eBundleType) {
     case AssetBundleType::Voice_Tutorial:
     case AssetBundleType::Voice_UnitSkill:
-    case AssetBundleType::Voice_UnitGeneral: return InGameServices::kTrackVoice;
-    default: return InGameServices::kTrackSFX;
+    case AssetBundleType::Voice_UnitGeneral:
+      return InGameServices::kTrackVoice;
+    default:
+      return InGameServices::kTrackSFX;
   }
 }
 
-void InGameController::PlaySoundSFXNow(AssetBundleType _eBundleType, const std::string& _sAudioName, bool _bLoop) {
+void InGameController::PlaySoundSFXNow(AssetBundleType _eBundleType, const std::string& _sAudioName,
+                                       bool _bLoop) {
   InGameServices* services = InGameServices::Installed;
   if (services == nullptr) return;
-  const float volume =
-      CurrentMode_IsGuildWar() && Battle::Constants::BattleConstants ? Battle::Constants::BattleConstants->Volume_SFX : 1.0f;
-  services->PlaySound(_eBundleType, GetTrackPlayType(_eBundleType), _sAudioName, _bLoop, false, volume);
+  const float volume = CurrentMode_IsGuildWar() && Battle::Constants::BattleConstants
+                           ? Battle::Constants::BattleConstants->Volume_SFX
+                           : 1.0f;
+  services->PlaySound(_eBundleType, GetTrackPlayType(_eBundleType), _sAudioName, _bLoop, false,
+                      volume);
 }
 
-void InGameController::PlaySoundSFX(AssetBundleType _eBundleType, const std::string& _sAudioName, float _fPlayDelay,
-                                    bool _bLoop) {
+void InGameController::PlaySoundSFX(AssetBundleType _eBundleType, const std::string& _sAudioName,
+                                    float _fPlayDelay, bool _bLoop) {
   if (CamerasOff(InGameServices::Installed) || IsIdle || _sAudioName.empty()) return;
   if (_fPlayDelay == 0.0f) {
     PlaySoundSFXNow(_eBundleType, _sAudioName, _bLoop);
@@ -66,7 +75,8 @@ void InGameController::PlaySoundSFX(AssetBundleType _eBundleType, const std::str
   }
 }
 
-void InGameController::PlaySoundBGM(AssetBundleType _eBundleType, const std::string& _sAudioName, bool _bLoop) {
+void InGameController::PlaySoundBGM(AssetBundleType _eBundleType, const std::string& _sAudioName,
+                                    bool _bLoop) {
   InGameServices* services = InGameServices::Installed;
   if (services == nullptr) return;
   services->StopSound(InGameServices::kTrackBGM);
@@ -91,7 +101,8 @@ void InGameController::HandleCheckKillCutscene_Ally() {
   const KillCutsceneInfo info = m_lisKillCutscene.front();
   m_lisKillCutscene.erase(m_lisKillCutscene.begin());
   if (!CamerasOff(services))
-    services->SpawnKillCutscene(info.killUnitSkinID, info.deathUnitSkinID, info.isAlly, info.killCount);
+    services->SpawnKillCutscene(info.killUnitSkinID, info.deathUnitSkinID, info.isAlly,
+                                info.killCount);
 }
 
 void InGameController::RemoveKillCutscene() {
@@ -99,7 +110,9 @@ void InGameController::RemoveKillCutscene() {
   if (services == nullptr || !services->HasKillCutscene()) return;
   services->ReturnKillCutscene();
   m_KillCutscene.reset();
-  m_fCutsceneCooltime = Battle::Constants::BattleConstants ? Battle::Constants::BattleConstants->KillCutsceneCooltime : 0.0f;
+  m_fCutsceneCooltime = Battle::Constants::BattleConstants
+                            ? Battle::Constants::BattleConstants->KillCutsceneCooltime
+                            : 0.0f;
 }
 
 void InGameController::AddSupportCutSceneForList(int32_t _nSkinID, bool _bAlly) {
@@ -113,7 +126,8 @@ void InGameController::HandleUpdateSupportCutscene() {
 
 void InGameController::HandleCheckSupportCutSceneCooltime() {
   InGameServices* services = InGameServices::Installed;
-  if (m_lisSupportCutSceneSkinID.empty() || (services != nullptr && services->HasSupportCutScene())) return;
+  if (m_lisSupportCutSceneSkinID.empty() || (services != nullptr && services->HasSupportCutScene()))
+    return;
   if (m_fSupportCutSceneCooltime > 0.0f) {
     m_fSupportCutSceneCooltime -= DeltaTimeReal();
     return;
@@ -147,7 +161,8 @@ void InGameController::SetRandomDialogue() {
   engine::World* world = engine::World::current();
   if (world == nullptr || Units_Allies_Main.empty()) return;
   const int32_t pick = world->random().range(0, static_cast<int32_t>(Units_Allies_Main.size()));
-  if (CharacterBase* unit = Units_Allies_Main[static_cast<size_t>(pick)].get()) unit->SetDialogueRandomText();
+  if (CharacterBase* unit = Units_Allies_Main[static_cast<size_t>(pick)].get())
+    unit->SetDialogueRandomText();
 }
 
 void InGameController::SetDialogueCoolTime(float _fCoolTime) {
@@ -157,15 +172,18 @@ void InGameController::SetDialogueCoolTime(float _fCoolTime) {
   }
   const Battle::IdleConstantsGroup* idle = Battle::Constants::IdleConstants.get();
   engine::World* world = engine::World::current();
-  m_fCurrentIdleDialogueCooltime = idle != nullptr && world != nullptr
-                                       ? world->random().range(idle->DialogueDelayMin, idle->DialogueDelayMax)
-                                       : 0.0f;
+  m_fCurrentIdleDialogueCooltime =
+      idle != nullptr && world != nullptr
+          ? world->random().range(idle->DialogueDelayMin, idle->DialogueDelayMax)
+          : 0.0f;
 }
 
 void InGameController::CheckIdleVoiceMousePosition() {
   InGameServices* services = InGameServices::Installed;
-  if (services == nullptr || services->IdleTouchBlocked() || !engine::ui::Input::pointer_down()) return;
-  const std::optional<engine::ui::Vec2> point = services->ScreenToWorldPoint(engine::ui::Input::pointer_position());
+  if (services == nullptr || services->IdleTouchBlocked() || !engine::ui::Input::pointer_down())
+    return;
+  const std::optional<engine::ui::Vec2> point =
+      services->ScreenToWorldPoint(engine::ui::Input::pointer_position());
   if (!point) return;
   CharacterBase* speaker = nullptr;
   for (const engine::Ref<CharacterBase>& ref : Units_Allies_Main) {
@@ -179,10 +197,13 @@ void InGameController::CheckIdleVoiceMousePosition() {
   }
   engine::World* world = engine::World::current();
   if (speaker == nullptr || world == nullptr) return;
-  static constexpr std::array<SkinKeyType, 5> kKeys = {SkinKeyType::ENTRY, SkinKeyType::GET, SkinKeyType::GREETING,
-                                                       SkinKeyType::ULT, SkinKeyType::TITLE};
-  const SkinKeyType key = kKeys[static_cast<size_t>(world->random().range(0, static_cast<int32_t>(kKeys.size())))];
-  const TableData::TableData_Voice* row = TableManager::Skin::FindVoice(speaker->SkinID, Helper_Skin::GetSkinKey(key));
+  static constexpr std::array<SkinKeyType, 5> kKeys = {SkinKeyType::ENTRY, SkinKeyType::GET,
+                                                       SkinKeyType::GREETING, SkinKeyType::ULT,
+                                                       SkinKeyType::TITLE};
+  const SkinKeyType key =
+      kKeys[static_cast<size_t>(world->random().range(0, static_cast<int32_t>(kKeys.size())))];
+  const TableData::TableData_Voice* row =
+      TableManager::Skin::FindVoice(speaker->SkinID, Helper_Skin::GetSkinKey(key));
   if (row == nullptr) return;
   services->StopSound(InGameServices::kTrackVoice);
   const AssetBundleType type =

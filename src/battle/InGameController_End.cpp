@@ -30,7 +30,8 @@ namespace {
 // The battle scene was entered from a record list as a selected replay (the state it was entered
 // with, kept through restarts inside the scene).
 bool EnteredAsSelectedReplay() {
-  return BattleStageManager::Instance()->CurrentBattleState_Origin == Battle::BattleStateType::REPLAY_SELECT;
+  return BattleStageManager::Instance()->CurrentBattleState_Origin ==
+         Battle::BattleStateType::REPLAY_SELECT;
 }
 
 BattleResultServices* Result() { return BattleResultServices::Installed; }
@@ -50,7 +51,8 @@ const Battle::BattleAudioGroup& Audio() {
 void OnFinishFailed(const FinishReply& reply) {
   BattleResultServices* services = Result();
   if (services == nullptr || reply.restarted) return;
-  services->ShowFrontMessageBox("ui_localize_alarm", reply.errorKey, [services] { services->GotoMainScene(); });
+  services->ShowFrontMessageBox("ui_localize_alarm", reply.errorKey,
+                                [services] { services->GotoMainScene(); });
 }
 
 void Popup(const char* popup, const char* operation, const FinishReply* reply = nullptr) {
@@ -93,9 +95,10 @@ void InGameController::HandleCheckAllUnitDeath() {
     decide(false);
     if (CharacterBase* last = m_LastSurviveUnit.get()) {
       m_bDefeatSlowMotion = true;
-      if (const TableData::TableData_Voice* row =
-              TableManager::Skin::FindVoice(last->SkinID, Helper_Skin::GetSkinKey(SkinKeyType::DEATH))) {
-        PlaySoundVoice(Utils::ParseEnum(row->AssetbundleType, AssetBundleType::Voice_UnitGeneral), row->Valuse, false);
+      if (const TableData::TableData_Voice* row = TableManager::Skin::FindVoice(
+              last->SkinID, Helper_Skin::GetSkinKey(SkinKeyType::DEATH))) {
+        PlaySoundVoice(Utils::ParseEnum(row->AssetbundleType, AssetBundleType::Voice_UnitGeneral),
+                       row->Valuse, false);
       }
       DeltaTimeMultOrigin = DeltaTimeMult;
       DeltaTimeMult = Settings().SlowMotionSpeed;
@@ -118,7 +121,8 @@ void InGameController::HandleCheckEndToIdleDelay() {
   if (CurGameState == InGameStateType::PLAY) ChangeGameState(InGameStateType::GAMEOVER);
 }
 
-// ---- Game over ------------------------------------------------------------------------------------
+// ---- Game over
+// ------------------------------------------------------------------------------------
 
 void InGameController::SetBattleEndIdleStateAllUnits(bool _bPlayerWin) {
   PauseGameForSpecialSkill(nullptr, false, 0.0f, false, nullptr);
@@ -134,14 +138,16 @@ void InGameController::SetBattleEndIdleStateAllUnits(bool _bPlayerWin) {
 void InGameController::PlayBgm(bool _bPlayerWin) {
   if (Stage().IsTutorial()) return;
   if (BattleResultServices* services = Result()) {
-    services->PlayResultBgm(Audio().BGM_AssetBundleType, _bPlayerWin ? Audio().STAGE_CLEAR_NAME : Audio().STAGE_FAIL_NAME);
+    services->PlayResultBgm(Audio().BGM_AssetBundleType,
+                            _bPlayerWin ? Audio().STAGE_CLEAR_NAME : Audio().STAGE_FAIL_NAME);
   }
 }
 
 void InGameController::GetAllBossRewardItems() {
   for (size_t k = 0; k < BossDropItems.size(); ++k) {
     BossDropItemBase* item = BossDropItems[k].get();
-    if (item != nullptr && item->CurrentItemState == BossDropItemBase::ItemState::WAIT) item->ChangeToGetRewardState();
+    if (item != nullptr && item->CurrentItemState == BossDropItemBase::ItemState::WAIT)
+      item->ChangeToGetRewardState();
   }
 }
 
@@ -158,7 +164,8 @@ FinishRequest MakeFinishRequest(const InGameController& c, const char* operation
   request.powerAlly = Stage().GetTotalPower(true);
   request.powerEnemy = Stage().GetTotalPower(false);
   request.playTimeMS = c.CurPlayTimeMS();
-  request.selectedHeroes = Stage().GetHeroSelectListToString(Stage().CurrentGameMode).value_or(std::string());
+  request.selectedHeroes =
+      Stage().GetHeroSelectListToString(Stage().CurrentGameMode).value_or(std::string());
   request.tacticID = Stage().CurrentFormationID_Ally;
   request.uniqueIDs = Stage().CurrentGuildWarUniqueIDs;
   return request;
@@ -168,7 +175,8 @@ FinishRequest MakeFinishRequest(const InGameController& c, const char* operation
 // goes to OnFinishFailed, a good one goes to onOk.
 void SendFinish(const FinishRequest& request, std::function<void(const FinishReply&)> onOk,
                 std::function<void()> onFailed = nullptr) {
-  auto handler = [onOk = std::move(onOk), onFailed = std::move(onFailed)](const FinishReply& reply) {
+  auto handler = [onOk = std::move(onOk),
+                  onFailed = std::move(onFailed)](const FinishReply& reply) {
     if (!reply.ok) {
       if (onFailed) onFailed();
       OnFinishFailed(reply);
@@ -214,7 +222,8 @@ void InGameController::HandleStartGameOver() {
     const ArenaTargetUser target = Stage().GetCurrentArenaTarget();
     const bool worldArena = CurrentGameMode() == GameModeType::ARENA_HIGH;
     FinishRequest request =
-        MakeFinishRequest(*this, worldArena ? "ArenaManager::Send_FinishWorldArena" : "ArenaManager::Send_FinishArena");
+        MakeFinishRequest(*this, worldArena ? "ArenaManager::Send_FinishWorldArena"
+                                            : "ArenaManager::Send_FinishArena");
     request.arenaTarget = target;
     // Named before the send: a reply that comes at once starts the shown fight with the names.
     Stage().SetAllyNickname(AccountManager::Instance()->NickName());
@@ -251,8 +260,9 @@ void InGameController::HandleStartGameOver() {
         IsSimulation = false;
         CurrentResGuildWarFinish = reply.record;
         // The result popup reads the set-up's record (none for a reply of another kind).
-        Stage().CurrentResGuildWarFinish = std::const_pointer_cast<ServerProtocol::ResGuildWarFinish>(
-            reply.RecordAs<ServerProtocol::ResGuildWarFinish>());
+        Stage().CurrentResGuildWarFinish =
+            std::const_pointer_cast<ServerProtocol::ResGuildWarFinish>(
+                reply.RecordAs<ServerProtocol::ResGuildWarFinish>());
         HandleAfterGuildWarFastAndReturnProtocalResult();
       },
       [this] { IsSimulation = false; });
@@ -291,7 +301,8 @@ void InGameController::HandleUpdateDelayBattleResultPopup() {
   }
 }
 
-// ---- Result popups --------------------------------------------------------------------------------
+// ---- Result popups
+// --------------------------------------------------------------------------------
 
 namespace {
 
@@ -314,19 +325,42 @@ void InGameController::ShowDefeatPopup() { ShowEndPopup(*this, false); }
 void InGameController::ShowResultPopup() {
   Stage().SetCurrentStageReplayData(GetReplayData().value_or(std::string()));
   switch (CurrentGameMode()) {
-    case GameModeType::CAMPAIN: ShowCampainResultPopup(); break;
+    case GameModeType::CAMPAIN:
+      ShowCampainResultPopup();
+      break;
     case GameModeType::TOWER:
-    case GameModeType::TOWER_FACTION: ShowTowerResultPopup(); break;
-    case GameModeType::ARENA: ShowArenaResultPopup(); break;
-    case GameModeType::ARENA_HIGH: ShowWorldArenaResultPopup(); break;
-    case GameModeType::MAZE: ShowMazeResultPopup(); break;
-    case GameModeType::FRIEND_BATTLE: ShowFriendBattleResultPopup(); break;
-    case GameModeType::GUILD_WAR: ShowGuildWarResultPopup(); break;
-    case GameModeType::GUILD_HUNT: ShowGuildHuntResultPopup(); break;
-    case GameModeType::DUNGEON: ShowDungeonResultPopup(); break;
-    case GameModeType::WORLDBOSS: ShowWorldBossResultPopup(); break;
-    case GameModeType::PVE_RANKING: ShowPveRankingResultPopup(); break;
-    default: break;  // DEMO, DPS and IDLE have no popup
+    case GameModeType::TOWER_FACTION:
+      ShowTowerResultPopup();
+      break;
+    case GameModeType::ARENA:
+      ShowArenaResultPopup();
+      break;
+    case GameModeType::ARENA_HIGH:
+      ShowWorldArenaResultPopup();
+      break;
+    case GameModeType::MAZE:
+      ShowMazeResultPopup();
+      break;
+    case GameModeType::FRIEND_BATTLE:
+      ShowFriendBattleResultPopup();
+      break;
+    case GameModeType::GUILD_WAR:
+      ShowGuildWarResultPopup();
+      break;
+    case GameModeType::GUILD_HUNT:
+      ShowGuildHuntResultPopup();
+      break;
+    case GameModeType::DUNGEON:
+      ShowDungeonResultPopup();
+      break;
+    case GameModeType::WORLDBOSS:
+      ShowWorldBossResultPopup();
+      break;
+    case GameModeType::PVE_RANKING:
+      ShowPveRankingResultPopup();
+      break;
+    default:
+      break;  // DEMO, DPS and IDLE have no popup
   }
 }
 
@@ -337,7 +371,8 @@ void ReplayPopup(const char* popup, bool win, bool selectReplayForm) {
   if (!win) {
     Popup(popup, "InitializeLose");
   } else {
-    Popup(popup, selectReplayForm && EnteredAsSelectedReplay() ? "InitializeWinSelectReplay" : "InitializeWinReplay");
+    Popup(popup, selectReplayForm && EnteredAsSelectedReplay() ? "InitializeWinSelectReplay"
+                                                               : "InitializeWinReplay");
   }
 }
 
@@ -348,10 +383,11 @@ void WinFinishPopup(const InGameController& c, const char* popup, const char* op
     Popup(popup, "InitializeLose");
     return;
   }
-  SendFinish(MakeFinishRequest(c, operation), [popup, afterWin = std::move(afterWin)](const FinishReply& reply) {
-    Popup(popup, "InitializeWin", &reply);
-    if (afterWin) afterWin();
-  });
+  SendFinish(MakeFinishRequest(c, operation),
+             [popup, afterWin = std::move(afterWin)](const FinishReply& reply) {
+               Popup(popup, "InitializeWin", &reply);
+               if (afterWin) afterWin();
+             });
 }
 
 // A mode whose win and loss both send a finish; the reply opens the win or the loss (the ranked
@@ -414,10 +450,13 @@ void InGameController::ShowGuildWarResultPopup() {
 
 void InGameController::ShowGuildHuntResultPopup() {
   if (IsReplay) return Popup("ResultPopup_GuildBoss", "InitializeWinReplay");
-  FinishRequest request = MakeFinishRequest(
-      *this, Stage().IsEventBoss1st() ? "EventManager::Send_BossFinish" : "GuildManager::Send_BossFinish");
+  FinishRequest request =
+      MakeFinishRequest(*this, Stage().IsEventBoss1st() ? "EventManager::Send_BossFinish"
+                                                        : "GuildManager::Send_BossFinish");
   request.bossDamage = GuildBossTotalHitDamage;
-  SendFinish(request, [](const FinishReply& reply) { Popup("ResultPopup_GuildBoss", "InitializeWin", &reply); });
+  SendFinish(request, [](const FinishReply& reply) {
+    Popup("ResultPopup_GuildBoss", "InitializeWin", &reply);
+  });
 }
 
 void InGameController::ShowDungeonResultPopup() {
@@ -430,7 +469,9 @@ void InGameController::ShowWorldBossResultPopup() {
   if (WorldCheatBattle) return Popup("ResultPopup_WorldBoss", "InitializeWin");
   FinishRequest request = MakeFinishRequest(*this, "WorldBossManager::Send_FinishBattle");
   request.bossDamage = WorldBossTotalHitDamage;
-  SendFinish(request, [](const FinishReply& reply) { Popup("ResultPopup_WorldBoss", "InitializeWin", &reply); });
+  SendFinish(request, [](const FinishReply& reply) {
+    Popup("ResultPopup_WorldBoss", "InitializeWin", &reply);
+  });
 }
 
 void InGameController::ShowPveRankingResultPopup() {

@@ -16,7 +16,8 @@ namespace {
 template <class T>
 T* TakeCutIn(std::string_view name) {
   InGamePools* pools = InGamePools::Installed;
-  engine::SceneObject* obj = pools != nullptr ? pools->GetItem(name, Constants::WORLD_UI_POOL_NAME) : nullptr;
+  engine::SceneObject* obj =
+      pools != nullptr ? pools->GetItem(name, Constants::WORLD_UI_POOL_NAME) : nullptr;
   return obj != nullptr ? obj->get_component<T>() : nullptr;
 }
 
@@ -33,7 +34,8 @@ KillCutsceneBase* InGameController::SpawnKillCutscene(const KillCutsceneInfo& in
   if (cut == nullptr) return nullptr;
   m_KillCutscene = cut;
   cut->Init(info);
-  if (m_GuildWarHudTrans != nullptr) cut->object().set_parent(m_GuildWarHudTrans->object().parent(), true);
+  if (m_GuildWarHudTrans != nullptr)
+    cut->object().set_parent(m_GuildWarHudTrans->object().parent(), true);
   engine::Vec3 local = cut->transform().local_position();
   local.z = 0.0f;
   cut->transform().set_local_position(local);
@@ -43,7 +45,7 @@ KillCutsceneBase* InGameController::SpawnKillCutscene(const KillCutsceneInfo& in
 
 SupportCutSceneBase* InGameController::SpawnSupportCutScene(int32_t _nSkinID, bool _bAlly) {
   auto* cut = TakeCutIn<SupportCutSceneBase>(_bAlly ? Constants::SUPPORT_CUTSCENE_ALLY_NAME
-                                                : Constants::SUPPORT_CUTSCENE_ENEMY_NAME);
+                                                    : Constants::SUPPORT_CUTSCENE_ENEMY_NAME);
   if (cut == nullptr) return nullptr;
   m_SupportCutScene = cut;
   cut->Init(_nSkinID);

@@ -154,9 +154,15 @@ void InGameController::HandleUpdateInGameTimer() {
     if (k >= m_lisTimerInfo.size()) continue;  // an action dropped timers
     InGameTimerInfo& timer = m_lisTimerInfo[k];
     switch (timer.timerType) {
-      case InGameTimerType::DELTATIME_REAL_SYNC: timer.cooltime -= DeltaTimeReal_Sync(); break;
-      case InGameTimerType::DELTATIME_REAL: timer.cooltime -= DeltaTimeReal(); break;
-      case InGameTimerType::DELTATIME: timer.cooltime -= DeltaTime(); break;
+      case InGameTimerType::DELTATIME_REAL_SYNC:
+        timer.cooltime -= DeltaTimeReal_Sync();
+        break;
+      case InGameTimerType::DELTATIME_REAL:
+        timer.cooltime -= DeltaTimeReal();
+        break;
+      case InGameTimerType::DELTATIME:
+        timer.cooltime -= DeltaTime();
+        break;
     }
     if (timer.cooltime <= 0.0f) {
       std::function<void()> action = std::move(timer.completeAction);

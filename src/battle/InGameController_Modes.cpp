@@ -176,7 +176,6 @@ void InGameController::InitGuildWar() {
   m_fGuildWarSupportAddMPCooltime = 1.0f;
 }
 
-
 void InGameController::StartSpawnGuildSupportUnit(GuildBattleSupportInfo* _supportInfo) {
   if (_supportInfo == nullptr || IsGameEnd) return;
   _supportInfo->curCountSpawnSupportUnit += 1;
@@ -214,5 +213,3 @@ void InGameController::SetUnitCountForGuildBattle(bool _bAlly) {
 }
 
 // ---- Waves of the idle battle and the hero demo -----------------------------------------------
-
-

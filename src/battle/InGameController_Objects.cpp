@@ -19,8 +19,8 @@
 #include "battle/objects/BuffIcon.h"
 #include "battle/objects/DamageMarkerBase.h"
 #include "battle/objects/DropCoin.h"
-#include "battle/skills/fx/ParticleBase.h"
 #include "battle/skills/ProjectileBase.h"
+#include "battle/skills/fx/ParticleBase.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/transform.h"
 #include "model/DataStorage/Option_Game.h"
@@ -221,7 +221,7 @@ void InGameController::SpawnCutScene(CharacterBase* _owner) {
                                                   nullptr, false, true);
   if (ParticleBase* cutscene = m_SkillCutsceneParticle.get())
     cutscene->SetSkeletonSkin(_owner->UseSkin ? _owner->SkinID_StringNumber
-                                           : _owner->UnitID_StringNumber);
+                                              : _owner->UnitID_StringNumber);
 }
 
 void InGameController::HandleSpawnBackgroundParticles() {
@@ -248,11 +248,12 @@ void InGameController::RemoveEffectObjectsAll() {
 // ------------------------------------------
 
 DamageMarkerBase* InGameController::SpawnDamageMarker(engine::Transform* _parent, float _fUnitSize,
-                                                  float _fDamage, bool _bCritical, bool _bDelayed) {
+                                                      float _fDamage, bool _bCritical,
+                                                      bool _bDelayed) {
   if (DisplayOff() || !DataStorage::Option_Game::LoadCombatTextView()) return nullptr;
   if (CurrentMode_IsGuildWar() && !EnableDamageFont) return nullptr;
   auto* marker = TakeFromPool<DamageMarkerBase>(std::string(Constants::DAMAGE_MARKER_NAME),
-                                            Constants::WORLD_UI_POOL_NAME);
+                                                Constants::WORLD_UI_POOL_NAME);
   if (marker == nullptr) return nullptr;
   marker->Init(_parent, _fUnitSize, _fDamage, _bCritical, _bDelayed);
   DamageMarkers.push_back(marker);
@@ -267,15 +268,15 @@ void InGameController::RemoveDamageMarker(DamageMarkerBase* _marker) {
 
 BuffIconBase* InGameController::SpawnBuffIcon(const std::string& _sIconName, int32_t _nBuffID) {
   if (DisplayOff()) return nullptr;
-  auto* icon =
-      TakeFromPool<BuffIconBase>(std::string(Constants::BUFF_ICON_NAME), Constants::WORLD_UI_POOL_NAME);
+  auto* icon = TakeFromPool<BuffIconBase>(std::string(Constants::BUFF_ICON_NAME),
+                                          Constants::WORLD_UI_POOL_NAME);
   if (icon == nullptr) return nullptr;
   icon->Init(_sIconName, _nBuffID);
   return icon;
 }
 
 BuffIconBase* InGameController::SpawnBuffIconForWorldBoss(const std::string& _sIconName,
-                                                      int32_t _nBuffID) {
+                                                          int32_t _nBuffID) {
   BuffIconBase* icon = SpawnBuffIcon(_sIconName, _nBuffID);
   if (icon == nullptr || m_WorldBossBuffIconTrans == nullptr) return icon;
   icon->object().set_parent(&m_WorldBossBuffIconTrans->object(), true);
@@ -291,7 +292,7 @@ void InGameController::RemoveBuffIcon(BuffIconBase* _icon) {
 void InGameController::SpawnDropCoin(engine::Vec3 _pos, int32_t _nCount) {
   for (int32_t k = 0; k < _nCount; ++k) {
     auto* coin = TakeFromPool<DropCoinBase>(std::string(Constants::DROP_COIN_NAME),
-                                        Constants::WORLD_UI_POOL_NAME);
+                                            Constants::WORLD_UI_POOL_NAME);
     if (coin == nullptr) continue;
     coin->Init();
     coin->transform().set_position(_pos);
@@ -308,7 +309,7 @@ void InGameController::RemoveDropCoin(DropCoinBase* _coin) {
 void InGameController::SpawnBossDropItem(engine::Vec3 _pos, int32_t _nStep) {
   if (DisplayOff()) return;
   auto* item = TakeFromPool<BossDropItemBase>(std::string(Constants::BOSS_DROP_ITEM_NAME),
-                                          Constants::WORLD_UI_POOL_NAME);
+                                              Constants::WORLD_UI_POOL_NAME);
   if (item == nullptr) return;
   item->Init(_nStep);
   item->transform().set_position(_pos);

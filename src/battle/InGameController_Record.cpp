@@ -102,7 +102,8 @@ bool InGameController::TouchSkillUI(int32_t _nPositionNumber, bool _bTouch) {
   if (IsAuto) return false;
   const bool valid = CheckPositionNumberEnable(_nPositionNumber);
   const auto slot = static_cast<size_t>(_nPositionNumber);
-  if (!IsAutoButtonDisable && (!valid || slot >= IsTouchSkillEnable.size() || !IsTouchSkillEnable[slot])) {
+  if (!IsAutoButtonDisable &&
+      (!valid || slot >= IsTouchSkillEnable.size() || !IsTouchSkillEnable[slot])) {
     return false;
   }
   if (!valid) return false;

@@ -47,12 +47,18 @@ int32_t SubstituteUnitID(int32_t unitID, bool player) {
   if (Utils::CheckUnitID(unitID)) return unitID;
   if (player) return 1;
   switch (TableManager::Unit::Base::FindUnitClassType(unitID)) {
-    case UnitClassType::KNIGHT: return 2001;
-    case UnitClassType::MAGE: return 2002;
-    case UnitClassType::SUPPORTER: return 2003;
-    case UnitClassType::RANGER: return GameDataManager::Instance()->IsRangerClassMelee(unitID) ? 2004 : 2005;
-    case UnitClassType::WARRIOR: return 2007;
-    default: return 1;
+    case UnitClassType::KNIGHT:
+      return 2001;
+    case UnitClassType::MAGE:
+      return 2002;
+    case UnitClassType::SUPPORTER:
+      return 2003;
+    case UnitClassType::RANGER:
+      return GameDataManager::Instance()->IsRangerClassMelee(unitID) ? 2004 : 2005;
+    case UnitClassType::WARRIOR:
+      return 2007;
+    default:
+      return 1;
   }
 }
 
@@ -80,11 +86,13 @@ void ReportMissingStatRows(const CharacterBase& unit) {
   // The registry answers a missing level with an empty row (level 0).
   const TableData::TableData_Unitlv* level = TableManager::Unit::Level::Find(unit.UnitLV);
   if (level == nullptr || level->LV == 0 || level->LV != unit.UnitLV) lack("level", unit.UnitLV);
-  if (TableManager::Unit::Grade::Find(unit.UnitID, unit.UnitGrade) == nullptr) lack("grade", unit.UnitGrade);
-  if (TableManager::Unit::Tier::Find(unit.UnitID, unit.UnitTier) == nullptr) lack("tier", unit.UnitTier);
+  if (TableManager::Unit::Grade::Find(unit.UnitID, unit.UnitGrade) == nullptr)
+    lack("grade", unit.UnitGrade);
+  if (TableManager::Unit::Tier::Find(unit.UnitID, unit.UnitTier) == nullptr)
+    lack("tier", unit.UnitTier);
   if (missing.empty()) return;
-  engine::log::warning("data fault: unit " + std::to_string(unit.UnitID) + " has no table row for its " + missing +
-                       "; its stats count them as zeros");
+  engine::log::warning("data fault: unit " + std::to_string(unit.UnitID) +
+                       " has no table row for its " + missing + "; its stats count them as zeros");
 }
 
 float IdleUnitDistanceY() {
@@ -99,7 +107,8 @@ float IdleUnitDistanceY() {
 CharacterBase* InGameController::SpawnCharacterAllOptions(
     int32_t unitID, int32_t skinID, int32_t level, int32_t grade, int32_t tier, int32_t signatureLV,
     bool player, Vec2 position, const EquipList* equips, const std::vector<int32_t>* abilities,
-    float size, SpawnModeType mode, SpawnUnitType kind, const std::vector<std::string>& parameters) {
+    float size, SpawnModeType mode, SpawnUnitType kind,
+    const std::vector<std::string>& parameters) {
   // 1-2.
   if (unitID == 0) return nullptr;
   unitID = SubstituteUnitID(unitID, player);
@@ -120,7 +129,8 @@ CharacterBase* InGameController::SpawnCharacterAllOptions(
   ReportMissingStatRows(*unit);
   // 5.
   EquipList converted;
-  if (kind == SpawnUnitType::MAIN || kind == SpawnUnitType::IDLE_ALLY || kind == SpawnUnitType::BOSS_BIG) {
+  if (kind == SpawnUnitType::MAIN || kind == SpawnUnitType::IDLE_ALLY ||
+      kind == SpawnUnitType::BOSS_BIG) {
     Units_All_Main.emplace_back(unit);
     (player ? Units_Allies_Main : Units_Enemies_Main).emplace_back(unit);
     unit->SetFlag(CharacterFlag::UNIT_MAIN, true);
@@ -153,12 +163,14 @@ InGameController::EquipList InGameController::ConvertSummonerEquipments(const Eq
   EquipList out;
   for (const ZKShare::Define::SEquip& piece : equips) {
     const TableData::TableData_Equipment* row = TableManager::Equip::Find(piece.tableid);
-    const EquipParts slot = row != nullptr ? Utils::ParseEnum(row->EquipSlot, EquipParts::NONE) : EquipParts::NONE;
+    const EquipParts slot =
+        row != nullptr ? Utils::ParseEnum(row->EquipSlot, EquipParts::NONE) : EquipParts::NONE;
     if (slot != EquipParts::HELMET && slot != EquipParts::ARMOR && slot != EquipParts::WEAPON &&
         slot != EquipParts::BOOTS) {
       continue;
     }
-    const TableData::TableData_Equipment* own = TableManager::Equip::FindBySlotGradeClass(slot, row->Grade, classType);
+    const TableData::TableData_Equipment* own =
+        TableManager::Equip::FindBySlotGradeClass(slot, row->Grade, classType);
     ZKShare::Define::SEquip made;
     made.tableid = own != nullptr ? own->Index : 0;
     made.lv = piece.lv;
@@ -170,73 +182,77 @@ InGameController::EquipList InGameController::ConvertSummonerEquipments(const Eq
 
 // ---- The thin forms --------------------------------------------------------------------------
 
-CharacterBase* InGameController::SpawnCharacterMainPosition(const EquipList* equips,
-                                                            const std::vector<int32_t>* abilities,
-                                                            int32_t unitID, int32_t skinID, int32_t level,
-                                                            int32_t grade, int32_t tier, int32_t signatureLV,
-                                                            bool player, Vec2 position, float size) {
-  return SpawnCharacterAllOptions(unitID, skinID, level, grade, tier, signatureLV, player, position, equips,
-                                  abilities, size, SpawnModeType::NORMAL, SpawnUnitType::MAIN);
+CharacterBase* InGameController::SpawnCharacterMainPosition(
+    const EquipList* equips, const std::vector<int32_t>* abilities, int32_t unitID, int32_t skinID,
+    int32_t level, int32_t grade, int32_t tier, int32_t signatureLV, bool player, Vec2 position,
+    float size) {
+  return SpawnCharacterAllOptions(unitID, skinID, level, grade, tier, signatureLV, player, position,
+                                  equips, abilities, size, SpawnModeType::NORMAL,
+                                  SpawnUnitType::MAIN);
 }
 
 CharacterBase* InGameController::SpawnCharacterGuildBattleSupporter(
     const EquipList* equips, const std::vector<int32_t>* abilities, int32_t unitID, int32_t skinID,
-    int32_t level, int32_t grade, int32_t tier, int32_t signatureLV, bool player, Vec2 position, float size) {
-  return SpawnCharacterAllOptions(unitID, skinID, level, grade, tier, signatureLV, player, position, equips,
-                                  abilities, size, SpawnModeType::NORMAL, SpawnUnitType::MAIN,
-                                  {"guildbattle_supporter"});
+    int32_t level, int32_t grade, int32_t tier, int32_t signatureLV, bool player, Vec2 position,
+    float size) {
+  return SpawnCharacterAllOptions(unitID, skinID, level, grade, tier, signatureLV, player, position,
+                                  equips, abilities, size, SpawnModeType::NORMAL,
+                                  SpawnUnitType::MAIN, {"guildbattle_supporter"});
 }
 
 CharacterBase* InGameController::SpawnCharacterForIdleAlly(const EquipList* equips, int32_t unitID,
-                                                           int32_t skinID, int32_t level, int32_t grade,
-                                                           int32_t tier, bool player, Vec2 position,
-                                                           float size) {
-  return SpawnCharacterAllOptions(unitID, skinID, level, grade, tier, -1, player, position, equips, nullptr,
-                                  size, SpawnModeType::IDLE, SpawnUnitType::IDLE_ALLY);
+                                                           int32_t skinID, int32_t level,
+                                                           int32_t grade, int32_t tier, bool player,
+                                                           Vec2 position, float size) {
+  return SpawnCharacterAllOptions(unitID, skinID, level, grade, tier, -1, player, position, equips,
+                                  nullptr, size, SpawnModeType::IDLE, SpawnUnitType::IDLE_ALLY);
 }
 
-CharacterBase* InGameController::SpawnCharacterForIdleEnemy(int32_t unitID, int32_t level, int32_t grade,
-                                                            int32_t tier, bool player, Vec2 position,
+CharacterBase* InGameController::SpawnCharacterForIdleEnemy(int32_t unitID, int32_t level,
+                                                            int32_t grade, int32_t tier,
+                                                            bool player, Vec2 position,
                                                             float size) {
-  return SpawnCharacterAllOptions(unitID, unitID, level, grade, tier, -1, player, position, nullptr, nullptr,
-                                  size, SpawnModeType::IDLE, SpawnUnitType::IDLE_EMEMY);
+  return SpawnCharacterAllOptions(unitID, unitID, level, grade, tier, -1, player, position, nullptr,
+                                  nullptr, size, SpawnModeType::IDLE, SpawnUnitType::IDLE_EMEMY);
 }
 
 CharacterBase* InGameController::SpawnCharacterForSummoner(const EquipList* equips, int32_t unitID,
-                                                           int32_t skinID, int32_t level, int32_t grade,
-                                                           int32_t tier, bool player, Vec2 position,
-                                                           float size) {
-  return SpawnCharacterAllOptions(unitID, skinID, level, grade, tier, -1, player, position, equips, nullptr,
-                                  size, SpawnModeType::NORMAL, SpawnUnitType::SUMMONER);
+                                                           int32_t skinID, int32_t level,
+                                                           int32_t grade, int32_t tier, bool player,
+                                                           Vec2 position, float size) {
+  return SpawnCharacterAllOptions(unitID, skinID, level, grade, tier, -1, player, position, equips,
+                                  nullptr, size, SpawnModeType::NORMAL, SpawnUnitType::SUMMONER);
 }
 
-CharacterBase* InGameController::SpawnCharacterForWorldBoss(int32_t unitID, int32_t level, int32_t grade,
-                                                            Vec2 position) {
-  return SpawnCharacterAllOptions(unitID, 0, level, grade, 0, -1, false, position, nullptr, nullptr, 1.0f,
-                                  SpawnModeType::NORMAL, SpawnUnitType::BOSS_BIG);
+CharacterBase* InGameController::SpawnCharacterForWorldBoss(int32_t unitID, int32_t level,
+                                                            int32_t grade, Vec2 position) {
+  return SpawnCharacterAllOptions(unitID, 0, level, grade, 0, -1, false, position, nullptr, nullptr,
+                                  1.0f, SpawnModeType::NORMAL, SpawnUnitType::BOSS_BIG);
 }
 
-CharacterBase* InGameController::SpawnCharacterForDemoSpawnUnit(int32_t unitID, int32_t level, int32_t grade,
-                                                                int32_t tier, bool player, Vec2 position) {
-  return SpawnCharacterAllOptions(unitID, 0, level, grade, tier, -1, player, position, nullptr, nullptr, 1.0f,
-                                  SpawnModeType::DEMO, SpawnUnitType::NORMAL);
+CharacterBase* InGameController::SpawnCharacterForDemoSpawnUnit(int32_t unitID, int32_t level,
+                                                                int32_t grade, int32_t tier,
+                                                                bool player, Vec2 position) {
+  return SpawnCharacterAllOptions(unitID, 0, level, grade, tier, -1, player, position, nullptr,
+                                  nullptr, 1.0f, SpawnModeType::DEMO, SpawnUnitType::NORMAL);
 }
 
-CharacterBase* InGameController::SpawnCharacterForDemoMaxLevelAlly(int32_t unitID, int32_t skinID, bool player,
-                                                                   Vec2 position) {
-  const int32_t level = std::min(CheatDemoUnitLevel >= 1 ? CheatDemoUnitLevel : TableManager::GetMaxUnitLV(unitID), 240);
+CharacterBase* InGameController::SpawnCharacterForDemoMaxLevelAlly(int32_t unitID, int32_t skinID,
+                                                                   bool player, Vec2 position) {
+  const int32_t level = std::min(
+      CheatDemoUnitLevel >= 1 ? CheatDemoUnitLevel : TableManager::GetMaxUnitLV(unitID), 240);
   const TableData::TableData_Unitbase* row = TableManager::Unit::Base::Find(unitID);
   const int32_t grade = row != nullptr ? std::min(row->MaxGrade, 10) : 1;
-  return SpawnCharacterAllOptions(unitID, skinID, level, grade, 0, -1, player, position, nullptr, nullptr, 1.0f,
-                                  SpawnModeType::NORMAL, SpawnUnitType::MAIN);
+  return SpawnCharacterAllOptions(unitID, skinID, level, grade, 0, -1, player, position, nullptr,
+                                  nullptr, 1.0f, SpawnModeType::NORMAL, SpawnUnitType::MAIN);
 }
 
-CharacterBase* InGameController::SpawnCharacterForSyncTool(int32_t unitID, int32_t skinID, int32_t level,
-                                                           int32_t grade, bool player, Vec2 position,
-                                                           float size) {
+CharacterBase* InGameController::SpawnCharacterForSyncTool(int32_t unitID, int32_t skinID,
+                                                           int32_t level, int32_t grade,
+                                                           bool player, Vec2 position, float size) {
   if (!Utils::CheckUnitID(unitID)) return nullptr;
-  return SpawnCharacterAllOptions(unitID, skinID, level, grade, 1, -1, player, position, nullptr, nullptr, size,
-                                  SpawnModeType::SYNCTOOL, SpawnUnitType::NORMAL);
+  return SpawnCharacterAllOptions(unitID, skinID, level, grade, 1, -1, player, position, nullptr,
+                                  nullptr, size, SpawnModeType::SYNCTOOL, SpawnUnitType::NORMAL);
 }
 
 // ---- Removal ---------------------------------------------------------------------------------
@@ -268,17 +284,19 @@ void InGameController::HandleSetSpawnEenemyPosIdle(const std::vector<engine::Tra
 
 void InGameController::SpawnIdleEnemy() {
   // 1-2.
-  m_fCurEnemyWaveCD_Enemy = RandomFloat(Constants::IDLE_SPAWN_DELAY_TIME_MIN, Constants::IDLE_SPAWN_DELAY_TIME_MAX);
+  m_fCurEnemyWaveCD_Enemy =
+      RandomFloat(Constants::IDLE_SPAWN_DELAY_TIME_MIN, Constants::IDLE_SPAWN_DELAY_TIME_MAX);
   if (GetUnitCount(false, true) > Constants::IDLE_SPAWN_MONSTER_AMOUNT_MAX - 1) return;
   if (m_vecSpawnEnemy.size() < 2 || tmp_lisUnitIdleEnemy.empty()) return;
   // 3.
   engine::Vec3 p = m_vecSpawnEnemy[static_cast<size_t>(RandomInt(0, 2))];
   p.y -= IdleUnitDistanceY() * static_cast<float>(RandomInt(0, 5));
   // 4.
-  const auto& info = tmp_lisUnitIdleEnemy[static_cast<size_t>(RandomInt(0, static_cast<int32_t>(tmp_lisUnitIdleEnemy.size())))];
+  const auto& info = tmp_lisUnitIdleEnemy[static_cast<size_t>(
+      RandomInt(0, static_cast<int32_t>(tmp_lisUnitIdleEnemy.size())))];
   if (!info) return;
-  CharacterBase* unit = SpawnCharacterForIdleEnemy(info->unitID, info->unitLV, info->unitGrade, info->unitTier,
-                                                   false, {p.x, p.y}, 1.0f);
+  CharacterBase* unit = SpawnCharacterForIdleEnemy(info->unitID, info->unitLV, info->unitGrade,
+                                                   info->unitTier, false, {p.x, p.y}, 1.0f);
   if (unit == nullptr) return;
   // 5.
   unit->MultDamage_InitData = info->addDMG * 0.01f;
@@ -301,7 +319,8 @@ void InGameController::SpawnDemoUnit(bool ally, bool positionLock) {
     tier = row.Ally_Tier;
     level = row.Ally_LV;
     unitID = m_bSpawnDemoUnitSwitch ? row.Ally2_ID : row.Ally1_ID;
-    index = positionLock ? (RandomInt(0, 2) != 0 ? 2 : 0) : static_cast<size_t>(RandomInt(0, count));
+    index =
+        positionLock ? (RandomInt(0, 2) != 0 ? 2 : 0) : static_cast<size_t>(RandomInt(0, count));
   } else {
     m_fCurEnemyWaveCD_Enemy = row.Enemy_Time;
     if (GetUnitCount(false, true) >= row.Enemy_Qty) return;
@@ -315,7 +334,8 @@ void InGameController::SpawnDemoUnit(bool ally, bool positionLock) {
   // Fewer wave points than the pick reaches: nothing is spawned.
   if (index >= m_vecSpawnEnemy.size()) return;
   const engine::Vec3 p = m_vecSpawnEnemy[index];
-  CharacterBase* unit = SpawnCharacterForDemoSpawnUnit(unitID, level, grade, tier, ally, {p.x, p.y});
+  CharacterBase* unit =
+      SpawnCharacterForDemoSpawnUnit(unitID, level, grade, tier, ally, {p.x, p.y});
   if (unit == nullptr) return;
   unit->SetStartHAST();
   unit->AddBuff(Battle::BuffID::SILENCE_DEMO, nullptr);
@@ -332,7 +352,8 @@ void InGameController::HandleCheckDemoWave() {
   if (Utils::CheckCooltime(m_fCurEnemyWaveCD_Ally, DeltaTimeReal())) SpawnDemoUnit(true, false);
 }
 
-// ---- Counts and team effects ---------------------------------------------------------------------
+// ---- Counts and team effects
+// ---------------------------------------------------------------------
 
 int32_t InGameController::GetUnitCount(bool ally, bool exceptSummoner) const {
   int32_t count = 0;
@@ -352,7 +373,8 @@ void InGameController::AddSPtoAllTeamUnits(Battle::UnitListType listType, float 
 
 void InGameController::AddHPtoAllTeamUnits(Battle::UnitListType listType, float ratio) {
   for (const auto& ref : GetUnitList(listType))
-    if (CharacterBase* unit = ref.get()) unit->AddHPWithRatio(ratio, nullptr, Battle::DamageMarkType::MARK);
+    if (CharacterBase* unit = ref.get())
+      unit->AddHPWithRatio(ratio, nullptr, Battle::DamageMarkType::MARK);
 }
 
 float InGameController::GetHPRatioAllUnits(bool ally) const {
@@ -387,7 +409,8 @@ void InGameController::HandleSetSkillEnableAllUnits(bool enable) {
     if (CharacterBase* unit = ref.get()) unit->SetAllSkillsEnable(enable, true);
 }
 
-// ---- Guild-war support units ---------------------------------------------------------------------
+// ---- Guild-war support units
+// ---------------------------------------------------------------------
 
 void InGameController::SpawnGuildBattleSupportUnit(bool player) {
   ++(player ? m_SupportInfoAlly : m_SupportInfoEnemy).curCountMainUnitDeath;
@@ -409,7 +432,9 @@ void InGameController::HandleCheckGuildBattleSpawnSupportUnitCooltime() {
 }
 
 void InGameController::HandleCheckGuildWarSupportAddMPCooltime() {
-  if (!IsGameStart || CurrentGuildWarSupportInitMP >= 100.0f || m_fGuildWarSupportAddMPCooltime <= 0.0f) return;
+  if (!IsGameStart || CurrentGuildWarSupportInitMP >= 100.0f ||
+      m_fGuildWarSupportAddMPCooltime <= 0.0f)
+    return;
   m_fGuildWarSupportAddMPCooltime -= DeltaTimeReal();
   if (m_fGuildWarSupportAddMPCooltime <= 0.0f) {
     m_fGuildWarSupportAddMPCooltime = 1.0f;
@@ -417,13 +442,14 @@ void InGameController::HandleCheckGuildWarSupportAddMPCooltime() {
   }
 }
 
-std::optional<std::vector<ZKShare::Define::SHero>> InGameController::GetGuildBattleSupportUnitSHeroList(
-    bool ally) const {
+std::optional<std::vector<ZKShare::Define::SHero>>
+InGameController::GetGuildBattleSupportUnitSHeroList(bool ally) const {
   const auto& list = BattleStageManager::Instance()->GetCurrentSupportUnitSpawnInfoList(ally);
   if (list == nullptr) return std::nullopt;
   const GuildBattleSupportInfo& info = ally ? m_SupportInfoAlly : m_SupportInfoEnemy;
   std::vector<ZKShare::Define::SHero> out;
-  for (size_t k = static_cast<size_t>(std::max(info.curCountSpawnSupportUnit, 0)); k < list->size(); ++k) {
+  for (size_t k = static_cast<size_t>(std::max(info.curCountSpawnSupportUnit, 0)); k < list->size();
+       ++k) {
     const Shared<UnitSpawnInfo>& entry = (*list)[k];
     if (!entry) continue;
     ZKShare::Define::SHero hero;
@@ -436,14 +462,14 @@ std::optional<std::vector<ZKShare::Define::SHero>> InGameController::GetGuildBat
   return out;
 }
 
+// ---- Statistics slots
+// ----------------------------------------------------------------------------
 
-// ---- Statistics slots ----------------------------------------------------------------------------
-
-void InGameController::SetGraphicPositionInfo(int32_t position, std::string skinName, int32_t unitID,
-                                              int32_t factionID, int32_t level, int32_t grade) {
+void InGameController::SetGraphicPositionInfo(int32_t position, std::string skinName,
+                                              int32_t unitID, int32_t factionID, int32_t level,
+                                              int32_t grade) {
   if (position < 0 || static_cast<size_t>(position) >= m_lisGraphValue.size()) return;
   if (auto& slot = m_lisGraphValue[static_cast<size_t>(position)]) {
     slot->UpdateUnitInfo(std::move(skinName), unitID, factionID, level, grade);
   }
 }
-

@@ -25,28 +25,38 @@ void AppendNumber(std::string& text, T value) {
 
 InGameController::GraphSideRanges InGameController::GraphRangesOf(GameModeType _eMode) {
   switch (_eMode) {
-    case GameModeType::GUILD_WAR: return {0, 20, 20, 40};
-    case GameModeType::PVE_RANKING: return {0, 10, 10, 20};
-    case GameModeType::WORLDBOSS: return {0, 10, 10, 11};
-    default: return {0, 5, 5, 10};
+    case GameModeType::GUILD_WAR:
+      return {0, 20, 20, 40};
+    case GameModeType::PVE_RANKING:
+      return {0, 10, 10, 20};
+    case GameModeType::WORLDBOSS:
+      return {0, 10, 10, 11};
+    default:
+      return {0, 5, 5, 10};
   }
 }
 
-double InGameController::GetBattleGraphFloatValue(int32_t _nPosition, BattleGraphType _eType) const {
+double InGameController::GetBattleGraphFloatValue(int32_t _nPosition,
+                                                  BattleGraphType _eType) const {
   if (_nPosition < 0 || static_cast<size_t>(_nPosition) >= m_lisGraphValue.size()) return 0.0;
   const Battle::BattleGraphValue* slot = m_lisGraphValue[static_cast<size_t>(_nPosition)].get();
   if (slot == nullptr) return 0.0;
   switch (_eType) {
-    case BattleGraphType::DAMAGE: return slot->TotalDamage;
-    case BattleGraphType::HEAL: return slot->TotalHeal;
-    case BattleGraphType::HIT: return slot->TotalHit;
-    default: return 0.0;
+    case BattleGraphType::DAMAGE:
+      return slot->TotalDamage;
+    case BattleGraphType::HEAL:
+      return slot->TotalHeal;
+    case BattleGraphType::HIT:
+      return slot->TotalHit;
+    default:
+      return 0.0;
   }
 }
 
 namespace {
 
-InGameController::GraphList SliceOf(const InGameController::GraphList& all, int32_t first, int32_t end) {
+InGameController::GraphList SliceOf(const InGameController::GraphList& all, int32_t first,
+                                    int32_t end) {
   InGameController::GraphList out;
   for (int32_t k = first; k < end && static_cast<size_t>(k) < all.size(); ++k) {
     out.push_back(all[static_cast<size_t>(k)]);
@@ -59,7 +69,8 @@ InGameController::GraphList SliceOf(const InGameController::GraphList& all, int3
 namespace {
 
 // One side's slots of the mode's layout.
-InGameController::GraphList SideOf(const InGameController::GraphList& all, GameModeType mode, bool player) {
+InGameController::GraphList SideOf(const InGameController::GraphList& all, GameModeType mode,
+                                   bool player) {
   const InGameController::GraphSideRanges r = InGameController::GraphRangesOf(mode);
   return player ? SliceOf(all, r.allyFirst, r.allyEnd) : SliceOf(all, r.enemyFirst, r.enemyEnd);
 }
@@ -69,13 +80,16 @@ InGameController::GraphList SideOf(const InGameController::GraphList& all, GameM
 InGameController::GraphList InGameController::GetBattleGraphValueList(bool _bPlayer) const {
   return SideOf(m_lisGraphValue, GameModeType::CAMPAIN, _bPlayer);
 }
-InGameController::GraphList InGameController::GetBattleGraphValueList_ForPveRanking(bool _bPlayer) const {
+InGameController::GraphList InGameController::GetBattleGraphValueList_ForPveRanking(
+    bool _bPlayer) const {
   return SideOf(m_lisGraphValue, GameModeType::PVE_RANKING, _bPlayer);
 }
-InGameController::GraphList InGameController::GetBattleGraphValueList_ForGuildWar(bool _bPlayer) const {
+InGameController::GraphList InGameController::GetBattleGraphValueList_ForGuildWar(
+    bool _bPlayer) const {
   return SideOf(m_lisGraphValue, GameModeType::GUILD_WAR, _bPlayer);
 }
-InGameController::GraphList InGameController::GetBattleGraphValueList_ForWorldBoss(bool _bPlayer) const {
+InGameController::GraphList InGameController::GetBattleGraphValueList_ForWorldBoss(
+    bool _bPlayer) const {
   return SideOf(m_lisGraphValue, GameModeType::WORLDBOSS, _bPlayer);
 }
 
@@ -106,7 +120,8 @@ void InGameController::CopyGraphList(const GraphList* _listCopy, GraphList& _lis
   // copy is never lost.
   _listPaste.clear();
   for (const auto& record : *_listCopy) {
-    _listPaste.push_back(std::make_shared<Battle::BattleGraphValue>(record ? *record : Battle::BattleGraphValue{}));
+    _listPaste.push_back(
+        std::make_shared<Battle::BattleGraphValue>(record ? *record : Battle::BattleGraphValue{}));
   }
 }
 
@@ -138,7 +153,8 @@ std::string InGameController::GetUnitHPMPString() const {
   std::string text;
   auto side = [&](bool ally, int32_t first, int32_t end) {
     const auto& units = ally ? Units_Allies_Main : Units_Enemies_Main;
-    const auto& supportUse = ally ? stage->CurrentSupportSlotUseInfo_Ally : stage->CurrentSupportSlotUseInfo_Enemy;
+    const auto& supportUse =
+        ally ? stage->CurrentSupportSlotUseInfo_Ally : stage->CurrentSupportSlotUseInfo_Enemy;
     for (int32_t slot = first; slot < end; ++slot) {
       if (const CharacterBase* unit = UnitAtSlot(units, slot)) {
         AppendNumber(text, RatioOf(unit->CurHP, unit->MaxHP(), MAX_HP_RATIO));
@@ -163,15 +179,22 @@ void InGameController::ShowBattleGraph(bool _bWin) {
   BattleResultServices* services = BattleResultServices::Installed;
   if (services == nullptr) return;
   const BattleStageManager* stage = BattleStageManager::Instance();
-  const bool selectReplay = stage->CurrentBattleState_Origin == Battle::BattleStateType::REPLAY_SELECT;
+  const bool selectReplay =
+      stage->CurrentBattleState_Origin == Battle::BattleStateType::REPLAY_SELECT;
   const GameModeType mode = CurrentGameMode();
   BattleResultServices::GraphPopup popup;
   popup.win = _bWin;
   popup.selectReplay = selectReplay;
   switch (mode) {
-    case GameModeType::WORLDBOSS: popup.name = "BattleGraphPopup_WorldBoss"; break;
-    case GameModeType::GUILD_WAR: popup.name = "BattleGraphPopup_GuildWar"; break;
-    default: popup.name = "BattleGraphPopup"; break;
+    case GameModeType::WORLDBOSS:
+      popup.name = "BattleGraphPopup_WorldBoss";
+      break;
+    case GameModeType::GUILD_WAR:
+      popup.name = "BattleGraphPopup_GuildWar";
+      break;
+    default:
+      popup.name = "BattleGraphPopup";
+      break;
   }
   if (mode == GameModeType::GUILD_WAR) {
     // The ally panel is the player's own when the ally guild is unnamed or is the player's guild.

@@ -55,7 +55,8 @@ Battle::Direction DirectionOf(const ObjectBase* asker) {
 }
 
 // Inline: the queries ask it for every candidate, mostly without an exception list.
-[[gnu::always_inline]] inline bool InList(const std::vector<CharacterBase*>* list, const CharacterBase* unit) {
+[[gnu::always_inline]] inline bool InList(const std::vector<CharacterBase*>* list,
+                                          const CharacterBase* unit) {
   return list != nullptr && std::find(list->begin(), list->end(), unit) != list->end();
 }
 
@@ -152,7 +153,8 @@ bool InGameController::IsTargetInSight(const CharacterBase* _caster, const Chara
   return IsChoosableTargetInSight(_caster, _target, _sightCollider);
 }
 
-bool InGameController::IsChoosableTargetInSight(const CharacterBase* _caster, const CharacterBase* _target,
+bool InGameController::IsChoosableTargetInSight(const CharacterBase* _caster,
+                                                const CharacterBase* _target,
                                                 const Battle::ColliderData& _sightCollider) {
   if (IsWorldBossMode && _target == WorldBoss.get() && _target != _caster) {
     const Vec2 near = GetWorldBossNearPosition(_caster->CenterPosition(), _target);
@@ -177,7 +179,8 @@ CharacterBase* InGameController::GetProvokeTarget(const ObjectBase* _caster, boo
   CharacterBase* owner = OwnerOf(_caster);
   if (owner == nullptr) return nullptr;
   CharacterBase* provoker = owner->GetRecentProvokeTarget();
-  if (provoker == nullptr || !CharacterBase::CheckTargetEnableInBattle(provoker, _bPlayer, IsIdle) ||
+  if (provoker == nullptr ||
+      !CharacterBase::CheckTargetEnableInBattle(provoker, _bPlayer, IsIdle) ||
       provoker->IsPlayer() == _bPlayer)
     return nullptr;
   return provoker;
@@ -209,7 +212,8 @@ CharacterBase* InGameController::GetTarget(ObjectBase* _caster, TargetType1 _t1,
                                            const std::vector<CharacterBase*>* _exceptList) {
   if (_caster == nullptr) return nullptr;
   CharacterBase* owner = OwnerOf(_caster);
-  const bool askerIsPlayer = owner != nullptr && owner->IsPlayer();  // IsPlayerObject, owner found once
+  const bool askerIsPlayer =
+      owner != nullptr && owner->IsPlayer();  // IsPlayerObject, owner found once
   // 1. A charmed asker looks at the other side, except for a passive's skill effect.
   bool side = askerIsPlayer;
   if (_eState != GetTargetState::SKILLFX_PASSIVE && owner != nullptr &&
@@ -226,7 +230,8 @@ CharacterBase* InGameController::GetTarget(ObjectBase* _caster, TargetType1 _t1,
   // 3. The target a passive handed over; no list is scanned.
   if (_t3 == TargetType3::TARGET_PASSIVE) {
     CharacterBase* handed = owner != nullptr ? owner->Target_Passive.get() : nullptr;
-    if (handed == nullptr || !CharacterBase::CheckTargetEnableInBattle(handed, side, IsIdle)) return nullptr;
+    if (handed == nullptr || !CharacterBase::CheckTargetEnableInBattle(handed, side, IsIdle))
+      return nullptr;
     const bool otherSide = handed->IsPlayer() != askerIsPlayer;
     return (_t1 == TargetType1::ENEMY ? otherSide : !otherSide) ? handed : nullptr;
   }
@@ -272,7 +277,8 @@ CharacterBase* InGameController::GetTarget(ObjectBase* _caster, TargetType1 _t1,
     for (int32_t k = 0; k < count; ++k) {
       const int32_t index = (n + k) % count;
       CharacterBase* c = (*L)[static_cast<size_t>(index)].get();
-      if (!CharacterBase::CheckTargetEnableInBattle(c, side, IsIdle) || InList(_exceptList, c)) continue;
+      if (!CharacterBase::CheckTargetEnableInBattle(c, side, IsIdle) || InList(_exceptList, c))
+        continue;
       if (owner != nullptr) owner->TargetType3_nNextTargetCount = index + 1;
       return c;
     }
@@ -306,7 +312,8 @@ CharacterBase* InGameController::GetTarget(ObjectBase* _caster, TargetType1 _t1,
     CharacterBase* c = (*L)[i].get();
     if (c == nullptr) continue;
     if (excludeAsker && (c == _caster || c == owner)) continue;
-    if (InList(_exceptList, c) || !CharacterBase::CheckTargetEnableInBattle(c, side, IsIdle)) continue;
+    if (InList(_exceptList, c) || !CharacterBase::CheckTargetEnableInBattle(c, side, IsIdle))
+      continue;
     if (_t1 != TargetType1::ENEMY && c->FlagEquals(CharacterFlag::SUMMONER)) continue;
     if (isRandom) {
       m_listRandomTargetIndex.push_back(static_cast<int32_t>(i));

@@ -24,7 +24,8 @@ void InGameServices::UpdateKillCutscene() {
   if (KillCutsceneBase* cut = ShownKillCutscene()) cut->UpdateCutscene();
 }
 
-void InGameServices::SpawnKillCutscene(int32_t killSkinID, int32_t deathSkinID, bool ally, int32_t killCount) {
+void InGameServices::SpawnKillCutscene(int32_t killSkinID, int32_t deathSkinID, bool ally,
+                                       int32_t killCount) {
   if (InGameController* controller = InGameController::Instance())
     controller->SpawnKillCutscene({killSkinID, deathSkinID, ally, killCount});
 }

@@ -49,8 +49,10 @@ class InGameServices {
 
   // The reward tier of a damage dealt to the event boss (EventManager) and to the guild boss
   // (GuildManager), or none.
-  virtual const TableData::TableData_Eventbossreward* GetEventBossHuntingRewardData(int64_t damage) = 0;
-  virtual const TableData::TableData_Guildhuntingreward* GetGuildHuntingRewardData(int64_t damage) = 0;
+  virtual const TableData::TableData_Eventbossreward* GetEventBossHuntingRewardData(
+      int64_t damage) = 0;
+  virtual const TableData::TableData_Guildhuntingreward* GetGuildHuntingRewardData(
+      int64_t damage) = 0;
 
   // TutorialManager::BlockEscapeKey: a tutorial battle or a fixed tutorial runs.
   virtual bool BlockEscapeKey() = 0;
@@ -99,7 +101,8 @@ class InGameServices {
   // which only its picture knows: none is on screen until the presentation answers.
   virtual bool HasKillCutscene();
   virtual void UpdateKillCutscene();
-  virtual void SpawnKillCutscene(int32_t killSkinID, int32_t deathSkinID, bool ally, int32_t killCount);
+  virtual void SpawnKillCutscene(int32_t killSkinID, int32_t deathSkinID, bool ally,
+                                 int32_t killCount);
   virtual void ReturnKillCutscene();
   virtual bool HasSupportCutScene() { return false; }
   virtual void UpdateSupportCutScene() {}
@@ -143,7 +146,9 @@ class InGameServices {
   // The world-boss HUD (BattleMainWindow_WorldBoss) is shown: its HP slider follows the boss.
   virtual bool HasWorldBossHud() { return false; }
   // The world-boss HUD's HP slider.
-  virtual void WorldBossHud_SetHPSlider(double hp, double maxHP, float ratio) { (void)hp, (void)maxHP, (void)ratio; }
+  virtual void WorldBossHud_SetHPSlider(double hp, double maxHP, float ratio) {
+    (void)hp, (void)maxHP, (void)ratio;
+  }
   // BattleMainWindow_WorldBoss::StartWorldBossUI: the HUD after the intro.
   virtual void WorldBossHud_StartUI() {}
 };

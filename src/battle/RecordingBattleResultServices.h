@@ -29,7 +29,8 @@ class RecordingBattleResultServices final : public BattleResultServices {
   std::function<void()> boxAnswer;
   std::function<void()> onBox;
 
-  void SendFinish(const FinishRequest& request, std::function<void(const FinishReply&)> onReply) override {
+  void SendFinish(const FinishRequest& request,
+                  std::function<void(const FinishReply&)> onReply) override {
     asked.push_back("SendFinish " + request.operation);
     requests.push_back(request);
     if (throughNetwork) {
@@ -47,7 +48,8 @@ class RecordingBattleResultServices final : public BattleResultServices {
   }
   // Given, each result popup asked for is also passed on here (a test shows the real popup).
   std::function<void(const std::string&, const std::string&, const FinishReply*)> onResultPopup;
-  void ShowResultPopup(const std::string& popup, const std::string& operation, const FinishReply* r) override {
+  void ShowResultPopup(const std::string& popup, const std::string& operation,
+                       const FinishReply* r) override {
     asked.push_back(popup + "." + operation + (r != nullptr ? " reply" : ""));
     if (onResultPopup) onResultPopup(popup, operation, r);
   }
@@ -65,14 +67,19 @@ class RecordingBattleResultServices final : public BattleResultServices {
   int32_t CampaignDifficulty() override { return difficulty; }
   bool IsPveRankingBreakTime() override { return breakTime; }
   std::string PlayerGuildName() override { return guildName; }
-  void PlayResultBgm(AssetBundleType, const std::string& name) override { asked.push_back("PlayResultBgm " + name); }
+  void PlayResultBgm(AssetBundleType, const std::string& name) override {
+    asked.push_back("PlayResultBgm " + name);
+  }
   void HideBattleHudBottomControls() override { asked.push_back("HideBattleHudBottomControls"); }
   void TutorialBattleEnd() override { asked.push_back("TutorialBattleEnd"); }
   void BeginDefeatTutorial() override { asked.push_back("BeginDefeatTutorial"); }
   void BeginOpeningBattle() override { asked.push_back("BeginOpeningBattle"); }
   void OnCampaignCleared() override { asked.push_back("OnCampaignCleared"); }
-  void SelectGuildWarMVP(bool, const std::vector<Shared<Battle::BattleGraphValue>>& slots, bool won) override {
+  void SelectGuildWarMVP(bool, const std::vector<Shared<Battle::BattleGraphValue>>& slots,
+                         bool won) override {
     asked.push_back("SelectGuildWarMVP " + std::to_string(slots.size()) + (won ? " won" : " lost"));
   }
-  void StartShownFight(bool guildWar) override { asked.push_back(guildWar ? "StartShownFight guildwar" : "StartShownFight arena"); }
+  void StartShownFight(bool guildWar) override {
+    asked.push_back(guildWar ? "StartShownFight guildwar" : "StartShownFight arena");
+  }
 };

@@ -41,11 +41,13 @@ class RecordingInGameServices final : public InGameServices {
     asked.push_back("UpdateForIngameVoice");
     voiceUpdates.emplace_back(lerpDeltaTime, durationDeltaTime);
   }
-  const TableData::TableData_Eventbossreward* GetEventBossHuntingRewardData(int64_t damage) override {
+  const TableData::TableData_Eventbossreward* GetEventBossHuntingRewardData(
+      int64_t damage) override {
     asked.push_back("GetEventBossHuntingRewardData " + std::to_string(damage));
     return eventBossReward;
   }
-  const TableData::TableData_Guildhuntingreward* GetGuildHuntingRewardData(int64_t damage) override {
+  const TableData::TableData_Guildhuntingreward* GetGuildHuntingRewardData(
+      int64_t damage) override {
     asked.push_back("GetGuildHuntingRewardData " + std::to_string(damage));
     return guildReward;
   }
@@ -61,8 +63,9 @@ class RecordingInGameServices final : public InGameServices {
   // "PlaySound <bundle> <track> <name> <loop> <volume>"
   void PlaySound(AssetBundleType type, int32_t track, const std::string& name, bool loop, bool,
                  float volume) override {
-    asked.push_back("PlaySound " + std::to_string(engine::to_underlying(type)) + " " + std::to_string(track) + " " +
-                    name + (loop ? " loop " : " once ") + std::to_string(volume));
+    asked.push_back("PlaySound " + std::to_string(engine::to_underlying(type)) + " " +
+                    std::to_string(track) + " " + name + (loop ? " loop " : " once ") +
+                    std::to_string(volume));
   }
   void SetMainCameraPosition(engine::Vec3 p) override {
     cameraPosition = p;
@@ -100,11 +103,14 @@ class RecordingInGameServices final : public InGameServices {
       InGameController::Instance()->RemoveKillCutscene();
     }
   }
-  void SpawnKillCutscene(int32_t killSkinID, int32_t deathSkinID, bool ally, int32_t killCount) override {
-    asked.push_back("SpawnKillCutscene " + std::to_string(killSkinID) + " " + std::to_string(deathSkinID) +
-                    (ally ? " ally " : " enemy ") + std::to_string(killCount));
+  void SpawnKillCutscene(int32_t killSkinID, int32_t deathSkinID, bool ally,
+                         int32_t killCount) override {
+    asked.push_back("SpawnKillCutscene " + std::to_string(killSkinID) + " " +
+                    std::to_string(deathSkinID) + (ally ? " ally " : " enemy ") +
+                    std::to_string(killCount));
     killCutsceneLeft = cutsceneSteps;
-    if (controllerKillCutscene) InGameServices::SpawnKillCutscene(killSkinID, deathSkinID, ally, killCount);
+    if (controllerKillCutscene)
+      InGameServices::SpawnKillCutscene(killSkinID, deathSkinID, ally, killCount);
   }
   void ReturnKillCutscene() override {
     asked.push_back("ReturnKillCutscene");
@@ -135,8 +141,8 @@ class RecordingInGameServices final : public InGameServices {
   // and the guild-war HUD's "InitHeroSlotSpread <ally|enemy>", "SetUnitCountText <ally|enemy> <n>".
   bool pveRankingBreak = false;
   void SetActiveAllCamerasForBattleSimulation(bool active, bool fasten, bool frontCanvas) override {
-    asked.push_back(std::string("SetActiveAllCamerasForBattleSimulation ") + (active ? "1" : "0") + (fasten ? " 1" : " 0") +
-                    (frontCanvas ? " 1" : " 0"));
+    asked.push_back(std::string("SetActiveAllCamerasForBattleSimulation ") + (active ? "1" : "0") +
+                    (fasten ? " 1" : " 0") + (frontCanvas ? " 1" : " 0"));
   }
   bool IsPveRankingBreakTime() override { return pveRankingBreak; }
   void ShowPveRankingBreakBox() override { asked.push_back("ShowPveRankingBreakBox"); }
@@ -166,7 +172,8 @@ class RecordingInGameServices final : public InGameServices {
   }
   void WorldBossHud_StartUI() override { asked.push_back("StartWorldBossUI"); }
   void GuildWarHud_SetUnitCountText(bool ally, int32_t count) override {
-    asked.push_back(std::string("SetUnitCountText ") + (ally ? "ally " : "enemy ") + std::to_string(count));
+    asked.push_back(std::string("SetUnitCountText ") + (ally ? "ally " : "enemy ") +
+                    std::to_string(count));
   }
   std::optional<engine::ui::Vec2> ScreenToWorldPoint(engine::ui::Vec2 screen) override {
     if (!hasMainCamera) return std::nullopt;

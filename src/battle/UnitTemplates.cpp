@@ -54,7 +54,8 @@ Unit* BuildUnit(engine::SceneObject& root) {
 }  // namespace
 
 void Register() {
-  engine::TemplateRegistry::add(std::string(UNIT_BUILDER), [](engine::SceneObject& root) { BuildUnit<CharacterBase>(root); });
+  engine::TemplateRegistry::add(std::string(UNIT_BUILDER),
+                                [](engine::SceneObject& root) { BuildUnit<CharacterBase>(root); });
   engine::TemplateRegistry::add(std::string(UNIT_BOSS_BIG_BUILDER), [](engine::SceneObject& root) {
     auto* boss = BuildUnit<CharacterBase_WorldBoss>(root);
     engine::SceneObject* points = Child(root, "BossHitPositions");

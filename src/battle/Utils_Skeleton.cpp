@@ -53,10 +53,12 @@ const TableData::TableData_Unitbase* SetSkeletonGraphics(
   return row;
 }
 
-const TableData::TableData_Unitbase* SetSkeletonGraphics(
-    engine::anim::UiSkeleton* _graphics, int32_t _skinid, bool _duplicate,
-    std::string_view _startingAnimName, std::string_view _skinName, bool _startingloop,
-    bool _freeze, bool _overwrite) {
+const TableData::TableData_Unitbase* SetSkeletonGraphics(engine::anim::UiSkeleton* _graphics,
+                                                         int32_t _skinid, bool _duplicate,
+                                                         std::string_view _startingAnimName,
+                                                         std::string_view _skinName,
+                                                         bool _startingloop, bool _freeze,
+                                                         bool _overwrite) {
   const TableData::TableData_Unitbase* row = TableManager::Unit::Base::Find(_skinid);
   if (!row) return nullptr;
   SetSkeletonGraphics(_graphics, AssetOf(*row), _duplicate, _startingAnimName,

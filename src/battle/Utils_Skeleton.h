@@ -35,10 +35,12 @@ const TableData::TableData_Unitbase* SetSkeletonGraphics(
     std::string_view _skinName, bool _startingloop, bool _freeze, bool _overwrite);
 
 // The same for the unit row of a skin id, the skin as given or else the skeleton data name.
-const TableData::TableData_Unitbase* SetSkeletonGraphics(
-    engine::anim::UiSkeleton* _graphics, int32_t _skinid, bool _duplicate,
-    std::string_view _startingAnimName, std::string_view _skinName, bool _startingloop,
-    bool _freeze, bool _overwrite);
+const TableData::TableData_Unitbase* SetSkeletonGraphics(engine::anim::UiSkeleton* _graphics,
+                                                         int32_t _skinid, bool _duplicate,
+                                                         std::string_view _startingAnimName,
+                                                         std::string_view _skinName,
+                                                         bool _startingloop, bool _freeze,
+                                                         bool _overwrite);
 
 // The time of the animation's first event of exactly that name; 0 when it has none (or for no
 // animation).

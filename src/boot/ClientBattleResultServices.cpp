@@ -14,34 +14,43 @@
 
 using ELayerType = GuiManagerDefine::ELayerType;
 
-void ClientBattleResultServices::ShowResultPopup(const std::string& popup, const std::string& operation,
+void ClientBattleResultServices::ShowResultPopup(const std::string& popup,
+                                                 const std::string& operation,
                                                  const FinishReply* reply) {
   if (GuiManager::IsQuitting()) return;
   // The popups of other contents (guild boss, world boss) are logged until they exist.
-  if (!ResultPopupTemplates::Show(popup, operation, reply)) engine::log::info("battle result: " + popup + "." + operation);
+  if (!ResultPopupTemplates::Show(popup, operation, reply))
+    engine::log::info("battle result: " + popup + "." + operation);
 }
 
 void ClientBattleResultServices::ShowBattleGraph(const GraphPopup& popup) {
   if (GuiManager::IsQuitting()) return;
-  GuiBase* shown = GuiManager::Instance()->ShowByKey(popup.name, ELayerType::Front, true, std::nullopt);
+  GuiBase* shown =
+      GuiManager::Instance()->ShowByKey(popup.name, ELayerType::Front, true, std::nullopt);
   if (auto* guildWar = dynamic_cast<BattleGraphPopup_GuildWar*>(shown)) {
     guildWar->Init(popup.win, popup.selectReplay);
     for (const GraphPopup::Guild& guild : popup.guilds) {
-      guildWar->InitGuildEmblem(guild.info.emblemID, guild.info.level, guild.info.guildName, guild.isOurs);
+      guildWar->InitGuildEmblem(guild.info.emblemID, guild.info.level, guild.info.guildName,
+                                guild.isOurs);
     }
   } else if (auto* graph = dynamic_cast<BattleGraphPopup*>(shown)) {
     graph->InitForCurrent(popup.win, popup.selectReplay, popup.ally, popup.enemy);
   }
 }
 
-std::string ClientBattleResultServices::PlayerGuildName() { return GuildManager::Instance()->GetGuildName(); }
+std::string ClientBattleResultServices::PlayerGuildName() {
+  return GuildManager::Instance()->GetGuildName();
+}
 
-void ClientBattleResultServices::ShowFrontMessageBox(const std::string& titleKey, const std::string& textKey,
+void ClientBattleResultServices::ShowFrontMessageBox(const std::string& titleKey,
+                                                     const std::string& textKey,
                                                      std::function<void()> onAnswer) {
   if (GuiManager::IsQuitting()) return;
-  GuiManager::Instance()->ShowMessageBox(
-      ELayerType::Front, [onAnswer = std::move(onAnswer)](bool) { if (onAnswer) onAnswer(); }, false, true,
-      {titleKey, textKey});
+  GuiManager::Instance()->ShowMessageBox(ELayerType::Front,
+                                         [onAnswer = std::move(onAnswer)](bool) {
+                                           if (onAnswer) onAnswer();
+                                         },
+                                         false, true, {titleKey, textKey});
 }
 
 void ClientBattleResultServices::GotoMainScene() { GameSceneManager::GotoMainScene(); }
@@ -59,7 +68,8 @@ void ClientBattleResultServices::PlayResultBgm(AssetBundleType type, const std::
 }
 
 void ClientBattleResultServices::StartShownFight(bool guildWar) {
-  engine::log::info(guildWar ? "battle: the guild war's shown fight" : "battle: the arena's shown fight");
+  engine::log::info(guildWar ? "battle: the guild war's shown fight"
+                             : "battle: the arena's shown fight");
 }
 
 void ClientBattleResultServices::TutorialBattleEnd() {

@@ -11,12 +11,12 @@
 #include "boot/scenes/SceneChangeServices.h"
 #include "content/events/EventManager.h"
 #include "content/guild/GuildManager.h"
+#include "engine/core/transform.h"
+#include "engine/ui/canvas.h"
 #include "screens/battle/hud/BattleMainWindow.h"
 #include "screens/battle/hud/BattleMainWindow_GuildWar.h"
 #include "screens/battle/hud/BattleMainWindow_WorldBoss.h"
 #include "ui/windows/GuiManager.h"
-#include "engine/core/transform.h"
-#include "engine/ui/canvas.h"
 
 bool ClientInGameServices::AllCameraDisabled() { return GameManager::ALL_CAMERA_DISENABLED; }
 
@@ -46,16 +46,18 @@ void ClientInGameServices::UpdateForIngameVoice(float lerpDeltaTime, float durat
   AudioManager::Instance()->UpdateForIngameVoice(lerpDeltaTime, durationDeltaTime);
 }
 
-float ClientInGameServices::PlayForIngameVoice(AssetBundleType type, const std::string& name, bool loop) {
+float ClientInGameServices::PlayForIngameVoice(AssetBundleType type, const std::string& name,
+                                               bool loop) {
   if (AudioManager::IsQuitting()) return 0.0f;
   const auto track = static_cast<TrackPlayType>(InGameController::GetTrackPlayType(type));
   return AudioManager::Instance()->PlayForIngameVoice(type, track, name, true, loop);
 }
 
-void ClientInGameServices::PlaySound(AssetBundleType type, int32_t track, const std::string& name, bool loop,
-                                     bool duplicate, float volume) {
+void ClientInGameServices::PlaySound(AssetBundleType type, int32_t track, const std::string& name,
+                                     bool loop, bool duplicate, float volume) {
   if (AudioManager::IsQuitting()) return;
-  AudioManager::Instance()->Play(type, static_cast<TrackPlayType>(track), name, loop, duplicate, volume);
+  AudioManager::Instance()->Play(type, static_cast<TrackPlayType>(track), name, loop, duplicate,
+                                 volume);
 }
 
 void ClientInGameServices::StopSound(int32_t track) {
@@ -64,7 +66,8 @@ void ClientInGameServices::StopSound(int32_t track) {
 }
 
 void ClientInGameServices::SetMainCameraPosition(engine::Vec3 position) {
-  if (engine::ui::Camera* camera = engine::ui::Camera::main()) camera->transform().set_position(position);
+  if (engine::ui::Camera* camera = engine::ui::Camera::main())
+    camera->transform().set_position(position);
 }
 
 engine::SceneObject* ClientInGameServices::MainCameraObject() {
@@ -87,17 +90,21 @@ std::optional<engine::ui::Vec2> ClientInGameServices::ScreenToWorldPoint(engine:
                           at.y + (screen.y - engine::ui::kScreenHeight * 0.5f) * unitsPerPixel};
 }
 
-void ClientInGameServices::SetActiveAllCamerasForBattleSimulation(bool active, bool fasten, bool frontCanvas) {
+void ClientInGameServices::SetActiveAllCamerasForBattleSimulation(bool active, bool fasten,
+                                                                  bool frontCanvas) {
   if (GameManager::IsQuitting()) return;
   GameManager::Instance()->SetActiveAllCamerasForBattleSimulation(active, fasten, frontCanvas);
 }
 
-bool ClientInGameServices::IsPveRankingBreakTime() { return SceneChangeServices::Get().PveRankingIsBreakTime(); }
+bool ClientInGameServices::IsPveRankingBreakTime() {
+  return SceneChangeServices::Get().PveRankingIsBreakTime();
+}
 
 void ClientInGameServices::ShowPveRankingBreakBox() {
   if (GuiManager::IsQuitting()) return;
-  GuiManager::Instance()->ShowMessageBox(GuiManagerDefine::ELayerType::Front, [](bool) { GameSceneManager::GotoMainScene(); }, false, true,
-                                         {"ui_localize_alarm", "ERROR_SEASON_REST_TIME"});
+  GuiManager::Instance()->ShowMessageBox(GuiManagerDefine::ELayerType::Front,
+                                         [](bool) { GameSceneManager::GotoMainScene(); }, false,
+                                         true, {"ui_localize_alarm", "ERROR_SEASON_REST_TIME"});
 }
 
 bool ClientInGameServices::HasBattleHud() { return BattleMainWindow::IsShownAndInitialized(); }

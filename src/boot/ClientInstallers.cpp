@@ -384,7 +384,9 @@ void Guild() {
   guildChangeRelay = GameSceneManager::OnEventChangedSceneEnd.add(relayGuildChange);
 }
 
-void Shop() { CashShopHooks::SceneName = [] { return GameSceneManager::GetSceneName(); }; }
+void Shop() {
+  CashShopHooks::SceneName = [] { return GameSceneManager::GetSceneName(); };
+}
 
 void Events() {
   // The return from an event boss battle reopens the page of the event boss the page kept.

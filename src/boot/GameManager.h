@@ -26,9 +26,9 @@ class GameManager : public Singleton::Component::SingletonComponent<GameManager>
   // shown the quit question opens.
   void OnEscapeProcess();
   // Switches every camera for a battle simulated without display: the flag (the layer's
-  // presentation switch follows it) and its event, the back canvas and its camera, the front canvas (only with bEffectFrontCanvas) and its camera
-  // (always), the main camera, the main camera manager (lock cleared, camera switched, lock set
-  // to bFasten) and the loading layer's camera.
+  // presentation switch follows it) and its event, the back canvas and its camera, the front canvas
+  // (only with bEffectFrontCanvas) and its camera (always), the main camera, the main camera
+  // manager (lock cleared, camera switched, lock set to bFasten) and the loading layer's camera.
   void SetActiveAllCamerasForBattleSimulation(bool bActive, bool bFasten, bool bEffectFrontCanvas);
   // Quits the application.
   static void DoQuit();

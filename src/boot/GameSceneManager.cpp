@@ -13,7 +13,8 @@
 #include "model/DefineScene.h"
 
 bool GameSceneManager::InitInstance() {
-  if (engine::World* w = engine::World::current()) w->application().set_target_frame_rate(kTargetFrameRate);
+  if (engine::World* w = engine::World::current())
+    w->application().set_target_frame_rate(kTargetFrameRate);
   return true;
 }
 
@@ -87,7 +88,8 @@ void GameSceneManager::GotoMainScene() {
     case AssetBundleSceneType::Maze:
       LoadTaskManager::PushTask(std::make_unique<LoadTask_MazeToMain>());
       break;
-    default: break;
+    default:
+      break;
   }
   PushBundleScene(AssetBundleSceneType::Main, DefineScene::MAIN_SCENE, "common_load_main_scene");
   LoadTaskManager::EndPush(LoadPageType::LoadPage_Scene);

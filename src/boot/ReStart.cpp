@@ -1,11 +1,11 @@
 #include "boot/ReStart.h"
 
 #include "boot/GameSceneManager.h"
-#include "tables/rewards/Helper_Reward.h"
 #include "core/Singleton.h"
 #include "core/TimeManager.h"
 #include "engine/core/world.h"
 #include "model/DefineScene.h"
+#include "tables/rewards/Helper_Reward.h"
 
 namespace {
 
@@ -38,6 +38,10 @@ engine::Sequence ReStart::CoRestart() {
   object().world().load_scene_async(DefineScene::LOGO_SCENE);
 }
 
-void StartServerSelect::on_start() { start(CoStartDeveloperScene(std::string(DefineScene::SERVERSELECT_SCENE)), "CoStart"); }
+void StartServerSelect::on_start() {
+  start(CoStartDeveloperScene(std::string(DefineScene::SERVERSELECT_SCENE)), "CoStart");
+}
 
-void StartSyncTool::on_start() { start(CoStartDeveloperScene(std::string(DefineScene::SYNCTOOL_SCENE)), "CoStart"); }
+void StartSyncTool::on_start() {
+  start(CoStartDeveloperScene(std::string(DefineScene::SYNCTOOL_SCENE)), "CoStart");
+}

@@ -13,7 +13,8 @@
 namespace Scenes {
 
 void Register(engine::SceneRegistry& registry) {
-  registry.add(std::string(DefineScene::LOGO_SCENE), [](engine::World& world) { LogoScene::Build(world); });
+  registry.add(std::string(DefineScene::LOGO_SCENE),
+               [](engine::World& world) { LogoScene::Build(world); });
   registry.add(std::string(DefineScene::RESTART_SCENE), [](engine::World& world) {
     world.create_object("ReStart")->add_component<ReStart>();
   });
@@ -40,7 +41,8 @@ void Register(engine::SceneRegistry& registry) {
 }
 
 void RegisterLobby(engine::SceneRegistry& registry) {
-  registry.add(std::string(DefineScene::MAIN_SCENE), [](engine::World& world) { LogoScene::BuildMain(world); });
+  registry.add(std::string(DefineScene::MAIN_SCENE),
+               [](engine::World& world) { LogoScene::BuildMain(world); });
   // The battle scene has the screen overlays too: touches play their effect there, an operator
   // notice shows, and a player's notice arriving in battle scrolls by hidden.
   registry.add(std::string(DefineScene::BATTLE_SCENE), [](engine::World& world) {
@@ -55,9 +57,12 @@ void RegisterLobby(engine::SceneRegistry& registry) {
 
 const std::vector<std::string>& BuildList() {
   static const std::vector<std::string> list = {
-      std::string(DefineScene::LOGO_SCENE),          std::string(DefineScene::RESTART_SCENE),
-      std::string(DefineScene::START_SERVERSELECT_SCENE), std::string(DefineScene::SERVERSELECT_SCENE),
-      std::string(DefineScene::START_SYNCTOOL_SCENE), std::string(DefineScene::SYNCTOOL_SCENE),
+      std::string(DefineScene::LOGO_SCENE),
+      std::string(DefineScene::RESTART_SCENE),
+      std::string(DefineScene::START_SERVERSELECT_SCENE),
+      std::string(DefineScene::SERVERSELECT_SCENE),
+      std::string(DefineScene::START_SYNCTOOL_SCENE),
+      std::string(DefineScene::SYNCTOOL_SCENE),
   };
   return list;
 }

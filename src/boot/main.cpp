@@ -170,10 +170,11 @@ int RunFrames(int frames, const LocalServicesSettings& settings) {
 
   const int exitCode = ShutDown(world) ? 0 : 1;
 
-  std::printf("zkclient: %lld frames (%.2f s) in scene \"%s\"; root \"%s\" %s; singletons: %zu "
-              "scene-object, %zu data; exit %d\n",
-              ran, static_cast<double>(seconds), scene.c_str(), SingletonComponent<>::kRootName,
-              root ? "present" : "missing", components, data, exitCode);
+  std::printf(
+      "zkclient: %lld frames (%.2f s) in scene \"%s\"; root \"%s\" %s; singletons: %zu "
+      "scene-object, %zu data; exit %d\n",
+      ran, static_cast<double>(seconds), scene.c_str(), SingletonComponent<>::kRootName,
+      root ? "present" : "missing", components, data, exitCode);
   return exitCode;
 }
 
@@ -363,7 +364,9 @@ int RunRoad(const Args& a, const LocalServicesSettings& settings) {
     for (const std::string& q : r.answered) std::printf("  answered: %s\n", q.c_str());
   if (!r.openBox.empty()) std::printf("  open box: %s\n", r.openBox.c_str());
   std::printf("zkclient: %s after %lld frames, %.2f ms%s\n",
-              r.lobby ? "lobby reached" : r.openingBattle ? "opening battle reached" : "stopped",
+              r.lobby           ? "lobby reached"
+              : r.openingBattle ? "opening battle reached"
+                                : "stopped",
               static_cast<long long>(r.frames), r.ms,
               r.ok() ? "" : (" at step \"" + r.lastStep + "\"").c_str());
   if (!r.ok()) {
@@ -407,8 +410,10 @@ int main(int argc, char** argv) {
   if (a.detail == ClientArgs::Detail::Quiet) engine::log::set_echo_level(engine::log::Level::Error);
   if (a.battle) {
     std::string line;
-    const int code = headless::RunBattleCommand(
-        a.battleSamples.empty() ? headless::DefaultSamplesFolder() : std::filesystem::path(a.battleSamples), line);
+    const int code =
+        headless::RunBattleCommand(a.battleSamples.empty() ? headless::DefaultSamplesFolder()
+                                                           : std::filesystem::path(a.battleSamples),
+                                   line);
     std::printf("%s\n", line.c_str());
     return code;
   }

@@ -188,7 +188,8 @@ std::string AssetBundleManager::GetSimulateAssetBundlePath(
     const std::vector<std::string>& args) {
   if (assetPaths.size() <= 1) return assetPaths.empty() ? std::string() : assetPaths.front();
   const std::string sub = SubName(args);
-  std::string path = std::string(AssetBundlePath::ROOT_PATH) + std::string(AssetBundlePath::GetPath(type));
+  std::string path =
+      std::string(AssetBundlePath::ROOT_PATH) + std::string(AssetBundlePath::GetPath(type));
   if (!sub.empty()) path += "/";
   path += sub + "/" + std::string(fileName) + "." + (args.empty() ? std::string() : args[0]);
   return path;
@@ -211,8 +212,8 @@ engine::Sequence AssetBundleManager::FindStreamingBundleManifest() {
       co_return;
     }
     std::vector<std::string> dependency(fields.begin() + 3, fields.end());
-    if (auto record = BundleManifest::Make(fields[0], *bytes, fields[2], std::move(dependency),
-                                           true)) {
+    if (auto record =
+            BundleManifest::Make(fields[0], *bytes, fields[2], std::move(dependency), true)) {
       AddBundleManifest(std::move(*record));
     }
   }
@@ -283,7 +284,8 @@ void AssetBundleManager::LoadBundleInTempCache_Internal(std::string name, bool c
     ++loaded->referencedCount;
     return;
   }
-  if (std::unique_ptr<LoadedAssetBundle> record = LoadBundleInTempCache_Impl(name, checkDependency)) {
+  if (std::unique_ptr<LoadedAssetBundle> record =
+          LoadBundleInTempCache_Impl(name, checkDependency)) {
     _loadedAssetBundles.emplace(name, std::move(record));
   }
 }
@@ -376,8 +378,8 @@ void AssetBundleManager::LoadLevel(AssetBundleSceneType sceneType, std::string_v
                                    bool isAdditive) {
   LoadAssetBundle(GetBundleName(sceneType));
   if (engine::World* world = engine::World::current()) {
-    world->load_scene(sceneName, isAdditive ? engine::LoadSceneMode::Additive
-                                            : engine::LoadSceneMode::Single);
+    world->load_scene(sceneName,
+                      isAdditive ? engine::LoadSceneMode::Additive : engine::LoadSceneMode::Single);
   }
 }
 

@@ -122,7 +122,9 @@ class AssetBundleManager : public Singleton::Component::SingletonComponent<Asset
   // network layer's. Empty without one.
   static inline engine::Hook<std::string()> BaseDownloadURLSource{
       "AssetBundleManager::BaseDownloadURLSource"};
-  static std::string baseDownloadURL() { return BaseDownloadURLSource ? BaseDownloadURLSource() : std::string(); }
+  static std::string baseDownloadURL() {
+    return BaseDownloadURLSource ? BaseDownloadURLSource() : std::string();
+  }
   // The shipped bundle folder, "<shipped>/AssetBundle/".
   static std::string streamingPath();
   // The persistent data folder, created when missing; the cache proper is cachePath() +

@@ -22,7 +22,8 @@ namespace Localize {
 
 // The five fonts of a language, by what a label uses them for.
 #define ZK_ENUM_Localize_FontSymbol(X) \
-  X(Font_Default, 0) X(Font_Number, 1) X(Font_Influence, 2) X(Font_Chat, 3) X(Font_Bold, 4) X(End, 5)
+  X(Font_Default, 0)                   \
+  X(Font_Number, 1) X(Font_Influence, 2) X(Font_Chat, 3) X(Font_Bold, 4) X(End, 5)
 ENGINE_ENUM(FontSymbol, int32_t, ZK_ENUM_Localize_FontSymbol)
 
 // Raised after the texts and/or the fonts of the shown language changed; localized labels redraw

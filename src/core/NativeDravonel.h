@@ -29,8 +29,10 @@ class NativeDravonel {
     if (!bridge) return;
     pluginClass = bridge->find_class(kPluginClass);
     auto instance = bridge->call_static(pluginClass, "getInstance", {});
-    if (instance.ok()) pluginInstance = instance.value();
-    else engine::log::error("NativeDravonel: getInstance failed: " + instance.error().message);
+    if (instance.ok())
+      pluginInstance = instance.value();
+    else
+      engine::log::error("NativeDravonel: getInstance failed: " + instance.error().message);
   }
 
   // Ends the application.

@@ -29,7 +29,7 @@ class ObjectPool : public engine::Component {
   // The objects of one template name within a pool.
   class ObjectPoolTemplate {
    public:
-    engine::Ref<engine::TemplateAsset> Template;  // the loaded asset template
+    engine::Ref<engine::TemplateAsset> Template;                      // the loaded asset template
     std::vector<engine::Ref<engine::SceneObject>> UnusedObjectStack;  // top at the back
     std::vector<engine::Ref<engine::SceneObject>> UsedObjectList;
     std::vector<engine::Ref<engine::SceneObject>> DisableObjectList;

@@ -134,7 +134,8 @@ class ObjectPoolManager : public Singleton::Component::SingletonComponent<Object
   // the first pool that has it) gives back all its objects.
   void ReturnAllUsedItems();
   void ReturnAllPoolItems(AssetBundleType _eAssetBundleType);
-  void ReturnPoolItemsWithSameName(AssetBundleType _eAssetBundleType, std::string_view _sObjectName);
+  void ReturnPoolItemsWithSameName(AssetBundleType _eAssetBundleType,
+                                   std::string_view _sObjectName);
   void ReturnSameItems(std::string_view _sObjectName);
   void ReturnSameItems(engine::SceneObject* _go);
   // Every record of every pool (of one type) destroys its objects; records and templates stay.
@@ -166,8 +167,10 @@ class ObjectPoolManager : public Singleton::Component::SingletonComponent<Object
                   const engine::Vec3* scale, engine::SceneObject* parent) {
     if (!obj) return nullptr;
     if (pos) {
-      if (local) obj->transform().set_local_position(*pos);
-      else obj->transform().set_position(*pos);
+      if (local)
+        obj->transform().set_local_position(*pos);
+      else
+        obj->transform().set_position(*pos);
     }
     if (scale) obj->transform().set_local_scale(*scale);
     if (parent) obj->set_parent(parent, true);

@@ -34,7 +34,8 @@
 
 // The kinds of built-in resources, each with its folder prefix (ResourcePath::GetPath).
 #define ZK_ENUM_ResourceType(X) \
-  X(Atlas, 1) X(Config, 2) X(Effect, 3) X(LoadPage, 4) X(Localize, 5) X(Sprites, 6) X(UI, 7) X(Balance, 8)
+  X(Atlas, 1)                   \
+  X(Config, 2) X(Effect, 3) X(LoadPage, 4) X(Localize, 5) X(Sprites, 6) X(UI, 7) X(Balance, 8)
 ENGINE_ENUM(ResourceType, int32_t, ZK_ENUM_ResourceType)
 
 class ResourcePath {
@@ -142,8 +143,8 @@ class ResourceManager : public Singleton::Data::SingletonData<ResourceManager> {
   // An object of the named pool (made first with InitPool(type, name, autoCreate, INCREMENT)
   // when missing), as its component T; nullptr without a pool.
   template <class T>
-  T* GetObjectFromPool(AssetBundleType _assetBundleType, std::string_view poolName,
-                       bool autoActive, int32_t autoCreate) {
+  T* GetObjectFromPool(AssetBundleType _assetBundleType, std::string_view poolName, bool autoActive,
+                       int32_t autoCreate) {
     if (!poolDict.contains(poolName)) {
       InitPool(_assetBundleType, poolName, autoCreate, SG::PoolInflationType::INCREMENT);
     }

@@ -34,7 +34,7 @@ class PoolObject : public engine::Component {
 class Pool {
  public:
   std::vector<engine::Ref<PoolObject>> availableObjStack;  // top at the back
-  engine::Ref<engine::SceneObject> rootObj;  // the holder, pool name + "Pool"
+  engine::Ref<engine::SceneObject> rootObj;                // the holder, pool name + "Pool"
   PoolInflationType inflationType = PoolInflationType::INCREMENT;
   std::string poolName;
   AssetBundleType bundleType = AssetBundleType::None;  // the bundle type its template came from

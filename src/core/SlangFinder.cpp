@@ -32,7 +32,8 @@ size_t AddSlangWord(SlangWordGroups& groups, std::string_view word) {
   if (units.empty()) return 0;
   const size_t length = units.size();
   std::vector<std::u16string>& group = groups[units.front()];
-  if (std::find(group.begin(), group.end(), units) == group.end()) group.push_back(std::move(units));
+  if (std::find(group.begin(), group.end(), units) == group.end())
+    group.push_back(std::move(units));
   return length;
 }
 

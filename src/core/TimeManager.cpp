@@ -98,8 +98,7 @@ engine::TimeSpan TimeManager::GetServerInitializationTime(int32_t _day) {
   return now.date().add_days(_day) - now;
 }
 
-engine::TimeSpan TimeManager::GetLeftTimeSpanByCustom(engine::DateTime defaultTime,
-                                                      int32_t terms) {
+engine::TimeSpan TimeManager::GetLeftTimeSpanByCustom(engine::DateTime defaultTime, int32_t terms) {
   const engine::DateTime now = GetServerNow();
   // A period without a length (0, or the -1 of a length missing from the configuration) has no
   // end but the anchor; counting periods of it would step before the first date there is.
@@ -114,8 +113,7 @@ engine::TimeSpan TimeManager::GetLeftTimeSpanByCustom(engine::DateTime defaultTi
 engine::DateTime TimeManager::GetPveRankingDefaultTime() {
   if (PveRankingDefaultTime.year() == 1) {
     std::optional<std::string> text = TimeEnvironment::GetConfigText("PveRank.StartDay");
-    std::optional<engine::DateTime> parsed =
-        text ? engine::DateTime::parse(*text) : std::nullopt;
+    std::optional<engine::DateTime> parsed = text ? engine::DateTime::parse(*text) : std::nullopt;
     PveRankingDefaultTime = parsed.value_or(engine::DateTime());
   }
   return PveRankingDefaultTime;
@@ -123,8 +121,8 @@ engine::DateTime TimeManager::GetPveRankingDefaultTime() {
 
 // ---- Countdown texts ----
 
-std::string TimeManager::GetLeftStringByNextDay(std::string_view normalKey,
-                                                std::string_view secKey, bool isShowDay) {
+std::string TimeManager::GetLeftStringByNextDay(std::string_view normalKey, std::string_view secKey,
+                                                bool isShowDay) {
   return GetLeftTime(normalKey, secKey, GetLeftTimeSpanByNextDay(), isShowDay);
 }
 
@@ -153,20 +151,18 @@ std::string TimeManager::GetLeftStringByCustomDay(std::string_view normalKey,
                                                   std::string_view secKey,
                                                   engine::DateTime defaultTime, int32_t terms,
                                                   int32_t season) {
-  return GetLeftTime(normalKey, season, secKey, GetLeftTimeSpanByCustom(defaultTime, terms),
-                     true);
+  return GetLeftTime(normalKey, season, secKey, GetLeftTimeSpanByCustom(defaultTime, terms), true);
 }
 
-std::string TimeManager::GetLeftStringByExpire(std::string_view normalKey,
-                                               std::string_view secKey,
+std::string TimeManager::GetLeftStringByExpire(std::string_view normalKey, std::string_view secKey,
                                                engine::DateTime expire) {
   return GetLeftTime(normalKey, secKey, expire - GetServerNow(), true);
 }
 
 namespace {
 
-std::string FormatLeft(std::string_view normalKey, std::string_view secKey,
-                       engine::TimeSpan span, bool isShowDay, std::vector<std::string> params) {
+std::string FormatLeft(std::string_view normalKey, std::string_view secKey, engine::TimeSpan span,
+                       bool isShowDay, std::vector<std::string> params) {
   const double total = span.total_seconds();
   if (total > 60.0) {
     if (isShowDay) params.push_back(D2(span.days()));

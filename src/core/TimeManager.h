@@ -28,7 +28,8 @@ class TimeManager : public Singleton::Data::SingletonData<TimeManager> {
   static constexpr float BATTLE_TIME_SCALE_X2 = 2.0f;
 
   // Anchors of the custom periods.
-  static inline const engine::DateTime ArenaDefaultTime = *engine::DateTime::from_fields(2020, 1, 6);
+  static inline const engine::DateTime ArenaDefaultTime =
+      *engine::DateTime::from_fields(2020, 1, 6);
   static inline const engine::DateTime HousingDefaultTime =
       *engine::DateTime::from_fields(2020, 1, 6);
   static inline const engine::DateTime GuildWarDefaultTime =
@@ -88,8 +89,7 @@ class TimeManager : public Singleton::Data::SingletonData<TimeManager> {
   std::string GetLeftStringByCustomDay(std::string_view normalKey, std::string_view secKey,
                                        engine::DateTime defaultTime, int32_t terms);
   std::string GetLeftStringByCustomDay(std::string_view normalKey, std::string_view secKey,
-                                       engine::DateTime defaultTime, int32_t terms,
-                                       int32_t season);
+                                       engine::DateTime defaultTime, int32_t terms, int32_t season);
   std::string GetLeftStringByExpire(std::string_view normalKey, std::string_view secKey,
                                     engine::DateTime expire);
   // More than 60 seconds: `normalKey` with days (only with isShowDay), hours within the day and

@@ -84,7 +84,8 @@ bool IsDefinedEnum(std::string_view find_value) {
 template <engine::NamedEnum T>
 engine::OrderedMap<std::string, T> ToDictionaryEnum(T = T{}) {
   engine::OrderedMap<std::string, T> out;
-  for (const auto& m : engine::enum_table<T>().by_value()) out.try_add(std::string(m.name), m.value);
+  for (const auto& m : engine::enum_table<T>().by_value())
+    out.try_add(std::string(m.name), m.value);
   return out;
 }
 
@@ -130,25 +131,25 @@ std::shared_ptr<std::vector<T>> SafeClear(std::shared_ptr<std::vector<T>> list) 
 // set and subtracts it when all are (wrapping), which for composite values differs from or-ing.
 
 template <class E>
-  requires std::is_enum_v<E>
-void ClearFlag(E& flag) {
-  flag = static_cast<E>(0);
-}
+requires std::is_enum_v<E>
+void ClearFlag(E& flag) { flag = static_cast<E>(0); }
 
 template <class E>
-  requires std::is_enum_v<E>
+requires std::is_enum_v<E>
 bool FlagEquals(E flag, E compare) {
   using U = std::make_unsigned_t<std::underlying_type_t<E>>;
   return (static_cast<U>(flag) & static_cast<U>(compare)) == static_cast<U>(compare);
 }
 
 template <class E>
-  requires std::is_enum_v<E>
+requires std::is_enum_v<E>
 void SetFlag(E& flag, E value, bool boolean) {
   using U = std::make_unsigned_t<std::underlying_type_t<E>>;
   const bool present = FlagEquals(flag, value);
-  if (boolean && !present) flag = static_cast<E>(static_cast<U>(static_cast<U>(flag) + static_cast<U>(value)));
-  else if (!boolean && present) flag = static_cast<E>(static_cast<U>(static_cast<U>(flag) - static_cast<U>(value)));
+  if (boolean && !present)
+    flag = static_cast<E>(static_cast<U>(static_cast<U>(flag) + static_cast<U>(value)));
+  else if (!boolean && present)
+    flag = static_cast<E>(static_cast<U>(static_cast<U>(flag) - static_cast<U>(value)));
 }
 
 // ---- Rounding and comparison ----------------------------------------------------------------

@@ -18,8 +18,8 @@ int64_t WeekStartDay(engine::DateTime time) {
 
 std::string D2(int64_t value) {
   // The magnitude in unsigned arithmetic: the negation of the lowest int64_t is not an int64_t.
-  const uint64_t magnitude = value < 0 ? uint64_t{0} - static_cast<uint64_t>(value)
-                                       : static_cast<uint64_t>(value);
+  const uint64_t magnitude =
+      value < 0 ? uint64_t{0} - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
   std::string digits = std::to_string(magnitude);
   if (digits.size() < 2) digits.insert(0, 2 - digits.size(), '0');
   return value < 0 ? "-" + digits : digits;
@@ -47,8 +47,8 @@ engine::DateTime GetNextWeekMonday(engine::DateTime time) {
 }
 
 engine::DateTime GetFirstSunday(int32_t year, int32_t month) {
-  const engine::DateTime first = engine::DateTime::from_fields(year, month, 1).value_or(
-      engine::DateTime());
+  const engine::DateTime first =
+      engine::DateTime::from_fields(year, month, 1).value_or(engine::DateTime());
   return first.add(engine::TimeSpan::from_days((7 - first.day_of_week()) % 7));
 }
 

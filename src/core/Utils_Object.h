@@ -17,7 +17,7 @@ inline void SafeActive(const engine::Ref<engine::SceneObject>& obj, bool active)
   if (engine::SceneObject* o = obj.get()) o->set_active(active);
 }
 template <class T>
-  requires std::is_base_of_v<engine::Component, T>
+requires std::is_base_of_v<engine::Component, T>
 void SafeActive(const engine::Ref<T>& component, bool active) {
   if (T* c = component.get()) c->object().set_active(active);
 }

@@ -1,7 +1,6 @@
 #include "core/Utils_Text.h"
 
 #include "core/Localize.h"
-
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
 #include "engine/base/utf16.h"
@@ -58,8 +57,8 @@ std::optional<std::vector<std::string>> SplitJsonParams(std::string_view _reward
   if (_rewardstr.empty()) return std::nullopt;
   auto list = engine::json::decode<std::vector<std::string>>(_rewardstr);
   if (!list) {
-    engine::log::warning("SplitJsonParams: not a JSON array of strings (" +
-                         list.error().message + ")");
+    engine::log::warning("SplitJsonParams: not a JSON array of strings (" + list.error().message +
+                         ")");
     return std::nullopt;
   }
   return std::move(list).value();

@@ -31,13 +31,16 @@ inline void SetLocalZ(engine::Transform& _transform, float z) {
 // Whether a rectangle is stretched along the top edge, the middle or the bottom edge of its
 // parent: its anchors exactly (0, y) and (1, y) for y 1, 0.5 or 0.
 inline bool topStretch(const engine::ui::RectTransform& rt) {
-  return rt.anchor_min == engine::ui::Vec2{0.0f, 1.0f} && rt.anchor_max == engine::ui::Vec2{1.0f, 1.0f};
+  return rt.anchor_min == engine::ui::Vec2{0.0f, 1.0f} &&
+         rt.anchor_max == engine::ui::Vec2{1.0f, 1.0f};
 }
 inline bool MiddleStretch(const engine::ui::RectTransform& rt) {
-  return rt.anchor_min == engine::ui::Vec2{0.0f, 0.5f} && rt.anchor_max == engine::ui::Vec2{1.0f, 0.5f};
+  return rt.anchor_min == engine::ui::Vec2{0.0f, 0.5f} &&
+         rt.anchor_max == engine::ui::Vec2{1.0f, 0.5f};
 }
 inline bool BottomStretch(const engine::ui::RectTransform& rt) {
-  return rt.anchor_min == engine::ui::Vec2{0.0f, 0.0f} && rt.anchor_max == engine::ui::Vec2{1.0f, 0.0f};
+  return rt.anchor_min == engine::ui::Vec2{0.0f, 0.0f} &&
+         rt.anchor_max == engine::ui::Vec2{1.0f, 0.0f};
 }
 inline bool IsWidthStratchMode(const engine::ui::RectTransform& rt) {
   return topStretch(rt) || MiddleStretch(rt) || BottomStretch(rt);

@@ -14,7 +14,8 @@ namespace {
 // Plane ends in its low surrogate.
 char16_t LastUnit16(std::string_view s) {
   size_t start = s.size() - 1;
-  while (start > 0 && s.size() - start < 4 && (static_cast<unsigned char>(s[start]) & 0xC0) == 0x80) {
+  while (start > 0 && s.size() - start < 4 &&
+         (static_cast<unsigned char>(s[start]) & 0xC0) == 0x80) {
     --start;
   }
   size_t pos = start;
@@ -26,7 +27,8 @@ char16_t LastUnit16(std::string_view s) {
 
 }  // namespace
 
-void LocalizeCmd_Param::Execute_AppendString(std::string& _sb, std::span<const std::string> _arg) const {
+void LocalizeCmd_Param::Execute_AppendString(std::string& _sb,
+                                             std::span<const std::string> _arg) const {
   if (paramID >= 1 && static_cast<size_t>(paramID) <= _arg.size()) {
     _sb += _arg[static_cast<size_t>(paramID) - 1];
     return;

@@ -45,7 +45,8 @@ using LocalizeCmdList = std::vector<std::unique_ptr<LocalizeCmd>>;
 
 class LocalizeCmd_Text final : public LocalizeCmd {
  public:
-  explicit LocalizeCmd_Text(std::string _text) : LocalizeCmd(LocalizeCmdType::text), text(std::move(_text)) {}
+  explicit LocalizeCmd_Text(std::string _text)
+      : LocalizeCmd(LocalizeCmdType::text), text(std::move(_text)) {}
   void Execute_AppendString(std::string& _sb, std::span<const std::string>) const override {
     _sb += text;
   }

@@ -7,8 +7,9 @@ template <engine::NamedEnum E>
 void AddKeys(std::map<int32_t, std::string>& dic, std::string_view separator) {
   const auto& table = engine::enum_table<E>();
   for (const auto& member : table.by_value()) {
-    dic.try_emplace(engine::to_underlying(member.value),
-                    std::string(table.type_name()) + std::string(separator) + std::string(member.name));
+    dic.try_emplace(
+        engine::to_underlying(member.value),
+        std::string(table.type_name()) + std::string(separator) + std::string(member.name));
   }
 }
 

@@ -24,9 +24,14 @@ namespace {
 
 // The built-in tables read after login in builds with built-in tables, in load order.
 constexpr std::array<std::string_view, 25> kBuiltinTableNames = {
-    "Bounty", "Common", "ContentDescription", "ContentStory", "Dungeon", "DungeonDialog",
-    "Equipment", "Event", "FactionBuff", "Item", "NPC", "PveRanking", "Quest", "RaceGame",
-    "Relation", "Run", "Shop", "Skill", "Story", "Toast", "Tooltip", "Tutorial", "UI", "Unit",
+    "Bounty",       "Common",   "ContentDescription",
+    "ContentStory", "Dungeon",  "DungeonDialog",
+    "Equipment",    "Event",    "FactionBuff",
+    "Item",         "NPC",      "PveRanking",
+    "Quest",        "RaceGame", "Relation",
+    "Run",          "Shop",     "Skill",
+    "Story",        "Toast",    "Tooltip",
+    "Tutorial",     "UI",       "Unit",
     "UnitDialog"};
 
 // The folder of the built-in fonts.
@@ -47,23 +52,24 @@ void FoldInto(std::string& out, std::string_view key) {
 }
 
 void RemoveAll(std::string& s, std::string_view what) {
-  for (size_t at = s.find(what); at != std::string::npos; at = s.find(what, at)) s.erase(at, what.size());
+  for (size_t at = s.find(what); at != std::string::npos; at = s.find(what, at))
+    s.erase(at, what.size());
 }
 
 }  // namespace
 
 void LocalizeManager::InstallServices() {
-  Localize::SetLookup([](std::string_view key, const std::vector<std::string>& params)
-                          -> std::optional<std::string> {
+  Localize::SetLookup([](std::string_view key,
+                         const std::vector<std::string>& params) -> std::optional<std::string> {
     // While the client shuts down the manager is gone; callers keep their own fallback.
     if (IsQuitting()) return std::nullopt;
     return Instance()->GetLocalizeStr(key, params);
   });
-  Localize::SetApplyToTarget([](engine::ui::Text& target, std::string_view key,
-                                const std::vector<std::string>& params) {
-    if (IsQuitting()) return;
-    Instance()->ApplyLocalizeToTarget(&target, key, params);
-  });
+  Localize::SetApplyToTarget(
+      [](engine::ui::Text& target, std::string_view key, const std::vector<std::string>& params) {
+        if (IsQuitting()) return;
+        Instance()->ApplyLocalizeToTarget(&target, key, params);
+      });
   Localize::SetFontLookup([](FontSymbol symbol) -> engine::ui::Font* {
     if (IsQuitting()) return nullptr;
     return Instance()->GetFont(symbol);
@@ -77,8 +83,7 @@ void LocalizeManager::InstallServices() {
     return IsQuitting() ? std::string(engine::enum_name(currency))
                         : Instance()->GetCurrencyName(currency);
   };
-  DataStorage::Environment::ChangeLocale = [](LocaleLanguageType type, bool force,
-                                              bool resource) {
+  DataStorage::Environment::ChangeLocale = [](LocaleLanguageType type, bool force, bool resource) {
     // Not worth failing the option for: the stored language applies at the next start.
     if (IsQuitting()) return;
     Instance()->ChangeLocale(type, true, force, resource);
@@ -133,10 +138,11 @@ bool LocalizeManager::IsValidLocaleType(LocaleLanguageType type) {
 
 LocaleLanguageType LocalizeManager::GetServerLanguageType() const {
   using ZKShare::Define::LanguageCode;
-  const LanguageCode code =
-      Utils::ParseEnum<LanguageCode>(AccountManager::Instance()->GetUserData().language, LanguageCode::EN);
+  const LanguageCode code = Utils::ParseEnum<LanguageCode>(
+      AccountManager::Instance()->GetUserData().language, LanguageCode::EN);
   // The codes after TH have no table of their own on the server side of this choice.
-  if (engine::to_underlying(code) > engine::to_underlying(LanguageCode::TH)) return LocaleLanguageType::English;
+  if (engine::to_underlying(code) > engine::to_underlying(LanguageCode::TH))
+    return LocaleLanguageType::English;
   return CLanguageType::CountryCodeToLanguageType(code);
 }
 
@@ -174,18 +180,22 @@ void LocalizeManager::LoadLocalizeFile_ForInitialize(bool _resource) {
       TableData::CSVTableReader::SetPath(std::string("Localize/"));
       return LoadLocalizeFile_Impl(LocaleType::Localize, "LangCommon", true);
     }
-    const std::string code = CodeName(CLanguageType::LanguageTypeToCountryCode(_selectedLocaleType));
+    const std::string code =
+        CodeName(CLanguageType::LanguageTypeToCountryCode(_selectedLocaleType));
     if (DefineManager::CsvMode == DefineManager::CSV_MODE::CSV_BUILTIN) {
       TableData::CSVTableReader::SetPath(std::string("BalanceData/"));
       for (std::string_view name : kBuiltinTableNames) {
-        if (auto r = LoadLocalizeFile_Impl(LocaleType::Localize, "Lang" + std::string(name) + ".csv", false); !r) {
+        if (auto r = LoadLocalizeFile_Impl(LocaleType::Localize,
+                                           "Lang" + std::string(name) + ".csv", false);
+            !r) {
           return r;
         }
       }
       return engine::ok();
     }
     TableData::CSVTableReader::SetPath(std::nullopt);
-    if (auto r = LoadLocalizeFile_Impl(LocaleType::Localize, "Lang" + code + ".csv", false); !r) return r;
+    if (auto r = LoadLocalizeFile_Impl(LocaleType::Localize, "Lang" + code + ".csv", false); !r)
+      return r;
     return LoadLocalizeFile_Impl(LocaleType::Filtter, "Prohibit.csv", false);
   };
   if (engine::Result<void> loaded = load(); !loaded) {
@@ -198,8 +208,9 @@ void LocalizeManager::LoadLocalizeFile_ForInitialize(bool _resource) {
   }
 }
 
-engine::Result<void> LocalizeManager::LoadLocalizeFile_Impl(LocaleType type, const std::string& file,
-                                                             bool _resource) {
+engine::Result<void> LocalizeManager::LoadLocalizeFile_Impl(LocaleType type,
+                                                            const std::string& file,
+                                                            bool _resource) {
   using Reader = TableData::CSVTableReader;
   if (type == LocaleType::Filtter) {
     std::vector<std::string> words;
@@ -320,7 +331,8 @@ const LocalizeCmdList* LocalizeManager::Find(std::string_view _key) const {
   return it == _localizeDic.end() ? nullptr : &it->second.cmds;
 }
 
-std::string LocalizeManager::GetLocalizeStr(std::string_view _key, std::span<const std::string> _arg) {
+std::string LocalizeManager::GetLocalizeStr(std::string_view _key,
+                                            std::span<const std::string> _arg) {
   if (const LocalizeCmdList* list = Find(_key)) return ParseCommand(list, _arg);
   if (_selectedLocaleType == LocaleLanguageType::Unknown) return {};
   NoteMissedKey(_key);
@@ -340,10 +352,13 @@ void LocalizeManager::ApplyLocalizeToTarget(engine::ui::Text* _target, std::stri
     return;
   }
   if (_selectedLocaleType != LocaleLanguageType::Unknown) NoteMissedKey(_key);
-  _target->set_text(_selectedLocaleType == LocaleLanguageType::Unknown ? std::string() : std::string(_key));
+  _target->set_text(_selectedLocaleType == LocaleLanguageType::Unknown ? std::string()
+                                                                       : std::string(_key));
 }
 
-const LocalizeCmdList* LocalizeManager::GetCmdList(std::string_view _key) const { return Find(_key); }
+const LocalizeCmdList* LocalizeManager::GetCmdList(std::string_view _key) const {
+  return Find(_key);
+}
 
 bool LocalizeManager::IsExistKey(std::string_view _key) const {
   return _localizeDic.find(_key) != _localizeDic.end();
@@ -452,7 +467,9 @@ std::unique_ptr<LocalizeCmd> LocalizeManager::MakeCmd_Key(std::string _key) {
 std::unique_ptr<LocalizeCmd> LocalizeManager::MakeCmd_kr(std::string _param1, std::string _param2) {
   return std::make_unique<LocalizeCmd_Kr>(std::move(_param1), std::move(_param2));
 }
-std::unique_ptr<LocalizeCmd> LocalizeManager::MakeCmd_Enter() { return std::make_unique<LocalizeCmd_Enter>(); }
+std::unique_ptr<LocalizeCmd> LocalizeManager::MakeCmd_Enter() {
+  return std::make_unique<LocalizeCmd_Enter>();
+}
 std::unique_ptr<LocalizeCmd> LocalizeManager::MakeCmd_Outline(std::string_view _color) {
   return std::make_unique<LocalizeCmd_Outline>(engine::parse_html_color(_color));
 }

@@ -172,7 +172,9 @@ class LocalizeManager : public Singleton::Component::SingletonComponent<Localize
 
   // ---- Names of game values (keys from DefineLocalize, localized without parameters) ----
   std::string GetPropertyName(int32_t _type);
-  std::string GetPropertyName(PropertyType _type) { return GetPropertyName(engine::to_underlying(_type)); }
+  std::string GetPropertyName(PropertyType _type) {
+    return GetPropertyName(engine::to_underlying(_type));
+  }
   std::string GetCurrencyName(int32_t _type);
   std::string GetCurrencyName(ZKShare::Define::Currency _type) {
     return GetCurrencyName(engine::to_underlying(_type));
@@ -186,7 +188,9 @@ class LocalizeManager : public Singleton::Component::SingletonComponent<Localize
     return GetHeroStateTypeName(engine::to_underlying(_type));
   }
   std::string GetEquipTypeName(int32_t _type);
-  std::string GetEquipTypeName(EquipSubType _type) { return GetEquipTypeName(engine::to_underlying(_type)); }
+  std::string GetEquipTypeName(EquipSubType _type) {
+    return GetEquipTypeName(engine::to_underlying(_type));
+  }
   // How long ago a server-time moment was: years, months, days, hours, minutes or seconds.
   std::string GetConvertTimeString(engine::DateTime _time);
   std::string GetTrainningStatusLocalize(TrainningStatusType type, std::string_view value);
@@ -222,7 +226,8 @@ class LocalizeManager : public Singleton::Component::SingletonComponent<Localize
 
   // Loads the texts (and the filter list) of the selected language; the first failure ends it.
   void LoadLocalizeFile_ForInitialize(bool _resource);
-  engine::Result<void> LoadLocalizeFile_Impl(LocaleType type, const std::string& file, bool _resource);
+  engine::Result<void> LoadLocalizeFile_Impl(LocaleType type, const std::string& file,
+                                             bool _resource);
   void LoadFont_Impl();
   // Runs the commands one level deeper than the current formatting, the label commands on the
   // label when there is one; the commands of a text nested too deep print their markers.

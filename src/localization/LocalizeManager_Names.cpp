@@ -9,7 +9,8 @@
 #include "tables/rewards/Rewards.h"
 
 template <size_t N>
-std::string LocalizeManager::FromTable(const std::array<std::string_view, N>& table, int32_t index) {
+std::string LocalizeManager::FromTable(const std::array<std::string_view, N>& table,
+                                       int32_t index) {
   if (index < 0 || static_cast<size_t>(index) >= N) return {};
   return GetLocalizeStr(table[static_cast<size_t>(index)]);
 }
@@ -59,21 +60,26 @@ std::string LocalizeManager::GetConvertTimeString(engine::DateTime _time) {
   if (days > 29) return text("ui_localize_month later", days / 30);
   if (days >= 1) return text("ui_localize_day later", days);
   // A moment ahead of the server clock lands here with a count of 0 or below.
-  if (span.hours() < 1 && span.minutes() < 1) return text("ui_localize_second later", span.seconds());
+  if (span.hours() < 1 && span.minutes() < 1)
+    return text("ui_localize_second later", span.seconds());
   if (span.hours() < 1) return text("ui_localize_minute later", span.minutes());
   return text("ui_localize_hour later", span.hours());
 }
 
-std::string LocalizeManager::GetTrainningStatusLocalize(TrainningStatusType type, std::string_view value) {
+std::string LocalizeManager::GetTrainningStatusLocalize(TrainningStatusType type,
+                                                        std::string_view value) {
   using ZKShare::Define::Currency;
   switch (type) {
     case TrainningStatusType::Status:
       return GetStatusName(Utils::ParseEnum<StatType>(value, StatType::NONE), false);
     case TrainningStatusType::Auto:
       switch (Utils::ParseEnum_Upper<Currency>(value, Currency::GOLD)) {
-        case Currency::HERO_EXP: return GetLocalizeStr("ui_localize_training_hunting_hero_exp");
-        case Currency::GOLD: return GetLocalizeStr("ui_localize_training_hunting_gold");
-        default: return {};
+        case Currency::HERO_EXP:
+          return GetLocalizeStr("ui_localize_training_hunting_hero_exp");
+        case Currency::GOLD:
+          return GetLocalizeStr("ui_localize_training_hunting_gold");
+        default:
+          return {};
       }
   }
   return {};
@@ -109,11 +115,16 @@ std::string LocalizeManager::GetMeasureString(StatType eType) {
 
 std::string LocalizeManager::GetPropertyTowerTitleKey(int32_t _faction) {
   switch (_faction) {
-    case 1: return "ui_localize_area_cromanyon_fire";
-    case 2: return "ui_localize_area_cromanyon_wind";
-    case 3: return "ui_localize_area_cromanyon_nature";
-    case 4: return "ui_localize_area_cromanyon_water";
-    default: return "ui_localize_area_cromanyon";
+    case 1:
+      return "ui_localize_area_cromanyon_fire";
+    case 2:
+      return "ui_localize_area_cromanyon_wind";
+    case 3:
+      return "ui_localize_area_cromanyon_nature";
+    case 4:
+      return "ui_localize_area_cromanyon_water";
+    default:
+      return "ui_localize_area_cromanyon";
   }
 }
 
@@ -128,20 +139,34 @@ std::string LocalizeManager::GetDayString(int32_t dayOfWeek) {
 
 std::string LocalizeManager::GetRankingBoardTitle(RankingBoardType rankingBoardType) {
   switch (rankingBoardType) {
-    case RankingBoardType::FACTION_FIRE: return "ui_localize_rank_fire_property_point";
-    case RankingBoardType::FACTION_WIND: return "ui_localize_rank_wind_property_point";
-    case RankingBoardType::FACTION_NATURE: return "ui_localize_rank_nature_property_point";
-    case RankingBoardType::FACTION_WATER: return "ui_localize_rank_water_property_point";
-    case RankingBoardType::CAMPAIGN: return "ui_localize_rank_stageprocess";
-    case RankingBoardType::TOWER: return "ui_localize_rank_cromanyontower";
-    case RankingBoardType::HARDCAMPAIGN: return "ui_localize_rankingboard_hardmode";
-    case RankingBoardType::ARENA: return "ui_localize_rank_arena";
-    case RankingBoardType::WORLDARENA: return "ui_localize_rank_worldarena";
-    case RankingBoardType::GUILDBOSS: return "ui_localize_guildboss_guildrank";
-    case RankingBoardType::GUILDBOSS_PERSON: return "ui_localize_guildboss_userrank";
-    case RankingBoardType::MINIGAME_RACE: return "ui_localize_race_title";
-    case RankingBoardType::MINIGAME_RUN: return "ui_localize_run_title";
-    default: return {};
+    case RankingBoardType::FACTION_FIRE:
+      return "ui_localize_rank_fire_property_point";
+    case RankingBoardType::FACTION_WIND:
+      return "ui_localize_rank_wind_property_point";
+    case RankingBoardType::FACTION_NATURE:
+      return "ui_localize_rank_nature_property_point";
+    case RankingBoardType::FACTION_WATER:
+      return "ui_localize_rank_water_property_point";
+    case RankingBoardType::CAMPAIGN:
+      return "ui_localize_rank_stageprocess";
+    case RankingBoardType::TOWER:
+      return "ui_localize_rank_cromanyontower";
+    case RankingBoardType::HARDCAMPAIGN:
+      return "ui_localize_rankingboard_hardmode";
+    case RankingBoardType::ARENA:
+      return "ui_localize_rank_arena";
+    case RankingBoardType::WORLDARENA:
+      return "ui_localize_rank_worldarena";
+    case RankingBoardType::GUILDBOSS:
+      return "ui_localize_guildboss_guildrank";
+    case RankingBoardType::GUILDBOSS_PERSON:
+      return "ui_localize_guildboss_userrank";
+    case RankingBoardType::MINIGAME_RACE:
+      return "ui_localize_race_title";
+    case RankingBoardType::MINIGAME_RUN:
+      return "ui_localize_run_title";
+    default:
+      return {};
   }
 }
 
@@ -152,17 +177,25 @@ std::string LocalizeManager::GetRewardName(const Rewards& reward) {
     return row ? GetLocalizeStr((*row).*field) : std::string();
   };
   switch (reward.wealth) {
-    case Wealth::CURRENCY: return GetCurrencyName(reward.Currency.CurrencyType);
-    case Wealth::ITEM: return named(reward.Item.tItem, &TableData::TableData_Item::Name);
-    case Wealth::HERO: return named(reward.Hero.tUnit, &TableData::TableData_Unitbase::Name);
-    case Wealth::EQUIP: return named(reward.Equip.tEquipment, &TableData::TableData_Equipment::Name);
-    case Wealth::USEREXP: return GetLocalizeStr(Helper_Localize::USEREXP_NAME);
-    case Wealth::VIPPOINT: return GetLocalizeStr(Helper_Localize::VIPPOINT_NAME);
-    case Wealth::SKIN: return named(reward.Skin.tSkin, &TableData::TableData_Skinbasic::Name);
+    case Wealth::CURRENCY:
+      return GetCurrencyName(reward.Currency.CurrencyType);
+    case Wealth::ITEM:
+      return named(reward.Item.tItem, &TableData::TableData_Item::Name);
+    case Wealth::HERO:
+      return named(reward.Hero.tUnit, &TableData::TableData_Unitbase::Name);
+    case Wealth::EQUIP:
+      return named(reward.Equip.tEquipment, &TableData::TableData_Equipment::Name);
+    case Wealth::USEREXP:
+      return GetLocalizeStr(Helper_Localize::USEREXP_NAME);
+    case Wealth::VIPPOINT:
+      return GetLocalizeStr(Helper_Localize::VIPPOINT_NAME);
+    case Wealth::SKIN:
+      return named(reward.Skin.tSkin, &TableData::TableData_Skinbasic::Name);
     case Wealth::FRAME:
       return named(reward.Frame.tFrame, &TableData::TableData_Profileskin::ProfileSkinName);
     case Wealth::FURNITURE:
       return named(reward.Furniture.tFurniture, &TableData::TableData_Furniture::FurnitureName);
-    default: return {};
+    default:
+      return {};
   }
 }

@@ -9,7 +9,7 @@
 namespace DefineObjectPool {
 
 // Pools by asset-bundle kind.
-inline constexpr AssetBundleType GENERIC_UI_POOL = AssetBundleType::Prefab_UI_Common;  // 31
+inline constexpr AssetBundleType GENERIC_UI_POOL = AssetBundleType::Prefab_UI_Common;   // 31
 inline constexpr AssetBundleType CAMPAIN_UI_POOL = AssetBundleType::Prefab_UI_Campain;  // 34
 inline constexpr AssetBundleType CHATTING_UI_POOL = AssetBundleType::Chat;              // 18
 inline constexpr AssetBundleType CASHSHOP_UI_POOL = AssetBundleType::Prefab_CashShop;   // 38

@@ -47,11 +47,12 @@ using D = DefineSpriteAtlas;
 const Names D::PROPERTYICON = Joined({"Image_Font1"}, SixProperties());
 const Names D::ILLUSTBACKGROUND = Prefixed("Illust_Slot_", SixProperties());
 const Names D::ILLUSTFRAME = Prefixed("Illust_Frame_", SixProperties());
-const Names D::CUTSCENEBACKGROUND{"",         "cut_fire",  "cut_wind", "cut_nature",
+const Names D::CUTSCENEBACKGROUND{"",          "cut_fire",  "cut_wind", "cut_nature",
                                   "cut_water", "cut_light", "cut_dark"};
 const Names D::GACHAPROPERTYCARD_ENABLE{"Card_Fire1", "Card_Wind1", "Card_Nature1", "Card_Water1"};
 const Names D::GACHAPROPERTYCARD_DISABLE = Suffixed(D::GACHAPROPERTYCARD_ENABLE, "_Off");
-const Names D::GACHAUNITFRAME = Joined({"SummonCard_Item1"}, Prefixed("SummonCard_", SixProperties()));
+const Names D::GACHAUNITFRAME =
+    Joined({"SummonCard_Item1"}, Prefixed("SummonCard_", SixProperties()));
 const Names D::GACHAUNITBACKGROUND =
     Joined({"SummonCard_Slot_Item1"}, Prefixed("SummonCard_Slot_", SixProperties()));
 const Names D::FACTION_RANK_BACKGROUND{"Ranking_List_Fire1", "Ranking_List_Wind1",
@@ -65,20 +66,18 @@ const Names D::FACTION_GUILD_LINE_TOPTITLE{"",
                                            "Guiudwar_List_Water1",
                                            "Guildwar_List_Light1",
                                            "Guildwar_List_Dark1"};
-const Names D::HEROSLOTFRAME{"Character_Frame1",  "Character_Frame2", "Character_Frame2+",
+const Names D::HEROSLOTFRAME{"Character_Frame1",  "Character_Frame2",  "Character_Frame2+",
                              "Character_Frame3",  "Character_Frame3+", "Character_Frame4",
-                             "Character_Frame4+", "Character_Frame5", "Character_Frame5+",
+                             "Character_Frame4+", "Character_Frame5",  "Character_Frame5+",
                              "Character_Frame6"};
-const Names D::HEROSLOTBACKGROUND{"Character_Slot1", "Character_Slot2", "Character_Slot2",
-                                  "Character_Slot3", "Character_Slot3", "Character_Slot4",
-                                  "Character_Slot4", "Character_Slot5", "Character_Slot5",
-                                  "Character_Slot6"};
-const Names D::HEROBATTLESLOTFRAME{"C_Frame1",  "B_Frame1",  "B+_Frame1", "A_Frame1",
-                                   "A+_Frame1", "S_Frame1",  "S+_Frame1", "SS_Frame1",
+const Names D::HEROSLOTBACKGROUND{
+    "Character_Slot1", "Character_Slot2", "Character_Slot2", "Character_Slot3", "Character_Slot3",
+    "Character_Slot4", "Character_Slot4", "Character_Slot5", "Character_Slot5", "Character_Slot6"};
+const Names D::HEROBATTLESLOTFRAME{"C_Frame1",   "B_Frame1",  "B+_Frame1", "A_Frame1",
+                                   "A+_Frame1",  "S_Frame1",  "S+_Frame1", "SS_Frame1",
                                    "SS+_Frame1", "SSS_Frame1"};
-const Names D::HEROBATTLESLOTBACKGROUND{"C_Slot1", "B_Slot1", "B_Slot1",  "A_Slot1",
-                                        "A_Slot1", "S_Slot1", "S_Slot1",  "SS_Slot1",
-                                        "SS_Slot1", "SSS_Slot1"};
+const Names D::HEROBATTLESLOTBACKGROUND{"C_Slot1", "B_Slot1", "B_Slot1",  "A_Slot1",  "A_Slot1",
+                                        "S_Slot1", "S_Slot1", "SS_Slot1", "SS_Slot1", "SSS_Slot1"};
 const Names D::EQUIPSLOTFRAME = Joined({"Character_Frame0"}, D::HEROSLOTFRAME);
 const Names D::EQUIPSLOTBACKGROUND{"Character_Slot0",   "Character_Slot1_2", "Character_Slot2_2",
                                    "Character_Slot2_2", "Character_Slot3_2", "Character_Slot3_2",
@@ -92,9 +91,10 @@ const Names D::UNITGRADETITLEBACKGROUND{"Gradation_Title1", "Gradation_Title2", 
                                         "Gradation_Title3", "Gradation_Title3", "Gradation_Title4",
                                         "Gradation_Title4", "Gradation_Title5", "Gradation_Title5",
                                         "Gradation_Title6"};
-const Names D::UNITGRADETEXTIMAGE{"C", "B1", "B+1", "A1", "A+1", "S1", "S+1", "SS1", "SS+1", "SSS1"};
-const Names D::HEROFOOTHOLD{"Class_C1",  "Class_B1",  "Class_B+1",  "Class_A1",  "Class_A+1",
-                            "Class_S1",  "Class_S+1", "Class_SS1", "Class_SS+1", "Class_SSS1"};
+const Names D::UNITGRADETEXTIMAGE{"C",  "B1",  "B+1", "A1",   "A+1",
+                                  "S1", "S+1", "SS1", "SS+1", "SSS1"};
+const Names D::HEROFOOTHOLD{"Class_C1", "Class_B1",  "Class_B+1", "Class_A1",   "Class_A+1",
+                            "Class_S1", "Class_S+1", "Class_SS1", "Class_SS+1", "Class_SSS1"};
 const Names D::FURNITURE_BACKGROUND{"Housing_B1", "Housing_B1",  "Housing_B1",  "Housing_A1",
                                     "Housing_S1", "Housing_SS1", "Housing_SSS1"};
 const Names D::ABILITY_GRADE{"A1", "A1", "S1", "SS1", "SSS1"};
@@ -176,8 +176,10 @@ const Names D::STAR_SLOT_SMALL{"Star_Slot1", "Star1"};
 const Names D::STAR_SLOT_BIG{"Star_Big_Slot1", "Star1_Big1"};
 const Names D::ROULETTE_BG{"Roulette_List1", "Roulette_List2"};
 const Names D::PASS_BUTTON{"Button2", "Button2", "Button3"};
-const Names D::BATTLEPASS_LINE_DISABLE{"Pass_Royal_Stick1", "Pass_Royal_Stick1", "Pass_Battle_Stick1"};
-const Names D::BATTLEPASS_LINE_ENABLE{"Pass_Royal_Stick2", "Pass_Royal_Stick2", "Pass_Battle_Stick2"};
+const Names D::BATTLEPASS_LINE_DISABLE{"Pass_Royal_Stick1", "Pass_Royal_Stick1",
+                                       "Pass_Battle_Stick1"};
+const Names D::BATTLEPASS_LINE_ENABLE{"Pass_Royal_Stick2", "Pass_Royal_Stick2",
+                                      "Pass_Battle_Stick2"};
 const Names D::BATTLEPASS_SLOT_DISABLE{"Pass_Royal_Slot1", "Pass_Royal_Slot1", "Pass_Battle_Slot1"};
 const Names D::BATTLEPASS_SLOT_ENABLE{"Pass_Royal_Slot2", "Pass_Royal_Slot2", "Pass_Battle_Slot2"};
 

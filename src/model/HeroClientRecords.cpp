@@ -6,7 +6,9 @@ using ZKShare::Define::SHero;
 
 ConditionHeroData::ConditionHeroData(const ZKShare::Define::SMate& mate, int32_t factionId,
                                      int32_t _hpPercent, int32_t _mpPercent, bool _isMate)
-    : hero(std::make_shared<SHero>()), hpPercent(_hpPercent), mpPercent(_mpPercent),
+    : hero(std::make_shared<SHero>()),
+      hpPercent(_hpPercent),
+      mpPercent(_mpPercent),
       isMate(_isMate) {
   hero->heroid = mate.heroid;
   hero->tableid = mate.tableid;

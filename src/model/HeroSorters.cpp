@@ -19,8 +19,12 @@ int HeroPromoteCompare_Sort::Compare(const PromoteSHero& left, const PromoteSHer
 int HeroInventory_Sort::Compare(const ZKShare::Define::SHero& left,
                                 const ZKShare::Define::SHero& right) {
   auto key = [](const ZKShare::Define::SHero& h) {
-    return std::tuple{h.kind == ZKShare::Define::RecordKind::SMercenaryRent, h.level,
-                      h.levelsync == 0, h.grade, -static_cast<int64_t>(h.tableid), h.factionid};
+    return std::tuple{h.kind == ZKShare::Define::RecordKind::SMercenaryRent,
+                      h.level,
+                      h.levelsync == 0,
+                      h.grade,
+                      -static_cast<int64_t>(h.tableid),
+                      h.factionid};
   };
   return engine::sign(key(right) <=> key(left));
 }

@@ -24,17 +24,16 @@ int CompareShared(const std::shared_ptr<T>& left, const std::shared_ptr<T>& righ
 
 }  // namespace detail_sort
 
-#define ZK_SORTER_CALLS(Sorter, Record)                                              \
-  static int Compare(const std::shared_ptr<Record>& left,                            \
-                     const std::shared_ptr<Record>& right) {                         \
-    return detail_sort::CompareShared<Sorter>(left, right);                          \
-  }                                                                                  \
-  bool operator()(const Record& left, const Record& right) const {                   \
-    return Compare(left, right) < 0;                                                 \
-  }                                                                                  \
-  bool operator()(const std::shared_ptr<Record>& left,                               \
-                  const std::shared_ptr<Record>& right) const {                      \
-    return Compare(left, right) < 0;                                                 \
+#define ZK_SORTER_CALLS(Sorter, Record)                                                           \
+  static int Compare(const std::shared_ptr<Record>& left, const std::shared_ptr<Record>& right) { \
+    return detail_sort::CompareShared<Sorter>(left, right);                                       \
+  }                                                                                               \
+  bool operator()(const Record& left, const Record& right) const {                                \
+    return Compare(left, right) < 0;                                                              \
+  }                                                                                               \
+  bool operator()(const std::shared_ptr<Record>& left, const std::shared_ptr<Record>& right)      \
+      const {                                                                                     \
+    return Compare(left, right) < 0;                                                              \
   }
 
 // Promotion material: usable first, then higher grade, higher level, lower unit id.

@@ -6,6 +6,5 @@
 
 #include "engine/base/enum.h"
 
-#define ZK_ENUM_ProfileSkinType(X) \
-  X(ICON, 0) X(PROFILE, 1) X(BACKGROUND, 2) X(GUILD, 3) X(End, 4)
+#define ZK_ENUM_ProfileSkinType(X) X(ICON, 0) X(PROFILE, 1) X(BACKGROUND, 2) X(GUILD, 3) X(End, 4)
 ENGINE_ENUM(ProfileSkinType, int32_t, ZK_ENUM_ProfileSkinType)

@@ -1,5 +1,6 @@
 #pragma once
-// The quest groups (the quest table's Group column names one); a group's name is also the detail of its all-clear log.
+// The quest groups (the quest table's Group column names one); a group's name is also the detail of
+// its all-clear log.
 
 #include <cstdint>
 

@@ -46,7 +46,9 @@ void ShowToast(std::string_view key) {
 
 // The generic text of a code: "ERROR_" and the code's name (a code without a name keeps its
 // digits).
-std::string GenericErrorKey(int32_t code) { return "ERROR_" + engine::enum_name(static_cast<ErrorCode>(code)); }
+std::string GenericErrorKey(int32_t code) {
+  return "ERROR_" + engine::enum_name(static_cast<ErrorCode>(code));
+}
 
 // Only a web address or the store's own scheme leaves the client: the store page comes from the
 // gate reply.
@@ -322,29 +324,43 @@ engine::Sequence NetworkManager::CoTries(bool loading, engine::http::Method meth
 NetworkManager::ErrorAction NetworkManager::FindErrorAction(int32_t _errorCode) {
   using Kind = ErrorAction::Kind;
   switch (static_cast<ErrorCode>(_errorCode)) {
-    case ErrorCode::SUCCESS: return {Kind::Nothing, "", ""};
+    case ErrorCode::SUCCESS:
+      return {Kind::Nothing, "", ""};
     case ErrorCode::HTTPERROR:
       return {Kind::RestartBox, "ui_localize_server_error_title", "ui_localize_common_http_error"};
-    case ErrorCode::MAX_MY_FRIEND_SLOT: return {Kind::Toast, "", "ui_localize_notice_max friend"};
-    case ErrorCode::MAX_TARGET_FRIEND_SLOT: return {Kind::Toast, "", "ui_localize_notice_another max friend"};
-    case ErrorCode::ALREADY_REQUESTED: return {Kind::Toast, "", "ui_localize_notice_already request"};
+    case ErrorCode::MAX_MY_FRIEND_SLOT:
+      return {Kind::Toast, "", "ui_localize_notice_max friend"};
+    case ErrorCode::MAX_TARGET_FRIEND_SLOT:
+      return {Kind::Toast, "", "ui_localize_notice_another max friend"};
+    case ErrorCode::ALREADY_REQUESTED:
+      return {Kind::Toast, "", "ui_localize_notice_already request"};
     case ErrorCode::WRONG_GAMETOKEN:
-      return {Kind::RestartBox, "ui_localize_server_error_title", "ui_localize_common_wrong_gametoken"};
+      return {Kind::RestartBox, "ui_localize_server_error_title",
+              "ui_localize_common_wrong_gametoken"};
     case ErrorCode::EXPIRED_TOKEN:
-      return {Kind::RestartBox, "ui_localize_server_error_title", "ui_localize_common_expired_token"};
+      return {Kind::RestartBox, "ui_localize_server_error_title",
+              "ui_localize_common_expired_token"};
     case ErrorCode::NOT_ENOUGH_GOLD:
-    case ErrorCode::NOT_ENOUGH_STAR: return {Kind::Toast, "", "ui_localize_not_enought_currency"};
-    case ErrorCode::NOT_ENOUGH_FRIENDSHIP: return {Kind::Toast, "", "ui_localize_not_enought_fship"};
-    case ErrorCode::NOT_ENOUGH_HERO_SLOT: return {Kind::Toast, "", "ui_localize_outrange_heroinventory"};
-    case ErrorCode::MAX_MY_REQUEST_FRIEND_SLOT: return {Kind::Toast, "", "ui_localize_notice_max request friend"};
+    case ErrorCode::NOT_ENOUGH_STAR:
+      return {Kind::Toast, "", "ui_localize_not_enought_currency"};
+    case ErrorCode::NOT_ENOUGH_FRIENDSHIP:
+      return {Kind::Toast, "", "ui_localize_not_enought_fship"};
+    case ErrorCode::NOT_ENOUGH_HERO_SLOT:
+      return {Kind::Toast, "", "ui_localize_outrange_heroinventory"};
+    case ErrorCode::MAX_MY_REQUEST_FRIEND_SLOT:
+      return {Kind::Toast, "", "ui_localize_notice_max request friend"};
     case ErrorCode::MAX_HIS_REQUEST_FRIEND_SLOT:
       return {Kind::Toast, "", "ui_localize_notice_another max request friend"};
-    case ErrorCode::RELOGIN: return {Kind::RestartBox, "ui_login_inspection", "ui_localize_modifier"};
+    case ErrorCode::RELOGIN:
+      return {Kind::RestartBox, "ui_login_inspection", "ui_localize_modifier"};
     case ErrorCode::LOW_CLIENT_VERSION:
       return {Kind::StoreBox, "ui_localize_server_error_title", "ui_localize_update_newversion"};
-    case ErrorCode::MAINTENANCE: return {Kind::QuitBox, "ui_login_inspection", "ui_login_inspection_desc"};
-    case ErrorCode::HIGH_CLIENT_VERSION: return {Kind::BaseAddressSwitch, "", ""};
-    default: return {Kind::Toast, "", GenericErrorKey(_errorCode)};
+    case ErrorCode::MAINTENANCE:
+      return {Kind::QuitBox, "ui_login_inspection", "ui_login_inspection_desc"};
+    case ErrorCode::HIGH_CLIENT_VERSION:
+      return {Kind::BaseAddressSwitch, "", ""};
+    default:
+      return {Kind::Toast, "", GenericErrorKey(_errorCode)};
   }
 }
 
@@ -356,12 +372,23 @@ void NetworkManager::ToFiliterOutErrorCode(int32_t _errorCode, std::optional<std
   using Kind = ErrorAction::Kind;
   const ErrorAction action = FindErrorAction(_errorCode);
   switch (action.kind) {
-    case Kind::Nothing: return;
-    case Kind::Toast: ShowToast(action.textKey); return;
-    case Kind::RestartBox: ShowRestartBox(action.titleKey, action.textKey); return;
-    case Kind::StoreBox: ShowStoreBox(action.titleKey, action.textKey); return;
-    case Kind::QuitBox: ShowMaintenanceBox(action.titleKey, action.textKey); return;
-    case Kind::BaseAddressSwitch: SwitchBaseAddress(arg); return;
+    case Kind::Nothing:
+      return;
+    case Kind::Toast:
+      ShowToast(action.textKey);
+      return;
+    case Kind::RestartBox:
+      ShowRestartBox(action.titleKey, action.textKey);
+      return;
+    case Kind::StoreBox:
+      ShowStoreBox(action.titleKey, action.textKey);
+      return;
+    case Kind::QuitBox:
+      ShowMaintenanceBox(action.titleKey, action.textKey);
+      return;
+    case Kind::BaseAddressSwitch:
+      SwitchBaseAddress(arg);
+      return;
   }
 }
 

@@ -136,7 +136,9 @@ class NetworkManager : public Singleton::Component::SingletonComponent<NetworkMa
     Kind kind = Kind::Nothing;
     std::string titleKey, textKey;
     // The box or toast ends the session: its closing restarts the game or quits it.
-    bool EndsSession() const { return kind == Kind::RestartBox || kind == Kind::StoreBox || kind == Kind::QuitBox; }
+    bool EndsSession() const {
+      return kind == Kind::RestartBox || kind == Kind::StoreBox || kind == Kind::QuitBox;
+    }
     // The text key, or for an action without a text the generic "ERROR_" and the code's name.
     std::string Key(int32_t code) const;
   };

@@ -75,7 +75,8 @@ void AdjustManager::Init() {
   config.allow_suppress_log_level = _LogLevel == LogLevel::Suppress;
   config.secret = ParseSecret(_SecretToken);
   if (!config.secret) {
-    engine::log::warning("attribution: the app secret does not hold five integers; starting without it");
+    engine::log::warning(
+        "attribution: the app secret does not hold five integers; starting without it");
   }
   config.log_level = _LogLevel;
   auto* sdk = Sdk();

@@ -18,8 +18,8 @@ struct ServerText {
   AdsRewardType type;
 };
 constexpr ServerText kServerTexts[] = {
-    {"1", AdsRewardType::ADReward1}, {"2", AdsRewardType::ADReward2},
-    {"3", AdsRewardType::ADReward3}, {"4", AdsRewardType::ADReward4},
+    {"1", AdsRewardType::ADReward1},         {"2", AdsRewardType::ADReward2},
+    {"3", AdsRewardType::ADReward3},         {"4", AdsRewardType::ADReward4},
     {"Final", AdsRewardType::ADRewardFinal},
 };
 

@@ -176,8 +176,8 @@ void SendLogin(const Asker& asker, ServerProtocol::ReqAccountLogin request) {
 void DravManager::SendGuestLogin() {
   GetPushToken([asker = Asker()](const engine::Secret& pushToken) {
     SendLogin(asker, ServerProtocol::ReqAccountLogin(
-                         GameServer::UserIP, GameServer::GuestID().reveal(), "",
-                         pushToken.reveal(), NetworkEnvironment::PurchaseBillingType));
+                         GameServer::UserIP, GameServer::GuestID().reveal(), "", pushToken.reveal(),
+                         NetworkEnvironment::PurchaseBillingType));
   });
 }
 
@@ -208,7 +208,6 @@ void DravManager::OnCallbackSuccessLogin(const DravSDKProcesser::FirebaseUser&) 
 void DravManager::OnCallbackSuccessLoginToken(const engine::Secret& token) {
   SendTokenLogin(token);
 }
-
 
 void DravManager::OnCallbackFailLinkPlatform(DravProcessError error) {
   signInAsked = false;
@@ -436,7 +435,8 @@ void DravManager::OnCallbackSuccessLinkPlatform(const DravSDKProcesser::Firebase
 
 void DravManager::OnCallbackSuccessLinkToken(const engine::Secret& token) {
   NetworkManager::Instance()->Send_AccountAttach(
-      true, ServerProtocol::ReqAccountAttach(AccountManager::Instance()->UserToken(), token.reveal()),
+      true,
+      ServerProtocol::ReqAccountAttach(AccountManager::Instance()->UserToken(), token.reveal()),
       [asker = Asker()](Shared<ServerProtocol::ResAccountAttach>) {
         if (DravManager* m = asker.get()) m->OnCallbackSuccessAttachProtocol();
       },

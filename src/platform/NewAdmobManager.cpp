@@ -88,7 +88,8 @@ void NewAdmobManager::InitializeAdmob(std::function<void()> _completeCallback) {
         ads->load_and_show_consent_form_if_required()->on_done(
             [self, cb](const svc::AsyncOp<svc::Done>& form) {
               if (!self || !form.ok()) {
-                if (!form.ok()) engine::log::warning("ads: consent form failed: " + form.error().message);
+                if (!form.ok())
+                  engine::log::warning("ads: consent form failed: " + form.error().message);
                 return;
               }
               auto* s = svc::current();
@@ -204,12 +205,14 @@ void NewAdmobManager::Subscribe(svc::RewardedAds& ads) {
   if (subscribed_ == &ads) return;
   connections_.clear();
   subscribed_ = &ads;
-  connections_.push_back(ads.opened.scoped(ads.opened.add_for(this, [this](AdHandle ad) { OnOpened(ad); })));
-  connections_.push_back(ads.closed.scoped(ads.closed.add_for(this, [this](AdHandle ad) { OnClosed(ad); })));
+  connections_.push_back(
+      ads.opened.scoped(ads.opened.add_for(this, [this](AdHandle ad) { OnOpened(ad); })));
+  connections_.push_back(
+      ads.closed.scoped(ads.closed.add_for(this, [this](AdHandle ad) { OnClosed(ad); })));
   connections_.push_back(ads.failed_to_show.scoped(
       ads.failed_to_show.add_for(this, [this](AdHandle ad) { OnFailed(ad); })));
-  connections_.push_back(ads.paid.scoped(ads.paid.add_for(
-      this, [this](AdHandle ad, const svc::AdValue& v) { OnPaid(ad, v); })));
+  connections_.push_back(ads.paid.scoped(
+      ads.paid.add_for(this, [this](AdHandle ad, const svc::AdValue& v) { OnPaid(ad, v); })));
 }
 
 void NewAdmobManager::Show(AdHandle ad) {

@@ -34,7 +34,8 @@ CashShopStore::Outcome OutcomeOf(engine::services::PurchaseOutcome outcome) {
 }
 
 std::optional<std::string> StoreProductOf(const std::string& packageId) {
-  const auto billing = static_cast<ZKShare::Define::BillingType>(NetworkEnvironment::PurchaseBillingType);
+  const auto billing =
+      static_cast<ZKShare::Define::BillingType>(NetworkEnvironment::PurchaseBillingType);
   return TableManager::CashShop::ShopIndex::GetProductIDToPackageKey(packageId, billing);
 }
 
@@ -151,14 +152,16 @@ void Purchase(const std::string& packageId, CashShopStore::Answer answer) {
 void Prepare(std::function<void()> ready) {
   engine::services::Services* services = engine::services::current();
   if (!services || !services->store) return;
-  const auto billing = static_cast<ZKShare::Define::BillingType>(NetworkEnvironment::PurchaseBillingType);
+  const auto billing =
+      static_cast<ZKShare::Define::BillingType>(NetworkEnvironment::PurchaseBillingType);
   std::vector<std::string> products =
       TableManager::CashShop::ShopIndex::GetPlatformProductKeyList(billing);
   std::erase_if(products, [](const std::string& id) { return id.empty(); });
   services->store->prepare(std::move(products))
-      ->on_done([ready = std::move(ready)](const engine::services::AsyncOp<engine::services::Done>& op) {
-        if (op.ok() && ready) ready();
-      });
+      ->on_done(
+          [ready = std::move(ready)](const engine::services::AsyncOp<engine::services::Done>& op) {
+            if (op.ok() && ready) ready();
+          });
 }
 
 void Install() {

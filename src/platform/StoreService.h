@@ -16,7 +16,8 @@ namespace StoreService {
 std::string ProductId(const std::string& packageId);
 
 // Whether the store sells the package: the shop index names a product (not empty) for the client's
-// billing kind. A paid package without one cannot be paid, so the purchase popup sends nothing for it.
+// billing kind. A paid package without one cannot be paid, so the purchase popup sends nothing for
+// it.
 bool HasProduct(const std::string& packageId);
 
 // The store's price of the package as it writes it for the player's country, once its catalogue

@@ -26,5 +26,6 @@ void RegionSelectEntity::OnClick_Button() {
         GameServer::SaveUserRegionServer(region);
         GameRestart::Request();
       },
-      true, true, {"ui_localize_server_local_area_change", "ui_localize_server_local_area_change_desc"});
+      true, true,
+      {"ui_localize_server_local_area_change", "ui_localize_server_local_area_change_desc"});
 }

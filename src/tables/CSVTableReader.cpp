@@ -393,8 +393,8 @@ template <class T>
 bool CSVTableReader::Reader::TakeParsed(std::string_view cell,
                                         std::optional<T> (*parse)(std::string_view), T& out,
                                         bool emptyIsZero) {
-  const std::optional<T> value = cell.empty() ? (emptyIsZero ? std::optional<T>(T{}) : std::nullopt)
-                                              : parse(cell);
+  const std::optional<T> value =
+      cell.empty() ? (emptyIsZero ? std::optional<T>(T{}) : std::nullopt) : parse(cell);
   if (!value) return FailCell(kBadCell);
   out = *value;
   return true;

@@ -188,7 +188,7 @@ class CSVTableReader {
     std::vector<std::string_view> cells_;                 // the current row's cells
     // A read by position: the current row's cell of each of its columns, in their order.
     std::vector<std::string_view> row_;
-    std::optional<engine::Error> parse_error_;            // the first failed parse of the row
+    std::optional<engine::Error> parse_error_;  // the first failed parse of the row
     // A read by column position: its columns, the header cell of each, and the one last read.
     std::span<const std::string> positional_;
     std::vector<size_t> positional_cells_;

@@ -86,9 +86,8 @@ void GameDataManager::ShowTableError(const char* title, std::string message) {
     engine::log::error(std::string(title) + "\n" + message);
     return;
   }
-  Ui->ShowMessageBox(
-      GameDataUi::ELayerType::Front, [](bool) { GameRestart::Request(); },
-      false, false, {title, std::move(message), kRestartLabel});
+  Ui->ShowMessageBox(GameDataUi::ELayerType::Front, [](bool) { GameRestart::Request(); }, false,
+                     false, {title, std::move(message), kRestartLabel});
 }
 
 const TableManager::Rows<TableData::TableData_Skillbase>* GameDataManager::FindSkillList(
@@ -135,10 +134,9 @@ std::optional<TableManager::Rows<TableData::TableData_Skillfx>> GameDataManager:
   }
   TableManager::Rows<FxRow> out;
   for (const auto& [id, row] : best) out.push_back(row);
-  std::stable_sort(out.begin(), out.end(),
-                   [](const Shared<const FxRow>& a, const Shared<const FxRow>& b) {
-                     return a->ID < b->ID;
-                   });
+  std::stable_sort(
+      out.begin(), out.end(),
+      [](const Shared<const FxRow>& a, const Shared<const FxRow>& b) { return a->ID < b->ID; });
   return out;
 }
 

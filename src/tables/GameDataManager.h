@@ -111,7 +111,7 @@ class GameDataManager : public Singleton::Data::SingletonData<GameDataManager> {
   // The skills of a caster: without its basic attacks when `_ignoreDefault` is set, else all of
   // them; nothing for a caster without skills.
   const TableManager::Rows<TableData::TableData_Skillbase>* FindSkillList(int32_t _casterId,
-                                                                         bool _ignoreDefault);
+                                                                          bool _ignoreDefault);
   // The level 0 to 4 of a hero's skill slot at a tier; the basic attack (slot 0) is always 1.
   int32_t GetCurSkillLV(int32_t _nUnitID, int32_t _nCurTier, int32_t _nSkillSlot);
   // Whether the unit's basic attack reaches only close by: its first basic-attack skill's sight
@@ -119,8 +119,8 @@ class GameDataManager : public Singleton::Data::SingletonData<GameDataManager> {
   bool IsRangerClassMelee(int32_t _nUnitID);
   // The effect rows of a skill at a skill level: for each effect id, the row of the highest level
   // at or below it, ordered by effect id. Nothing for skill 0.
-  std::optional<TableManager::Rows<TableData::TableData_Skillfx>> GetSkillFXList2(int32_t _nSkillID,
-                                                                                  int32_t _nSkillLV);
+  std::optional<TableManager::Rows<TableData::TableData_Skillfx>> GetSkillFXList2(
+      int32_t _nSkillID, int32_t _nSkillLV);
   // An effect row at a level, falling back one level at a time down to level 1; a default row
   // (all zero and empty) when none is found.
   const TableData::TableData_Skillfx* FindSkillFXData(int32_t _nSkillFXID, int32_t _nSkillLV);

@@ -14,7 +14,8 @@ using ZKShare::Define::SEquip;
 std::vector<int32_t> Helper_Equipment::GetEnhanceEquipmentExperienceList(
     const TableData::TableData_Equipment& _equip) {
   std::vector<int32_t> steps;
-  const TableData::TableData_Enhanceequip* curve = TableManager::Equip::Enhance::Find(_equip.EnhanceEquip);
+  const TableData::TableData_Enhanceequip* curve =
+      TableManager::Equip::Enhance::Find(_equip.EnhanceEquip);
   if (!curve) return steps;
   for (int32_t step : curve->GradeExpN) {
     if (step > 0) steps.push_back(step);

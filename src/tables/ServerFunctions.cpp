@@ -56,10 +56,14 @@ std::string Join(const std::string& name, std::string_view arg) {
 
 int32_t UnitSeconds(char unit) {
   switch (unit) {
-    case 'd': return 86400;
-    case 'h': return 3600;
-    case 'm': return 60;
-    default: return 1;  // 's'
+    case 'd':
+      return 86400;
+    case 'h':
+      return 3600;
+    case 'm':
+      return 60;
+    default:
+      return 1;  // 's'
   }
 }
 
@@ -107,7 +111,8 @@ engine::Result<int32_t> Functions::ParseTimeSpan(std::string_view data) {
       return engine::Error("ParseTimeSpan: \"" + std::string(numbers[i]) + "\" is not a number");
     }
     total += static_cast<int64_t>(*n) * UnitSeconds(units[i]);
-    if (total > std::numeric_limits<int32_t>::max() || total < std::numeric_limits<int32_t>::min()) {
+    if (total > std::numeric_limits<int32_t>::max() ||
+        total < std::numeric_limits<int32_t>::min()) {
       return engine::Error("ParseTimeSpan: \"" + std::string(data) + "\" overflows");
     }
   }
@@ -117,8 +122,8 @@ engine::Result<int32_t> Functions::ParseTimeSpan(std::string_view data) {
 engine::Result<std::string> Functions::ParseTriggerByQuestGroupId(
     const TableData::TableGroup& table, std::string_view questgroupid) {
   if (questgroupid.empty()) return std::string();
-  const auto* group = FirstRow(table.QuestGroupTable, questgroupid,
-                               &TableData::TableData_Questgroup::QuestGroupID);
+  const auto* group =
+      FirstRow(table.QuestGroupTable, questgroupid, &TableData::TableData_Questgroup::QuestGroupID);
   if (!group) return engine::Error("");
   auto trigger = ParseTriggerByQuestId(table, group->QuestID);
   if (!trigger.ok()) return trigger.error();
@@ -134,13 +139,15 @@ engine::Result<std::pair<std::string, int32_t>> Functions::ParseTriggerByQuestId
   };
   namespace T = TableData;
 
-  if (const auto* r = FirstRow(table.QuestStageIdleTable, questid, &T::TableData_Queststageidle::QuestID)) {
+  if (const auto* r =
+          FirstRow(table.QuestStageIdleTable, questid, &T::TableData_Queststageidle::QuestID)) {
     return with(Pick(r->IdleKind, {{"All", Join(GT::TAKE_IDLE, "ANY")},
                                    {"Idle", Join(GT::TAKE_IDLE, "NORMAL")},
                                    {"Instance", Join(GT::TAKE_IDLE, "FAST")}}),
                 r->Count);
   }
-  if (const auto* r = FirstRow(table.QuestStageTryTable, questid, &T::TableData_Queststagetry::QuestID)) {
+  if (const auto* r =
+          FirstRow(table.QuestStageTryTable, questid, &T::TableData_Queststagetry::QuestID)) {
     const auto battle = [](BattleType t) { return Join(GT::TRY, engine::enum_name(t)); };
     return with(Pick(r->Contents, {{"Stage", battle(BattleType::CAMPAIGN)},
                                    {"StageTower", battle(BattleType::TOWER) + ";NORMAL"},
@@ -149,11 +156,14 @@ engine::Result<std::pair<std::string, int32_t>> Functions::ParseTriggerByQuestId
                                    {"Maze", battle(BattleType::MAZE)}}),
                 r->Count);
   }
-  if (const auto* r = FirstRow(table.QuestHeroUpgradeTable, questid, &T::TableData_Questheroupgrade::QuestID)) {
-    return with(Pick(r->UpgradeKind, {{"Level", GT::HERO_LEVELUP}, {"Enhance", Join(GT::ASCEND, "ANY")}}),
-                r->Count);
+  if (const auto* r =
+          FirstRow(table.QuestHeroUpgradeTable, questid, &T::TableData_Questheroupgrade::QuestID)) {
+    return with(
+        Pick(r->UpgradeKind, {{"Level", GT::HERO_LEVELUP}, {"Enhance", Join(GT::ASCEND, "ANY")}}),
+        r->Count);
   }
-  if (const auto* r = FirstRow(table.QuestEquipUpgradeTable, questid, &T::TableData_Questequipupgrade::QuestID)) {
+  if (const auto* r = FirstRow(table.QuestEquipUpgradeTable, questid,
+                               &T::TableData_Questequipupgrade::QuestID)) {
     if (r->Group == "All") return with(Join(GT::EQUIPMENT_UPGRADE, "ANY"), r->Count);
     if (r->Group == "Grade") {
       const std::string* grade = ZKShare::Define::Data::EquipGradeRevMap.find(r->Grade);
@@ -162,17 +172,21 @@ engine::Result<std::pair<std::string, int32_t>> Functions::ParseTriggerByQuestId
     }
     return engine::Error("");
   }
-  if (const auto* r = FirstRow(table.QuestFriendTable, questid, &T::TableData_Questfriend::QuestID)) {
+  if (const auto* r =
+          FirstRow(table.QuestFriendTable, questid, &T::TableData_Questfriend::QuestID)) {
     return with(Pick(r->PointKind, {{"Send", Join(GT::FRIENDSHIP, "SEND")},
                                     {"Reception", Join(GT::FRIENDSHIP, "RECV")}}),
                 r->Count);
   }
   if (const auto* r = FirstRow(table.QuestGachaTable, questid, &T::TableData_Questgacha::QuestID)) {
-    return with(Pick(r->Group, {{"ALL", Join(GT::GACHA, "ANY")},
-                                {"PROPERTY", Join(GT::GACHA, engine::enum_name(static_cast<Faction>(r->FactionID)))}}),
-                r->Count);
+    return with(
+        Pick(r->Group, {{"ALL", Join(GT::GACHA, "ANY")},
+                        {"PROPERTY",
+                         Join(GT::GACHA, engine::enum_name(static_cast<Faction>(r->FactionID)))}}),
+        r->Count);
   }
-  if (const auto* r = FirstRow(table.QuestLabyrinthTable, questid, &T::TableData_Questlabyrinth::QuestID)) {
+  if (const auto* r =
+          FirstRow(table.QuestLabyrinthTable, questid, &T::TableData_Questlabyrinth::QuestID)) {
     return with(Join(GT::MAZE_CLEAR, std::to_string(r->ClearFloor) + "F"), r->Count);
   }
   if (const auto* r = FirstRow(table.QuestBuyTable, questid, &T::TableData_Questbuy::QuestID)) {
@@ -187,11 +201,13 @@ engine::Result<std::pair<std::string, int32_t>> Functions::ParseTriggerByQuestId
                                     {"Advance", Join(GT::ARENA_BATTLE_WIN, "ADVANCE")}}),
                 r->Count);
   }
-  if (const auto* r = FirstRow(table.QuestStageClearTable, questid, &T::TableData_Queststageclear::QuestID)) {
+  if (const auto* r =
+          FirstRow(table.QuestStageClearTable, questid, &T::TableData_Queststageclear::QuestID)) {
     if (const auto* stage = FirstRow(table.StageTable, r->BattleID, &T::TableData_Stage::Index)) {
       return with(Join(GT::CAMPAIGN_CLEAR, stage->MappiontName), 1);
     }
-    const auto floor = [&](const auto& loader, const std::string& trigger) -> std::optional<std::string> {
+    const auto floor = [&](const auto& loader,
+                           const std::string& trigger) -> std::optional<std::string> {
       using Row = std::remove_cvref_t<decltype(*loader->List.front())>;
       if (const auto* f = FirstRow(loader, r->BattleID, &Row::BattleID)) {
         return Join(trigger, std::to_string(f->FloorID) + "F");
@@ -211,15 +227,19 @@ engine::Result<std::pair<std::string, int32_t>> Functions::ParseTriggerByQuestId
     if (r->Group != "Account") return engine::Error("");
     return with(Join(GT::USER_LEVEL, std::to_string(r->Count)), 1);
   }
-  if (const auto* r = FirstRow(table.QuestChapterClearTable, questid, &T::TableData_Questchapterclear::QuestID)) {
+  if (const auto* r = FirstRow(table.QuestChapterClearTable, questid,
+                               &T::TableData_Questchapterclear::QuestID)) {
     return with(Join(GT::CHAPTER_CLEAR, std::to_string(r->ChapterID)), 1);
   }
-  if (const auto* r = FirstRow(table.QuestPrizeBoardTable, questid, &T::TableData_Questprizeboard::QuestID)) {
-    return with(Pick(r->PrizeKind, {{"Single", Join(GT::DISPATCH, engine::enum_name(BountyType::SOLO))},
-                                    {"Collaboration", Join(GT::DISPATCH, engine::enum_name(BountyType::TEAM))}}),
+  if (const auto* r =
+          FirstRow(table.QuestPrizeBoardTable, questid, &T::TableData_Questprizeboard::QuestID)) {
+    return with(Pick(r->PrizeKind,
+                     {{"Single", Join(GT::DISPATCH, engine::enum_name(BountyType::SOLO))},
+                      {"Collaboration", Join(GT::DISPATCH, engine::enum_name(BountyType::TEAM))}}),
                 r->Count);
   }
-  if (const auto* r = FirstRow(table.QuestSpiritTowerClearTable, questid, &T::TableData_Questspirittowerclear::QuestID)) {
+  if (const auto* r = FirstRow(table.QuestSpiritTowerClearTable, questid,
+                               &T::TableData_Questspirittowerclear::QuestID)) {
     return with(Join(GT::TOWER_SPIRIT_CLEAR, std::to_string(r->Floor) + "F"), 1);
   }
   return engine::Error("");

@@ -29,7 +29,7 @@
 #include "tables/TableList.h"
 
 #define ZK_TABLE_GROUP_DECLARE_(Name) \
-  class Name##Table;                   \
+  class Name##Table;                  \
   ::engine::Result<void> Load##Name(::Shared<Name##Table>& table);
 #define ZK_TABLE_GROUP_FIELD_(Name) ::Shared<::TableData::Name##Table> Name##Table;
 #define ZK_TABLE_GROUP(Group, LIST)                    \
@@ -41,29 +41,27 @@
 
 // One small function per loader, called in list order: a single function creating every loader
 // costs much more to compile.
-#define ZK_TABLE_GROUP_LOAD_(Name)                                               \
-  ::engine::Result<void> Load##Name##Field(void* group) {                        \
-    return ::TableData::Load##Name(static_cast<Self_*>(group)->Name##Table);     \
+#define ZK_TABLE_GROUP_LOAD_(Name)                                           \
+  ::engine::Result<void> Load##Name##Field(void* group) {                    \
+    return ::TableData::Load##Name(static_cast<Self_*>(group)->Name##Table); \
   }
 #define ZK_TABLE_GROUP_LOAD_ENTRY_(Name) &Load##Name##Field,
 #define ZK_TABLE_GROUP_FILE_(Name) std::string_view(#Name ".csv"),
-#define ZK_TABLE_GROUP_CREATE(Group, LIST)                                      \
-  namespace Group##Loads_ {                                                     \
-  using Self_ = Group;                                                          \
-  LIST(ZK_TABLE_GROUP_LOAD_)                                                    \
-  constexpr ::TableData::detail::TableLoad kAll[] = {                           \
-      LIST(ZK_TABLE_GROUP_LOAD_ENTRY_)};                                        \
-  constexpr std::string_view kFiles[] = {LIST(ZK_TABLE_GROUP_FILE_)};           \
-  }                                                                             \
-  ::engine::Result<::Shared<Group>> Group::Create() {                           \
-    auto group = std::make_shared<Group>();                                     \
-    if (::engine::Result<void> loaded =                                         \
-            ::TableData::detail::CreateTables(Group##Loads_::kAll,              \
-                                              Group##Loads_::kFiles, group.get()); \
-        !loaded.ok()) {                                                         \
-      return loaded.error();                                                    \
-    }                                                                           \
-    return group;                                                               \
+#define ZK_TABLE_GROUP_CREATE(Group, LIST)                                                \
+  namespace Group##Loads_ {                                                               \
+    using Self_ = Group;                                                                  \
+    LIST(ZK_TABLE_GROUP_LOAD_)                                                            \
+    constexpr ::TableData::detail::TableLoad kAll[] = {LIST(ZK_TABLE_GROUP_LOAD_ENTRY_)}; \
+    constexpr std::string_view kFiles[] = {LIST(ZK_TABLE_GROUP_FILE_)};                   \
+  }                                                                                       \
+  ::engine::Result<::Shared<Group>> Group::Create() {                                     \
+    auto group = std::make_shared<Group>();                                               \
+    if (::engine::Result<void> loaded = ::TableData::detail::CreateTables(                \
+            Group##Loads_::kAll, Group##Loads_::kFiles, group.get());                     \
+        !loaded.ok()) {                                                                   \
+      return loaded.error();                                                              \
+    }                                                                                     \
+    return group;                                                                         \
   }
 
 namespace TableData {

@@ -207,8 +207,7 @@ engine::Result<void> ReadRows(const std::string& file, const std::vector<std::st
   block.texts = std::make_shared<TextStore>();
   TextStore& texts = *block.texts;
   return CSVTableReader::ReadColumns(
-      file, columns,
-      [&](CSVTableReader::Reader& reader) -> engine::Result<void> {
+      file, columns, [&](CSVTableReader::Reader& reader) -> engine::Result<void> {
         void* row = layout.add_row(rows, block, reader.RowsLeft());
         for (size_t i = 0; i < layout.count; ++i) {
           if (!ReadField(reader, layout.fields[i], firstColumn[i], texts, row)) {

@@ -158,9 +158,11 @@ class TableLoader {
   ZK_TABLE_ROW(Lower, LIST)         \
   ZK_TABLE_LOADER_(Name, Lower, LIST)
 
-#define ZK_TABLE_DERIVED(Name, Lower, BaseLower, LIST)                                       \
-  struct TableData_##Lower : TableData_##BaseLower {                                         \
-    template <class B_ = TableData_##BaseLower>                                              \
-    static constexpr auto engine_fields() { return B_::engine_fields(); }                    \
-  };                                                                                         \
+#define ZK_TABLE_DERIVED(Name, Lower, BaseLower, LIST) \
+  struct TableData_##Lower : TableData_##BaseLower {   \
+    template <class B_ = TableData_##BaseLower>        \
+    static constexpr auto engine_fields() {            \
+      return B_::engine_fields();                      \
+    }                                                  \
+  };                                                   \
   ZK_TABLE_LOADER_(Name, Lower, LIST)

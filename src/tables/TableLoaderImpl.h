@@ -42,16 +42,26 @@ template <class T>
 inline constexpr bool kNoSlot = false;
 template <class T>
 constexpr Slot SlotOf() {
-  if constexpr (std::is_same_v<T, int32_t>) return Slot::Int32;
-  else if constexpr (std::is_same_v<T, int64_t>) return Slot::Int64;
-  else if constexpr (std::is_same_v<T, float>) return Slot::Float;
-  else if constexpr (std::is_same_v<T, bool>) return Slot::Bool;
-  else if constexpr (std::is_same_v<T, TableText>) return Slot::Text;
-  else if constexpr (std::is_same_v<T, std::vector<int32_t>>) return Slot::Int32List;
-  else if constexpr (std::is_same_v<T, std::vector<float>>) return Slot::FloatList;
-  else if constexpr (std::is_same_v<T, std::vector<TableText>>) return Slot::TextList;
-  else static_assert(kNoSlot<T>, "a table field is a 32- or 64-bit integer, float, bool, text or "
-                                 "a list of integers, floats or texts");
+  if constexpr (std::is_same_v<T, int32_t>)
+    return Slot::Int32;
+  else if constexpr (std::is_same_v<T, int64_t>)
+    return Slot::Int64;
+  else if constexpr (std::is_same_v<T, float>)
+    return Slot::Float;
+  else if constexpr (std::is_same_v<T, bool>)
+    return Slot::Bool;
+  else if constexpr (std::is_same_v<T, TableText>)
+    return Slot::Text;
+  else if constexpr (std::is_same_v<T, std::vector<int32_t>>)
+    return Slot::Int32List;
+  else if constexpr (std::is_same_v<T, std::vector<float>>)
+    return Slot::FloatList;
+  else if constexpr (std::is_same_v<T, std::vector<TableText>>)
+    return Slot::TextList;
+  else
+    static_assert(kNoSlot<T>,
+                  "a table field is a 32- or 64-bit integer, float, bool, text or "
+                  "a list of integers, floats or texts");
 }
 
 // One entry of a column list: a column read into the field at `offset` of the row, or a run of
@@ -196,21 +206,21 @@ std::string TableLoader<Self, RowT>::FixtureList() const {
 
 // ---- Generators (internal) -----------------------------------------------------------------
 
-#define ZK_TABLE_SPEC_C_(Type, name)                         \
-  {#name,                                                    \
-   ::TableData::CellType::Type,                              \
+#define ZK_TABLE_SPEC_C_(Type, name)                    \
+  {#name,                                               \
+   ::TableData::CellType::Type,                         \
    ::TableData::detail::SlotOf<decltype(Row_::name)>(), \
-   false,                                                    \
-   0,                                                        \
-   0,                                                        \
+   false,                                               \
+   0,                                                   \
+   0,                                                   \
    offsetof(Row_, name)},
-#define ZK_TABLE_SPEC_A_(Type, name, pattern, first, last)   \
-  {pattern,                                                  \
-   ::TableData::CellType::Type,                              \
-   ::TableData::detail::SlotOf<decltype(Row_::name)>(), \
-   true,                                                     \
-   first,                                                    \
-   last,                                                     \
+#define ZK_TABLE_SPEC_A_(Type, name, pattern, first, last) \
+  {pattern,                                                \
+   ::TableData::CellType::Type,                            \
+   ::TableData::detail::SlotOf<decltype(Row_::name)>(),    \
+   true,                                                   \
+   first,                                                  \
+   last,                                                   \
    offsetof(Row_, name)},
 
 // The fields are found by their offsets, which a standard-layout row record has well defined.

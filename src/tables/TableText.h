@@ -116,14 +116,12 @@ class TableText {
     return view().compare(pos, count, other);
   }
 
-  friend bool operator==(const TableText& a, std::string_view b) noexcept {
-    return a.view() == b;
-  }
+  friend bool operator==(const TableText& a, std::string_view b) noexcept { return a.view() == b; }
   friend std::strong_ordering operator<=>(const TableText& a, std::string_view b) noexcept {
     return a.view() <=> b;
   }
   template <class Out>
-    requires requires(Out& out, std::string_view v) { out << v; }
+  requires requires(Out& out, std::string_view v) { out << v; }
   friend Out& operator<<(Out& out, const TableText& text) {
     out << text.view();
     return out;

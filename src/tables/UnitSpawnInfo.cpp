@@ -11,15 +11,27 @@ using ZKShare::Define::SEquip;
 using EquipList = std::vector<Shared<SEquip>>;
 
 UnitSpawnInfo::UnitSpawnInfo(int32_t _unitID, int32_t _unitLv, int32_t _unitGrade,
-                             int32_t _unitTier, int32_t _signature, int32_t _buffId,
-                             float _hpRatio, float _mpRatio, float _multiMRP, float _addhp,
-                             float _addDMG, float _size, bool _isBoss,
+                             int32_t _unitTier, int32_t _signature, int32_t _buffId, float _hpRatio,
+                             float _mpRatio, float _multiMRP, float _addhp, float _addDMG,
+                             float _size, bool _isBoss,
                              Shared<ZKShare::Define::SArtifact> _artifact,
                              SharedList<Shared<SEquip>> _lisSEquip)
-    : unitID(_unitID), skinID(_unitID), unitLV(_unitLv), unitGrade(_unitGrade),
-      unitTier(_unitTier), buffID(_buffId), signatureLV(_signature), hpRatio(_hpRatio),
-      mpRatio(_mpRatio), multMPR(_multiMRP), addHP(_addhp), addDMG(_addDMG), size(_size),
-      isBoss(_isBoss), equipList(std::move(_lisSEquip)), artifact(std::move(_artifact)) {
+    : unitID(_unitID),
+      skinID(_unitID),
+      unitLV(_unitLv),
+      unitGrade(_unitGrade),
+      unitTier(_unitTier),
+      buffID(_buffId),
+      signatureLV(_signature),
+      hpRatio(_hpRatio),
+      mpRatio(_mpRatio),
+      multMPR(_multiMRP),
+      addHP(_addhp),
+      addDMG(_addDMG),
+      size(_size),
+      isBoss(_isBoss),
+      equipList(std::move(_lisSEquip)),
+      artifact(std::move(_artifact)) {
   AppendArtifact();
 }
 

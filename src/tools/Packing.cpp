@@ -37,15 +37,25 @@ struct KindRow {
 };
 // The extensions of the sample's files and the asset kind that reads each.
 constexpr KindRow kKinds[] = {
-    {"txt", "text"},  {"bytes", "text"}, {"csv", "text"},  {"json", "text"},
-    {"xml", "text"},  {"html", "text"},  {"htm", "text"},  {"yaml", "text"},
-    {"fnt", "text"},  {"spriteatlas", engine::ui::SpriteAtlas::kKind},
-    {"ttf", engine::ui::Font::kKind},    {"otf", engine::ui::Font::kKind},
-    {"font", engine::ui::Font::kKind},   {"template", engine::TemplateAsset::kKind},
+    {"txt", "text"},
+    {"bytes", "text"},
+    {"csv", "text"},
+    {"json", "text"},
+    {"xml", "text"},
+    {"html", "text"},
+    {"htm", "text"},
+    {"yaml", "text"},
+    {"fnt", "text"},
+    {"spriteatlas", engine::ui::SpriteAtlas::kKind},
+    {"ttf", engine::ui::Font::kKind},
+    {"otf", engine::ui::Font::kKind},
+    {"font", engine::ui::Font::kKind},
+    {"template", engine::TemplateAsset::kKind},
     {"prefab", engine::TemplateAsset::kKind},
     {"skel", engine::anim::SkeletonDataAsset::kKind},
     {"asset", "data"},
-    {"wav", engine::AudioClipAsset::kKind}, {"ogg", engine::AudioClipAsset::kKind},
+    {"wav", engine::AudioClipAsset::kKind},
+    {"ogg", engine::AudioClipAsset::kKind},
 };
 
 // Writes a packed file. The outputs are build products, made again by the next pack: they are
@@ -54,7 +64,8 @@ constexpr KindRow kKinds[] = {
 engine::Result<void> WriteOutput(const fs::path& path, std::string_view bytes) {
   std::error_code ec;
   fs::create_directories(path.parent_path(), ec);
-  if (ec) return engine::Error("cannot create " + path.parent_path().string() + ": " + ec.message());
+  if (ec)
+    return engine::Error("cannot create " + path.parent_path().string() + ": " + ec.message());
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   out.close();
@@ -66,7 +77,8 @@ bool ValidUtf8(std::string_view s) {
   size_t pos = 0;
   while (pos < s.size()) {
     const size_t start = pos;
-    if (engine::detail::next_code_point(s, pos) == U'\uFFFD' && s.substr(start, 3) != "\xEF\xBF\xBD") {
+    if (engine::detail::next_code_point(s, pos) == U'\uFFFD' &&
+        s.substr(start, 3) != "\xEF\xBF\xBD") {
       return false;
     }
   }
@@ -101,7 +113,7 @@ std::pair<std::string, std::string> SplitName(const fs::path& file) {
 
 // Reads and checks one file of the sample: its kind by extension, then its reader.
 engine::Result<std::pair<std::string, std::string>> ReadChecked(const fs::path& file,
-                                                               const std::string& shown) {
+                                                                const std::string& shown) {
   const std::string ext = SplitName(file).second;
   std::string kind = KindOfExtension(ext);
   if (kind.empty()) return engine::Error(shown + ": no asset kind reads \"." + ext + "\" files");
@@ -154,8 +166,8 @@ engine::Result<void> CheckAsset(std::string_view kind, const std::string& name, 
   } else if (kind == engine::TemplateAsset::kKind) {
     // The text names a builder of the client: one line without blanks.
     auto t = engine::TemplateAsset::from_bytes(name, std::move(bytes));
-    ok = t && !t->builder().empty() &&
-         t->builder().find_first_of(" \t\r\n") == std::string::npos && ValidUtf8(t->builder());
+    ok = t && !t->builder().empty() && t->builder().find_first_of(" \t\r\n") == std::string::npos &&
+         ValidUtf8(t->builder());
   } else if (kind == "data") {
     // A record of the client's (core/DataAsset.h): the tool checks that it is one JSON object.
     simdjson::dom::parser parser;
@@ -186,7 +198,8 @@ engine::Result<size_t> PackResources(const fs::path& source, const fs::path& des
   for (const fs::path& file : *files) {
     const std::string rel = Relative(file, source);
     for (const std::string& segment : engine::split(rel, '/')) {
-      if (!engine::fs::safe_name(segment)) return engine::Error(rel + ": not a plain resource path");
+      if (!engine::fs::safe_name(segment))
+        return engine::Error(rel + ": not a plain resource path");
     }
     auto read = ReadChecked(file, "Resources/" + rel);
     if (!read) return read.error();
@@ -198,7 +211,8 @@ engine::Result<size_t> PackResources(const fs::path& source, const fs::path& des
   return checked.size();
 }
 
-engine::Result<std::vector<PackedBundle>> PackBundles(const fs::path& source, const Destinations& out) {
+engine::Result<std::vector<PackedBundle>> PackBundles(const fs::path& source,
+                                                      const Destinations& out) {
   auto files = FilesUnder(source);
   if (!files) return files.error();
   auto serverOnly = ReadServerOnly(source / kServerOnlyFile);
@@ -219,14 +233,17 @@ engine::Result<std::vector<PackedBundle>> PackBundles(const fs::path& source, co
       return engine::Error(shown + ": \"" + name + "\" is no bundle name (lower case [a-z0-9_.-])");
     }
     auto [asset, ext] = SplitName(file);
-    if (!engine::is_key_name(asset)) return engine::Error(shown + ": \"" + asset + "\" is no asset name");
+    if (!engine::is_key_name(asset))
+      return engine::Error(shown + ": \"" + asset + "\" is no asset name");
     auto read = ReadChecked(file, shown);
     if (!read) return read.error();
-    bundles[name].push_back({asset, read->first, engine::to_lower_ascii(ext), std::move(read->second)});
+    bundles[name].push_back(
+        {asset, read->first, engine::to_lower_ascii(ext), std::move(read->second)});
   }
   for (const std::string& name : *serverOnly) {
     if (!bundles.count(name)) {
-      return engine::Error("Bundles/" + std::string(kServerOnlyFile) + ": no bundle \"" + name + "\"");
+      return engine::Error("Bundles/" + std::string(kServerOnlyFile) + ": no bundle \"" + name +
+                           "\"");
     }
   }
 

@@ -55,7 +55,7 @@ struct Destinations {
 };
 
 struct Report {
-  size_t resources = 0;  // built-in resource files written
+  size_t resources = 0;               // built-in resource files written
   std::vector<PackedBundle> bundles;  // by name
 };
 

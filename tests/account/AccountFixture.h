@@ -58,7 +58,8 @@ class AccountWorld : public testsupport::ClockWorld {
         env::HousingHeroInvenEffect = nullptr;
     env::AddRewardVIP = nullptr;
     env::ChangeVipLevel = nullptr;
-    env::RefreshUnLockContent = env::EventLogin = env::RemoveBonusStat = env::AddBonusStat = nullptr;
+    env::RefreshUnLockContent = env::EventLogin = env::RemoveBonusStat = env::AddBonusStat =
+        nullptr;
     env::SetServiceNotices = nullptr;
     env::ChatConnected = nullptr;
     env::UpdateAllCp = env::UpdateArenaCp = env::UpdateWorldArenaCp = nullptr;

@@ -98,8 +98,8 @@ TEST_F(AccountManagerTest, LoginFillsTheStateInItsOrder) {
 
 TEST_F(AccountManagerTest, LoginLanguagesAndAbsentParts) {
   const std::pair<const char*, LanguageCode> languages[] = {
-      {"KR", LanguageCode::KR}, {"BR", LanguageCode::BR}, {"jp", LanguageCode::EN},
-      {"Klingon", LanguageCode::EN}, {"", LanguageCode::EN}, {"3", LanguageCode::EN}};
+      {"KR", LanguageCode::KR},      {"BR", LanguageCode::BR}, {"jp", LanguageCode::EN},
+      {"Klingon", LanguageCode::EN}, {"", LanguageCode::EN},   {"3", LanguageCode::EN}};
   for (const auto& [text, code] : languages) {
     Login(std::string(R"({"token":"t","language":")") + text + R"("})");
     EXPECT_EQ(account().GetPlayer().language, code) << text;
@@ -172,7 +172,8 @@ TEST_F(AccountManagerTest, UpdatesRaiseAndRefreshAsTheyShould) {
   EXPECT_EQ(d.hcampaign, "2-3");
   EXPECT_EQ(d.campaign, "3-4");  // the other difficulty set nothing
   EXPECT_EQ(d.campaignchapter, 6);
-  EXPECT_EQ(*d.towerFloors, (std::vector<int32_t>{12, 20, 0, 4, 1, 99}));  // a tower outside grows it
+  EXPECT_EQ(*d.towerFloors,
+            (std::vector<int32_t>{12, 20, 0, 4, 1, 99}));  // a tower outside grows it
   EXPECT_EQ(d.language, "FR");
   EXPECT_EQ(account().GetPlayer().language, LanguageCode::FR);
   EXPECT_EQ(d.guildid, 12);
@@ -187,7 +188,9 @@ TEST_F(AccountManagerTest, UpdatesRaiseAndRefreshAsTheyShould) {
 
 TEST_F(AccountManagerTest, VipPointsGrantEachLevelThenAnnounce) {
   AccountEnvironment::GetVipLevel = [this] { return account().GetUserData().vipPoint / 10; };
-  AccountEnvironment::AddRewardVIP = [](int32_t l) { trace().push_back("reward " + std::to_string(l)); };
+  AccountEnvironment::AddRewardVIP = [](int32_t l) {
+    trace().push_back("reward " + std::to_string(l));
+  };
   AccountEnvironment::ChangeVipLevel = [](int32_t a, int32_t b) {
     trace().push_back("change " + std::to_string(a) + "->" + std::to_string(b));
   };
@@ -286,8 +289,12 @@ TEST_F(AccountManagerTest, HeroSlotsAndCombatPowerPushes) {
   AccountEnvironment::HousingHeroInvenEffect = [] { return 3; };
   EXPECT_EQ(account().HeroSlot(), 68);
 
-  AccountEnvironment::UpdateAllCp = [](int64_t v) { trace().push_back("all " + std::to_string(v)); };
-  AccountEnvironment::UpdateArenaCp = [](int64_t v) { trace().push_back("arena " + std::to_string(v)); };
+  AccountEnvironment::UpdateAllCp = [](int64_t v) {
+    trace().push_back("all " + std::to_string(v));
+  };
+  AccountEnvironment::UpdateArenaCp = [](int64_t v) {
+    trace().push_back("arena " + std::to_string(v));
+  };
   AccountEnvironment::UpdateWorldArenaCp = [](int64_t v) {
     trace().push_back("world " + std::to_string(v));
   };

@@ -76,9 +76,9 @@ class AccountRequests : public nettest::NetTest {
 
   static void ResetHooks() {
     for (hooks::FirstStep* step :
-         {&hooks::Inventory, &hooks::Events, &hooks::Heroes, &hooks::Mercenaries,
-          &hooks::Resonance, &hooks::CashShop, &hooks::Friends, &hooks::Skins, &hooks::Tower,
-          &hooks::Arena, &hooks::Relations, &hooks::Vip, &hooks::Gacha, &hooks::EventRefresh,
+         {&hooks::Inventory, &hooks::Events, &hooks::Heroes, &hooks::Mercenaries, &hooks::Resonance,
+          &hooks::CashShop, &hooks::Friends, &hooks::Skins, &hooks::Tower, &hooks::Arena,
+          &hooks::Relations, &hooks::Vip, &hooks::Gacha, &hooks::EventRefresh,
           &hooks::WorldBossAttic, &hooks::Housing, &hooks::Abilities, &hooks::Ads}) {
       *step = nullptr;
     }
@@ -133,37 +133,71 @@ TEST_F(AccountRequests, EachOperationSendsItsAddressFieldsAndIndicator) {
     bool indicator;
   };
   const Case cases[] = {
-      {"/Account/UpdateNickName", [](AccountManager& a) { a.Send_UpdateNickName("Neo&1"); },
-       {{"nickname", "Neo&1"}, {"token", "tok-9"}}, true},
-      {"/Account/UpdateProfile", [](AccountManager& a) { a.Send_UpdateProfile(std::function<void()>()); },
-       {{"profileids", "2;5;4"}, {"gender", "0"}, {"message", "hi"}, {"language", "EN"},
-        {"token", "tok-9"}}, true},
+      {"/Account/UpdateNickName",
+       [](AccountManager& a) { a.Send_UpdateNickName("Neo&1"); },
+       {{"nickname", "Neo&1"}, {"token", "tok-9"}},
+       true},
+      {"/Account/UpdateProfile",
+       [](AccountManager& a) { a.Send_UpdateProfile(std::function<void()>()); },
+       {{"profileids", "2;5;4"},
+        {"gender", "0"},
+        {"message", "hi"},
+        {"language", "EN"},
+        {"token", "tok-9"}},
+       true},
       // Frame 5 is timed and not owned: frame 1 goes out instead, with the expiry toast.
-      {"/Account/UpdateProfile", [](AccountManager& a) { a.Send_UpdateProfile(a.GetPlayer()); },
-       {{"profileids", "2;1;4"}, {"gender", "0"}, {"message", "hi"}, {"token", "tok-9"}}, true},
-      {"/Account/New", [](AccountManager& a) { a.Send_AccountNew(nullptr); },
-       {{"token", "tok-9"}}, false},
-      {"/Account/First", [](AccountManager& a) { a.Send_AccountFirst(nullptr); },
-       {{"battlever", GameServer::BattleVersion()}, {"token", "tok-9"}}, false},
-      {"/Account/Idle", [](AccountManager& a) { a.Send_AccountIdle(true, nullptr); },
-       {{"fast", "True"}, {"token", "tok-9"}}, true},
-      {"/Account/PreviewIdle", [](AccountManager& a) { a.Send_AccountPreviewIdle(nullptr); },
-       {{"token", "tok-9"}}, true},
+      {"/Account/UpdateProfile",
+       [](AccountManager& a) { a.Send_UpdateProfile(a.GetPlayer()); },
+       {{"profileids", "2;1;4"}, {"gender", "0"}, {"message", "hi"}, {"token", "tok-9"}},
+       true},
+      {"/Account/New",
+       [](AccountManager& a) { a.Send_AccountNew(nullptr); },
+       {{"token", "tok-9"}},
+       false},
+      {"/Account/First",
+       [](AccountManager& a) { a.Send_AccountFirst(nullptr); },
+       {{"battlever", GameServer::BattleVersion()}, {"token", "tok-9"}},
+       false},
+      {"/Account/Idle",
+       [](AccountManager& a) { a.Send_AccountIdle(true, nullptr); },
+       {{"fast", "True"}, {"token", "tok-9"}},
+       true},
+      {"/Account/PreviewIdle",
+       [](AccountManager& a) { a.Send_AccountPreviewIdle(nullptr); },
+       {{"token", "tok-9"}},
+       true},
       {"/Account/Detail",
        [](AccountManager& a) { a.Send_AccountDetail(nullptr, 5'000'000'001, "", 2, 0, 1); },
-       {{"targetid", "5000000001"}, {"faction", "2"}, {"floor", "0"}, {"arena", "1"},
-        {"token", "tok-9"}}, true},
-      {"/Account/Quit", [](AccountManager& a) { a.Send_AccountQuit(); }, {{"token", "tok-9"}}, true},
-      {"/Account/CancelQuit", [](AccountManager& a) { a.Send_AccountCancelQuit("", "auth-3", nullptr); },
-       {{"firebasetoken", "auth-3"}}, true},
-      {"/Account/Players", [](AccountManager& a) { a.Send_GetAreaPlayers(nullptr); },
-       {{"token", "tok-9"}}, true},
-      {"/Account/MoveArea", [](AccountManager& a) { a.Send_MoveArea(3); },
-       {{"area", "3"}, {"token", "tok-9"}}, true},
-      {"/Account/Language", [](AccountManager& a) { a.Send_AccountLanguage(nullptr); },
-       {{"token", "tok-9"}}, true},
-      {"/Account/UpdateAttend", [](AccountManager& a) { a.Send_AccountUpdateAttend(nullptr); },
-       {{"token", "tok-9"}}, true},
+       {{"targetid", "5000000001"},
+        {"faction", "2"},
+        {"floor", "0"},
+        {"arena", "1"},
+        {"token", "tok-9"}},
+       true},
+      {"/Account/Quit",
+       [](AccountManager& a) { a.Send_AccountQuit(); },
+       {{"token", "tok-9"}},
+       true},
+      {"/Account/CancelQuit",
+       [](AccountManager& a) { a.Send_AccountCancelQuit("", "auth-3", nullptr); },
+       {{"firebasetoken", "auth-3"}},
+       true},
+      {"/Account/Players",
+       [](AccountManager& a) { a.Send_GetAreaPlayers(nullptr); },
+       {{"token", "tok-9"}},
+       true},
+      {"/Account/MoveArea",
+       [](AccountManager& a) { a.Send_MoveArea(3); },
+       {{"area", "3"}, {"token", "tok-9"}},
+       true},
+      {"/Account/Language",
+       [](AccountManager& a) { a.Send_AccountLanguage(nullptr); },
+       {{"token", "tok-9"}},
+       true},
+      {"/Account/UpdateAttend",
+       [](AccountManager& a) { a.Send_AccountUpdateAttend(nullptr); },
+       {{"token", "tok-9"}},
+       true},
   };
   size_t seen = 0;
   for (const Case& c : cases) {
@@ -202,12 +236,15 @@ TEST_F(AccountRequests, NicknameIdleAndOtherRepliesAreApplied) {
     account().UpdateSAsset(std::move(c));
   };
   hooks::SendNewQuest = [this] { trace.push_back("quest"); };
-  Answer(Area::Account, Action::Idle,
-         R"("lastidle":"2024-03-02T00:00:00","fastidle":4,"currency":{"gold":900},"gain":{"userexp":0})");
+  Answer(
+      Area::Account, Action::Idle,
+      R"("lastidle":"2024-03-02T00:00:00","fastidle":4,"currency":{"gold":900},"gain":{"userexp":0})");
   trace.clear();
   std::vector<std::string> received;
-  account().Send_AccountIdle(true, [&](Shared<D::SProperty> gain) { received.push_back(gain ? "first" : "-"); });
-  account().Send_AccountIdle(true, [&](Shared<D::SProperty> gain) { received.push_back(gain ? "second" : "-"); });
+  account().Send_AccountIdle(
+      true, [&](Shared<D::SProperty> gain) { received.push_back(gain ? "first" : "-"); });
+  account().Send_AccountIdle(
+      true, [&](Shared<D::SProperty> gain) { received.push_back(gain ? "second" : "-"); });
   Done();
   // Both replies call the later callback.
   EXPECT_EQ(received, (Trace{"second", "second"}));
@@ -265,21 +302,26 @@ TEST_F(AccountRequests, AProfileReplyWithoutCommunityAddressesKeepsTheKnownOnes)
 }
 
 TEST_F(AccountRequests, NewFlagsReachTheirOwnersInOrder) {
-  hooks::RankBoardNew = [this](bool v) { trace.push_back(std::string("board ") + (v ? "1" : "0")); };
+  hooks::RankBoardNew = [this](bool v) {
+    trace.push_back(std::string("board ") + (v ? "1" : "0"));
+  };
   hooks::QuestNew = [this](bool v) { trace.push_back(std::string("quest ") + (v ? "1" : "0")); };
   hooks::NoticeNew = [this](bool v) { trace.push_back(std::string("notice ") + (v ? "1" : "0")); };
   hooks::RaceNew = [this](bool v) { trace.push_back(std::string("race ") + (v ? "1" : "0")); };
   hooks::WorldBossMissionReddot = [this](const SharedList<int32_t>& l) {
     trace.push_back("bosses " + std::to_string(l ? l->size() : 0));
   };
-  hooks::HousingNewLike = [this](bool v) { trace.push_back(std::string("like ") + (v ? "1" : "0")); };
+  hooks::HousingNewLike = [this](bool v) {
+    trace.push_back(std::string("like ") + (v ? "1" : "0"));
+  };
   hooks::AccountTopDots = [this](bool f, bool c, bool g, bool b) {
     trace.push_back("dots " + std::to_string(f) + std::to_string(c) + std::to_string(g) +
                     std::to_string(b));
   };
   hooks::RedDotAllRefresh = [this] { trace.push_back("refresh"); };
-  Answer(Area::Account, Action::New,
-         R"("newmail":true,"newboard":true,"newrace":true,"newworldbossidxs":[1,2],"newfriend":true,"newbounty":true)");
+  Answer(
+      Area::Account, Action::New,
+      R"("newmail":true,"newboard":true,"newrace":true,"newworldbossidxs":[1,2],"newfriend":true,"newbounty":true)");
   account().Send_AccountNew([this] { trace.push_back("callback"); });
   Done();
   EXPECT_TRUE(account().GetUserData().newmail);
@@ -342,12 +384,34 @@ TEST_F(AccountRequests, FirstDataRunsItsStepsInOrderAndTheCallerWaitsForTheAtten
   account().Send_AccountFirst([this] { trace.push_back("callback"); });
   Done();
   AccountManager::OnCallbackTop.remove(top);
-  EXPECT_EQ(trace, (Trace{"changed", "unlock",  // the currency
-                          "inventory", "events", "heroes", "mercenaries", "resonance", "cashshop",
-                          "friends", "skins", "tower", "arena", "relations", "vip", "gacha",
-                          "eventrefresh", "unlock", "most five", "worldboss attic", "rungame",
-                          "housing AA==", "abilities", "ads", "changed", "top", "hard",
-                          "attend", "callback"}));
+  EXPECT_EQ(trace, (Trace{"changed",
+                          "unlock",  // the currency
+                          "inventory",
+                          "events",
+                          "heroes",
+                          "mercenaries",
+                          "resonance",
+                          "cashshop",
+                          "friends",
+                          "skins",
+                          "tower",
+                          "arena",
+                          "relations",
+                          "vip",
+                          "gacha",
+                          "eventrefresh",
+                          "unlock",
+                          "most five",
+                          "worldboss attic",
+                          "rungame",
+                          "housing AA==",
+                          "abilities",
+                          "ads",
+                          "changed",
+                          "top",
+                          "hard",
+                          "attend",
+                          "callback"}));
   EXPECT_EQ(runAmounts, (std::vector<int32_t>{0, 0, 0, 0}));  // three amounts become four zeros
   EXPECT_EQ(account().GetUserData().fastidleCount, -1);
   EXPECT_TRUE(account().GetUserData().nickfree);
@@ -394,8 +458,9 @@ TEST_F(AccountRequests, AFailedOrUnreadableReplyChangesNothing) {
   const UserData before = account().GetUserData();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    game_.answer(c.area, c.action,
-                 gametest::Reply(200, "{\"table\":\"" + std::string(kDigest) + "\"," + c.body + "}"));
+    game_.answer(
+        c.area, c.action,
+        gametest::Reply(200, "{\"table\":\"" + std::string(kDigest) + "\"," + c.body + "}"));
     trace.clear();
     bool called = false;
     c.send(account(), called);

@@ -44,7 +44,9 @@ class PlayerStatus : public accounttest::AccountWorld {
       return int64_t{level} * 10 * (match ? 2 : 1);
     };
     AccountEnvironment::ChatConnected = [] { return true; };
-    AccountEnvironment::UpdateAllCp = [](int64_t cp) { trace().push_back("cp " + std::to_string(cp)); };
+    AccountEnvironment::UpdateAllCp = [](int64_t cp) {
+      trace().push_back("cp " + std::to_string(cp));
+    };
     changes = 0;
     connection = Helper_UserStatus::OnUpdateHelperUserStatus.add([this] { ++changes; });
   }
@@ -221,7 +223,8 @@ class ResonanceSlots : public PlayerStatus {
     PlayerStatus::SetUp();
     auto group = registrytest::MakeMinimalGroup();
     // The minimal group's one row, the one the registry reads.
-    auto row = std::const_pointer_cast<TableData::TableData_Herolvsync>(group->HeroLvSyncTable->List.at(0));
+    auto row = std::const_pointer_cast<TableData::TableData_Herolvsync>(
+        group->HeroLvSyncTable->List.at(0));
     row->SyncSlotOpen = 5;
     row->SyncSlotUnlockCurrency = "CURRENCY,CRYSTAL,100";
     row->SyncSlotUnlockCurrencyAdd = 5;

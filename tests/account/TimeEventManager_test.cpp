@@ -55,10 +55,11 @@ TEST_F(TimeEventManagerTest, DayChangeRunsTheHooksInOrderOnRealTime) {
   EXPECT_EQ(account().GetUserData().fastidleCount, 5);
   EXPECT_TRUE(trace().empty());
   world().run_seconds(1.0);
-  const std::vector<std::string> expected = {
-      "tower 00:00:01",   "arena 00:00:01",  "worldboss 00:00:01", "pve 00:00:01",
-      "housing 00:00:01", "attend 00:00:01", "eventboss 00:00:01", "ability 00:00:01",
-      "ads 00:00:01",     "daily"};
+  const std::vector<std::string> expected = {"tower 00:00:01",     "arena 00:00:01",
+                                             "worldboss 00:00:01", "pve 00:00:01",
+                                             "housing 00:00:01",   "attend 00:00:01",
+                                             "eventboss 00:00:01", "ability 00:00:01",
+                                             "ads 00:00:01",       "daily"};
   EXPECT_EQ(trace(), expected);
   // The next day's change follows a day later, again on real time.
   TimeManager::Instance()->SetTimeScale(4.0f);

@@ -28,9 +28,9 @@ TEST(BattleConstants, StepConstantsStayDistinctFloats) {
 
 #include "battle/BattleSettings.h"
 #include "core/GameRestart.h"
+#include "engine/assets/asset_bundle.h"
 #include "engine/base/log.h"
 #include "engine/io/json.h"
-#include "engine/assets/asset_bundle.h"
 #include "support/SingletonWorld.h"
 #include "support/TableGroups.h"
 #include "support/TempPaths.h"
@@ -51,9 +51,11 @@ struct Configured {
   int32_t pveTimeLimit;
   float arenaCP, worldArenaCP, monsterRate, pveCP;
   static Configured Now() {
-    return {C::GW_TimeLimit,   C::GW_SupportorCooltime, C::GW_CCTimeMult,
-            C::GW_SupportAddMPPerSecond, C::PveRanking_LimitTime, C::UnlockCP_Arena,
-            C::UnlockCP_WorldArena, C::MonsterCharRate, C::UnlockCP_PveRanking};
+    return {C::GW_TimeLimit,         C::GW_SupportorCooltime,
+            C::GW_CCTimeMult,        C::GW_SupportAddMPPerSecond,
+            C::PveRanking_LimitTime, C::UnlockCP_Arena,
+            C::UnlockCP_WorldArena,  C::MonsterCharRate,
+            C::UnlockCP_PveRanking};
   }
   friend bool operator==(const Configured&, const Configured&) = default;
 };
@@ -88,11 +90,12 @@ class BattleConstantsInit : public testsupport::SingletonWorld {
     std::vector<engine::BundleFile> files;
     for (const char* name : kAssetNames) {
       if (name == skip) continue;
-      files.push_back({name, "data", "asset", name == replace.first ? replace.second : ReadSample(name)});
+      files.push_back(
+          {name, "data", "asset", name == replace.first ? replace.second : ReadSample(name)});
     }
-    ASSERT_TRUE(engine::pack_bundle(
-                    temp_->paths().shipped / "AssetBundle" / "scriptabledata.pak", files)
-                    .ok());
+    ASSERT_TRUE(
+        engine::pack_bundle(temp_->paths().shipped / "AssetBundle" / "scriptabledata.pak", files)
+            .ok());
   }
 
   void Configure(const std::vector<std::pair<std::string, std::string>>& keys) {
@@ -107,9 +110,9 @@ class BattleConstantsInit : public testsupport::SingletonWorld {
   }
 
   static std::vector<std::pair<std::string, std::string>> AllKeys() {
-    return {{"GB.TimeLimit", "180"},      {"GB.ReinforceCoolTime", "2.5"},
-            {"GB.CCReduction", "0.3"},    {"GB.RearMPregen", "7"},
-            {"PveRank.TimeLimit", "120"}, {"Arena.UnlockCP", "0.75"},
+    return {{"GB.TimeLimit", "180"},        {"GB.ReinforceCoolTime", "2.5"},
+            {"GB.CCReduction", "0.3"},      {"GB.RearMPregen", "7"},
+            {"PveRank.TimeLimit", "120"},   {"Arena.UnlockCP", "0.75"},
             {"WorldArena.UnlockCP", "0.8"}, {"CP.MonsterCharRate", "1.5"},
             {"PveRank.UnlockCP", "0.6"}};
   }
@@ -230,7 +233,8 @@ TEST(BattleSettingsSamples, NameEveryFieldOfTheirRecord) {
           << asset << " lacks " << name;
     });
     size_t keys = 0;
-    for (size_t at = text.find("\n  \""); at != std::string::npos; at = text.find("\n  \"", at + 1)) {
+    for (size_t at = text.find("\n  \""); at != std::string::npos;
+         at = text.find("\n  \"", at + 1)) {
       ++keys;
     }
     EXPECT_EQ(keys, fields) << asset;
@@ -244,8 +248,9 @@ TEST(BattleSettingsSamples, NameEveryFieldOfTheirRecord) {
 }
 
 TEST(BattleConstants, StartUpValues) {
-  for (float axis : {C::DefaultCharacterWorldUICanvasScale.x, C::DefaultCharacterWorldUICanvasScale.y,
-                     C::DefaultCharacterWorldUICanvasScale.z}) {
+  for (float axis :
+       {C::DefaultCharacterWorldUICanvasScale.x, C::DefaultCharacterWorldUICanvasScale.y,
+        C::DefaultCharacterWorldUICanvasScale.z}) {
     EXPECT_NEAR(axis, 0.4333f, 1e-4f);
   }
   EXPECT_EQ(C::WorldBossEvilPetScale.x, C::DefaultCharacterScale.x * 3.0f);

@@ -52,7 +52,8 @@ TEST(AnimStateTest, EveryClipNamesItsAnimationAndReadsBack) {
 
 TEST(AnimEventTypeTest, AttackAndScreenEffectEvents) {
   for (const auto& m : engine::enum_table<ANIMEVENT_TYPE>().members()) {
-    const bool attack = m.value == ANIMEVENT_TYPE::SKILL_FX || m.value == ANIMEVENT_TYPE::PROJECTILE;
+    const bool attack =
+        m.value == ANIMEVENT_TYPE::SKILL_FX || m.value == ANIMEVENT_TYPE::PROJECTILE;
     EXPECT_EQ(AnimEventType::IsAttackSync(m.value), attack) << m.name;
     EXPECT_EQ(AnimEventType::IsScreenEffectSync(m.value), m.value == ANIMEVENT_TYPE::CAMERA_SHAKE);
   }

@@ -1,13 +1,14 @@
 // The settings records' starting values, which a field left out of an asset keeps, and the order
 // in which the constants loader reads the six assets.
 
+#include "battle/BattleSettings.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "battle/BattleConstants.h"
-#include "battle/BattleSettings.h"
 #include "engine/assets/asset_bundle.h"
 #include "engine/io/json.h"
 #include "support/SingletonWorld.h"
@@ -67,8 +68,9 @@ TEST(BattleSettingsDefaults, ConstantsGroup) {
 }
 
 TEST(BattleSettingsDefaults, AFieldLeftOutKeepsItsDefaultBesideTheOnesGiven) {
-  engine::Result<Battle::BattleConstantsGroup> r = engine::json::decode<Battle::BattleConstantsGroup>(
-      R"({"SkillPauseDuration": 3, "BossHitColor": {"g": 0.5}})");
+  engine::Result<Battle::BattleConstantsGroup> r =
+      engine::json::decode<Battle::BattleConstantsGroup>(
+          R"({"SkillPauseDuration": 3, "BossHitColor": {"g": 0.5}})");
   ASSERT_TRUE(r.ok());
   EXPECT_EQ(r.value().SkillPauseDuration, 3.0f);
   EXPECT_EQ(r.value().SkillCasterPauseDuration, 0.5f);
@@ -117,14 +119,21 @@ TEST(BattleSettingsDefaults, NamesAudiosGizmosAndIdle) {
   const auto gizmos = FromEmptyAsset<Battle::BattleGizmoGroup>();
   const std::pair<SettingsColor, Color> colours[] = {
       {gizmos.AreaColor, {0, 1, 0, 1}},
-      {gizmos.ColliderColor_Allies, {1, 1, 1, 1}},    {gizmos.ColliderColor_Enemies, {1, 1, 1, 1}},
-      {gizmos.MoveColor_Allies, {0, 0, 1, 1}},        {gizmos.MoveColor_Enemies, {1, 0, 0, 1}},
-      {gizmos.TargetColor_Allies, {0, 0, 1, 1}},      {gizmos.TargetColor_Enemies, {1, 0, 0, 1}},
-      {gizmos.SightColor_Allies, {0, 1, 1, 1}},       {gizmos.SightColor_Enemies, {1, 0, 1, 1}},
-      {gizmos.TickColor_Allies, {0, 1, 1, 1}},        {gizmos.TickColor_Enemies, {1, 0, 1, 1}},
-      {gizmos.CollisionColor_Allies, {0, 0, 1, 1}},   {gizmos.CollisionColor_Enemies, {1, 0, 0, 1}},
+      {gizmos.ColliderColor_Allies, {1, 1, 1, 1}},
+      {gizmos.ColliderColor_Enemies, {1, 1, 1, 1}},
+      {gizmos.MoveColor_Allies, {0, 0, 1, 1}},
+      {gizmos.MoveColor_Enemies, {1, 0, 0, 1}},
+      {gizmos.TargetColor_Allies, {0, 0, 1, 1}},
+      {gizmos.TargetColor_Enemies, {1, 0, 0, 1}},
+      {gizmos.SightColor_Allies, {0, 1, 1, 1}},
+      {gizmos.SightColor_Enemies, {1, 0, 1, 1}},
+      {gizmos.TickColor_Allies, {0, 1, 1, 1}},
+      {gizmos.TickColor_Enemies, {1, 0, 1, 1}},
+      {gizmos.CollisionColor_Allies, {0, 0, 1, 1}},
+      {gizmos.CollisionColor_Enemies, {1, 0, 0, 1}},
   };
-  for (size_t i = 0; i < std::size(colours); ++i) EXPECT_EQ(colours[i].first.ToColor(), colours[i].second) << i;
+  for (size_t i = 0; i < std::size(colours); ++i)
+    EXPECT_EQ(colours[i].first.ToColor(), colours[i].second) << i;
   EXPECT_EQ(gizmos.CollisionDuration, 0.5f);
 
   const auto idle = FromEmptyAsset<Battle::IdleConstantsGroup>();

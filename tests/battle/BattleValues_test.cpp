@@ -28,8 +28,8 @@ struct TransferFields {
 };
 
 TransferFields FieldsOf(const StatTransfer& t) {
-  return {t.AttackType, t.HitWeaponType, t.ACC,       t.Damage,    t.DamageMULT_ForStageData,
-          t.CRI,        t.CRIMult,       t.MPPAY,     t.FactionID, t.SkillID,
+  return {t.AttackType, t.HitWeaponType, t.ACC,   t.Damage,    t.DamageMULT_ForStageData,
+          t.CRI,        t.CRIMult,       t.MPPAY, t.FactionID, t.SkillID,
           t.flag,       t.DamageMult};
 }
 
@@ -53,7 +53,8 @@ TEST(StatTransfer, EachConstructorSetsExactlyItsFields) {
                     Hit_WpnType::HIT_STAB_C),
        {AttackType::PHYSICAL, Hit_WpnType::HIT_STAB_C, 80.0f, 250.0f, 1.2f, 15.0f, 0.5f, 10.0f, 2,
         3003, F, 0}},
-      {"heal", StatTransfer::GetHealStat(45.0f, 1.25f),
+      {"heal",
+       StatTransfer::GetHealStat(45.0f, 1.25f),
        {AttackType::HEAL, N, 0, 45.0f, 1.25f, 0, 0, 0, 0, 0, F, 0}},
   };
   for (const Case& c : cases) EXPECT_EQ(FieldsOf(c.transfer), c.expected) << c.name;
@@ -197,7 +198,8 @@ TEST(ColliderData, UtilityComparisonAndConversions) {
   Utils::TransColliderForIdleMode(idle);
   EXPECT_EQ(idle, ColliderData(ColliderType::RECTANGLE, 0.5f, std::numeric_limits<float>::max()));
   Utils::TransColliderForIdleMode(rectangle);
-  EXPECT_EQ(rectangle, ColliderData(ColliderType::RECTANGLE, 3.0f, std::numeric_limits<float>::max()));
+  EXPECT_EQ(rectangle,
+            ColliderData(ColliderType::RECTANGLE, 3.0f, std::numeric_limits<float>::max()));
 }
 
 TEST(BattleGraphValue, InitLeavesKillsAndUpdateTouchesOnlyTheUnit) {

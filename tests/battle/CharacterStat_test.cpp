@@ -36,7 +36,8 @@ std::vector<float> Fields(const CharacterStat& s) {
 // A vector described by (type, value) pairs; every other field 0.
 std::vector<float> Only(std::vector<std::pair<StatType, float>> values) {
   std::vector<float> out(25, 0.0f);
-  for (auto [type, value] : values) out[static_cast<size_t>(engine::to_underlying(type)) - 1] = value;
+  for (auto [type, value] : values)
+    out[static_cast<size_t>(engine::to_underlying(type)) - 1] = value;
   return out;
 }
 
@@ -45,8 +46,8 @@ std::vector<float> Only(std::vector<std::pair<StatType, float>> values) {
 TEST(CharacterStatVector, ValueConstructorsFillTheirFieldsInOrder) {
   using T = StatType;
   const std::vector<std::pair<T, float>> base = {
-      {T::HP, 1},    {T::MP, 2},    {T::MPR, 3},   {T::ATK, 4},   {T::DEF, 5},  {T::MR, 6},
-      {T::PCRI, 7},  {T::MCRI, 8},  {T::DODG, 9},  {T::SPD, 10},  {T::HAST, 11}, {T::ACC, 12},
+      {T::HP, 1},    {T::MP, 2},    {T::MPR, 3},   {T::ATK, 4},  {T::DEF, 5},   {T::MR, 6},
+      {T::PCRI, 7},  {T::MCRI, 8},  {T::DODG, 9},  {T::SPD, 10}, {T::HAST, 11}, {T::ACC, 12},
       {T::RGHP, 13}, {T::PRDC, 14}, {T::MRDC, 15}, {T::SHP, 16}};
   auto with = [&base](std::vector<std::pair<T, float>> more) {
     auto all = base;
@@ -63,7 +64,8 @@ TEST(CharacterStatVector, ValueConstructorsFillTheirFieldsInOrder) {
   const Case cases[] = {
       {"zero", CharacterStat(), Only({})},
       {"16", CharacterStat(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16), with({})},
-      {"21", CharacterStat(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21),
+      {"21",
+       CharacterStat(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21),
        with(resist)},
       {"20", CharacterStat(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20),
        with({{T::HP_P, 17}, {T::ATK_P, 18}, {T::DEF_P, 19}, {T::MR_P, 20}})},
@@ -96,8 +98,8 @@ TEST(CharacterStatVector, GetStatCoversTypesOneToTwentyGetValueAll) {
 }
 
 TEST(CharacterStatVector, SumsMakeNewVectorsAndMultiplyChangesItsOperand) {
-  const auto a = std::make_shared<CharacterStat>(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14,
-                                                 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25);
+  const auto a = std::make_shared<CharacterStat>(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15,
+                                                 16, 17, 18, 19, 20, 21, 22, 23, 24, 25);
   const auto b = std::make_shared<CharacterStat>();
   b->HP = 0.5f;
   b->CCR = 2.0f;
@@ -195,17 +197,42 @@ class CharacterStatTables : public registrytest::RegistryTest {
 
 TEST_F(CharacterStatTables, RowConstructorsAndMissingRows) {
   TableData::TableData_Unitbase unit;
-  unit.HP = 100; unit.MP = 50; unit.MPR = 2; unit.ATK = 30; unit.DEF = 20; unit.MR = 10;
-  unit.PCRI = 5; unit.MCRI = 6; unit.SPD = 1.5f; unit.HP_CF = 9; unit.INITGrade = 4;
+  unit.HP = 100;
+  unit.MP = 50;
+  unit.MPR = 2;
+  unit.ATK = 30;
+  unit.DEF = 20;
+  unit.MR = 10;
+  unit.PCRI = 5;
+  unit.MCRI = 6;
+  unit.SPD = 1.5f;
+  unit.HP_CF = 9;
+  unit.INITGrade = 4;
   TableData::TableData_Unitlv lv;
-  lv.HP = 11; lv.ATK = 12; lv.DEF = 13; lv.MR = 14; lv.Tier = 3;
+  lv.HP = 11;
+  lv.ATK = 12;
+  lv.DEF = 13;
+  lv.MR = 14;
+  lv.Tier = 3;
   TableData::TableData_Unitgrade grade;
-  grade.HP = 1.5f; grade.ATK = 2; grade.DEF = 3; grade.MR = 4; grade.AddHP = 99;
+  grade.HP = 1.5f;
+  grade.ATK = 2;
+  grade.DEF = 3;
+  grade.MR = 4;
+  grade.AddHP = 99;
   TableData::TableData_Unittier tier;
-  tier.HP = 7; tier.ATK = 8; tier.DEF = 9; tier.MR = 10;
+  tier.HP = 7;
+  tier.ATK = 8;
+  tier.DEF = 9;
+  tier.MR = 10;
   TableData::TableData_Basic b;
-  b.UNIT_GRADE_PCRI = 1; b.UNIT_LV_PCRI = 2; b.UNIT_TIER_PCRI = 3;
-  b.UNIT_GRADE_MCRI = 0.5f; b.UNIT_GRADE_DODG = 4; b.UNIT_TIER_SPD = 0.25f; b.UNIT_LV_HAST = 6;
+  b.UNIT_GRADE_PCRI = 1;
+  b.UNIT_LV_PCRI = 2;
+  b.UNIT_TIER_PCRI = 3;
+  b.UNIT_GRADE_MCRI = 0.5f;
+  b.UNIT_GRADE_DODG = 4;
+  b.UNIT_TIER_SPD = 0.25f;
+  b.UNIT_LV_HAST = 6;
   b.UNIT_TIER_ACC = 7;
 
   using T = StatType;
@@ -216,13 +243,24 @@ TEST_F(CharacterStatTables, RowConstructorsAndMissingRows) {
   };
   const Case cases[] = {
       {"unit", CharacterStat(&unit),
-       Only({{T::HP, 100}, {T::MP, 50}, {T::MPR, 2}, {T::ATK, 30}, {T::DEF, 20}, {T::MR, 10},
-             {T::PCRI, 5}, {T::MCRI, 6}, {T::SPD, 1.5f}})},
+       Only({{T::HP, 100},
+             {T::MP, 50},
+             {T::MPR, 2},
+             {T::ATK, 30},
+             {T::DEF, 20},
+             {T::MR, 10},
+             {T::PCRI, 5},
+             {T::MCRI, 6},
+             {T::SPD, 1.5f}})},
       {"level", CharacterStat(&lv), Only({{T::HP, 11}, {T::ATK, 12}, {T::DEF, 13}, {T::MR, 14}})},
       {"grade", CharacterStat(&grade), Only({{T::HP, 1.5f}, {T::ATK, 2}, {T::DEF, 3}, {T::MR, 4}})},
       {"tier", CharacterStat(&tier), Only({{T::HP, 7}, {T::ATK, 8}, {T::DEF, 9}, {T::MR, 10}})},
       {"basic: plain sums", CharacterStat(&b),
-       Only({{T::PCRI, 6}, {T::MCRI, 0.5f}, {T::DODG, 4}, {T::SPD, 0.25f}, {T::HAST, 6},
+       Only({{T::PCRI, 6},
+             {T::MCRI, 0.5f},
+             {T::DODG, 4},
+             {T::SPD, 0.25f},
+             {T::HAST, 6},
              {T::ACC, 7}})},
       {"missing unit", CharacterStat(static_cast<const TableData::TableData_Unitbase*>(nullptr)),
        Only({})},
@@ -231,18 +269,24 @@ TEST_F(CharacterStatTables, RowConstructorsAndMissingRows) {
       {"missing basic", CharacterStat(static_cast<const TableData::TableData_Basic*>(nullptr)),
        Only({})},
       {"missing equipment",
-       CharacterStat(static_cast<const TableData::TableData_Equipment*>(nullptr), 5, true), Only({})},
+       CharacterStat(static_cast<const TableData::TableData_Equipment*>(nullptr), 5, true),
+       Only({})},
   };
   for (const Case& c : cases) EXPECT_EQ(Fields(c.stat), c.expected) << c.name;
 }
 
 TEST_F(CharacterStatTables, EquipmentGrowsWithItsLevelAndFactionBonus) {
   auto row = Equipment(1, "SWORD", 1);
-  row->HP = 100; row->AddHP = 10;
-  row->ATK = 20; row->AddATK = 2.5f;
-  row->SPD = 10; row->AddSPD = 0;
-  row->ATK_Per = 0.1f; row->AddATK_Per = 0.01f;
-  row->SHP = 1; row->AddSHP = 1;
+  row->HP = 100;
+  row->AddHP = 10;
+  row->ATK = 20;
+  row->AddATK = 2.5f;
+  row->SPD = 10;
+  row->AddSPD = 0;
+  row->ATK_Per = 0.1f;
+  row->AddATK_Per = 0.01f;
+  row->SHP = 1;
+  row->AddSHP = 1;
   row->FactionBonusRate = 1.5f;
   InitOk();
   using T = StatType;
@@ -253,12 +297,20 @@ TEST_F(CharacterStatTables, EquipmentGrowsWithItsLevelAndFactionBonus) {
   };
   const Case cases[] = {
       // Speed is a tenth of the row's: SPD 10 at level 0 gives 1.
-      {0, false, Only({{T::HP, 100}, {T::ATK, 20}, {T::SPD, 10.0f * 0.1f}, {T::SHP, 1},
-                       {T::ATK_P, 0.1f}})},
-      {4, false, Only({{T::HP, 140}, {T::ATK, 30}, {T::SPD, 10.0f * 0.1f}, {T::SHP, 5},
-                       {T::ATK_P, 1.0f * (0.1f + 0.01f * 4.0f)}})},
-      {4, true, Only({{T::HP, 210}, {T::ATK, 45}, {T::SPD, 1.5f * 10.0f * 0.1f}, {T::SHP, 7.5f},
-                      {T::ATK_P, 1.5f * (0.1f + 0.01f * 4.0f)}})},
+      {0, false,
+       Only({{T::HP, 100}, {T::ATK, 20}, {T::SPD, 10.0f * 0.1f}, {T::SHP, 1}, {T::ATK_P, 0.1f}})},
+      {4, false,
+       Only({{T::HP, 140},
+             {T::ATK, 30},
+             {T::SPD, 10.0f * 0.1f},
+             {T::SHP, 5},
+             {T::ATK_P, 1.0f * (0.1f + 0.01f * 4.0f)}})},
+      {4, true,
+       Only({{T::HP, 210},
+             {T::ATK, 45},
+             {T::SPD, 1.5f * 10.0f * 0.1f},
+             {T::SHP, 7.5f},
+             {T::ATK_P, 1.5f * (0.1f + 0.01f * 4.0f)}})},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Fields(CharacterStat::GetEquipmentStat(1, c.level, c.bonus)), c.expected)
@@ -269,34 +321,63 @@ TEST_F(CharacterStatTables, EquipmentGrowsWithItsLevelAndFactionBonus) {
 
 TEST_F(CharacterStatTables, DefaultStatKeepsEachFormulasShape) {
   auto unit = Unit(101);
-  unit->HP = 100; unit->HP_CF = 2;
-  unit->ATK = 50; unit->ATK_CF = 1.5f;
-  unit->DEF = 40; unit->DEF_CF = 0.5f;
-  unit->MR = 30; unit->MR_CF = 0.25f;
-  unit->MP = 60; unit->MPR = 3; unit->PCRI = 5; unit->MCRI = 4; unit->SPD = 1;
+  unit->HP = 100;
+  unit->HP_CF = 2;
+  unit->ATK = 50;
+  unit->ATK_CF = 1.5f;
+  unit->DEF = 40;
+  unit->DEF_CF = 0.5f;
+  unit->MR = 30;
+  unit->MR_CF = 0.25f;
+  unit->MP = 60;
+  unit->MPR = 3;
+  unit->PCRI = 5;
+  unit->MCRI = 4;
+  unit->SPD = 1;
   auto lv = Level(10, 10, 6, 8, 4);
   lv->Tier = 2;
   auto grade = registrytest::AddRow(group->UnitGradeTable);
-  grade->ID = 101; grade->Grade = 3;
-  grade->HP = 1.5f; grade->AddHP = 7;
-  grade->ATK = 2; grade->AddATK = 3;
-  grade->DEF = 1; grade->AddDEF = 0;
-  grade->MR = 3; grade->AddMR = 1;
+  grade->ID = 101;
+  grade->Grade = 3;
+  grade->HP = 1.5f;
+  grade->AddHP = 7;
+  grade->ATK = 2;
+  grade->AddATK = 3;
+  grade->DEF = 1;
+  grade->AddDEF = 0;
+  grade->MR = 3;
+  grade->AddMR = 1;
   auto tier = registrytest::AddRow(group->UnitTierTable);
-  tier->ID = 101; tier->Tier = 2;
-  tier->HP = 5; tier->ATK = 4; tier->DEF = 2; tier->MR = 1;
-  basic->UNIT_GRADE_PCRI = 1; basic->UNIT_LV_PCRI = 1; basic->UNIT_TIER_PCRI = 1;
-  basic->UNIT_LV_SPD = 0.5f; basic->UNIT_GRADE_DODG = 2; basic->UNIT_TIER_HAST = 3;
+  tier->ID = 101;
+  tier->Tier = 2;
+  tier->HP = 5;
+  tier->ATK = 4;
+  tier->DEF = 2;
+  tier->MR = 1;
+  basic->UNIT_GRADE_PCRI = 1;
+  basic->UNIT_LV_PCRI = 1;
+  basic->UNIT_TIER_PCRI = 1;
+  basic->UNIT_LV_SPD = 0.5f;
+  basic->UNIT_GRADE_DODG = 2;
+  basic->UNIT_TIER_HAST = 3;
   basic->UNIT_LV_ACC = 4;
   InitOk();
 
   using T = StatType;
   // HP = AddHP + (lv.HP x HP_CF + tier.HP + base.HP) x grade.HP = 7 + 125 x 1.5;
   // ATK = AddATK + grade.ATK x (base.ATK + (tier.ATK + ATK_CF x lv.ATK)) = 3 + 2 x 63.
-  const std::vector<float> full = Only({{T::HP, 194.5f}, {T::ATK, 129}, {T::DEF, 46},
-                                        {T::MR, 1 + 3 * 32.0f}, {T::MP, 60}, {T::MPR, 3},
-                                        {T::PCRI, 8}, {T::MCRI, 4}, {T::SPD, 1.5f}, {T::DODG, 2},
-                                        {T::HAST, 3}, {T::ACC, 4}});
+  const std::vector<float> full = Only({{T::HP, 194.5f},
+                                        {T::ATK, 129},
+                                        {T::DEF, 46},
+                                        {T::MR, 1 + 3 * 32.0f},
+                                        {T::MP, 60},
+                                        {T::MPR, 3},
+                                        {T::PCRI, 8},
+                                        {T::MCRI, 4},
+                                        {T::SPD, 1.5f},
+                                        {T::DODG, 2},
+                                        {T::HAST, 3},
+                                        {T::ACC, 4}});
   EXPECT_EQ(Fields(CharacterStat::GetDefaultStat(101, 10, 3, 2)), full);
   ZKShare::Define::SHero hero;
   hero.tableid = 101;
@@ -305,9 +386,14 @@ TEST_F(CharacterStatTables, DefaultStatKeepsEachFormulasShape) {
   EXPECT_EQ(Fields(CharacterStat::GetDefaultStat(hero)), full);
 
   // A missing grade row counts as zeros: HP, ATK, DEF and MR collapse to their Add terms (0).
-  EXPECT_EQ(Fields(CharacterStat::GetDefaultStat(101, 10, 9, 2)),
-            Only({{T::MP, 60}, {T::MPR, 3}, {T::PCRI, 8}, {T::MCRI, 4}, {T::SPD, 1.5f},
-                  {T::DODG, 2}, {T::HAST, 3}, {T::ACC, 4}}));
+  EXPECT_EQ(Fields(CharacterStat::GetDefaultStat(101, 10, 9, 2)), Only({{T::MP, 60},
+                                                                        {T::MPR, 3},
+                                                                        {T::PCRI, 8},
+                                                                        {T::MCRI, 4},
+                                                                        {T::SPD, 1.5f},
+                                                                        {T::DODG, 2},
+                                                                        {T::HAST, 3},
+                                                                        {T::ACC, 4}}));
   // An unknown unit keeps only the basic row's chances.
   EXPECT_EQ(Fields(CharacterStat::GetDefaultStat(999, 10, 3, 2)),
             Only({{T::PCRI, 3}, {T::SPD, 0.5f}, {T::DODG, 2}, {T::HAST, 3}, {T::ACC, 4}}));
@@ -333,7 +419,8 @@ TEST_F(CharacterStatTables, CombatPower) {
     s.HP = v;
     return s;
   };
-  CharacterStat all(1000, 1, 1, 10, 10, 10, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1);
+  CharacterStat all(1000, 1, 1, 10, 10, 10, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1,
+                    1);
   struct Case {
     const char* name;
     CharacterStat stat;
@@ -388,10 +475,21 @@ TEST_F(CharacterStatTables, RelationEntriesUpToTheLevel) {
       {-1, Only({})},
       {0, Only({{T::PCRI, 5}, {T::MCRI, 5}})},
       {1, Only({{T::PCRI, 5}, {T::MCRI, 5}, {T::DEF, 10}, {T::MR, 10}})},
-      {3, Only({{T::PCRI, 5}, {T::MCRI, 5}, {T::DEF, 10}, {T::MR, 10}, {T::DEF_P, 0.1f},
-                {T::MR_P, 0.1f}, {T::MRDC, 3}})},
-      {20, Only({{T::PCRI, 5}, {T::MCRI, 5}, {T::DEF, 10}, {T::MR, 10}, {T::DEF_P, 0.1f},
-                 {T::MR_P, 0.1f}, {T::MRDC, 3}, {T::ATK, 20}})},
+      {3, Only({{T::PCRI, 5},
+                {T::MCRI, 5},
+                {T::DEF, 10},
+                {T::MR, 10},
+                {T::DEF_P, 0.1f},
+                {T::MR_P, 0.1f},
+                {T::MRDC, 3}})},
+      {20, Only({{T::PCRI, 5},
+                 {T::MCRI, 5},
+                 {T::DEF, 10},
+                 {T::MR, 10},
+                 {T::DEF_P, 0.1f},
+                 {T::MR_P, 0.1f},
+                 {T::MRDC, 3},
+                 {T::ATK, 20}})},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Fields(CharacterStat::GetRelationStat(c.level, row)), c.expected) << c.level;
@@ -522,8 +620,13 @@ TEST_F(CharacterStatBonus, FiveStepsInOrder) {
   using T = StatType;
   ZKShare::Define::SStatBonus bonus;
   bonus.traininglv = 19;
-  const std::vector<float> training = Only({{T::HP, 30}, {T::ATK, 30}, {T::DEF, 30}, {T::MR, 20},
-                                            {T::HP_P, 20}, {T::ATK_P, 20}, {T::DEF_P, 20},
+  const std::vector<float> training = Only({{T::HP, 30},
+                                            {T::ATK, 30},
+                                            {T::DEF, 30},
+                                            {T::MR, 20},
+                                            {T::HP_P, 20},
+                                            {T::ATK_P, 20},
+                                            {T::DEF_P, 20},
                                             {T::MR_P, 20}});
   EXPECT_EQ(Fields(CharacterStat::GetBonusStat(101, 30, &bonus)), training);
   EXPECT_EQ(Fields(CharacterStat::GetBonusStat(101, 30, nullptr)), Only({}));
@@ -576,7 +679,7 @@ TEST_F(CharacterStatBonus, TrainingStepPowerAndTheStatusHooks) {
 
   Battle::InstallCharacterStatServices();
   ZKShare::Define::SStatBonus bonus;
-  bonus.traininglv = 8;  // one pass: 10 for every step
+  bonus.traininglv = 8;                                          // one pass: 10 for every step
   EXPECT_EQ(StatusEnvironment::BonusPower(101, 30, bonus), 36);  // 10 x 0.5 + 1 + 10 x 3
   EXPECT_EQ(StatusEnvironment::RaiseTrainingStatPower(engine::to_underlying(StatType::ATK)), 31);
   EXPECT_EQ(StatusEnvironment::BasePower(999, 1, 1, 1), 1);

@@ -80,7 +80,9 @@ class TestKind : public Buff_Base {
   CharacterBase* GetBuffTarget() const override { return kind_.target; }
 
  private:
-  void Log(const char* what) { HookLog().push_back(std::string(what) + " " + std::to_string(BuffID)); }
+  void Log(const char* what) {
+    HookLog().push_back(std::string(what) + " " + std::to_string(BuffID));
+  }
   KindSpec kind_;
 };
 
@@ -129,7 +131,9 @@ class CombatFixture : public battletest::BattleFixture {
     CombatPresentation::Installed = &shown;
     // Markers, icons, coins and particles are real pooled objects.
     InGamePools::Installed = &made;
-    made.builders["DamageMarker"] = [](engine::SceneObject& o) { o.add_component<DamageMarkerBase>(); };
+    made.builders["DamageMarker"] = [](engine::SceneObject& o) {
+      o.add_component<DamageMarkerBase>();
+    };
     made.builders["BuffIcon"] = [](engine::SceneObject& o) { o.add_component<BuffIconBase>(); };
     made.builders["DropCoin"] = [](engine::SceneObject& o) { o.add_component<DropCoinBase>(); };
     group = registrytest::MakeMinimalGroup();
@@ -146,7 +150,8 @@ class CombatFixture : public battletest::BattleFixture {
     grade->ID = kUnitID;
     grade->Grade = 1;
     Controller().m_lisGraphValue.clear();
-    for (int i = 0; i < 10; ++i) Controller().m_lisGraphValue.push_back(std::make_shared<Battle::BattleGraphValue>());
+    for (int i = 0; i < 10; ++i)
+      Controller().m_lisGraphValue.push_back(std::make_shared<Battle::BattleGraphValue>());
   }
   void TearDown() override {
     CombatPresentation::Installed = nullptr;
@@ -175,7 +180,8 @@ class CombatFixture : public battletest::BattleFixture {
   // slots 1 and 2 reaching skill level 1 at the tier of their number.
   static constexpr int32_t kAtk = 10101, kUlt = 10102, kSkill = 10103;
   void AddSkillRows() {
-    for (auto [id, slot] : std::vector<std::pair<int32_t, int32_t>>{{kAtk, 0}, {kUlt, 1}, {kSkill, 2}}) {
+    for (auto [id, slot] :
+         std::vector<std::pair<int32_t, int32_t>>{{kAtk, 0}, {kUlt, 1}, {kSkill, 2}}) {
       auto row = registrytest::AddRow(group->SkillBaseTable);
       row->ID = id;
       row->CasterID = kUnitID;
@@ -195,8 +201,8 @@ class CombatFixture : public battletest::BattleFixture {
     ASSERT_TRUE(built.ok()) << built.error().message;
   }
   // A unit at full HP with the given stats (every other stat 0), in a HUD slot.
-  TestUnit* MakeUnit(bool player, int32_t slot, std::function<void(Battle::CharacterStat&)> stats = {},
-                     int32_t tier = 1) {
+  TestUnit* MakeUnit(bool player, int32_t slot,
+                     std::function<void(Battle::CharacterStat&)> stats = {}, int32_t tier = 1) {
     auto* u = world().create_object("Unit")->add_component<TestUnit>();
     EXPECT_TRUE(u->Init(kUnitID, 0, 1, 1, tier, -1, player, false, false, false));
     // The default vector is replaced through the unit's stat operations, not edited in place: the
@@ -220,7 +226,9 @@ class CombatFixture : public battletest::BattleFixture {
     return st;
   }
   // The battle step time, in seconds.
-  static void StepSeconds(float s) { InGameController::DeltaTimeMult = s / Battle::Constants::DELTA_TIME_REAL; }
+  static void StepSeconds(float s) {
+    InGameController::DeltaTimeMult = s / Battle::Constants::DELTA_TIME_REAL;
+  }
   // The next unit draw of the battle generator, the generator left as it was.
   static float PeekDraw(float lo, float hi) {
     const Battle::BattleRandom saved = InGameController::m_RandomClass;

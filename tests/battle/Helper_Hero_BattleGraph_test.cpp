@@ -67,9 +67,18 @@ TEST_F(ArenaGraphView, TheTextGivesThreeNumbersPerValueOrNothingWhenItIsBroken) 
       {"empty", "", {}},
       {"one value", "10;20;30", {{10, 20, 30}}},
       {"fractions and exponents of the decimals", "1;0.25;2e3", {{1, 0.25, 2000}}},
-      {"ten values", "1;1;1;2;2;2;3;3;3;4;4;4;5;5;5;6;6;6;7;7;7;8;8;8;9;9;9;10;10;10",
-       {{1, 1, 1}, {2, 2, 2}, {3, 3, 3}, {4, 4, 4}, {5, 5, 5},
-        {6, 6, 6}, {7, 7, 7}, {8, 8, 8}, {9, 9, 9}, {10, 10, 10}}},
+      {"ten values",
+       "1;1;1;2;2;2;3;3;3;4;4;4;5;5;5;6;6;6;7;7;7;8;8;8;9;9;9;10;10;10",
+       {{1, 1, 1},
+        {2, 2, 2},
+        {3, 3, 3},
+        {4, 4, 4},
+        {5, 5, 5},
+        {6, 6, 6},
+        {7, 7, 7},
+        {8, 8, 8},
+        {9, 9, 9},
+        {10, 10, 10}}},
       {"cut inside a value", "10;20", {}},
       {"one part too many", "10;20;30;40", {}},
       {"a word", "a;1;1", {}},
@@ -77,7 +86,8 @@ TEST_F(ArenaGraphView, TheTextGivesThreeNumbersPerValueOrNothingWhenItIsBroken) 
       {"damage is an integer", "1.5;0;0", {}},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(Numbers(Helper_Hero::ReturnBattleGraphView(c.text, kNone, kNone)), c.numbers) << c.what;
+    EXPECT_EQ(Numbers(Helper_Hero::ReturnBattleGraphView(c.text, kNone, kNone)), c.numbers)
+        << c.what;
   }
   // Values past both sides' ten are read too (no entry numbers them for a hero).
   std::string eleven;
@@ -145,11 +155,12 @@ TEST_F(ArenaGraphView, FullBattleRecordsAndStageEnemiesFillTheOtherSide) {
   // Stage enemies by list position: position k fills value k + 5 with its level and grade; an
   // absent entry is skipped; past value 9 there is nothing to fill.
   auto enemy = [](int32_t unit, int32_t level, int32_t grade) {
-    return std::make_shared<UnitSpawnInfo>(unit, level, grade, 0, -1, 0, 1.0f, 0.0f, 1.0f, 0.0f, 0.0f,
-                                           1.0f, false, nullptr, nullptr);
+    return std::make_shared<UnitSpawnInfo>(unit, level, grade, 0, -1, 0, 1.0f, 0.0f, 1.0f, 0.0f,
+                                           0.0f, 1.0f, false, nullptr, nullptr);
   };
-  auto enemies = MakeSharedList<Shared<UnitSpawnInfo>>(
-      {enemy(21, 30, 5), nullptr, enemy(11, 31, 6), enemy(21, 1, 1), enemy(21, 1, 1), enemy(11, 9, 9)});
+  auto enemies =
+      MakeSharedList<Shared<UnitSpawnInfo>>({enemy(21, 30, 5), nullptr, enemy(11, 31, 6),
+                                             enemy(21, 1, 1), enemy(21, 1, 1), enemy(11, 9, 9)});
   const Values stage = Helper_Hero::ReturnBattleGraphView(
       ten, MakeSharedList<Shared<D::SSmallHero>>({Hero(11, 0)}), enemies);
   ASSERT_EQ(stage.size(), 10u);

@@ -37,7 +37,8 @@ class ControllerScene : public battletest::BattleFixture {
 };
 
 TEST_F(ControllerScene, LocalScriptsStartManagerFirstAndOnlyWhilePresent) {
-  auto* manager = world().create_object("BattleSceneManager")->add_component<RecordingSceneManager>();
+  auto* manager =
+      world().create_object("BattleSceneManager")->add_component<RecordingSceneManager>();
   auto* init = world().create_object("BattleSystemInit")->add_component<RecordingSystemInit>();
   world().tick();  // their own start
   started.clear();
@@ -81,7 +82,8 @@ TEST_F(ControllerScene, StatisticsAddByKindInTheirSlot) {
   EXPECT_EQ(slots[1]->TotalHit, 7.0);
   EXPECT_EQ(slots[1]->Kills, 1);  // truncated
   EXPECT_EQ(slots[2]->TotalDamage + slots[2]->TotalHeal + slots[2]->TotalHit, 0.0);
-  EXPECT_EQ(raised, (std::vector<std::string>{"DAMAGE 0", "DAMAGE 0", "HEAL 9", "HIT 1", "KILL 1", "NONE 2"}));
+  EXPECT_EQ(raised, (std::vector<std::string>{"DAMAGE 0", "DAMAGE 0", "HEAL 9", "HIT 1", "KILL 1",
+                                              "NONE 2"}));
 
   Controller().Init(false, true, 3);  // the idle battle keeps no statistics
   Controller().AddBattleGraphValue(BattleGraphType::DAMAGE, 0, 1.0f);

@@ -42,7 +42,8 @@ TEST_F(EquipmentTypes, AreReadFromTheUnitRowAndCachedWhenTheRowExists) {
                         {999, EquipmentType::NONE, false}};  // no row: nothing cached
   for (const Case& c : cases) {
     EXPECT_EQ(Controller().GetEquipmentTypeWithUnitID(c.unit), c.type) << c.unit;
-    EXPECT_EQ(Controller().m_DicEquipmentTypeWithUnitID.count(c.unit), c.cached ? 1u : 0u) << c.unit;
+    EXPECT_EQ(Controller().m_DicEquipmentTypeWithUnitID.count(c.unit), c.cached ? 1u : 0u)
+        << c.unit;
   }
   // Cached for the controller's lifetime, whatever the tables say later.
   first->EquipmentType = "DEX";

@@ -79,9 +79,10 @@ TEST_F(Clock, ExactlyOneSecondLeftStillCountsAStep) {
 }
 
 TEST_F(Clock, TimeOutIsAWinOnlyInTheGuildHunt) {
-  const std::pair<GameModeType, bool> cases[] = {
-      {GameModeType::GUILD_HUNT, true}, {GameModeType::CAMPAIN, false}, {GameModeType::TOWER, false},
-      {GameModeType::DUNGEON, false}};
+  const std::pair<GameModeType, bool> cases[] = {{GameModeType::GUILD_HUNT, true},
+                                                 {GameModeType::CAMPAIN, false},
+                                                 {GameModeType::TOWER, false},
+                                                 {GameModeType::DUNGEON, false}};
   for (auto [mode, win] : cases) {
     StartBattle(mode);
     Controller().m_fCurLimitTime = 0.5f;
@@ -121,7 +122,8 @@ TEST_F(Clock, ATwoSecondRealTimerFiresInItsNinetySeventhStepAtEveryTier) {
     DataStorage::DATA_BATTLE::SetFast(fast);
     StartBattle(GameModeType::CAMPAIN);
     int32_t firedAt = 0, step = 0;
-    Controller().AddTimer(2.0f, InGameController::InGameTimerType::DELTATIME_REAL, [&] { firedAt = step; });
+    Controller().AddTimer(2.0f, InGameController::InGameTimerType::DELTATIME_REAL,
+                          [&] { firedAt = step; });
     for (step = 1; step <= 100 && firedAt == 0; ++step) Controller().HandleUpdateInGameTimer();
     EXPECT_EQ(firedAt, 97) << fast;
   }
@@ -132,7 +134,8 @@ TEST_F(Clock, ATimerAddedByAnActionIsFirstCountedInTheNextStep) {
   std::vector<std::string> fired;
   Controller().AddTimer(0.0f, InGameController::InGameTimerType::DELTATIME, [&] {
     fired.push_back("first");
-    Controller().AddTimer(0.0f, InGameController::InGameTimerType::DELTATIME, [&] { fired.push_back("second"); });
+    Controller().AddTimer(0.0f, InGameController::InGameTimerType::DELTATIME,
+                          [&] { fired.push_back("second"); });
   });
   Controller().HandleUpdateInGameTimer();
   EXPECT_EQ(fired, std::vector<std::string>{"first"});

@@ -24,10 +24,10 @@
 #include "net/DefineManager.h"
 #include "net/GameServer.h"
 #include "net/NetworkManager.h"
-#include "net/protocol/ArenaRecords.h"
-#include "net/protocol/WorldArenaRecords.h"
 #include "net/RecordingNetworkUi.h"
 #include "net/protocol/AccountRecords.h"
+#include "net/protocol/ArenaRecords.h"
+#include "net/protocol/WorldArenaRecords.h"
 
 namespace {
 
@@ -91,7 +91,9 @@ class BattleEnd : public battletest::BattleFixture {
   Strings ResultAsks() const {
     Strings out;
     for (const std::string& a : result.asked) {
-      if (a.rfind("PlayResultBgm", 0) == 0 || a == "HideBattleHudBottomControls" || a == "TutorialBattleEnd") continue;
+      if (a.rfind("PlayResultBgm", 0) == 0 || a == "HideBattleHudBottomControls" ||
+          a == "TutorialBattleEnd")
+        continue;
       out.push_back(a);
     }
     return out;
@@ -115,7 +117,7 @@ TEST_F(BattleEnd, TheEndChecksDecideTheResultInOrder) {
     bool decided, win;
   };
   const Case cases[] = {
-      {GameModeType::CAMPAIN, true, true, true, false},     // both in one step: lost
+      {GameModeType::CAMPAIN, true, true, true, false},  // both in one step: lost
       {GameModeType::CAMPAIN, false, true, true, true},
       {GameModeType::CAMPAIN, true, false, true, false},
       {GameModeType::GUILD_HUNT, true, false, true, true},  // the hunt's ordinary end
@@ -173,7 +175,8 @@ TEST_F(BattleEnd, TheGameOverPosesTheUnitsAndPlaysTheResultMusic) {
   EXPECT_FALSE(Controller().IsPlayingBattle);
   EXPECT_TRUE(ally->FlagEquals(CharacterFlag::VICTORY));
   EXPECT_TRUE(enemy->FlagEquals(CharacterFlag::DEFEAT));
-  EXPECT_EQ(result.asked, (Strings{"PlayResultBgm Stage_Clear", "HideBattleHudBottomControls", "TutorialBattleEnd"}));
+  EXPECT_EQ(result.asked, (Strings{"PlayResultBgm Stage_Clear", "HideBattleHudBottomControls",
+                                   "TutorialBattleEnd"}));
   // A tutorial battle keeps its music.
   StartBattle(GameModeType::CAMPAIN);
   Stage().CurrentBattleState = Battle::BattleStateType::TUTORIAL;
@@ -200,29 +203,50 @@ TEST_F(BattleEnd, EachModeOpensItsPopupAndSendsItsFinish) {
     Strings asked;
   };
   const Case cases[] = {
-      {GameModeType::CAMPAIN, false, true,
-       {"SendFinish StageManager::Send_CampaignFinish", "ResultPopup_Campaign.InitializeWin reply", "OnCampaignCleared"}},
+      {GameModeType::CAMPAIN,
+       false,
+       true,
+       {"SendFinish StageManager::Send_CampaignFinish", "ResultPopup_Campaign.InitializeWin reply",
+        "OnCampaignCleared"}},
       {GameModeType::CAMPAIN, false, false, {"ResultPopup_Campaign.InitializeLose"}},
       {GameModeType::CAMPAIN, true, true, {"ResultPopup_Campaign.InitializeWinReplay"}},
-      {GameModeType::TOWER, false, true,
-       {"SendFinish StagetowerManager::Send_StageTowerEnd", "ResultPopup_Tower.InitializeWin reply"}},
+      {GameModeType::TOWER,
+       false,
+       true,
+       {"SendFinish StagetowerManager::Send_StageTowerEnd",
+        "ResultPopup_Tower.InitializeWin reply"}},
       {GameModeType::TOWER_FACTION, false, false, {"ResultPopup_Tower.InitializeLose"}},
       {GameModeType::TOWER, true, false, {"ResultPopup_Tower.InitializeLose"}},
       {GameModeType::ARENA, false, true, {"ResultPopup_Arena.InitializeWin"}},
       {GameModeType::ARENA_HIGH, true, true, {"ResultPopup_WorldArena.InitializeWinReplay"}},
-      {GameModeType::MAZE, false, false, {"SendFinish MazeManager::Send_FinishBattle", "ResultPopup_Maze.InitializeLose reply"}},
-      {GameModeType::MAZE, false, true,
+      {GameModeType::MAZE,
+       false,
+       false,
+       {"SendFinish MazeManager::Send_FinishBattle", "ResultPopup_Maze.InitializeLose reply"}},
+      {GameModeType::MAZE,
+       false,
+       true,
        {"SendFinish MazeManager::Send_FinishBattle", "ResultPopup_Maze.InitializeWin reply"}},
       {GameModeType::FRIEND_BATTLE, false, false, {"ResultPopup_FriendBattle.InitializeLose"}},
       {GameModeType::GUILD_WAR, false, false, {"ResultPopup_GuildWar.InitializeLose reply"}},
-      {GameModeType::GUILD_HUNT, false, true,
+      {GameModeType::GUILD_HUNT,
+       false,
+       true,
        {"SendFinish GuildManager::Send_BossFinish", "ResultPopup_GuildBoss.InitializeWin reply"}},
       {GameModeType::GUILD_HUNT, true, true, {"ResultPopup_GuildBoss.InitializeWinReplay"}},
-      {GameModeType::DUNGEON, false, false,
-       {"SendFinish DungeonManager::Send_BattleFinish", "ResultPopup_Dungeon.InitializeLose reply"}},
-      {GameModeType::WORLDBOSS, false, true,
-       {"SendFinish WorldBossManager::Send_FinishBattle", "ResultPopup_WorldBoss.InitializeWin reply"}},
-      {GameModeType::PVE_RANKING, false, true,
+      {GameModeType::DUNGEON,
+       false,
+       false,
+       {"SendFinish DungeonManager::Send_BattleFinish",
+        "ResultPopup_Dungeon.InitializeLose reply"}},
+      {GameModeType::WORLDBOSS,
+       false,
+       true,
+       {"SendFinish WorldBossManager::Send_FinishBattle",
+        "ResultPopup_WorldBoss.InitializeWin reply"}},
+      {GameModeType::PVE_RANKING,
+       false,
+       true,
        {"SendFinish PveRankingManager::Send_Finish", "ResultPopup_PveRanking.InitializeWin reply"}},
       {GameModeType::PVE_RANKING, true, false, {"ResultPopup_PveRanking.InitializeLose"}},
   };
@@ -231,7 +255,8 @@ TEST_F(BattleEnd, EachModeOpensItsPopupAndSendsItsFinish) {
     Controller().m_nCurBattleWin = c.win ? 1 : 0;
     const InGameStateType phase = Controller().CurGameState;
     Controller().ShowResultPopup();
-    EXPECT_EQ(ResultAsks(), c.asked) << engine::enum_name(c.mode) << (c.replay ? " replay" : "") << (c.win ? " win" : " loss");
+    EXPECT_EQ(ResultAsks(), c.asked)
+        << engine::enum_name(c.mode) << (c.replay ? " replay" : "") << (c.win ? " win" : " loss");
     EXPECT_EQ(Controller().CurGameState, phase);  // the popup operation leaves the phase alone
   }
 }
@@ -260,7 +285,9 @@ TEST_F(BattleEnd, FinishRequestsCarryTheBattlesTexts) {
 
 TEST_F(BattleEnd, CampaignDifficultyAndTheEventBossPickTheRequest) {
   const std::pair<int32_t, Strings> difficulties[] = {
-      {1, {"SendFinish StageManager::Send_HardCampaignFinish", "ResultPopup_Campaign.InitializeWin reply", "OnCampaignCleared"}},
+      {1,
+       {"SendFinish StageManager::Send_HardCampaignFinish",
+        "ResultPopup_Campaign.InitializeWin reply", "OnCampaignCleared"}},
       {2, {}}};  // another difficulty opens nothing after a win
   for (const auto& [difficulty, asked] : difficulties) {
     StartBattle(GameModeType::CAMPAIN);
@@ -274,7 +301,8 @@ TEST_F(BattleEnd, CampaignDifficultyAndTheEventBossPickTheRequest) {
   Stage().CurrentStageData = &row;
   StartBattle(GameModeType::GUILD_HUNT);
   Controller().ShowResultPopup();
-  EXPECT_EQ(ResultAsks(), (Strings{"SendFinish EventManager::Send_BossFinish", "ResultPopup_GuildBoss.InitializeWin reply"}));
+  EXPECT_EQ(ResultAsks(), (Strings{"SendFinish EventManager::Send_BossFinish",
+                                   "ResultPopup_GuildBoss.InitializeWin reply"}));
   // The developer's world-boss battle sends nothing.
   StartBattle(GameModeType::WORLDBOSS);
   Controller().WorldCheatBattle = true;
@@ -300,7 +328,8 @@ TEST_F(BattleEnd, AFailedFinishLeadsBackToTheMainSceneUnlessTheGameRestarted) {
   result.reply.ok = false;
   result.reply.errorKey = "ERROR_CODE_17";
   RunToResult(GameModeType::DUNGEON, true);
-  EXPECT_EQ(ResultAsks(), (Strings{"SendFinish DungeonManager::Send_BattleFinish", "MessageBox ui_localize_alarm ERROR_CODE_17"}));
+  EXPECT_EQ(ResultAsks(), (Strings{"SendFinish DungeonManager::Send_BattleFinish",
+                                   "MessageBox ui_localize_alarm ERROR_CODE_17"}));
   result.boxAnswer();
   EXPECT_EQ(result.asked.back(), "GotoMainScene");
   EXPECT_EQ(Controller().CurGameState, InGameStateType::NONE);
@@ -338,25 +367,30 @@ TEST_F(BattleEnd, ASimulationSendsItsFinishAtOnceAndTheSkipShowsItsResult) {
     Controller().AddBattleGraphValue(Battle::BattleGraphType::DAMAGE, 0, 99.0f);
     Kill(enemy);
     ASSERT_NE(FramesUntil(InGameStateType::NONE), -1);
-    const std::string finish = guildWar ? "SendFinish NetworkManager::Send_GuildWarFinish" : "SendFinish ArenaManager::Send_FinishArena";
+    const std::string finish = guildWar ? "SendFinish NetworkManager::Send_GuildWarFinish"
+                                        : "SendFinish ArenaManager::Send_FinishArena";
     Strings expected{finish};
-    if (guildWar) expected.insert(expected.begin(), {"SelectGuildWarMVP 20 won", "SelectGuildWarMVP 20 lost"});
+    if (guildWar)
+      expected.insert(expected.begin(), {"SelectGuildWarMVP 20 won", "SelectGuildWarMVP 20 lost"});
     EXPECT_EQ(ResultAsks(), expected) << engine::enum_name(mode);
     if (guildWar) {
       EXPECT_EQ(result.requests[0].output, "1500.5;3000");
     }
     // The statistics and result are kept for a skip of the shown fight (the guild war's too).
-    ASSERT_EQ(Controller().m_lisGraphValue_ArenaSimulation.size(), Controller().m_lisGraphValue.size());
+    ASSERT_EQ(Controller().m_lisGraphValue_ArenaSimulation.size(),
+              Controller().m_lisGraphValue.size());
     EXPECT_EQ(Controller().m_lisGraphValue_ArenaSimulation[0]->TotalDamage, 99.0);
     EXPECT_TRUE(Controller().IsBattleWin_SavedForSkip);
     result.asked.clear();
     result.holdReplies = false;
     result.Reply(BattleResultServices::FinishReply{});
-    EXPECT_EQ(ResultAsks(), Strings{guildWar ? "StartShownFight guildwar" : "StartShownFight arena"});
+    EXPECT_EQ(ResultAsks(),
+              Strings{guildWar ? "StartShownFight guildwar" : "StartShownFight arena"});
     EXPECT_FALSE(Controller().IsSimulation && guildWar);
 
     // The shown fight (a new battle) is skipped: the simulation's statistics and result.
-    std::vector<Shared<Battle::BattleGraphValue>> saved = Controller().m_lisGraphValue_ArenaSimulation;
+    std::vector<Shared<Battle::BattleGraphValue>> saved =
+        Controller().m_lisGraphValue_ArenaSimulation;
     StartBattle(mode);
     Controller().m_lisGraphValue_ArenaSimulation = saved;
     Controller().IsBattleWin_SavedForSkip = true;
@@ -365,7 +399,8 @@ TEST_F(BattleEnd, ASimulationSendsItsFinishAtOnceAndTheSkipShowsItsResult) {
     EXPECT_EQ(Controller().CurGameState, InGameStateType::GAMEOVER);
     EXPECT_EQ(Controller().m_lisGraphValue[0]->TotalDamage, 99.0);
     EXPECT_EQ(FramesUntil(InGameStateType::NONE), 1);
-    const std::string popup = guildWar ? "ResultPopup_GuildWar.InitializeWin reply" : "ResultPopup_Arena.InitializeWin";
+    const std::string popup =
+        guildWar ? "ResultPopup_GuildWar.InitializeWin reply" : "ResultPopup_Arena.InitializeWin";
     EXPECT_EQ(ResultAsks().back(), popup);
   }
 }
@@ -411,7 +446,8 @@ TEST_F(BattleEnd, TheArenaSimulationSendsItsOpponentAndNamesBothSides) {
 TEST_F(BattleEnd, TheArenaFinishKeepsTheOutcomeTheManagerStoredForTheResultPopup) {
   for (const GameModeType mode : {GameModeType::ARENA, GameModeType::ARENA_HIGH}) {
     ArenaManager::Instance()->nMyRank = 6;
-    ArenaManager::Instance()->arenaTarget = {ArenaTargetUser{77, "Rival", 1001, 1, 30}, 1000, 1020, 990, 975, 4, 2};
+    ArenaManager::Instance()->arenaTarget = {
+        ArenaTargetUser{77, "Rival", 1001, 1, 30}, 1000, 1020, 990, 975, 4, 2};
     StartBattle(mode);
     Controller().IsSimulation = true;
     Stage().SetCurrentArenaTarget(ArenaTargetUser{77, "Rival", 1001, 1, 30});
@@ -423,7 +459,8 @@ TEST_F(BattleEnd, TheArenaFinishKeepsTheOutcomeTheManagerStoredForTheResultPopup
     EXPECT_EQ(stored.myrank_move, 2);
     EXPECT_EQ(stored.myscore_after, 1020);
     EXPECT_EQ(stored.targetscore_after, 975);
-    EXPECT_EQ(ArenaManager::Instance()->nMyRank, 6);  // the rank before the battle stays for the popup
+    EXPECT_EQ(ArenaManager::Instance()->nMyRank,
+              6);  // the rank before the battle stays for the popup
   }
   Stage().SetCurrentArenaTarget(ArenaTargetUser{});
   Stage().SetAllyNickname(std::nullopt);
@@ -482,7 +519,9 @@ TEST_F(FinishThroughNetwork, EachModesFinishGoesToItsCallWithTheBattlesTexts) {
       {GameModeType::CAMPAIN, "/Campaign/Finish", {"lcp", "statistics", "playdata", "hpmps"}},
       {GameModeType::TOWER, "/Tower/Finish", {"lcp", "statistics", "playdata", "hpmps"}},
       {GameModeType::DUNGEON, "/Dungeon/Finish", {"lcp", "win", "playdata", "hpmps"}},
-      {GameModeType::PVE_RANKING, "/PveRanking/Finish", {"lcp", "win", "statistics", "playdata", "hpmps", "playms"}},
+      {GameModeType::PVE_RANKING,
+       "/PveRanking/Finish",
+       {"lcp", "win", "statistics", "playdata", "hpmps", "playms"}},
       {GameModeType::GUILD_HUNT, "/Guild/Finish", {"lcp", "statistics", "playdata", "hpmps"}},
   };
   for (const Case& c : cases) {
@@ -508,8 +547,10 @@ TEST_F(FinishThroughNetwork, EachModesFinishGoesToItsCallWithTheBattlesTexts) {
     }
     const std::string& url = transport->requests()[0].url;
     EXPECT_NE(url.find(c.path + "?"), std::string::npos) << url;
-    for (const std::string& field : c.fields) EXPECT_NE(url.find(field + "="), std::string::npos) << url << " " << field;
-    const bool statistics = std::find(c.fields.begin(), c.fields.end(), "statistics") != c.fields.end();
+    for (const std::string& field : c.fields)
+      EXPECT_NE(url.find(field + "="), std::string::npos) << url << " " << field;
+    const bool statistics =
+        std::find(c.fields.begin(), c.fields.end(), "statistics") != c.fields.end();
     EXPECT_EQ(url.find("statistics=42%3B0%3B0") != std::string::npos, statistics) << url;
     ASSERT_GE(ResultAsks().size(), 2u) << c.path;
     EXPECT_NE(ResultAsks()[1].find(".InitializeWin reply"), std::string::npos) << ResultAsks()[1];
@@ -527,28 +568,54 @@ TEST_F(FinishThroughNetwork, AFailedFinishEndsInTheBattlesBoxUnlessTheErrorFilte
     std::string path;
     int status;
     std::string body;
-    std::string battleBox;                 // the battle's own box, none when empty
+    std::string battleBox;               // the battle's own box, none when empty
     std::vector<std::string> filterBox;  // the error filter's restart box, none when empty
     bool simulation = false;             // the fast simulation of an arena or guild-war fight
   };
   const Case cases[] = {
       // A code the filter only toasts: the battle's box carries the toast's text, no toast.
-      {GameModeType::CAMPAIN, "/Campaign/Finish", 200, R"({"result":17})",
-       "MessageBox ui_localize_alarm ERROR_ALREADY_FRIEND", {}},
-      {GameModeType::DUNGEON, "/Dungeon/Finish", 200, R"({"result":32})",
-       "MessageBox ui_localize_alarm ui_localize_not_enought_currency", {}},
+      {GameModeType::CAMPAIN,
+       "/Campaign/Finish",
+       200,
+       R"({"result":17})",
+       "MessageBox ui_localize_alarm ERROR_ALREADY_FRIEND",
+       {}},
+      {GameModeType::DUNGEON,
+       "/Dungeon/Finish",
+       200,
+       R"({"result":32})",
+       "MessageBox ui_localize_alarm ui_localize_not_enought_currency",
+       {}},
       // A code whose box restarts the game: that box alone.
-      {GameModeType::CAMPAIN, "/Campaign/Finish", 200, R"({"result":18})", "",
+      {GameModeType::CAMPAIN,
+       "/Campaign/Finish",
+       200,
+       R"({"result":18})",
+       "",
        {"ui_localize_server_error_title", "ui_localize_common_wrong_gametoken"}},
       // Both tries failed: the restart box of the failed request.
-      {GameModeType::TOWER, "/Tower/Finish", 500, "", "",
+      {GameModeType::TOWER,
+       "/Tower/Finish",
+       500,
+       "",
+       "",
        {"ui_localize_server_error_title", "ui_localize_common_http_error"}},
       // A failed simulation shows no fight: the simulation ends, and the arena's cameras (the
       // Front canvas of the box with them) are on again before the box opens.
-      {GameModeType::ARENA, "/Arena/Finish", 200, R"({"result":17})",
-       "MessageBox ui_localize_alarm ERROR_ALREADY_FRIEND", {}, true},
-      {GameModeType::GUILD_WAR, "/GuildWar/Finish", 200, R"({"result":17})",
-       "MessageBox ui_localize_alarm ERROR_ALREADY_FRIEND", {}, true},
+      {GameModeType::ARENA,
+       "/Arena/Finish",
+       200,
+       R"({"result":17})",
+       "MessageBox ui_localize_alarm ERROR_ALREADY_FRIEND",
+       {},
+       true},
+      {GameModeType::GUILD_WAR,
+       "/GuildWar/Finish",
+       200,
+       R"({"result":17})",
+       "MessageBox ui_localize_alarm ERROR_ALREADY_FRIEND",
+       {},
+       true},
   };
   const std::string camerasOn = "SetActiveAllCamerasForBattleSimulation 1 0 1";
   for (const Case& c : cases) {
@@ -573,18 +640,23 @@ TEST_F(FinishThroughNetwork, AFailedFinishEndsInTheBattlesBoxUnlessTheErrorFilte
     for (int frame = 0; frame < 10; ++frame) world().tick();
     EXPECT_EQ(transport->requests().size(), c.status == 200 ? 1u : 2u);
     // The game over hid the HUD's controls; the battle stays in phase NONE.
-    EXPECT_NE(std::find(result.asked.begin(), result.asked.end(), "HideBattleHudBottomControls"), result.asked.end());
+    EXPECT_NE(std::find(result.asked.begin(), result.asked.end(), "HideBattleHudBottomControls"),
+              result.asked.end());
     EXPECT_EQ(Controller().CurGameState, InGameStateType::NONE);
-    Strings expected{result.requests.empty() ? "" : "SendFinish " + result.requests.back().operation};
-    if (c.mode == GameModeType::GUILD_WAR) expected.insert(expected.begin(), {"SelectGuildWarMVP 20 won", "SelectGuildWarMVP 20 lost"});
+    Strings expected{result.requests.empty() ? ""
+                                             : "SendFinish " + result.requests.back().operation};
+    if (c.mode == GameModeType::GUILD_WAR)
+      expected.insert(expected.begin(), {"SelectGuildWarMVP 20 won", "SelectGuildWarMVP 20 lost"});
     if (!c.battleBox.empty()) expected.push_back(c.battleBox);
     EXPECT_EQ(ResultAsks(), expected);
     EXPECT_EQ(boxShown, !c.battleBox.empty());
     EXPECT_FALSE(Controller().IsSimulation);
     // Only the arena's simulation switched the cameras off (the guild war's keeps them on).
     const bool arenaSimulation = c.simulation && c.mode == GameModeType::ARENA;
-    EXPECT_EQ(std::count(askedBeforeBox.begin(), askedBeforeBox.end(), camerasOn), arenaSimulation ? 1 : 0);
-    EXPECT_EQ(std::count(services.asked.begin(), services.asked.end(), camerasOn), arenaSimulation ? 1 : 0);
+    EXPECT_EQ(std::count(askedBeforeBox.begin(), askedBeforeBox.end(), camerasOn),
+              arenaSimulation ? 1 : 0);
+    EXPECT_EQ(std::count(services.asked.begin(), services.asked.end(), camerasOn),
+              arenaSimulation ? 1 : 0);
     EXPECT_TRUE(ui->Of(RecordingNetworkUi::Kind::Toast).empty());
     const auto boxes = ui->Of(RecordingNetworkUi::Kind::MessageBox);
     if (c.filterBox.empty()) {

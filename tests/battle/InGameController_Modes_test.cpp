@@ -284,8 +284,9 @@ TEST_F(GuildBoss, TheHudShowsTheStackingBuffsCountTruncated) {
   CharacterBase* boss = Boss(0);
   c.m_GuildHuntBoss = boss;
   c.HandleCheckGuildBossHitDamage(nullptr);  // no stacking buff: no count shown
-  EXPECT_TRUE(std::none_of(services.asked.begin(), services.asked.end(),
-                           [](const std::string& a) { return a.rfind("SetTextBossBuffCount", 0) == 0; }));
+  EXPECT_TRUE(std::none_of(services.asked.begin(), services.asked.end(), [](const std::string& a) {
+    return a.rfind("SetTextBossBuffCount", 0) == 0;
+  }));
   auto stack = std::make_shared<StackCount>();
   stack->count = 3.9f;
   stack->SetBuffType(Battle::BuffEffectType::BOSS_STACK_GUILD);
@@ -425,7 +426,8 @@ TEST_F(Modes, WaveTimersRunDownByTheStepAndFireOnce) {
     for (int i = 0; i < 3; ++i) k.demo ? c.HandleCheckDemoWave() : c.HandleCheckIdleWave();
     if (k.idle) {
       // The idle wave fired once and re-armed itself from the idle delays.
-      EXPECT_GE(c.m_fCurEnemyWaveCD_Enemy, Constants::IDLE_SPAWN_DELAY_TIME_MIN - 2.0f * step) << k.what;
+      EXPECT_GE(c.m_fCurEnemyWaveCD_Enemy, Constants::IDLE_SPAWN_DELAY_TIME_MIN - 2.0f * step)
+          << k.what;
     } else {
       EXPECT_EQ(c.m_fCurEnemyWaveCD_Enemy == Utils::COOLTIME_FIRED, k.demo) << k.what;
     }

@@ -19,16 +19,16 @@
 #include "battle/objects/DamageMarkerBase.h"
 #include "battle/objects/DropCoin.h"
 #include "battle/objects/EffectObjectTemplates.h"
-#include "battle/skills/fx/ParticleBase.h"
 #include "battle/skills/ProjectileBase.h"
+#include "battle/skills/fx/ParticleBase.h"
 #include "core/AssetBundleManager.h"
 #include "core/ObjectPoolManager.h"
 #include "core/ResourceManager.h"
+#include "engine/anim/skeleton.h"
 #include "engine/assets/asset_bundle.h"
 #include "engine/assets/templates.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
-#include "engine/anim/skeleton.h"
 #include "engine/media/particles.h"
 #include "model/DataStorage/DataAreas.h"
 #include "model/DataStorage/Option_Game.h"
@@ -74,7 +74,10 @@ class EffectObjects : public battletest::BattleFixture {
       p->xPosFactor = 0.1f;
       p->yPosFactor = 0.2f;
       p->zPosForward = -0.5f;
-      engine::World::current()->create_object("System", &o)->add_component<engine::ParticleSystem>()->duration = 10.0f;
+      engine::World::current()
+          ->create_object("System", &o)
+          ->add_component<engine::ParticleSystem>()
+          ->duration = 10.0f;
     };
     made.builders["fx_follow"] = [](engine::SceneObject& o) {
       auto* p = o.add_component<CountedParticle>();
@@ -87,7 +90,9 @@ class EffectObjects : public battletest::BattleFixture {
     made.builders[Names().SKILL_START_CUTSCENE] = [this](engine::SceneObject& o) {
       made.builders["fx"](o);
       o.get_component<ParticleBase>()->UseSkeleton = true;
-      engine::World::current()->create_object("Skeleton", &o)->add_component<engine::anim::SkeletonView>();
+      engine::World::current()
+          ->create_object("Skeleton", &o)
+          ->add_component<engine::anim::SkeletonView>();
     };
     made.builders[Names().TUTORIAL_BG_DEATH_STAR] = made.builders["fx"];
     // The world-UI objects come from the templates built in code.

@@ -4,16 +4,16 @@
 #include <vector>
 
 #include "SpawnFixture.h"
+#include "battle/CutIns.h"
+#include "battle/character/CharacterState.h"
 #include "core/AssetBundleManager.h"
 #include "core/ObjectPoolManager.h"
 #include "core/ResourceManager.h"
 #include "engine/assets/asset_bundle.h"
-#include "support/BundleWorld.h"
-#include "battle/CutIns.h"
 #include "engine/assets/templates.h"
 #include "engine/base/log.h"
 #include "engine/core/world.h"
-#include "battle/character/CharacterState.h"
+#include "support/BundleWorld.h"
 #include "tables/rows/DemoPveRankingTables.h"
 
 namespace {
@@ -25,10 +25,11 @@ using Mode = InGameController::SpawnModeType;
 
 class SpawnTest : public battletest::SpawnFixture {
  protected:
-  CharacterBase* Spawn(int32_t unit, bool player, Kind kind = Kind::MAIN, engine::ui::Vec2 at = {0.0f, 0.0f},
-                       float size = 1.0f, const InGameController::EquipList* equips = nullptr) {
-    return Controller().SpawnCharacterAllOptions(unit, 0, 30, 1, 0, -1, player, at, equips, nullptr, size,
-                                                 Mode::NORMAL, kind);
+  CharacterBase* Spawn(int32_t unit, bool player, Kind kind = Kind::MAIN,
+                       engine::ui::Vec2 at = {0.0f, 0.0f}, float size = 1.0f,
+                       const InGameController::EquipList* equips = nullptr) {
+    return Controller().SpawnCharacterAllOptions(unit, 0, 30, 1, 0, -1, player, at, equips, nullptr,
+                                                 size, Mode::NORMAL, kind);
   }
   static bool Listed(const std::vector<engine::Ref<CharacterBase>>& list, const CharacterBase* u) {
     for (const auto& r : list)
@@ -57,8 +58,8 @@ TEST_F(SpawnTest, UnitsTheClientCannotShowAreReplacedBySideAndClass) {
       {507, false, 1},              // no class
   };
   for (const Case& c : cases) {
-    CharacterBase* u = Controller().SpawnCharacterAllOptions(c.asked, 0, 30, 1, 0, -1, c.player, {}, nullptr,
-                                                             nullptr, 1.0f, Mode::NORMAL, Kind::NORMAL);
+    CharacterBase* u = Controller().SpawnCharacterAllOptions(
+        c.asked, 0, 30, 1, 0, -1, c.player, {}, nullptr, nullptr, 1.0f, Mode::NORMAL, Kind::NORMAL);
     ASSERT_NE(u, nullptr) << c.asked;
     EXPECT_EQ(u->UnitID, c.spawned) << c.asked;
     EXPECT_EQ(u->UnitLV, 30) << c.asked;
@@ -76,7 +77,8 @@ TEST_F(SpawnTest, NothingForUnitZeroOrAFailedInit) {
   unitPools.asked.clear();
   EXPECT_EQ(Spawn(kMonster, true), nullptr);
   EXPECT_TRUE(Controller().Units_All_Current.empty());
-  EXPECT_EQ(unitPools.asked, (std::vector<std::string>{"GetItem Unit Prefab_UNIT", "ReturnItem Prefab_UNIT"}));
+  EXPECT_EQ(unitPools.asked,
+            (std::vector<std::string>{"GetItem Unit Prefab_UNIT", "ReturnItem Prefab_UNIT"}));
   EXPECT_EQ(unitPools.free["Unit"].size(), 1u);
 }
 
@@ -92,17 +94,22 @@ TEST_F(SpawnTest, AUnitWithoutItsStatRowsSaysWhichInOneDataFaultLine) {
   const Case cases[] = {
       {30, 1, 3, kFullHP, nullptr},
       {30, 1, 0, kFullHP, nullptr},  // the tier of level 30
-      {31, 1, 3, 0.0f, "data fault: unit 101 has no table row for its level 31; its stats count them as zeros"},
-      {30, 2, 3, 0.0f, "data fault: unit 101 has no table row for its grade 2; its stats count them as zeros"},
-      {30, 1, 4, kFullHP, "data fault: unit 101 has no table row for its tier 4; its stats count them as zeros"},
+      {31, 1, 3, 0.0f,
+       "data fault: unit 101 has no table row for its level 31; its stats count them as zeros"},
+      {30, 2, 3, 0.0f,
+       "data fault: unit 101 has no table row for its grade 2; its stats count them as zeros"},
+      {30, 1, 4, kFullHP,
+       "data fault: unit 101 has no table row for its tier 4; its stats count them as zeros"},
       {0, 0, 4, 0.0f,
-       "data fault: unit 101 has no table row for its level 0, grade 0, tier 4; its stats count them as zeros"},
+       "data fault: unit 101 has no table row for its level 0, grade 0, tier 4; its stats count "
+       "them as zeros"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.level << " " << c.grade << " " << c.tier);
     engine::log::clear_recent();
-    CharacterBase* u = Controller().SpawnCharacterAllOptions(kMonster, 0, c.level, c.grade, c.tier, -1, true, {},
-                                                             nullptr, nullptr, 1.0f, Mode::NORMAL, Kind::MAIN);
+    CharacterBase* u =
+        Controller().SpawnCharacterAllOptions(kMonster, 0, c.level, c.grade, c.tier, -1, true, {},
+                                              nullptr, nullptr, 1.0f, Mode::NORMAL, Kind::MAIN);
     ASSERT_NE(u, nullptr);
     EXPECT_FLOAT_EQ(u->MaxHP(), c.maxHP);
     std::vector<std::string> faults;
@@ -152,7 +159,8 @@ TEST_F(SpawnTest, KindsDecideTheListsAndFlags) {
     EXPECT_TRUE(u->FlagEquals(CharacterFlag::START));
     // Only the big template carries body points, which make the unit the world boss.
     EXPECT_EQ(u->IsWorldBoss, c.kind == Kind::BOSS_BIG);
-    EXPECT_EQ(u->BossHitPositions.size(), c.kind == Kind::BOSS_BIG ? std::size(UnitTemplates::BOSS_HIT_POSITIONS) : 0u);
+    EXPECT_EQ(u->BossHitPositions.size(),
+              c.kind == Kind::BOSS_BIG ? std::size(UnitTemplates::BOSS_HIT_POSITIONS) : 0u);
   }
   // Spawn order is list order.
   EXPECT_EQ(Controller().Units_All_Current.size(), std::size(cases));
@@ -161,8 +169,8 @@ TEST_F(SpawnTest, KindsDecideTheListsAndFlags) {
 TEST_F(SpawnTest, ThinFormsFixTheirOptions) {
   Build();
   InGameController& c = Controller();
-  CharacterBase* support =
-      c.SpawnCharacterGuildBattleSupporter(nullptr, nullptr, kMonster, 0, 30, 1, 0, -1, true, {}, 1.0f);
+  CharacterBase* support = c.SpawnCharacterGuildBattleSupporter(nullptr, nullptr, kMonster, 0, 30,
+                                                                1, 0, -1, true, {}, 1.0f);
   EXPECT_TRUE(support->IsGuildBattleSupportUnit);
   EXPECT_TRUE(support->FlagEquals(CharacterFlag::UNIT_MAIN));
   CharacterBase* idle = c.SpawnCharacterForIdleEnemy(kMonster, 30, 1, 0, false, {}, 1.0f);
@@ -232,7 +240,8 @@ TEST_F(SpawnTest, SummonedEquipmentIsConvertedToTheSummonsClass) {
   EXPECT_EQ(converted[0].bonusid, 7);
   EXPECT_EQ(converted[1].tableid, 0);
   EXPECT_EQ(converted[1].lv, 11);
-  CharacterBase* summon = Controller().SpawnCharacterForSummoner(&given, kSummon, 0, 30, 1, 0, true, {}, 1.0f);
+  CharacterBase* summon =
+      Controller().SpawnCharacterForSummoner(&given, kSummon, 0, 30, 1, 0, true, {}, 1.0f);
   ASSERT_NE(summon, nullptr);
   ASSERT_EQ(summon->EquipList.size(), 2u);
   EXPECT_EQ(summon->EquipList[0].tableid, 20);
@@ -300,7 +309,8 @@ TEST_F(SpawnTest, WhatAUnitRemembersOfAnotherReadsMissingOnceThatOneIsGivenBackA
       {"owner", [](auto& w, auto u) { return w.m_Owner == u; }},
       {"ultimate's target", [](auto& w, auto u) { return w.Sabre_ULT_Target == u; }},
       {"third skill's target", [](auto& w, auto u) { return w.Sabre_SP03_Target == u; }},
-      {"ultimate's target list", [](auto& w, auto u) { return w.Akimbo_ULT_TargetList.at(0) == u; }},
+      {"ultimate's target list",
+       [](auto& w, auto u) { return w.Akimbo_ULT_TargetList.at(0) == u; }},
   };
   for (CharacterBase* watcher : {first, second}) {
     watcher->SetCurTarget(summon);
@@ -340,7 +350,8 @@ TEST_F(SpawnTest, RemoveObjectAllRemovesEveryUnitFromTheLast) {
   c.RemoveObjectAll(false);
   EXPECT_TRUE(c.Units_All_Current.empty());
   EXPECT_TRUE(c.Units_Allies_Current.empty() && c.Units_Enemies_Current.empty());
-  EXPECT_TRUE(a->FlagEquals(CharacterFlag::DEATH_REMOVE) && b->FlagEquals(CharacterFlag::DEATH_REMOVE));
+  EXPECT_TRUE(a->FlagEquals(CharacterFlag::DEATH_REMOVE) &&
+              b->FlagEquals(CharacterFlag::DEATH_REMOVE));
   EXPECT_EQ(unitPools.free["Unit"].front(), &b->object());  // the last unit went back first
 }
 
@@ -451,7 +462,8 @@ TEST_F(SpawnTest, TeamOperationsWalkTheChosenList) {
   c.AddHPtoAllTeamUnits(Battle::UnitListType::UNIT_ALLIES_CURRENT, 0.1f);
   EXPECT_FLOAT_EQ(ally->CurHP, 100.0f + 0.1f * ally->MaxHP());
   EXPECT_FLOAT_EQ(enemy->CurHP, 100.0f);
-  c.AddHPtoAllTeamUnits(static_cast<Battle::UnitListType>(99), 0.1f);  // any other value: all current units
+  c.AddHPtoAllTeamUnits(static_cast<Battle::UnitListType>(99),
+                        0.1f);  // any other value: all current units
   EXPECT_FLOAT_EQ(enemy->CurHP, 100.0f + 0.1f * enemy->MaxHP());
 
   c.HandleFlipAllUnits();
@@ -468,8 +480,8 @@ TEST_F(SpawnTest, TeamOperationsWalkTheChosenList) {
 TEST_F(SpawnTest, GuildWarSupportUnitsWaitForDeathsAndTheirCoolTime) {
   Build();
   InGameController& c = Controller();
-  Stage().CurrentSupportSpawnInfo_Ally =
-      std::make_shared<std::vector<Shared<UnitSpawnInfo>>>(std::vector<Shared<UnitSpawnInfo>>{Entry(2001), nullptr, Entry(2003)});
+  Stage().CurrentSupportSpawnInfo_Ally = std::make_shared<std::vector<Shared<UnitSpawnInfo>>>(
+      std::vector<Shared<UnitSpawnInfo>>{Entry(2001), nullptr, Entry(2003)});
   // One and a half steps: the unit comes on the second step after a death.
   const float cd = InGameController::DeltaTimeReal() * 1.5f;
   c.m_SupportInfoAlly = {true, cd, 0, 0};
@@ -500,23 +512,26 @@ TEST_F(SpawnTest, GuildWarSupportMPGrowsOncePerSecondPast100) {
   c.m_fGuildWarSupportAddMPCooltime = 1.0f;
   const int steps = static_cast<int>(1.0f / InGameController::DeltaTimeReal()) + 1;
   for (int k = 0; k < steps; ++k) c.HandleCheckGuildWarSupportAddMPCooltime();
-  EXPECT_FLOAT_EQ(c.CurrentGuildWarSupportInitMP, 97.0f + Battle::Constants::GW_SupportAddMPPerSecond);
+  EXPECT_FLOAT_EQ(c.CurrentGuildWarSupportInitMP,
+                  97.0f + Battle::Constants::GW_SupportAddMPPerSecond);
   EXPECT_FLOAT_EQ(c.m_fGuildWarSupportAddMPCooltime, 1.0f);
   for (int k = 0; k < steps * 3; ++k) c.HandleCheckGuildWarSupportAddMPCooltime();
-  EXPECT_FLOAT_EQ(c.CurrentGuildWarSupportInitMP, 97.0f + Battle::Constants::GW_SupportAddMPPerSecond);
+  EXPECT_FLOAT_EQ(c.CurrentGuildWarSupportInitMP,
+                  97.0f + Battle::Constants::GW_SupportAddMPPerSecond);
 }
 
 }  // namespace
 
 namespace {
 
-// ---- Cut-in templates -----------------------------------------------------------------------------
+// ---- Cut-in templates
+// -----------------------------------------------------------------------------
 
 TEST_F(SpawnTest, CutInBuildersMakeComponentsThatKeepTheirInit) {
   CutInTemplates::Register();
   auto make = [](std::string_view builder) {
-    return engine::instantiate_named(*engine::TemplateRegistry::find(builder), std::string(builder), nullptr,
-                                     engine::Placement::World);
+    return engine::instantiate_named(*engine::TemplateRegistry::find(builder), std::string(builder),
+                                     nullptr, engine::Placement::World);
   };
   auto* kill = make(CutInTemplates::KILL_CUTSCENE_BUILDER)->get_component<KillCutsceneBase>();
   ASSERT_NE(kill, nullptr);
@@ -527,7 +542,8 @@ TEST_F(SpawnTest, CutInBuildersMakeComponentsThatKeepTheirInit) {
   EXPECT_EQ(kill->UpdateCount, 1);
   kill->Init({});  // reused from the pool: the steps count again from 0
   EXPECT_EQ(kill->UpdateCount, 0);
-  for (auto builder : {CutInTemplates::SUPPORT_CUTSCENE_ALLY_BUILDER, CutInTemplates::SUPPORT_CUTSCENE_ENEMY_BUILDER}) {
+  for (auto builder : {CutInTemplates::SUPPORT_CUTSCENE_ALLY_BUILDER,
+                       CutInTemplates::SUPPORT_CUTSCENE_ENEMY_BUILDER}) {
     auto* support = make(builder)->get_component<SupportCutSceneBase>();
     ASSERT_NE(support, nullptr) << builder;
     support->Init(2025);
@@ -564,9 +580,10 @@ TEST_F(SpawnTest, GuildWarCutInsSpawnOntoTheHud) {
     EXPECT_EQ(support->object().parent(), hud);
     EXPECT_FLOAT_EQ(support->transform().local_scale().x, 1.0f);
   }
-  EXPECT_EQ(unitPools.asked, (std::vector<std::string>{"GetItem kill_cutscene Prefab_WorldUI",
-                                                       "GetItem SupportCutScene_Ally Prefab_WorldUI",
-                                                       "GetItem SupportCutScene_Enemy Prefab_WorldUI"}));
+  EXPECT_EQ(unitPools.asked,
+            (std::vector<std::string>{"GetItem kill_cutscene Prefab_WorldUI",
+                                      "GetItem SupportCutScene_Ally Prefab_WorldUI",
+                                      "GetItem SupportCutScene_Enemy Prefab_WorldUI"}));
   c.m_GuildWarHudTrans = nullptr;
 }
 
@@ -626,7 +643,8 @@ class UnitsFromBundles : public battletest::SpawnFixtureOn<testsupport::BundleWo
     SpawnFixtureOn::SetUp();
     InGamePools::Installed = clientPools_;
     std::vector<engine::BundleFile> files;
-    for (std::string_view name : {Battle::Constants::UNIT_NAME, Battle::Constants::UNIT_BOSS_BIG_NAME})
+    for (std::string_view name :
+         {Battle::Constants::UNIT_NAME, Battle::Constants::UNIT_BOSS_BIG_NAME})
       files.push_back({std::string(name), "template", "prefab", std::string(name)});
     ShipBundle(AssetBundleManager::GetBundleName(AssetBundleType::Prefab_UNIT, {"prefab"}), files);
     ObjectPoolManager* pools = ObjectPoolManager::Instance();
@@ -644,8 +662,8 @@ TEST_F(UnitsFromBundles, UnitsComeFromThePoolAndARemovedOneIsReused) {
   InGameController& c = Controller();
   using Kind = InGameController::SpawnUnitType;
   using Mode = InGameController::SpawnModeType;
-  CharacterBase* u = c.SpawnCharacterAllOptions(kMonster, 0, 30, 1, 0, -1, false, {}, nullptr, nullptr, 1.0f,
-                                                Mode::NORMAL, Kind::NORMAL);
+  CharacterBase* u = c.SpawnCharacterAllOptions(kMonster, 0, 30, 1, 0, -1, false, {}, nullptr,
+                                                nullptr, 1.0f, Mode::NORMAL, Kind::NORMAL);
   ASSERT_NE(u, nullptr);
   EXPECT_EQ(u->object().name(), "Unit");
   CharacterBase* boss = c.SpawnCharacterForWorldBoss(kMonster, 30, 1, {0.0f, 1.5f});
@@ -653,8 +671,8 @@ TEST_F(UnitsFromBundles, UnitsComeFromThePoolAndARemovedOneIsReused) {
   EXPECT_EQ(boss->object().name(), "Unit_Boss_Big");
   EXPECT_TRUE(boss->IsWorldBoss);
   c.RemoveCharacter(u, false);
-  EXPECT_EQ(c.SpawnCharacterAllOptions(kMonster, 0, 30, 1, 0, -1, true, {}, nullptr, nullptr, 1.0f, Mode::NORMAL,
-                                       Kind::NORMAL),
+  EXPECT_EQ(c.SpawnCharacterAllOptions(kMonster, 0, 30, 1, 0, -1, true, {}, nullptr, nullptr, 1.0f,
+                                       Mode::NORMAL, Kind::NORMAL),
             u);  // reused, now on the player's side
   EXPECT_TRUE(u->IsPlayer());
 }

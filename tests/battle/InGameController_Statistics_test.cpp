@@ -43,7 +43,8 @@ class Statistics : public battletest::BattleFixture {
     Controller().Init(false, false, 1);
   }
   // A main unit of a side at a slot with the HP and MP maxima and current values.
-  CharacterBase* MainUnit(bool player, int32_t slot, float maxHP, float curHP, float maxMP, float curMP) {
+  CharacterBase* MainUnit(bool player, int32_t slot, float maxHP, float curHP, float maxMP,
+                          float curMP) {
     CharacterBase* unit = PlaceUnit(player, {}, {});
     unit->PositionNumber = slot;
     auto stat = std::make_shared<Battle::CharacterStat>();
@@ -63,12 +64,15 @@ TEST_F(Statistics, TheTextHoldsEverySlotsTotalsPerMode) {
     GameModeType mode;
     size_t numbers;
   };
-  const Case cases[] = {{GameModeType::CAMPAIN, 30},    {GameModeType::PVE_RANKING, 60},
-                        {GameModeType::WORLDBOSS, 33},  {GameModeType::GUILD_WAR, 160},
+  const Case cases[] = {{GameModeType::CAMPAIN, 30},
+                        {GameModeType::PVE_RANKING, 60},
+                        {GameModeType::WORLDBOSS, 33},
+                        {GameModeType::GUILD_WAR, 160},
                         {GameModeType::TOWER, 30}};
   for (const Case& c : cases) {
     StartBattle(c.mode);
-    EXPECT_EQ(Controller().GetBattleGraphIntValueList().size(), c.numbers) << engine::enum_name(c.mode);
+    EXPECT_EQ(Controller().GetBattleGraphIntValueList().size(), c.numbers)
+        << engine::enum_name(c.mode);
   }
   // The world boss's last three numbers are the boss's.
   StartBattle(GameModeType::WORLDBOSS);
@@ -91,7 +95,8 @@ TEST_F(Statistics, TotalsAreDoublesOfTheFloatValuesTruncatedInTheText) {
   EXPECT_EQ(Controller().GetBattleGraphData(), "1500;300;0" + Zeros(27));
   StartBattle(GameModeType::CAMPAIN);
   for (int k = 0; k < 10; ++k) Controller().AddBattleGraphValue(BattleGraphType::DAMAGE, 3, 0.9f);
-  EXPECT_DOUBLE_EQ(Controller().GetBattleGraphFloatValue(3, BattleGraphType::DAMAGE), 10 * static_cast<double>(0.9f));
+  EXPECT_DOUBLE_EQ(Controller().GetBattleGraphFloatValue(3, BattleGraphType::DAMAGE),
+                   10 * static_cast<double>(0.9f));
   EXPECT_EQ(Controller().GetBattleGraphIntValueList()[9], 8);
   // Negative totals truncate toward zero.
   Controller().AddBattleGraphValue(BattleGraphType::HEAL, 4, -2.5f);
@@ -113,12 +118,14 @@ TEST_F(Statistics, TheHpMpTextGivesRatiosOfTheMainUnitsPerSlot) {
   MainUnit(true, 1, 0.0f, 10.0f, 0.0f, 10.0f);
   EXPECT_EQ(Controller().GetUnitHPMPString(), "0" + Zeros(19));
 
-  const std::pair<GameModeType, size_t> sizes[] = {
-      {GameModeType::PVE_RANKING, 40}, {GameModeType::WORLDBOSS, 22}, {GameModeType::GUILD_WAR, 80}};
+  const std::pair<GameModeType, size_t> sizes[] = {{GameModeType::PVE_RANKING, 40},
+                                                   {GameModeType::WORLDBOSS, 22},
+                                                   {GameModeType::GUILD_WAR, 80}};
   for (auto [mode, numbers] : sizes) {
     StartBattle(mode);
     const std::string text = Controller().GetUnitHPMPString();
-    EXPECT_EQ(static_cast<size_t>(std::count(text.begin(), text.end(), ';')) + 1, numbers) << engine::enum_name(mode);
+    EXPECT_EQ(static_cast<size_t>(std::count(text.begin(), text.end(), ';')) + 1, numbers)
+        << engine::enum_name(mode);
   }
 }
 

@@ -25,7 +25,8 @@ using Battle::GameModeType;
 using Battle::InGameStateMethodType;
 using Battle::InGameStateType;
 
-// ---- The step count ------------------------------------------------------------------------------
+// ---- The step count
+// ------------------------------------------------------------------------------
 
 TEST(StepCount, FrameTimeTimesSpeedGivesWholeStepsAndKeepsTheRemainder) {
   struct Case {
@@ -80,13 +81,15 @@ TEST(StepCount, BattleTimeRunsAtTheTierMultipleOfRealTime) {
   for (const Case& c : cases) {
     float acc = 0.0f;
     int32_t steps = 0;
-    for (int frame = 0; frame < 600; ++frame) steps += InGameController::CalcUpdateCount(acc, 1.0f / 60.0f, c.speed);
+    for (int frame = 0; frame < 600; ++frame)
+      steps += InGameController::CalcUpdateCount(acc, 1.0f / 60.0f, c.speed);
     const float battleSeconds = static_cast<float>(steps) * Battle::Constants::DELTA_TIME_SYNC;
     EXPECT_NEAR(battleSeconds / 10.0f, c.multiple, 0.01f) << c.speed;
   }
 }
 
-// ---- Initialization ------------------------------------------------------------------------------
+// ---- Initialization
+// ------------------------------------------------------------------------------
 
 class ControllerInit : public battletest::BattleFixture {};
 
@@ -232,7 +235,8 @@ TEST_F(ControllerInit, CameraSizesAreTakenOnceAndTheIdleSizeComesBackOnExit) {
   Controller().CameraSizeOrigin = 0.0f;
   Controller().Init(false, false, 1);
   EXPECT_EQ(Controller().CameraSizeOrigin, 0.0f);
-  EXPECT_EQ(std::count(services.asked.begin(), services.asked.end(), "SetMainCameraOrthographicSize"), 0);
+  EXPECT_EQ(
+      std::count(services.asked.begin(), services.asked.end(), "SetMainCameraOrthographicSize"), 0);
 }
 
 TEST_F(ControllerInit, EveryInitAndTheSceneResetEmptyThePools) {
@@ -260,7 +264,8 @@ TEST_F(ControllerInit, EveryInitAndTheSceneResetEmptyThePools) {
   EXPECT_EQ(pools.asked, std::vector<std::string>(removeAll.begin() + 1, removeAll.end()));
 }
 
-// ---- Frames --------------------------------------------------------------------------------------
+// ---- Frames
+// --------------------------------------------------------------------------------------
 
 class Frames : public battletest::BattleFixture {
  protected:
@@ -304,7 +309,8 @@ TEST_F(Frames, APhaseChangeInsideAStepKeepsTheOldSlotsForTheRestOfTheFrame) {
     int32_t stepsRun;
     int32_t stepsNextFrame;
   };
-  const Case cases[] = {{InGameStateType::GAMEOVER, 3, 0}, {InGameStateType::NONE, 1, 0},
+  const Case cases[] = {{InGameStateType::GAMEOVER, 3, 0},
+                        {InGameStateType::NONE, 1, 0},
                         {InGameStateType::PAUSE, 3, 0}};
   for (const Case& c : cases) {
     StartBattle();
@@ -466,14 +472,17 @@ TEST_F(Frames, TheGameStartsWhenEveryUnitFinishedItsEntry) {
 TEST_F(Frames, TimersFireOnceTheirTimeIsUsedUp) {
   StartBattle();
   std::vector<std::string> fired;
-  Controller().AddTimer(0.0f, InGameController::InGameTimerType::DELTATIME, [&] { fired.push_back("zero"); });
-  Controller().AddTimer(0.05f, InGameController::InGameTimerType::DELTATIME_REAL, [&] { fired.push_back("late"); });
+  Controller().AddTimer(0.0f, InGameController::InGameTimerType::DELTATIME,
+                        [&] { fired.push_back("zero"); });
+  Controller().AddTimer(0.05f, InGameController::InGameTimerType::DELTATIME_REAL,
+                        [&] { fired.push_back("late"); });
   world().tick();  // three steps of 0.02075 s
   EXPECT_EQ(fired, (std::vector<std::string>{"zero", "late"}));
   EXPECT_TRUE(Controller().m_lisTimerInfo.empty());
 }
 
-// ---- Touch skills and the cast record --------------------------------------------------------------
+// ---- Touch skills and the cast record
+// --------------------------------------------------------------
 
 TEST_F(ControllerInit, TouchesAreRefusedUnlessTheSlotIsReadyAndItsUnitCanAct) {
   struct Case {
@@ -534,7 +543,8 @@ TEST_F(ControllerInit, AReplayRecordBehindTheCastBeforeItStopsTheReplayWithOneDa
     InGameController& ctl = Controller();
     std::vector<CharacterBase*> units;
     ctl.m_lisTouchSkillUnit.assign(5, nullptr);
-    for (int32_t p = 0; p < 5; ++p) ctl.m_lisTouchSkillUnit[static_cast<size_t>(p)] = units.emplace_back(MakeAlly(p));
+    for (int32_t p = 0; p < 5; ++p)
+      ctl.m_lisTouchSkillUnit[static_cast<size_t>(p)] = units.emplace_back(MakeAlly(p));
     ctl.IsAutoButtonDisable = true;
     ctl.IsAuto = false;
     ctl.m_lisSkillRecord = c.record;
@@ -546,7 +556,8 @@ TEST_F(ControllerInit, AReplayRecordBehindTheCastBeforeItStopsTheReplayWithOneDa
     for (CharacterBase* u : units) casts.push_back(u->m_nNextStateTouchSkillCount);
     EXPECT_EQ(casts, c.casts);
     int faults = 0;
-    for (const auto& line : engine::log::recent()) faults += line.text.find("data fault") != std::string::npos;
+    for (const auto& line : engine::log::recent())
+      faults += line.text.find("data fault") != std::string::npos;
     EXPECT_EQ(faults, c.faults);
   }
 }
@@ -562,10 +573,11 @@ TEST_F(ControllerInit, SlotsAreRegisteredFromTheAlliesAndReportReadiness) {
   EXPECT_EQ(Controller().m_lisTouchSkillUnit[4].get(), b);
 
   std::vector<std::pair<bool, int32_t>> lit;
-  InGameController::OnTouchSkillEnable.add([&](bool on, int32_t pos) { lit.emplace_back(on, pos); });
+  InGameController::OnTouchSkillEnable.add(
+      [&](bool on, int32_t pos) { lit.emplace_back(on, pos); });
   Controller().SetTouchSkillUI(true, 4);
-  Controller().SetTouchSkillUI(true, 4);   // unchanged: no event
-  Controller().SetTouchSkillUI(true, 5);   // not a slot
+  Controller().SetTouchSkillUI(true, 4);  // unchanged: no event
+  Controller().SetTouchSkillUI(true, 5);  // not a slot
   Controller().SetTouchSkillUI(false, 4);
   EXPECT_EQ(lit, (std::vector<std::pair<bool, int32_t>>{{true, 4}, {false, 4}}));
 }
@@ -586,7 +598,8 @@ TEST_F(ControllerInit, ReplayTextsRoundTrip) {
       {std::string("-3;1"), std::vector<int32_t>{-3, 1}},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(InGameController::ConvertReplayDataToList(c.text), c.list) << c.text.value_or("(none)");
+    EXPECT_EQ(InGameController::ConvertReplayDataToList(c.text), c.list)
+        << c.text.value_or("(none)");
   }
 
   // A damaged text gives no list and one data-fault line.
@@ -594,7 +607,8 @@ TEST_F(ControllerInit, ReplayTextsRoundTrip) {
     engine::log::clear_recent();
     EXPECT_EQ(InGameController::ConvertReplayDataToList(std::string(bad)), std::nullopt) << bad;
     int faults = 0;
-    for (const auto& line : engine::log::recent()) faults += line.text.find("data fault") != std::string::npos;
+    for (const auto& line : engine::log::recent())
+      faults += line.text.find("data fault") != std::string::npos;
     EXPECT_EQ(faults, 1) << bad;
   }
 

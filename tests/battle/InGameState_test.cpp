@@ -49,7 +49,9 @@ class ScriptedPhase : public InGameState {
 
  protected:
   void InitAddActions() override { bind_(*this); }
-  void AddUpdateCountAction() override { AddAction(Slot::UPDATE_SYNC_READY, &probe_, &Probe::Count); }
+  void AddUpdateCountAction() override {
+    AddAction(Slot::UPDATE_SYNC_READY, &probe_, &Probe::Count);
+  }
 
  private:
   Probe& probe_;

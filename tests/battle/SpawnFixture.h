@@ -9,11 +9,11 @@
 #include <string>
 
 #include "BattleFixture.h"
-#include "support/SingletonWorld.h"
 #include "UnitTemplatePools.h"
 #include "battle/BattleConstants.h"
 #include "battle/BattleSettings.h"
 #include "battle/InGameController.h"
+#include "support/SingletonWorld.h"
 #include "support/TableGroups.h"
 #include "tables/TableManager.h"
 #include "tables/UnitSpawnInfo.h"
@@ -67,7 +67,8 @@ class SpawnFixtureOn : public BattleFixtureOn<Base> {
     BattleFixtureOn<Base>::TearDown();
   }
 
-  Shared<TableData::TableData_Unitbase> Unit(int32_t id, const char* skeleton, const char* unitClass) {
+  Shared<TableData::TableData_Unitbase> Unit(int32_t id, const char* skeleton,
+                                             const char* unitClass) {
     auto row = registrytest::AddRow(group->UnitBaseTable);
     row->Index = id;
     row->ID = id;
@@ -94,8 +95,8 @@ class SpawnFixtureOn : public BattleFixtureOn<Base> {
   }
   // A line-up entry at level 30, full HP and no MP.
   static Shared<UnitSpawnInfo> Entry(int32_t unitID, float hpRatio = 100.0f, bool boss = false) {
-    return std::make_shared<UnitSpawnInfo>(unitID, 30, 1, 0, -1, 0, hpRatio, 0.0f, 0.0f, 0.0f, 0.0f, 1.0f, boss,
-                                           nullptr, nullptr);
+    return std::make_shared<UnitSpawnInfo>(unitID, 30, 1, 0, -1, 0, hpRatio, 0.0f, 0.0f, 0.0f, 0.0f,
+                                           1.0f, boss, nullptr, nullptr);
   }
 
   UnitTemplatePools unitPools;

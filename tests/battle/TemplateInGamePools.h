@@ -30,7 +30,8 @@ class TemplateInGamePools final : public InGamePools {
   engine::SceneObject* GetItem(std::string_view name, AssetBundleType type) override {
     asked.push_back("GetItem " + std::string(name) + " " +
                     std::to_string(engine::to_underlying(type)));
-    if (auto back = returned_.find(name); reuse && back != returned_.end() && !back->second.empty()) {
+    if (auto back = returned_.find(name);
+        reuse && back != returned_.end() && !back->second.empty()) {
       engine::SceneObject* obj = back->second.back();
       back->second.pop_back();
       return obj;

@@ -28,22 +28,14 @@ TEST(UnitRanges, IdsOfHeroesSlimesMonstersAndHeroMonsters) {
     bool hero, heroMonsterId, monster, heroMonsterCharacter, slime;
   };
   const Case cases[] = {
-      {-5, true, false, false, false, false},
-      {1, true, false, false, false, false},
-      {900, true, false, false, false, false},
-      {901, true, false, false, false, true},
-      {906, true, false, false, false, true},
-      {907, false, false, false, false, false},
-      {1000, false, false, false, false, false},
-      {1001, false, false, true, false, false},
-      {1012, false, false, true, false, false},
-      {1013, false, false, false, false, false},
-      {2000, false, false, false, false, false},
-      {2001, false, true, false, true, false},
-      {2049, false, true, false, true, false},
-      {2050, false, true, false, false, false},
-      {2999, false, true, false, false, false},
-      {3000, false, false, false, false, false},
+      {-5, true, false, false, false, false},    {1, true, false, false, false, false},
+      {900, true, false, false, false, false},   {901, true, false, false, false, true},
+      {906, true, false, false, false, true},    {907, false, false, false, false, false},
+      {1000, false, false, false, false, false}, {1001, false, false, true, false, false},
+      {1012, false, false, true, false, false},  {1013, false, false, false, false, false},
+      {2000, false, false, false, false, false}, {2001, false, true, false, true, false},
+      {2049, false, true, false, true, false},   {2050, false, true, false, false, false},
+      {2999, false, true, false, false, false},  {3000, false, false, false, false, false},
   };
   engine::World world(std::make_unique<engine::ManualTimeSource>());
   for (const Case& c : cases) {
@@ -73,8 +65,9 @@ TEST(UnitFacing, LeftOnlyForAPositiveX) {
   };
   engine::World world(std::make_unique<engine::ManualTimeSource>());
   engine::Transform& t = world.create_object("t")->transform();
-  for (const Case& c : {Case{1, Direction::LEFT}, Case{0.001f, Direction::LEFT}, Case{0, Direction::RIGHT},
-                        Case{-0.0f, Direction::RIGHT}, Case{-2, Direction::RIGHT}}) {
+  for (const Case& c :
+       {Case{1, Direction::LEFT}, Case{0.001f, Direction::LEFT}, Case{0, Direction::RIGHT},
+        Case{-0.0f, Direction::RIGHT}, Case{-2, Direction::RIGHT}}) {
     SCOPED_TRACE(c.x);
     EXPECT_EQ(Utils::GetDirection(engine::Vec3{c.x, 5, 5}), c.want);
     EXPECT_EQ(Utils::GetDirection(engine::ui::Vec2{c.x, -5}), c.want);
@@ -128,11 +121,9 @@ TEST(UnitCheck, ARowWhoseUpperCasedSkeletonNameNamesAUnit) {
     bool expected;
   };
   const Unit units[] = {
-      {1, "redeye", true},       // lower case in the table, upper-cased to parse
-      {2, "SwordCat_H", true},
-      {3, "none", false},        // names NONE
-      {4, "not_a_unit", false},
-      {5, "", false},
+      {1, "redeye", true},  // lower case in the table, upper-cased to parse
+      {2, "SwordCat_H", true},  {3, "none", false},  // names NONE
+      {4, "not_a_unit", false}, {5, "", false},
   };
   for (const Unit& u : units) {
     auto row = registrytest::AddRow(group->UnitBaseTable);
@@ -157,7 +148,8 @@ class SkeletonGraphics : public testsupport::SingletonWorld {
       int32_t id;
       const char* skeleton;
     };
-    for (Unit u : {Unit{15, "hero_a"}, Unit{16, "hero_b"}, Unit{2005, "hero_a"}, Unit{17, "no_asset"}}) {
+    for (Unit u :
+         {Unit{15, "hero_a"}, Unit{16, "hero_b"}, Unit{2005, "hero_a"}, Unit{17, "no_asset"}}) {
       auto row = registrytest::AddRow(group->UnitBaseTable);
       row->ID = u.id;
       row->Enable = true;
@@ -196,12 +188,14 @@ TEST_F(SkeletonGraphics, AMissingAssetLeavesTheGraphicHidden) {
   ASSERT_NE(row, nullptr);
   EXPECT_EQ(row->ID, 17);
   EXPECT_FALSE(Shown());
-  Utils::SetSkeletonGraphics(nullptr, SkeletonDataAsset(heroA.get()), false, "idle", "", true, false, false);
+  Utils::SetSkeletonGraphics(nullptr, SkeletonDataAsset(heroA.get()), false, "idle", "", true,
+                             false, false);
 }
 
 TEST_F(SkeletonGraphics, BindingStoresTheValuesInitializesAndFitsTheRectangle) {
   graphic->object().set_active(false);
-  Utils::SetSkeletonGraphics(graphic, SkeletonDataAsset(heroA.get()), false, "idle", "red", true, true, false);
+  Utils::SetSkeletonGraphics(graphic, SkeletonDataAsset(heroA.get()), false, "idle", "red", true,
+                             true, false);
   EXPECT_TRUE(Shown());
   EXPECT_EQ(graphic->data_name(), "hero_a");
   EXPECT_EQ(graphic->data, heroA->data());
@@ -238,11 +232,13 @@ TEST_F(SkeletonGraphics, ADuplicateOfTheSameDataKeepsTheCurrentAnimation) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     graphic->data = nullptr;
-    Utils::SetSkeletonGraphics(graphic, SkeletonDataAsset(heroA.get()), c.duplicate, "idle", "", false, false, true);
+    Utils::SetSkeletonGraphics(graphic, SkeletonDataAsset(heroA.get()), c.duplicate, "idle", "",
+                               false, false, true);
     ASSERT_TRUE(graphic->set_animation("walk", true));
     graphic->advance(0.1f);  // the set applies
     engine::anim::SkeletonDataAsset* second = c.other ? heroB.get() : heroA.get();
-    Utils::SetSkeletonGraphics(graphic, SkeletonDataAsset(second), c.duplicate, "idle", "", false, false, c.overwrite);
+    Utils::SetSkeletonGraphics(graphic, SkeletonDataAsset(second), c.duplicate, "idle", "", false,
+                               false, c.overwrite);
     EXPECT_TRUE(Shown());
     ASSERT_NE(graphic->current(), nullptr);
     EXPECT_EQ(graphic->current()->name, c.animation);
@@ -270,17 +266,69 @@ TEST_F(SkeletonGraphics, RowsHeroesAndSkinIds) {
   ZKShare::Define::SHero unknown = hero;
   unknown.tableid = 404;
   const Case cases[] = {
-      {"a row, no skin given", [&] { return Utils::SetSkeletonGraphics(graphic, row15, nullptr, false, "idle", "", false, false, true); }, 15, "hero_a", "hero_a"},
-      {"a row with a skin", [&] { return Utils::SetSkeletonGraphics(graphic, row15, nullptr, false, "idle", "red", false, false, true); }, 15, "hero_a", "red"},
-      {"a hero without skin uses its unit", [&] { return Utils::SetSkeletonGraphics(graphic, row15, &hero, false, "idle", "", false, false, true); }, 16, "hero_b", "hero_b"},
-      {"a hero's skin row", [&] { return Utils::SetSkeletonGraphics(graphic, nullptr, &skinned, false, "idle", "red", false, false, true); }, 15, "hero_a", "red"},
-      {"a hero monster row takes the hero's grade", [&] { return Utils::SetSkeletonGraphics(graphic, nullptr, &monsterHero, false, "idle", "red", false, false, true); }, 2005, "hero_a", "8"},
-      {"a hero monster row without a hero", [&] { return Utils::SetSkeletonGraphics(graphic, row2005, nullptr, false, "idle", "red", false, false, true); }, 2005, "hero_a", "red"},
-      {"a skin id", [&] { return Utils::SetSkeletonGraphics(graphic, 16, false, "idle", "", false, false, true); }, 16, "hero_b", "hero_b"},
-      {"a skin id with a skin", [&] { return Utils::SetSkeletonGraphics(graphic, 15, false, "idle", "red", false, false, true); }, 15, "hero_a", "red"},
-      {"no row", [&] { return Utils::SetSkeletonGraphics(graphic, nullptr, nullptr, false, "idle", "", false, false, true); }, 0, "hero_a", "red"},
-      {"a hero of no row", [&] { return Utils::SetSkeletonGraphics(graphic, row15, &unknown, false, "idle", "", false, false, true); }, 0, "hero_a", "red"},
-      {"an unknown skin id", [&] { return Utils::SetSkeletonGraphics(graphic, 404, false, "idle", "", false, false, true); }, 0, "hero_a", "red"},
+      {"a row, no skin given",
+       [&] {
+         return Utils::SetSkeletonGraphics(graphic, row15, nullptr, false, "idle", "", false, false,
+                                           true);
+       },
+       15, "hero_a", "hero_a"},
+      {"a row with a skin",
+       [&] {
+         return Utils::SetSkeletonGraphics(graphic, row15, nullptr, false, "idle", "red", false,
+                                           false, true);
+       },
+       15, "hero_a", "red"},
+      {"a hero without skin uses its unit",
+       [&] {
+         return Utils::SetSkeletonGraphics(graphic, row15, &hero, false, "idle", "", false, false,
+                                           true);
+       },
+       16, "hero_b", "hero_b"},
+      {"a hero's skin row",
+       [&] {
+         return Utils::SetSkeletonGraphics(graphic, nullptr, &skinned, false, "idle", "red", false,
+                                           false, true);
+       },
+       15, "hero_a", "red"},
+      {"a hero monster row takes the hero's grade",
+       [&] {
+         return Utils::SetSkeletonGraphics(graphic, nullptr, &monsterHero, false, "idle", "red",
+                                           false, false, true);
+       },
+       2005, "hero_a", "8"},
+      {"a hero monster row without a hero",
+       [&] {
+         return Utils::SetSkeletonGraphics(graphic, row2005, nullptr, false, "idle", "red", false,
+                                           false, true);
+       },
+       2005, "hero_a", "red"},
+      {"a skin id",
+       [&] {
+         return Utils::SetSkeletonGraphics(graphic, 16, false, "idle", "", false, false, true);
+       },
+       16, "hero_b", "hero_b"},
+      {"a skin id with a skin",
+       [&] {
+         return Utils::SetSkeletonGraphics(graphic, 15, false, "idle", "red", false, false, true);
+       },
+       15, "hero_a", "red"},
+      {"no row",
+       [&] {
+         return Utils::SetSkeletonGraphics(graphic, nullptr, nullptr, false, "idle", "", false,
+                                           false, true);
+       },
+       0, "hero_a", "red"},
+      {"a hero of no row",
+       [&] {
+         return Utils::SetSkeletonGraphics(graphic, row15, &unknown, false, "idle", "", false,
+                                           false, true);
+       },
+       0, "hero_a", "red"},
+      {"an unknown skin id",
+       [&] {
+         return Utils::SetSkeletonGraphics(graphic, 404, false, "idle", "", false, false, true);
+       },
+       0, "hero_a", "red"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "battle/presentation/effects/MainCameraManager.h"
 #include "boot/ClientServices.h"
 #include "boot/GameManager.h"
 #include "boot/GameSceneManager.h"
-#include "battle/presentation/effects/MainCameraManager.h"
 #include "boot/loading/LoadTaskManager.h"
 #include "core/AssetBundleManager.h"
 #include "core/Localize.h"
@@ -17,11 +17,11 @@
 #include "engine/ui/input.h"
 #include "net/GameServer.h"
 #include "net/NetworkManager.h"
+#include "screens/dungeon/labyrinth/MazeWindow.h"
 #include "support/SingletonWorld.h"
 #include "tables/GameDataManager.h"
 #include "ui/popups/ConfirmPopup.h"
 #include "ui/windows/GuiManager.h"
-#include "screens/dungeon/labyrinth/MazeWindow.h"
 #include "ui/windows/UIScreenEffect.h"
 
 namespace {
@@ -72,8 +72,8 @@ TEST_F(BackKeyTest, ThePressReachesTheTopWindowUnlessALoadOrAWipeBlocksIt) {
   const Case cases[] = {
       {"a shown box answers no", [] {}, true},
       {"ignored while a load runs", [] { LoadTaskManager::isLoading = true; }, false},
-      {"ignored in the first scene",
-       [] { GameSceneManager::Instance()->SetSceneName("Logo"); }, false},
+      {"ignored in the first scene", [] { GameSceneManager::Instance()->SetSceneName("Logo"); },
+       false},
       {"ignored while a wipe plays",
        [&] {
          fx->PlayScreenEffect(DefineUIScreenEffect::UISCREEN_EFFECT_TYPE::EFFECT_PAGE,
@@ -135,9 +135,8 @@ TEST_F(BackKeyTest, InTheLabyrinthOnlyItsRequestIsRaised) {
 
   // Elsewhere the escape event comes first, then the top window answers.
   GameSceneManager::SetSceneName("Main");
-  engine::Connection order = GameManager::OnInputEscapeEvent.add([&] {
-    EXPECT_TRUE(answers.empty());
-  });
+  engine::Connection order =
+      GameManager::OnInputEscapeEvent.add([&] { EXPECT_TRUE(answers.empty()); });
   PressBack();
   EXPECT_EQ(escapes, 1);
   EXPECT_EQ(answers, (std::vector<bool>{false}));
@@ -166,7 +165,8 @@ TEST_F(BackKeyTest, CameraSwitchForABattleSimulatedWithoutDisplay) {
   struct Case {
     bool active, fasten, front;
   };
-  for (const Case& c : {Case{false, true, false}, Case{true, false, true}, Case{false, false, true}}) {
+  for (const Case& c :
+       {Case{false, true, false}, Case{true, false, true}, Case{false, false, true}}) {
     SCOPED_TRACE(std::to_string(c.active) + std::to_string(c.fasten) + std::to_string(c.front));
     gui->FrontCanvas()->object().set_active(true);
     gm->SetActiveAllCamerasForBattleSimulation(c.active, c.fasten, c.front);

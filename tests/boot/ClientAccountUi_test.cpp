@@ -1,6 +1,8 @@
 // The account's window interface start-up installs: the buy box the account's helpers and the
 // contents ask for opens with its title and the caller's text and answers the player's choice,
 // and the idle reward popup opens from the account's reply.
+#include "boot/ClientAccountUi.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -8,7 +10,6 @@
 #include <vector>
 
 #include "account/AccountManager.h"
-#include "boot/ClientAccountUi.h"
 #include "boot/ClientServicesWorld.h"
 #include "engine/ui/driver.h"
 #include "screens/campaign/IdleRewardPopup.h"
@@ -28,8 +29,7 @@ TEST_F(ClientAccountUiTest, TheBuyBoxShowsTheCallersTextAndAnswersTheChoice) {
   for (const Case& c : cases) {
     std::optional<bool> answer;
     AccountManager::Ui()->ShowBuyMessageBox(ZKShare::Define::Currency::GOLD, 0, "title_key",
-                                            "Open a slot for 0?",
-                                            [&](bool yes) { answer = yes; });
+                                            "Open a slot for 0?", [&](bool yes) { answer = yes; });
     auto* box = gui->Find<BuyConfirmPopup>();
     ASSERT_NE(box, nullptr) << c.button;
     EXPECT_EQ(box->m_Title->Key(), "title_key");

@@ -70,7 +70,8 @@ TEST_F(ClientAudio, TheBattlesSoundRequestsReachTheAudioManager) {
     EXPECT_EQ(audio->m_fCurVoiceDuration, c.length);
   }
   // A named sound keeps its bundle type: a unit's effect plays at three quarters.
-  services.PlaySound(AssetBundleType::Sfx_Unit, InGameServices::kTrackSFX, "Hit", false, true, 1.0f);
+  services.PlaySound(AssetBundleType::Sfx_Unit, InGameServices::kTrackSFX, "Hit", false, true,
+                     1.0f);
   EXPECT_FLOAT_EQ(Last("Hit").volume, 0.75f);
   services.PlaySound(AssetBundleType::Bgm, InGameServices::kTrackBGM, "Battle", true, false, 1.0f);
   services.StopSound(InGameServices::kTrackBGM);
@@ -90,7 +91,8 @@ TEST_F(ClientAudio, TheResultMusicStopsTheMusicTrackAndPlaysOnce) {
   services.PlayResultBgm(AssetBundleType::Bgm, "Stage_Clear");
   EXPECT_FALSE(audio->IsPlaying(TrackPlayType::BGM, "Battle"));
   EXPECT_TRUE(audio->IsPlaying(TrackPlayType::BGM, "Stage_Clear"));
-  EXPECT_EQ(AudioLog::calls(engine::AudioAction::Play), (std::vector<std::string>{"Battle", "Stage_Clear"}));
+  EXPECT_EQ(AudioLog::calls(engine::AudioAction::Play),
+            (std::vector<std::string>{"Battle", "Stage_Clear"}));
   EXPECT_EQ(AudioLog::calls(engine::AudioAction::Stop), (std::vector<std::string>{"Battle"}));
   EXPECT_FALSE(Last("Stage_Clear").loop);
   EXPECT_FLOAT_EQ(Last("Stage_Clear").volume, 0.75f);

@@ -72,7 +72,9 @@ TEST_F(ClientContentServices, TheLoginsFirstDataFillTheContentManagers) {
        },
        [] { return Hooks::Value(RewardEnvironment::ItemAmount, int64_t{0}, 501) == 7; }},
       {"tower", &AccountRequestHooks::Tower,
-       [](ServerProtocol::ResAccountFirst& r) { r.towergoups = MakeSharedList<int32_t>({3, 0, 2}); },
+       [](ServerProtocol::ResAccountFirst& r) {
+         r.towergoups = MakeSharedList<int32_t>({3, 0, 2});
+       },
        [] {
          const StagetowerManager& tower = *StagetowerManager::Instance();
          return tower.GetChallengeCount(1) == 3 && tower.GetChallengeCount(3) == 2;
@@ -88,7 +90,9 @@ TEST_F(ClientContentServices, TheLoginsFirstDataFillTheContentManagers) {
                 gacha.GetAutoDismissList() == std::vector<int32_t>{3};
        }},
       {"shops", &AccountRequestHooks::CashShop,
-       [](ServerProtocol::ResAccountFirst& r) { r.firsts = MakeSharedList<std::string>({"pack_a"}); },
+       [](ServerProtocol::ResAccountFirst& r) {
+         r.firsts = MakeSharedList<std::string>({"pack_a"});
+       },
        [] {
          const CashShopManager& shop = *CashShopManager::Instance();
          return !shop.IsFirstPurchasePackage("pack_a") && shop.IsFirstPurchasePackage("pack_b");

@@ -50,8 +50,8 @@ TEST_F(ClientDungeonServices, TheReturnFromADungeonOpensTheFilledListOnTheFrontL
   EXPECT_EQ(engine::ui::canvas_of(list->object()), gui->FrontCanvas());
   // Filled: at least the teaser row stands in the list.
   EXPECT_GE(list->m_scrollContent->itemCount(), DungeonStagePopup::DUMMY_COUNT);
-  EXPECT_EQ(std::count(SceneChangeServices::OpenedLog.begin(),
-                       SceneChangeServices::OpenedLog.end(), "DungeonStagePopup::InitPopup"),
+  EXPECT_EQ(std::count(SceneChangeServices::OpenedLog.begin(), SceneChangeServices::OpenedLog.end(),
+                       "DungeonStagePopup::InitPopup"),
             0);
   EXPECT_TRUE(LobbySources::DungeonEnter);
   gui->Hide<DungeonStagePopup>();

@@ -71,8 +71,8 @@ class ClientPublisherReports : public boottest::ClientServicesWorld {
   // Pays the package through the client's store and lets the store answer.
   CashShopStore::Outcome Pay(const std::string& packageId) {
     std::optional<CashShopStore::Outcome> got;
-    CashShopStore::Purchase(packageId,
-                            [&got](CashShopStore::Outcome outcome, engine::Secret) { got = outcome; });
+    CashShopStore::Purchase(
+        packageId, [&got](CashShopStore::Outcome outcome, engine::Secret) { got = outcome; });
     for (int i = 0; i < 5 && !got; ++i) world().tick();
     return got.value_or(CashShopStore::Outcome::Failed);
   }
@@ -89,9 +89,9 @@ TEST_F(ClientPublisherReports, EveryLevelOfAJumpIsLoggedInOrder) {
             (Strings{"analytics.log_event(level_3)", "analytics.log_event(level_4)",
                      "analytics.log_event(level_5)", "analytics.log_event(level_6)"}));
   // Beside them, the attribution's own milestone of level 3.
-  EXPECT_EQ(Logged("attribution.track_event"),
-            Strings{"attribution.track_event(" + std::string(AdjustManager::EVENT_PLAYERLEVEL_3) +
-                    ")"});
+  EXPECT_EQ(
+      Logged("attribution.track_event"),
+      Strings{"attribution.track_event(" + std::string(AdjustManager::EVENT_PLAYERLEVEL_3) + ")"});
 }
 
 TEST_F(ClientPublisherReports, AnAdsRecordRefreshesTheAdsBadge) {

@@ -145,9 +145,9 @@ TEST_F(RestartTest, QuitForgetsTheNamedPoolsAndNoPooledObjectSurvives) {
   engine::TemplateRegistry::add("QuitRowBuilder", [](engine::SceneObject&) {});
   const engine::TemplateAsset row("Row", "QuitRowBuilder");
   ResourceManager& resources = *ResourceManager::Instance();
-  resources.poolDict.emplace("Row", std::make_unique<SG::Pool>("Row", &row,
-                                                               &GameManager::Instance()->object(),
-                                                               2, SG::PoolInflationType::INCREMENT));
+  resources.poolDict.emplace(
+      "Row", std::make_unique<SG::Pool>("Row", &row, &GameManager::Instance()->object(), 2,
+                                        SG::PoolInflationType::INCREMENT));
   auto* out = resources.GetObjectFromPool<SG::PoolObject>(AssetBundleType::Prefab_UI_Common, "Row",
                                                           true, 0);
   ASSERT_NE(out, nullptr);

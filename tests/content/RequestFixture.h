@@ -7,8 +7,8 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -54,8 +54,8 @@ class QuietRewardUi : public RewardUi {
   void ShowRewardBag(Shared<ZKShare::Define::SProperty>, std::function<void()>,
                      std::vector<int32_t>) override {}
   void ShowRewardList(RewardList, bool, std::function<void()>) override {}
-  void ShowActorReward(SharedList<Shared<ZKShare::Define::SHero>>,
-                       std::function<void()>) override {}
+  void ShowActorReward(SharedList<Shared<ZKShare::Define::SHero>>, std::function<void()>) override {
+  }
   void ShowLevelup(int32_t) override {}
   void PlaySound(std::string, bool, float) override {}
 };

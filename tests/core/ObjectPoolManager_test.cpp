@@ -61,8 +61,8 @@ class PoolTest : public testsupport::PathsWorld {
   }
 
   void bundle(AssetBundleType type, const std::vector<engine::BundleFile>& files) {
-    const auto path = paths().shipped / "AssetBundle" /
-                      AssetBundleManager::GetBundleName(type, {"prefab"});
+    const auto path =
+        paths().shipped / "AssetBundle" / AssetBundleManager::GetBundleName(type, {"prefab"});
     ASSERT_TRUE(engine::pack_bundle(path, files).ok());
   }
 
@@ -98,8 +98,8 @@ TEST_F(PoolTest, InitBuildsOnePoolPerTypeWithItsThreeHolders) {
     const char* name;
     bool active;
   };
-  for (const Case& c : {Case{"UnusedObjects", false}, Case{"UsedObjects", true},
-                        Case{"DisableObjects", false}}) {
+  for (const Case& c :
+       {Case{"UnusedObjects", false}, Case{"UsedObjects", true}, Case{"DisableObjects", false}}) {
     SceneObject* h = holder(kFx, c.name);
     ASSERT_NE(h, nullptr) << c.name;
     EXPECT_EQ(h->active_self(), c.active) << c.name;
@@ -179,9 +179,8 @@ TEST_F(PoolTest, AFailedLoadIsNotKeptSoTheNextRequestTriesAgain) {
   EXPECT_EQ(record(kFx, "Ghost"), nullptr);
   EXPECT_TRUE(manager().m_dicObjectPool.at(kFx)->objectList.empty());
 
-  engine::TemplateRegistry::add("GhostBuilder", [](SceneObject& root) {
-    root.add_component<Marker>();
-  });
+  engine::TemplateRegistry::add("GhostBuilder",
+                                [](SceneObject& root) { root.add_component<Marker>(); });
   SceneObject* ghost = manager().GetItem("Ghost", kFx);
   ASSERT_NE(ghost, nullptr);
   EXPECT_EQ(ghost->name(), "Ghost");
@@ -288,33 +287,69 @@ TEST_F(PoolTest, TypedRequestsSetPositionThenScaleThenParent) {
     bool parented;
   };
   const Case cases[] = {
-      {"type", [](ObjectPoolManager& m, engine::Transform*, Vec3, Vec3) {
+      {"type",
+       [](ObjectPoolManager& m, engine::Transform*, Vec3, Vec3) {
          return m.GetItem<Marker>("Hit", kFx);
-       }, {0, 0, 0}, 1, false},
-      {"scale", [](ObjectPoolManager& m, engine::Transform*, Vec3, Vec3 s) {
+       },
+       {0, 0, 0},
+       1,
+       false},
+      {"scale",
+       [](ObjectPoolManager& m, engine::Transform*, Vec3, Vec3 s) {
          return m.GetItem<Marker>("Hit", kFx, s);
-       }, {0, 0, 0}, 4, false},
-      {"parent", [](ObjectPoolManager& m, engine::Transform* t, Vec3, Vec3) {
+       },
+       {0, 0, 0},
+       4,
+       false},
+      {"parent",
+       [](ObjectPoolManager& m, engine::Transform* t, Vec3, Vec3) {
          return m.GetItem<Marker>("Hit", kFx, t);
-       }, {0, 0, 0}, 0.5f, true},
-      {"parent, scale", [](ObjectPoolManager& m, engine::Transform* t, Vec3, Vec3 s) {
+       },
+       {0, 0, 0},
+       0.5f,
+       true},
+      {"parent, scale",
+       [](ObjectPoolManager& m, engine::Transform* t, Vec3, Vec3 s) {
          return m.GetItem<Marker>("Hit", kFx, t, s);
-       }, {0, 0, 0}, 2, true},
-      {"world position", [](ObjectPoolManager& m, engine::Transform*, Vec3 v, Vec3) {
+       },
+       {0, 0, 0},
+       2,
+       true},
+      {"world position",
+       [](ObjectPoolManager& m, engine::Transform*, Vec3 v, Vec3) {
          return m.GetItem<Marker>("Hit", kFx, false, v);
-       }, {1, 2, 3}, 1, false},
-      {"parent, local position", [](ObjectPoolManager& m, engine::Transform* t, Vec3 v, Vec3) {
+       },
+       {1, 2, 3},
+       1,
+       false},
+      {"parent, local position",
+       [](ObjectPoolManager& m, engine::Transform* t, Vec3 v, Vec3) {
          return m.GetItem<Marker>("Hit", kFx, t, true, v);
-       }, {1, 2, 3}, 0.5f, true},
-      {"position, scale", [](ObjectPoolManager& m, engine::Transform*, Vec3 v, Vec3 s) {
+       },
+       {1, 2, 3},
+       0.5f,
+       true},
+      {"position, scale",
+       [](ObjectPoolManager& m, engine::Transform*, Vec3 v, Vec3 s) {
          return m.GetItem<Marker>("Hit", kFx, true, v, s);
-       }, {1, 2, 3}, 4, false},
-      {"all", [](ObjectPoolManager& m, engine::Transform* t, Vec3 v, Vec3 s) {
+       },
+       {1, 2, 3},
+       4,
+       false},
+      {"all",
+       [](ObjectPoolManager& m, engine::Transform* t, Vec3 v, Vec3 s) {
          return m.GetItem<Marker>("Hit", kFx, t, false, v, s);
-       }, {1, 2, 3}, 2, true},
-      {"searched, all", [](ObjectPoolManager& m, engine::Transform* t, Vec3 v, Vec3 s) {
+       },
+       {1, 2, 3},
+       2,
+       true},
+      {"searched, all",
+       [](ObjectPoolManager& m, engine::Transform* t, Vec3 v, Vec3 s) {
          return m.GetItem<Marker>("Hit", t, false, v, s);  // Unknown has no pool: by name
-       }, {1, 2, 3}, 2, true},
+       },
+       {1, 2, 3},
+       2,
+       true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -386,13 +421,13 @@ TEST_F(NamedPoolTest, ANewPoolHoldsItsInitialCountPlusOneAndAtLeastTwo) {
 
 TEST_F(NamedPoolTest, ATemplateComesFromTheBundleElseTheBuiltInPopupElseNoPoolIsMade) {
   // The built-in popups make their marker 7, the bundle's 5, so the value tells the source.
-  engine::TemplateRegistry::add("BuiltInBuilder", [](SceneObject& root) {
-    root.add_component<Marker>()->value = 7;
-  });
+  engine::TemplateRegistry::add("BuiltInBuilder",
+                                [](SceneObject& root) { root.add_component<Marker>()->value = 7; });
   for (const char* name : {"Row", "Banner", "Popup/Banner"}) {
-    ASSERT_TRUE(engine::fs::write_all(paths().resources / "UI/Popup" / (std::string(name) + ".template"),
-                                      "BuiltInBuilder\n")
-                    .ok());
+    ASSERT_TRUE(
+        engine::fs::write_all(paths().resources / "UI/Popup" / (std::string(name) + ".template"),
+                              "BuiltInBuilder\n")
+            .ok());
   }
   ASSERT_TRUE(
       engine::fs::write_all(paths().resources / "Config/Setting.template", "BuiltInBuilder").ok());

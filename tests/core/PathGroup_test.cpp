@@ -19,8 +19,7 @@ namespace {
 class PathGroupTest : public testsupport::PathsWorld {
  protected:
   void MapBundle(const std::vector<engine::BundleFile>& files) {
-    ASSERT_TRUE(
-        engine::pack_bundle(paths().shipped / "AssetBundle" / "mapdata.pak", files).ok());
+    ASSERT_TRUE(engine::pack_bundle(paths().shipped / "AssetBundle" / "mapdata.pak", files).ok());
   }
 };
 

@@ -23,14 +23,11 @@ TEST_P(NameRules, NickAndGuildNamesFollowOneRule) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, NameRules,
     ::testing::Values(
-        NameCase{"empty", "", true},
-        NameCase{"ascii letters and digits", "Hero09", true},
-        NameCase{"hangul syllables", "\xEC\x98\x81\xEC\x9B\x85", true},            // U+C601 U+C6C5
-        NameCase{"cjk ideographs", "\xE8\x8B\xB1\xE9\x9B\x84", true},              // U+82F1 U+96C4
-        NameCase{"latin-1 letter U+00C0", "\xC3\x80", true},
-        NameCase{"space", "a b", false},
-        NameCase{"underscore", "a_b", false},
-        NameCase{"exclamation", "a!", false},
+        NameCase{"empty", "", true}, NameCase{"ascii letters and digits", "Hero09", true},
+        NameCase{"hangul syllables", "\xEC\x98\x81\xEC\x9B\x85", true},  // U+C601 U+C6C5
+        NameCase{"cjk ideographs", "\xE8\x8B\xB1\xE9\x9B\x84", true},    // U+82F1 U+96C4
+        NameCase{"latin-1 letter U+00C0", "\xC3\x80", true}, NameCase{"space", "a b", false},
+        NameCase{"underscore", "a_b", false}, NameCase{"exclamation", "a!", false},
         NameCase{"digit neighbours : and @", "a:", false},
         NameCase{"inverted question mark U+00BF", "\xC2\xBF", false},
         NameCase{"hangul letter U+3131", "\xE3\x84\xB1", false},
@@ -53,10 +50,10 @@ TEST(NameRuleRanges, EveryRangeEdge) {
     char16_t first, last;
   };
   const Range ranges[] = {
-      {0x0000, 0x002F}, {0x003A, 0x0040}, {0x005B, 0x0060}, {0x007B, 0x00BF}, {0x1100, 0x11F9},
-      {0x3131, 0x318E}, {0x200C, 0x303F}, {0x3200, 0x33FF}, {0xA4F8, 0xABFF}, {0xD7B0, 0xF8FF},
-      {0xFB00, 0xFB06}, {0xFEFF, 0xFF0F}, {0xFF1A, 0xFF20}, {0xFF3B, 0xFF40}, {0xFF5B, 0xFF65},
-      {0xFFE2, 0xFFFF},
+      {0x0000, 0x002F}, {0x003A, 0x0040}, {0x005B, 0x0060}, {0x007B, 0x00BF},
+      {0x1100, 0x11F9}, {0x3131, 0x318E}, {0x200C, 0x303F}, {0x3200, 0x33FF},
+      {0xA4F8, 0xABFF}, {0xD7B0, 0xF8FF}, {0xFB00, 0xFB06}, {0xFEFF, 0xFF0F},
+      {0xFF1A, 0xFF20}, {0xFF3B, 0xFF40}, {0xFF5B, 0xFF65}, {0xFFE2, 0xFFFF},
   };
   for (const Range& r : ranges) {
     SCOPED_TRACE(static_cast<int>(r.first));

@@ -36,7 +36,6 @@ struct Calls {
 
 class ResourceManagerTest : public testsupport::PathsWorld {
  protected:
-
   void resource(const std::string& relative, const std::string& bytes) {
     ASSERT_TRUE(engine::fs::write_all(paths().resources / relative, bytes).ok());
   }
@@ -61,11 +60,16 @@ TEST(ResourcePath, FolderPrefixOfEachType) {
     const char* prefix;
   };
   const Case cases[] = {
-      {ResourceType::Atlas, "Atlas/"},       {ResourceType::Config, "Config/"},
-      {ResourceType::Effect, ""},            {ResourceType::LoadPage, "LoadPage/"},
-      {ResourceType::Localize, "Localize/"}, {ResourceType::Sprites, ""},
-      {ResourceType::UI, "UI/Popup/"},       {ResourceType::Balance, "BalanceData/"},
-      {static_cast<ResourceType>(0), ""},    {static_cast<ResourceType>(9), ""},
+      {ResourceType::Atlas, "Atlas/"},
+      {ResourceType::Config, "Config/"},
+      {ResourceType::Effect, ""},
+      {ResourceType::LoadPage, "LoadPage/"},
+      {ResourceType::Localize, "Localize/"},
+      {ResourceType::Sprites, ""},
+      {ResourceType::UI, "UI/Popup/"},
+      {ResourceType::Balance, "BalanceData/"},
+      {static_cast<ResourceType>(0), ""},
+      {static_cast<ResourceType>(9), ""},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(ResourcePath::GetPath(c.type), c.prefix) << engine::enum_name(c.type);
@@ -111,10 +115,10 @@ TEST_F(ResourceManagerTest, LoadResourceReadsTheTypeFolderPlusName) {
   };
   const Case cases[] = {
       {ResourceType::UI, "ShopPopup", "popup"},
-      {ResourceType::Effect, "ShopPopup", "bare"},   // no prefix: the name alone
+      {ResourceType::Effect, "ShopPopup", "bare"},  // no prefix: the name alone
       {ResourceType::Sprites, "ShopPopup", "bare"},
       {ResourceType::Balance, "Config", "a,b"},
-      {ResourceType::Config, "ShopPopup", nullptr},  // missing: none
+      {ResourceType::Config, "ShopPopup", nullptr},           // missing: none
       {ResourceType::Effect, "UI/Popup/ShopPopup", nullptr},  // names are keys, not paths
       {ResourceType::UI, "../ShopPopup", nullptr},
       {ResourceType::UI, "..\\ShopPopup", nullptr},
@@ -144,10 +148,10 @@ TEST_F(ResourceManagerTest, LoadAssetReadsMainOrSubBundleOfTheType) {
       {"TooltipUI_Desc", {"prefab"}, "main"},
       {"TooltipUI_Desc", {"prefab", "A", "B"}, "sub"},
       {"TooltipUI_Desc", {"prefab", "a", "b"}, "sub"},
-      {"TooltipUI_Desc", {"png"}, nullptr},           // the extension is part of the name
-      {"TooltipUI_Desc", {"prefab", "C"}, nullptr},   // no such bundle
-      {"TooltipUI_Unit", {"prefab"}, nullptr},        // no such asset
-      {"TooltipUI_Desc", {}, nullptr},                // no extension: none, not a crash
+      {"TooltipUI_Desc", {"png"}, nullptr},          // the extension is part of the name
+      {"TooltipUI_Desc", {"prefab", "C"}, nullptr},  // no such bundle
+      {"TooltipUI_Unit", {"prefab"}, nullptr},       // no such asset
+      {"TooltipUI_Desc", {}, nullptr},               // no extension: none, not a crash
       {"../TooltipUI_Desc", {"prefab"}, nullptr},
   };
   for (const auto& c : cases) {
@@ -216,7 +220,8 @@ TEST_F(ResourceManagerTest, BundleLoadsAnswerNoneDuringARestart) {
   // The listed bundle is there, yet the manager is not asked (asking would throw).
 
   Calls calls;
-  rm().LoadAsync_Asset<TextAsset>(host(), calls.fn(), AssetBundleType::Localize, "Korean", {"bytes"});
+  rm().LoadAsync_Asset<TextAsset>(host(), calls.fn(), AssetBundleType::Localize, "Korean",
+                                  {"bytes"});
   world().run_frames(3);
   EXPECT_EQ(calls.count, 0);  // never calls back
   Singleton::AbleInstance::isAble = true;
@@ -233,7 +238,7 @@ TEST_F(ResourceManagerTest, LoadAsyncAssetCallsBackOnceWithTheAssetByBareName) {
                                   "TooltipUI_Unit", {"prefab"});
   rm().LoadAsync_Asset<TextAsset>(h, missingBundle.fn(), AssetBundleType::Prefab_UI_Hero,
                                   "HeroCard", {"prefab"});
-  EXPECT_EQ(found.count, 0);  // delivered in a later frame
+  EXPECT_EQ(found.count, 0);          // delivered in a later frame
   EXPECT_EQ(missingBundle.count, 1);  // no bundle: at once, with none
   EXPECT_EQ(missingBundle.text, std::nullopt);
   world().run_frames(3);
@@ -243,10 +248,12 @@ TEST_F(ResourceManagerTest, LoadAsyncAssetCallsBackOnceWithTheAssetByBareName) {
   EXPECT_EQ(missingAsset.text, std::nullopt);
   EXPECT_EQ(missingBundle.count, 1);
 
-  const engine::Asset* asset = rm().LoadAsset<TextAsset>(AssetBundleType::Prefab_UI_Tooltip,
-                                                         "TooltipUI_Desc", {"prefab"}).get();
+  const engine::Asset* asset =
+      rm().LoadAsset<TextAsset>(AssetBundleType::Prefab_UI_Tooltip, "TooltipUI_Desc", {"prefab"})
+          .get();
   ASSERT_NE(asset, nullptr);
-  auto it = AssetBundleManager::_usingAssetDic.find({asset->handle_slot(), asset->handle_generation()});
+  auto it =
+      AssetBundleManager::_usingAssetDic.find({asset->handle_slot(), asset->handle_generation()});
   ASSERT_NE(it, AssetBundleManager::_usingAssetDic.end());
   EXPECT_EQ(it->second->refCount, 2);  // the asynchronous load counted its use too
 }

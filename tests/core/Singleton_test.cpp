@@ -11,9 +11,9 @@
 
 namespace sgt {
 
-using testsupport::trace;
 using Singleton::Component::SingletonComponent;
 using Singleton::Data::SingletonData;
+using testsupport::trace;
 
 // Records every hook, and holds a sequence whose end is recorded, so the release passes show.
 struct StopGuard {
@@ -241,16 +241,16 @@ TEST_F(SingletonTest, InitSingletonsStopsAtFirstFailure) {
 }
 
 TEST_F(SingletonTest, ReleaseRunsThreePassesInReverseOrder) {
-  for (auto* m : std::vector<SingletonComponent<>*>{Alpha::Instance(), Beta::Instance(),
-                                                    Gamma::Instance()}) {
+  for (auto* m :
+       std::vector<SingletonComponent<>*>{Alpha::Instance(), Beta::Instance(), Gamma::Instance()}) {
     EXPECT_TRUE(m->Initialize());
   }
   trace().clear();
   SingletonComponent<>::ReleaseSingletons();
   const std::vector<std::string> expected = {
-      "stop sgt.Gamma",    "stop sgt.Beta",    "stop sgt.Alpha",    "disable sgt.Gamma",
-      "disable sgt.Beta",  "disable sgt.Alpha", "release sgt.Gamma", "release sgt.Beta",
-      "release sgt.Alpha"};
+      "stop sgt.Gamma",    "stop sgt.Beta",    "stop sgt.Alpha",
+      "disable sgt.Gamma", "disable sgt.Beta", "disable sgt.Alpha",
+      "release sgt.Gamma", "release sgt.Beta", "release sgt.Alpha"};
   EXPECT_EQ(trace(), expected);
   EXPECT_TRUE(SingletonComponent<>::singletonList.empty());
   EXPECT_FALSE(SingletonComponent<>::_isProcessing_Release);
@@ -356,8 +356,8 @@ TEST_F(SingletonTest, InstanceFailsWhileReleaseRunsAndDataSingletonsStillWork) {
   // The data manager made during the release is registered; the forbidden access was logged.
   ASSERT_EQ(SingletonData<>::singletonList.size(), 1u);
   EXPECT_EQ(SingletonData<>::singletonList[0], DataZ::Instance());
-  EXPECT_TRUE(engine::log::recent_contains(
-      "Instance(sgt.Alpha) already destroyed on application quit."));
+  EXPECT_TRUE(
+      engine::log::recent_contains("Instance(sgt.Alpha) already destroyed on application quit."));
   EXPECT_FALSE(SingletonComponent<>::_isProcessing_Release);
 }
 
@@ -366,8 +366,8 @@ TEST_F(SingletonTest, NestedReleaseDoesNothing) {
   Alpha::Instance();
   trace().clear();
   SingletonComponent<>::ReleaseSingletons();
-  EXPECT_EQ(trace(), (std::vector<std::string>{"disable sgt.Alpha", "release sgt.Alpha",
-                                               "release Nester"}));
+  EXPECT_EQ(trace(),
+            (std::vector<std::string>{"disable sgt.Alpha", "release sgt.Alpha", "release Nester"}));
 }
 
 TEST_F(SingletonTest, ApplicationQuitReleasesOnlyInitializedManagers) {

@@ -15,8 +15,7 @@ class SlangFinderTest : public testsupport::PathsWorld {
   // A filter created on an object, after the word file was written (none: no file).
   SlangFinder* Filter(std::optional<std::string> words) {
     if (words) {
-      EXPECT_TRUE(
-          engine::fs::write_all(paths().resources / "Localize_except.csv", *words).ok());
+      EXPECT_TRUE(engine::fs::write_all(paths().resources / "Localize_except.csv", *words).ok());
     }
     return world().create_object("filter")->add_component<SlangFinder>();
   }
@@ -33,14 +32,14 @@ TEST_F(SlangFinderTest, TheFirstListedWordOfAPositionWins) {
     const char* masked;
   };
   const Case cases[] = {
-      {"xabcx", "x**cx"},           // "ab" is listed first, so "abc" is never tried
-      {"a bad day", "a *** day"},   // text before and after a word is copied
+      {"xabcx", "x**cx"},              // "ab" is listed first, so "abc" is never tried
+      {"a bad day", "a *** day"},      // text before and after a word is copied
       {"BAD Bad bad", "BAD Bad ***"},  // exact case only
       {"badbad", "******"},
       {"ba", "ba"},
       {"", ""},
       {"\xEC\x98\x81\xEC\x9B\x85!", "**!"},  // two units, two stars
-      {"\xF0\x9F\x98\x80", "**"},              // a surrogate pair is two units
+      {"\xF0\x9F\x98\x80", "**"},            // a surrogate pair is two units
   };
   for (const Case& c : cases) EXPECT_EQ(f->Replace(c.text), c.masked) << c.text;
   EXPECT_EQ(f->astarDic.at(3), "***");

@@ -19,10 +19,12 @@ TEST(ExceptionHandlerHex, TextToHexAndBack) {
     const char* text;
   };
   const Case toText[] = {
-      {"4142", "AB"},       {"41G2", "A "},  // a pair that is no hex becomes a space
-      {"414", "A"},          // a last odd digit is ignored
-      {"4", ""},             {"", ""},
-      {"c3a9", "\xC3\xA9"},  // either case; UTF-8 bytes
+      {"4142", "AB"},
+      {"41G2", "A "},  // a pair that is no hex becomes a space
+      {"414", "A"},    // a last odd digit is ignored
+      {"4", ""},
+      {"", ""},
+      {"c3a9", "\xC3\xA9"},    // either case; UTF-8 bytes
       {"FF", "\xEF\xBF\xBD"},  // not UTF-8: U+FFFD
   };
   for (const Case& c : toText) EXPECT_EQ(ExceptionHandler::HexToStr(c.hex), c.text) << c.hex;

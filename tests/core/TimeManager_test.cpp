@@ -125,8 +125,7 @@ TEST_F(TimeManagerTest, CountdownTextsChooseTheirKeyAndDigits) {
   EXPECT_EQ(clock().GetLeftStringByNextMonth("n", "s"), "n[30,14,00]");
   EXPECT_EQ(clock().GetLeftStringByCustomDay("n", "s", 2), "n[01,14,00]");
   EXPECT_EQ(clock().GetLeftStringByCustomDay("n", "s", At(2023, 12, 25), 14), "n[06,14,00]");
-  EXPECT_EQ(clock().GetLeftStringByCustomDay("n", "s", At(2023, 12, 25), 14, 9),
-            "n[9,06,14,00]");
+  EXPECT_EQ(clock().GetLeftStringByCustomDay("n", "s", At(2023, 12, 25), 14, 9), "n[9,06,14,00]");
   EXPECT_EQ(clock().GetLeftStringByExpire("n", "s", At(2024, 1, 1, 10, 0, 45)), "s[45]");
 }
 
@@ -187,9 +186,9 @@ TEST_F(TimeManagerTest, BattleSpeedCyclesSavesAndAnnounces) {
   EXPECT_TRUE(saved.empty());
   EXPECT_TRUE(raised.empty());
 
-  const std::pair<BattleTimeScaleType, float> steps[] = {
-      {BattleTimeScaleType::x2, 2.0f}, {BattleTimeScaleType::x0, 1.0f},
-      {BattleTimeScaleType::x1, 1.0f}};
+  const std::pair<BattleTimeScaleType, float> steps[] = {{BattleTimeScaleType::x2, 2.0f},
+                                                         {BattleTimeScaleType::x0, 1.0f},
+                                                         {BattleTimeScaleType::x1, 1.0f}};
   for (size_t i = 0; i < std::size(steps); ++i) {
     clock().DoNextScale();
     EXPECT_EQ(clock().GetBattleTimeScale(), steps[i].first);

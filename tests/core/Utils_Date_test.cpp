@@ -44,7 +44,8 @@ TEST(UtilsDate, WeekBoundsStartOnSunday) {
       // Sunday: the next Monday is eight days later
       {At(2026, 6, 7, 0, 0, 1), At(2026, 6, 7), At(2026, 6, 14), At(2026, 6, 8), At(2026, 6, 15)},
       // Monday, across a year end
-      {At(2029, 12, 31, 23, 59), At(2029, 12, 30), At(2030, 1, 6), At(2029, 12, 31), At(2030, 1, 7)},
+      {At(2029, 12, 31, 23, 59), At(2029, 12, 30), At(2030, 1, 6), At(2029, 12, 31),
+       At(2030, 1, 7)},
       // Thursday of a leap February
       {At(2024, 2, 29, 8), At(2024, 2, 25), At(2024, 3, 3), At(2024, 2, 26), At(2024, 3, 4)},
   };
@@ -57,9 +58,9 @@ TEST(UtilsDate, WeekBoundsStartOnSunday) {
 }
 
 TEST(UtilsDate, FirstSundaysAndWeekIndexes) {
-  EXPECT_EQ(Utils::GetFirstSunday(2026, 2), At(2026, 2, 1));   // begins on a Sunday
+  EXPECT_EQ(Utils::GetFirstSunday(2026, 2), At(2026, 2, 1));    // begins on a Sunday
   EXPECT_EQ(Utils::GetFirstSunday(2025, 12), At(2025, 12, 7));  // begins on a Monday
-  EXPECT_EQ(Utils::GetFirstSunday(2026, 1), At(2026, 1, 4));   // begins on a Thursday
+  EXPECT_EQ(Utils::GetFirstSunday(2026, 1), At(2026, 1, 4));    // begins on a Thursday
   struct Case {
     const char* what;
     DateTime now;

@@ -63,7 +63,8 @@ TEST_F(SceneHelpers, StretchTestsCompareAnchorsExactly) {
   };
   for (const Case& c : cases) {
     auto& rt = Rect(c.min, c.max);
-    SCOPED_TRACE(testing::Message() << c.min.x << "," << c.min.y << " " << c.max.x << "," << c.max.y);
+    SCOPED_TRACE(testing::Message()
+                 << c.min.x << "," << c.min.y << " " << c.max.x << "," << c.max.y);
     EXPECT_EQ(Utils::topStretch(rt), c.top);
     EXPECT_EQ(Utils::MiddleStretch(rt), c.middle);
     EXPECT_EQ(Utils::BottomStretch(rt), c.bottom);
@@ -102,7 +103,7 @@ TEST_F(SceneHelpers, SafeActiveSkipsObjectsThatAreGone) {
   EXPECT_TRUE(o->active_self());
   engine::destroy(o);
   tick();
-  Utils::SafeActive(ref, true);   // nothing happens, no error
+  Utils::SafeActive(ref, true);  // nothing happens, no error
   Utils::SafeActive(cref, false);
   Utils::SafeActive(engine::Ref<engine::SceneObject>{}, true);
   EXPECT_FALSE(ref.present());
@@ -142,10 +143,10 @@ TEST_F(SceneHelpers, VisibleFromTestsTheSixViewPlanes) {
   // A perspective camera of 90 degrees sees x and y up to the distance from the camera.
   const Case cases[] = {
       {{0, 0, 0}, true, true},
-      {{5.4f, 0, 0}, true, true},     // the box reaches the left and right planes
+      {{5.4f, 0, 0}, true, true},  // the box reaches the left and right planes
       {{5.6f, 0, 0}, false, true},
       {{0, -5.6f, 0}, false, true},
-      {{0, 11.2f, 0}, false, false},  // the box's far side sees y up to 10.5
+      {{0, 11.2f, 0}, false, false},   // the box's far side sees y up to 10.5
       {{0, 0, -10.9f}, false, false},  // behind the near plane
       {{0, 0, 90.4f}, true, true},     // reaches the far plane
       {{0, 0, 90.6f}, false, false},
@@ -207,8 +208,8 @@ TEST_F(ScreenCapture, ReadsTheRectangleAtTheEndOfTheFrame) {
   auto* owner = world().create_object("owner")->add_component<Runner>();
   std::unique_ptr<Texture2D> got;
   int live_before = Texture2D::live_count();
-  owner->start(Utils::CoScreenCapture(4, 3, 1, 0, {2, 1, 3, 2},
-                                      [&got](std::unique_ptr<Texture2D> t) { got = std::move(t); }));
+  owner->start(Utils::CoScreenCapture(
+      4, 3, 1, 0, {2, 1, 3, 2}, [&got](std::unique_ptr<Texture2D> t) { got = std::move(t); }));
   EXPECT_EQ(Texture2D::live_count(), live_before + 1);  // made at once, filled later
   EXPECT_EQ(got, nullptr);
   // A pixel drawn during the frame is in the capture: it reads after everything is drawn.
@@ -223,7 +224,8 @@ TEST_F(ScreenCapture, ReadsTheRectangleAtTheEndOfTheFrame) {
     for (int x = 0; x < 4; ++x) {
       SCOPED_TRACE(testing::Message() << x << "," << y);
       Color want{0, 0, 0, 0};
-      if (x >= 1 && y < 2) want = (x == 1 && y == 0) ? Color{1, 1, 1, 1} : Stored(Shade(x + 1, y + 1));
+      if (x >= 1 && y < 2)
+        want = (x == 1 && y == 0) ? Color{1, 1, 1, 1} : Stored(Shade(x + 1, y + 1));
       EXPECT_EQ(got->pixel(x, y), want);
     }
   }
@@ -291,8 +293,8 @@ TEST(ResizeTexture, BoxFilterCases) {
       {4, 4, {2.5f, 2.9f}, 1, 1, 0, 2, 0, 3},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.sw << "x" << c.sh << " to " << c.size.x << "x"
-                                    << c.size.y << " at " << c.x << "," << c.y);
+    SCOPED_TRACE(testing::Message() << c.sw << "x" << c.sh << " to " << c.size.x << "x" << c.size.y
+                                    << " at " << c.x << "," << c.y);
     auto src = Ramp(c.sw, c.sh);
     std::vector<Color> before = src->pixels();
     auto out = Utils::ResizeTexture(*src, c.size);

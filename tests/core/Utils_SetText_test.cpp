@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "core/Utils_Text.h"
 #include "core/Localize.h"
+#include "core/Utils_Text.h"
 #include "support/SingletonWorld.h"
 
 namespace {
@@ -43,8 +43,8 @@ TEST_F(SetTextTest, LocalizedTextsComeFromTheInstalledLookup) {
   EXPECT_EQ(t->text(), "before") << "without a language service the label keeps its text";
 
   std::vector<std::string> asked;
-  Localize::SetLookup([&](std::string_view key, const std::vector<std::string>& params)
-                          -> std::optional<std::string> {
+  Localize::SetLookup([&](std::string_view key,
+                          const std::vector<std::string>& params) -> std::optional<std::string> {
     asked.emplace_back(key);
     EXPECT_TRUE(params.empty());
     return key == "ui_localize_ok" ? std::optional<std::string>("OK") : std::nullopt;

@@ -14,7 +14,8 @@ namespace ut {
 // clang-format on
 ENGINE_ENUM(Wealth, int32_t, UT_ENUM_Wealth)
 
-#define UT_ENUM_CharacterFlag(X) X(NONE, 0) X(PLAYER, 1) X(DEATH, 2) X(MAIN_IDLE, 4) X(IGNORE_DEF, 3)
+#define UT_ENUM_CharacterFlag(X) \
+  X(NONE, 0) X(PLAYER, 1) X(DEATH, 2) X(MAIN_IDLE, 4) X(IGNORE_DEF, 3)
 ENGINE_ENUM(CharacterFlag, int32_t, UT_ENUM_CharacterFlag)
 
 #define UT_ENUM_Small(X) X(Low, 0) X(High, 200)
@@ -65,7 +66,8 @@ TEST(UtilsParseEnum, IsDefinedIsExact) {
 
 TEST(UtilsParseEnum, ListsGoByAscendingValue) {
   const auto names = Utils::ToListEnum<CharacterFlag>();
-  EXPECT_EQ(names, (std::vector<std::string>{"NONE", "PLAYER", "DEATH", "IGNORE_DEF", "MAIN_IDLE"}));
+  EXPECT_EQ(names,
+            (std::vector<std::string>{"NONE", "PLAYER", "DEATH", "IGNORE_DEF", "MAIN_IDLE"}));
   const auto dict = Utils::ToDictionaryEnum(Wealth::ITEM);
   ASSERT_EQ(dict.size(), 12u);
   EXPECT_EQ(dict.begin()->first, "CURRENCY");
@@ -100,8 +102,8 @@ TEST(UtilsRounding, HalvesGoToEven) {
     float in;
     int32_t expected;
   };
-  const Case cases[] = {{0.5f, 0}, {1.5f, 2}, {2.5f, 2}, {3.5f, 4}, {-1.5f, -2},
-                        {-2.5f, -2}, {2.6f, 3}, {-0.4f, 0}};
+  const Case cases[] = {{0.5f, 0},   {1.5f, 2},   {2.5f, 2}, {3.5f, 4},
+                        {-1.5f, -2}, {-2.5f, -2}, {2.6f, 3}, {-0.4f, 0}};
   for (const Case& c : cases) {
     EXPECT_EQ(Utils::GetRoundInt(c.in), c.expected) << c.in;
     EXPECT_EQ(Utils::ToInt(c.in), c.expected) << c.in;
@@ -110,7 +112,8 @@ TEST(UtilsRounding, HalvesGoToEven) {
   }
   // Out of range and NaN give the smallest integer instead of undefined behaviour.
   EXPECT_EQ(Utils::ToInt(3e10f), std::numeric_limits<int32_t>::min());
-  EXPECT_EQ(Utils::ToInt(std::numeric_limits<float>::quiet_NaN()), std::numeric_limits<int32_t>::min());
+  EXPECT_EQ(Utils::ToInt(std::numeric_limits<float>::quiet_NaN()),
+            std::numeric_limits<int32_t>::min());
 }
 
 TEST(UtilsCompare, ToleranceIsStrict) {

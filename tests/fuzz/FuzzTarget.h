@@ -64,15 +64,15 @@ inline Picked Pick(const uint8_t* data, size_t size) {
 
 #ifdef ZK_FUZZ_ENGINE
 // The log's echo is off while fuzzing: its lines would cost more than the readers.
-#define ZK_FUZZ_TARGET(name)                                                            \
-  static int zk_fuzz_body(const uint8_t* data, size_t size);                            \
-  extern "C" int LLVMFuzzerInitialize(int*, char***) {                                  \
-    ::engine::log::set_echo(false);                                                     \
-    return 0;                                                                           \
-  }                                                                                     \
-  extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {             \
-    return zk_fuzz_body(data, size);                                                    \
-  }                                                                                     \
+#define ZK_FUZZ_TARGET(name)                                                \
+  static int zk_fuzz_body(const uint8_t* data, size_t size);                \
+  extern "C" int LLVMFuzzerInitialize(int*, char***) {                      \
+    ::engine::log::set_echo(false);                                         \
+    return 0;                                                               \
+  }                                                                         \
+  extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) { \
+    return zk_fuzz_body(data, size);                                        \
+  }                                                                         \
   static int zk_fuzz_body(const uint8_t* data, size_t size)
 #else
 // Named for the target: the replay program compiles several targets' files as one unit.

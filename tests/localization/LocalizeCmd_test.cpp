@@ -71,7 +71,10 @@ TEST_F(LocalizeCommands, EveryCommandAndMarkerFormatsAsWritten) {
       {"kr after a Latin letter", "A<%kr:를/을%>", {}, "A를"},
       {"kr after a parameter", "<%1%><%kr:는/은%>", {"밥"}, "밥은"},
       {"kr at the start", "<%kr:는/은%>", {}, ""},
-      {"kr after a character outside the plane", "\xF0\x9F\x98\x80<%kr:는/은%>", {}, "\xF0\x9F\x98\x80는"},
+      {"kr after a character outside the plane",
+       "\xF0\x9F\x98\x80<%kr:는/은%>",
+       {},
+       "\xF0\x9F\x98\x80는"},
       {"kr with extra forms", "각<%kr:를/을/x%>", {}, "각을"},
       {"kr without slash", "<%kr:를%>", {}, "error(를)"},
       {"kr without data", "<%kr%>", {}, "error()"},
@@ -88,7 +91,10 @@ TEST_F(LocalizeCommands, EveryCommandAndMarkerFormatsAsWritten) {
       // Depth 1 and four nested levels run; every command of the text at depth 6 prints its marker.
       {"own key", "<%key:self%>", {}, "[[[[overflow(text)overflow(key)overflow(text)]]]]"},
       {"nesting to depth 6", "0<%key:chain1%>", {"P"}, "01234overflow(text)overflow(key)"},
-      {"a parameter at depth 6", "<%key:chain2%>", {"P"}, "2345overflow(text)overflow(param)overflow(text)"},
+      {"a parameter at depth 6",
+       "<%key:chain2%>",
+       {"P"},
+       "2345overflow(text)overflow(param)overflow(text)"},
   };
   for (const Case& c : cases) {
     LocalizeCmdList list;
@@ -148,12 +154,12 @@ TEST_F(LocalizeCommands, OneLookupFormatsABoundedNumberOfNestedTexts) {
   // grow with the power of the depth limit (12 key commands to depth 5 would be 38.8 MB).
   const std::string boom = Naming("boom", "boom", 12);
   ASSERT_EQ(boom.size(), std::string("boom,\n").size() + 144);
-  Bank("LangEN.csv", "Key,Value\nstring,string\n" + rows_ + boom + Naming("fan1", "fan2", 12) +
-                         Naming("fan2", "fan3", 12) + Naming("fan3", "fan4", 12) +
-                         Naming("fan4", "word", 12) + Naming("wide64", "word", 64) +
-                         Naming("wide65", "word", 65) +
-                         "t1,x\nt2,(<%key:t1%><%key:t1%><%key:t1%>)\n"
-                         "t3,[<%key:t2%><%key:t2%><%key:t2%>]\nt4,<%key:t3%><%key:t3%><%key:t3%>\n");
+  Bank("LangEN.csv",
+       "Key,Value\nstring,string\n" + rows_ + boom + Naming("fan1", "fan2", 12) +
+           Naming("fan2", "fan3", 12) + Naming("fan3", "fan4", 12) + Naming("fan4", "word", 12) +
+           Naming("wide64", "word", 64) + Naming("wide65", "word", 65) +
+           "t1,x\nt2,(<%key:t1%><%key:t1%><%key:t1%>)\n"
+           "t3,[<%key:t2%><%key:t2%><%key:t2%>]\nt4,<%key:t3%><%key:t3%><%key:t3%>\n");
   Manager().InitLocalize(false);
   std::string words;
   for (int i = 0; i < 64; ++i) words += "plain word";
@@ -185,8 +191,9 @@ TEST_F(LocalizeCommands, OneLookupFormatsABoundedNumberOfNestedTexts) {
 }
 
 TEST_F(LocalizeCommands, AnOutlineCommandColoursTheLabelItIsFormattedOnto) {
-  Bank("LangEN.csv", "Key,Value\nstring,string\n"
-                     "red,<%outline:#FF000080%>Red\nbad,<%outline:nocolour%>Bad\nnone,None\n");
+  Bank("LangEN.csv",
+       "Key,Value\nstring,string\n"
+       "red,<%outline:#FF000080%>Red\nbad,<%outline:nocolour%>Bad\nnone,None\n");
   Manager().InitLocalize(false);
   engine::SceneObject* o = world().create_object("Label");
   engine::ui::Text* t = o->add_component<engine::ui::Text>();

@@ -41,7 +41,8 @@ TEST_F(LocalizeFilter, ForbiddenWordsAreMaskedByTheirLength) {
       {"first listed word wins", "ab\nabcd\n", "abcd", "**cd"},
       {"longer word listed first", "abcd\nab\n", "abcd ab", "**** **"},
       {"masks count UTF-16 units", "나쁜\n", "정말 나쁜 말", "정말 ** 말"},
-      {"a character outside the plane is two units", "\xF0\x9F\x98\x80\n", "a\xF0\x9F\x98\x80", "a**"},
+      {"a character outside the plane is two units", "\xF0\x9F\x98\x80\n", "a\xF0\x9F\x98\x80",
+       "a**"},
       {"empty input", "abc\n", "", ""},
   };
   for (const Case& c : cases) {
@@ -80,7 +81,10 @@ TEST_F(LocalizeFilter, NamesAreRefusedForCharactersOrForbiddenWords) {
       {"a blank", "Player 1", true},
       {"an underscore", "Player_1", true},
       {"an emoji (surrogates)", "Player\xF0\x9F\x98\x80", true},
-      {"a stand-alone Hangul consonant", "\xE3\x84\xB1" "abc", true},
+      {"a stand-alone Hangul consonant",
+       "\xE3\x84\xB1"
+       "abc",
+       true},
       {"a forbidden word", "xbadx", true},
       {"the word in other case", "xBADx", false},
   };

@@ -68,12 +68,14 @@ TEST_F(LocalizeLoad, BuiltInTablesAreReadInTheirOrderAndARepeatedKeyEndsTheLoad)
   DefineManager::CsvMode = DefineManager::CSV_MODE::CSV_BUILTIN;
   source_->builtin = true;
   StoreLanguage(LocaleLanguageType::Korean);
-  Resource("BalanceData/LangBounty.csv", "key,KR,EN\nstring,string,string\nbounty_a,현상금,Bounty\n");
+  Resource("BalanceData/LangBounty.csv",
+           "key,KR,EN\nstring,string,string\nbounty_a,현상금,Bounty\n");
   Resource("BalanceData/LangCommon.csv", "key,KR,EN\nstring,string,string\ncommon_a,공통,Common\n");
   // The third table repeats a key of the first: the load ends there, the fourth stays unread.
   Resource("BalanceData/LangContentDescription.csv",
            "key,KR,EN\nstring,string,string\ndesc_a,설명,Desc\nBOUNTY_A,또,Again\n");
-  Resource("BalanceData/LangContentStory.csv", "key,KR,EN\nstring,string,string\nstory_a,이야기,Story\n");
+  Resource("BalanceData/LangContentStory.csv",
+           "key,KR,EN\nstring,string,string\nstory_a,이야기,Story\n");
   engine::log::clear_recent();
   Manager().InitLocalize(false);
   EXPECT_EQ(Manager().GetLocalizeStr("bounty_a"), "현상금");

@@ -38,15 +38,15 @@ class LocalizeNames : public loctest::LocalizeWorld {
     }
     for (auto k : DefineLocalize::HEROTYPENAME) add(k);
     for (auto k : DefineLocalize::EQUIPTYPENAME) add(k);
-    for (auto k : {"ui_localize_sunday_abbreviation", "ui_localize_saturday_abbreviation",
-                   "ui_localize_training_hunting_hero_exp", "ui_localize_training_hunting_gold",
-                   "ui_localize_userexp", "ui_localize_vippoint", "item_name_1", "tier_one",
-                   "tier_two"}) {
+    for (auto k :
+         {"ui_localize_sunday_abbreviation", "ui_localize_saturday_abbreviation",
+          "ui_localize_training_hunting_hero_exp", "ui_localize_training_hunting_gold",
+          "ui_localize_userexp", "ui_localize_vippoint", "item_name_1", "tier_one", "tier_two"}) {
       add(k);
     }
-    for (auto k : {"ui_localize_year later", "ui_localize_month later", "ui_localize_day later",
-                   "ui_localize_hour later", "ui_localize_minute later",
-                   "ui_localize_second later"}) {
+    for (auto k :
+         {"ui_localize_year later", "ui_localize_month later", "ui_localize_day later",
+          "ui_localize_hour later", "ui_localize_minute later", "ui_localize_second later"}) {
       rows += std::string(k) + "," + std::string(k) + " <%1%>\n";
     }
     StoreLanguage(LocaleLanguageType::English);

@@ -1,12 +1,13 @@
 // The sprite and texture name lists: their lengths and index conventions, the names built from a
 // prefix and parts, and the asset names that are spelled oddly on purpose.
 
+#include "model/DefineSpriteAtlas.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "model/DefineSpriteAtlas.h"
 #include "model/HEROGRADE.h"
 #include "model/PropertyType.h"
 
@@ -31,11 +32,15 @@ TEST(DefineSpriteAtlas, EveryListHasItsLengthAndEnds) {
       {"ILLUSTFRAME", D::ILLUSTFRAME, 6, "Illust_Frame_Fire1", "Illust_Frame_Dark1"},
       {"CUTSCENEBACKGROUND", D::CUTSCENEBACKGROUND, 7, "", "cut_dark"},
       {"GACHAPROPERTYCARD_ENABLE", D::GACHAPROPERTYCARD_ENABLE, 4, "Card_Fire1", "Card_Water1"},
-      {"GACHAPROPERTYCARD_DISABLE", D::GACHAPROPERTYCARD_DISABLE, 4, "Card_Fire1_Off", "Card_Water1_Off"},
+      {"GACHAPROPERTYCARD_DISABLE", D::GACHAPROPERTYCARD_DISABLE, 4, "Card_Fire1_Off",
+       "Card_Water1_Off"},
       {"GACHAUNITFRAME", D::GACHAUNITFRAME, 7, "SummonCard_Item1", "SummonCard_Dark1"},
-      {"GACHAUNITBACKGROUND", D::GACHAUNITBACKGROUND, 7, "SummonCard_Slot_Item1", "SummonCard_Slot_Dark1"},
-      {"FACTION_RANK_BACKGROUND", D::FACTION_RANK_BACKGROUND, 4, "Ranking_List_Fire1", "Ranking_List_Water1"},
-      {"FACTION_RANK_BANNER", D::FACTION_RANK_BANNER, 4, "Ranking_Banner_Fire1", "Ranking_Banner_Water1"},
+      {"GACHAUNITBACKGROUND", D::GACHAUNITBACKGROUND, 7, "SummonCard_Slot_Item1",
+       "SummonCard_Slot_Dark1"},
+      {"FACTION_RANK_BACKGROUND", D::FACTION_RANK_BACKGROUND, 4, "Ranking_List_Fire1",
+       "Ranking_List_Water1"},
+      {"FACTION_RANK_BANNER", D::FACTION_RANK_BANNER, 4, "Ranking_Banner_Fire1",
+       "Ranking_Banner_Water1"},
       {"FACTION_GUILD_LINE_TOPTITLE", D::FACTION_GUILD_LINE_TOPTITLE, 7, "", "Guildwar_List_Dark1"},
       {"HEROSLOTFRAME", D::HEROSLOTFRAME, 10, "Character_Frame1", "Character_Frame6"},
       {"HEROSLOTBACKGROUND", D::HEROSLOTBACKGROUND, 10, "Character_Slot1", "Character_Slot6"},
@@ -45,17 +50,20 @@ TEST(DefineSpriteAtlas, EveryListHasItsLengthAndEnds) {
       {"EQUIPSLOTBACKGROUND", D::EQUIPSLOTBACKGROUND, 11, "Character_Slot0", "Character_Slot6_2"},
       {"ITEMSLOTFRAME", D::ITEMSLOTFRAME, 6, "Character_Frame1", "Character_Frame6"},
       {"ITEMSLOTBACKGROUND", D::ITEMSLOTBACKGROUND, 6, "Character_Slot1_2", "Character_Slot6_2"},
-      {"UNITGRADETITLEBACKGROUND", D::UNITGRADETITLEBACKGROUND, 10, "Gradation_Title1", "Gradation_Title6"},
+      {"UNITGRADETITLEBACKGROUND", D::UNITGRADETITLEBACKGROUND, 10, "Gradation_Title1",
+       "Gradation_Title6"},
       {"UNITGRADETEXTIMAGE", D::UNITGRADETEXTIMAGE, 10, "C", "SSS1"},
       {"HEROFOOTHOLD", D::HEROFOOTHOLD, 10, "Class_C1", "Class_SSS1"},
       {"FURNITURE_BACKGROUND", D::FURNITURE_BACKGROUND, 7, "Housing_B1", "Housing_SSS1"},
       {"ABILITY_GRADE", D::ABILITY_GRADE, 5, "A1", "SSS1"},
-      {"ABILITY_GRADE_ICON", D::ABILITY_GRADE_ICON, 5, "Icon_Ability_A_Big1", "Icon_Ability_SSS_Big1"},
+      {"ABILITY_GRADE_ICON", D::ABILITY_GRADE_ICON, 5, "Icon_Ability_A_Big1",
+       "Icon_Ability_SSS_Big1"},
       {"ABILITY_BG", D::ABILITY_BG, 5, "Ability_A_Bar1", "Ability_SSS_Bar1"},
       {"ABILITY_BG2", D::ABILITY_BG2, 5, "Gradation_Title3", "Gradation_Title6"},
       {"PVEEMBLEM", D::PVEEMBLEM, 6, "Icon_PVE_Baron_Big1", "Icon_PVE_Duke_Big1"},
       {"ARENA_TIER_ICON_BIG", D::ARENA_TIER_ICON_BIG, 18, "Arena_Lock1", "Icon_Tier_Champion_Big1"},
-      {"ARENA_TIER_ICON_SMALL", D::ARENA_TIER_ICON_SMALL, 18, "Arena_Lock1", "Icon_Tier_Champion_Small1"},
+      {"ARENA_TIER_ICON_SMALL", D::ARENA_TIER_ICON_SMALL, 18, "Arena_Lock1",
+       "Icon_Tier_Champion_Small1"},
       {"COIN", D::COIN, 2, "Coin_Small1", "Coin_Big1"},
       {"EXP", D::EXP, 2, "EXP1", "EXP1_Big1"},
       {"CASH", D::CASH, 2, "Jewel1", "Jewel_Big1"},
@@ -109,9 +117,11 @@ TEST(DefineSpriteAtlas, EveryListHasItsLengthAndEnds) {
       {"PLATFORM_ICON", D::PLATFORM_ICON, 4, "", "Option_Apple1"},
       {"GUILD_BOSS_REWARD_BOX", D::GUILD_BOSS_REWARD_BOX, 4, "GuildReward_1", "GuildReward_4"},
       {"FAST_ICON_NAME", D::FAST_ICON_NAME, 2, "Fast1", "Fastest1"},
-      {"DUNGEON_ITEM_ICON_SMALL", D::DUNGEON_ITEM_ICON_SMALL, 2, "Icon_Escape_Small1", "Icon_Key_Small1"},
+      {"DUNGEON_ITEM_ICON_SMALL", D::DUNGEON_ITEM_ICON_SMALL, 2, "Icon_Escape_Small1",
+       "Icon_Key_Small1"},
       {"DUNGEON_ITEM_ICON_BIG", D::DUNGEON_ITEM_ICON_BIG, 2, "Icon_Escape_Big1", "Icon_Key_Big1"},
-      {"GUILDWAR_FORMATION_BACKGROUND", D::GUILDWAR_FORMATION_BACKGROUND, 2, "Guildwar_Formation_BG1", "Guildwar_Formation_BG2"},
+      {"GUILDWAR_FORMATION_BACKGROUND", D::GUILDWAR_FORMATION_BACKGROUND, 2,
+       "Guildwar_Formation_BG1", "Guildwar_Formation_BG2"},
       {"PVECHECK", D::PVECHECK, 2, "PVE_Star_Slot1", "PVE_Star1"},
       {"PVEFRAME", D::PVEFRAME, 4, "PVE_Frame1", "PVE_Frame4"},
       {"PVETOP3", D::PVETOP3, 3, "Icon_PVE_Top1", "Icon_PVE_Top3"},
@@ -119,16 +129,21 @@ TEST(DefineSpriteAtlas, EveryListHasItsLengthAndEnds) {
       {"STAR_SLOT_BIG", D::STAR_SLOT_BIG, 2, "Star_Big_Slot1", "Star1_Big1"},
       {"ROULETTE_BG", D::ROULETTE_BG, 2, "Roulette_List1", "Roulette_List2"},
       {"PASS_BUTTON", D::PASS_BUTTON, 3, "Button2", "Button3"},
-      {"BATTLEPASS_LINE_DISABLE", D::BATTLEPASS_LINE_DISABLE, 3, "Pass_Royal_Stick1", "Pass_Battle_Stick1"},
-      {"BATTLEPASS_LINE_ENABLE", D::BATTLEPASS_LINE_ENABLE, 3, "Pass_Royal_Stick2", "Pass_Battle_Stick2"},
-      {"BATTLEPASS_SLOT_DISABLE", D::BATTLEPASS_SLOT_DISABLE, 3, "Pass_Royal_Slot1", "Pass_Battle_Slot1"},
-      {"BATTLEPASS_SLOT_ENABLE", D::BATTLEPASS_SLOT_ENABLE, 3, "Pass_Royal_Slot2", "Pass_Battle_Slot2"},
+      {"BATTLEPASS_LINE_DISABLE", D::BATTLEPASS_LINE_DISABLE, 3, "Pass_Royal_Stick1",
+       "Pass_Battle_Stick1"},
+      {"BATTLEPASS_LINE_ENABLE", D::BATTLEPASS_LINE_ENABLE, 3, "Pass_Royal_Stick2",
+       "Pass_Battle_Stick2"},
+      {"BATTLEPASS_SLOT_DISABLE", D::BATTLEPASS_SLOT_DISABLE, 3, "Pass_Royal_Slot1",
+       "Pass_Battle_Slot1"},
+      {"BATTLEPASS_SLOT_ENABLE", D::BATTLEPASS_SLOT_ENABLE, 3, "Pass_Royal_Slot2",
+       "Pass_Battle_Slot2"},
       {"BOOKBACKGROUND", T::BOOKBACKGROUND, 6, "Big_Illust_Slot_Fire1", "Big_Illust_Slot_Dark1"},
       {"BOOKFRAME", T::BOOKFRAME, 6, "Big_Illust_Frame_Fire1", "Big_Illust_Frame_Dark1"},
       {"HEROINFOBACKGROUND", T::HEROINFOBACKGROUND, 6, "Hero_Fire1", "Hero_Dark1"},
       {"HEROINFOSLOT", T::HEROINFOSLOT, 6, "Hero_Slot_Fire1", "Hero_Slot_Dark1"},
       {"HEROINFOFRAME", T::HEROINFOFRAME, 2, "Hero_Frame_Normal1", "Hero_Frame_Special1"},
-      {"HEROBOOKFRAME", T::HEROBOOKFRAME, 2, "Big_illust_Frame_Normal1", "Big_illust_Frame_Special1"},
+      {"HEROBOOKFRAME", T::HEROBOOKFRAME, 2, "Big_illust_Frame_Normal1",
+       "Big_illust_Frame_Special1"},
       {"GACHAFACTIONBACKGROUND", T::GACHAFACTIONBACKGROUND, 5, "", "BackGround_Water_Big1"},
       {"GACHAFACTIONBANNER", T::GACHAFACTIONBANNER, 5, "", "BackGround_Water_Small1"},
       {"ARENALISTBACKGROUND", T::ARENALISTBACKGROUND, 2, "Arena_List1", "Arena_List2"},
@@ -149,16 +164,15 @@ TEST(DefineSpriteAtlas, GradeListsRepeatTheirHalfSteps) {
   EXPECT_EQ(D::HEROBATTLESLOTBACKGROUND,
             (Names{"C_Slot1", "B_Slot1", "B_Slot1", "A_Slot1", "A_Slot1", "S_Slot1", "S_Slot1",
                    "SS_Slot1", "SS_Slot1", "SSS_Slot1"}));
-  EXPECT_EQ(D::EQUIPSLOTBACKGROUND,
-            (Names{"Character_Slot0", "Character_Slot1_2", "Character_Slot2_2", "Character_Slot2_2",
-                   "Character_Slot3_2", "Character_Slot3_2", "Character_Slot4_2",
-                   "Character_Slot4_2", "Character_Slot5_2", "Character_Slot5_2",
-                   "Character_Slot6_2"}));
+  EXPECT_EQ(
+      D::EQUIPSLOTBACKGROUND,
+      (Names{"Character_Slot0", "Character_Slot1_2", "Character_Slot2_2", "Character_Slot2_2",
+             "Character_Slot3_2", "Character_Slot3_2", "Character_Slot4_2", "Character_Slot4_2",
+             "Character_Slot5_2", "Character_Slot5_2", "Character_Slot6_2"}));
   EXPECT_EQ(D::UNITGRADETEXTIMAGE,
             (Names{"C", "B1", "B+1", "A1", "A+1", "S1", "S+1", "SS1", "SS+1", "SSS1"}));
-  EXPECT_EQ(D::FURNITURE_BACKGROUND,
-            (Names{"Housing_B1", "Housing_B1", "Housing_B1", "Housing_A1", "Housing_S1",
-                   "Housing_SS1", "Housing_SSS1"}));
+  EXPECT_EQ(D::FURNITURE_BACKGROUND, (Names{"Housing_B1", "Housing_B1", "Housing_B1", "Housing_A1",
+                                            "Housing_S1", "Housing_SS1", "Housing_SSS1"}));
   EXPECT_EQ(D::ARENA_TIER_ICON_BIG,
             (Names{"Arena_Lock1", "Icon_Tier_Brons_Big1", "Icon_Tier_Brons_Big1",
                    "Icon_Tier_Brons_Big1", "Icon_Tier_Silver_Big1", "Icon_Tier_Silver_Big1",

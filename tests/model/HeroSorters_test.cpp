@@ -108,12 +108,12 @@ TEST(FriendSorts, ByConnectionThenDescendingNameAndByAscendingName) {
                                              friendOf("\xF0\x9F\x98\x80", 50)};
   auto byConnection = base;
   std::ranges::stable_sort(byConnection, CFriendSort_ConnectionStatus{});
-  EXPECT_EQ(names(byConnection), (std::vector<std::string>{"Cy", "Bea", "Al", "\xEF\xBC\xA1",
-                                                           "\xF0\x9F\x98\x80"}));
+  EXPECT_EQ(names(byConnection),
+            (std::vector<std::string>{"Cy", "Bea", "Al", "\xEF\xBC\xA1", "\xF0\x9F\x98\x80"}));
   auto byName = base;
   std::ranges::stable_sort(byName, CFriendSort_Name{});
-  EXPECT_EQ(names(byName), (std::vector<std::string>{"Al", "Bea", "Cy", "\xF0\x9F\x98\x80",
-                                                     "\xEF\xBC\xA1"}));
+  EXPECT_EQ(names(byName),
+            (std::vector<std::string>{"Al", "Bea", "Cy", "\xF0\x9F\x98\x80", "\xEF\xBC\xA1"}));
 }
 
 TEST(HeroClientRecords, ConditionPreviewAndPromotionClone) {

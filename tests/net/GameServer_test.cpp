@@ -343,8 +343,7 @@ TEST_F(GateInit, AnEmptyGuestIdIsNeverStored) {
     const char* guest;  // nullptr: a random id of 64 characters of the guest-id alphabet
   };
   const Case cases[] = {
-      {"the device's identifier", false, [] { return std::string("device-7Hq2"); },
-       "device-7Hq2"},
+      {"the device's identifier", false, [] { return std::string("device-7Hq2"); }, "device-7Hq2"},
       {"a device without an identifier gets a random id", false, [] { return std::string(); },
        nullptr},
       {"no identifier source installed: a random id", false, nullptr, nullptr},
@@ -354,9 +353,9 @@ TEST_F(GateInit, AnEmptyGuestIdIsNeverStored) {
     SCOPED_TRACE(c.what);
     GameServer::GuestID(engine::Secret());
     NetworkEnvironment::DeviceUniqueIdentifier = c.device;
-    server_.route("GET", "/Gate/Init",
-                  Reply(200, Body(std::string("\"randomguestid\":") +
-                                  (c.randomguestid ? "true" : "false"))));
+    server_.route(
+        "GET", "/Gate/Init",
+        Reply(200, Body(std::string("\"randomguestid\":") + (c.randomguestid ? "true" : "false"))));
     Run();
     const std::string guest = GameServer::GuestID().reveal();
     if (!guest.empty()) secrets_.push_back(guest);

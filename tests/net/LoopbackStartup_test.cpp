@@ -119,9 +119,9 @@ TEST_F(LoopbackStartup, GateAndLoginAnswerWithTheSampleSession) {
 
   Shared<ServerProtocol::ResAccountLogin> login;
   ServerProtocol::ReqAccountLogin request;
-  net().Send_AccountLogin(false, request,
-                          [&](Shared<ServerProtocol::ResAccountLogin> r) { login = r; },
-                          [](int32_t) {});
+  net().Send_AccountLogin(
+      false, request, [&](Shared<ServerProtocol::ResAccountLogin> r) { login = r; },
+      [](int32_t) {});
   ASSERT_TRUE(Pump([&] { return login != nullptr; }));
   ASSERT_EQ(login->kind, ServerProtocol::ResAccountLoginKind::ResAccountLogin_Normal);
   EXPECT_EQ(std::static_pointer_cast<ServerProtocol::ResAccountLogin_Normal>(login)->token,
@@ -297,9 +297,10 @@ TEST_F(LoopbackStartup, ALargeAccountsFirstDataGivesEachHeroItsTwoPieces) {
   data_.accountHeroes = 3;
   gametest::ServeStartupData(game_, data_, server_.url(""));
   Shared<ServerProtocol::ResAccountFirst> first;
-  net().Send_AccountFirst(false, ServerProtocol::ReqAccountFirst(engine::Secret("t"), ""),
-                          [&](Shared<ServerProtocol::ResAccountFirst> r) { first = r; },
-                          [](int32_t, std::optional<std::string>) {});
+  net().Send_AccountFirst(
+      false, ServerProtocol::ReqAccountFirst(engine::Secret("t"), ""),
+      [&](Shared<ServerProtocol::ResAccountFirst> r) { first = r; },
+      [](int32_t, std::optional<std::string>) {});
   ASSERT_TRUE(Pump([&] { return first != nullptr; }));
   ASSERT_NE(first->herolist, nullptr);
   ASSERT_NE(first->equiplist, nullptr);
@@ -363,7 +364,8 @@ TEST(LoopbackGameServerProgram, StartsAnswersGateInitAndStopsCleanly) {
   ASSERT_EQ(::send(sock, request.data(), request.size(), 0), static_cast<ssize_t>(request.size()));
   std::string reply;
   char chunk[4096];
-  for (ssize_t n; (n = ::recv(sock, chunk, sizeof chunk, 0)) > 0;) reply.append(chunk, static_cast<size_t>(n));
+  for (ssize_t n; (n = ::recv(sock, chunk, sizeof chunk, 0)) > 0;)
+    reply.append(chunk, static_cast<size_t>(n));
   ::close(sock);
   EXPECT_EQ(reply.rfind("HTTP/1.1 200", 0), 0u) << reply.substr(0, 40);
   EXPECT_NE(reply.find("\"randomguestid\":true"), std::string::npos);

@@ -183,18 +183,29 @@ TEST_F(Routines, AnUnreadableReplyWithoutAHandlerGetsTheHttpErrorBoxOnEveryRouti
     void (*start)(NetworkManager&, const std::string&);
   };
   const Case cases[] = {
-      {"multi-reply, an alternative that does not fit", "GET", "/Mail/Take", "{\"a\":\"many\"}",
+      {"multi-reply, an alternative that does not fit",
+       "GET",
+       "/Mail/Take",
+       "{\"a\":\"many\"}",
        {{"ResTestMulti_A", ""}},
        [](NetworkManager& n, const std::string& uri) {
          n.start(n.CoWebRequest<ResTestMulti, ResTestMulti_A, ResTestMulti_B>(true, uri, nullptr,
                                                                               nullptr));
        }},
-      {"multi-reply, no alternative and no JSON", "GET", "/Mail/Take", "BODYMARK", {},
+      {"multi-reply, no alternative and no JSON",
+       "GET",
+       "/Mail/Take",
+       "BODYMARK",
+       {},
        [](NetworkManager& n, const std::string& uri) {
          n.start(n.CoWebRequest<ResTestMulti, ResTestMulti_A, ResTestMulti_B>(true, uri, nullptr,
                                                                               nullptr));
        }},
-      {"form post", "POST", "/Housing/Save", "null", {},
+      {"form post",
+       "POST",
+       "/Housing/Save",
+       "null",
+       {},
        [](NetworkManager& n, const std::string& uri) {
          n.start(n.CoWebRequestPOST<ResTestEcho>(true, uri, ReqTestProfile(), nullptr, nullptr));
        }},

@@ -33,7 +33,9 @@ namespace {
 using AdsRewardType = TableManager::Ads::AdsRewardType;
 using engine::services::AdHandle;
 
-engine::DateTime At(int y, int mo, int d, int h = 0) { return *engine::DateTime::from_fields(y, mo, d, h); }
+engine::DateTime At(int y, int mo, int d, int h = 0) {
+  return *engine::DateTime::from_fields(y, mo, d, h);
+}
 
 class AdsWorld : public PlatformWorld {
  protected:
@@ -41,8 +43,10 @@ class AdsWorld : public PlatformWorld {
     PlatformWorld::SetUp();
     auto group = registrytest::MakeMinimalGroup();
     for (int id : {101, 102, 103, 104, 105}) registrytest::AddRow(group->ItemTable)->Index = id;
-    for (auto [key, value] : {std::pair{"AD.Reward.1", "ITEM,101,1"}, {"AD.Reward.2", "ITEM,102,2"},
-                              {"AD.Reward.3", "ITEM,103,3"}, {"AD.Reward.4", "ITEM,104,4"},
+    for (auto [key, value] : {std::pair{"AD.Reward.1", "ITEM,101,1"},
+                              {"AD.Reward.2", "ITEM,102,2"},
+                              {"AD.Reward.3", "ITEM,103,3"},
+                              {"AD.Reward.4", "ITEM,104,4"},
                               {"AD.Reward.Final", "ITEM,105,5"}}) {
       auto row = registrytest::AddRow(group->ConfigTable);
       row->Name = key;
@@ -51,18 +55,24 @@ class AdsWorld : public PlatformWorld {
     ASSERT_TRUE(TableManager::Init(group).ok());
     rewardUi = std::make_shared<RecordingRewardUi>();
     RewardEnvironment::SetUi(rewardUi);
-    RewardEnvironment::IncreaseItem = [this](const SharedList<Shared<ZKShare::Define::SItem>>& items) {
-      for (const auto& i : *items) trace.push_back("item " + std::to_string(i->tableid) + "x" + std::to_string(i->count));
-    };
-    AccountRequestHooks::ImportItems = [this](const SharedList<Shared<ZKShare::Define::SItem>>& items) {
-      if (!items) return;
-      for (const auto& i : *items) trace.push_back("import " + std::to_string(i->tableid) + "x" + std::to_string(i->count));
-    };
+    RewardEnvironment::IncreaseItem =
+        [this](const SharedList<Shared<ZKShare::Define::SItem>>& items) {
+          for (const auto& i : *items)
+            trace.push_back("item " + std::to_string(i->tableid) + "x" + std::to_string(i->count));
+        };
+    AccountRequestHooks::ImportItems =
+        [this](const SharedList<Shared<ZKShare::Define::SItem>>& items) {
+          if (!items) return;
+          for (const auto& i : *items)
+            trace.push_back("import " + std::to_string(i->tableid) + "x" +
+                            std::to_string(i->count));
+        };
     AdsManager::RefreshAdsRedDot = [this] { trace.push_back("reddot"); };
     updates = AdsManager::onRewardUpdateEvent.add([this] { trace.push_back("update"); });
     AdsManager::InstallHooks();
-    AccountManager::Instance()->SetUserDataInfo(testsupport::Decode<ServerProtocol::ResAccountLogin_Normal>(
-        R"({"result":0,"token":"tok-ads7","now":"2024-03-01T12:00:00","currency":{"gold":500},
+    AccountManager::Instance()->SetUserDataInfo(
+        testsupport::Decode<ServerProtocol::ResAccountLogin_Normal>(
+            R"({"result":0,"token":"tok-ads7","now":"2024-03-01T12:00:00","currency":{"gold":500},
             "basic":{"playerid":7,"nickname":"Ads","level":3},"language":"EN"})"));
     TimeManager::Instance()->SetBaseTime(At(2024, 3, 1, 12));
     // After the login above, so that each test creates the attribution manager itself.
@@ -120,7 +130,8 @@ class AdsWorld : public PlatformWorld {
   void PlayOneSoundPerTrack() {
     const TrackPlayType types[] = {TrackPlayType::BGM, TrackPlayType::SFX, TrackPlayType::VOICE};
     std::vector<std::pair<TrackPlayType, AudioManager::Clip>> clips;
-    for (TrackPlayType t : types) clips.emplace_back(t, testsupport::MakeClip(engine::enum_name(t), 60.0f));
+    for (TrackPlayType t : types)
+      clips.emplace_back(t, testsupport::MakeClip(engine::enum_name(t), 60.0f));
     Audio().PrepareClipGroups(clips);
     for (TrackPlayType t : types) Audio().Play(t, engine::enum_name(t), true, false, 1.0f);
     engine::AudioLog::clear();
@@ -162,8 +173,11 @@ TEST_F(AdsWorld, ASecretThatIsNotFiveIntegersStartsWithoutIt) {
     const char* secret;
     bool kept;
   };
-  const Case cases[] = {{"1,2,3,4,5", true},  {"9, 8 ,7,6,5,extra", true}, {"1,2,3,4", false},
-                        {"1,2,x,4,5", false}, {"", false}};
+  const Case cases[] = {{"1,2,3,4,5", true},
+                        {"9, 8 ,7,6,5,extra", true},
+                        {"1,2,3,4", false},
+                        {"1,2,x,4,5", false},
+                        {"", false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.secret);
     log_.clear();
@@ -193,7 +207,8 @@ TEST_F(AdsWorld, MilestonesSendTheirListedTokensOnly) {
     std::function<void()> run;
     Strings tokens;
   };
-  const std::string L3(AdjustManager::EVENT_PLAYERLEVEL_3), L10(AdjustManager::EVENT_PLAYERLEVEL_10);
+  const std::string L3(AdjustManager::EVENT_PLAYERLEVEL_3),
+      L10(AdjustManager::EVENT_PLAYERLEVEL_10);
   const Case cases[] = {
       {"a level jump from 2 to 11 reports each level gained",
        [] {
@@ -204,20 +219,28 @@ TEST_F(AdsWorld, MilestonesSendTheirListedTokensOnly) {
        [this] {
          for (int level : {30, 50, 100, 200, 201, 0}) Adjust().Event_PlayerLevel(level);
        },
-       {std::string(AdjustManager::EVENT_PLAYERLEVEL_30), std::string(AdjustManager::EVENT_PLAYERLEVEL_50),
-        std::string(AdjustManager::EVENT_PLAYERLEVEL_100), std::string(AdjustManager::EVENT_PLAYERLEVEL_200)}},
+       {std::string(AdjustManager::EVENT_PLAYERLEVEL_30),
+        std::string(AdjustManager::EVENT_PLAYERLEVEL_50),
+        std::string(AdjustManager::EVENT_PLAYERLEVEL_100),
+        std::string(AdjustManager::EVENT_PLAYERLEVEL_200)}},
       {"stages",
        [this] {
-         for (const char* s : {"1-1", "2-1", "2-2", "3-1", "4-1", "5-1", "10-1", "15-1", "16-1", ""})
+         for (const char* s :
+              {"1-1", "2-1", "2-2", "3-1", "4-1", "5-1", "10-1", "15-1", "16-1", ""})
            Adjust().Event_StageClear(s);
        },
-       {std::string(AdjustManager::EVENT_CLEARSTAGE_2_1), std::string(AdjustManager::EVENT_CLEARSTAGE_3_1),
-        std::string(AdjustManager::EVENT_CLEARSTAGE_4_1), std::string(AdjustManager::EVENT_CLEARSTAGE_5_1),
-        std::string(AdjustManager::EVENT_CLEARSTAGE_10_1), std::string(AdjustManager::EVENT_CLEARSTAGE_15_1)}},
+       {std::string(AdjustManager::EVENT_CLEARSTAGE_2_1),
+        std::string(AdjustManager::EVENT_CLEARSTAGE_3_1),
+        std::string(AdjustManager::EVENT_CLEARSTAGE_4_1),
+        std::string(AdjustManager::EVENT_CLEARSTAGE_5_1),
+        std::string(AdjustManager::EVENT_CLEARSTAGE_10_1),
+        std::string(AdjustManager::EVENT_CLEARSTAGE_15_1)}},
       {"the tutorial's end: completed, then new character",
        [this] { Adjust().Event_TutorialEnd(); },
-       {std::string(AdjustManager::EVENT_COMPLETETUTORIAL), std::string(AdjustManager::EVENT_NEWCHARACTER)}},
-      {"login through the account's hook", [] { AccountEnvironment::EventLogin(); },
+       {std::string(AdjustManager::EVENT_COMPLETETUTORIAL),
+        std::string(AdjustManager::EVENT_NEWCHARACTER)}},
+      {"login through the account's hook",
+       [] { AccountEnvironment::EventLogin(); },
        {std::string(AdjustManager::EVENT_LOGIN)}},
       {"an empty token is never sent", [this] { Adjust().AddEvent(""); }, {}},
   };
@@ -230,7 +253,8 @@ TEST_F(AdsWorld, MilestonesSendTheirListedTokensOnly) {
   }
   for (const std::string& token : SentTokens()) {
     EXPECT_EQ(token.size(), 6u);
-    for (char ch : token) EXPECT_TRUE((ch >= 'a' && ch <= 'z') || (ch >= '0' && ch <= '9')) << token;
+    for (char ch : token)
+      EXPECT_TRUE((ch >= 'a' && ch <= 'z') || (ch >= '0' && ch <= '9')) << token;
   }
 }
 
@@ -276,7 +300,8 @@ TEST_F(AdsWorld, PreloadCountFollowsTheTruncatedGigabytes) {
     local->log.clear();
     StartAds();
     Strings calls = AdCalls();
-    EXPECT_EQ(std::count(calls.begin(), calls.end(), "ads.load(" + Admob().UnitID() + ")"), c.count);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "ads.load(" + Admob().UnitID() + ")"),
+              c.count);
     EXPECT_EQ(Admob().m_rewardedAdList.size(), static_cast<size_t>(c.count));
   }
 }
@@ -316,7 +341,8 @@ TEST_F(AdsWorld, MemoryIsReadAgainBeforeEachFurtherPreload) {
     local->log.clear();
     StartAds();
     Strings calls = AdCalls();
-    EXPECT_EQ(std::count(calls.begin(), calls.end(), "ads.load(" + Admob().UnitID() + ")"), c.loads);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "ads.load(" + Admob().UnitID() + ")"),
+              c.loads);
     local->bundle().device = saved;
   }
 }
@@ -338,21 +364,44 @@ TEST_F(AdsWorld, ConsentInLiveAndTestBuilds) {
     bool callback;
   };
   const Case cases[] = {
-      {"live, no consent string", true, "", "",
+      {"live, no consent string",
+       true,
+       "",
+       "",
        {"ads.update_consent(false, false, 0)", "ads.consent_form()", "ads.initialize()",
         "ads.set_main_thread_events(true)", "ads.load(" + unit + ")"},
-       true, true},
-      {"test build: debug geography and test devices", false, "1011", "",
+       true,
+       true},
+      {"test build: debug geography and test devices",
+       false,
+       "1011",
+       "",
        {"ads.update_consent(false, true, 1, SIMULATOR, " + testId + ")", "ads.consent_form()",
         "ads.initialize()", "ads.set_test_device_ids(SIMULATOR, " + testId + ")",
         "ads.load(" + unit + ")"},  // main-thread delivery is on since the first load
-       true, true},
-      {"purpose 1 refused", true, "0111", "",
-       {"ads.update_consent(false, false, 0)", "ads.consent_form()"}, false, true},
-      {"consent update error", true, "", "ads.update_consent",
-       {"ads.update_consent(false, false, 0)"}, false, false},
-      {"consent form error", true, "", "ads.consent_form",
-       {"ads.update_consent(false, false, 0)", "ads.consent_form()"}, false, false},
+       true,
+       true},
+      {"purpose 1 refused",
+       true,
+       "0111",
+       "",
+       {"ads.update_consent(false, false, 0)", "ads.consent_form()"},
+       false,
+       true},
+      {"consent update error",
+       true,
+       "",
+       "ads.update_consent",
+       {"ads.update_consent(false, false, 0)"},
+       false,
+       false},
+      {"consent form error",
+       true,
+       "",
+       "ads.consent_form",
+       {"ads.update_consent(false, false, 0)", "ads.consent_form()"},
+       false,
+       false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -460,7 +509,8 @@ TEST_F(AdsWorld, AShowFailureDropsTheAdAndPreloadsAReplacement) {
   Admob().ShowRewarded(AdsRewardType::ADReward1);
   tick(4);
   Strings calls = AdCalls();
-  EXPECT_NE(std::find(calls.begin(), calls.end(), "ads.destroy(" + std::to_string(ad) + ")"), calls.end());
+  EXPECT_NE(std::find(calls.begin(), calls.end(), "ads.destroy(" + std::to_string(ad) + ")"),
+            calls.end());
   EXPECT_EQ(std::count(calls.begin(), calls.end(), "ads.load(" + Admob().UnitID() + ")"), 1);
   EXPECT_EQ(Admob().m_rewardedAdList, (std::vector<AdHandle>{ad + 1}));
   EXPECT_EQ(Admob().m_currentAd, 0u);
@@ -512,8 +562,16 @@ TEST_F(AdsWorld, TheDaysRecordFromTheServerTexts) {
     bool notComplete;
   };
   const Case cases[] = {
-      {"one, final and an unknown text", {"1", "Final", "x"}, {T::ADReward1, T::ADRewardFinal}, false, false},
-      {"all four", {"4", "3", "2", "1"}, {T::ADReward4, T::ADReward3, T::ADReward2, T::ADReward1}, true, false},
+      {"one, final and an unknown text",
+       {"1", "Final", "x"},
+       {T::ADReward1, T::ADRewardFinal},
+       false,
+       false},
+      {"all four",
+       {"4", "3", "2", "1"},
+       {T::ADReward4, T::ADReward3, T::ADReward2, T::ADReward1},
+       true,
+       false},
       {"duplicates stay", {"2", "2"}, {T::ADReward2, T::ADReward2}, false, false},
       {"nothing known", {"final", "5", ""}, {}, false, true},
   };
@@ -551,14 +609,18 @@ TEST_F(AdsWorld, AddingAndTheDailyReset) {
 }
 
 TEST_F(AdsWorld, TheFinalRequestAppliesItemsAndCurrencyBeforeItsCallback) {
-  game.answer(gametest::Area::AD, gametest::Action::FinalReward,
-              gametest::Reply(200, R"({"result":0,"currency":{"gold":777},"items":[{"tableid":105,"count":5}]})"));
+  game.answer(
+      gametest::Area::AD, gametest::Action::FinalReward,
+      gametest::Reply(
+          200, R"({"result":0,"currency":{"gold":777},"items":[{"tableid":105,"count":5}]})"));
   Ads().Send_AdsFinal([this] {
-    trace.push_back("callback gold " + std::to_string(AccountManager::Instance()->GetCurrency()->gold));
+    trace.push_back("callback gold " +
+                    std::to_string(AccountManager::Instance()->GetCurrency()->gold));
   });
   Run();
   EXPECT_EQ(trace, (Strings{"import 105x5", "callback gold 777"}));
-  auto sent = Sent<ServerProtocol::ReqADFinalReward>(gametest::Area::AD, gametest::Action::FinalReward);
+  auto sent =
+      Sent<ServerProtocol::ReqADFinalReward>(gametest::Area::AD, gametest::Action::FinalReward);
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].token.reveal(), "tok-ads7");
 

@@ -139,39 +139,153 @@ TEST_F(DravManagerTest, LoginPaths) {
   struct Case {
     const char* what;
     bool devMode;
-    bool started;                   // the SDK's start-up finishes
-    std::optional<AuthUser> user;   // signed in at the sign-in service
+    bool started;                  // the SDK's start-up finishes
+    std::optional<AuthUser> user;  // signed in at the sign-in service
     DravLoginType type;
     bool bAutoLogin, bCallLoginProtocol;
     Strings failures, cancels;
     int guestLogins, tokenLogins;
-    Strings events;                 // in order; order-free where `anyOrder`
+    Strings events;  // in order; order-free where `anyOrder`
     bool anyOrder;
     Strings toasts;
-    const char* stored;             // the stored provider afterwards
+    const char* stored;  // the stored provider afterwards
   };
   const AuthUser google{"u1", false, "", {{"google.com", "g", "player@google.local"}}};
   const Case cases[] = {
-      {"guest", false, true, std::nullopt, DravLoginType::Guest, true, true, {}, {}, 1, 0,
-       {"start", "success"}, false, {}, "Guest"},
-      {"guest before the SDK started sends nothing", false, false, std::nullopt,
-       DravLoginType::Guest, true, true, {}, {}, 0, 0, {"start"}, false, {}, "Guest"},
-      {"developer mode: a guest request whatever the provider", true, false, std::nullopt,
-       DravLoginType::Google, true, true, {}, {}, 1, 0, {"start", "success"}, false, {}, "Google"},
-      {"the signed-in user is handed over", false, true, google, DravLoginType::Google, true, true,
-       {}, {}, 0, 1, {"start", "success"}, false, {}, "Google"},
-      {"handed over, and the sign-in still runs into ERROR_ALREADYLOGIN", false, true, google,
-       DravLoginType::Google, false, true, {}, {}, 0, 1, {"start", "fail", "success"}, true,
-       {"DRAV_ERROR_ALREADYLOGIN"}, "Google"},
-      {"provider sign-in without the server login", false, true, std::nullopt,
-       DravLoginType::Facebook, false, false, {}, {}, 0, 0, {"start", "success"}, false, {},
+      {"guest",
+       false,
+       true,
+       std::nullopt,
+       DravLoginType::Guest,
+       true,
+       true,
+       {},
+       {},
+       1,
+       0,
+       {"start", "success"},
+       false,
+       {},
+       "Guest"},
+      {"guest before the SDK started sends nothing",
+       false,
+       false,
+       std::nullopt,
+       DravLoginType::Guest,
+       true,
+       true,
+       {},
+       {},
+       0,
+       0,
+       {"start"},
+       false,
+       {},
+       "Guest"},
+      {"developer mode: a guest request whatever the provider",
+       true,
+       false,
+       std::nullopt,
+       DravLoginType::Google,
+       true,
+       true,
+       {},
+       {},
+       1,
+       0,
+       {"start", "success"},
+       false,
+       {},
+       "Google"},
+      {"the signed-in user is handed over",
+       false,
+       true,
+       google,
+       DravLoginType::Google,
+       true,
+       true,
+       {},
+       {},
+       0,
+       1,
+       {"start", "success"},
+       false,
+       {},
+       "Google"},
+      {"handed over, and the sign-in still runs into ERROR_ALREADYLOGIN",
+       false,
+       true,
+       google,
+       DravLoginType::Google,
+       false,
+       true,
+       {},
+       {},
+       0,
+       1,
+       {"start", "fail", "success"},
+       true,
+       {"DRAV_ERROR_ALREADYLOGIN"},
+       "Google"},
+      {"provider sign-in without the server login",
+       false,
+       true,
+       std::nullopt,
+       DravLoginType::Facebook,
+       false,
+       false,
+       {},
+       {},
+       0,
+       0,
+       {"start", "success"},
+       false,
+       {},
        "Facebook"},
-      {"provider sign-in, then the server login", false, true, std::nullopt, DravLoginType::Apple,
-       false, true, {}, {}, 0, 1, {"start", "success"}, false, {}, "Apple"},
-      {"a cancelled dialog shows no toast", false, true, std::nullopt, DravLoginType::Google,
-       false, true, {}, {"google.sign_in"}, 0, 0, {"start", "fail"}, false, {}, "Guest"},
-      {"an ID-token failure shows its toast", false, true, google, DravLoginType::Google, true,
-       true, {"signin.id_token"}, {}, 0, 0, {"start", "fail"}, false, {"DRAV_ERROR_GETTOKEN"},
+      {"provider sign-in, then the server login",
+       false,
+       true,
+       std::nullopt,
+       DravLoginType::Apple,
+       false,
+       true,
+       {},
+       {},
+       0,
+       1,
+       {"start", "success"},
+       false,
+       {},
+       "Apple"},
+      {"a cancelled dialog shows no toast",
+       false,
+       true,
+       std::nullopt,
+       DravLoginType::Google,
+       false,
+       true,
+       {},
+       {"google.sign_in"},
+       0,
+       0,
+       {"start", "fail"},
+       false,
+       {},
+       "Guest"},
+      {"an ID-token failure shows its toast",
+       false,
+       true,
+       google,
+       DravLoginType::Google,
+       true,
+       true,
+       {"signin.id_token"},
+       {},
+       0,
+       0,
+       {"start", "fail"},
+       false,
+       {"DRAV_ERROR_GETTOKEN"},
        "Guest"},
   };
   for (const Case& c : cases) {
@@ -284,7 +398,7 @@ TEST_F(DravManagerTest, TheNextRunAfterARestartTakesTheStartUpState) {
   struct Case {
     const char* zone;  // the device's zone at the next run (the first ran in Asia/Seoul)
     int64_t hours;
-    Strings topics;    // followed after the next run's start
+    Strings topics;  // followed after the next run's start
   };
   const Case cases[] = {
       {"Europe/Paris", 1, {"NoDawn-P01"}},
@@ -333,23 +447,37 @@ TEST_F(DravManagerTest, EveryReplyKindWithItsBoxAndStoredProvider) {
     Strings events;
   };
   const Case cases[] = {
-      {"normal", Variant("ResAccountLogin_Normal", kNormalBody), {}, false, "Guest",
+      {"normal",
+       Variant("ResAccountLogin_Normal", kNormalBody),
+       {},
+       false,
+       "Guest",
        {"start", "success"}},
-      {"ban", Variant("ResAccountLogin_Ban",
-                      R"({"result":0,"endtime":"2030-01-02T03:04:00","reason":"BAN_CHEAT"})"),
-       {"quit:ui_login|cheating until " + shifted("2030-01-02T03:04:00")}, false, "Guest",
+      {"ban",
+       Variant("ResAccountLogin_Ban",
+               R"({"result":0,"endtime":"2030-01-02T03:04:00","reason":"BAN_CHEAT"})"),
+       {"quit:ui_login|cheating until " + shifted("2030-01-02T03:04:00")},
+       false,
+       "Guest",
        {"start"}},
-      {"deletion pending", Variant("ResAccountLogin_Quitting",
-                                   R"({"result":0,"realquittime":"2030-05-06T07:08:00"})"),
+      {"deletion pending",
+       Variant("ResAccountLogin_Quitting", R"({"result":0,"realquittime":"2030-05-06T07:08:00"})"),
        {"box:ui_login_account_repair|" + shifted("2030-05-06T07:08:00") +
         "/ui_login_account_repair/ui_localize_Cancellation"},
-       true, "Guest", {"start"}},
-      {"maintenance", Variant("ResAccountLogin_ServerStop",
-                              R"({"result":0,"stopendplan":"2030-09-10T11:12:00"})"),
-       {"quit:ui_login_inspection|until " + shifted("2030-09-10T11:12:00")}, false, "Guest",
+       true,
+       "Guest",
+       {"start"}},
+      {"maintenance",
+       Variant("ResAccountLogin_ServerStop", R"({"result":0,"stopendplan":"2030-09-10T11:12:00"})"),
+       {"quit:ui_login_inspection|until " + shifted("2030-09-10T11:12:00")},
+       false,
+       "Guest",
        {"start"}},
       {"no kind named takes the failure path and stores nothing",
-       gametest::Reply(200, R"({"result":0})"), {"box:login_fail|code -1"}, false, "None",
+       gametest::Reply(200, R"({"result":0})"),
+       {"box:login_fail|code -1"},
+       false,
+       "None",
        {"start"}},
   };
   for (const Case& c : cases) {
@@ -382,12 +510,11 @@ TEST_F(DravManagerTest, ANormalLoginFillsTheAccountTopicAndCrashContext) {
   auto has = [&](const std::string& line) {
     return std::find(log.begin(), log.end(), line) != log.end();
   };
-  const std::string language =
-      engine::enum_name(DataStorage::Option_Game::LanguageCode());
+  const std::string language = engine::enum_name(DataStorage::Option_Game::LanguageCode());
   EXPECT_TRUE(has("push.subscribe(" + language + ")"));
-  for (const char* line : {"crash.log(Login)", "crash.set_custom_key(UserName, Nick)",
-                           "crash.set_custom_key(UserUID, 4242)",
-                           "crash.set_custom_key(LoginPlatform, Guest)"}) {
+  for (const char* line :
+       {"crash.log(Login)", "crash.set_custom_key(UserName, Nick)",
+        "crash.set_custom_key(UserUID, 4242)", "crash.set_custom_key(LoginPlatform, Guest)"}) {
     EXPECT_TRUE(has(line)) << line;
   }
   EXPECT_FALSE(has("crash.set_custom_key(UserUID, 4,242)"));
@@ -430,12 +557,30 @@ TEST_F(DravManagerTest, AnsweringTheDeletionPendingBox) {
     Strings eventsAfter;
   };
   const Case cases[] = {
-      {"guest, yes: withdrawn with the guest id, then a guest login", DravLoginType::Guest, true,
-       false, 1, true, 1, {"success"}},
-      {"provider, yes: withdrawn with a token, then a login with it", DravLoginType::Google, true,
-       false, 1, false, 1, {"success"}},
+      {"guest, yes: withdrawn with the guest id, then a guest login",
+       DravLoginType::Guest,
+       true,
+       false,
+       1,
+       true,
+       1,
+       {"success"}},
+      {"provider, yes: withdrawn with a token, then a login with it",
+       DravLoginType::Google,
+       true,
+       false,
+       1,
+       false,
+       1,
+       {"success"}},
       {"provider, yes, the token fails", DravLoginType::Google, true, true, 0, false, 0, {"fail"}},
-      {"no: signed out of the providers", DravLoginType::Google, false, false, 0, false, 0,
+      {"no: signed out of the providers",
+       DravLoginType::Google,
+       false,
+       false,
+       0,
+       false,
+       0,
        {"fail"}},
   };
   for (const Case& c : cases) {
@@ -483,7 +628,7 @@ TEST_F(DravManagerTest, AnsweringTheDeletionPendingBox) {
 TEST_F(DravManagerTest, APushTokenThatArrivesLateOrNever) {
   struct Case {
     const char* what;
-    int32_t tokenDelay;   // frames of the token request; -1 never
+    int32_t tokenDelay;  // frames of the token request; -1 never
     bool tokenFails;
     const char* pushtoken;
     int minFrames, maxFrames;  // 1 ms frames from the request until the login went out
@@ -504,7 +649,12 @@ TEST_F(DravManagerTest, APushTokenThatArrivesLateOrNever) {
     if (c.tokenFails) local->settings.failures = {"push.get_token"};
     manager().RequestLogin(DravLoginType::Guest, true, true, false);
     int frames = 0;
-    ASSERT_TRUE(Pump([&] { ++frames; return !Logins().empty(); }, 10.0));
+    ASSERT_TRUE(Pump(
+        [&] {
+          ++frames;
+          return !Logins().empty();
+        },
+        10.0));
     EXPECT_GE(frames, c.minFrames);
     EXPECT_LE(frames, c.maxFrames);
     EXPECT_EQ(Logins()[0].pushtoken, c.pushtoken);
@@ -517,10 +667,10 @@ TEST_F(DravManagerTest, ZoneTopics) {
     int64_t minutes;
     const char* topic;
   };
-  for (const Case& c : {Case{0, "NoDawn-000"}, Case{9 * 60, "NoDawn-P09"},
-                        Case{5 * 60 + 30, "NoDawn-P05"}, Case{-5 * 60, "NoDawn-M-05"},
-                        Case{-(3 * 60 + 30), "NoDawn-M-03"}, Case{12 * 60 + 45, "NoDawn-P12"},
-                        Case{-11 * 60, "NoDawn-M-11"}}) {
+  for (const Case& c :
+       {Case{0, "NoDawn-000"}, Case{9 * 60, "NoDawn-P09"}, Case{5 * 60 + 30, "NoDawn-P05"},
+        Case{-5 * 60, "NoDawn-M-05"}, Case{-(3 * 60 + 30), "NoDawn-M-03"},
+        Case{12 * 60 + 45, "NoDawn-P12"}, Case{-11 * 60, "NoDawn-M-11"}}) {
     engine::DeviceClock::set_utc_offset(engine::TimeSpan::from_minutes(c.minutes));
     EXPECT_EQ(DravManager::GetPushOffsetTimeToString(), c.topic) << c.minutes;
   }
@@ -532,15 +682,20 @@ TEST_F(DravManagerTest, GenericPushTopicsAndStoredChoices) {
     const char* what;
     bool tokenFirst;  // a token was announced before
     bool enable, night;
-    Strings topics;   // followed afterwards
+    Strings topics;  // followed afterwards
     Choice generic, nightChoice;
   };
   const Case cases[] = {
       {"day and night", true, true, true, {"Always"}, {true, "Always"}, {true, "NoDawn-P09"}},
       {"day only", true, true, false, {"NoDawn-P09"}, {true, "NoDawn-P09"}, {false, ""}},
       {"off", true, false, true, {}, {false, ""}, {true, "NoDawn-P09"}},
-      {"before a token nothing is sent, the choices are stored", false, true, true, {},
-       {true, "Always"}, {true, "NoDawn-P09"}},
+      {"before a token nothing is sent, the choices are stored",
+       false,
+       true,
+       true,
+       {},
+       {true, "Always"},
+       {true, "NoDawn-P09"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -633,11 +788,11 @@ TEST_F(DravManagerTest, EventNamesFromTheTable) {
     bool same;
   };
   const Row rows[] = {
-      {"STAGESTART", "", "stage_<>", false},      {"STAGEEND", "", "stage end", true},
+      {"STAGESTART", "", "stage_<>", false},       {"STAGEEND", "", "stage end", true},
       {"DAY7EVENTCOMPLETE", "", "day7-<>", false}, {"ARENA_DEFEAT", "", "arena_lose", false},
-      {"LOGIN", "GUEST", "login_guest", false},   {"CHECK", "", "check", false},
-      {"CHECK", "", "never_reached", false},      {"EVOLUTION", "", "evo_<>", false},
-      {"FIRSTPRODUCT", "", "first_buy", false},   {"CROMYANONSTART", "3", "tower3", false},
+      {"LOGIN", "GUEST", "login_guest", false},    {"CHECK", "", "check", false},
+      {"CHECK", "", "never_reached", false},       {"EVOLUTION", "", "evo_<>", false},
+      {"FIRSTPRODUCT", "", "first_buy", false},    {"CROMYANONSTART", "3", "tower3", false},
   };
   auto list = std::make_shared<TableManager::Rows<TableData::TableData_Fbeventlog>>();
   for (const Row& r : rows) {
@@ -723,9 +878,9 @@ TEST_F(DravManagerTest, NativeBridges) {
   DRAVSDK::DravSDKUtils::DravELog("err");
   Strings lines;
   for (const auto& l : engine::log::recent()) lines.push_back(l.text);
-  EXPECT_EQ(lines, (Strings{"<color=#4FFF59>DravLOG :info</color>",
-                            "<color=yellow>DravLOG :warn</color>",
-                            "<color=#FF9D75>DravLOG :err</color>"}));
+  EXPECT_EQ(lines,
+            (Strings{"<color=#4FFF59>DravLOG :info</color>", "<color=yellow>DravLOG :warn</color>",
+                     "<color=#FF9D75>DravLOG :err</color>"}));
 }
 
 }  // namespace

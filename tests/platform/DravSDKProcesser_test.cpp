@@ -11,10 +11,10 @@
 
 #include "account/AccountManager.h"
 #include "core/TimeManager.h"
-#include "net/protocol/AccountRecords.h"
-#include "support/DecodeJson.h"
 #include "engine/io/crypto.h"
+#include "net/protocol/AccountRecords.h"
 #include "platform/PlatformFixture.h"
+#include "support/DecodeJson.h"
 
 namespace platformtest {
 namespace {
@@ -36,9 +36,7 @@ struct Outcome {
   DravSDKProcesser::FailCallback fail() {
     return [this](DravProcessError e) { Set("fail:" + engine::enum_name(e)); };
   }
-  void Set(std::string s) {
-    what = ++calls > 1 ? "twice" : std::move(s);
-  }
+  void Set(std::string s) { what = ++calls > 1 ? "twice" : std::move(s); }
 };
 
 class ProcesserTest : public PlatformWorld {};
@@ -90,14 +88,15 @@ TEST_F(ProcesserTest, TheTimeOutBoxOpensAfterFifteenUnscaledSecondsAlsoAfterAFai
     restarts_ = 0;
     local->settings.delays = {};
     local->settings.failures = {};
-    if (c.fails) local->settings.failures = {"signin.check_dependencies"};
-    else local->settings.delays.insert_or_assign("signin.check_dependencies", -1);
+    if (c.fails)
+      local->settings.failures = {"signin.check_dependencies"};
+    else
+      local->settings.delays.insert_or_assign("signin.check_dependencies", -1);
     TimeManager::Instance()->SetTimeScale(0.0f);  // a paused game times out all the same
     Strings failures;
     int success = 0;
     DravSDKProcesser::Initialize(
-        [&] { ++success; },
-        [&](DravProcessError e) { failures.push_back(engine::enum_name(e)); });
+        [&] { ++success; }, [&](DravProcessError e) { failures.push_back(engine::enum_name(e)); });
     // 1 ms frames: just before 15 s no box, at 15 s the box.
     for (int i = 0; i < 14990; ++i) tick();
     EXPECT_TRUE(ui.shown.empty());
@@ -124,8 +123,8 @@ TEST_F(ProcesserTest, EachProvidersLoginAndLinkOutcome) {
     DravLoginType type;
     std::function<void(engine::services::LocalServices&, DravSDKProcesser&)> arrange;
     const char* outcome;
-    Strings logHas;        // calls made
-    Strings logLacks;      // calls not made
+    Strings logHas;    // calls made
+    Strings logLacks;  // calls not made
     bool lastedLink = false;
   };
   using LS = engine::services::LocalServices;
@@ -138,114 +137,248 @@ TEST_F(ProcesserTest, EachProvidersLoginAndLinkOutcome) {
   auto fbReady = [](LS& l, P&) { l.settings.facebook_initialized = true; };
   const Case cases[] = {
       // ---- Login ----
-      {"not started", Op::Login, DravLoginType::Guest,
-       [](LS&, P&) { DravSDKProcesser::IsInitialized(false); }, "fail:ERROR_SDKINITIALIZE", {},
+      {"not started",
+       Op::Login,
+       DravLoginType::Guest,
+       [](LS&, P&) { DravSDKProcesser::IsInitialized(false); },
+       "fail:ERROR_SDKINITIALIZE",
+       {},
        {"signin.sign_in_anonymously"}},
       {"None calls nothing", Op::Login, DravLoginType::None, none, "none", {}, {}},
       {"End calls nothing", Op::Login, DravLoginType::End, none, "none", {}, {}},
       {"guest", Op::Login, DravLoginType::Guest, none, "user:", {"signin.sign_in_anonymously"}, {}},
-      {"guest while signed in", Op::Login, DravLoginType::Guest, anonymous,
-       "fail:ERROR_ALREADYLOGIN", {}, {"signin.sign_in_anonymously"}},
-      {"guest, sign-in fails", Op::Login, DravLoginType::Guest,
-       [](LS& l, P&) { l.settings.failures = {"signin.sign_in_anonymously"}; }, "fail:ERROR_LOGIN",
-       {}, {}},
-      {"google", Op::Login, DravLoginType::Google, none, "user:google.com",
-       {"google.sign_in", "signin.sign_in_with_credential"}, {}},
-      {"google cancelled closes the google sign-in", Op::Login, DravLoginType::Google,
-       [](LS& l, P&) { l.settings.cancels = {"google.sign_in"}; }, "fail:ERROR_LOGIN",
-       {"google.sign_out", "google.disconnect"}, {"signin.sign_in_with_credential"}},
-      {"google user held: no dialog", Op::Login, DravLoginType::Google,
+      {"guest while signed in",
+       Op::Login,
+       DravLoginType::Guest,
+       anonymous,
+       "fail:ERROR_ALREADYLOGIN",
+       {},
+       {"signin.sign_in_anonymously"}},
+      {"guest, sign-in fails",
+       Op::Login,
+       DravLoginType::Guest,
+       [](LS& l, P&) { l.settings.failures = {"signin.sign_in_anonymously"}; },
+       "fail:ERROR_LOGIN",
+       {},
+       {}},
+      {"google",
+       Op::Login,
+       DravLoginType::Google,
+       none,
+       "user:google.com",
+       {"google.sign_in", "signin.sign_in_with_credential"},
+       {}},
+      {"google cancelled closes the google sign-in",
+       Op::Login,
+       DravLoginType::Google,
+       [](LS& l, P&) { l.settings.cancels = {"google.sign_in"}; },
+       "fail:ERROR_LOGIN",
+       {"google.sign_out", "google.disconnect"},
+       {"signin.sign_in_with_credential"}},
+      {"google user held: no dialog",
+       Op::Login,
+       DravLoginType::Google,
        [](LS&, P& p) { p.googleUser = engine::services::GoogleAccount{}; },
-       "fail:ERROR_ALREADYLOGIN", {}, {"google.sign_in"}},
-      {"google while a user is signed in", Op::Login, DravLoginType::Google, anonymous,
-       "fail:ERROR_ALREADYLOGIN", {"google.sign_in"}, {"signin.sign_in_with_credential"}},
-      {"facebook before its SDK", Op::Login, DravLoginType::Facebook, none,
-       "fail:ERROR_PLATFORMINITIALIZE", {}, {"facebook.login"}},
-      {"facebook", Op::Login, DravLoginType::Facebook, fbReady, "user:facebook.com",
-       {"facebook.login(public_profile, email)"}, {}},
-      {"facebook already logged in: no dialog", Op::Login, DravLoginType::Facebook,
+       "fail:ERROR_ALREADYLOGIN",
+       {},
+       {"google.sign_in"}},
+      {"google while a user is signed in",
+       Op::Login,
+       DravLoginType::Google,
+       anonymous,
+       "fail:ERROR_ALREADYLOGIN",
+       {"google.sign_in"},
+       {"signin.sign_in_with_credential"}},
+      {"facebook before its SDK",
+       Op::Login,
+       DravLoginType::Facebook,
+       none,
+       "fail:ERROR_PLATFORMINITIALIZE",
+       {},
+       {"facebook.login"}},
+      {"facebook",
+       Op::Login,
+       DravLoginType::Facebook,
+       fbReady,
+       "user:facebook.com",
+       {"facebook.login(public_profile, email)"},
+       {}},
+      {"facebook already logged in: no dialog",
+       Op::Login,
+       DravLoginType::Facebook,
        [](LS& l, P&) { l.settings.facebook_initialized = l.settings.facebook_logged_in = true; },
-       "user:facebook.com", {"signin.sign_in_with_credential"}, {"facebook.login"}},
-      {"facebook with an anonymous user passes, then the sign-in refuses", Op::Login,
+       "user:facebook.com",
+       {"signin.sign_in_with_credential"},
+       {"facebook.login"}},
+      {"facebook with an anonymous user passes, then the sign-in refuses",
+       Op::Login,
        DravLoginType::Facebook,
        [](LS& l, P&) {
          l.settings.facebook_initialized = true;
          l.set_user(AuthUser{"anon", true, "", {}});
        },
-       "fail:ERROR_ALREADYLOGIN", {"facebook.login"}, {"signin.sign_in_with_credential"}},
-      {"facebook with a provider user", Op::Login, DravLoginType::Facebook,
-       [&](LS& l, P& p) { fbReady(l, p); googleUser(l, p); }, "fail:ERROR_ALREADYLOGIN", {},
+       "fail:ERROR_ALREADYLOGIN",
+       {"facebook.login"},
+       {"signin.sign_in_with_credential"}},
+      {"facebook with a provider user",
+       Op::Login,
+       DravLoginType::Facebook,
+       [&](LS& l, P& p) {
+         fbReady(l, p);
+         googleUser(l, p);
+       },
+       "fail:ERROR_ALREADYLOGIN",
+       {},
        {"facebook.login"}},
-      {"facebook cancelled", Op::Login, DravLoginType::Facebook,
+      {"facebook cancelled",
+       Op::Login,
+       DravLoginType::Facebook,
        [](LS& l, P&) {
          l.settings.facebook_initialized = true;
          l.settings.cancels = {"facebook.login"};
        },
-       "fail:ERROR_LOGIN", {}, {"signin.sign_in_with_credential"}},
-      {"apple", Op::Login, DravLoginType::Apple, none, "user:apple.com",
-       {"signin.sign_in_with_credential"}, {}},
-      {"apple not offered", Op::Login, DravLoginType::Apple, [](LS&, P& p) { p.apple = nullptr; },
-       "fail:ERROR_LOGIN", {}, {"apple.login"}},
-      {"apple answers an error", Op::Login, DravLoginType::Apple,
-       [](LS& l, P&) { l.settings.cancels = {"apple.login"}; }, "fail:ERROR_LOGIN",
-       {"apple.login"}, {"signin.sign_in_with_credential"}},
-      {"credential sign-in fails", Op::Login, DravLoginType::Google,
+       "fail:ERROR_LOGIN",
+       {},
+       {"signin.sign_in_with_credential"}},
+      {"apple",
+       Op::Login,
+       DravLoginType::Apple,
+       none,
+       "user:apple.com",
+       {"signin.sign_in_with_credential"},
+       {}},
+      {"apple not offered",
+       Op::Login,
+       DravLoginType::Apple,
+       [](LS&, P& p) { p.apple = nullptr; },
+       "fail:ERROR_LOGIN",
+       {},
+       {"apple.login"}},
+      {"apple answers an error",
+       Op::Login,
+       DravLoginType::Apple,
+       [](LS& l, P&) { l.settings.cancels = {"apple.login"}; },
+       "fail:ERROR_LOGIN",
+       {"apple.login"},
+       {"signin.sign_in_with_credential"}},
+      {"credential sign-in fails",
+       Op::Login,
+       DravLoginType::Google,
        [](LS& l, P&) { l.settings.failures = {"signin.sign_in_with_credential"}; },
-       "fail:ERROR_LOGIN", {}, {}},
+       "fail:ERROR_LOGIN",
+       {},
+       {}},
       // ---- Link ----
-      {"link not started", Op::Link, DravLoginType::Google,
-       [](LS&, P&) { DravSDKProcesser::IsInitialized(false); }, "fail:ERROR_SDKINITIALIZE", {},
+      {"link not started",
+       Op::Link,
+       DravLoginType::Google,
+       [](LS&, P&) { DravSDKProcesser::IsInitialized(false); },
+       "fail:ERROR_SDKINITIALIZE",
+       {},
        {"google.sign_in"}},
       {"link None", Op::Link, DravLoginType::None, none, "fail:ERROR_LINKPLATFORM", {}, {}},
       {"link Guest", Op::Link, DravLoginType::Guest, none, "fail:ERROR_LINKPLATFORM", {}, {}},
       {"link End finds nothing", Op::Link, DravLoginType::End, none, "none", {}, {}},
-      {"link google to a guest", Op::Link, DravLoginType::Google, anonymous, "user:google.com",
+      {"link google to a guest",
+       Op::Link,
+       DravLoginType::Google,
+       anonymous,
+       "user:google.com",
        {"signin.link_with_credential",
         "signin.send_verification_before_update_email(player@google.local)"},
-       {}, true},
-      {"link google already linked: no dialog", Op::Link, DravLoginType::Google, googleUser,
-       "fail:ERROR_ALREADYLINKPLATFORM", {}, {"google.sign_in"}},
-      {"link google cancelled", Op::Link, DravLoginType::Google,
+       {},
+       true},
+      {"link google already linked: no dialog",
+       Op::Link,
+       DravLoginType::Google,
+       googleUser,
+       "fail:ERROR_ALREADYLINKPLATFORM",
+       {},
+       {"google.sign_in"}},
+      {"link google cancelled",
+       Op::Link,
+       DravLoginType::Google,
        [](LS& l, P&) {
          l.set_user(AuthUser{"anon", true, "", {}});
          l.settings.cancels = {"google.sign_in"};
        },
-       "fail:ERROR_LINKPLATFORM", {"google.sign_out", "google.disconnect"},
+       "fail:ERROR_LINKPLATFORM",
+       {"google.sign_out", "google.disconnect"},
        {"signin.link_with_credential"}},
-      {"link refused", Op::Link, DravLoginType::Google,
+      {"link refused",
+       Op::Link,
+       DravLoginType::Google,
        [](LS& l, P&) {
          l.set_user(AuthUser{"anon", true, "", {}});
          l.settings.failures = {"signin.link_with_credential"};
        },
-       "fail:ERROR_ALREADYLINKPLATFORM", {}, {"signin.send_verification_before_update_email"}},
-      {"link accepted, verification not sent", Op::Link, DravLoginType::Google,
+       "fail:ERROR_ALREADYLINKPLATFORM",
+       {},
+       {"signin.send_verification_before_update_email"}},
+      {"link accepted, verification not sent",
+       Op::Link,
+       DravLoginType::Google,
        [](LS& l, P&) {
          l.set_user(AuthUser{"anon", true, "", {}});
          l.settings.failures = {"signin.send_verification_before_update_email"};
        },
-       "fail:ERROR_ALREADYLINKPLATFORM", {}, {}},
-      {"link facebook before its SDK", Op::Link, DravLoginType::Facebook, anonymous,
-       "fail:ERROR_PLATFORMINITIALIZE", {}, {"facebook.login"}},
-      {"link facebook cancelled logs out of facebook", Op::Link, DravLoginType::Facebook,
+       "fail:ERROR_ALREADYLINKPLATFORM",
+       {},
+       {}},
+      {"link facebook before its SDK",
+       Op::Link,
+       DravLoginType::Facebook,
+       anonymous,
+       "fail:ERROR_PLATFORMINITIALIZE",
+       {},
+       {"facebook.login"}},
+      {"link facebook cancelled logs out of facebook",
+       Op::Link,
+       DravLoginType::Facebook,
        [](LS& l, P&) {
          l.set_user(AuthUser{"anon", true, "", {}});
          l.settings.facebook_initialized = true;
          l.settings.cancels = {"facebook.login"};
        },
-       "fail:ERROR_LINKPLATFORM", {"facebook.log_out()"}, {"signin.link_with_credential"}},
-      {"link facebook", Op::Link, DravLoginType::Facebook,
-       [&](LS& l, P& p) { fbReady(l, p); googleUser(l, p); }, "user:google.com,facebook.com",
-       {"signin.link_with_credential"}, {}, true},
-      {"link apple", Op::Link, DravLoginType::Apple, anonymous, "user:apple.com",
-       {"apple.login", "signin.link_with_credential"}, {}, true},
-      {"link apple not offered", Op::Link, DravLoginType::Apple,
+       "fail:ERROR_LINKPLATFORM",
+       {"facebook.log_out()"},
+       {"signin.link_with_credential"}},
+      {"link facebook",
+       Op::Link,
+       DravLoginType::Facebook,
+       [&](LS& l, P& p) {
+         fbReady(l, p);
+         googleUser(l, p);
+       },
+       "user:google.com,facebook.com",
+       {"signin.link_with_credential"},
+       {},
+       true},
+      {"link apple",
+       Op::Link,
+       DravLoginType::Apple,
+       anonymous,
+       "user:apple.com",
+       {"apple.login", "signin.link_with_credential"},
+       {},
+       true},
+      {"link apple not offered",
+       Op::Link,
+       DravLoginType::Apple,
        [](LS& l, P& p) {
          l.set_user(AuthUser{"anon", true, "", {}});
          p.apple = nullptr;
        },
-       "fail:ERROR_LOGIN", {}, {"apple.login"}},
-      {"link without a user signs in instead", Op::Link, DravLoginType::Google, none,
-       "user:google.com", {"signin.sign_in_with_credential"}, {"signin.link_with_credential"},
+       "fail:ERROR_LOGIN",
+       {},
+       {"apple.login"}},
+      {"link without a user signs in instead",
+       Op::Link,
+       DravLoginType::Google,
+       none,
+       "user:google.com",
+       {"signin.sign_in_with_credential"},
+       {"signin.link_with_credential"},
        false},
   };
   for (const Case& c : cases) {
@@ -260,8 +393,10 @@ TEST_F(ProcesserTest, EachProvidersLoginAndLinkOutcome) {
     int authRequests = 0;
     auto conn = p.OnRequestFirebaseAuthEvent.add([&] { ++authRequests; });
     Outcome out;
-    if (c.op == Op::Login) p.Login(c.type, out.ok(), out.fail());
-    else p.LinkPlatform(c.type, out.ok(), out.fail());
+    if (c.op == Op::Login)
+      p.Login(c.type, out.ok(), out.fail());
+    else
+      p.LinkPlatform(c.type, out.ok(), out.fail());
     Run(6);
     p.OnRequestFirebaseAuthEvent.remove(conn);
     EXPECT_EQ(out.what, c.outcome);
@@ -313,8 +448,8 @@ TEST_F(ProcesserTest, LogoutsKeepTheSignedInUser) {
   p->googleUser = engine::services::GoogleAccount{};
   p->Logout([&] { ++finished; });
   EXPECT_EQ(finished, 1);
-  EXPECT_EQ(local->log.take(), (Strings{"google.sign_out()", "google.disconnect()",
-                                        "facebook.log_out()"}));
+  EXPECT_EQ(local->log.take(),
+            (Strings{"google.sign_out()", "google.disconnect()", "facebook.log_out()"}));
   EXPECT_FALSE(p->IsGoogleLoggined());
   EXPECT_TRUE(p->IsLoggined());
   Outcome handed;
@@ -342,8 +477,8 @@ TEST_F(ProcesserTest, ProviderRecordsAndIdTokens) {
 
   local->set_user(
       AuthUser{"u2", false, "", {{"google.com", "g", "g@x"}, {"facebook.com", "f", "f@x"}}});
-  EXPECT_EQ(p.GetLinkPlatformList(), (std::vector<DravLoginType>{DravLoginType::Google,
-                                                                 DravLoginType::Facebook}));
+  EXPECT_EQ(p.GetLinkPlatformList(),
+            (std::vector<DravLoginType>{DravLoginType::Google, DravLoginType::Facebook}));
   EXPECT_EQ(p.GetLinkEmail(),
             (std::map<DravLoginType, std::string>{{DravLoginType::Google, "g@x"},
                                                   {DravLoginType::Facebook, "f@x"}}));
@@ -359,7 +494,8 @@ TEST_F(ProcesserTest, ProviderRecordsAndIdTokens) {
   }
 
   std::string got;
-  p.GetAuthToken(true, [&](const engine::Secret& s) { got = s.reveal(); }, token.fail());
+  p.GetAuthToken(
+      true, [&](const engine::Secret& s) { got = s.reveal(); }, token.fail());
   EXPECT_TRUE(got.empty());  // never inside the call
   Run(3);
   EXPECT_EQ(got.rfind("id-token-u2-", 0), 0u);
@@ -476,10 +612,10 @@ TEST_F(ProcesserTest, EventsAndCrashReportsNeedTheStartUpAndCollection) {
       testsupport::Decode<ServerProtocol::ResAccountLogin_Normal>(
           R"({"result":0,"basic":{"playerid":1234567,"nickname":"Nick","area":3}})"));
   p->SetCrashlytics();
-  EXPECT_EQ(local->log.take(), (Strings{"crash.set_user_id(1234567)",
-                                        "crash.set_custom_key(AreaNumber, 3)",
-                                        "crash.set_custom_key(PlayerID, 1234567)",
-                                        "crash.set_custom_key(Nickname, Nick)"}));
+  EXPECT_EQ(
+      local->log.take(),
+      (Strings{"crash.set_user_id(1234567)", "crash.set_custom_key(AreaNumber, 3)",
+               "crash.set_custom_key(PlayerID, 1234567)", "crash.set_custom_key(Nickname, Nick)"}));
 }
 
 }  // namespace

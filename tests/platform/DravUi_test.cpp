@@ -1,9 +1,10 @@
 // Without a stand-in the publisher layer's popups are the window manager's.
 
+#include "platform/DravUi.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/ui/driver.h"
-#include "platform/DravUi.h"
 #include "ui/UiWorld.h"
 #include "ui/popups/ConfirmPopup.h"
 #include "ui/popups/LoadingPopup.h"

@@ -92,8 +92,8 @@ TEST_F(StoreServiceTest, UnpaidOrRefusedPurchasesSendNoPurchase) {
     SCOPED_TRACE(c.name);
     local->settings.store_outcomes = {};
     if (*c.outcome) local->settings.store_outcomes.insert_or_assign("pkg_gem", c.outcome);
-    local->settings.failures = c.storeFails ? std::vector<std::string>{"store.purchase"}
-                                            : std::vector<std::string>{};
+    local->settings.failures =
+        c.storeFails ? std::vector<std::string>{"store.purchase"} : std::vector<std::string>{};
     local->log.clear();
     trace.clear();
     const size_t before = game_.requests().size();

@@ -20,7 +20,8 @@ namespace testsupport {
 inline AudioManager* PrepareUiSounds(
     std::vector<std::pair<TrackPlayType, AudioManager::Clip>> clips = {}) {
   for (const auto& m : engine::enum_table<ButtonSound>().members()) {
-    if (m.value != ButtonSound::None) clips.emplace_back(TrackPlayType::SFX, MakeClip(std::string(m.name), 0.1f));
+    if (m.value != ButtonSound::None)
+      clips.emplace_back(TrackPlayType::SFX, MakeClip(std::string(m.name), 0.1f));
   }
   AudioManager* audio = AudioManager::Instance();
   audio->PrepareClipGroups(clips);

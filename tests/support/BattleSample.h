@@ -23,7 +23,8 @@ inline constexpr int32_t kEmptyStage = 702;
 inline std::shared_ptr<TableData::TableGroup> MakeGroup() {
   auto group = registrytest::MakeMinimalGroup();
   const char* classes[] = {"KNIGHT", "WARRIOR", "MAGE", "RANGER", "SUPPORTER"};
-  auto unit = [&](int32_t id, const char* type, const char* skeleton, const char* unitClass, float speed) {
+  auto unit = [&](int32_t id, const char* type, const char* skeleton, const char* unitClass,
+                  float speed) {
     auto row = registrytest::AddRow(group->UnitBaseTable);
     row->Index = id;
     row->ID = id;
@@ -45,8 +46,10 @@ inline std::shared_ptr<TableData::TableGroup> MakeGroup() {
     tier->Tier = 3;
   };
   for (int32_t k = 0; k < 5; ++k) {
-    unit(kHeroes[k], "HERO", k % 2 == 0 ? "swordcat" : "redeye", classes[k], 2.0f + 0.25f * static_cast<float>(k));
-    unit(kMonsters[k], "MONSTER", k % 2 == 0 ? "slime_01" : "carrot_h", classes[4 - k], 1.5f + 0.2f * static_cast<float>(k));
+    unit(kHeroes[k], "HERO", k % 2 == 0 ? "swordcat" : "redeye", classes[k],
+         2.0f + 0.25f * static_cast<float>(k));
+    unit(kMonsters[k], "MONSTER", k % 2 == 0 ? "slime_01" : "carrot_h", classes[4 - k],
+         1.5f + 0.2f * static_cast<float>(k));
   }
   auto lv = registrytest::AddRow(group->UnitLVTable);
   lv->LV = 30;

@@ -36,7 +36,8 @@ inline std::string WavFile(int32_t rate, int16_t channels, uint32_t frames) {
 }
 
 // A loaded clip of that name and length (mono, 22050 Hz).
-inline std::shared_ptr<const engine::AudioClip> MakeClip(const std::string& name, float length = 1.0f) {
+inline std::shared_ptr<const engine::AudioClip> MakeClip(const std::string& name,
+                                                         float length = 1.0f) {
   auto clip = std::make_shared<engine::AudioClip>();
   clip->name = name;
   clip->channels = 1;

@@ -34,8 +34,10 @@ class ClockWorld : public SingletonWorld {
   void SetUp() override {
     SingletonWorld::SetUp();
     engine::DeviceClock::set_local_now(At(2030, 5, 5, 5, 5, 5));
-    Localize::SetLookup([](std::string_view key, const std::vector<std::string>& params)
-                            -> std::optional<std::string> { return KeyText(key, params); });
+    Localize::SetLookup([](std::string_view key,
+                           const std::vector<std::string>& params) -> std::optional<std::string> {
+      return KeyText(key, params);
+    });
     Localize::SetEnglishCheck(nullptr);
     TimeManager::PveRankingDefaultTime = engine::DateTime();
     TimeManager::Instance();  // its real-time mark is the start of the test

@@ -10,13 +10,6 @@
 #include <utility>
 #include <vector>
 
-#include "model/battle/BattleEnums.h"
-#include "model/battle/SkillEnums.h"
-#include "model/content/dungeon/DefineDungeon.h"
-#include "model/content/events/DefineEvent.h"
-#include "model/content/guild/GuildDefine.h"
-#include "model/content/housing/HousingTileEnums.h"
-#include "model/content/pvp/ArenaRankType.h"
 #include "engine/base/enum.h"
 #include "engine/base/result.h"
 #include "engine/base/shared.h"
@@ -31,6 +24,13 @@
 #include "model/RaceTileType.h"
 #include "model/TopMenuType.h"
 #include "model/UnitType.h"
+#include "model/battle/BattleEnums.h"
+#include "model/battle/SkillEnums.h"
+#include "model/content/dungeon/DefineDungeon.h"
+#include "model/content/events/DefineEvent.h"
+#include "model/content/guild/GuildDefine.h"
+#include "model/content/housing/HousingTileEnums.h"
+#include "model/content/pvp/ArenaRankType.h"
 #include "model/define/ServerEnums.h"
 #include "tables/CSVTableReader.h"
 #include "tables/CSVTableSource.h"
@@ -72,17 +72,24 @@ struct Cell {
 
   std::string operator()(int32_t n) const {
     switch (kind) {
-      case Kind::Count: return std::to_string(base + n + 1);
-      case Kind::Group: return std::to_string(base + n / per + 1);
-      case Kind::InGroup: return std::to_string(base + n % per + 1);
-      case Kind::Every: return std::to_string((n / per) % mod + 1);
-      case Kind::Text: return std::string(text);
-      case Kind::Numbered: return std::string(text) + std::to_string(n / per + 1);
+      case Kind::Count:
+        return std::to_string(base + n + 1);
+      case Kind::Group:
+        return std::to_string(base + n / per + 1);
+      case Kind::InGroup:
+        return std::to_string(base + n % per + 1);
+      case Kind::Every:
+        return std::to_string((n / per) % mod + 1);
+      case Kind::Text:
+        return std::string(text);
+      case Kind::Numbered:
+        return std::string(text) + std::to_string(n / per + 1);
       case Kind::Cycle: {
         const std::vector<std::string>& list = names();
         return list[static_cast<size_t>(n / per + base) % list.size()];
       }
-      case Kind::SlotLevel: return std::to_string((n % per + 1) * 10 + base);
+      case Kind::SlotLevel:
+        return std::to_string((n % per + 1) * 10 + base);
       case Kind::Trigger:
         return "Trigger" + std::to_string(n % per + 1) + ";" + std::to_string(n + 1);
       case Kind::NumberOrText:
@@ -138,17 +145,41 @@ const std::vector<std::string>& FurnitureGrades() {
 // The lobby's top-menu handler class of each TopMenuType member, in the enumeration's order (none
 // for NONE and End): the menus the loopback game server's tables set up are the client's own.
 const std::vector<std::string>& MenuComponents() {
-  static const std::vector<std::string> components{
-      "", "TopMenuShop", "TopMenuEvent", "TopMenuDaily", "TopMenuPost", "TopMenuFriend",
-      "TopMenuInventory", "TopMenuQuest", "TopMenuNotice", "TopMenuSpecialSeller", "TopMenuEvent",
-      "TopMenuLimitedSeller", "TopMenuBuyInApp", "TopMenuSpecialSeller", ""};
+  static const std::vector<std::string> components{"",
+                                                   "TopMenuShop",
+                                                   "TopMenuEvent",
+                                                   "TopMenuDaily",
+                                                   "TopMenuPost",
+                                                   "TopMenuFriend",
+                                                   "TopMenuInventory",
+                                                   "TopMenuQuest",
+                                                   "TopMenuNotice",
+                                                   "TopMenuSpecialSeller",
+                                                   "TopMenuEvent",
+                                                   "TopMenuLimitedSeller",
+                                                   "TopMenuBuyInApp",
+                                                   "TopMenuSpecialSeller",
+                                                   ""};
   return components;
 }
 
 // Their red dots (none where the menu has no dot of its own).
 const std::vector<std::string>& MenuRedDots() {
-  static const std::vector<std::string> dots{"", "RedDotCashShop", "", "", "RedDotMail", "RedDotFriend",
-                                             "RedDotInventory", "RedDotQuest", "", "", "", "", "", "", ""};
+  static const std::vector<std::string> dots{"",
+                                             "RedDotCashShop",
+                                             "",
+                                             "",
+                                             "RedDotMail",
+                                             "RedDotFriend",
+                                             "RedDotInventory",
+                                             "RedDotQuest",
+                                             "",
+                                             "",
+                                             "",
+                                             "",
+                                             "",
+                                             "",
+                                             ""};
   return dots;
 }
 
@@ -172,9 +203,12 @@ struct RowCount {
 
   int32_t Of(int32_t large) const {
     switch (kind) {
-      case Kind::Large: return large;
-      case Kind::Fixed: return count;
-      case Kind::OnePerName: return static_cast<int32_t>(names().size());
+      case Kind::Large:
+        return large;
+      case Kind::Fixed:
+        return count;
+      case Kind::OnePerName:
+        return static_cast<int32_t>(names().size());
     }
     return large;
   }
@@ -201,10 +235,14 @@ std::string DefaultCell(const TableData::TableColumn& column, int32_t n) {
   using TableData::CellType;
   switch (column.type) {
     case CellType::Int:
-    case CellType::Long: return std::to_string(n + 1);
-    case CellType::Float: return "1.5";
-    case CellType::Bool: return "True";
-    case CellType::Text: break;
+    case CellType::Long:
+      return std::to_string(n + 1);
+    case CellType::Float:
+      return "1.5";
+    case CellType::Bool:
+      return "True";
+    case CellType::Text:
+      break;
   }
   const std::string& name = column.name;
   if (name == "StartTime") return "00:00:00";
@@ -235,7 +273,7 @@ constexpr Rule kMenuSettingBase[] = {{"Key", Members<TopMenuType>()},
 constexpr Rule kArenaConfig[] = {{"Name", Members<WorldArenaKey>()}, {"Value", Seq(0)}};
 constexpr Rule kGuildWar[] = {{"Name", Members<GuildWarKey>()}, {"Value", Seq(0)}};
 constexpr Rule kAbilityGrade[] = {{"AbilityGrade", Members<Define::AbilityGrade>()},
-                                         {"OptionGrade", Members<Define::AbilityGrade>()}};
+                                  {"OptionGrade", Members<Define::AbilityGrade>()}};
 constexpr Rule kAbilityReset[] = {{"AbilityGrade", Members<Define::AbilityGrade>()}};
 constexpr Rule kRevert[] = {{"RevertHeroGrade", Cycle(&HeroGradeTexts)}};
 constexpr Rule kTrainingRoom[] = {{"Contents", Members<StatType>()}};
@@ -244,135 +282,127 @@ constexpr Rule kFurnitureEffectType[] = {{"Type", Members<Define::ContentEffectT
 constexpr Rule kFurnitureGrade[] = {{"FurnitureGrade", Cycle(&FurnitureGrades)}};
 // One row per grade and slot; the level thresholds differ by slot within a grade.
 constexpr Rule kSkillLV[] = {{"MaxGrade", Outer(kSkillSlots)}, {"SkillSlot", Inner(kSkillSlots)},
-                                    {"SkillLV1", SlotLevel(1)},       {"SkillLV2", SlotLevel(2)},
-                                    {"SkillLV3", SlotLevel(3)},       {"SkillLV4", SlotLevel(4)}};
+                             {"SkillLV1", SlotLevel(1)},       {"SkillLV2", SlotLevel(2)},
+                             {"SkillLV3", SlotLevel(3)},       {"SkillLV4", SlotLevel(4)}};
 constexpr Rule kTower[] = {{"UseFaction", Seq(-1)},  // faction numbers from 0
-                                  {"EnterDay", Fixed("ALL")},
-                                  {"ContentId", Cycle(&TowerContents)}};
+                           {"EnterDay", Fixed("ALL")},
+                           {"ContentId", Cycle(&TowerContents)}};
 
 // The battle tables, each in its own id range, and what names their battles.
 constexpr Rule kBattleCampaign[] = {{"Index", Seq(kCampaignBattleBase)},
-                                           {"BattleType", Fixed("CAMPAIGN")}};
+                                    {"BattleType", Fixed("CAMPAIGN")}};
 constexpr Rule kBattleHardCampaign[] = {{"Index", Seq(kHardCampaignBattleBase)},
-                                               {"BattleType", Fixed("HARDCAMPAIGN")}};
-constexpr Rule kBattleTower[] = {{"Index", Seq(kTowerBattleBase)},
-                                        {"BattleType", Fixed("TOWER")}};
+                                        {"BattleType", Fixed("HARDCAMPAIGN")}};
+constexpr Rule kBattleTower[] = {{"Index", Seq(kTowerBattleBase)}, {"BattleType", Fixed("TOWER")}};
 constexpr Rule kBattleDungeon[] = {{"Index", Seq(kDungeonBattleBase)},
-                                          {"BattleType", Fixed("DUNGEON")}};
-constexpr Rule kBattleIdle[] = {{"Index", Seq(kIdleBattleBase)},
-                                       {"BattleType", Fixed("CAMPAIGN")}};
+                                   {"BattleType", Fixed("DUNGEON")}};
+constexpr Rule kBattleIdle[] = {{"Index", Seq(kIdleBattleBase)}, {"BattleType", Fixed("CAMPAIGN")}};
 constexpr Rule kBattleTutorial[] = {{"Index", Seq(kTutorialBattleBase)},
-                                           {"BattleType", Fixed("CAMPAIGN")}};
+                                    {"BattleType", Fixed("CAMPAIGN")}};
 constexpr Rule kBattleGuildboss[] = {{"Index", Seq(kGuildBossBattleBase)},
-                                            {"BattleType", Fixed("GUILDBOSS")}};
+                                     {"BattleType", Fixed("GUILDBOSS")}};
 constexpr Rule kStage[] = {{"Index", Seq(kCampaignBattleBase)},
-                                  {"ChapterID", Outer(kStagesPerChapter)},
-                                  {"StageID", Inner(kStagesPerChapter)}};
+                           {"ChapterID", Outer(kStagesPerChapter)},
+                           {"StageID", Inner(kStagesPerChapter)}};
 constexpr Rule kHardStage[] = {{"Index", Seq(kHardCampaignBattleBase)},
-                                      {"ChapterID", Outer(kStagesPerChapter)},
-                                      {"StageID", Inner(kStagesPerChapter)}};
+                               {"ChapterID", Outer(kStagesPerChapter)},
+                               {"StageID", Inner(kStagesPerChapter)}};
 constexpr Rule kStageIdle[] = {{"StageBattle", Seq(kIdleBattleBase)}};
 constexpr Rule kTowerFloor[] = {{"BattleID", Seq(kTowerBattleBase)}};
 constexpr Rule kDungeonGroup[] = {{"DungeonID", Outer(50)},
-                                         {"BattleStage", Seq(kDungeonBattleBase)}};
+                                  {"BattleStage", Seq(kDungeonBattleBase)}};
 constexpr Rule kGuildBoss[] = {{"BossType", Members<GuildDefine::GUILD_BOSSTYPE>()},
-                                      {"BattleID", Seq(kGuildBossBattleBase)}};
+                               {"BattleID", Seq(kGuildBossBattleBase)}};
 
 // Skills and buffs.
 constexpr Rule kBuff[] = {
-    {"Origin", Members<BuffOriginType>()},  {"HP_B", Members<StatType>()},
-    {"RGHP_B", Members<StatType>(1, 1)},    {"ATK_B", Members<StatType>(1, 2)},
-    {"DEF_B", Members<StatType>(1, 3)},     {"MR_B", Members<StatType>(1, 4)},
-    {"ShieldType", Members<ShieldType>()},  {"ShieldHP_B", Members<StatType>()},
-    {"Effect1", Members<BuffEffectType>()}, {"Effect2", Members<BuffEffectType>(1, 1)},
+    {"Origin", Members<BuffOriginType>()},      {"HP_B", Members<StatType>()},
+    {"RGHP_B", Members<StatType>(1, 1)},        {"ATK_B", Members<StatType>(1, 2)},
+    {"DEF_B", Members<StatType>(1, 3)},         {"MR_B", Members<StatType>(1, 4)},
+    {"ShieldType", Members<ShieldType>()},      {"ShieldHP_B", Members<StatType>()},
+    {"Effect1", Members<BuffEffectType>()},     {"Effect2", Members<BuffEffectType>(1, 1)},
     {"Effect3", Members<BuffEffectType>(1, 2)}, {"BuffType", Members<Battle::BuffType>()}};
 constexpr Rule kSkillBase[] = {{"CasterID", Outer(kSkillSlots)},
-                                      {"SkillSlot", Inner(kSkillSlots)},
-                                      {"SkillType", Members<SkillType>()},
-                                      {"ActiveType", Members<ActiveType>()},
-                                      {"PasvCOND", Members<PassiveConditionType>()},
-                                      {"AttackType", Members<AttackType>()},
-                                      {"SightColliderType", Members<ColliderType>()},
-                                      {"FindColliderType", Members<ColliderType>()}};
+                               {"SkillSlot", Inner(kSkillSlots)},
+                               {"SkillType", Members<SkillType>()},
+                               {"ActiveType", Members<ActiveType>()},
+                               {"PasvCOND", Members<PassiveConditionType>()},
+                               {"AttackType", Members<AttackType>()},
+                               {"SightColliderType", Members<ColliderType>()},
+                               {"FindColliderType", Members<ColliderType>()}};
 constexpr Rule kSkillFX[] = {{"ID", Outer(kSkillEffectLevels)},
-                                    {"SkillBaseID", Outer(kSkillEffectLevels)},
-                                    {"SkillLV", Inner(kSkillEffectLevels)},
-                                    {"COEFType", Members<StatType>()},
-                                    {"TargetType1", Members<TargetType1>()},
-                                    {"TargetType2", Members<TargetType2>()},
-                                    {"TargetType3", Members<TargetType3>()},
-                                    {"RangePOSType", Members<RangePositionType>()},
-                                    {"RangeDIRType", Members<RangeDirectionType>()},
-                                    {"RangeColliderType", Members<ColliderType>()},
-                                    {"BuffCOND", Members<BuffConditionType>()},
-                                    {"SkillFXType", Members<SkillFXType>()},
-                                    {"BuffTargetType", Members<BuffTargetType>()},
-                                    {"Hit_WpnType", Members<Hit_WpnType>()}};
+                             {"SkillBaseID", Outer(kSkillEffectLevels)},
+                             {"SkillLV", Inner(kSkillEffectLevels)},
+                             {"COEFType", Members<StatType>()},
+                             {"TargetType1", Members<TargetType1>()},
+                             {"TargetType2", Members<TargetType2>()},
+                             {"TargetType3", Members<TargetType3>()},
+                             {"RangePOSType", Members<RangePositionType>()},
+                             {"RangeDIRType", Members<RangeDirectionType>()},
+                             {"RangeColliderType", Members<ColliderType>()},
+                             {"BuffCOND", Members<BuffConditionType>()},
+                             {"SkillFXType", Members<SkillFXType>()},
+                             {"BuffTargetType", Members<BuffTargetType>()},
+                             {"Hit_WpnType", Members<Hit_WpnType>()}};
 constexpr Rule kSkillDesc[] = {{"CasterID", Outer(kSkillSlots * 4)},
-                                      {"SkillSlot", Every(4, kSkillSlots)},
-                                      {"SkillLV", Inner(4)}};
+                               {"SkillSlot", Every(4, kSkillSlots)},
+                               {"SkillLV", Inner(4)}};
 
 // Equipment and units.
 constexpr Rule kEquipment[] = {{"ClassType", Members<Define::ClassType>()},
-                                      {"Type", Members<EquipSubType>()},
-                                      {"EquipSlot", Members<Define::EquipParts>()}};
+                               {"Type", Members<EquipSubType>()},
+                               {"EquipSlot", Members<Define::EquipParts>()}};
 constexpr Rule kAdvanceEquip[] = {{"ClassGroup", Outer(10)}, {"AdvanceGrade", Inner(10)}};
 constexpr Rule kFactionBuff[] = {{"Buff1_Stat", Members<StatType>()},
-                                        {"Buff2_Stat", Members<StatType>(1, 1)}};
+                                 {"Buff2_Stat", Members<StatType>(1, 1)}};
 constexpr Rule kArtifact[] = {{"EquipID", Outer(kArtifactLevels)},
-                                     {"EquipLV", Inner(kArtifactLevels)},
-                                     {"SightColliderType", Members<ColliderType>()}};
+                              {"EquipLV", Inner(kArtifactLevels)},
+                              {"SightColliderType", Members<ColliderType>()}};
 constexpr Rule kUnitBase[] = {{"UnitType", Members<UnitType>()},
-                                     {"AttackType", Members<AttackType>()},
-                                     {"Class", Members<UnitClassType>()},
-                                     {"EquipmentType", Members<Define::EquipmentType>()},
-                                     {"FactionID", Inner(6)},
-                                     {"INITGrade", Fixed("1")},
-                                     {"MaxGrade", Inner(kUnitGrades)},
-                                     {"ColliderType", Members<ColliderType>()},
-                                     {"OriginUnitID", Outer(2)}};
+                              {"AttackType", Members<AttackType>()},
+                              {"Class", Members<UnitClassType>()},
+                              {"EquipmentType", Members<Define::EquipmentType>()},
+                              {"FactionID", Inner(6)},
+                              {"INITGrade", Fixed("1")},
+                              {"MaxGrade", Inner(kUnitGrades)},
+                              {"ColliderType", Members<ColliderType>()},
+                              {"OriginUnitID", Outer(2)}};
 constexpr Rule kUnitGrade[] = {{"ID", Outer(kUnitGrades)}, {"Grade", Inner(kUnitGrades)}};
 constexpr Rule kUnitTier[] = {{"ID", Outer(kUnitTiers)}, {"Tier", Inner(kUnitTiers)}};
 constexpr Rule kVoice[] = {{"UnitID", Outer(4)}};
 
 // Items, summons, quests.
 constexpr Rule kItem[] = {{"Type", Members<ItemType>()}};
-constexpr Rule kGacha[] = {{"Category", Inner(10)},
-                                  {"FactionType", Members<GachaFactionType>()},
-                                  {"PriceType", Fixed("CURRENCY")},
-                                  {"PriceArg1", Members<Define::Currency>()},
-                                  {"PriceArg2", Fixed("100")},
-                                  {"SubPricetype", Fixed("ITEM")},
-                                  {"SubPriceArg1", Seq(0)},
-                                  {"SubPriceArg2", Fixed("1")}};
-constexpr Rule kHighGacha[] = {{"PriceType", Fixed("CURRENCY")},
-                                      {"PriceArg1", Members<Define::Currency>()},
-                                      {"PriceArg2", Fixed("100")},
-                                      {"SubPricetype", Fixed("ITEM")},
-                                      {"SubPriceArg1", Seq(0)},
-                                      {"SubPriceArg2", Fixed("1")}};
+constexpr Rule kGacha[] = {
+    {"Category", Inner(10)},          {"FactionType", Members<GachaFactionType>()},
+    {"PriceType", Fixed("CURRENCY")}, {"PriceArg1", Members<Define::Currency>()},
+    {"PriceArg2", Fixed("100")},      {"SubPricetype", Fixed("ITEM")},
+    {"SubPriceArg1", Seq(0)},         {"SubPriceArg2", Fixed("1")}};
+constexpr Rule kHighGacha[] = {
+    {"PriceType", Fixed("CURRENCY")}, {"PriceArg1", Members<Define::Currency>()},
+    {"PriceArg2", Fixed("100")},      {"SubPricetype", Fixed("ITEM")},
+    {"SubPriceArg1", Seq(0)},         {"SubPriceArg2", Fixed("1")}};
 constexpr Rule kGachaBonus[] = {{"UpgradePt", Outer(5)}};
 // 4 content kinds against 13 groups: every pair occurs within 52 rows.
 constexpr Rule kQuest[] = {{"Content", Members<QuestContentType>()},
-                                  {"Group", Members<QuestGroupType>()},
-                                  {"QuestGroupID", Numbered("QuestGroup")}};
+                           {"Group", Members<QuestGroupType>()},
+                           {"QuestGroupID", Numbered("QuestGroup")}};
 constexpr Rule kQuestGroup[] = {{"QuestGroupID", Numbered("QuestGroup", 5)}};
 
 // Arena, guild, labyrinth, dungeon, bounty.
 constexpr Rule kArenaRank[] = {{"ArenaType", Members<Define::ArenaSubType>()},
-                                      {"RankType", Members<ArenaRankType>()}};
+                               {"RankType", Members<ArenaRankType>()}};
 constexpr Rule kRankType[] = {{"RankType", Members<ArenaRankType>()}};
 constexpr Rule kProfileSkin[] = {{"ProfileSkinType", Members<ProfileSkinType>()}};
 constexpr Rule kGuildWarOrganize[] = {{"Position", Members<Define::GuildWarPosition>()}};
 // Reward groups from 0, the group of seasons without their own.
 constexpr Rule kGuildWarRank[] = {{"RewardGroupKey", Outer(10, -1)},
-                                         {"RankType", Members<ArenaRankType>()}};
+                                  {"RankType", Members<ArenaRankType>()}};
 constexpr Rule kGuildHuntingReward[] = {{"HuntingRewardID", Outer(10)},
-                                               {"HuntingRewardStep", Inner(10)}};
+                                        {"HuntingRewardStep", Inner(10)}};
 // Chapter, floor and enemy kind together name one battle.
-constexpr Rule kMazeBattle[] = {{"Chapter", Outer(30)},
-                                       {"Floor", Every(3, 10)},
-                                       {"Type", Members<Define::MazeEnemies>()}};
+constexpr Rule kMazeBattle[] = {
+    {"Chapter", Outer(30)}, {"Floor", Every(3, 10)}, {"Type", Members<Define::MazeEnemies>()}};
 constexpr Rule kMazeCourse[] = {{"MazeID", Outer(10)}};
 constexpr Rule kDungeonTile[] = {{"TileType", Members<DefineDungeon::TILETYPE>()}};
 constexpr Rule kDungeonPart[] = {{"DungeonID", Outer(50)}};
@@ -384,11 +414,10 @@ constexpr Rule kEvent[] = {
     {"EventMissionStepCondition", Members<DefineEvent::EVENT_MISSION_TYPE>()}};
 constexpr Rule kEventAttendance[] = {{"EventCheckType", Members<Define::EventCheckType>()}};
 constexpr Rule kEventQuestGroup[] = {{"EventQuestType", Members<DefineEvent::EVENTQUESTTYPE>()},
-                                            {"EventQuestGroup", Numbered("EventQuestGroup", 5)}};
+                                     {"EventQuestGroup", Numbered("EventQuestGroup", 5)}};
 // Twenty triggers, each with parameters of its own rows.
 constexpr Rule kEventCurrencyLocal[] = {{"Trigger", {Cell::Kind::Trigger, 0, 20}}};
-constexpr Rule kEventMission[] = {{"EventMissionID", Outer(10)},
-                                         {"EventMissionStep", Inner(10)}};
+constexpr Rule kEventMission[] = {{"EventMissionID", Outer(10)}, {"EventMissionStep", Inner(10)}};
 constexpr Rule kEventPassReward[] = {{"EventID", Outer(30)}, {"PassStepCount", Inner(30)}};
 constexpr Rule kEventPage[] = {{"EventPageID", Outer(4)}};
 constexpr Rule kEventMissionPoint[] = {{"EventMissionID", Outer(5)}};
@@ -400,13 +429,11 @@ constexpr Rule kEventComplete[] = {{"EventCompleteID", Outer(5)}};
 constexpr Rule kEventCompleteMission[] = {{"EventCompleteMissionID", Outer(5)}};
 
 // Housing.
-constexpr Rule kHousingFloorPattern[] = {
-    {"Pattern", Members<HousingTileEnums::TILE_PATTERN>()}};
+constexpr Rule kHousingFloorPattern[] = {{"Pattern", Members<HousingTileEnums::TILE_PATTERN>()}};
 constexpr Rule kHousingGacha[] = {{"GachaListGroup", Outer(20)}};
 constexpr Rule kFurniture[] = {{"Furniture_Grade", Cycle(&FurnitureGrades)}};
 constexpr Rule kFurnitureShopList[] = {{"FurnitureShopGroup", Outer(10)}};
-constexpr Rule kFurnitureContentsEffect[] = {
-    {"EffectType", Members<Define::ContentEffectType>()}};
+constexpr Rule kFurnitureContentsEffect[] = {{"EffectType", Members<Define::ContentEffectType>()}};
 
 // Shops and the rest.
 // Every other value a number, so both configuration maps fill.
@@ -415,7 +442,7 @@ constexpr Rule kContentShopArrangement[] = {{"Index", Outer(8)}, {"SubIndex", In
 constexpr Rule kCashShopQuestReward[] = {{"ShopId", Numbered("ShopId", 5)}};
 constexpr Rule kPackageTime[] = {{"TimeKey", Numbered("TimeKey", 3)}};
 constexpr Rule kPackageProductGroup[] = {{"PackageId", Numbered("PackageId", 3)},
-                                                {"Group", Inner(3)}};
+                                         {"Group", Inner(3)}};
 constexpr Rule kPveChallenge[] = {{"Challenge_ID", Outer(5)}, {"Challenge_Lv", Inner(5)}};
 constexpr Rule kWorldBossMission[] = {{"StepID", Outer(5)}, {"MissionStep", Inner(5)}};
 
@@ -449,7 +476,7 @@ constexpr TableShape kShapes[] = {
     {"HousingDismiss", OnePer(&FurnitureGrades), rules::kFurnitureGrade},
     {"UnitGradeLV", Rows(kUnitGrades), {}},
     {"UnitTierLV", Rows(kUnitTiers), {}},
-    {"SkillLV", Rows(kUnitGrades * kSkillSlots), rules::kSkillLV},
+    {"SkillLV", Rows(kUnitGrades* kSkillSlots), rules::kSkillLV},
     {"Tower", Rows(kTowerFloorTables), rules::kTower},
     // Battles.
     {"BattleCampaign", kLarge, rules::kBattleCampaign},
@@ -545,7 +572,7 @@ TableShape ShapeOf(std::string_view table) {
 
 // Writes one table's file into the set.
 void AddTable(GeneratedTables& set, std::string_view table,
-                     const std::vector<TableData::TableColumn>& columns, int32_t large) {
+              const std::vector<TableData::TableColumn>& columns, int32_t large) {
   const std::string name(table);
   const TableShape shape = ShapeOf(table);
   const int32_t count = shape.rows.Of(large);

@@ -11,11 +11,10 @@
 // moments are drawn from a generator with a fixed seed, so a run repeats. The child never returns:
 // it ends killed, or by _exit when its work returns.
 
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>

@@ -23,8 +23,9 @@ inline std::string PinnedStep(const std::string& run, const std::string& step) {
   while (std::getline(in, line)) {
     // As the runs' checker reads it: blanks around a line (a CR of a CR LF line among them) aside.
     const size_t first = line.find_first_not_of(" \t\r");
-    line = first == std::string::npos ? std::string()
-                                      : line.substr(first, line.find_last_not_of(" \t\r") - first + 1);
+    line = first == std::string::npos
+               ? std::string()
+               : line.substr(first, line.find_last_not_of(" \t\r") - first + 1);
     if (line.size() > 2 && line.front() == '[' && line.back() == ']') {
       section = line.substr(1, line.size() - 2);
     } else if (section == run && line.rfind(prefix, 0) == 0) {

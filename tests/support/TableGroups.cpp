@@ -15,12 +15,12 @@ using Files = std::vector<std::pair<std::string, std::string>>;
 
 // What the helpers below do to one loader, one small function each: a single function doing it
 // for every table costs much more to compile.
-#define REGISTRYTEST_OPS_(Name)                                                              \
-  void Make##Name(TableData::TableGroup& group) {                                            \
-    group.Name##Table = TableData::Name##Table::New();                                       \
-  }                                                                                          \
-  void File##Name(const TableData::TableGroup& group, Files& files) {                        \
-    if (!group.Name##Table) return;                                                          \
+#define REGISTRYTEST_OPS_(Name)                                                               \
+  void Make##Name(TableData::TableGroup& group) {                                             \
+    group.Name##Table = TableData::Name##Table::New();                                        \
+  }                                                                                           \
+  void File##Name(const TableData::TableGroup& group, Files& files) {                         \
+    if (!group.Name##Table) return;                                                           \
     files.emplace_back(TableData::Name##Table::FileName(), group.Name##Table->FixtureList()); \
   }
 ZK_TABLE_LIST(REGISTRYTEST_OPS_)
@@ -30,8 +30,8 @@ ZK_TABLE_LIST(REGISTRYTEST_OPS_)
 constexpr void (*kMakes[])(TableData::TableGroup&) = {ZK_TABLE_LIST(REGISTRYTEST_MAKE_)};
 #undef REGISTRYTEST_MAKE_
 #define REGISTRYTEST_FILE_(Name) &File##Name,
-constexpr void (*kFiles[])(const TableData::TableGroup&, Files&) = {
-    ZK_TABLE_LIST(REGISTRYTEST_FILE_)};
+constexpr void (*kFiles[])(const TableData::TableGroup&,
+                           Files&) = {ZK_TABLE_LIST(REGISTRYTEST_FILE_)};
 #undef REGISTRYTEST_FILE_
 
 }  // namespace

@@ -21,12 +21,12 @@ engine::Result<std::string> ZipTexts(const std::vector<std::pair<std::string, st
   const std::string secret = password.reveal();
   for (const auto& [name, text] : files) {
     zip_source_t* entry = zip_source_buffer(archive, text.data(), text.size(), 0);
-    const zip_int64_t index = entry ? zip_file_add(archive, name.c_str(), entry, ZIP_FL_ENC_UTF_8) : -1;
+    const zip_int64_t index =
+        entry ? zip_file_add(archive, name.c_str(), entry, ZIP_FL_ENC_UTF_8) : -1;
     // Without a password (a build that sets none) the entries stay plain, as the client reads them.
     if (index < 0 ||
-        (!secret.empty() &&
-         zip_file_set_encryption(archive, static_cast<zip_uint64_t>(index), ZIP_EM_TRAD_PKWARE,
-                                 secret.c_str()) != 0)) {
+        (!secret.empty() && zip_file_set_encryption(archive, static_cast<zip_uint64_t>(index),
+                                                    ZIP_EM_TRAD_PKWARE, secret.c_str()) != 0)) {
       if (entry && index < 0) zip_source_free(entry);
       zip_discard(archive);
       zip_source_free(buffer);

@@ -186,8 +186,7 @@ class BalanceManagerTest : public testsupport::SingletonWorld {
   int made_ = 0;
 };
 
-const CSVBank::Rows kHeroRows = {
-    {"ID", "Name", "Grade"}, {"1", "Alpha", "3"}, {"2", "Be,ta", "5"}};
+const CSVBank::Rows kHeroRows = {{"ID", "Name", "Grade"}, {"1", "Alpha", "3"}, {"2", "Be,ta", "5"}};
 const CSVBank::Rows kItemRows = {{"Index", "Count"}, {"7", "1"}};
 
 TEST_F(BalanceManagerTest, NewBalanceReplyIsCachedUnpackedAndItsDigestStored) {
@@ -544,9 +543,8 @@ namespace {
 // them, never leaves a stored digest that promises the server a cache the file does not hold: the
 // digest, when there is one, is the digest of exactly the bytes of the cache file.
 TEST_F(BalanceManagerTest, AKillNeverLeavesADigestWithoutItsArchive) {
-  const std::string archives[2] = {StandardArchive(),
-                                   Zip({{"Hero.csv", kHeroCsv + "3,Gamma,4\n"},
-                                        {"Text.csv", kTextCsv}})};
+  const std::string archives[2] = {
+      StandardArchive(), Zip({{"Hero.csv", kHeroCsv + "3,Gamma,4\n"}, {"Text.csv", kTextCsv}})};
   std::string digests[2];
   for (int i = 0; i < 2; ++i) {
     const auto md5 = engine::crypto::md5(archives[i]);

@@ -81,7 +81,10 @@ TEST(CData, TextsCountBytes) {
       {"absent", std::nullopt, {0x00, 0x00}},
       {"two-byte character", std::string("\xC3\xA9"), {0x02, 0x00, 0xC3, 0xA9}},
       // A leading byte-order mark is part of the text and comes back with it.
-      {"byte-order mark", std::string("\xEF\xBB\xBF" "a"), {0x04, 0x00, 0xEF, 0xBB, 0xBF, 'a'}},
+      {"byte-order mark",
+       std::string("\xEF\xBB\xBF"
+                   "a"),
+       {0x04, 0x00, 0xEF, 0xBB, 0xBF, 'a'}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -234,7 +234,8 @@ TEST_F(GameDataManagerTest, ToolScenesReadTheEditorFolderAndIgnoreFailures) {
     EnterScene(scene);
     EXPECT_TRUE(GameDataManager::Instance()->IsInitialized());
     EXPECT_TRUE(ui->shown.empty());
-    EXPECT_EQ(TableData::CSVTableReader::mPath, std::optional<std::string>("/data/Resources/BalanceData"));
+    EXPECT_EQ(TableData::CSVTableReader::mPath,
+              std::optional<std::string>("/data/Resources/BalanceData"));
     Singleton::Data::SingletonData<>::ReleaseSingletons();
   }
 }
@@ -322,8 +323,10 @@ TEST_F(GameDataSkillTest, SkillListsAndMeleeReach) {
     float sightX, sightY;
   };
   const SkillCase skills[] = {
-      {1, 10, 0, "DEFAULT", 1.0f, 1.0f}, {2, 10, 1, "NORMAL", 5.0f, 5.0f},
-      {3, 11, 0, "DEFAULT", 2.0f, 1.0f}, {4, 12, 1, "NORMAL", 0.0f, 0.0f},
+      {1, 10, 0, "DEFAULT", 1.0f, 1.0f},
+      {2, 10, 1, "NORMAL", 5.0f, 5.0f},
+      {3, 11, 0, "DEFAULT", 2.0f, 1.0f},
+      {4, 12, 1, "NORMAL", 0.0f, 0.0f},
   };
   for (const SkillCase& s : skills) {
     auto row = AddRow(group->SkillBaseTable);

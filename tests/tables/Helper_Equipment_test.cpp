@@ -59,10 +59,10 @@ TEST_F(HelperEquipment, ExperienceCountsStepsAboveZeroUpToTheLevel) {
     int32_t lv, exp, worth;
   };
   const Case cases[] = {
-      {0, 7, 107},             // the row's EquipExp and the piece's own
-      {2, 0, 130},             // 10 + 20
-      {3, 0, 160},             // 10 + 20 + 30
-      {9, 5, 165},             // all steps
+      {0, 7, 107},  // the row's EquipExp and the piece's own
+      {2, 0, 130},  // 10 + 20
+      {3, 0, 160},  // 10 + 20 + 30
+      {9, 5, 165},  // all steps
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Helper_Equipment::GetEquipmentUpgradeExp(*Piece(100, c.lv, 0, 1, c.exp)), c.worth)
@@ -102,7 +102,8 @@ TEST_F(HelperEquipment, StacksByTableLevelAndBonusInOrderOfFirstPiece) {
 TEST_F(HelperEquipment, InventoryAndUpgradeOrders) {
   InitOk();
   auto stack = [](int32_t tableid, int32_t lv) {
-    return EquipSetItem(Piece(tableid, lv, 0, tableid), TableManager::Equip::Find(tableid), tableid, 1);
+    return EquipSetItem(Piece(tableid, lv, 0, tableid), TableManager::Equip::Find(tableid), tableid,
+                        1);
   };
   struct Case {
     const char* what;

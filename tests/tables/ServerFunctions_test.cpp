@@ -25,8 +25,8 @@ TEST(ServerStringHash, UnitsOfUtf16WrapUnsignedAndReadSigned) {
       {"", 0},
       {"a", 97},
       {"abc", -151933050},
-      {"\xC3\xA9", 233},                  // U+00E9: one unit
-      {"\xF0\x9F\x98\x80", 1315725623},   // U+1F600: two surrogate units
+      {"\xC3\xA9", 233},                 // U+00E9: one unit
+      {"\xF0\x9F\x98\x80", 1315725623},  // U+1F600: two surrogate units
       {"Hero Pack 3", -1555042495},
   };
   for (const Case& c : cases) EXPECT_EQ(Functions::StringHash(c.text), c.hash) << c.text;
@@ -48,9 +48,9 @@ TEST(ServerParseTimeSpan, NumbersAndUnitsPairByPosition) {
       {"dh", 0},
       {"+3m", 180},
       {"-1h", -3600},
-      {"10", std::nullopt},        // a trailing number without unit
+      {"10", std::nullopt},  // a trailing number without unit
       {"1d2", std::nullopt},
-      {"1x2h", std::nullopt},      // "1x2" is no number
+      {"1x2h", std::nullopt},  // "1x2" is no number
       {"1.5h", std::nullopt},
       {"+-1h", std::nullopt},
       {"2147483647s", 2147483647},
@@ -80,9 +80,7 @@ TEST_F(ServerFunctionsRegistry, FreeTicketsIn32BitsNotFloored) {
   set("PveRank.TryCount.Max", "20");
   InitOk();
   const engine::DateTime start = *engine::DateTime::from_fields(2026, 3, 1, 12);
-  auto after = [&](int days, int hours) {
-    return start.add_days(days).add_hours(hours);
-  };
+  auto after = [&](int days, int hours) { return start.add_days(days).add_hours(hours); };
   struct Case {
     engine::DateTime now;
     int32_t valy;
@@ -90,8 +88,8 @@ TEST_F(ServerFunctionsRegistry, FreeTicketsIn32BitsNotFloored) {
   };
   const Case cases[] = {
       {after(3, 0), 2, 13},
-      {after(3, 23), 2, 13},  // whole days only
-      {after(10, 0), 2, 20},  // capped by the maximum
+      {after(3, 23), 2, 13},   // whole days only
+      {after(10, 0), 2, 20},   // capped by the maximum
       {after(3, 0), 30, -15},  // not floored at 0
       {after(0, 0), 0, 0},
       {after(-2, -5), 0, -10},  // a reference in the future counts toward zero
@@ -124,23 +122,85 @@ class QuestTriggers : public ::testing::Test {
 
 TEST_F(QuestTriggers, AQuestOfEachTableAndTheSearchOrder) {
   TableData::TableGroup& g = *group;
-  { auto r = Quest(g.QuestStageIdleTable, "Q1"); r->IdleKind = "Instance"; r->Count = 4; }
-  { auto r = Quest(g.QuestStageTryTable, "Q2"); r->Contents = "StageTower"; r->Count = 3; }
-  { auto r = Quest(g.QuestHeroUpgradeTable, "Q3"); r->UpgradeKind = "Level"; r->Count = 5; }
-  { auto r = Quest(g.QuestEquipUpgradeTable, "Q4"); r->Group = "All"; r->Count = 6; }
-  { auto r = Quest(g.QuestFriendTable, "Q5"); r->PointKind = "Reception"; r->Count = 7; }
-  { auto r = Quest(g.QuestGachaTable, "Q6"); r->Group = "PROPERTY"; r->FactionID = 2; r->Count = 8; }
-  { auto r = Quest(g.QuestLabyrinthTable, "Q7"); r->ClearFloor = 12; r->Count = 9; }
-  { auto r = Quest(g.QuestBuyTable, "Q8"); r->ShopGroup = "Guild"; r->Count = 10; }
-  { auto r = Quest(g.QuestArenaTable, "Q9"); r->ArenaKind = "Advance"; r->Count = 11; }
-  { auto r = Quest(g.QuestStageClearTable, "Q10"); r->BattleID = 3001; }
-  { auto r = Quest(g.QuestLevelTable, "Q11"); r->Group = "Account"; r->Count = 30; }
-  { auto r = Quest(g.QuestChapterClearTable, "Q12"); r->ChapterID = 4; }
-  { auto r = Quest(g.QuestPrizeBoardTable, "Q13"); r->PrizeKind = "Collaboration"; r->Count = 2; }
-  { auto r = Quest(g.QuestSpiritTowerClearTable, "Q14"); r->Floor = 7; }
-  { auto s = AddRow(g.StageTable); s->Index = 3001; s->MappiontName = "1-3"; }
+  {
+    auto r = Quest(g.QuestStageIdleTable, "Q1");
+    r->IdleKind = "Instance";
+    r->Count = 4;
+  }
+  {
+    auto r = Quest(g.QuestStageTryTable, "Q2");
+    r->Contents = "StageTower";
+    r->Count = 3;
+  }
+  {
+    auto r = Quest(g.QuestHeroUpgradeTable, "Q3");
+    r->UpgradeKind = "Level";
+    r->Count = 5;
+  }
+  {
+    auto r = Quest(g.QuestEquipUpgradeTable, "Q4");
+    r->Group = "All";
+    r->Count = 6;
+  }
+  {
+    auto r = Quest(g.QuestFriendTable, "Q5");
+    r->PointKind = "Reception";
+    r->Count = 7;
+  }
+  {
+    auto r = Quest(g.QuestGachaTable, "Q6");
+    r->Group = "PROPERTY";
+    r->FactionID = 2;
+    r->Count = 8;
+  }
+  {
+    auto r = Quest(g.QuestLabyrinthTable, "Q7");
+    r->ClearFloor = 12;
+    r->Count = 9;
+  }
+  {
+    auto r = Quest(g.QuestBuyTable, "Q8");
+    r->ShopGroup = "Guild";
+    r->Count = 10;
+  }
+  {
+    auto r = Quest(g.QuestArenaTable, "Q9");
+    r->ArenaKind = "Advance";
+    r->Count = 11;
+  }
+  {
+    auto r = Quest(g.QuestStageClearTable, "Q10");
+    r->BattleID = 3001;
+  }
+  {
+    auto r = Quest(g.QuestLevelTable, "Q11");
+    r->Group = "Account";
+    r->Count = 30;
+  }
+  {
+    auto r = Quest(g.QuestChapterClearTable, "Q12");
+    r->ChapterID = 4;
+  }
+  {
+    auto r = Quest(g.QuestPrizeBoardTable, "Q13");
+    r->PrizeKind = "Collaboration";
+    r->Count = 2;
+  }
+  {
+    auto r = Quest(g.QuestSpiritTowerClearTable, "Q14");
+    r->Floor = 7;
+  }
+  {
+    auto s = AddRow(g.StageTable);
+    s->Index = 3001;
+    s->MappiontName = "1-3";
+  }
   // A quest id in two tables: the earlier table decides.
-  { auto r = Quest(g.QuestStageIdleTable, "Q12"); r->IdleKind = "All"; r->Count = 1; }
+  {
+    auto r = Quest(g.QuestStageIdleTable, "Q12");
+    r->IdleKind = "All";
+    r->Count = 1;
+  }
 
   struct Case {
     const char* id;
@@ -148,13 +208,20 @@ TEST_F(QuestTriggers, AQuestOfEachTableAndTheSearchOrder) {
     int32_t count;
   };
   const Case cases[] = {
-      {"Q1", "TAKE_IDLE;FAST", 4},         {"Q2", "TRY;TOWER;NORMAL", 3},
-      {"Q3", "HERO_LEVELUP", 5},           {"Q4", "EQUIPMENT_UPGRADE;ANY", 6},
-      {"Q5", "FRIENDSHIP;RECV", 7},        {"Q6", "GACHA;WIND", 8},
-      {"Q7", "MAZE_CLEAR;12F", 9},         {"Q8", "SHOP_BUY;GUILD", 10},
-      {"Q9", "ARENA_BATTLE_WIN;ADVANCE", 11}, {"Q10", "CAMPAIGN_CLEAR;1-3", 1},
-      {"Q11", "USER_LEVEL;30", 1},         {"Q12", "TAKE_IDLE;ANY", 1},
-      {"Q13", "DISPATCH;TEAM", 2},         {"Q14", "TOWER_SPIRIT_CLEAR;7F", 1},
+      {"Q1", "TAKE_IDLE;FAST", 4},
+      {"Q2", "TRY;TOWER;NORMAL", 3},
+      {"Q3", "HERO_LEVELUP", 5},
+      {"Q4", "EQUIPMENT_UPGRADE;ANY", 6},
+      {"Q5", "FRIENDSHIP;RECV", 7},
+      {"Q6", "GACHA;WIND", 8},
+      {"Q7", "MAZE_CLEAR;12F", 9},
+      {"Q8", "SHOP_BUY;GUILD", 10},
+      {"Q9", "ARENA_BATTLE_WIN;ADVANCE", 11},
+      {"Q10", "CAMPAIGN_CLEAR;1-3", 1},
+      {"Q11", "USER_LEVEL;30", 1},
+      {"Q12", "TAKE_IDLE;ANY", 1},
+      {"Q13", "DISPATCH;TEAM", 2},
+      {"Q14", "TOWER_SPIRIT_CLEAR;7F", 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.id);
@@ -189,8 +256,11 @@ TEST_F(QuestTriggers, KindsOfEachRuleAndTheirFailures) {
   check(g.QuestStageIdleTable, &TableData::TableData_Queststageidle::IdleKind,
         {{"All", "TAKE_IDLE;ANY"}, {"Idle", "TAKE_IDLE;NORMAL"}, {"all", nullptr}});
   check(g.QuestStageTryTable, &TableData::TableData_Queststagetry::Contents,
-        {{"Stage", "TRY;CAMPAIGN"}, {"Arena", "TRY;ARENA;NORMAL"}, {"GuildRaid", "TRY;GUILDBOSS"},
-         {"Maze", "TRY;MAZE"}, {"Tower", nullptr}});
+        {{"Stage", "TRY;CAMPAIGN"},
+         {"Arena", "TRY;ARENA;NORMAL"},
+         {"GuildRaid", "TRY;GUILDBOSS"},
+         {"Maze", "TRY;MAZE"},
+         {"Tower", nullptr}});
   check(g.QuestHeroUpgradeTable, &TableData::TableData_Questheroupgrade::UpgradeKind,
         {{"Enhance", "ASCEND;ANY"}, {"Skin", nullptr}});
   check(g.QuestFriendTable, &TableData::TableData_Questfriend::PointKind,
@@ -198,7 +268,9 @@ TEST_F(QuestTriggers, KindsOfEachRuleAndTheirFailures) {
   check(g.QuestGachaTable, &TableData::TableData_Questgacha::Group,
         {{"ALL", "GACHA;ANY"}, {"PROPERTY", "GACHA;NONE"}, {"All", nullptr}});
   check(g.QuestBuyTable, &TableData::TableData_Questbuy::ShopGroup,
-        {{"All", "SHOP_BUY;ANY"}, {"Normal", "SHOP_BUY;NORMAL"}, {"Maze", "SHOP_BUY;MAZE"},
+        {{"All", "SHOP_BUY;ANY"},
+         {"Normal", "SHOP_BUY;NORMAL"},
+         {"Maze", "SHOP_BUY;MAZE"},
          {"Cash", nullptr}});
   check(g.QuestArenaTable, &TableData::TableData_Questarena::ArenaKind,
         {{"Arena", "ARENA_BATTLE_WIN;NORMAL"}, {"World", nullptr}});
@@ -232,8 +304,8 @@ TEST_F(QuestTriggers, StageClearsFindTheStageOrTheFirstTowerWithTheBattle) {
     int32_t battle;
     const char* text;
   };
-  const Case cases[] = {{10, "TOWER_CLEAR;1F"}, {20, "TOWER_FIRE_CLEAR;40F"},
-                        {30, "TOWER_WIND_CLEAR;2F"}, {40, "TOWER_NATURAL_CLEAR;3F"},
+  const Case cases[] = {{10, "TOWER_CLEAR;1F"},       {20, "TOWER_FIRE_CLEAR;40F"},
+                        {30, "TOWER_WIND_CLEAR;2F"},  {40, "TOWER_NATURAL_CLEAR;3F"},
                         {50, "TOWER_WATER_CLEAR;4F"}, {60, nullptr}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.battle);
@@ -249,10 +321,25 @@ TEST_F(QuestTriggers, StageClearsFindTheStageOrTheFirstTowerWithTheBattle) {
 
 TEST_F(QuestTriggers, AQuestGroupTakesTheTriggerOfItsFirstQuest) {
   TableData::TableGroup& g = *group;
-  { auto r = Quest(g.QuestLabyrinthTable, "Q7"); r->ClearFloor = 3; }
-  { auto q = AddRow(g.QuestGroupTable); q->QuestGroupID = "G1"; q->QuestID = "Q7"; }
-  { auto q = AddRow(g.QuestGroupTable); q->QuestGroupID = "G1"; q->QuestID = "Q8"; }
-  { auto q = AddRow(g.QuestGroupTable); q->QuestGroupID = "G2"; q->QuestID = "Q8"; }
+  {
+    auto r = Quest(g.QuestLabyrinthTable, "Q7");
+    r->ClearFloor = 3;
+  }
+  {
+    auto q = AddRow(g.QuestGroupTable);
+    q->QuestGroupID = "G1";
+    q->QuestID = "Q7";
+  }
+  {
+    auto q = AddRow(g.QuestGroupTable);
+    q->QuestGroupID = "G1";
+    q->QuestID = "Q8";
+  }
+  {
+    auto q = AddRow(g.QuestGroupTable);
+    q->QuestGroupID = "G2";
+    q->QuestID = "Q8";
+  }
   auto r = Functions::ParseTriggerByQuestGroupId(g, "G1");
   ASSERT_TRUE(r.ok());
   EXPECT_EQ(*r, "MAZE_CLEAR;3F");

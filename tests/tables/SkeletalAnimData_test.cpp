@@ -59,12 +59,8 @@ TEST_F(SkeletalAnimDataTest, StoresUnderTheLowerCaseNameAndFindsAnyLetterCase) {
     const char* text;
   };
   const Case cases[] = {
-      {"Hero_Knight", "knight"},
-      {"hero_knight", "knight"},
-      {"HERO_KNIGHT", "knight"},
-      {"Hero_Archer", "<none>"},
-      {"Hero_Broken", "<none>"},
-      {"", "<none>"},
+      {"Hero_Knight", "knight"}, {"hero_knight", "knight"}, {"HERO_KNIGHT", "knight"},
+      {"Hero_Archer", "<none>"}, {"Hero_Broken", "<none>"}, {"", "<none>"},
       {"Hero", "<none>"},
   };
   for (const Case& c : cases) EXPECT_EQ(TextOf(cache.GetAsset(c.name)), c.text) << c.name;

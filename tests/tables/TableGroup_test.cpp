@@ -9,9 +9,9 @@
 #include "support/GeneratedTables.h"
 #include "support/TableGroups.h"
 #include "tables/CSVTableReader.h"
-#include "tables/rows/AllTables.h"
 #include "tables/FakeCSVTableSource.h"
 #include "tables/rows/AbilityTables.h"
+#include "tables/rows/AllTables.h"
 #include "tables/rows/ItemGachaTables.h"
 #include "tables/rows/WorldArenaConfigBossTables.h"
 
@@ -69,9 +69,9 @@ TEST(TableGroup, ParallelLoadOfTheFullSetMatchesTheSequentialOne) {
   auto parallel = LoadWith(set, 4);
   ASSERT_TRUE(sequential.ok()) << sequential.error().message;
   ASSERT_TRUE(parallel.ok()) << parallel.error().message;
-#define TABLEGROUP_TEST_SAME_(Name)                                        \
-  EXPECT_EQ((*sequential)->Name##Table->FixtureList(),                     \
-            (*parallel)->Name##Table->FixtureList()) << #Name;
+#define TABLEGROUP_TEST_SAME_(Name)                                                             \
+  EXPECT_EQ((*sequential)->Name##Table->FixtureList(), (*parallel)->Name##Table->FixtureList()) \
+      << #Name;
   ZK_TABLE_LIST(TABLEGROUP_TEST_SAME_)
 #undef TABLEGROUP_TEST_SAME_
 }

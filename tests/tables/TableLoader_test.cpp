@@ -305,32 +305,51 @@ TEST(TableGroupTest, StopsAtTheFirstFailingTable) {
 
 // The ends of a file and cells over several lines, read by the loaders' positional path.
 TEST(TableLoaderTest, TextEdgesReadByPosition) {
-  const std::string header = "index,OptionKind,Chance,Enable,Power,Name1_Key,Name2_Key\nx,x,x,x,x,x,x\n";
+  const std::string header =
+      "index,OptionKind,Chance,Enable,Power,Name1_Key,Name2_Key\nx,x,x,x,x,x,x\n";
   struct Case {
     const char* name;
     std::string text;
-    size_t rows;                // rows read when ok
-    std::string lastName2;      // Name2_Key of the last row when ok
+    size_t rows;                       // rows read when ok
+    std::string lastName2;             // Name2_Key of the last row when ok
     std::optional<std::string> trace;  // the failure's trace, or none
   };
   const Case cases[] = {
       {"no final line break", header + "1,A,1,true,1,a,b\n2,B,2,false,2,c,d", 2, "d", {}},
       {"byte-order mark", "\xEF\xBB\xBF" + header + "1,A,1,true,1,a,b\n", 1, "b", {}},
-      {"CR LF breaks", "index,OptionKind,Chance,Enable,Power,Name1_Key,Name2_Key\r\nx\r\n"
-                       "1,A,1,true,1,a,b\r\n2,B,2,true,2,c,e\r\n", 2, "e", {}},
-      {"quoted cell over lines", header + "1,A,1,true,1,\"a\nb\",\"x\"\"y\"\n2,B,2,true,2,c,d\n", 2,
-       "d", {}},
+      {"CR LF breaks",
+       "index,OptionKind,Chance,Enable,Power,Name1_Key,Name2_Key\r\nx\r\n"
+       "1,A,1,true,1,a,b\r\n2,B,2,true,2,c,e\r\n",
+       2,
+       "e",
+       {}},
+      {"quoted cell over lines",
+       header + "1,A,1,true,1,\"a\nb\",\"x\"\"y\"\n2,B,2,true,2,c,d\n",
+       2,
+       "d",
+       {}},
       // More rows than line feeds: the rows are made in blocks sized by the line count.
       {"lone carriage returns among line feeds",
-       header + "1,A,1,true,1,a,b\r2,B,2,true,2,c,d\r3,C,3,true,3,e,f\n", 3, "f", {}},
-      {"carriage returns only", "index,OptionKind,Chance,Enable,Power,Name1_Key,Name2_Key\rx\r"
-                                "1,A,1,true,1,a,b\r2,B,2,true,2,c,g\r", 2, "g", {}},
-      {"empty lines between rows", header + "\n\n1,A,1,true,1,a,b\n\n\n2,B,2,true,2,c,h\n", 2, "h",
+       header + "1,A,1,true,1,a,b\r2,B,2,true,2,c,d\r3,C,3,true,3,e,f\n",
+       3,
+       "f",
+       {}},
+      {"carriage returns only",
+       "index,OptionKind,Chance,Enable,Power,Name1_Key,Name2_Key\rx\r"
+       "1,A,1,true,1,a,b\r2,B,2,true,2,c,g\r",
+       2,
+       "g",
+       {}},
+      {"empty lines between rows",
+       header + "\n\n1,A,1,true,1,a,b\n\n\n2,B,2,true,2,c,h\n",
+       2,
+       "h",
        {}},
       {"bad last cell without a line break", header + "1,A,1,true,1,a,b\n2,B,2,maybe,2,c,d", 0, "",
        Trace("SampleOption.csv", 2, "Enable")},
-      {"row after a quoted cell over lines", header + "1,A,1,true,1,\"a\n\nb\",c\n2,B,x,true,2,c,d\n",
-       0, "", Trace("SampleOption.csv", 2, "Chance")},
+      {"row after a quoted cell over lines",
+       header + "1,A,1,true,1,\"a\n\nb\",c\n2,B,x,true,2,c,d\n", 0, "",
+       Trace("SampleOption.csv", 2, "Chance")},
       {"short last row without a line break", header + "1,A,1,true,1,a,b\n2,B", 0, "",
        Trace("SampleOption.csv", 2, "Name2_Key")},
   };
@@ -348,7 +367,8 @@ TEST(TableLoaderTest, TextEdgesReadByPosition) {
     ASSERT_TRUE(table.ok()) << table.error().message;
     ASSERT_EQ((*table)->List.size(), c.rows);
     EXPECT_EQ((*table)->List.back()->NameN_Key.at(1), c.lastName2);
-    for (size_t i = 0; i < c.rows; ++i) EXPECT_EQ((*table)->List[i]->index, static_cast<int32_t>(i + 1));
+    for (size_t i = 0; i < c.rows; ++i)
+      EXPECT_EQ((*table)->List[i]->index, static_cast<int32_t>(i + 1));
   }
   // Inside quotes, line breaks and doubled quotes are kept as the cell's text.
   ScopedFakeSource source;
@@ -359,15 +379,32 @@ TEST(TableLoaderTest, TextEdgesReadByPosition) {
   EXPECT_EQ((*table)->List[0]->NameN_Key, (std::vector<TableData::TableText>{"a\r\nb", "x\"y"}));
 }
 
-
 // A float cell read by position comes out bit for bit as the general parser reads it, whether it
 // is a short decimal read directly or a cell the general parser decides.
 TEST(TableLoaderTest, FloatCellsByPositionReadAsTheGeneralParser) {
-  const char* const cells[] = {"1.5",     "0.1",       "-0.25",     "1234567",   "9999999",
-                               "0.000001", "0.0000001", "9.999999",  "3.1415927", "16777217",
-                               "0",       "-0",        "-0.0",      "007",       "0.3",
-                               "2.675",   "1e3",       "+2.5",      ".5",        "5.",
-                               "1.2345678", "-7654321", "340282350000000000000000000000000000000"};
+  const char* const cells[] = {"1.5",
+                               "0.1",
+                               "-0.25",
+                               "1234567",
+                               "9999999",
+                               "0.000001",
+                               "0.0000001",
+                               "9.999999",
+                               "3.1415927",
+                               "16777217",
+                               "0",
+                               "-0",
+                               "-0.0",
+                               "007",
+                               "0.3",
+                               "2.675",
+                               "1e3",
+                               "+2.5",
+                               ".5",
+                               "5.",
+                               "1.2345678",
+                               "-7654321",
+                               "340282350000000000000000000000000000000"};
   for (const char* cell : cells) {
     SCOPED_TRACE(cell);
     ScopedFakeSource source;
@@ -429,15 +466,14 @@ TEST(TableGroupTest, ParallelLoadGivesTheSequentialOutcome) {
     std::map<std::string, std::string> files;
   };
   const Case cases[] = {
-      {"every table loads", {{"SampleEnhance", enhance}, {"SampleOption", option},
-                             {"SampleFloorFire", floors}}},
-      {"the middle table fails, the last too", {{"SampleEnhance", enhance},
-                                                {"SampleOption", badOption},
-                                                {"SampleFloorFire", badFloors}}},
-      {"the first is missing, the last fails", {{"SampleOption", option},
-                                                {"SampleFloorFire", badFloors}}},
-      {"the last fails", {{"SampleEnhance", enhance}, {"SampleOption", option},
-                          {"SampleFloorFire", badFloors}}},
+      {"every table loads",
+       {{"SampleEnhance", enhance}, {"SampleOption", option}, {"SampleFloorFire", floors}}},
+      {"the middle table fails, the last too",
+       {{"SampleEnhance", enhance}, {"SampleOption", badOption}, {"SampleFloorFire", badFloors}}},
+      {"the first is missing, the last fails",
+       {{"SampleOption", option}, {"SampleFloorFire", badFloors}}},
+      {"the last fails",
+       {{"SampleEnhance", enhance}, {"SampleOption", option}, {"SampleFloorFire", badFloors}}},
   };
   const std::vector<std::string> order = {"SampleEnhance", "SampleOption", "SampleFloorFire"};
   for (const Case& c : cases) {

@@ -1,8 +1,9 @@
 #include "tables/TableManager.h"
-#include "tables/registry/Config.h"
-#include "tables/registry/ConfigFields.h"
 
 #include <gtest/gtest.h>
+
+#include "tables/registry/Config.h"
+#include "tables/registry/ConfigFields.h"
 
 namespace {
 

@@ -74,13 +74,13 @@ TEST(UnitSpawnInfo, TheFiveSourcesSetRatiosListsAndTheArtifactPiece) {
   };
   const Case cases[] = {
       {"SHero", UnitSpawnInfo(hero), hero.equips.get(), Pieces::Copied, 100, 0, false, 2020},
-      {"SGuildWarHero", UnitSpawnInfo(warHero), warHero.equips.get(), Pieces::Copied, 100, 0,
-       false, 1010},
+      {"SGuildWarHero", UnitSpawnInfo(warHero), warHero.equips.get(), Pieces::Copied, 100, 0, false,
+       1010},
       {"SBattleHero", UnitSpawnInfo(battleHero, true), battleHero.equips.get(), Pieces::Same, 100,
        0, true, 1010},
       {"SVerifyHero", UnitSpawnInfo(verifyHero), nullptr, Pieces::Copied, 55, 25, false, 1010},
-      {"SConditionHero", UnitSpawnInfo(conditionHero), conditionHero.equips.get(), Pieces::Same,
-       40, 50, false, 1010},
+      {"SConditionHero", UnitSpawnInfo(conditionHero), conditionHero.equips.get(), Pieces::Same, 40,
+       50, false, 1010},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.source);

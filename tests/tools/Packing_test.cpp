@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/assets/asset_bundle.h"
 #include "engine/assets/asset.h"
+#include "engine/assets/asset_bundle.h"
 #include "engine/assets/templates.h"
 #include "engine/base/log.h"
 #include "engine/io/crypto.h"
@@ -60,10 +60,12 @@ TEST_F(PackingTest, FileKindsComeFromTheExtension) {
     const char* ext;
     const char* kind;
   };
-  const Case cases[] = {{"csv", "text"},          {"TXT", "text"},     {"json", "text"},
-                        {"spriteatlas", "spriteatlas"}, {"ttf", "font"}, {"template", "template"},
-                        {"skel", "skeleton"},      {"asset", "data"},   {"ogg", "audioclip"},
-                        {"WAV", "audioclip"},      {"mp3", ""},         {"", ""}};
+  const Case cases[] = {{"csv", "text"},      {"TXT", "text"},
+                        {"json", "text"},     {"spriteatlas", "spriteatlas"},
+                        {"ttf", "font"},      {"template", "template"},
+                        {"skel", "skeleton"}, {"asset", "data"},
+                        {"ogg", "audioclip"}, {"WAV", "audioclip"},
+                        {"mp3", ""},          {"", ""}};
   for (const Case& c : cases) EXPECT_EQ(Packing::KindOfExtension(c.ext), c.kind) << c.ext;
 }
 
@@ -76,16 +78,19 @@ TEST_F(PackingTest, AFileThatDoesNotReadAsItsKindStopsThePackBeforeAnythingIsWri
   };
   const Case cases[] = {
       {"an atlas that is no JSON", "Resources/Atlas/UICOMMON.spriteatlas", "{not json", "UICOMMON"},
-      {"a text that is no UTF-8", "Resources/Localize/LangCommon.csv", "key\n\xff\xfe", "LangCommon"},
+      {"a text that is no UTF-8", "Resources/Localize/LangCommon.csv", "key\n\xff\xfe",
+       "LangCommon"},
       {"a template naming no builder", "Bundles/popups/Box.template", " \n", "Box.template"},
-      {"a data asset that is no JSON object", "Bundles/settings/Battle.asset", "[1, 2]", "Battle.asset"},
+      {"a data asset that is no JSON object", "Bundles/settings/Battle.asset", "[1, 2]",
+       "Battle.asset"},
       {"an extension no kind reads", "Bundles/sounds/bgm/Title.mp3", "ID3", "Title.mp3"},
       {"an empty clip", "Bundles/sounds/bgm/Title.ogg", "", "Title.ogg"},
-      {"a text named as a clip", "Bundles/sounds/sfx/uisound/Btn_Main.wav", "not a sound", "Btn_Main.wav"},
-      {"an Ogg clip cut short", "Bundles/sounds/bgm/Battle.ogg", Half("Bundles/sounds/bgm/Battle.ogg"),
-       "Battle.ogg"},
-      {"a WAV clip cut short", "Resources/Sound/Effect_Title.wav", Half("Resources/Sound/Effect_Title.wav"),
-       "Effect_Title.wav"},
+      {"a text named as a clip", "Bundles/sounds/sfx/uisound/Btn_Main.wav", "not a sound",
+       "Btn_Main.wav"},
+      {"an Ogg clip cut short", "Bundles/sounds/bgm/Battle.ogg",
+       Half("Bundles/sounds/bgm/Battle.ogg"), "Battle.ogg"},
+      {"a WAV clip cut short", "Resources/Sound/Effect_Title.wav",
+       Half("Resources/Sound/Effect_Title.wav"), "Effect_Title.wav"},
       {"a resource path with a blank", "Resources/UI/My Popup.txt", "x", "My Popup"},
       {"a bundle folder in upper case", "Bundles/Sounds/a.txt", "x", "Sounds.pak"},
       {"an asset name that is no key", "Bundles/misc/a..b.txt", "x", "a..b"},
@@ -131,7 +136,8 @@ TEST_F(PackingTest, BundleFoldersPackForTheServerAndTheShippedOnesForTheClient) 
     names.push_back(b.name);
     const std::string bytes = Read(out.server / b.name);
     EXPECT_EQ(b.bytes, static_cast<int64_t>(bytes.size())) << b.name;
-    EXPECT_EQ(b.hash, engine::crypto::to_hex(engine::crypto::md5(bytes), engine::crypto::Case::Lower));
+    EXPECT_EQ(b.hash,
+              engine::crypto::to_hex(engine::crypto::md5(bytes), engine::crypto::Case::Lower));
     serverLines.push_back(b.ManifestLine());
     if (b.shipped) {
       shippedLines.push_back(b.ManifestLine());

@@ -1,18 +1,19 @@
 #pragma once
 // The UI tests' world: singletons released after each test, the window manager created, the UI
-// sounds ready to be heard, and test windows that write their hooks, with whether parameters were there, to one trace.
+// sounds ready to be heard, and test windows that write their hooks, with whether parameters were
+// there, to one trace.
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "support/AudioClips.h"
-#include "support/SingletonWorld.h"
 #include "battle/presentation/AudioManager.h"
 #include "engine/assets/templates.h"
 #include "engine/ui/driver.h"
 #include "engine/ui/input.h"
+#include "support/AudioClips.h"
+#include "support/SingletonWorld.h"
 #include "ui/popups/PopupTemplates.h"
 #include "ui/windows/GuiManager.h"
 
@@ -24,7 +25,8 @@ class TraceWindowBase : public GuiBase {
  public:
   std::vector<std::string> calls;  // queued calls replayed by the window manager
   void InitalizeMenu(int menu, bool flag) {
-    calls.push_back("InitalizeMenu(" + std::to_string(menu) + "," + (flag ? "true" : "false") + ")");
+    calls.push_back("InitalizeMenu(" + std::to_string(menu) + "," + (flag ? "true" : "false") +
+                    ")");
   }
 
  protected:

@@ -10,13 +10,18 @@
 using Battle::BuffEffectType;
 using Battle::BuffFlag;
 
-bool Buff_Base::Init(CharacterBase* owner, CharacterBase* caster, const std::shared_ptr<Buff_Container>& container,
-                     const TableData::TableData_Buff* row, int32_t buffID, const std::vector<float>& params) {
+bool Buff_Base::Init(CharacterBase* owner, CharacterBase* caster,
+                     const std::shared_ptr<Buff_Container>& container,
+                     const TableData::TableData_Buff* row, int32_t buffID,
+                     const std::vector<float>& params) {
   // 1-3.
   m_bInitFailed = false;
-  const Battle::BuffType type = row ? TableManager::Buff::FindBuffType(buffID) : Battle::BuffType::NONE;
-  if (type == Battle::BuffType::BUFF) SetFlag(BuffFlag::BUFF, true);
-  else if (type == Battle::BuffType::DEBUFF) SetFlag(BuffFlag::DEBUFF, true);
+  const Battle::BuffType type =
+      row ? TableManager::Buff::FindBuffType(buffID) : Battle::BuffType::NONE;
+  if (type == Battle::BuffType::BUFF)
+    SetFlag(BuffFlag::BUFF, true);
+  else if (type == Battle::BuffType::DEBUFF)
+    SetFlag(BuffFlag::DEBUFF, true);
   Owner = owner;
   Caster = caster;
   Container = container;
@@ -25,7 +30,8 @@ bool Buff_Base::Init(CharacterBase* owner, CharacterBase* caster, const std::sha
   m_arrParams = params;
   CoolTime = row ? row->Time : 0.0f;
   // 4. A debuff meets the owner's debuff immunity before its kind is set up.
-  if (IsDebuff() && owner != nullptr && owner->FlagEqualsBuff(BuffEffectType::IMMUNE_DEBUFF)) return false;
+  if (IsDebuff() && owner != nullptr && owner->FlagEqualsBuff(BuffEffectType::IMMUNE_DEBUFF))
+    return false;
   // 5-7.
   InitChild();
   if (m_bInitFailed) return false;
@@ -39,10 +45,13 @@ bool Buff_Base::Init(CharacterBase* owner, CharacterBase* caster, const std::sha
 
 void Buff_Base::Renew() { RenewCooltime(); }
 
-Battle::DamageResult Buff_Base::RecieveDotDamageToTarget(CharacterBase* attacker, CharacterBase* target, float damage,
-                                                         Battle::AttackType attackType, int32_t factionID) {
+Battle::DamageResult Buff_Base::RecieveDotDamageToTarget(CharacterBase* attacker,
+                                                         CharacterBase* target, float damage,
+                                                         Battle::AttackType attackType,
+                                                         int32_t factionID) {
   if (target == nullptr) return Battle::DamageResult::NoDamage();
-  return target->RecieveDotDamage(attacker, Battle::StatTransfer(attackType, damage, factionID, SkillID()));
+  return target->RecieveDotDamage(attacker,
+                                  Battle::StatTransfer(attackType, damage, factionID, SkillID()));
 }
 
 void Buff_Base::Remove() {
@@ -58,13 +67,16 @@ void Buff_Base::RemoveInit(bool bUpdateRemove) {
   if (owner == nullptr) return;
   owner->OnRemoveBuff.raise(BuffID);
   owner->OnRemoveBuffWithIDAndForceRemove.raise(BuffID, !bUpdateRemove);
-  owner->OnRemoveBuffWithBuffEffectTypeAndForceRemove.raise(static_cast<int32_t>(BuffType), !bUpdateRemove);
+  owner->OnRemoveBuffWithBuffEffectTypeAndForceRemove.raise(static_cast<int32_t>(BuffType),
+                                                            !bUpdateRemove);
   // Recomputations run from the hooks below no longer count this object.
   Utils::ClearFlag(Flag);
   BuffType = BuffEffectType::NONE;
   RemoveInitChild();
-  if (bUpdateRemove) RemoveWithUpdate();
-  else RemoveWithoutUpdate();
+  if (bUpdateRemove)
+    RemoveWithUpdate();
+  else
+    RemoveWithoutUpdate();
 }
 
 bool Buff_Base::IsClearDeath() const { return m_tBuffData != nullptr && m_tBuffData->ClearDeath; }
@@ -82,11 +94,16 @@ int32_t Buff_Base::SkillID() const {
 float Buff_Base::RowParam(int n) const {
   if (m_tBuffData == nullptr) return 0.0f;
   switch (n) {
-    case 1: return m_tBuffData->Param1;
-    case 2: return m_tBuffData->Param2;
-    case 3: return m_tBuffData->Param3;
-    case 4: return m_tBuffData->Param4;
-    default: return 0.0f;
+    case 1:
+      return m_tBuffData->Param1;
+    case 2:
+      return m_tBuffData->Param2;
+    case 3:
+      return m_tBuffData->Param3;
+    case 4:
+      return m_tBuffData->Param4;
+    default:
+      return 0.0f;
   }
 }
 
@@ -122,9 +139,12 @@ void Buff_Base::AddBuffToTarget(CharacterBase* target, CharacterBase* caster, in
   if (target != nullptr) target->AddBuff(buffID, caster, SkillID(), std::vector<float>{});
 }
 
-void Buff_Base::AddBuffToOwner(CharacterBase* caster, int32_t buffID) { AddBuffToTarget(Owner.get(), caster, buffID); }
+void Buff_Base::AddBuffToOwner(CharacterBase* caster, int32_t buffID) {
+  AddBuffToTarget(Owner.get(), caster, buffID);
+}
 
-void Buff_Base::RecieveDamageToTarget(CharacterBase* attacker, CharacterBase* target, const Battle::StatTransfer& st) {
+void Buff_Base::RecieveDamageToTarget(CharacterBase* attacker, CharacterBase* target,
+                                      const Battle::StatTransfer& st) {
   if (target != nullptr) target->RecieveDamage(attacker, st, false, std::nullopt);
 }
 
@@ -147,13 +167,14 @@ bool Buff_Base::AnyFlag(std::initializer_list<BuffFlag> flags) const {
 }
 
 bool Buff_Base::CheckCC() const {
-  return AnyFlag({BuffFlag::STUN, BuffFlag::LAUNCH, BuffFlag::FALL, BuffFlag::SLEEP, BuffFlag::FREEZE,
-                  BuffFlag::HORROR, BuffFlag::BLIND, BuffFlag::SILENCE, BuffFlag::CHARM, BuffFlag::PROVOKE,
-                  BuffFlag::DARKNESS});
+  return AnyFlag({BuffFlag::STUN, BuffFlag::LAUNCH, BuffFlag::FALL, BuffFlag::SLEEP,
+                  BuffFlag::FREEZE, BuffFlag::HORROR, BuffFlag::BLIND, BuffFlag::SILENCE,
+                  BuffFlag::CHARM, BuffFlag::PROVOKE, BuffFlag::DARKNESS});
 }
 
 bool Buff_Base::CheckGuildWarCC() const {
-  return AnyFlag({BuffFlag::STUN, BuffFlag::FREEZE, BuffFlag::HORROR, BuffFlag::BLIND, BuffFlag::SLEEP});
+  return AnyFlag(
+      {BuffFlag::STUN, BuffFlag::FREEZE, BuffFlag::HORROR, BuffFlag::BLIND, BuffFlag::SLEEP});
 }
 
 bool Buff_Base::CheckImmune() const {
@@ -161,6 +182,7 @@ bool Buff_Base::CheckImmune() const {
   if (owner == nullptr) return false;
   if (owner->FlagEqualsBuff(BuffEffectType::IMMUNE_CC) && CheckCC()) return true;
   return owner->FlagEqualsBuff(BuffEffectType::IMMUNE_CC_GUILDBOSS) &&
-         AnyFlag({BuffFlag::STUN, BuffFlag::LAUNCH, BuffFlag::FALL, BuffFlag::SLEEP, BuffFlag::FREEZE,
-                  BuffFlag::HORROR, BuffFlag::BLIND, BuffFlag::SILENCE, BuffFlag::CHARM, BuffFlag::DARKNESS});
+         AnyFlag({BuffFlag::STUN, BuffFlag::LAUNCH, BuffFlag::FALL, BuffFlag::SLEEP,
+                  BuffFlag::FREEZE, BuffFlag::HORROR, BuffFlag::BLIND, BuffFlag::SILENCE,
+                  BuffFlag::CHARM, BuffFlag::DARKNESS});
 }

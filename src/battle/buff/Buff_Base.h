@@ -31,10 +31,22 @@ class Buff_Base {
  public:
   // The keys of GetBuffValue and SetBuffValue.
   enum class BuffValueType : int32_t {
-    NONE = 0, NOLESSHP = 1, SHIELD_AMOUNT = 2, SHIELD_AMOUNT_MAX = 3, SHIELD_TYPE = 4,
-    MULT_HIT_DAMAGE = 5, MULT_HIT_DAMAGE_PHYSICAL = 6, MULT_HIT_DAMAGE_MAGICAL = 7,
-    MULT_DAMAGE_CRITICAL = 8, MULT_RECYCLE_HP = 9, MULT_RECYCLE_MP = 10, MULT_MPPAY = 11,
-    MULT_COOLTIME = 12, PROVOKE_AWAKETIME = 13, FREEZE_HP = 14, BOSS_DAMAGE_NEXT_TARGET = 15,
+    NONE = 0,
+    NOLESSHP = 1,
+    SHIELD_AMOUNT = 2,
+    SHIELD_AMOUNT_MAX = 3,
+    SHIELD_TYPE = 4,
+    MULT_HIT_DAMAGE = 5,
+    MULT_HIT_DAMAGE_PHYSICAL = 6,
+    MULT_HIT_DAMAGE_MAGICAL = 7,
+    MULT_DAMAGE_CRITICAL = 8,
+    MULT_RECYCLE_HP = 9,
+    MULT_RECYCLE_MP = 10,
+    MULT_MPPAY = 11,
+    MULT_COOLTIME = 12,
+    PROVOKE_AWAKETIME = 13,
+    FREEZE_HP = 14,
+    BOSS_DAMAGE_NEXT_TARGET = 15,
     BOSS_BUFF_COUNT = 16
   };
 
@@ -61,8 +73,9 @@ class Buff_Base {
   // Initializes the object and reports success: the row's buff type sets BUFF or DEBUFF, a
   // debuff on a unit carrying IMMUNE_DEBUFF fails before InitChild runs, InitChild may refuse,
   // and the owner's control immunity refuses control effects.
-  bool Init(CharacterBase* owner, CharacterBase* caster, const std::shared_ptr<Buff_Container>& container,
-            const TableData::TableData_Buff* row, int32_t buffID, const std::vector<float>& params);
+  bool Init(CharacterBase* owner, CharacterBase* caster,
+            const std::shared_ptr<Buff_Container>& container, const TableData::TableData_Buff* row,
+            int32_t buffID, const std::vector<float>& params);
 
   // ---- Hooks of the kinds --------------------------------------------------------------------
   virtual void InitChild() {}
@@ -78,8 +91,9 @@ class Buff_Base {
   virtual void RemoveWithoutUpdate() {}
   virtual void RemoveInitChild() {}
   // Damage over time from this buff: the target's RecieveDotDamage with the container's skill.
-  virtual Battle::DamageResult RecieveDotDamageToTarget(CharacterBase* attacker, CharacterBase* target,
-                                                        float damage, Battle::AttackType attackType,
+  virtual Battle::DamageResult RecieveDotDamageToTarget(CharacterBase* attacker,
+                                                        CharacterBase* target, float damage,
+                                                        Battle::AttackType attackType,
                                                         int32_t factionID);
   virtual float GetBuffValue(BuffValueType) const { return 0.0f; }
   virtual CharacterBase* GetBuffTarget() const { return nullptr; }
@@ -120,7 +134,8 @@ class Buff_Base {
   void RenewCooltime();
   void AddBuffToTarget(CharacterBase* target, CharacterBase* caster, int32_t buffID);
   void AddBuffToOwner(CharacterBase* caster, int32_t buffID);
-  void RecieveDamageToTarget(CharacterBase* attacker, CharacterBase* target, const Battle::StatTransfer& st);
+  void RecieveDamageToTarget(CharacterBase* attacker, CharacterBase* target,
+                             const Battle::StatTransfer& st);
   void CheckSkillEnable();
   void CheckShieldAmount();
   void CheckNextBuff();

@@ -53,8 +53,10 @@ void Buff_Container::SetCurrentCoolTime(float time, bool skipNextStep) {
   IsCheckTime = time >= 0.0f && time < Battle::Constants::BUFF_NO_TIME_LIMIT;
   m_bExitWhenCasterSkillEnd = time == Battle::Constants::BUFF_EXIT_WHEN_CASTER_SKILL_END;
   m_bExitWhenOwnerSkillEnd = time == Battle::Constants::BUFF_EXIT_WHEN_OWNER_SKILL_END;
-  if (m_bExitWhenOwnerSkillEnd) Subscribe(m_Owner.get(), m_OwnerStateExit);
-  else if (m_bExitWhenCasterSkillEnd) Subscribe(m_Caster.get(), m_CasterStateExit);
+  if (m_bExitWhenOwnerSkillEnd)
+    Subscribe(m_Owner.get(), m_OwnerStateExit);
+  else if (m_bExitWhenCasterSkillEnd)
+    Subscribe(m_Caster.get(), m_CasterStateExit);
 }
 
 void Buff_Container::RenewCooltime() { SetCurrentCoolTime(std::max(m_fTime, CurTime), true); }
@@ -85,8 +87,10 @@ void Buff_Container::Update() {
     m_bSkipNextFrameUpdateTime = false;
     return;
   }
-  if (CurTime > 0.0f) CurTime -= InGameController::DeltaTimeReal();
-  else RemoveBuffAll(true, false, true);
+  if (CurTime > 0.0f)
+    CurTime -= InGameController::DeltaTimeReal();
+  else
+    RemoveBuffAll(true, false, true);
 }
 
 void Buff_Container::RenewBuffAll() {
@@ -97,24 +101,28 @@ void Buff_Container::RenewBuffAll() {
 void Buff_Container::RemoveBuffAll(bool bForceRemove, bool bDeathRemove, bool bUpdateRemove) {
   if (BuffList.empty()) return;
   std::shared_ptr<Buff_Base> first = BuffList.front();
-  if (CharacterBase* owner = m_Owner.get()) owner->RemoveBuff(first.get(), bForceRemove, bDeathRemove, bUpdateRemove);
+  if (CharacterBase* owner = m_Owner.get())
+    owner->RemoveBuff(first.get(), bForceRemove, bDeathRemove, bUpdateRemove);
 }
 
-void Buff_Container::SpawnParticle(const std::string& name, bool bRemoveOnDeleteBuff, bool bOwnCaster) {
+void Buff_Container::SpawnParticle(const std::string& name, bool bRemoveOnDeleteBuff,
+                                   bool bOwnCaster) {
   if (name.empty()) return;
   InGameController* controller = InGameController::Instance();
   if (ParticleBase* particle = m_Particle.get()) controller->RemoveParticle(particle);
   m_Particle = nullptr;
   CharacterBase* on = bOwnCaster ? m_Caster.get() : m_Owner.get();
   if (on != nullptr)
-    m_Particle = controller->SpawnParticleToUnit(name, on, m_Caster.get(), on, {0.0f, 0.0f, 0.0f}, m_Owner.get(),
-                                                 false, true);
+    m_Particle = controller->SpawnParticleToUnit(name, on, m_Caster.get(), on, {0.0f, 0.0f, 0.0f},
+                                                 m_Owner.get(), false, true);
   m_bRemoveParticleOnDeleteBuff = bRemoveOnDeleteBuff;
 }
 
 void Buff_Container::RemoveInit() {
-  if (m_bExitWhenOwnerSkillEnd) Unsubscribe(m_Owner.get(), m_OwnerStateExit);
-  else if (m_bExitWhenCasterSkillEnd) Unsubscribe(m_Caster.get(), m_CasterStateExit);
+  if (m_bExitWhenOwnerSkillEnd)
+    Unsubscribe(m_Owner.get(), m_OwnerStateExit);
+  else if (m_bExitWhenCasterSkillEnd)
+    Unsubscribe(m_Caster.get(), m_CasterStateExit);
   if (CharacterBase* owner = m_Owner.get()) owner->RemoveReference(UniqueNumber);
   if (CharacterBase* caster = m_Caster.get()) caster->RemoveReference(UniqueNumber);
   if (!m_bRemoveParticleOnDeleteBuff) return;
@@ -129,18 +137,25 @@ bool Buff_Container::IsCC() const {
 }
 
 bool Buff_Container::IsGuildWarCC() const {
-  return std::any_of(BuffList.begin(), BuffList.end(), [](const auto& b) { return b->CheckGuildWarCC(); });
+  return std::any_of(BuffList.begin(), BuffList.end(),
+                     [](const auto& b) { return b->CheckGuildWarCC(); });
 }
 
 void Buff_Container::SetBuffType() {
-  if (BuffList.empty()) BuffType = Battle::BuffType::NONE;
-  else if (BuffList.front()->IsBuff()) BuffType = Battle::BuffType::BUFF;
-  else if (BuffList.front()->IsDebuff()) BuffType = Battle::BuffType::DEBUFF;
-  else BuffType = Battle::BuffType::NONE;
+  if (BuffList.empty())
+    BuffType = Battle::BuffType::NONE;
+  else if (BuffList.front()->IsBuff())
+    BuffType = Battle::BuffType::BUFF;
+  else if (BuffList.front()->IsDebuff())
+    BuffType = Battle::BuffType::DEBUFF;
+  else
+    BuffType = Battle::BuffType::NONE;
 }
 
 void Buff_Container::HandleStateExit() {
-  if (m_bExitWhenOwnerSkillEnd) Unsubscribe(m_Owner.get(), m_OwnerStateExit);
-  else if (m_bExitWhenCasterSkillEnd) Unsubscribe(m_Caster.get(), m_CasterStateExit);
+  if (m_bExitWhenOwnerSkillEnd)
+    Unsubscribe(m_Owner.get(), m_OwnerStateExit);
+  else if (m_bExitWhenCasterSkillEnd)
+    Unsubscribe(m_Caster.get(), m_CasterStateExit);
   RemoveBuffAll(true, false, true);
 }

@@ -54,8 +54,8 @@ class Buff_Container : public std::enable_shared_from_this<Buff_Container> {
 
   // Stores ids, owner and caster, takes the row's time (first step skipped) and registers the
   // unique number on owner and caster.
-  void Init(int32_t nBuffID, CharacterBase* owner, CharacterBase* caster, const TableData::TableData_Buff* row,
-            int32_t nSkillID);
+  void Init(int32_t nBuffID, CharacterBase* owner, CharacterBase* caster,
+            const TableData::TableData_Buff* row, int32_t nSkillID);
   // Appends a present object.
   void AddBuff(const std::shared_ptr<Buff_Base>& buff);
   int32_t GetBuffCount() const { return static_cast<int32_t>(BuffList.size()); }

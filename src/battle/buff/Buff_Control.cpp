@@ -50,16 +50,20 @@ void Stand(CharacterBase* owner) {
 
 }  // namespace
 
-// ---- Stun -----------------------------------------------------------------------------------------
+// ---- Stun
+// -----------------------------------------------------------------------------------------
 
 void Buff_Stun::InitChild() { SetFlag(BuffFlag::STUN, true); }
 void Buff_Stun::StartBuffAfterInit() { StartStateKind(*this, StateAndSkillID::STUN); }
-void Buff_Stun::StartBuffFromOutside() { EnterState(Owner.get(), StateAndSkillID::STUN, StateRecursiveType::ENABLE); }
+void Buff_Stun::StartBuffFromOutside() {
+  EnterState(Owner.get(), StateAndSkillID::STUN, StateRecursiveType::ENABLE);
+}
 void Buff_Stun::RemoveInitChild() {
   if (InitSuccess()) RemoveStateKind(*this);
 }
 
-// ---- Freeze ---------------------------------------------------------------------------------------
+// ---- Freeze
+// ---------------------------------------------------------------------------------------
 
 void Buff_Freeze::InitChild() {
   m_fHPRatio = RowParam(1);
@@ -70,8 +74,10 @@ void Buff_Freeze::StartBuffAfterInit() {
   if (CharacterBase* owner = Owner.get()) m_fCurHP = owner->MaxHP() * m_fHPRatio;
   StartStateKind(*this, StateAndSkillID::FREEZE);
   const auto* audios = Battle::Constants::Audios.get();
-  if (CombatPresentation::Installed != nullptr && audios != nullptr && !audios->BUFF_FREEZE_NAME.empty())
-    CombatPresentation::Installed->PlaySoundSFX(audios->BUFF_AssetBundleType, audios->BUFF_FREEZE_NAME);
+  if (CombatPresentation::Installed != nullptr && audios != nullptr &&
+      !audios->BUFF_FREEZE_NAME.empty())
+    CombatPresentation::Installed->PlaySoundSFX(audios->BUFF_AssetBundleType,
+                                                audios->BUFF_FREEZE_NAME);
 }
 
 void Buff_Freeze::StartBuffFromOutside() {
@@ -82,7 +88,9 @@ void Buff_Freeze::RemoveInitChild() {
   if (InitSuccess()) RemoveStateKind(*this);
 }
 
-float Buff_Freeze::GetBuffValue(BuffValueType type) const { return type == ValueType::FREEZE_HP ? m_fCurHP : 0.0f; }
+float Buff_Freeze::GetBuffValue(BuffValueType type) const {
+  return type == ValueType::FREEZE_HP ? m_fCurHP : 0.0f;
+}
 
 void Buff_Freeze::SetBuffValue(BuffValueType type, float value) {
   if (type == ValueType::FREEZE_HP) {
@@ -97,7 +105,8 @@ void Buff_Freeze::SetBuffValue(BuffValueType type, float value) {
 
 void Buff_Freeze_Ice::InitChild() {
   const CharacterBase* caster = Caster.get();
-  const CharacterSkill_Active* skill = caster != nullptr ? caster->FindActiveSkillWithSlot(1) : nullptr;
+  const CharacterSkill_Active* skill =
+      caster != nullptr ? caster->FindActiveSkillWithSlot(1) : nullptr;
   m_fCurSkillLV = skill != nullptr ? static_cast<float>(skill->SkillLV) : 0.0f;
   m_fDownHPRatio_LV2 = RowParam(2);
   m_fDownHPRatio_LV3 = RowParam(3);
@@ -108,10 +117,14 @@ void Buff_Freeze_Ice::IceDestroyed() {
   CharacterBase* owner = Owner.get();
   if (owner == nullptr) return;
   float ratio = 0.0f;
-  if (m_fCurSkillLV == 2.0f) ratio = m_fDownHPRatio_LV2;
-  else if (m_fCurSkillLV == 3.0f) ratio = m_fDownHPRatio_LV3;
-  else return;
-  owner->RecievePercentageDamage(Caster.get(), -ratio, Battle::AttackType::NONE, 0, SkillID_Override);
+  if (m_fCurSkillLV == 2.0f)
+    ratio = m_fDownHPRatio_LV2;
+  else if (m_fCurSkillLV == 3.0f)
+    ratio = m_fDownHPRatio_LV3;
+  else
+    return;
+  owner->RecievePercentageDamage(Caster.get(), -ratio, Battle::AttackType::NONE, 0,
+                                 SkillID_Override);
 }
 
 void Buff_Frost::InitChild() {
@@ -119,7 +132,8 @@ void Buff_Frost::InitChild() {
   if (owner != nullptr && owner->FlagEqualsBuff(BuffFlag::FREEZE)) m_bInitFailed = true;
 }
 
-// ---- Sleep ----------------------------------------------------------------------------------------
+// ---- Sleep
+// ----------------------------------------------------------------------------------------
 
 void Buff_Sleep::InitChild() { SetFlag(BuffFlag::SLEEP, true); }
 
@@ -147,14 +161,16 @@ void Buff_Sleep::AddCheckDamageAction() {
 
 void Buff_Sleep::RemoveCheckDamageAction() {
   CharacterBase* owner = Owner.get();
-  if (owner != nullptr) owner->OnHitWithAttackerDamage_PostCalc.remove(this, &Buff_Sleep::HandleCheckHit);
+  if (owner != nullptr)
+    owner->OnHitWithAttackerDamage_PostCalc.remove(this, &Buff_Sleep::HandleCheckHit);
 }
 
 void Buff_Sleep::HandleCheckHit(CharacterBase*, float damage) {
   if (damage > 0.0f) RemoveNotByUpdate();
 }
 
-// ---- Launch and fall ------------------------------------------------------------------------------
+// ---- Launch and fall
+// ------------------------------------------------------------------------------
 
 void Buff_Launch::InitChild() { SetFlag(BuffFlag::LAUNCH, true); }
 
@@ -191,13 +207,15 @@ void Buff_Launch_Knockback::StartBuffFromOutside() {
   CharacterBase* owner = Owner.get();
   if (owner == nullptr) return;
   const CharacterBase* caster = Caster.get();
-  const Battle::Direction facing = caster != nullptr ? caster->GetDirection() : Battle::Direction::NONE;
+  const Battle::Direction facing =
+      caster != nullptr ? caster->GetDirection() : Battle::Direction::NONE;
   owner->SetKnockBack(facing, m_fKnockbackDistance, m_fKnockbackTime);
 }
 
 void Buff_Fall::InitChild() { SetFlag(BuffFlag::FALL, true); }
 
-// ---- Wandering ------------------------------------------------------------------------------------
+// ---- Wandering
+// ------------------------------------------------------------------------------------
 
 void Buff_Horror::InitChild() {
   SetFlag(BuffFlag::HORROR, true);
@@ -225,15 +243,19 @@ void Buff_Horror::SetMovePOS() {
   m_vecMovePOS = {c.x + offset.x, c.y + offset.y};
 }
 
-void Buff_Horror::StartBuffFromOutside() { EnterState(Owner.get(), StateAndSkillID::IDLE, StateRecursiveType::NONE); }
+void Buff_Horror::StartBuffFromOutside() {
+  EnterState(Owner.get(), StateAndSkillID::IDLE, StateRecursiveType::NONE);
+}
 
 void Buff_Horror::UpdateChild() {
   CharacterBase* owner = Owner.get();
   if (owner == nullptr) return;
   const Vec2 c = owner->CenterPosition();
   const bool far = InGameController::GetDistanceFloat(c.x, m_vecMovePOS.x) >= 0.1f;
-  if (far && !InGameController::Instance()->IsCatchBattleLimitPosition(c)) owner->SetMovePOS(m_vecMovePOS);
-  else Stand(owner);
+  if (far && !InGameController::Instance()->IsCatchBattleLimitPosition(c))
+    owner->SetMovePOS(m_vecMovePOS);
+  else
+    Stand(owner);
 }
 
 void Buff_Horror::RemoveInitChild() {
@@ -263,15 +285,19 @@ void Buff_Blind::PickMovePOS() {
   m_fDistanceOriginPOS = Utils::Distance(c, m_vecMovePOS);
 }
 
-void Buff_Blind::StartBuffFromOutside() { EnterState(Owner.get(), StateAndSkillID::IDLE, StateRecursiveType::NONE); }
+void Buff_Blind::StartBuffFromOutside() {
+  EnterState(Owner.get(), StateAndSkillID::IDLE, StateRecursiveType::NONE);
+}
 
 void Buff_Blind::UpdateChild() {
   CharacterBase* owner = Owner.get();
   if (owner == nullptr) return;
   const float d = Utils::Distance(owner->CenterPosition(), m_vecMovePOS);
   // Pushed away from the point, or arrived: another point.
-  if (d > m_fDistanceOriginPOS || d <= 0.1f) PickMovePOS();
-  else owner->SetMovePOS(m_vecMovePOS);
+  if (d > m_fDistanceOriginPOS || d <= 0.1f)
+    PickMovePOS();
+  else
+    owner->SetMovePOS(m_vecMovePOS);
 }
 
 void Buff_Blind::RemoveInitChild() {
@@ -279,7 +305,8 @@ void Buff_Blind::RemoveInitChild() {
   CheckSkillEnable();
 }
 
-// ---- Switches -------------------------------------------------------------------------------------
+// ---- Switches
+// -------------------------------------------------------------------------------------
 
 void Buff_Silence::InitChild() { SetFlag(BuffFlag::SILENCE, true); }
 void Buff_Silence::StartBuffAfterInit() { CheckSkillEnable(); }
@@ -290,7 +317,9 @@ void Buff_Charm::StartBuffAfterInit() {
   CheckSkillEnable();
   CheckNextBuff();
 }
-void Buff_Charm::StartBuffFromOutside() { EnterState(Owner.get(), StateAndSkillID::IDLE, StateRecursiveType::NONE); }
+void Buff_Charm::StartBuffFromOutside() {
+  EnterState(Owner.get(), StateAndSkillID::IDLE, StateRecursiveType::NONE);
+}
 void Buff_Charm::RemoveInitChild() { CheckSkillEnable(); }
 
 void Buff_NoSkill::InitChild() { SetFlag(BuffFlag::NO_SKILL, true); }
@@ -303,7 +332,8 @@ void Buff_Darkness::StartBuffAfterInit() {
 }
 void Buff_Darkness::RemoveInitChild() { StartBuffAfterInit(); }
 
-// ---- Provoke --------------------------------------------------------------------------------------
+// ---- Provoke
+// --------------------------------------------------------------------------------------
 
 void Buff_Provoke::InitChild() {
   SetFlag(BuffFlag::PROVOKE, true);

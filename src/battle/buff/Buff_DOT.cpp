@@ -7,7 +7,8 @@ using Battle::AttackType;
 using Battle::BuffFlag;
 using StatType = Battle::CharacterStat::StatType;
 
-// ---- Base kind ------------------------------------------------------------------------------------
+// ---- Base kind
+// ------------------------------------------------------------------------------------
 
 void Buff_DOT_Damage::InitChild() {
   m_fDotDamageParam = RowParam(1);
@@ -38,7 +39,8 @@ void Buff_DOT_Damage::UpdateChild() {
   }
 }
 
-// ---- Amounts of the owner's HP --------------------------------------------------------------------
+// ---- Amounts of the owner's HP
+// --------------------------------------------------------------------
 
 // A unit immune to HP damage refuses the buff.
 static bool RefusedAsHPDamage(const CharacterBase* owner) {
@@ -58,14 +60,17 @@ void Buff_DOT_Damage_PerHP::InitChild() {
   m_eAttackType = AttackType::NONE;
 }
 
-void Buff_DOT_Damage_PerHP::InitDotDamage() { SetDotDamage(OwnerHPTimes(Owner.get(), m_fDotDamageParam)); }
+void Buff_DOT_Damage_PerHP::InitDotDamage() {
+  SetDotDamage(OwnerHPTimes(Owner.get(), m_fDotDamageParam));
+}
 
 void Buff_DOT_Damage_PerHP_P2::InitChild() {
   Buff_DOT_Damage_PerHP::InitChild();
   m_fDotDamageParam = RowParam(2);
 }
 
-// ---- Bleeds and burns -----------------------------------------------------------------------------
+// ---- Bleeds and burns
+// -----------------------------------------------------------------------------
 
 void Buff_Blood::InitChild() {
   Buff_DOT_Damage::InitChild();
@@ -73,8 +78,10 @@ void Buff_Blood::InitChild() {
   m_eAttackType = AttackType::PHYSICAL;
 }
 
-Battle::DamageResult Buff_Blood::RecieveDotDamageToTarget(CharacterBase* attacker, CharacterBase* target,
-                                                          float damage, AttackType attackType, int32_t factionID) {
+Battle::DamageResult Buff_Blood::RecieveDotDamageToTarget(CharacterBase* attacker,
+                                                          CharacterBase* target, float damage,
+                                                          AttackType attackType,
+                                                          int32_t factionID) {
   if (const CharacterBase* owner = Owner.get()) damage = damage * owner->Blood_fMultDamage;
   return Buff_DOT_Damage::RecieveDotDamageToTarget(attacker, target, damage, attackType, factionID);
 }
@@ -87,22 +94,25 @@ void Buff_Blood_PerHP::InitChild() {
   Buff_Blood::InitChild();
 }
 
-void Buff_Blood_PerHP::InitDotDamage() { SetDotDamage(OwnerHPTimes(Owner.get(), m_fDotDamageParam)); }
+void Buff_Blood_PerHP::InitDotDamage() {
+  SetDotDamage(OwnerHPTimes(Owner.get(), m_fDotDamageParam));
+}
 
 void Buff_Burn::InitChild() {
   Buff_DOT_Damage::InitChild();
   m_eAttackType = AttackType::MAGICAL;
 }
 
-// ---- Mana -----------------------------------------------------------------------------------------
+// ---- Mana
+// -----------------------------------------------------------------------------------------
 
 void Buff_DOT_MP::InitChild() {
   Buff_DOT_Damage::InitChild();
   m_nAddMP = RowParamInt(1);
 }
 
-Battle::DamageResult Buff_DOT_MP::RecieveDotDamageToTarget(CharacterBase*, CharacterBase* target, float,
-                                                           AttackType, int32_t) {
+Battle::DamageResult Buff_DOT_MP::RecieveDotDamageToTarget(CharacterBase*, CharacterBase* target,
+                                                           float, AttackType, int32_t) {
   if (target != nullptr) target->AddSP(static_cast<float>(m_nAddMP));
   return Battle::DamageResult::NoDamage();
 }

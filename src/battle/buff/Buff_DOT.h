@@ -45,8 +45,9 @@ class Buff_DOT_Damage_PerHP_P2 : public Buff_DOT_Damage_PerHP {
 class Buff_Blood : public Buff_DOT_Damage {
  public:
   void InitChild() override;
-  Battle::DamageResult RecieveDotDamageToTarget(CharacterBase* attacker, CharacterBase* target, float damage,
-                                                Battle::AttackType attackType, int32_t factionID) override;
+  Battle::DamageResult RecieveDotDamageToTarget(CharacterBase* attacker, CharacterBase* target,
+                                                float damage, Battle::AttackType attackType,
+                                                int32_t factionID) override;
 };
 
 // A bleed of the owner's total HP x Param1; refused on a unit immune to HP damage.
@@ -67,8 +68,9 @@ class Buff_Burn : public Buff_DOT_Damage {
 class Buff_DOT_MP : public Buff_DOT_Damage {
  public:
   void InitChild() override;
-  Battle::DamageResult RecieveDotDamageToTarget(CharacterBase* attacker, CharacterBase* target, float damage,
-                                                Battle::AttackType attackType, int32_t factionID) override;
+  Battle::DamageResult RecieveDotDamageToTarget(CharacterBase* attacker, CharacterBase* target,
+                                                float damage, Battle::AttackType attackType,
+                                                int32_t factionID) override;
 
  protected:
   int32_t m_nAddMP = 0;

@@ -13,11 +13,13 @@ using Battle::BuffOriginType;
 using Battle::UnitNameID;
 using ValueType = Buff_Base::BuffValueType;
 
-// ---- Shield ---------------------------------------------------------------------------------------
+// ---- Shield
+// ---------------------------------------------------------------------------------------
 
 void Buff_Shield::InitChild() {
   m_eShieldType = TableManager::Buff::FindShieldType(BuffID);
-  if (m_eShieldType != Battle::ShieldType::NONE) m_eBuffOriginType = TableManager::Buff::FindOriginType(BuffID);
+  if (m_eShieldType != Battle::ShieldType::NONE)
+    m_eBuffOriginType = TableManager::Buff::FindOriginType(BuffID);
 }
 
 void Buff_Shield::StartBuffAfterInit() {
@@ -39,7 +41,8 @@ void Buff_Shield::SetShieldAmount() {
 
 void Buff_Shield::SetShieldEffectName() {
   static const Battle::BattleNameGroup defaults{};
-  const Battle::BattleNameGroup& names = Battle::Constants::Names ? *Battle::Constants::Names : defaults;
+  const Battle::BattleNameGroup& names =
+      Battle::Constants::Names ? *Battle::Constants::Names : defaults;
   if (BuffID == kCommonShieldBuffID) {
     SetShieldEffectName(names.SHIELD_01);
     return;
@@ -47,29 +50,46 @@ void Buff_Shield::SetShieldEffectName() {
   const CharacterBase* caster = Caster.get();
   if (caster == nullptr) return;
   switch (caster->UnitID_Enum) {
-    case UnitNameID::FIANCE: case UnitNameID::FIANCE_H: SetShieldEffectName(names.SHIELD_03); break;
-    case UnitNameID::BDRAGON: SetShieldEffectName(names.SHIELD_04); break;
-    case UnitNameID::GUITAR: case UnitNameID::GUITAR_H: SetShieldEffectName(names.SHIELD_05); break;
-    case UnitNameID::CLERIC: case UnitNameID::CLERIC_H: SetShieldEffectName(names.UNIT_47_ULT_SHIELD); break;
-    default: SetShieldEffectName(names.SHIELD_01); break;
+    case UnitNameID::FIANCE:
+    case UnitNameID::FIANCE_H:
+      SetShieldEffectName(names.SHIELD_03);
+      break;
+    case UnitNameID::BDRAGON:
+      SetShieldEffectName(names.SHIELD_04);
+      break;
+    case UnitNameID::GUITAR:
+    case UnitNameID::GUITAR_H:
+      SetShieldEffectName(names.SHIELD_05);
+      break;
+    case UnitNameID::CLERIC:
+    case UnitNameID::CLERIC_H:
+      SetShieldEffectName(names.UNIT_47_ULT_SHIELD);
+      break;
+    default:
+      SetShieldEffectName(names.SHIELD_01);
+      break;
   }
 }
 
 void Buff_Shield::CreateShieldEffect() {
   CharacterBase* owner = Owner.get();
   if (owner == nullptr || m_sShieldParticleName.empty()) return;
-  m_ShieldParticle = InGameController::Instance()->SpawnParticleToUnit(m_sShieldParticleName, owner, Caster.get(),
-                                                                      owner, {0.0f, 0.0f, 0.0f}, owner, true, true);
+  m_ShieldParticle = InGameController::Instance()->SpawnParticleToUnit(
+      m_sShieldParticleName, owner, Caster.get(), owner, {0.0f, 0.0f, 0.0f}, owner, true, true);
 }
 
 void Buff_Shield::RemoveWithAttack() { RemoveNotByUpdate(); }
 
 float Buff_Shield::GetBuffValue(BuffValueType type) const {
   switch (type) {
-    case ValueType::SHIELD_AMOUNT: return m_fCurShieldAmount;
-    case ValueType::SHIELD_AMOUNT_MAX: return m_fShieldAmount;
-    case ValueType::SHIELD_TYPE: return static_cast<float>(static_cast<int32_t>(m_eShieldType));
-    default: return 0.0f;
+    case ValueType::SHIELD_AMOUNT:
+      return m_fCurShieldAmount;
+    case ValueType::SHIELD_AMOUNT_MAX:
+      return m_fShieldAmount;
+    case ValueType::SHIELD_TYPE:
+      return static_cast<float>(static_cast<int32_t>(m_eShieldType));
+    default:
+      return 0.0f;
   }
 }
 
@@ -89,7 +109,8 @@ void Buff_Shield::Renew() {
 
 void Buff_Shield::RemoveInitChild() {
   m_fCurShieldAmount = 0.0f;
-  if (ParticleBase* particle = m_ShieldParticle.get()) InGameController::Instance()->RemoveParticle(particle);
+  if (ParticleBase* particle = m_ShieldParticle.get())
+    InGameController::Instance()->RemoveParticle(particle);
   m_ShieldParticle = nullptr;
   CheckShieldAmount();
 }
@@ -102,7 +123,8 @@ void Buff_Shield_Amount_Param0::StartBuffAfterInit() {
   CheckShieldAmount();
 }
 
-// ---- Reflection -----------------------------------------------------------------------------------
+// ---- Reflection
+// -----------------------------------------------------------------------------------
 
 void Buff_Reflection::InitChild() { m_fReflectionRatio = RowParam(1); }
 
@@ -120,10 +142,12 @@ void Buff_Reflection::RemoveInitChild() {
 
 void Buff_Reflection::HandleCheckHit(CharacterBase* attacker, float damage) {
   CharacterBase* owner = Owner.get();
-  if (owner != nullptr && damage > 0.0f && attacker != nullptr) owner->TMP_ReflectionDamage += m_fReflectionRatio;
+  if (owner != nullptr && damage > 0.0f && attacker != nullptr)
+    owner->TMP_ReflectionDamage += m_fReflectionRatio;
 }
 
-// ---- Sacrifice ------------------------------------------------------------------------------------
+// ---- Sacrifice
+// ------------------------------------------------------------------------------------
 
 void Buff_Sacrifice::InitChild() { m_fSacrificeDamageRatio = RowParam(1); }
 
@@ -144,5 +168,6 @@ void Buff_Sacrifice::HandleCheckHit(CharacterBase* attacker, float damage) {
   CharacterBase* caster = Caster.get();
   if (owner == nullptr || damage <= 0.0f || caster == nullptr || attacker == nullptr) return;
   owner->TMP_MultHitDamage -= m_fSacrificeDamageRatio;
-  RecieveDotDamageToTarget(attacker, caster, m_fSacrificeDamageRatio * damage, attacker->UnitAttackType, 0);
+  RecieveDotDamageToTarget(attacker, caster, m_fSacrificeDamageRatio * damage,
+                           attacker->UnitAttackType, 0);
 }

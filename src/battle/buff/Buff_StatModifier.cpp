@@ -9,7 +9,8 @@ using Battle::BuffFlag;
 using Battle::BuffOriginType;
 using ValueType = Buff_Base::BuffValueType;
 
-// ---- Stat -----------------------------------------------------------------------------------------
+// ---- Stat
+// -----------------------------------------------------------------------------------------
 
 void Buff_Stat::InitChild() { m_eBuffOriginType = TableManager::Buff::FindOriginType(BuffID); }
 
@@ -29,11 +30,13 @@ void Buff_Stat::RemoveInitChild() {
   m_Stat.reset();
 }
 
-// ---- Additive modifiers ---------------------------------------------------------------------------
+// ---- Additive modifiers
+// ---------------------------------------------------------------------------
 
 // Adds the value to the owner's field once and marks it; the removal takes off only what was
 // added. skipZero: a zero value adds (and so removes) nothing.
-static void AddOnce(CharacterBase* owner, float CharacterBase::*field, float value, bool skipZero, bool& added) {
+static void AddOnce(CharacterBase* owner, float CharacterBase::*field, float value, bool skipZero,
+                    bool& added) {
   if (owner == nullptr || added || (skipZero && value == 0.0f)) return;
   owner->*field += value;
   added = true;
@@ -139,7 +142,8 @@ void Buff_IgnoreDamagePerHP::RemoveInitChild() {
   TakeBack(Owner.get(), &CharacterBase::IgnoreDamagePerMaxHP, m_fIgnoreDamage, m_bStartBuff);
 }
 
-// ---- Aggregates -----------------------------------------------------------------------------------
+// ---- Aggregates
+// -----------------------------------------------------------------------------------
 
 void Buff_MultDamageCritical::InitChild() { m_fMultDamageCritical = RowParam(1); }
 void Buff_MultDamageCritical::StartBuffAfterInit() {
@@ -182,7 +186,8 @@ float Buff_NoLessHP::GetBuffValue(BuffValueType type) const {
   return type == ValueType::NOLESSHP ? m_fLessHPValue : 0.0f;
 }
 
-// ---- Markers --------------------------------------------------------------------------------------
+// ---- Markers
+// --------------------------------------------------------------------------------------
 
 void Buff_AvoidMagical::StartBuffAfterInit() {
   if (CharacterBase* owner = Owner.get()) owner->CheckAvoidMagical();
@@ -209,7 +214,8 @@ void Buff_Invincible::InitChild() { SetFlag(BuffFlag::INVINCIBLE, true); }
 void Buff_Invincible_Color::StartBuffAfterInit() {
   CharacterBase* owner = Owner.get();
   const auto* settings = Battle::Constants::BattleConstants.get();
-  if (owner != nullptr && settings != nullptr) owner->SetColorTween(settings->InvincibleBuffColor.ToColor());
+  if (owner != nullptr && settings != nullptr)
+    owner->SetColorTween(settings->InvincibleBuffColor.ToColor());
 }
 void Buff_Invincible_Color::RemoveInitChild() {
   if (CharacterBase* owner = Owner.get()) owner->SetColorTweenExit();

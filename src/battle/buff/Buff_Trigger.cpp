@@ -9,7 +9,8 @@ using StatType = Battle::CharacterStat::StatType;
 // handler once, which then does nothing.
 static bool Active(const Buff_Base& buff) { return buff.BuffType != Battle::BuffEffectType::NONE; }
 
-// ---- Attack, critical and dodge -------------------------------------------------------------------
+// ---- Attack, critical and dodge
+// -------------------------------------------------------------------
 
 void Buff_AddbuffAttack::InitChild() {
   m_fPercentage = RowParam(1);
@@ -62,14 +63,16 @@ void Buff_Addbuff_Dodge::StartBuffAfterInit() {
 }
 
 void Buff_Addbuff_Dodge::RemoveInitChild() {
-  if (CharacterBase* owner = Owner.get()) owner->OnAvoidWithAttacker.remove(this, &Buff_Addbuff_Dodge::HandleAvoid);
+  if (CharacterBase* owner = Owner.get())
+    owner->OnAvoidWithAttacker.remove(this, &Buff_Addbuff_Dodge::HandleAvoid);
 }
 
 void Buff_Addbuff_Dodge::HandleAvoid(CharacterBase*) {
   if (Active(*this)) AddBuffToOwner(Owner.get(), m_nAddBuffID);
 }
 
-// ---- Hits taken and kills -------------------------------------------------------------------------
+// ---- Hits taken and kills
+// -------------------------------------------------------------------------
 
 void Buff_Addbuff_Hit::StartBuffAfterInit() {
   CharacterBase* owner = Owner.get();
@@ -79,7 +82,8 @@ void Buff_Addbuff_Hit::StartBuffAfterInit() {
 }
 
 void Buff_Addbuff_Hit::RemoveInitChild() {
-  if (CharacterBase* owner = Owner.get()) owner->OnHitWithCritical.remove(this, &Buff_Addbuff_Hit::HandleHit);
+  if (CharacterBase* owner = Owner.get())
+    owner->OnHitWithCritical.remove(this, &Buff_Addbuff_Hit::HandleHit);
 }
 
 void Buff_Addbuff_Hit::HandleHit(bool) {
@@ -99,10 +103,13 @@ void Buff_Renew_Kill::RemoveInitChild() {
 
 void Buff_Renew_Kill::HandleKill(CharacterBase* killed) {
   const CharacterBase* owner = Owner.get();
-  if (Active(*this) && owner != nullptr && killed != nullptr && killed->IsPlayer() != owner->IsPlayer()) Renew();
+  if (Active(*this) && owner != nullptr && killed != nullptr &&
+      killed->IsPlayer() != owner->IsPlayer())
+    Renew();
 }
 
-// ---- HP threshold ---------------------------------------------------------------------------------
+// ---- HP threshold
+// ---------------------------------------------------------------------------------
 
 void Buff_AddBuff_LessHP::InitChild() {
   m_fLessHPRatio = RowParam(1);
@@ -119,7 +126,8 @@ void Buff_AddBuff_LessHP::StartBuffAfterInit() {
 
 void Buff_AddBuff_LessHP::RemoveInitChild() {
   CharacterBase* owner = Owner.get();
-  if (owner != nullptr && m_nBuffID != 0) owner->OnChangeHP.remove(this, &Buff_AddBuff_LessHP::HandleCheckHP);
+  if (owner != nullptr && m_nBuffID != 0)
+    owner->OnChangeHP.remove(this, &Buff_AddBuff_LessHP::HandleCheckHP);
 }
 
 void Buff_AddBuff_LessHP::HandleCheckHP() {
@@ -132,7 +140,8 @@ void Buff_AddBuff_LessHP::HandleCheckHP() {
 
 void Buff_AddBuff_LessHP::ActionLessHP() { AddBuffToOwner(Owner.get(), m_nBuffID); }
 
-// ---- Renewal, mana and replacement ----------------------------------------------------------------
+// ---- Renewal, mana and replacement
+// ----------------------------------------------------------------
 
 void Buff_AddBuff_Renew_P2::InitChild() { m_nAddBuffID = RowParamInt(2); }
 
@@ -155,7 +164,8 @@ void Buff_ChangeBuff::RemoveInitChild() {
   if (CharacterBase* owner = Owner.get()) owner->RemoveChangeBuff(RowParamInt(1));
 }
 
-// ---- Release --------------------------------------------------------------------------------------
+// ---- Release
+// --------------------------------------------------------------------------------------
 
 void Buff_ReleaseBuff::InitChild() { m_nBuffID = RowParamInt(1); }
 void Buff_ReleaseBuff::RemoveWithUpdate() { AddBuffToOwner(Caster.get(), m_nBuffID); }
@@ -181,9 +191,9 @@ void Buff_ReleaseDamage_Magic::InitChild() { m_fATKRatio = RowParam(1); }
 void Buff_ReleaseDamage_Magic::StartBuffAfterInit() {
   const CharacterBase* caster = Caster.get();
   const float damage = caster != nullptr ? caster->GetTotalStat(StatType::ATK) * m_fATKRatio : 0.0f;
-  m_ReleaseTransfer = Battle::StatTransfer(Battle::AttackType::MAGICAL, 9999.0f, damage, 0.0f, -9999.0f, 0.0f, 0.0f,
-                                           caster != nullptr ? caster->FactionID : 0, SkillID(),
-                                           Battle::Hit_WpnType::NONE);
+  m_ReleaseTransfer = Battle::StatTransfer(
+      Battle::AttackType::MAGICAL, 9999.0f, damage, 0.0f, -9999.0f, 0.0f, 0.0f,
+      caster != nullptr ? caster->FactionID : 0, SkillID(), Battle::Hit_WpnType::NONE);
   m_ReleaseTransfer.DamageMult = caster != nullptr ? caster->MultDamage_InitData : 0.0f;
 }
 
@@ -195,7 +205,8 @@ void Buff_ReleaseDeath::RemoveInitChild() {
   if (CharacterBase* owner = Owner.get()) owner->Death(nullptr);
 }
 
-// ---- Stack ----------------------------------------------------------------------------------------
+// ---- Stack
+// ----------------------------------------------------------------------------------------
 
 void Buff_Stack_Add::InitChild() {
   m_nStackCondition = RowParamInt(1);

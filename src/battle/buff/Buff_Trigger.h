@@ -14,7 +14,8 @@
 #include "battle/BattleValues.h"
 #include "battle/buff/Buff_Base.h"
 
-// ---- Triggered ------------------------------------------------------------------------------------
+// ---- Triggered
+// ------------------------------------------------------------------------------------
 
 // On each of the owner's attacks, buff Param2 on the target (the owner as caster) with the
 // chance Param1: always from 1 on, else when a draw below 1 falls under it. Listens only for a
@@ -88,7 +89,8 @@ class Buff_AddBuff_LessHP : public Buff_Base {
   int32_t m_nBuffID = 0;
 };
 
-// ---- Renewal, mana and replacement ----------------------------------------------------------------
+// ---- Renewal, mana and replacement
+// ----------------------------------------------------------------
 
 // Each renewal also applies buff Param2 to the owner, the owner as caster.
 class Buff_AddBuff_Renew_P2 : public Buff_Base {
@@ -117,7 +119,8 @@ class Buff_ChangeBuff : public Buff_Base {
   void RemoveInitChild() override;
 };
 
-// ---- Release --------------------------------------------------------------------------------------
+// ---- Release
+// --------------------------------------------------------------------------------------
 
 // At the end of its time: buff Param1 on the owner, with the buff's caster.
 class Buff_ReleaseBuff : public Buff_Base {
@@ -193,7 +196,8 @@ class Buff_ReleaseDeath : public Buff_Base {
   void RemoveInitChild() override;
 };
 
-// ---- Stack ----------------------------------------------------------------------------------------
+// ---- Stack
+// ----------------------------------------------------------------------------------------
 
 // From Param1 stacks on: buff Param2 on the owner with the buff's caster, per new stack.
 class Buff_Stack_Add : public Buff_Base {

@@ -18,8 +18,8 @@
 #include "battle/character/CharacterSkill_Active.h"
 #include "battle/character/CharacterState.h"
 #include "battle/skills/artifacts/ArtifactBase.h"
-#include "battle/skills/passives/Passive_Base.h"
 #include "battle/skills/fx/ShaderChanger.h"
+#include "battle/skills/passives/Passive_Base.h"
 #include "engine/base/strings.h"
 #include "engine/core/scene_object.h"
 #include "tables/registry/Ability.h"
@@ -73,7 +73,8 @@ bool ObjectBase::IsPlayer() const { return Character != nullptr && Character->Is
 CharacterBase::CharacterBase() = default;
 CharacterBase::~CharacterBase() = default;
 
-// ---- Life cycle -----------------------------------------------------------------------------------
+// ---- Life cycle
+// -----------------------------------------------------------------------------------
 
 void CharacterBase::StartInit() {
   if (m_bStartInitialized) return;
@@ -166,9 +167,10 @@ void CharacterBase::SetSignature(int32_t level) {
 }
 
 void CharacterBase::ResetEvents() {
-  for (auto* s : {&OnStart, &OnAlways, &OnAlways_NoAffectGame, &OnCheckCooltimePerSecond, &OnSkillPause,
-                  &OnDeath, &OnChangeHP, &OnSkillStart, &OnCritical, &OnStateExit, &OnStartCCBuff,
-                  &OnMaxHP, &OnLessMaxHP, &OnAttack, &OnSetAttackCollisionList, &OnMiss})
+  for (auto* s :
+       {&OnStart, &OnAlways, &OnAlways_NoAffectGame, &OnCheckCooltimePerSecond, &OnSkillPause,
+        &OnDeath, &OnChangeHP, &OnSkillStart, &OnCritical, &OnStateExit, &OnStartCCBuff, &OnMaxHP,
+        &OnLessMaxHP, &OnAttack, &OnSetAttackCollisionList, &OnMiss})
     s->clear();
   for (auto* s : {&OnAddBuff, &OnRemoveBuff, &OnSlotSkillStart, &OnStartSkillFX_FXID}) s->clear();
   for (auto* s : {&OnChangeHPWithCaster, &OnAvoidWithAttacker, &OnAttack_PreCalc, &OnKills,
@@ -225,7 +227,8 @@ void CharacterBase::InitMethod() {
   m_vecKnockBackMoveAmount = {};
   InitStatusBar();
   for (auto type : {Battle::UnitShaderType::ORIGINAL, Battle::UnitShaderType::DISSOLVE})
-    if (auto it = m_dicShaderChanger.find(type); it != m_dicShaderChanger.end()) it->second->Initialize();
+    if (auto it = m_dicShaderChanger.find(type); it != m_dicShaderChanger.end())
+      it->second->Initialize();
   m_CurShaderChanger = nullptr;
   m_fCurShaderFloatPropertyDuration = 0.0f;
   ChangeShader(Battle::UnitShaderType::ORIGINAL);
@@ -245,7 +248,8 @@ void CharacterBase::InitState() {
   AddNewState(StateAndSkillID::MOVE, true, {});
   AddNewState(StateAndSkillID::DEATH, true, {});
   AddActiveSkills();
-  AddStateToNextStateList(StateAndSkillID::MOVE, INT_MAX, {StateAndSkillID::IDLE, StateAndSkillID::MOVE});
+  AddStateToNextStateList(StateAndSkillID::MOVE, INT_MAX,
+                          {StateAndSkillID::IDLE, StateAndSkillID::MOVE});
   AddStateToNextStateList(StateAndSkillID::IDLE, INT_MAX, {StateAndSkillID::MOVE});
   ChangeState(StateAndSkillID::IDLE, StateRecursiveType::ENABLE, false);
 }
@@ -338,7 +342,8 @@ void CharacterBase::CountDownCooltimes() { StepCooltimes(InGameController::Delta
   } while (u.m_fCurDOTDeltaTime > 1.0f);
 }
 
-[[gnu::noinline]] static void UpdateArtifacts(std::vector<std::unique_ptr<ArtifactBase>>& artifacts) {
+[[gnu::noinline]] static void UpdateArtifacts(
+    std::vector<std::unique_ptr<ArtifactBase>>& artifacts) {
   for (auto& artifact : artifacts) artifact->Update();
 }
 
@@ -358,7 +363,8 @@ void CharacterBase::CountDownCooltimes() { StepCooltimes(InGameController::Delta
 
 void CharacterBase::UpdateObject() {
   const bool animationOnly = FlagEquals(CharacterFlag::GAMEEND) ||
-                             FlagEquals(CharacterFlag::VICTORY) || FlagEquals(CharacterFlag::DEFEAT);
+                             FlagEquals(CharacterFlag::VICTORY) ||
+                             FlagEquals(CharacterFlag::DEFEAT);
   UpdateState();
   if (animationOnly) {
     UpdateAnimation();
@@ -410,7 +416,8 @@ float CharacterBase::MultDamageCritical() const {
   return MultDamageCritical_Buff + GetTotalStat(StatType::CRIDMG);
 }
 
-// ---- Stats ----------------------------------------------------------------------------------------
+// ---- Stats
+// ----------------------------------------------------------------------------------------
 
 void CharacterBase::InitStat() {
   OriginStat = std::make_shared<Battle::CharacterStat>(
@@ -460,7 +467,8 @@ void CharacterBase::SetEquipments(const std::vector<ZKShare::Define::SEquip>* li
     // Only the first artifact piece is carried.
     const auto* row = TableManager::Equip::Find(piece.tableid);
     if (m_lisArtifact.empty() && row != nullptr &&
-        Utils::ParseEnum(row->Type, ZKShare::Define::EquipParts::NONE) == ZKShare::Define::EquipParts::ARTIFACT)
+        Utils::ParseEnum(row->Type, ZKShare::Define::EquipParts::NONE) ==
+            ZKShare::Define::EquipParts::ARTIFACT)
       AddArtifact(piece.tableid, piece.lv);
   }
   for (const auto& v : EquipStat) StatList.push_back(v);
@@ -489,13 +497,20 @@ void CharacterBase::SetAbilityList(const std::vector<int32_t>* list) {
     if (row == nullptr || row->AbilityValueType != "BUFF") continue;
     const std::string option = engine::to_upper_ascii(row->AbilityOptionID);
     const float value = row->AbilityValue;
-    if (option == "FACTION_DMG_PENALTY_DOWN") MultFactionHitPenalty += value;
-    else if (option == "MP_RESTORE_UP_PER") MultRestoreMP += value;
-    else if (option == "BOSSMONSTER_DMG") MultDamageBoss += value;
-    else if (option == "SKILL_COOLTIME_DOWN") MultCooltime -= value;
-    else if (option == "BUFF_TIME_UP") MultBuffTime += value;
-    else if (option == "HP_RESTORE_UP_PER") MultRestoreHP += value;
-    else if (option == "DEBUFF_ATK_DMG_UP") MultDamageCC += value;
+    if (option == "FACTION_DMG_PENALTY_DOWN")
+      MultFactionHitPenalty += value;
+    else if (option == "MP_RESTORE_UP_PER")
+      MultRestoreMP += value;
+    else if (option == "BOSSMONSTER_DMG")
+      MultDamageBoss += value;
+    else if (option == "SKILL_COOLTIME_DOWN")
+      MultCooltime -= value;
+    else if (option == "BUFF_TIME_UP")
+      MultBuffTime += value;
+    else if (option == "HP_RESTORE_UP_PER")
+      MultRestoreHP += value;
+    else if (option == "DEBUFF_ATK_DMG_UP")
+      MultDamageCC += value;
   }
 }
 
@@ -507,7 +522,8 @@ void CharacterBase::SetTotalPower() {
   hero->grade = UnitGrade;
   hero->level = UnitLV;
   hero->equips = std::make_shared<std::vector<Shared<ZKShare::Define::SEquip>>>();
-  for (const auto& piece : EquipList) hero->equips->push_back(std::make_shared<ZKShare::Define::SEquip>(piece));
+  for (const auto& piece : EquipList)
+    hero->equips->push_back(std::make_shared<ZKShare::Define::SEquip>(piece));
   hero->artifact = std::make_shared<ZKShare::Define::SArtifact>();
   if (!m_lisArtifact.empty()) {
     hero->artifact->artifactid = m_lisArtifact.front()->ArtifactID;
@@ -523,8 +539,7 @@ float CharacterBase::GetStatFromListStruct(const StatList_t* list, StatType type
   float sum = 0.0f;
   switch (type) {
     case StatType::HP:
-      for (const auto& v : *list)
-        sum += applyInitHP && multHP != 0.0f ? v->HP * multHP : v->HP;
+      for (const auto& v : *list) sum += applyInitHP && multHP != 0.0f ? v->HP * multHP : v->HP;
       return sum;
     case StatType::MPR:
       // The multiplier applies to each vector, as the HP multiplier does.
@@ -536,10 +551,22 @@ float CharacterBase::GetStatFromListStruct(const StatList_t* list, StatType type
     case StatType::HAST:
       for (const auto& v : *list) sum += v->HAST;
       return 1.0f + sum / 100.0f;
-    case StatType::MP: case StatType::DEF: case StatType::MR: case StatType::PCRI:
-    case StatType::MCRI: case StatType::DODG: case StatType::SPD: case StatType::ACC:
-    case StatType::RGHP: case StatType::PRDC: case StatType::MRDC: case StatType::SHP:
-    case StatType::PCRIR: case StatType::MCRIR: case StatType::CRIDMG: case StatType::CRIDMGR:
+    case StatType::MP:
+    case StatType::DEF:
+    case StatType::MR:
+    case StatType::PCRI:
+    case StatType::MCRI:
+    case StatType::DODG:
+    case StatType::SPD:
+    case StatType::ACC:
+    case StatType::RGHP:
+    case StatType::PRDC:
+    case StatType::MRDC:
+    case StatType::SHP:
+    case StatType::PCRIR:
+    case StatType::MCRIR:
+    case StatType::CRIDMG:
+    case StatType::CRIDMGR:
     case StatType::CCR: {
       // The field is looked up once for the whole list: each of these types names one.
       float Battle::CharacterStat::*field = Battle::CharacterStat::FieldMember(type);
@@ -555,22 +582,35 @@ void CharacterBase::SumListTotals() const {
   for (size_t i = 0; i < ListStatTotals::kCount; ++i) {
     const auto type = static_cast<StatType>(i);
     // HP and MPR are never read here (GetTotalStat sums them with their multipliers).
-    m_ListStatTotals.byType[i] = type == StatType::HP || type == StatType::MPR
-                                     ? 0.0f
-                                     : GetStatFromListStruct(&StatList, type, true, MultHP_InitData, MultMPR);
+    m_ListStatTotals.byType[i] =
+        type == StatType::HP || type == StatType::MPR
+            ? 0.0f
+            : GetStatFromListStruct(&StatList, type, true, MultHP_InitData, MultMPR);
   }
   m_ListStatTotals.listSize = StatList.size();
 }
 
-float CharacterBase::GetStatFromStruct(const Battle::CharacterStat* v, StatType type, bool applyInitHP,
-                                       float multHP) {
+float CharacterBase::GetStatFromStruct(const Battle::CharacterStat* v, StatType type,
+                                       bool applyInitHP, float multHP) {
   if (v == nullptr) return 0.0f;
   switch (type) {
-    case StatType::HP: return applyInitHP && multHP != 0.0f ? v->HP * multHP : v->HP;
-    case StatType::HAST: return 1.0f + v->HAST / 100.0f;
-    case StatType::MP: case StatType::MPR: case StatType::ATK: case StatType::DEF: case StatType::MR:
-    case StatType::PCRI: case StatType::MCRI: case StatType::DODG: case StatType::SPD:
-    case StatType::ACC: case StatType::RGHP: case StatType::PRDC: case StatType::MRDC:
+    case StatType::HP:
+      return applyInitHP && multHP != 0.0f ? v->HP * multHP : v->HP;
+    case StatType::HAST:
+      return 1.0f + v->HAST / 100.0f;
+    case StatType::MP:
+    case StatType::MPR:
+    case StatType::ATK:
+    case StatType::DEF:
+    case StatType::MR:
+    case StatType::PCRI:
+    case StatType::MCRI:
+    case StatType::DODG:
+    case StatType::SPD:
+    case StatType::ACC:
+    case StatType::RGHP:
+    case StatType::PRDC:
+    case StatType::MRDC:
     case StatType::SHP:
       return v->GetValue(type);
     default:

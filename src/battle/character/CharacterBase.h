@@ -51,7 +51,7 @@
 namespace TableData {
 struct TableData_Unitbase;
 struct TableData_Skillextra;
-}
+}  // namespace TableData
 namespace engine {
 class Transform;
 }
@@ -169,13 +169,15 @@ class CharacterBase : public ObjectBase {
   std::unique_ptr<engine::anim::AnimationState> Anim;
   // The animation of each clip in the data Anim was made from (nullptr: none of its name), found
   // once so that starting a clip looks up no name.
-  std::array<const engine::anim::AnimationData*, static_cast<size_t>(ANIMATION_CLIP::END) + 1> m_ClipAnimations{};
+  std::array<const engine::anim::AnimationData*, static_cast<size_t>(ANIMATION_CLIP::END) + 1>
+      m_ClipAnimations{};
   // For each animation of that data, the clip whose completion it reports (-1: none), as the
   // completion handler would find it by name.
   std::vector<std::pair<const engine::anim::AnimationData*, int32_t>> m_CompletedClips;
   std::shared_ptr<ActorAnimSyncData> m_CurAnimSyncData;
   // The sync-data events of each clip (nullptr: none), indexed by the clip.
-  std::array<const std::vector<AnimEvent>*, static_cast<size_t>(ANIMATION_CLIP::END) + 1> m_ClipAnimEvents{};
+  std::array<const std::vector<AnimEvent>*, static_cast<size_t>(ANIMATION_CLIP::END) + 1>
+      m_ClipAnimEvents{};
   // The earliest and latest hit time of a list's events (none: first above last): a step whose
   // time window ends at or before the first or starts after the last fires none of them, and
   // the walk skips the list. The sync data is loaded whole before a unit is made and its lists
@@ -215,11 +217,12 @@ class CharacterBase : public ObjectBase {
   float IgnoreDamagePerMaxHP = 0.0f;
 
   // ---- Events: emptied by every Init ----------------------------------------------------------
-  engine::Signal<> OnStart, OnAlways, OnAlways_NoAffectGame, OnCheckCooltimePerSecond,
-      OnSkillPause, OnDeath, OnChangeHP, OnSkillStart, OnCritical, OnStateExit, OnStartCCBuff,
-      OnMaxHP, OnLessMaxHP;
+  engine::Signal<> OnStart, OnAlways, OnAlways_NoAffectGame, OnCheckCooltimePerSecond, OnSkillPause,
+      OnDeath, OnChangeHP, OnSkillStart, OnCritical, OnStateExit, OnStartCCBuff, OnMaxHP,
+      OnLessMaxHP;
   engine::Signal<int32_t> OnAddBuff, OnRemoveBuff, OnSlotSkillStart;
-  engine::Signal<CharacterBase*> OnChangeHPWithCaster, OnAvoidWithAttacker, OnAttack_PreCalc, OnKills;
+  engine::Signal<CharacterBase*> OnChangeHPWithCaster, OnAvoidWithAttacker, OnAttack_PreCalc,
+      OnKills;
   engine::Signal<float> OnSHP_Pre, OnSHP_Post;
   engine::Signal<> OnAttack;
   engine::Signal<int32_t, bool> OnAttack_SkillSlot_Critical_PostCalc;
@@ -246,7 +249,9 @@ class CharacterBase : public ObjectBase {
   // One step of every registered cool-down, once the unit has started: each cool-down left
   // above zero loses the real step time at the unit's HAST multiplier.
   void CountDownCooltimes();
-  const std::vector<CharacterSkill_Active*>& CooltimeCountdowns() const { return m_lisCooltimeSkills; }
+  const std::vector<CharacterSkill_Active*>& CooltimeCountdowns() const {
+    return m_lisCooltimeSkills;
+  }
 
   // ---- Timers and presentation state ----------------------------------------------------------
   Vec2 m_vecKnockBackMoveAmount{};
@@ -287,8 +292,9 @@ class CharacterBase : public ObjectBase {
   float Blood_fMultDamage = 1.0f;
   PoolRef<CharacterBase> Target_Passive;
   // Written and read within one damage calculation.
-  float TMP_ReflectionDamage = 0.0f, TMP_MultHitDamage = 0.0f, TMP_AddCriticalBeforeCalcDamage = 0.0f,
-        TMP_SHP = 0.0f, TMP_AddDamage_Physical = 0.0f, TMP_AddDamage_Magical = 0.0f;
+  float TMP_ReflectionDamage = 0.0f, TMP_MultHitDamage = 0.0f,
+        TMP_AddCriticalBeforeCalcDamage = 0.0f, TMP_SHP = 0.0f, TMP_AddDamage_Physical = 0.0f,
+        TMP_AddDamage_Magical = 0.0f;
 
   // ---- Stats ----------------------------------------------------------------------------------
   // The stat vectors the totals sum. A vector is not changed in place once listed: the list
@@ -374,7 +380,8 @@ class CharacterBase : public ObjectBase {
   static float GetStatFromListStruct(const StatList_t* list, Battle::CharacterStat::StatType type,
                                      bool applyInitHP, float multHP, float multMPR);
   static float GetStatFromStruct(const Battle::CharacterStat* stat,
-                                 Battle::CharacterStat::StatType type, bool applyInitHP, float multHP);
+                                 Battle::CharacterStat::StatType type, bool applyInitHP,
+                                 float multHP);
   // The unit's total of one stat over its list, as the list reading gives it. HP and MPR, which
   // also read a multiplier, are summed at each reading; every other total is kept between
   // changes of the list (ListTotal): the HAST multiplier and the move speed are read in every
@@ -384,7 +391,8 @@ class CharacterBase : public ObjectBase {
     float sum = 0.0f;
     switch (type) {
       case Type::HP:
-        for (const auto& v : StatList) sum += MultHP_InitData != 0.0f ? v->HP * MultHP_InitData : v->HP;
+        for (const auto& v : StatList)
+          sum += MultHP_InitData != 0.0f ? v->HP * MultHP_InitData : v->HP;
         return sum;
       case Type::MPR:
         for (const auto& v : StatList) sum += v->MPR * (1.0f + MultMPR);
@@ -515,15 +523,19 @@ class CharacterBase : public ObjectBase {
     if (target == nullptr) return false;
     if (idleBattle) {
       const float x = target->CenterPosition().x;
-      if (x > Battle::Constants::BATTLE_AREA_LIMIT_POSX_IDLE || x < -Battle::Constants::BATTLE_AREA_LIMIT_POSX_IDLE)
+      if (x > Battle::Constants::BATTLE_AREA_LIMIT_POSX_IDLE ||
+          x < -Battle::Constants::BATTLE_AREA_LIMIT_POSX_IDLE)
         return false;
     }
-    return !target->FlagEquals(Battle::CharacterFlag::DEATH) && !target->FlagEquals(Battle::CharacterFlag::DEATH_REMOVE);
+    return !target->FlagEquals(Battle::CharacterFlag::DEATH) &&
+           !target->FlagEquals(Battle::CharacterFlag::DEATH_REMOVE);
   }
-  static bool CheckTargetEnableInBattle(const CharacterBase* target, bool askerIsPlayer, bool idleBattle) {
+  static bool CheckTargetEnableInBattle(const CharacterBase* target, bool askerIsPlayer,
+                                        bool idleBattle) {
     if (!CheckAttackEnableInBattle(target, idleBattle)) return false;
     // An invisible unit can be chosen by its own side only (it can still be hit).
-    if (target->FlagEqualsBuff(Battle::BuffFlag::INVISIBLE)) return target->IsPlayer() == askerIsPlayer;
+    if (target->FlagEqualsBuff(Battle::BuffFlag::INVISIBLE))
+      return target->IsPlayer() == askerIsPlayer;
     return true;
   }
   void SetCurTarget(CharacterBase* t) { m_CurTarget = t; }
@@ -564,14 +576,16 @@ class CharacterBase : public ObjectBase {
   bool m_bPlaySound = false;
   // A direct hit: dodge, defence, critical, reductions, multipliers, reflection, freeze and shield
   // absorption, then the HP and SP change. bAddDamage marks an extra hit (its number is delayed).
-  virtual Battle::DamageResult RecieveDamage(CharacterBase* attacker, const Battle::StatTransfer& statTransfer,
+  virtual Battle::DamageResult RecieveDamage(CharacterBase* attacker,
+                                             const Battle::StatTransfer& statTransfer,
                                              bool bAddDamage, std::optional<Vec2> vAttackPOS);
   // Damage or healing over time: no dodge, defence, critical or truncation.
-  virtual Battle::DamageResult RecieveDotDamage(CharacterBase* attacker, const Battle::StatTransfer& statTransfer);
+  virtual Battle::DamageResult RecieveDotDamage(CharacterBase* attacker,
+                                                const Battle::StatTransfer& statTransfer);
   // Damage (positive) or healing (negative, usually HEAL) by a fraction of max HP.
   virtual Battle::DamageResult RecievePercentageDamage(CharacterBase* attacker, float fPercentage,
-                                                       Battle::AttackType eAttackType, int32_t nFactionID,
-                                                       int32_t nSkillID);
+                                                       Battle::AttackType eAttackType,
+                                                       int32_t nFactionID, int32_t nSkillID);
   bool CheckAvoid(float fACC);
   // The same chance, at most 0.2.
   bool CheckAvoidForMagicalAttack(float fACC);
@@ -585,11 +599,14 @@ class CharacterBase : public ObjectBase {
   void CheckShieldAmountWithBuff();
   void SetShieldSlider();
   // The attacker's reward for its hit: SP for a kill, life steal for a direct hit.
-  void GiveDamageResult(const Battle::DamageResult& result, bool bDotDamage, int32_t nAttackSkillID);
+  void GiveDamageResult(const Battle::DamageResult& result, bool bDotDamage,
+                        int32_t nAttackSkillID);
   // The single raw HP change, with its events, marker and statistics.
-  void AddHP(float fAddValue, CharacterBase* caster, bool bAddDamage, Battle::DamageMarkType eMarkType);
+  void AddHP(float fAddValue, CharacterBase* caster, bool bAddDamage,
+             Battle::DamageMarkType eMarkType);
   void AddHPWithRatio(float fAddRatio, CharacterBase* caster, Battle::DamageMarkType eMarkType);
-  void AddHPWithRatio_CurHP(float fAddRatio, CharacterBase* caster, Battle::DamageMarkType eMarkType);
+  void AddHPWithRatio_CurHP(float fAddRatio, CharacterBase* caster,
+                            Battle::DamageMarkType eMarkType);
   float CheckUnitMaxHPAndReturnOverHeal(bool bHeal);
   // HP set without events, markers or statistics.
   void SetHP_NoOptions(float fRatio, bool bSetDecrease);
@@ -612,7 +629,10 @@ class CharacterBase : public ObjectBase {
 
   // ---- Buffs on the unit (CharacterBase_Buff.cpp) -----------------------------------------------
   enum class AddBuffCheckStackState : int32_t {
-    NONE = 0, RENEW_AND_ADD_BUFF = 1, RENEW_AND_MAX_STACK = 2, NO_STACK_ADD_BUFF = 3,
+    NONE = 0,
+    RENEW_AND_ADD_BUFF = 1,
+    RENEW_AND_MAX_STACK = 2,
+    NO_STACK_ADD_BUFF = 3,
     EXIST_STACK_NO_MATCH_BUFF = 4
   };
   // Every buff object, in order of addition, and every running application.
@@ -627,30 +647,41 @@ class CharacterBase : public ObjectBase {
   std::map<int32_t, int32_t> m_dicBuffChange;
   // m_dicCommonCooltime and m_bCheckNextBuffWithUdpate are with the step's fields, below.
 
-  virtual void AddBuff(int32_t nBuffID, CharacterBase* caster, int32_t nSkillID = 0, float fMPPay = 0.0f,
-                       const std::vector<float>& arrParams = {});
-  void AddBuff(int32_t nBuffID, CharacterBase* caster, int32_t nSkillID, const std::vector<float>& arrParams) {
+  virtual void AddBuff(int32_t nBuffID, CharacterBase* caster, int32_t nSkillID = 0,
+                       float fMPPay = 0.0f, const std::vector<float>& arrParams = {});
+  void AddBuff(int32_t nBuffID, CharacterBase* caster, int32_t nSkillID,
+               const std::vector<float>& arrParams) {
     AddBuff(nBuffID, caster, nSkillID, 0.0f, arrParams);
   }
   virtual void AddBuff(Battle::BuffID eBuffID, CharacterBase* caster, int32_t nSkillID = 0);
   int32_t GetChangeBuff(int32_t nPrevBuffID) const;
-  void AddChangeBuff(int32_t nPrevBuffID, int32_t nNewBuffID) { m_dicBuffChange[nPrevBuffID] = nNewBuffID; }
+  void AddChangeBuff(int32_t nPrevBuffID, int32_t nNewBuffID) {
+    m_dicBuffChange[nPrevBuffID] = nNewBuffID;
+  }
   void RemoveChangeBuff(int32_t nBuffID) { m_dicBuffChange.erase(nBuffID); }
-  std::shared_ptr<Buff_Base> RegistBuff(int32_t nBuffID, Battle::BuffEffectType eBuffType, bool bIgnoreNoneType);
-  virtual std::shared_ptr<Buff_Base> GetBuffClass(int32_t nBuffID, Battle::BuffEffectType eBuffType) const;
+  std::shared_ptr<Buff_Base> RegistBuff(int32_t nBuffID, Battle::BuffEffectType eBuffType,
+                                        bool bIgnoreNoneType);
+  virtual std::shared_ptr<Buff_Base> GetBuffClass(int32_t nBuffID,
+                                                  Battle::BuffEffectType eBuffType) const;
   AddBuffCheckStackState CheckBuffStack(int32_t nBuffID) const;
   // Lists the application, shows its icon, scales its time, raises the add events and starts it.
-  void AddAndStartBuffContainer(const std::shared_ptr<Buff_Container>& container, CharacterBase* caster);
+  void AddAndStartBuffContainer(const std::shared_ptr<Buff_Container>& container,
+                                CharacterBase* caster);
   void AddBuffIcon(int32_t nBuffID, const std::string& sIconName);
   void SpawnBuffParticle(Buff_Container& buffContainer);
 
   // Removal. bForceRemove ignores the row's Removable and ClearDeath; bDeathRemove: the owner
   // died; bUpdateRemove: the time (or the skill it was bound to) ran out.
-  virtual void RemoveBuff(Buff_Base* buff, bool bForceRemove, bool bDeathRemove, bool bUpdateRemove);
-  virtual void RemoveBuff(int32_t nBuffID, bool bForceRemove, bool bDeathRemove, bool bUpdateRemove);
-  virtual void RemoveBuff(Battle::BuffID eBuffID, bool bForceRemove, bool bDeathRemove, bool bUpdateRemove);
-  virtual void RemoveBuffWithBuffEffectType(Battle::BuffEffectType eBuffEffectType, bool bForceRemove);
-  virtual void RemoveBuff_Once(int32_t nBuffID, bool bForceRemove, bool bDeathRemove, bool bUpdateRemove);
+  virtual void RemoveBuff(Buff_Base* buff, bool bForceRemove, bool bDeathRemove,
+                          bool bUpdateRemove);
+  virtual void RemoveBuff(int32_t nBuffID, bool bForceRemove, bool bDeathRemove,
+                          bool bUpdateRemove);
+  virtual void RemoveBuff(Battle::BuffID eBuffID, bool bForceRemove, bool bDeathRemove,
+                          bool bUpdateRemove);
+  virtual void RemoveBuffWithBuffEffectType(Battle::BuffEffectType eBuffEffectType,
+                                            bool bForceRemove);
+  virtual void RemoveBuff_Once(int32_t nBuffID, bool bForceRemove, bool bDeathRemove,
+                               bool bUpdateRemove);
   bool RemoveBuff_One();
   void RemoveDebuff_One();
   virtual void RemoveBuffMostTime(bool bBuffOnly, bool bRemoveSameID);
@@ -689,7 +720,9 @@ class CharacterBase : public ObjectBase {
   virtual bool FlagEqualsBuff(Battle::BuffEffectType eBuffEffectType) const;
   virtual bool FlagEqualsBuff(const std::vector<Battle::BuffEffectType>* types) const;
 
-  void SetBuffCommonCooltime(int32_t nBuffID, float fCooltime) { m_dicCommonCooltime[nBuffID] = fCooltime; }
+  void SetBuffCommonCooltime(int32_t nBuffID, float fCooltime) {
+    m_dicCommonCooltime[nBuffID] = fCooltime;
+  }
   float GetBuffCommonCooltime(int32_t nBuffID) const;
   void CheckCommonBuffCooltime();
   void SetCheckNextBuffWithUpdate(bool bCheck) { m_bCheckNextBuffWithUdpate = bCheck; }
@@ -707,8 +740,10 @@ class CharacterBase : public ObjectBase {
   void UpdateBuffContainers();
 
   // ---- Buff-derived stats and crowd-control checks (CharacterBase_Buff.cpp) ---------------------
-  Battle::CharacterStat GetBuffStat(int32_t nBuffID, const TableData::TableData_Buff* tBuffData) const;
-  float GetBuffStatValue(const TableData::TableData_Buff& buffData, Battle::CharacterStat::StatType eStatType) const;
+  Battle::CharacterStat GetBuffStat(int32_t nBuffID,
+                                    const TableData::TableData_Buff* tBuffData) const;
+  float GetBuffStatValue(const TableData::TableData_Buff& buffData,
+                         Battle::CharacterStat::StatType eStatType) const;
   float GetBuffShieldAmount(int32_t nBuffID, float fShieldAmountRatio) const;
   // The type over the equipment stat list plus the default stat vector.
   float GetDefaultStat(Battle::CharacterStat::StatType type, bool bApplyInitAddHP) const;
@@ -855,7 +890,9 @@ class CharacterBase : public ObjectBase {
   // ---- First target, collision list, owner ---------------------------------------------------
   // The target's centre x, y and its transform's z; without a target the unit's own.
   void SetFirstTargetPostiion(const CharacterBase* target);
-  Vec2 GetFirstTargertPosition() const { return {m_vFirstTargetPosition.x, m_vFirstTargetPosition.y}; }
+  Vec2 GetFirstTargertPosition() const {
+    return {m_vFirstTargetPosition.x, m_vFirstTargetPosition.y};
+  }
   // Stores the units hit by the current attack and their centre; a non-empty list raises
   // OnSetAttackCollisionList.
   void SetCurCollisionList(const std::vector<CharacterBase*>& targets, Vec2 centre);
@@ -868,7 +905,8 @@ class CharacterBase : public ObjectBase {
   // The signature item has reached the level (SignatureLV is -1 until it is unlocked).
   bool CheckSignatureEnable(int32_t signatureLV) const { return SignatureLV >= signatureLV; }
   // The skill extra row when the signature level is reached, else none.
-  const TableData::TableData_Skillextra* GetSignatureData(int32_t signatureLV, Battle::SkillExtraID id) const;
+  const TableData::TableData_Skillextra* GetSignatureData(int32_t signatureLV,
+                                                          Battle::SkillExtraID id) const;
   void SetSkillCooltime(int32_t slot, float seconds);
   void AddSkillCooltime(int32_t slot, float seconds);
   // ---- Targeting's reads of the unit ----------------------------------------------------------

@@ -28,9 +28,12 @@ using StatType = Battle::CharacterStat::StatType;
 void CharacterBase::InitAnimation() {
   // The skeleton of the skin row when the unit wears a skin, else of the unit row, from the game
   // data's store; a unit whose skeleton the store lacks keeps the data it was given.
-  const TableData::TableData_Unitbase* look = UseSkin && SkinUnitBase != nullptr ? SkinUnitBase : UnitBase;
-  if (const GameDataManager* data = GameDataManager::ExistingInstance(); data != nullptr && look != nullptr) {
-    if (const SkeletonDataAsset asset = data->GetSkeletalAnimAsset(look->SkeletonDataName)) SkeletonData = asset->data();
+  const TableData::TableData_Unitbase* look =
+      UseSkin && SkinUnitBase != nullptr ? SkinUnitBase : UnitBase;
+  if (const GameDataManager* data = GameDataManager::ExistingInstance();
+      data != nullptr && look != nullptr) {
+    if (const SkeletonDataAsset asset = data->GetSkeletalAnimAsset(look->SkeletonDataName))
+      SkeletonData = asset->data();
   }
   if (SkeletonData) {
     Anim = std::make_unique<engine::anim::AnimationState>(SkeletonData);
@@ -39,7 +42,8 @@ void CharacterBase::InitAnimation() {
     Anim->on_event.add<&CharacterBase::HandleTrackEvent>(this);
     m_Skeleton = std::make_unique<engine::anim::Skeleton>(SkeletonData);
     for (size_t c = 0; c < m_ClipAnimations.size(); ++c)
-      m_ClipAnimations[c] = SkeletonData->find_animation(AnimState::StateToString(static_cast<ANIMATION_CLIP>(c)));
+      m_ClipAnimations[c] =
+          SkeletonData->find_animation(AnimState::StateToString(static_cast<ANIMATION_CLIP>(c)));
     m_CompletedClips.clear();
     for (const engine::anim::AnimationData& a : SkeletonData->animations)
       m_CompletedClips.emplace_back(&a, CompletedClipOf(a.name));
@@ -69,7 +73,8 @@ void CharacterBase::InitAnimation() {
   }
   // Damage numbers start above the centre, higher for the two tall units.
   if (engine::SceneObject* anchor = m_DamageMarkerTrans.get()) {
-    const std::string name = UnitBase != nullptr ? engine::to_upper_ascii(UnitBase->SkeletonDataName) : std::string();
+    const std::string name =
+        UnitBase != nullptr ? engine::to_upper_ascii(UnitBase->SkeletonDataName) : std::string();
     const float above = name == "SUITCAT" || name == "JACKRABBIT" ? 0.6f : 0.2f;
     const engine::Vec3 root = transform().position();
     const float size = transform().local_scale().x;
@@ -84,7 +89,8 @@ void CharacterBase::InitAnimation() {
   m_lisCurEvent = nullptr;
   m_CurEventSpan = AnimEventSpan{};
   // Events always follow the unit row, also for a skinned unit.
-  if (UnitBase != nullptr && !UnitBase->Name.empty()) m_CurAnimSyncData = ActorAnimSyncData::LoadSyncData(*UnitBase);
+  if (UnitBase != nullptr && !UnitBase->Name.empty())
+    m_CurAnimSyncData = ActorAnimSyncData::LoadSyncData(*UnitBase);
   for (int32_t c = 1; c < ActorAnimSyncData::kClipCount; ++c) {
     const auto clip = static_cast<ANIMATION_CLIP>(c);
     const std::vector<AnimEvent>* list = GetAnimEventList(clip);
@@ -116,7 +122,8 @@ void CharacterBase::SetAnimation(ANIMATION_CLIP clip, bool loop, bool force) {
   CurAnimLoop = loop;
   const auto c = static_cast<size_t>(clip);  // past the tables for a value of no clip
   if (Anim) {
-    const engine::anim::AnimationData* a = c < m_ClipAnimations.size() ? m_ClipAnimations[c] : nullptr;
+    const engine::anim::AnimationData* a =
+        c < m_ClipAnimations.size() ? m_ClipAnimations[c] : nullptr;
     if (a != nullptr) {
       Anim->set_animation(0, *a, loop);
     } else {
@@ -140,10 +147,13 @@ void CharacterBase::UpdateAnimation() {
   if (m_bIncHitAnimRotationDgrees) CheckHitAnimation();  // the hit tilt, while it swings
   const float dt = InGameController::DeltaTime();
   float d = dt;
-  const bool moving = CurStateEnum == StateAndSkillID::MOVE || CurStateEnum == StateAndSkillID::MOVE_STARTHAST;
+  const bool moving =
+      CurStateEnum == StateAndSkillID::MOVE || CurStateEnum == StateAndSkillID::MOVE_STARTHAST;
   if (moving && !IsWorldBoss) {
     if (DefaultMoveSpeed > 0.0f || FlagEquals(CharacterFlag::START))
-      d = DefaultMoveSpeed > 0.0f ? dt * std::max(0.0f, GetTotalStat(StatType::SPD) / DefaultMoveSpeed) : 0.0f;
+      d = DefaultMoveSpeed > 0.0f
+              ? dt * std::max(0.0f, GetTotalStat(StatType::SPD) / DefaultMoveSpeed)
+              : 0.0f;
   } else if (!moving && CurStateEnum != StateAndSkillID::DEATH) {
     d = dt * GetTotalStat(StatType::HAST);
   }
@@ -231,7 +241,9 @@ void CharacterBase::InvokeAnimEvent(const AnimEvent& e) {
     return;
   }
   if (DisplayOff() || e.eEventType == ANIMEVENT_TYPE::SKILL_FX) return;
-  if (e.eEventType == ANIMEVENT_TYPE::EFFECT && e.eSkillFXID != Battle::SkillFXID::NONE && !permission) return;
+  if (e.eEventType == ANIMEVENT_TYPE::EFFECT && e.eSkillFXID != Battle::SkillFXID::NONE &&
+      !permission)
+    return;
   if (e.eEventType == ANIMEVENT_TYPE::SHADER) {
     ChangeShader(e.eShaderType);
     if (e.info.fUnitShaderDruation > 0.0f) {
@@ -266,7 +278,8 @@ void CharacterBase::HandleTrackComplete(engine::anim::TrackEntry* entry) {
   CurState->OnAnimComplete(static_cast<ANIMATION_CLIP>(clip));
 }
 
-void CharacterBase::HandleTrackEvent(engine::anim::TrackEntry* entry, const engine::anim::EventData& ev) {
+void CharacterBase::HandleTrackEvent(engine::anim::TrackEntry* entry,
+                                     const engine::anim::EventData& ev) {
   if (entry == nullptr) return;
   if (m_bWaitSpecialSkillEffect && ev.name == "effect") {
     m_bWaitSpecialSkillEffect = false;
@@ -297,8 +310,10 @@ void CharacterBase::ExitStateSettings(bool special) {
 
 bool CharacterBase::IsPauseWhenSpecialSkillStart() const {
   const auto mode = InGameController::CurrentGameMode();
-  if (mode == Battle::GameModeType::GUILD_WAR || mode == Battle::GameModeType::WORLDBOSS) return false;
-  const bool arena = mode == Battle::GameModeType::ARENA || mode == Battle::GameModeType::ARENA_HIGH;
+  if (mode == Battle::GameModeType::GUILD_WAR || mode == Battle::GameModeType::WORLDBOSS)
+    return false;
+  const bool arena =
+      mode == Battle::GameModeType::ARENA || mode == Battle::GameModeType::ARENA_HIGH;
   return IsPlayer() || arena;
 }
 
@@ -311,7 +326,8 @@ bool CharacterBase::IsNoPauseStateWhenSpecialSkill() const {
 void CharacterBase::ChangeShader(Battle::UnitShaderType type) {
   if (DisplayOff()) return;
   auto it = m_dicShaderChanger.find(type);
-  if (it == m_dicShaderChanger.end() || (m_CurShaderChanger != nullptr && m_CurShaderType == type)) return;
+  if (it == m_dicShaderChanger.end() || (m_CurShaderChanger != nullptr && m_CurShaderType == type))
+    return;
   if (m_CurShaderChanger != nullptr) m_CurShaderChanger->ExitShader();
   m_CurShaderChanger = it->second;
   m_CurShaderChanger->SetShader();
@@ -324,7 +340,8 @@ void CharacterBase::SetShaderFloatProperty(Battle::UnitShaderType type, float va
   if (m_CurShaderChanger != nullptr) m_CurShaderChanger->SetFloatProperty(value);
 }
 
-void CharacterBase::SetShaderFloatProperty(Battle::UnitShaderType type, float start, float end, float duration) {
+void CharacterBase::SetShaderFloatProperty(Battle::UnitShaderType type, float start, float end,
+                                           float duration) {
   SetShaderFloatProperty(type, start);
   m_fCurShaderFloatPropertyDuration = duration;
   m_fStartShaderFloatProperty = start;
@@ -342,6 +359,6 @@ void CharacterBase::CheckShaderFade() {
     t = std::clamp(m_fCurShaderFloatPropertyDuration / m_fShaderFloatPropertyDuration, 0.0f, 1.0f);
   else
     t = m_fCurShaderFloatPropertyDuration > 0.0f ? 1.0f : 0.0f;
-  m_CurShaderChanger->SetFloatProperty(m_fStartShaderFloatProperty +
-                                       (m_fEndShaderFloatProperty - m_fStartShaderFloatProperty) * t);
+  m_CurShaderChanger->SetFloatProperty(
+      m_fStartShaderFloatProperty + (m_fEndShaderFloatProperty - m_fStartShaderFloatProperty) * t);
 }

@@ -25,7 +25,8 @@ static CharacterBase::Vec2 BoneWorld(const CharacterBase& u, const char* name) {
   const engine::anim::Bone* bone = u.m_Skeleton ? u.m_Skeleton->find_bone(name) : nullptr;
   const CharacterBase::Vec2 root = u.RootPosition();
   const float size = u.transform().local_scale().x;
-  if (bone == nullptr) return {root.x + u.m_vecCenterOffset.x * size, root.y + u.m_vecCenterOffset.y * size};
+  if (bone == nullptr)
+    return {root.x + u.m_vecCenterOffset.x * size, root.y + u.m_vecCenterOffset.y * size};
   return {root.x + bone->world_x() * u.m_vecSkeletonScale.x * u.m_fAnimScaleX * size,
           root.y + bone->world_y() * u.m_vecSkeletonScale.y * size};
 }
@@ -42,10 +43,14 @@ CharacterBase::Vec2 CharacterBase::BodyLocalPosition() const {
 
 CharacterBase::Vec2 CharacterBase::GetBonePosition(Battle::BonePositionType type) const {
   switch (type) {
-    case Battle::BonePositionType::FIREPOINT: return FirePosition();
-    case Battle::BonePositionType::HEAD: return HeadPosition();
-    case Battle::BonePositionType::ROOT: return RootPosition();
-    default: return CenterPosition();
+    case Battle::BonePositionType::FIREPOINT:
+      return FirePosition();
+    case Battle::BonePositionType::HEAD:
+      return HeadPosition();
+    case Battle::BonePositionType::ROOT:
+      return RootPosition();
+    default:
+      return CenterPosition();
   }
 }
 
@@ -110,8 +115,8 @@ void CharacterBase::SetCurCollisionList(const std::vector<CharacterBase*>& targe
   if (!m_lisCurCollision.empty()) OnSetAttackCollisionList.raise();
 }
 
-const TableData::TableData_Skillextra* CharacterBase::GetSignatureData(int32_t signatureLV,
-                                                                         Battle::SkillExtraID id) const {
+const TableData::TableData_Skillextra* CharacterBase::GetSignatureData(
+    int32_t signatureLV, Battle::SkillExtraID id) const {
   if (!CheckSignatureEnable(signatureLV)) return nullptr;
   return TableManager::Skill::Extra::Find(id);
 }

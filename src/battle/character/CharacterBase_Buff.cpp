@@ -19,9 +19,9 @@
 #include "battle/character/CharacterBase.h"
 #include "battle/character/CharacterState.h"
 #include "battle/objects/BuffIcon.h"
+#include "engine/base/numeric.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/scratch.h"
-#include "engine/base/numeric.h"
 #include "tables/registry/Skill.h"
 #include "tables/rows/SkillTables.h"
 
@@ -49,7 +49,8 @@ engine::ScratchLists<ContainerPtr>& ContainerSnapshots() {
 
 }  // namespace
 
-// ---- Applying -------------------------------------------------------------------------------------
+// ---- Applying
+// -------------------------------------------------------------------------------------
 
 void CharacterBase::AddBuff(Battle::BuffID eBuffID, CharacterBase* caster, int32_t nSkillID) {
   AddBuff(static_cast<int32_t>(eBuffID), caster, nSkillID, 0.0f, std::vector<float>{});
@@ -69,13 +70,15 @@ void CharacterBase::AddBuff(int32_t nBuffID, CharacterBase* caster, int32_t nSki
   const BuffEffectType e1 = TableManager::Buff::FindEffectType1(nBuffID);
   const BuffEffectType e2 = TableManager::Buff::FindEffectType2(nBuffID);
   const BuffEffectType e3 = TableManager::Buff::FindEffectType3(nBuffID);
-  const bool hasStat = e1 == BuffEffectType::STAT || e2 == BuffEffectType::STAT || e3 == BuffEffectType::STAT;
-  const BuffEffectType stat = !hasStat && row->UseStat ? BuffEffectType::STAT : BuffEffectType::NONE;
+  const bool hasStat =
+      e1 == BuffEffectType::STAT || e2 == BuffEffectType::STAT || e3 == BuffEffectType::STAT;
+  const BuffEffectType stat =
+      !hasStat && row->UseStat ? BuffEffectType::STAT : BuffEffectType::NONE;
   // 4-5.
   auto container = std::make_shared<Buff_Container>();
   container->Init(nBuffID, this, caster, row, nSkillID);
-  const bool none = e1 == BuffEffectType::NONE && e2 == BuffEffectType::NONE && e3 == BuffEffectType::NONE &&
-                    stat == BuffEffectType::NONE;
+  const bool none = e1 == BuffEffectType::NONE && e2 == BuffEffectType::NONE &&
+                    e3 == BuffEffectType::NONE && stat == BuffEffectType::NONE;
   if (none) {
     container->AddBuff(RegistBuff(nBuffID, BuffEffectType::NONE, false));
   } else {
@@ -99,7 +102,8 @@ void CharacterBase::AddBuff(int32_t nBuffID, CharacterBase* caster, int32_t nSki
     const BuffPtr buff = container->BuffList[i];
     const bool ok = buff->Init(this, caster, container, row, nBuffID, arrParams);
     if (!ok || container->IsRemoved || container->BuffList.empty()) {
-      if (!ok && UnitID_Enum == Battle::UnitNameID::BABA && buff->IsCC) Baba_SIG_OnCC_WithCaster.raise(caster);
+      if (!ok && UnitID_Enum == Battle::UnitNameID::BABA && buff->IsCC)
+        Baba_SIG_OnCC_WithCaster.raise(caster);
       if (!container->IsRemoved) drop();
       return;
     }
@@ -182,14 +186,17 @@ BuffPtr CharacterBase::RegistBuff(int32_t nBuffID, BuffEffectType eBuffType, boo
   return buff;
 }
 
-BuffPtr CharacterBase::GetBuffClass(int32_t, BuffEffectType eBuffType) const { return BuffClasses::Make(eBuffType); }
+BuffPtr CharacterBase::GetBuffClass(int32_t, BuffEffectType eBuffType) const {
+  return BuffClasses::Make(eBuffType);
+}
 
 CharacterBase::AddBuffCheckStackState CharacterBase::CheckBuffStack(int32_t nBuffID) const {
   auto it = m_dicBuffStack.find(nBuffID);
   if (it == m_dicBuffStack.end()) return AddBuffCheckStackState::NO_STACK_ADD_BUFF;
   const Buff_Base* first = FindBuffWithBuffID(nBuffID);
   if (first == nullptr) return AddBuffCheckStackState::EXIST_STACK_NO_MATCH_BUFF;
-  if (first->IsStackable() && it->second < first->MaxStack()) return AddBuffCheckStackState::RENEW_AND_ADD_BUFF;
+  if (first->IsStackable() && it->second < first->MaxStack())
+    return AddBuffCheckStackState::RENEW_AND_ADD_BUFF;
   return AddBuffCheckStackState::RENEW_AND_MAX_STACK;
 }
 
@@ -211,7 +218,7 @@ void CharacterBase::AddBuffIcon(int32_t nBuffID, const std::string& sIconName) {
   }
   InGameController* controller = InGameController::Instance();
   BuffIconBase* made = IsWorldBoss ? controller->SpawnBuffIconForWorldBoss(sIconName, nBuffID)
-                               : controller->SpawnBuffIcon(sIconName, nBuffID);
+                                   : controller->SpawnBuffIcon(sIconName, nBuffID);
   if (made == nullptr) return;
   if (!IsWorldBoss) {
     if (engine::SceneObject* space = m_UnitBuffSpace.get()) made->object().set_parent(space, false);
@@ -230,9 +237,11 @@ void CharacterBase::SpawnBuffParticle(Buff_Container& buffContainer) {
   if (names != nullptr) buffContainer.SpawnParticle(names->UNIT_44_SP_02, true, false);
 }
 
-// ---- Removing -------------------------------------------------------------------------------------
+// ---- Removing
+// -------------------------------------------------------------------------------------
 
-void CharacterBase::RemoveBuff(Buff_Base* buff, bool bForceRemove, bool bDeathRemove, bool bUpdateRemove) {
+void CharacterBase::RemoveBuff(Buff_Base* buff, bool bForceRemove, bool bDeathRemove,
+                               bool bUpdateRemove) {
   // 1-2.
   if (buff == nullptr) return;
   if (!bForceRemove && ((bDeathRemove && !buff->IsClearDeath()) || !buff->IsRemoveable())) return;
@@ -256,7 +265,8 @@ void CharacterBase::RemoveBuff(Buff_Base* buff, bool bForceRemove, bool bDeathRe
         if (icon != m_dicBuffIcon.end()) {
           BuffIconBase* gone = icon->second;
           controller->RemoveBuffIcon(gone);
-          m_lisBuffIcon.erase(std::remove(m_lisBuffIcon.begin(), m_lisBuffIcon.end(), gone), m_lisBuffIcon.end());
+          m_lisBuffIcon.erase(std::remove(m_lisBuffIcon.begin(), m_lisBuffIcon.end(), gone),
+                              m_lisBuffIcon.end());
           m_dicBuffIcon.erase(icon);
           // The first hidden icon returns while more than five remain.
           if (m_lisBuffIcon.size() > 5) {
@@ -278,7 +288,8 @@ void CharacterBase::RemoveBuff(Buff_Base* buff, bool bForceRemove, bool bDeathRe
   DeleteBuffContainer(container);
 }
 
-void CharacterBase::RemoveBuff(int32_t nBuffID, bool bForceRemove, bool bDeathRemove, bool bUpdateRemove) {
+void CharacterBase::RemoveBuff(int32_t nBuffID, bool bForceRemove, bool bDeathRemove,
+                               bool bUpdateRemove) {
   for (size_t i = m_lisBuff.size(); i-- > 0;) {
     if (i >= m_lisBuff.size()) continue;
     const BuffPtr buff = m_lisBuff[i];
@@ -286,16 +297,19 @@ void CharacterBase::RemoveBuff(int32_t nBuffID, bool bForceRemove, bool bDeathRe
   }
 }
 
-void CharacterBase::RemoveBuff(Battle::BuffID eBuffID, bool bForceRemove, bool bDeathRemove, bool bUpdateRemove) {
+void CharacterBase::RemoveBuff(Battle::BuffID eBuffID, bool bForceRemove, bool bDeathRemove,
+                               bool bUpdateRemove) {
   RemoveBuff(static_cast<int32_t>(eBuffID), bForceRemove, bDeathRemove, bUpdateRemove);
 }
 
-void CharacterBase::RemoveBuffWithBuffEffectType(BuffEffectType eBuffEffectType, bool bForceRemove) {
+void CharacterBase::RemoveBuffWithBuffEffectType(BuffEffectType eBuffEffectType,
+                                                 bool bForceRemove) {
   const Buff_Base* first = FindBuffWithBuffEffectType(eBuffEffectType);
   RemoveBuff(first ? first->BuffID : 0, bForceRemove, false, false);
 }
 
-void CharacterBase::RemoveBuff_Once(int32_t nBuffID, bool bForceRemove, bool bDeathRemove, bool bUpdateRemove) {
+void CharacterBase::RemoveBuff_Once(int32_t nBuffID, bool bForceRemove, bool bDeathRemove,
+                                    bool bUpdateRemove) {
   RemoveBuff(FindBuffWithBuffID(nBuffID), bForceRemove, bDeathRemove, bUpdateRemove);
 }
 
@@ -328,8 +342,10 @@ void CharacterBase::RemoveBuffMostTime(bool bBuffOnly, bool bRemoveSameID) {
     }
   }
   if (!most) return;
-  if (bRemoveSameID) RemoveBuff(most->BuffID, false, false, false);
-  else RemoveBuff(most.get(), false, false, false);
+  if (bRemoveSameID)
+    RemoveBuff(most->BuffID, false, false, false);
+  else
+    RemoveBuff(most.get(), false, false, false);
 }
 
 // Removes, walking from the last object, every object the test accepts.
@@ -343,7 +359,8 @@ static void RemoveFromEnd(CharacterBase& unit, bool force, bool death, Test test
 }
 
 void CharacterBase::RemoveBuffAllWithBuffFlag(BuffFlag eBuffFlag) {
-  RemoveFromEnd(*this, false, false, [&](const Buff_Base& b) { return b.IsRemoveable() && b.FlagEquals(eBuffFlag); });
+  RemoveFromEnd(*this, false, false,
+                [&](const Buff_Base& b) { return b.IsRemoveable() && b.FlagEquals(eBuffFlag); });
 }
 
 void CharacterBase::RemoveBuffShield() {
@@ -400,13 +417,18 @@ void CharacterBase::DeleteBuff(const BuffPtr& buff, bool bUpdateRemove) {
   if (it != m_lisBuff.end()) m_lisBuff.erase(it);
 }
 
-// ---- Queries --------------------------------------------------------------------------------------
+// ---- Queries
+// --------------------------------------------------------------------------------------
 
-bool CharacterBase::CheckBuffExist(int32_t nBuffID) const { return FindBuffWithBuffID(nBuffID) != nullptr; }
+bool CharacterBase::CheckBuffExist(int32_t nBuffID) const {
+  return FindBuffWithBuffID(nBuffID) != nullptr;
+}
 bool CharacterBase::CheckBuffExist(Battle::BuffID eBuffIDEnum) const {
   return CheckBuffExist(static_cast<int32_t>(eBuffIDEnum));
 }
-bool CharacterBase::CheckBuffExist(BuffEffectType eBuffEffectType) const { return FlagEqualsBuff(eBuffEffectType); }
+bool CharacterBase::CheckBuffExist(BuffEffectType eBuffEffectType) const {
+  return FlagEqualsBuff(eBuffEffectType);
+}
 bool CharacterBase::CheckBuffExist(BuffFlag eBuffFlag) const { return FlagEqualsBuff(eBuffFlag); }
 
 int32_t CharacterBase::GetBuffCount(int32_t nBuffID) const {
@@ -420,9 +442,10 @@ int32_t CharacterBase::GetBuffCount(BuffEffectType eBuffEffectType) const {
 }
 
 int32_t CharacterBase::GetBuffCount(bool bRemoveEnableOnly, bool bNoDebuff) const {
-  return static_cast<int32_t>(std::count_if(m_lisBuff.begin(), m_lisBuff.end(), [&](const BuffPtr& b) {
-    return (!bRemoveEnableOnly || b->IsRemoveable()) && (!bNoDebuff || !b->IsDebuff());
-  }));
+  return static_cast<int32_t>(
+      std::count_if(m_lisBuff.begin(), m_lisBuff.end(), [&](const BuffPtr& b) {
+        return (!bRemoveEnableOnly || b->IsRemoveable()) && (!bNoDebuff || !b->IsDebuff());
+      }));
 }
 
 int32_t CharacterBase::GetBuffCount_CC(bool bRemoveEnableOnly) const {
@@ -475,7 +498,8 @@ bool CharacterBase::FlagEqualsBuff(const std::vector<BuffEffectType>* types) con
   });
 }
 
-// ---- Common cool times and the next control effect ------------------------------------------------
+// ---- Common cool times and the next control effect
+// ------------------------------------------------
 
 float CharacterBase::GetBuffCommonCooltime(int32_t nBuffID) const {
   auto it = m_dicCommonCooltime.find(nBuffID);
@@ -503,9 +527,12 @@ void CharacterBase::CheckNextBuff() {
     }
     return false;
   };
-  for (BuffFlag f : {BuffFlag::FREEZE, BuffFlag::LAUNCH, BuffFlag::FALL, BuffFlag::SLEEP, BuffFlag::STUN})
+  for (BuffFlag f :
+       {BuffFlag::FREEZE, BuffFlag::LAUNCH, BuffFlag::FALL, BuffFlag::SLEEP, BuffFlag::STUN})
     if (start([f](const Buff_Base& b) { return b.FlagEquals(f); })) return;
-  start([](const Buff_Base& b) { return AnyFlag(b, {BuffFlag::CHARM, BuffFlag::HORROR, BuffFlag::BLIND}); });
+  start([](const Buff_Base& b) {
+    return AnyFlag(b, {BuffFlag::CHARM, BuffFlag::HORROR, BuffFlag::BLIND});
+  });
 }
 
 void CharacterBase::UpdateBuffContainers() {
@@ -521,14 +548,16 @@ void CharacterBase::UpdateBuffContainers() {
     if (!c->IsRemoved) c->Update();
 }
 
-// ---- Buff-derived stats ---------------------------------------------------------------------------
+// ---- Buff-derived stats
+// ---------------------------------------------------------------------------
 
 float CharacterBase::GetDefaultStat(StatType type, bool bApplyInitAddHP) const {
   return GetStatFromListStruct(&EquipStat, type, bApplyInitAddHP, MultHP_InitData, MultMPR) +
          GetStatFromStruct(DefaultStat.get(), type, bApplyInitAddHP, MultHP_InitData);
 }
 
-Battle::CharacterStat CharacterBase::GetBuffStat(int32_t, const TableData::TableData_Buff* row) const {
+Battle::CharacterStat CharacterBase::GetBuffStat(int32_t,
+                                                 const TableData::TableData_Buff* row) const {
   Battle::CharacterStat v;
   if (row == nullptr) return v;
   const auto& r = *row;
@@ -555,42 +584,71 @@ Battle::CharacterStat CharacterBase::GetBuffStat(int32_t, const TableData::Table
   return v;
 }
 
-float CharacterBase::GetBuffStatValue(const TableData::TableData_Buff& d, StatType eStatType) const {
+float CharacterBase::GetBuffStatValue(const TableData::TableData_Buff& d,
+                                      StatType eStatType) const {
   // x_M x (x_F x base): HP as a base is read without the initial multiplier.
   auto scaled = [this](std::string_view baseName, float factor, float mult) {
     const StatType b = Utils::ParseEnum(baseName, StatType::NONE);
     float base = 0.0f;
     switch (b) {
-      case StatType::HP: base = GetDefaultStat(StatType::HP, false); break;
-      case StatType::MPR: case StatType::ATK: case StatType::DEF: case StatType::MR: case StatType::RGHP:
+      case StatType::HP:
+        base = GetDefaultStat(StatType::HP, false);
+        break;
+      case StatType::MPR:
+      case StatType::ATK:
+      case StatType::DEF:
+      case StatType::MR:
+      case StatType::RGHP:
         base = GetDefaultStat(b, true);
         break;
-      default: return 0.0f;
+      default:
+        return 0.0f;
     }
     return mult * (factor * base);
   };
   switch (eStatType) {
-    case StatType::HP: return scaled(d.HP_B, d.HP_F, d.HP_M);
-    case StatType::ATK: return scaled(d.ATK_B, d.ATK_F, d.ATK_M);
-    case StatType::DEF: return scaled(d.DEF_B, d.DEF_F, d.DEF_M);
-    case StatType::MR: return scaled(d.MR_B, d.MR_F, d.MR_M);
-    case StatType::RGHP: return scaled(d.RGHP_B, d.RGHP_F, d.RGHP_M);
-    case StatType::MPR: return d.MPR_M * (d.MPR_F * GetDefaultStat(StatType::MPR, true));
-    case StatType::PCRI: return d.PCRI;
-    case StatType::MCRI: return d.MCRI;
-    case StatType::DODG: return d.DODG;
-    case StatType::SPD: return d.SPD;
-    case StatType::HAST: return d.HAST;
-    case StatType::ACC: return d.ACC;
-    case StatType::PRDC: return d.PRDC;
-    case StatType::MRDC: return d.MRDC;
-    case StatType::SHP: return d.SHP;
-    case StatType::PCRIR: return d.PCRIR;
-    case StatType::MCRIR: return d.MCRIR;
-    case StatType::CRIDMG: return d.CRIDMG;
-    case StatType::CRIDMGR: return d.CRIDMGR;
-    case StatType::CCR: return d.CCR;
-    default: return 0.0f;
+    case StatType::HP:
+      return scaled(d.HP_B, d.HP_F, d.HP_M);
+    case StatType::ATK:
+      return scaled(d.ATK_B, d.ATK_F, d.ATK_M);
+    case StatType::DEF:
+      return scaled(d.DEF_B, d.DEF_F, d.DEF_M);
+    case StatType::MR:
+      return scaled(d.MR_B, d.MR_F, d.MR_M);
+    case StatType::RGHP:
+      return scaled(d.RGHP_B, d.RGHP_F, d.RGHP_M);
+    case StatType::MPR:
+      return d.MPR_M * (d.MPR_F * GetDefaultStat(StatType::MPR, true));
+    case StatType::PCRI:
+      return d.PCRI;
+    case StatType::MCRI:
+      return d.MCRI;
+    case StatType::DODG:
+      return d.DODG;
+    case StatType::SPD:
+      return d.SPD;
+    case StatType::HAST:
+      return d.HAST;
+    case StatType::ACC:
+      return d.ACC;
+    case StatType::PRDC:
+      return d.PRDC;
+    case StatType::MRDC:
+      return d.MRDC;
+    case StatType::SHP:
+      return d.SHP;
+    case StatType::PCRIR:
+      return d.PCRIR;
+    case StatType::MCRIR:
+      return d.MCRIR;
+    case StatType::CRIDMG:
+      return d.CRIDMG;
+    case StatType::CRIDMGR:
+      return d.CRIDMGR;
+    case StatType::CCR:
+      return d.CCR;
+    default:
+      return 0.0f;
   }
 }
 
@@ -598,7 +656,11 @@ float CharacterBase::GetBuffShieldAmount(int32_t nBuffID, float fShieldAmountRat
   if (fShieldAmountRatio == 0.0f) return 0.0f;
   const StatType type = TableManager::Buff::FindShieldStatType(nBuffID);
   switch (type) {
-    case StatType::HP: case StatType::MPR: case StatType::ATK: case StatType::DEF: case StatType::MR:
+    case StatType::HP:
+    case StatType::MPR:
+    case StatType::ATK:
+    case StatType::DEF:
+    case StatType::MR:
     case StatType::RGHP:
       return GetDefaultStat(type, true) * fShieldAmountRatio;
     default:
@@ -606,7 +668,8 @@ float CharacterBase::GetBuffShieldAmount(int32_t nBuffID, float fShieldAmountRat
   }
 }
 
-// ---- Skills under crowd control -------------------------------------------------------------------
+// ---- Skills under crowd control
+// -------------------------------------------------------------------
 
 void CharacterBase::CheckSkillEnableWithCCBuff() {
   // 1. Bosses keep their passives.
@@ -619,8 +682,8 @@ void CharacterBase::CheckSkillEnableWithCCBuff() {
     return;
   }
   // 3.
-  for (BuffFlag f : {BuffFlag::LAUNCH, BuffFlag::FALL, BuffFlag::STUN, BuffFlag::HORROR, BuffFlag::BLIND,
-                     BuffFlag::FREEZE, BuffFlag::SLEEP}) {
+  for (BuffFlag f : {BuffFlag::LAUNCH, BuffFlag::FALL, BuffFlag::STUN, BuffFlag::HORROR,
+                     BuffFlag::BLIND, BuffFlag::FREEZE, BuffFlag::SLEEP}) {
     if (FlagEqualsBuff(f)) {
       SetAllSkillsEnable(false, true);
       return;
@@ -665,11 +728,16 @@ void CharacterBase::SetSpecialSkillEnable(bool bEnable) {
   }
 }
 
-// ---- Switches buffs refresh -----------------------------------------------------------------------
+// ---- Switches buffs refresh
+// -----------------------------------------------------------------------
 
-void CharacterBase::CheckImmuneKnockback() { IsImmuneKnockback = FlagEqualsBuff(BuffEffectType::IMMUNE_KNOCKBACK); }
+void CharacterBase::CheckImmuneKnockback() {
+  IsImmuneKnockback = FlagEqualsBuff(BuffEffectType::IMMUNE_KNOCKBACK);
+}
 void CharacterBase::CheckDarkness() { IsDarkness = FlagEqualsBuff(BuffEffectType::DARKNESS); }
-void CharacterBase::CheckAvoidMagical() { IsAvoidMagical = FlagEqualsBuff(BuffEffectType::AVOID_MAGICAL); }
+void CharacterBase::CheckAvoidMagical() {
+  IsAvoidMagical = FlagEqualsBuff(BuffEffectType::AVOID_MAGICAL);
+}
 
 void CharacterBase::CheckEquipEnableWithBuff() {
   // The equipment stats leave and return once, however many buffs overlap.
@@ -701,7 +769,8 @@ void CharacterBase::CheckNoLessValueWithBuff() {
 }
 
 // The sum of one value over the objects of a kind.
-static float SumOfKind(const std::vector<BuffPtr>& list, BuffEffectType type, Buff_Base::BuffValueType value) {
+static float SumOfKind(const std::vector<BuffPtr>& list, BuffEffectType type,
+                       Buff_Base::BuffValueType value) {
   float sum = 0.0f;
   for (const BuffPtr& b : list)
     if (b->BuffType == type) sum += b->GetBuffValue(value);
@@ -709,21 +778,23 @@ static float SumOfKind(const std::vector<BuffPtr>& list, BuffEffectType type, Bu
 }
 
 void CharacterBase::CheckMultDamageCriticalWithBuff() {
-  MultDamageCritical_Buff =
-      SumOfKind(m_lisBuff, BuffEffectType::MULT_DAMAGE_CRITICAL, Buff_Base::BuffValueType::MULT_DAMAGE_CRITICAL);
+  MultDamageCritical_Buff = SumOfKind(m_lisBuff, BuffEffectType::MULT_DAMAGE_CRITICAL,
+                                      Buff_Base::BuffValueType::MULT_DAMAGE_CRITICAL);
 }
 
 void CharacterBase::CheckMultCooltimeWithBuff() {
   // The third-parameter kind answers the same value key and counts as well, in one walk.
   float sum = 0.0f;
   for (const BuffPtr& b : m_lisBuff)
-    if (b->BuffType == BuffEffectType::MULT_COOLTIME || b->BuffType == BuffEffectType::MULT_COOLTIME_P3)
+    if (b->BuffType == BuffEffectType::MULT_COOLTIME ||
+        b->BuffType == BuffEffectType::MULT_COOLTIME_P3)
       sum += b->GetBuffValue(Buff_Base::BuffValueType::MULT_COOLTIME);
   MultCooltime = sum;
 }
 
 void CharacterBase::CheckMultMPPayWithBuff() {
-  MultMPPAY = SumOfKind(m_lisBuff, BuffEffectType::MULT_MPPAY, Buff_Base::BuffValueType::MULT_MPPAY);
+  MultMPPAY =
+      SumOfKind(m_lisBuff, BuffEffectType::MULT_MPPAY, Buff_Base::BuffValueType::MULT_MPPAY);
 }
 
 CharacterBase* CharacterBase::GetRecentProvokeTarget() const {
@@ -734,7 +805,8 @@ CharacterBase* CharacterBase::GetRecentProvokeTarget() const {
     if (!b->FlagEquals(BuffFlag::PROVOKE)) continue;
     CharacterBase* t = b->GetBuffTarget();
     if (t == nullptr) continue;
-    const int32_t awake = engine::trunc_to_int32(b->GetBuffValue(Buff_Base::BuffValueType::PROVOKE_AWAKETIME));
+    const int32_t awake =
+        engine::trunc_to_int32(b->GetBuffValue(Buff_Base::BuffValueType::PROVOKE_AWAKETIME));
     if (awake >= 0 && awake > latest) {
       latest = awake;
       target = t;
@@ -756,6 +828,7 @@ bool CharacterBase::IsCCStateForCheckAvoid() const {
                               static_cast<U>(BuffFlag::BLIND) | static_cast<U>(BuffFlag::CHARM) |
                               static_cast<U>(BuffFlag::PROVOKE) | static_cast<U>(BuffFlag::LAUNCH) |
                               static_cast<U>(BuffFlag::FALL);
-  return std::any_of(m_lisBuff.begin(), m_lisBuff.end(),
-                     [](const BuffPtr& b) { return (static_cast<U>(b->Flag) & kCrowdControl) != 0; });
+  return std::any_of(m_lisBuff.begin(), m_lisBuff.end(), [](const BuffPtr& b) {
+    return (static_cast<U>(b->Flag) & kCrowdControl) != 0;
+  });
 }

@@ -73,16 +73,19 @@ float AvoidChance(float dodge, float acc) {
 
 }  // namespace
 
-// ---- Hits -----------------------------------------------------------------------------------------
+// ---- Hits
+// -----------------------------------------------------------------------------------------
 
-DamageResult CharacterBase::RecieveDamage(CharacterBase* attacker, const StatTransfer& st, bool bAddDamage,
-                                          std::optional<Vec2>) {
+DamageResult CharacterBase::RecieveDamage(CharacterBase* attacker, const StatTransfer& st,
+                                          bool bAddDamage, std::optional<Vec2>) {
   // 1-2.
   if (IsDeath() || st.Damage == 0.0f) return DamageResult::NoDamage();
   const AT type = st.AttackType;
   float D = 0.0f;
-  if (type == AT::PHYSICAL || type == AT::MAGICAL) D = st.Damage;
-  else if (type == AT::HEAL) D = -std::fabs(st.Damage);
+  if (type == AT::PHYSICAL || type == AT::MAGICAL)
+    D = st.Damage;
+  else if (type == AT::HEAL)
+    D = -std::fabs(st.Damage);
   // 3. Invincibility before the HP check.
   if (D > 0.0f) {
     if (FlagEqualsBuff(BuffFlag::INVINCIBLE)) {
@@ -103,7 +106,8 @@ DamageResult CharacterBase::RecieveDamage(CharacterBase* attacker, const StatTra
   bool critical = false;
   if (D > 0.0f && (type == AT::PHYSICAL || type == AT::MAGICAL)) {
     const bool magical = type == AT::MAGICAL;
-    const bool dodged = magical ? IsAvoidMagical && CheckAvoidForMagicalAttack(st.ACC) : CheckAvoid(st.ACC);
+    const bool dodged =
+        magical ? IsAvoidMagical && CheckAvoidForMagicalAttack(st.ACC) : CheckAvoid(st.ACC);
     if (dodged) {
       if (attacker != nullptr) attacker->OnMiss.raise();
       OnAvoidWithAttacker.raise(attacker);
@@ -117,7 +121,8 @@ DamageResult CharacterBase::RecieveDamage(CharacterBase* attacker, const StatTra
     critical = CheckCritical(st.CRI - GetTotalStat(magical ? StatType::MCRIR : StatType::PCRIR));
     if (critical) {
       if (attacker != nullptr) attacker->OnCritical.raise();
-      D = D * (st.CRIMult + 1.0f) * Battle::Constants::CRITICAL_DAMAGE_MULT * (1.0f - GetTotalStat(StatType::CRIDMGR));
+      D = D * (st.CRIMult + 1.0f) * Battle::Constants::CRITICAL_DAMAGE_MULT *
+          (1.0f - GetTotalStat(StatType::CRIDMGR));
     }
     D = D * (1.0f - GetTotalStat(magical ? StatType::MRDC : StatType::PRDC) * 0.01f);
     if (D <= 0.0f) D = 1.0f;
@@ -145,23 +150,28 @@ DamageResult CharacterBase::RecieveDamage(CharacterBase* attacker, const StatTra
     OnHitWithAttackType_PreCalc.raise(type);
     OnHitWithAttackerDamage_PreCalc.raise(attacker, D);
     float h = MultHitDamage + TMP_MultHitDamage;
-    if (type == AT::MAGICAL) h = h + MultHitDamage_Magical;
-    else if (type == AT::PHYSICAL) h = h + MultHitDamage_Physical;
+    if (type == AT::MAGICAL)
+      h = h + MultHitDamage_Magical;
+    else if (type == AT::PHYSICAL)
+      h = h + MultHitDamage_Physical;
     if (h != 0.0f) {
       if (h + 1.0f < 0.0f) return DamageResult(false, critical, 0.0f);
       D = D * (h + 1.0f);
     }
     if (TMP_ReflectionDamage > 0.0f && attacker != nullptr)
-      attacker->RecieveDotDamage(this, StatTransfer(AttackType, TMP_ReflectionDamage * D, st.FactionID, st.SkillID));
+      attacker->RecieveDotDamage(
+          this, StatTransfer(AttackType, TMP_ReflectionDamage * D, st.FactionID, st.SkillID));
     float m = st.MPPAY * (1.0f + MultMPPAY);
     if (FlagEqualsBuff(BuffFlag::FREEZE)) D = RecieveFreezeDamage(D);
-    if (FlagEqualsBuff(BuffFlag::SHIELD) && !st.FlagEquals(Battle::StatTransferFlag::IGNORE_SHIELD)) {
+    if (FlagEqualsBuff(BuffFlag::SHIELD) &&
+        !st.FlagEquals(Battle::StatTransferFlag::IGNORE_SHIELD)) {
       PlaySound_HIT(Hit_WpnType::HIT_SHIELD, false, true);
       D = RecieveShieldDamage(D, type);
       m = 0.0f;
     }
     D = Truncated(D);
-    AddHP(-D, attacker, bAddDamage, critical ? DamageMarkType::MARK_CRITICAL : DamageMarkType::MARK);
+    AddHP(-D, attacker, bAddDamage,
+          critical ? DamageMarkType::MARK_CRITICAL : DamageMarkType::MARK);
     AddSP(m);
     OnHitWithAttackType_PostCalc.raise(type);
     OnHitWithAttackerDamage_PostCalc.raise(attacker, D);
@@ -209,12 +219,14 @@ DamageResult CharacterBase::RecieveDotDamage(CharacterBase* attacker, const Stat
   return result;
 }
 
-DamageResult CharacterBase::RecievePercentageDamage(CharacterBase* attacker, float fPercentage, AT eAttackType,
-                                                    int32_t nFactionID, int32_t nSkillID) {
+DamageResult CharacterBase::RecievePercentageDamage(CharacterBase* attacker, float fPercentage,
+                                                    AT eAttackType, int32_t nFactionID,
+                                                    int32_t nSkillID) {
   if (fPercentage < 0.0f && eAttackType != AT::HEAL &&
       FlagEqualsBuff(Battle::BuffEffectType::IMMUNE_HP_DAMAGE))
     return DamageResult::NoDamage();
-  return RecieveDotDamage(attacker, StatTransfer(eAttackType, MaxHP() * fPercentage, nFactionID, nSkillID));
+  return RecieveDotDamage(attacker,
+                          StatTransfer(eAttackType, MaxHP() * fPercentage, nFactionID, nSkillID));
 }
 
 bool CharacterBase::CheckAvoid(float fACC) {
@@ -242,17 +254,25 @@ float CharacterBase::CalcDamage(float fDamage, float fDEF) {
 bool CharacterBase::IsFactionMult(int32_t nFactionID) const {
   namespace C = Battle::Constants;
   switch (nFactionID) {
-    case C::FACTION_FIRE: return FactionID == C::FACTION_WIND;
-    case C::FACTION_WIND: return FactionID == C::FACTION_EARTH;
-    case C::FACTION_EARTH: return FactionID == C::FACTION_WATER;
-    case C::FACTION_WATER: return FactionID == C::FACTION_FIRE;
-    case C::FACTION_GOD: return FactionID == C::FACTION_DEMON;
-    case C::FACTION_DEMON: return FactionID == C::FACTION_GOD;
-    default: return false;
+    case C::FACTION_FIRE:
+      return FactionID == C::FACTION_WIND;
+    case C::FACTION_WIND:
+      return FactionID == C::FACTION_EARTH;
+    case C::FACTION_EARTH:
+      return FactionID == C::FACTION_WATER;
+    case C::FACTION_WATER:
+      return FactionID == C::FACTION_FIRE;
+    case C::FACTION_GOD:
+      return FactionID == C::FACTION_DEMON;
+    case C::FACTION_DEMON:
+      return FactionID == C::FACTION_GOD;
+    default:
+      return false;
   }
 }
 
-// ---- Freeze and shields ---------------------------------------------------------------------------
+// ---- Freeze and shields
+// ---------------------------------------------------------------------------
 
 // The buff's amount v takes the damage (it becomes v - damage, below 0 for the rest) and the
 // damage loses v; true when nothing is left, the damage then 0.
@@ -268,7 +288,8 @@ static bool Absorb(Buff_Base& buff, BuffValueType amount, float& damage) {
 float CharacterBase::RecieveFreezeDamage(float fDamage) {
   const std::vector<std::shared_ptr<Buff_Base>> list = m_lisBuff;
   for (const auto& buff : list) {
-    if (buff->FlagEquals(BuffFlag::FREEZE) && Absorb(*buff, BuffValueType::FREEZE_HP, fDamage)) break;
+    if (buff->FlagEquals(BuffFlag::FREEZE) && Absorb(*buff, BuffValueType::FREEZE_HP, fDamage))
+      break;
   }
   CheckShieldAmountWithBuff();
   return fDamage;
@@ -278,8 +299,8 @@ float CharacterBase::RecieveShieldDamage(float fDamage, AT eAttackType) {
   const std::vector<std::shared_ptr<Buff_Base>> list = m_lisBuff;
   for (const auto& buff : list) {
     if (!buff->FlagEquals(BuffFlag::SHIELD)) continue;
-    const auto shield =
-        static_cast<Battle::ShieldType>(engine::trunc_to_int32(buff->GetBuffValue(BuffValueType::SHIELD_TYPE)));
+    const auto shield = static_cast<Battle::ShieldType>(
+        engine::trunc_to_int32(buff->GetBuffValue(BuffValueType::SHIELD_TYPE)));
     if ((shield == Battle::ShieldType::PHYSICAL && eAttackType == AT::MAGICAL) ||
         (shield == Battle::ShieldType::MAGICAL && eAttackType == AT::PHYSICAL))
       continue;
@@ -305,15 +326,20 @@ void CharacterBase::SetShieldSlider() {
   if (DisplayOff() || FlagEquals(CharacterFlag::MAIN_IDLE)) return;
   UnitStatusBarBase* bar = m_StatusWorldUI.get();
   if (bar == nullptr) return;
-  if (MaxShield > 0.0f) bar->SetShieldBar(CurShield, MaxShield);
-  else bar->SetShieldBar(0.0f, 1.0f);
+  if (MaxShield > 0.0f)
+    bar->SetShieldBar(CurShield, MaxShield);
+  else
+    bar->SetShieldBar(0.0f, 1.0f);
 }
 
-// ---- The attacker's reward ------------------------------------------------------------------------
+// ---- The attacker's reward
+// ------------------------------------------------------------------------
 
-void CharacterBase::GiveDamageResult(const DamageResult& result, bool bDotDamage, int32_t nAttackSkillID) {
+void CharacterBase::GiveDamageResult(const DamageResult& result, bool bDotDamage,
+                                     int32_t nAttackSkillID) {
   if (result.isKill && !FlagEquals(CharacterFlag::SUMMONER)) {
-    const auto* skill = nAttackSkillID > 0 ? TableManager::Skill::Base::Find(nAttackSkillID) : nullptr;
+    const auto* skill =
+        nAttackSkillID > 0 ? TableManager::Skill::Base::Find(nAttackSkillID) : nullptr;
     const auto* basic = TableManager::Basic();
     AddSP(skill != nullptr ? skill->KillMP : (basic ? basic->KILL_MP_CHARGE : 0.0f));
   }
@@ -327,9 +353,11 @@ void CharacterBase::GiveDamageResult(const DamageResult& result, bool bDotDamage
   OnSHP_Post.raise(heal);
 }
 
-// ---- HP -------------------------------------------------------------------------------------------
+// ---- HP
+// -------------------------------------------------------------------------------------------
 
-void CharacterBase::AddHP(float fAddValue, CharacterBase* caster, bool bAddDamage, DamageMarkType eMarkType) {
+void CharacterBase::AddHP(float fAddValue, CharacterBase* caster, bool bAddDamage,
+                          DamageMarkType eMarkType) {
   // 1-4.
   if (fAddValue == 0.0f || IsDeath()) return;
   if (fAddValue > 0.0f && MultRestoreHP != 0.0f) {
@@ -338,8 +366,8 @@ void CharacterBase::AddHP(float fAddValue, CharacterBase* caster, bool bAddDamag
     fAddValue = fAddValue * factor;
   }
   InGameController* controller = InGameController::Instance();
-  if (kDeveloperSwitches && controller->IsCheatEnable_Invincible == 1 && caster != nullptr && fAddValue < 0.0f &&
-      !caster->IsPlayer())
+  if (kDeveloperSwitches && controller->IsCheatEnable_Invincible == 1 && caster != nullptr &&
+      fAddValue < 0.0f && !caster->IsPlayer())
     return;
   if (fAddValue < 0.0f && FlagEqualsBuff(BuffFlag::INVINCIBLE)) return;
   // 5-6.
@@ -349,7 +377,8 @@ void CharacterBase::AddHP(float fAddValue, CharacterBase* caster, bool bAddDamag
     controller->OnHealHP.raise(engine::Ref<CharacterBase>(this), fAddValue);
     const float over = CheckUnitMaxHPAndReturnOverHeal(true);
     // A heal counts only up to max HP.
-    if (fAddValue - over > 0.0f) controller->AddBattleGraphValue(Battle::BattleGraphType::HEAL, casterSlot, fAddValue - over);
+    if (fAddValue - over > 0.0f)
+      controller->AddBattleGraphValue(Battle::BattleGraphType::HEAL, casterSlot, fAddValue - over);
   } else {
     if (CurHP < 0.0f) CurHP = 0.0f;
     m_bMaxHP = false;
@@ -377,11 +406,13 @@ void CharacterBase::AddHP(float fAddValue, CharacterBase* caster, bool bAddDamag
   SetHPSlider(true);
 }
 
-void CharacterBase::AddHPWithRatio(float fAddRatio, CharacterBase* caster, DamageMarkType eMarkType) {
+void CharacterBase::AddHPWithRatio(float fAddRatio, CharacterBase* caster,
+                                   DamageMarkType eMarkType) {
   AddHP(MaxHP() * fAddRatio, caster, false, eMarkType);
 }
 
-void CharacterBase::AddHPWithRatio_CurHP(float fAddRatio, CharacterBase* caster, DamageMarkType eMarkType) {
+void CharacterBase::AddHPWithRatio_CurHP(float fAddRatio, CharacterBase* caster,
+                                         DamageMarkType eMarkType) {
   AddHP(CurHP * fAddRatio, caster, false, eMarkType);
 }
 
@@ -441,7 +472,8 @@ void CharacterBase::SetHPSlider(bool bSetDecrease) {
   if (!bSetDecrease) bar->SetDecreaseToCurrent();
 }
 
-// ---- SP -------------------------------------------------------------------------------------------
+// ---- SP
+// -------------------------------------------------------------------------------------------
 
 void CharacterBase::AddSP(float fAddValue) {
   if (fAddValue == 0.0f || IsDeath()) return;
@@ -473,21 +505,25 @@ void CharacterBase::RecoverHPMPTicks() {
     const float mpr = GetTotalStat(StatType::MPR);
     if (mpr != 0.0f && CurMP / MaxMP() < 1.0f) AddSP(mpr * 0.1f);
     const float rghp = GetTotalStat(StatType::RGHP);
-    if (rghp != 0.0f && CurHP / MaxHP() < 1.0f) AddHP(rghp * 0.1f, this, false, DamageMarkType::NONE);
+    if (rghp != 0.0f && CurHP / MaxHP() < 1.0f)
+      AddHP(rghp * 0.1f, this, false, DamageMarkType::NONE);
   } while (m_fCurHPSPDeltaTime > Battle::Constants::HPSP_RECOVERY_TICK_TIME);
 }
 
 float CharacterBase::GetMPRatio() const { return CurMP / MaxMP(); }
 
 int32_t CharacterBase::GetHPRatioForReport() const {
-  return engine::trunc_to_int32(CurHP / MaxHP() * static_cast<float>(Battle::Constants::MAX_HP_RATIO));
+  return engine::trunc_to_int32(CurHP / MaxHP() *
+                                static_cast<float>(Battle::Constants::MAX_HP_RATIO));
 }
 
 int32_t CharacterBase::GetMPRatioForReport() const {
-  return engine::trunc_to_int32(CurMP / MaxMP() * static_cast<float>(Battle::Constants::MAX_MP_RATIO));
+  return engine::trunc_to_int32(CurMP / MaxMP() *
+                                static_cast<float>(Battle::Constants::MAX_MP_RATIO));
 }
 
-// ---- Death ----------------------------------------------------------------------------------------
+// ---- Death
+// ----------------------------------------------------------------------------------------
 
 void CharacterBase::Death(CharacterBase* attacker) {
   // 1-3. The state change comes first.
@@ -520,7 +556,8 @@ void CharacterBase::Death(CharacterBase* attacker) {
   }
 }
 
-// ---- Sounds ---------------------------------------------------------------------------------------
+// ---- Sounds
+// ---------------------------------------------------------------------------------------
 
 void CharacterBase::PlaySound_HIT(Hit_WpnType eWeaponType, bool bCritical, bool bCheckPlayPrev) {
   if (DisplayOff() || FlagEquals(CharacterFlag::MAIN_IDLE)) return;
@@ -538,18 +575,30 @@ std::string CharacterBase::GetSoundName_HIT(Hit_WpnType eWeaponType, bool bCriti
   const auto* a = Battle::Constants::Audios.get();
   if (a == nullptr) return {};
   switch (eWeaponType) {
-    case Hit_WpnType::HIT_BLADE: return bCritical ? a->HIT_BLADE_C_NAME : a->HIT_BLADE_NAME;
-    case Hit_WpnType::HIT_BLUNT: return bCritical ? a->HIT_BLUNT_C_NAME : a->HIT_BLUNT_NAME;
-    case Hit_WpnType::HIT_STAB: return bCritical ? a->HIT_STAB_C_NAME : a->HIT_STAB_NAME;
-    case Hit_WpnType::HIT_BULLET: return bCritical ? a->HIT_BULLET_C_NAME : a->HIT_BULLET_NAME;
-    case Hit_WpnType::HIT_MAGIC: return bCritical ? a->HIT_MAGIC_C_NAME : a->HIT_MAGIC_NAME;
-    case Hit_WpnType::HIT_EXPLS: return a->HIT_EXPLS_NAME;
-    case Hit_WpnType::HIT_ICE: return a->HIT_ICE_NAME;
-    case Hit_WpnType::HIT_SHIELD: return a->HIT_SHIELD_NAME;
-    case Hit_WpnType::HIT_HEAL: return a->HIT_HEAL_NAME;
-    case Hit_WpnType::HIT_BUFF: return a->HIT_BUFF_NAME;
-    case Hit_WpnType::HIT_DEBUFF: return a->HIT_DEBUFF_NAME;
-    default: return {};
+    case Hit_WpnType::HIT_BLADE:
+      return bCritical ? a->HIT_BLADE_C_NAME : a->HIT_BLADE_NAME;
+    case Hit_WpnType::HIT_BLUNT:
+      return bCritical ? a->HIT_BLUNT_C_NAME : a->HIT_BLUNT_NAME;
+    case Hit_WpnType::HIT_STAB:
+      return bCritical ? a->HIT_STAB_C_NAME : a->HIT_STAB_NAME;
+    case Hit_WpnType::HIT_BULLET:
+      return bCritical ? a->HIT_BULLET_C_NAME : a->HIT_BULLET_NAME;
+    case Hit_WpnType::HIT_MAGIC:
+      return bCritical ? a->HIT_MAGIC_C_NAME : a->HIT_MAGIC_NAME;
+    case Hit_WpnType::HIT_EXPLS:
+      return a->HIT_EXPLS_NAME;
+    case Hit_WpnType::HIT_ICE:
+      return a->HIT_ICE_NAME;
+    case Hit_WpnType::HIT_SHIELD:
+      return a->HIT_SHIELD_NAME;
+    case Hit_WpnType::HIT_HEAL:
+      return a->HIT_HEAL_NAME;
+    case Hit_WpnType::HIT_BUFF:
+      return a->HIT_BUFF_NAME;
+    case Hit_WpnType::HIT_DEBUFF:
+      return a->HIT_DEBUFF_NAME;
+    default:
+      return {};
   }
 }
 
@@ -565,11 +614,17 @@ std::string CharacterBase::GetSoundName_ULT(UnitClassType eClassType) {
   const auto* a = Battle::Constants::Audios.get();
   if (a == nullptr) return {};
   switch (eClassType) {
-    case UnitClassType::KNIGHT: return a->ULT_KNIGHT_NAME;
-    case UnitClassType::MAGE: return a->ULT_MAGE_NAME;
-    case UnitClassType::SUPPORTER: return a->ULT_SUPPORTER_NAME;
-    case UnitClassType::RANGER: return a->ULT_RANGER_NAME;
-    case UnitClassType::WARRIOR: return a->ULT_WARRIOR_NAME;
-    default: return {};
+    case UnitClassType::KNIGHT:
+      return a->ULT_KNIGHT_NAME;
+    case UnitClassType::MAGE:
+      return a->ULT_MAGE_NAME;
+    case UnitClassType::SUPPORTER:
+      return a->ULT_SUPPORTER_NAME;
+    case UnitClassType::RANGER:
+      return a->ULT_RANGER_NAME;
+    case UnitClassType::WARRIOR:
+      return a->ULT_WARRIOR_NAME;
+    default:
+      return {};
   }
 }

@@ -82,7 +82,8 @@ void CharacterBase::CheckKnockBack() {
 }
 
 bool CharacterBase::CheckAttackEnable(const CharacterBase* target) {
-  return target != nullptr && CheckAttackEnableInBattle(target, InGameController::Instance()->IsIdle);
+  return target != nullptr &&
+         CheckAttackEnableInBattle(target, InGameController::Instance()->IsIdle);
 }
 
 bool CharacterBase::CheckTargetEnable(const CharacterBase* target, bool askerIsPlayer) {
@@ -149,9 +150,12 @@ void CharacterBase::SetColorTween(engine::Color color) {
 
 void CharacterBase::CheckTweenColor() {
   if (!m_bTweenColorStart || DisplayOff()) return;
-  if (m_fTweenColorRatio > 1.0f) m_bTweenColorInc = false;
-  else if (m_fTweenColorRatio < 0.0f) m_bTweenColorInc = true;
-  m_TweenColorCurrent = {m_TweenColorTarget.r * m_fTweenColorRatio, m_TweenColorTarget.g * m_fTweenColorRatio,
+  if (m_fTweenColorRatio > 1.0f)
+    m_bTweenColorInc = false;
+  else if (m_fTweenColorRatio < 0.0f)
+    m_bTweenColorInc = true;
+  m_TweenColorCurrent = {m_TweenColorTarget.r * m_fTweenColorRatio,
+                         m_TweenColorTarget.g * m_fTweenColorRatio,
                          m_TweenColorTarget.b * m_fTweenColorRatio, 1.0f};
   SetColor(m_TweenColorCurrent, true, true);
   const auto* settings = Battle::Constants::BattleConstants.get();
@@ -166,7 +170,8 @@ void CharacterBase::SetColorTweenExit() {
 
 bool CharacterBase::SetTouchSkillUI(bool on) {
   InGameController* controller = InGameController::Instance();
-  if ((on && controller->IsAuto) || FlagEquals(CharacterFlag::MAIN_IDLE) || PositionNumber < -1) return false;
+  if ((on && controller->IsAuto) || FlagEquals(CharacterFlag::MAIN_IDLE) || PositionNumber < -1)
+    return false;
   controller->SetTouchSkillUI(on, PositionNumber);
   return true;
 }

@@ -26,7 +26,8 @@ constexpr FaceSlot kMouth{"mouth_01", "mouth_hit", "mouth_hit"};
 
 // The slot's attachment now, and its hit attachment made available in the slot itself (a copy
 // in this skeleton's skin); both "" when the skeleton has no such slot or attachment.
-void FindFace(engine::anim::Skeleton* skeleton, const FaceSlot& face, std::string& origin, std::string& hit) {
+void FindFace(engine::anim::Skeleton* skeleton, const FaceSlot& face, std::string& origin,
+              std::string& hit) {
   origin.clear();
   hit.clear();
   if (skeleton == nullptr) return;
@@ -34,7 +35,8 @@ void FindFace(engine::anim::Skeleton* skeleton, const FaceSlot& face, std::strin
   if (slot == nullptr) return;
   origin = slot->attachment;
   const engine::anim::AttachmentData* found = nullptr;
-  if (const engine::anim::SkinData* skin = skeleton->skin()) found = skin->find(face.hitSlot, face.hitName);
+  if (const engine::anim::SkinData* skin = skeleton->skin())
+    found = skin->find(face.hitSlot, face.hitName);
   engine::anim::SkinData* own = skeleton->find_skin(skeleton->skin_name());
   if (found == nullptr) {
     own = skeleton->find_skin("default");
@@ -51,7 +53,8 @@ void FindFace(engine::anim::Skeleton* skeleton, const FaceSlot& face, std::strin
 void CharacterBase::InitHitReactions() {
   // The skin: a hero monster wears its grade, every other unit its row's skin (the skin row's
   // when skinned).
-  const TableData::TableData_Unitbase* look = UseSkin && SkinUnitBase != nullptr ? SkinUnitBase : UnitBase;
+  const TableData::TableData_Unitbase* look =
+      UseSkin && SkinUnitBase != nullptr ? SkinUnitBase : UnitBase;
   if (Utils::IsHeroMonster(UnitID)) {
     SkinName = std::to_string(UnitGrade);
   } else {
@@ -63,7 +66,8 @@ void CharacterBase::InitHitReactions() {
   FindFace(m_Skeleton.get(), kEyeIn, m_EyeInAttach_Origin, m_EyeInAttach);
   FindFace(m_Skeleton.get(), kEyeOut, m_EyeOutAttach_Origin, m_EyeOutAttach);
   FindFace(m_Skeleton.get(), kMouth, m_MouthAttach_Origin, m_MouthAttach);
-  m_bSkipMouseChange = UnitID_Enum == Battle::UnitNameID::DUALCROSS || UnitID_Enum == Battle::UnitNameID::DUALCROSS_H;
+  m_bSkipMouseChange = UnitID_Enum == Battle::UnitNameID::DUALCROSS ||
+                       UnitID_Enum == Battle::UnitNameID::DUALCROSS_H;
 
   // The handlers follow the unit row, also for a skinned unit.
   m_PoseHandlers.change_face = UnitBase != nullptr && UnitBase->SkeletonHitFaceChange;
@@ -117,17 +121,19 @@ void CharacterBase::HandleHitBodyRotate() {
 
 void CharacterBase::CheckHitAnimation() {
   if (!m_bIncHitAnimRotationDgrees) return;
-  const float k = std::clamp(InGameController::DeltaTime() * Battle::Constants::ANIM_HIT_ROTATION_SPEED, 0.0f, 1.0f);
-  m_fCurHitAnimRotationDgrees += (m_fHitAnimRotationDegreesTarget - m_fCurHitAnimRotationDgrees) * k;
+  const float k = std::clamp(
+      InGameController::DeltaTime() * Battle::Constants::ANIM_HIT_ROTATION_SPEED, 0.0f, 1.0f);
+  m_fCurHitAnimRotationDgrees +=
+      (m_fHitAnimRotationDegreesTarget - m_fCurHitAnimRotationDgrees) * k;
   if (m_fCurHitAnimRotationDgrees >= m_fHitAnimRotationDegreesTarget - 1.0f) {
     m_fHitAnimRotationDegreesTarget = 0.0f;  // the body swings back
     // A swing back to a target of 0 keeps taking this branch: once the tilt and its target are
     // both +0 every further step leaves them so, and the swing is over (a unit whose row has no
     // tilt gets there on its first step).
-    if (std::bit_cast<uint32_t>(m_fCurHitAnimRotationDgrees) == 0u) m_bIncHitAnimRotationDgrees = false;
+    if (std::bit_cast<uint32_t>(m_fCurHitAnimRotationDgrees) == 0u)
+      m_bIncHitAnimRotationDgrees = false;
   } else if (m_fCurHitAnimRotationDgrees <= 1.0f) {
     m_fCurHitAnimRotationDgrees = 0.0f;
     m_bIncHitAnimRotationDgrees = false;
   }
 }
-

@@ -10,7 +10,8 @@ ZKShare::Define::SStatBonus CharacterBase::StageStatBonus() const {
   const bool ally = FlagEquals(Battle::CharacterFlag::PLAYER);
   Shared<ZKShare::Define::SStatBonus> bonus;
   if (stage.CurrentGameMode == Battle::GameModeType::GUILD_WAR) {
-    const auto& owners = ally ? stage.CurrentGuildWarBonusStatDic_Ally : stage.CurrentGuildWarBonusStatDic_Enemy;
+    const auto& owners =
+        ally ? stage.CurrentGuildWarBonusStatDic_Ally : stage.CurrentGuildWarBonusStatDic_Enemy;
     const auto it = owners.find(UnitID);
     if (it != owners.end()) bonus = it->second;
   } else if (FlagEquals(Battle::CharacterFlag::MAIN_IDLE)) {
@@ -24,6 +25,6 @@ ZKShare::Define::SStatBonus CharacterBase::StageStatBonus() const {
 void CharacterBase::SetPositionIndex(int32_t index) {
   PositionNumber = index;
   const TableData::TableData_Unitbase* row = UseSkin && SkinUnitBase ? SkinUnitBase : UnitBase;
-  InGameController::Instance()->SetGraphicPositionInfo(index, row ? row->SkeletonDataName : std::string(),
-                                                       UnitID, FactionID, UnitLV, UnitGrade);
+  InGameController::Instance()->SetGraphicPositionInfo(
+      index, row ? row->SkeletonDataName : std::string(), UnitID, FactionID, UnitLV, UnitGrade);
 }

@@ -26,16 +26,14 @@ namespace {
 constexpr size_t kInlineNextStates = 24;
 }  // namespace
 
-CharacterState* CharacterBase::FindState(StateAndSkillID id) const {
-  return m_dicState.find(id);
-}
+CharacterState* CharacterBase::FindState(StateAndSkillID id) const { return m_dicState.find(id); }
 
 // The change of a candidate that passed the refusals and its own check: the touch rules of a
 // special skill, then the exit of the current state and the start of the candidate. Out of line:
 // the refusals and the checks end most calls of the follow-up walk, and with this part inline
 // they paid for saving registers only this part uses.
-[[gnu::noinline]] static bool EnterState(CharacterBase& u, CharacterState* candidate, StateAndSkillID next,
-                                         bool touch) {
+[[gnu::noinline]] static bool EnterState(CharacterBase& u, CharacterState* candidate,
+                                         StateAndSkillID next, bool touch) {
   // 4. An ally's special skill waits for the player's touch while auto is off.
   if (u.IsPlayer() && candidate->IsSkillULT()) {
     InGameController* controller = InGameController::Instance();
@@ -78,8 +76,9 @@ CharacterState* CharacterBase::FindState(StateAndSkillID id) const {
     return false;
   // 3.
   if (!candidate->CheckStateEnable(touch)) {
-    if (candidate->IsSkillULT() && candidate->CheckStateEnableResult ==
-                                       CharacterState::CheckStateEnableResultType::CANNOT_USE_TOUCH_SKILL)
+    if (candidate->IsSkillULT() &&
+        candidate->CheckStateEnableResult ==
+            CharacterState::CheckStateEnableResultType::CANNOT_USE_TOUCH_SKILL)
       u.SetTouchSkillUI(false);
     return false;
   }
@@ -104,8 +103,7 @@ void CharacterBase::ExitCurState() {
   u.NextState = nullptr;
   u.NextStateEnum = StateAndSkillID::NONE;
   const bool changed = u.ChangeState(pending, StateRecursiveType::ENABLE, true);
-  if (changed && pending == u.m_TouchSkillID)
-    u.SetTouchSkillUI(false);
+  if (changed && pending == u.m_TouchSkillID) u.SetTouchSkillUI(false);
   return changed;
 }
 
@@ -117,7 +115,8 @@ void CharacterBase::ExitCurState() {
   if (!u.m_lisRemovedState.empty()) u.m_lisRemovedState.clear();
   if (u.m_lisState.empty()) return;
   if (u.CurGlobalCD > 0.0f)
-    u.CurGlobalCD -= InGameController::DeltaTime() * u.GetTotalStat(Battle::CharacterStat::StatType::HAST);
+    u.CurGlobalCD -=
+        InGameController::DeltaTime() * u.GetTotalStat(Battle::CharacterStat::StatType::HAST);
   if (u.NextState != nullptr && CheckNextStateEnable(u)) return;
   if (u.CurState != nullptr && u.CurState->UpdateState()) u.ChangeToNextState();
 }
@@ -127,7 +126,8 @@ void CharacterBase::UpdateState() {
   // cool-down, no pending state, and a current state. The list of states is then not empty:
   // every change takes its state from the index of that list, and every removal from the list
   // clears CurState when it was the current one.
-  if (!m_lisRemovedState.empty() || CurGlobalCD > 0.0f || NextState != nullptr || CurState == nullptr) {
+  if (!m_lisRemovedState.empty() || CurGlobalCD > 0.0f || NextState != nullptr ||
+      CurState == nullptr) {
     UpdateStateFull(*this);
     return;
   }
@@ -203,27 +203,35 @@ void CharacterBase::AddStateToNextStateList(StateAndSkillID id, int32_t priority
 void CharacterBase::AddActiveSkills() {
   const auto* rows = TableManager::Skill::Base::FindManyActiveSkill(UnitID);
   if (rows == nullptr) return;
-  for (const auto& row : *rows) AddNewState(static_cast<StateAndSkillID>(row->ID), true, {StateAndSkillID::IDLE});
+  for (const auto& row : *rows)
+    AddNewState(static_cast<StateAndSkillID>(row->ID), true, {StateAndSkillID::IDLE});
   auto insertBy = [&](StateAndSkillID base, auto priorityOf) {
     std::vector<std::pair<int32_t, size_t>> order;  // (priority, table position)
     for (size_t i = 0; i < rows->size(); ++i)
-      if (IsStateExist(static_cast<StateAndSkillID>((*rows)[i]->ID))) order.emplace_back(priorityOf(*(*rows)[i]), i);
+      if (IsStateExist(static_cast<StateAndSkillID>((*rows)[i]->ID)))
+        order.emplace_back(priorityOf(*(*rows)[i]), i);
     std::stable_sort(order.begin(), order.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
     for (const auto& [priority, i] : order)
       AddStateToNextStateList(static_cast<StateAndSkillID>((*rows)[i]->ID), priority, {base});
   };
-  insertBy(StateAndSkillID::IDLE, [](const TableData::TableData_Skillbase& r) { return r.PriorityIDLE; });
-  insertBy(StateAndSkillID::MOVE, [](const TableData::TableData_Skillbase& r) { return r.PriorityMOVE; });
+  insertBy(StateAndSkillID::IDLE,
+           [](const TableData::TableData_Skillbase& r) { return r.PriorityIDLE; });
+  insertBy(StateAndSkillID::MOVE,
+           [](const TableData::TableData_Skillbase& r) { return r.PriorityMOVE; });
 }
 
-std::unique_ptr<CharacterState> CharacterBase::GetStateClass(StateAndSkillID id, bool enabled) const {
+std::unique_ptr<CharacterState> CharacterBase::GetStateClass(StateAndSkillID id,
+                                                             bool enabled) const {
   using U = Battle::UnitNameID;
   switch (static_cast<int32_t>(id)) {
     case 1:
-      if (UnitID_Enum == U::EVILPET) return std::make_unique<CharacterState_Idle_WorldBoss>(enabled, false);
-      if (UnitID_Enum == U::BDRAGON) return std::make_unique<CharacterState_BDRAGON_Idle>(enabled, false);
-      if (UnitID_Enum == U::SWORDCAT) return std::make_unique<CharacterState_Swordcat_Idle>(enabled, false);
+      if (UnitID_Enum == U::EVILPET)
+        return std::make_unique<CharacterState_Idle_WorldBoss>(enabled, false);
+      if (UnitID_Enum == U::BDRAGON)
+        return std::make_unique<CharacterState_BDRAGON_Idle>(enabled, false);
+      if (UnitID_Enum == U::SWORDCAT)
+        return std::make_unique<CharacterState_Swordcat_Idle>(enabled, false);
       return std::make_unique<CharacterState_Idle>(enabled, false);
     case 2:
       if (IsWorldBoss) return std::make_unique<CharacterState_Move_WorldBoss>(enabled, true);
@@ -231,24 +239,47 @@ std::unique_ptr<CharacterState> CharacterBase::GetStateClass(StateAndSkillID id,
     case 3:
       if (IsWorldBoss) return std::make_unique<CharacterState_Death_WorldBoss>(enabled, false);
       return std::make_unique<CharacterState_Death>(enabled, false);
-    case 4: return std::make_unique<CharacterState_StartHAST>(enabled, false);
-    case 5: return std::make_unique<CharacterState_Launch>(enabled, false);
-    case 7: return std::make_unique<CharacterState_Stun>(enabled, false);
-    case 8: return std::make_unique<CharacterState_Freeze>(enabled, false);
-    case 9: return std::make_unique<CharacterState_Sleep>(enabled, false);
-    case 10: return std::make_unique<CharacterState_Fall>(enabled, false);
-    case 20031: return std::make_unique<CharacterSkill_ICE_03>(enabled, false);
-    case 23021: return std::make_unique<CharacterSkill_ALCHEMY_02>(enabled, false);
-    case 24001: case 24011: case 24021: return std::make_unique<CharacterSkill_Rabbit>(enabled, false);
-    case 25001: case 25011: case 25021: case 25031:
+    case 4:
+      return std::make_unique<CharacterState_StartHAST>(enabled, false);
+    case 5:
+      return std::make_unique<CharacterState_Launch>(enabled, false);
+    case 7:
+      return std::make_unique<CharacterState_Stun>(enabled, false);
+    case 8:
+      return std::make_unique<CharacterState_Freeze>(enabled, false);
+    case 9:
+      return std::make_unique<CharacterState_Sleep>(enabled, false);
+    case 10:
+      return std::make_unique<CharacterState_Fall>(enabled, false);
+    case 20031:
+      return std::make_unique<CharacterSkill_ICE_03>(enabled, false);
+    case 23021:
+      return std::make_unique<CharacterSkill_ALCHEMY_02>(enabled, false);
+    case 24001:
+    case 24011:
+    case 24021:
+      return std::make_unique<CharacterSkill_Rabbit>(enabled, false);
+    case 25001:
+    case 25011:
+    case 25021:
+    case 25031:
       return std::make_unique<CharacterSkill_Swordcat>(enabled, false);
-    case 29001: case 29021: return std::make_unique<CharacterSkill_QUEEN_ATK_SP02>(enabled, false);
-    case 38021: case 38031: return std::make_unique<CharacterSkill_Akimbo>(enabled, false);
-    case 44011: return std::make_unique<CharacterSkill_Sabre_01>(enabled, false);
-    case 44021: return std::make_unique<CharacterSkill_Sabre_02>(enabled, false);
-    case 50011: return std::make_unique<CharacterSkill_Breeze_01>(enabled, false);
-    case 53021: return std::make_unique<CharacterSkill_Lamplight_02>(enabled, false);
-    default: return std::make_unique<CharacterSkill_Active>(enabled, false);
+    case 29001:
+    case 29021:
+      return std::make_unique<CharacterSkill_QUEEN_ATK_SP02>(enabled, false);
+    case 38021:
+    case 38031:
+      return std::make_unique<CharacterSkill_Akimbo>(enabled, false);
+    case 44011:
+      return std::make_unique<CharacterSkill_Sabre_01>(enabled, false);
+    case 44021:
+      return std::make_unique<CharacterSkill_Sabre_02>(enabled, false);
+    case 50011:
+      return std::make_unique<CharacterSkill_Breeze_01>(enabled, false);
+    case 53021:
+      return std::make_unique<CharacterSkill_Lamplight_02>(enabled, false);
+    default:
+      return std::make_unique<CharacterSkill_Active>(enabled, false);
   }
 }
 
@@ -267,7 +298,8 @@ void CharacterBase::RemoveState(StateAndSkillID id) {
   // The removal may come from the state's own check (the opening dash removes itself once it has
   // arrived) while the change that asked it still reads it: it is freed with the other removed
   // states at the next update, not here.
-  auto it = std::find_if(m_lisState.begin(), m_lisState.end(), [&](const auto& p) { return p.get() == state; });
+  auto it = std::find_if(m_lisState.begin(), m_lisState.end(),
+                         [&](const auto& p) { return p.get() == state; });
   m_lisRemovedState.push_back(std::move(*it));
   m_lisState.erase(it);
 }
@@ -310,6 +342,8 @@ CharacterSkill_Active* CharacterBase::FindActiveSkillWithSlot(int32_t slot) cons
 
 void CharacterBase::SetStartHAST() {
   if (IsGuildBoss || IsWorldBoss) return;
-  AddNewState(StateAndSkillID::MOVE_STARTHAST, true, {StateAndSkillID::MOVE, StateAndSkillID::IDLE});
-  AddStateToNextStateList(StateAndSkillID::MOVE_STARTHAST, 0, {StateAndSkillID::MOVE, StateAndSkillID::IDLE});
+  AddNewState(StateAndSkillID::MOVE_STARTHAST, true,
+              {StateAndSkillID::MOVE, StateAndSkillID::IDLE});
+  AddStateToNextStateList(StateAndSkillID::MOVE_STARTHAST, 0,
+                          {StateAndSkillID::MOVE, StateAndSkillID::IDLE});
 }

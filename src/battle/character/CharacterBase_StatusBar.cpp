@@ -23,7 +23,8 @@ constexpr float kWorldBossBuffSpaceAboveHead = 2.1f;
 constexpr float kWorldUIDepth = -0.1f;
 
 void Place(const engine::Ref<engine::SceneObject>& obj, CharacterBase::Vec2 at, float above) {
-  if (engine::SceneObject* o = obj.get()) o->transform().set_position({at.x, at.y + above, kWorldUIDepth});
+  if (engine::SceneObject* o = obj.get())
+    o->transform().set_position({at.x, at.y + above, kWorldUIDepth});
 }
 void Show(const engine::Ref<engine::SceneObject>& obj, bool on) {
   if (engine::SceneObject* o = obj.get()) o->set_active(on);
@@ -34,8 +35,11 @@ void CharacterBase::InitStatusBar() {
   m_bNoStatusBarWhenFully = false;
   m_bMaxHP = false;
   UnitStatusBarBase* bar = DisplayOff() ? nullptr : m_StatusWorldUI.get();
-  if (bar != nullptr) bar->SetActiveStatusSlotBar(InGameController::CurrentGameMode() != Battle::GameModeType::WORLDBOSS);
-  if (FlagEquals(CharacterFlag::MAIN_IDLE) || FlagEquals(CharacterFlag::SYNCTOOL_ONLY) || DisplayOff()) {
+  if (bar != nullptr)
+    bar->SetActiveStatusSlotBar(InGameController::CurrentGameMode() !=
+                                Battle::GameModeType::WORLDBOSS);
+  if (FlagEquals(CharacterFlag::MAIN_IDLE) || FlagEquals(CharacterFlag::SYNCTOOL_ONLY) ||
+      DisplayOff()) {
     SetFlag(CharacterFlag::NO_STATUSBAR, true);
     SetActiveStatusBar(false);
     if (!DisplayOff()) Show(m_UnitBuffSpace, false);
@@ -68,27 +72,33 @@ void CharacterBase::InitStatusBar() {
 }
 
 void CharacterBase::SetActiveStatusBar(bool on) {
-  if (UnitStatusBarBase* bar = DisplayOff() ? nullptr : m_StatusWorldUI.get()) bar->SetActiveStatusBar(on);
+  if (UnitStatusBarBase* bar = DisplayOff() ? nullptr : m_StatusWorldUI.get())
+    bar->SetActiveStatusBar(on);
 }
 
 void CharacterBase::SetActiveStatusSlotBar(bool on) {
-  if (UnitStatusBarBase* bar = DisplayOff() ? nullptr : m_StatusWorldUI.get()) bar->SetActiveStatusSlotBar(on);
+  if (UnitStatusBarBase* bar = DisplayOff() ? nullptr : m_StatusWorldUI.get())
+    bar->SetActiveStatusSlotBar(on);
 }
 
 void CharacterBase::SetEnableHPSlider(bool on) {
-  if (UnitStatusBarBase* bar = DisplayOff() ? nullptr : m_StatusWorldUI.get()) bar->SetEnableHPSlider(on);
+  if (UnitStatusBarBase* bar = DisplayOff() ? nullptr : m_StatusWorldUI.get())
+    bar->SetEnableHPSlider(on);
 }
 
 void CharacterBase::SetEnableMPSlider(bool on) {
-  if (UnitStatusBarBase* bar = DisplayOff() ? nullptr : m_StatusWorldUI.get()) bar->SetEnableMPSlider(on);
+  if (UnitStatusBarBase* bar = DisplayOff() ? nullptr : m_StatusWorldUI.get())
+    bar->SetEnableMPSlider(on);
 }
 
 void CharacterBase::SetGrayStatusUI() {
-  if (UnitStatusBarBase* bar = DisplayOff() ? nullptr : m_StatusWorldUI.get()) bar->EnableGray(true);
+  if (UnitStatusBarBase* bar = DisplayOff() ? nullptr : m_StatusWorldUI.get())
+    bar->EnableGray(true);
 }
 
 void CharacterBase::RefreshStatusBarMP() {
-  if (UnitStatusBarBase* bar = DisplayOff() ? nullptr : m_StatusWorldUI.get()) bar->SetSteminaBar(CurMP, MaxMP());
+  if (UnitStatusBarBase* bar = DisplayOff() ? nullptr : m_StatusWorldUI.get())
+    bar->SetSteminaBar(CurMP, MaxMP());
 }
 
 void CharacterBase::SetGuildBoss() {
@@ -99,7 +109,8 @@ void CharacterBase::SetGuildBoss() {
 void CharacterBase::SetStatusSlot(UnitBattleStatusSlotBase* slot) {
   if (slot == nullptr || DisplayOff()) return;
   slot->Init(this, IsPlayer(), UnitID, UnitGrade, CurHP, MaxHP());
-  if (UnitStatusBarBase* bar = m_StatusWorldUI.get()) bar->Init(!IsPlayer(), CurHP, MaxHP(), CurMP, MaxMP(), slot);
+  if (UnitStatusBarBase* bar = m_StatusWorldUI.get())
+    bar->Init(!IsPlayer(), CurHP, MaxHP(), CurMP, MaxMP(), slot);
 }
 
 void CharacterBase::HandleCheckActiveSliderWhenMaxHP() {
@@ -135,19 +146,22 @@ void CharacterBase::InitUI() {
   OnKills.remove(this, &CharacterBase::HandleGuildWarKillUnit);
   OnKills.add<&CharacterBase::HandleGuildWarKillUnit>(this);
   if (!DisplayOff()) {
-    Show(m_goMyUnitMarker, IsPlayer() && UnitID == BattleStageManager::Instance()->CurrentGuildWarMyUnitID);
+    Show(m_goMyUnitMarker,
+         IsPlayer() && UnitID == BattleStageManager::Instance()->CurrentGuildWarMyUnitID);
   }
 }
 
 void CharacterBase::UpdateUI() {
   // The cooldown first: it is set in a guild war only, and the mode is a look-up.
-  if (m_fCurKillCountCooltime_GuildBattle <= 0.0f || !InGameController::CurrentMode_IsGuildWar()) return;
+  if (m_fCurKillCountCooltime_GuildBattle <= 0.0f || !InGameController::CurrentMode_IsGuildWar())
+    return;
   m_fCurKillCountCooltime_GuildBattle -= InGameController::DeltaTime();
   if (m_fCurKillCountCooltime_GuildBattle <= 0.0f) m_nCurKillCount_GuildBattle = 0;
 }
 
 void CharacterBase::HandleGuildWarKillUnit(CharacterBase* killed) {
-  if (killed == nullptr || killed->IsPlayer() == IsPlayer() || killed->IsSummoner() || IsSummoner()) return;
+  if (killed == nullptr || killed->IsPlayer() == IsPlayer() || killed->IsSummoner() || IsSummoner())
+    return;
   InGameController* controller = InGameController::Instance();
   controller->AddBattleGraphValue(Battle::BattleGraphType::KILL, PositionNumber, 1.0f);
   ++m_nCurKillCount_GuildBattle;
@@ -155,10 +169,11 @@ void CharacterBase::HandleGuildWarKillUnit(CharacterBase* killed) {
   const std::vector<float> none;
   const std::vector<float>& cooltimes = settings ? settings->KillCountCooltimes : none;
   m_fCurKillCountCooltime_GuildBattle =
-      cooltimes.empty()
-          ? 0.0f
-          : cooltimes[static_cast<size_t>(std::min<int32_t>(m_nCurKillCount_GuildBattle,
-                                                            static_cast<int32_t>(cooltimes.size())) - 1)];
+      cooltimes.empty() ? 0.0f
+                        : cooltimes[static_cast<size_t>(
+                              std::min<int32_t>(m_nCurKillCount_GuildBattle,
+                                                static_cast<int32_t>(cooltimes.size())) -
+                              1)];
   if (m_nCurKillCount_GuildBattle >= 2)
     controller->SetKillCutscene(SkinID, killed->SkinID, IsPlayer(), m_nCurKillCount_GuildBattle);
 }

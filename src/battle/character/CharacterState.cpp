@@ -78,7 +78,8 @@ void CharacterState_Idle::SetIdleAnimation() {
 void CharacterState_Idle::SetAnimation() { m_Character->SetAnimation(m_AnimID, m_bLoop, false); }
 
 void CharacterState_BDRAGON_Idle::SetAnimation() {
-  if (m_AnimID == ANIMATION_CLIP::IDLE && m_Character->FlagEqualsBuff(Battle::BuffEffectType::BDRAGON_DOT_MP))
+  if (m_AnimID == ANIMATION_CLIP::IDLE &&
+      m_Character->FlagEqualsBuff(Battle::BuffEffectType::BDRAGON_DOT_MP))
     m_AnimID = ANIMATION_CLIP::IDLE_BDRAGON_SP_03;
   CharacterState_Idle::SetAnimation();
 }
@@ -106,8 +107,9 @@ void CharacterState_Idle_WorldBoss::OnSkeletonEvent(const std::string& name, flo
 bool CharacterState_Swordcat_Idle::InitStateChild() {
   const auto* row = TableManager::Skill::Base::Find(25041);
   if (!row) return false;
-  m_nPassiveSkillLV = GameDataManager::Instance()->GetCurSkillLV(
-      m_Character->UnitID, m_Character->UnitTier, static_cast<int32_t>(Battle::SkillSlotType::SP03));
+  m_nPassiveSkillLV =
+      GameDataManager::Instance()->GetCurSkillLV(m_Character->UnitID, m_Character->UnitTier,
+                                                 static_cast<int32_t>(Battle::SkillSlotType::SP03));
   m_fCounterPercentage = 0.0f;
   m_nAddMP = 0;
   m_nBuffID = 0;
@@ -121,7 +123,8 @@ bool CharacterState_Swordcat_Idle::InitStateChild() {
 void CharacterState_Swordcat_Idle::StartStateChild() {
   CharacterState_Idle::StartStateChild();
   if (m_nPassiveSkillLV >= 1 && !subscribed_) {
-    m_Character->OnHitWithAttackerDamage_PreCalc.add(this, &CharacterState_Swordcat_Idle::HandleCheckHit);
+    m_Character->OnHitWithAttackerDamage_PreCalc.add(this,
+                                                     &CharacterState_Swordcat_Idle::HandleCheckHit);
     m_Character->OnAvoidWithAttacker.add(this, &CharacterState_Swordcat_Idle::HandleCheckAvoid);
     subscribed_ = true;
   }
@@ -129,14 +132,19 @@ void CharacterState_Swordcat_Idle::StartStateChild() {
 
 void CharacterState_Swordcat_Idle::ExitStateChild() {
   if (subscribed_) {
-    m_Character->OnHitWithAttackerDamage_PreCalc.remove(this, &CharacterState_Swordcat_Idle::HandleCheckHit);
+    m_Character->OnHitWithAttackerDamage_PreCalc.remove(
+        this, &CharacterState_Swordcat_Idle::HandleCheckHit);
     m_Character->OnAvoidWithAttacker.remove(this, &CharacterState_Swordcat_Idle::HandleCheckAvoid);
     subscribed_ = false;
   }
 }
 
-void CharacterState_Swordcat_Idle::HandleCheckHit(CharacterBase* attacker, float) { CheckCounter(attacker, false); }
-void CharacterState_Swordcat_Idle::HandleCheckAvoid(CharacterBase* attacker) { CheckCounter(attacker, true); }
+void CharacterState_Swordcat_Idle::HandleCheckHit(CharacterBase* attacker, float) {
+  CheckCounter(attacker, false);
+}
+void CharacterState_Swordcat_Idle::HandleCheckAvoid(CharacterBase* attacker) {
+  CheckCounter(attacker, true);
+}
 
 void CharacterState_Swordcat_Idle::CheckCounter(CharacterBase* attacker, bool avoided) {
   if (!attacker) return;
@@ -151,7 +159,8 @@ void CharacterState_Swordcat_Idle::CheckCounter(CharacterBase* attacker, bool av
     atk->m_bFindTargetWithSightCollider = true;
     atk->m_bCheckCooltime = false;
   }
-  if (m_Character->ChangeState(Battle::StateAndSkillID::SWORDCAT_ATK, Battle::StateRecursiveType::ENABLE, false)) {
+  if (m_Character->ChangeState(Battle::StateAndSkillID::SWORDCAT_ATK,
+                               Battle::StateRecursiveType::ENABLE, false)) {
     m_Character->AddSP(static_cast<float>(m_nAddMP));
     m_Character->AddBuff(m_nBuffID, m_Character, StateID, std::vector<float>{});
   }
@@ -259,7 +268,8 @@ void CharacterState_Death::StartStateChild() {
 }
 
 void CharacterState_Death::ExitStateChild() {
-  if (subscribed_) m_Character->OnAlways_NoAffectGame.remove(this, &CharacterState_Death::SetDissolveValue);
+  if (subscribed_)
+    m_Character->OnAlways_NoAffectGame.remove(this, &CharacterState_Death::SetDissolveValue);
   subscribed_ = false;
   m_bStartDissolve = false;
 }
@@ -276,8 +286,10 @@ void CharacterState_Death::OnSkeletonEvent(const std::string& name, float trackT
   if (name != "dissolve" || m_bStartDissolve || CharacterBase::DisplayOff()) return;
   m_fStartAnimDuraionRatio = m_fAnimDuation > 0.0f ? trackTime / m_fAnimDuation : 1.0f;
   // An event at the clip's end (s >= 1) would divide by zero: the value is 0 from then on.
-  m_fMultCurAnimRatio = m_fStartAnimDuraionRatio < 1.0f ? 1.0f / (1.0f - m_fStartAnimDuraionRatio) : 0.0f;
-  if (!subscribed_) m_Character->OnAlways_NoAffectGame.add(this, &CharacterState_Death::SetDissolveValue);
+  m_fMultCurAnimRatio =
+      m_fStartAnimDuraionRatio < 1.0f ? 1.0f / (1.0f - m_fStartAnimDuraionRatio) : 0.0f;
+  if (!subscribed_)
+    m_Character->OnAlways_NoAffectGame.add(this, &CharacterState_Death::SetDissolveValue);
   subscribed_ = true;
   m_bStartDissolve = true;
 }
@@ -320,4 +332,3 @@ void CharacterState_Death_WorldBoss::OnSkeletonEvent(const std::string& name, fl
   CharacterState_Death::OnSkeletonEvent(name, trackTime);
   PlayOnVoiceEvent(m_bWaitVoice, name, "WORLDBOSS_1_DEFEAT_1");
 }
-

@@ -74,7 +74,9 @@ class CharacterState {
   void SetFlag(Battle::StateFlag f, bool on) { Utils::SetFlag(Flag, f, on); }
   void ClearFlag() { Utils::ClearFlag(Flag); }
   bool FlagEquals(Battle::StateFlag f) const { return Utils::FlagEquals(Flag, f); }
-  Battle::StateAndSkillID StateEnumID() const { return static_cast<Battle::StateAndSkillID>(StateID); }
+  Battle::StateAndSkillID StateEnumID() const {
+    return static_cast<Battle::StateAndSkillID>(StateID);
+  }
   bool IsStateEnable() const { return FlagEquals(Battle::StateFlag::StateEnable); }
   bool IsSkill() const { return FlagEquals(Battle::StateFlag::Skill); }
   bool IsSkillULT() const { return FlagEquals(Battle::StateFlag::SpecialSkill); }
@@ -177,8 +179,12 @@ class CharacterState_StartHAST : public CharacterState {
 // stun, freeze and sleep when their buff ends.
 class CharacterState_CC : public CharacterState {
  public:
-  CharacterState_CC(bool enable, bool recursive, ANIMATION_CLIP clip, bool loop, bool endsOnComplete)
-      : CharacterState(enable, recursive), clip_(clip), loop_(loop), endsOnComplete_(endsOnComplete) {}
+  CharacterState_CC(bool enable, bool recursive, ANIMATION_CLIP clip, bool loop,
+                    bool endsOnComplete)
+      : CharacterState(enable, recursive),
+        clip_(clip),
+        loop_(loop),
+        endsOnComplete_(endsOnComplete) {}
   bool InitStateChild() override;
   void StartStateChild() override;
   void ExitStateChild() override;
@@ -192,24 +198,29 @@ class CharacterState_CC : public CharacterState {
 
 class CharacterState_Launch : public CharacterState_CC {
  public:
-  CharacterState_Launch(bool e, bool r) : CharacterState_CC(e, r, ANIMATION_CLIP::COUNTER, false, true) {}
+  CharacterState_Launch(bool e, bool r)
+      : CharacterState_CC(e, r, ANIMATION_CLIP::COUNTER, false, true) {}
 };
 class CharacterState_Fall : public CharacterState_CC {
  public:
-  CharacterState_Fall(bool e, bool r) : CharacterState_CC(e, r, ANIMATION_CLIP::FALL, false, true) {}
+  CharacterState_Fall(bool e, bool r)
+      : CharacterState_CC(e, r, ANIMATION_CLIP::FALL, false, true) {}
   void StartStateChild() override;
 };
 class CharacterState_Stun : public CharacterState_CC {
  public:
-  CharacterState_Stun(bool e, bool r) : CharacterState_CC(e, r, ANIMATION_CLIP::STUN, true, false) {}
+  CharacterState_Stun(bool e, bool r)
+      : CharacterState_CC(e, r, ANIMATION_CLIP::STUN, true, false) {}
 };
 class CharacterState_Freeze : public CharacterState_CC {
  public:
-  CharacterState_Freeze(bool e, bool r) : CharacterState_CC(e, r, ANIMATION_CLIP::FREEZE, true, false) {}
+  CharacterState_Freeze(bool e, bool r)
+      : CharacterState_CC(e, r, ANIMATION_CLIP::FREEZE, true, false) {}
 };
 class CharacterState_Sleep : public CharacterState_CC {
  public:
-  CharacterState_Sleep(bool e, bool r) : CharacterState_CC(e, r, ANIMATION_CLIP::SLEEP, true, false) {}
+  CharacterState_Sleep(bool e, bool r)
+      : CharacterState_CC(e, r, ANIMATION_CLIP::SLEEP, true, false) {}
 };
 
 // ---- Death ------------------------------------------------------------------------------------

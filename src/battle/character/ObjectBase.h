@@ -47,9 +47,9 @@ class ObjectBase : public engine::Component {
   // One simulation step.
   virtual void UpdateObject() {}
 
-  // ---- Where skill effects owned by the object are centred and pushed -----------------------------
-  // The object's centre and, for a moving object (a projectile), its flight direction; a unit's
-  // effects take the unit's own centre.
+  // ---- Where skill effects owned by the object are centred and pushed
+  // ----------------------------- The object's centre and, for a moving object (a projectile), its
+  // flight direction; a unit's effects take the unit's own centre.
   virtual engine::ui::Vec2 GetCenterPOS() const { return {}; }
   virtual engine::ui::Vec2 GetMoveDIR() const { return {}; }
 

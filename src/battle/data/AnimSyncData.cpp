@@ -46,8 +46,8 @@ LoadResult ReadHeader(SyncBinaryReader& r, size_t size, int32_t& version, int32_
 // Reads the file of a name from the AnimSyncData bundle and hands its bytes to read; a read
 // failure (or, with always_release, any outcome) releases the file.
 template <class Read>
-LoadResult LoadFile(std::string_view fileName, ActorAnimSyncData::CountGrid& grid, bool always_release,
-                    Read read) {
+LoadResult LoadFile(std::string_view fileName, ActorAnimSyncData::CountGrid& grid,
+                    bool always_release, Read read) {
   for (auto& row : grid) row.fill(0);
   if (fileName.empty()) return LoadResult::Failed_Invalid_Character_Name;
   const std::string name = Helper_AnimEvent::IgnoreCloneString(fileName);
@@ -91,13 +91,16 @@ std::string AnimEvent::EventTypeToString(ANIMEVENT_TYPE t) {
   return t == ANIMEVENT_TYPE::SOUND ? std::string("AUDIO") : engine::enum_name(t);
 }
 
-void Helper_AnimEvent::ClearAnimEventSaveInfo(AnimEventSaveInfo& info) { info = AnimEventSaveInfo{}; }
+void Helper_AnimEvent::ClearAnimEventSaveInfo(AnimEventSaveInfo& info) {
+  info = AnimEventSaveInfo{};
+}
 
 void Helper_AnimEvent::ClearAnimEvent(AnimEvent& e) {
   SetSaveInfo(e, AnimEventSaveInfo{}, ANIMATION_CLIP::IDLE);
 }
 
-void Helper_AnimEvent::SetSaveInfo(AnimEvent& e, const AnimEventSaveInfo& info, ANIMATION_CLIP clip) {
+void Helper_AnimEvent::SetSaveInfo(AnimEvent& e, const AnimEventSaveInfo& info,
+                                   ANIMATION_CLIP clip) {
   e.assetBundleType = AssetBundleType::Prefab_Particle;
   e.info = info;
   e.eAnimState = clip;
@@ -114,13 +117,19 @@ std::string Helper_AnimEvent::IgnoreCloneString(std::string_view name) {
   return std::string(name.substr(0, name.find('(')));
 }
 
-float Helper_AnimEvent::ClampScreenEffect_ExecuteTransTime(float v) { return std::clamp(v, 0.0f, 1.0f); }
-float Helper_AnimEvent::ClampScreenEffect_UndoTransTime(float v) { return std::clamp(v, 0.0f, 1.0f); }
+float Helper_AnimEvent::ClampScreenEffect_ExecuteTransTime(float v) {
+  return std::clamp(v, 0.0f, 1.0f);
+}
+float Helper_AnimEvent::ClampScreenEffect_UndoTransTime(float v) {
+  return std::clamp(v, 0.0f, 1.0f);
+}
 float Helper_AnimEvent::ClampScreenEffect_KeepTime(float v) { return std::clamp(v, 0.0f, 3.0f); }
 float Helper_AnimEvent::ClampScreenEffect_ShakePoer(float v) { return std::clamp(v, 0.0f, 0.5f); }
 float Helper_AnimEvent::ClampTeleportHitOffset(float v) { return std::clamp(v, 0.0f, 3.0f); }
 float Helper_AnimEvent::ClampScreenEffect_ZoomSize(float v) { return std::clamp(v, -3.0f, 3.0f); }
-float Helper_AnimEvent::ClampScreenEffect_DarkIntensity(float v) { return std::clamp(v, 0.0f, 1.0f); }
+float Helper_AnimEvent::ClampScreenEffect_DarkIntensity(float v) {
+  return std::clamp(v, 0.0f, 1.0f);
+}
 float Helper_AnimEvent::ClampScreenEffect_Speed(float v) { return std::clamp(v, 0.1f, 5.0f); }
 float Helper_AnimEvent::ClampAdjustmentPosition(float v) { return std::clamp(v, -1.0f, 3.0f); }
 float Helper_AnimEvent::ClampShaderDuration(float v) { return std::clamp(v, 0.0f, 1.0f); }
@@ -174,8 +183,8 @@ std::shared_ptr<ActorAnimSyncData> ActorAnimSyncData::LoadSyncData(
   auto& cache = _cacheAnimSyncDic();
   if (auto it = cache.find(key); it != cache.end()) return it->second;
   auto table = std::make_shared<ActorAnimSyncData>();
-  const LoadResult result =
-      AnimSyncIntegratedDataLoader::LoadBinSyncData(key, table->eventInfoDic, table->totalEventCount);
+  const LoadResult result = AnimSyncIntegratedDataLoader::LoadBinSyncData(key, table->eventInfoDic,
+                                                                          table->totalEventCount);
   if (result != LoadResult::Success) {
     if (result != LoadResult::NotFoundSyncFile) {
       engine::log::warning("animation sync data " + key + ": " + engine::enum_name(result));
@@ -212,18 +221,20 @@ bool AnimSyncIntegratedDataLoader::SetEventInfo(const AnimEventSaveInfo& info,
 LoadResult AnimSyncIntegratedDataLoader::ReadBinSyncData(std::string_view bytes,
                                                          ActorAnimSyncData::EventMap& map,
                                                          ActorAnimSyncData::CountGrid& grid) {
-  return ReadEvents(bytes, map, grid, [](SyncBinaryReader& r, int32_t version, AnimEventSaveInfo& info) {
-    return ReadText(r, info.sAnimState) && r.ReadFloat(info.timeTotal) && r.ReadFloat(info.timeHit) &&
-           r.ReadFloat(info.normalHitRatio) && ReadText(r, info.sEventType) &&
-           ReadText(r, info.sEffectName) && ReadText(r, info.sEffectTargetType) &&
-           ReadText(r, info.sSoundAssetBundleType) && ReadText(r, info.sSoundName) &&
-           r.ReadFloat(info.fSoundPlayDelay) && ReadText(r, info.sProjectilePositionType) &&
-           ReadText(r, info.sProjectileName) && ReadText(r, info.sUnitShaderType) &&
-           r.ReadFloat(info.fUnitShaderDruation) && ReadText(r, info.sSkillFXID) &&
-           r.ReadFloat(info._scfx_time_execute_trans) && r.ReadFloat(info._scfx_time_undo_trans) &&
-           r.ReadFloat(info._scfx_time_keep) && r.ReadFloat(info._scfx_shake_power) &&
-           (version < 8 || ReadText(r, info.sEffectOwnerType));
-  });
+  return ReadEvents(
+      bytes, map, grid, [](SyncBinaryReader& r, int32_t version, AnimEventSaveInfo& info) {
+        return ReadText(r, info.sAnimState) && r.ReadFloat(info.timeTotal) &&
+               r.ReadFloat(info.timeHit) && r.ReadFloat(info.normalHitRatio) &&
+               ReadText(r, info.sEventType) && ReadText(r, info.sEffectName) &&
+               ReadText(r, info.sEffectTargetType) && ReadText(r, info.sSoundAssetBundleType) &&
+               ReadText(r, info.sSoundName) && r.ReadFloat(info.fSoundPlayDelay) &&
+               ReadText(r, info.sProjectilePositionType) && ReadText(r, info.sProjectileName) &&
+               ReadText(r, info.sUnitShaderType) && r.ReadFloat(info.fUnitShaderDruation) &&
+               ReadText(r, info.sSkillFXID) && r.ReadFloat(info._scfx_time_execute_trans) &&
+               r.ReadFloat(info._scfx_time_undo_trans) && r.ReadFloat(info._scfx_time_keep) &&
+               r.ReadFloat(info._scfx_shake_power) &&
+               (version < 8 || ReadText(r, info.sEffectOwnerType));
+      });
 }
 
 LoadResult AnimSyncIntegratedDataLoader::LoadBinSyncData(std::string_view fileName,
@@ -344,7 +355,8 @@ const JsonField kJsonFields[] = {
 
 }  // namespace
 
-std::optional<AnimEventSaveInfo> AnimSyncIntegratedDataLoader::JsonReadRecord(std::string_view json) {
+std::optional<AnimEventSaveInfo> AnimSyncIntegratedDataLoader::JsonReadRecord(
+    std::string_view json) {
   struct Ctx {
     AnimEventSaveInfo info;
     bool object = false;
@@ -373,17 +385,19 @@ std::optional<AnimEventSaveInfo> AnimSyncIntegratedDataLoader::JsonReadRecord(st
 
 // ---- AnimSyncDataLoader ----
 
-LoadResult AnimSyncDataLoader::ReadSyncData(std::string_view bytes, ActorAnimSyncData::EventMap& map,
+LoadResult AnimSyncDataLoader::ReadSyncData(std::string_view bytes,
+                                            ActorAnimSyncData::EventMap& map,
                                             ActorAnimSyncData::CountGrid& grid) {
-  return ReadEvents(bytes, map, grid, [](SyncBinaryReader& r, int32_t version, AnimEventSaveInfo& info) {
-    return ReadText(r, info.sAnimState) && r.ReadFloat(info.timeTotal) && r.ReadFloat(info.timeHit) &&
-           r.ReadFloat(info.normalHitRatio) && ReadText(r, info.sEventType) &&
-           ReadText(r, info.sEffectName) && ReadText(r, info.sEffectTargetType) &&
-           ReadText(r, info.sSoundName) && ReadText(r, info.sProjectilePositionType) &&
-           ReadText(r, info.sProjectileName) && ReadText(r, info.sUnitShaderType) &&
-           r.ReadFloat(info.fUnitShaderDruation) && ReadText(r, info.sSkillFXID) &&
-           (version < 8 || ReadText(r, info.sEffectOwnerType));
-  });
+  return ReadEvents(
+      bytes, map, grid, [](SyncBinaryReader& r, int32_t version, AnimEventSaveInfo& info) {
+        return ReadText(r, info.sAnimState) && r.ReadFloat(info.timeTotal) &&
+               r.ReadFloat(info.timeHit) && r.ReadFloat(info.normalHitRatio) &&
+               ReadText(r, info.sEventType) && ReadText(r, info.sEffectName) &&
+               ReadText(r, info.sEffectTargetType) && ReadText(r, info.sSoundName) &&
+               ReadText(r, info.sProjectilePositionType) && ReadText(r, info.sProjectileName) &&
+               ReadText(r, info.sUnitShaderType) && r.ReadFloat(info.fUnitShaderDruation) &&
+               ReadText(r, info.sSkillFXID) && (version < 8 || ReadText(r, info.sEffectOwnerType));
+      });
 }
 
 LoadResult AnimSyncDataLoader::LoadSyncData(std::string_view fileName,

@@ -182,11 +182,12 @@ struct JsonSyncKey {
 // follow the current layout.
 class AnimSyncDataLoader {
  public:
-  static AnimSyncIntegratedDataLoader::LoadResult LoadSyncData(
-      std::string_view fileName, ActorAnimSyncData::EventMap& map,
-      ActorAnimSyncData::CountGrid& grid);
-  static AnimSyncIntegratedDataLoader::LoadResult ReadSyncData(
-      std::string_view bytes, ActorAnimSyncData::EventMap& map, ActorAnimSyncData::CountGrid& grid);
+  static AnimSyncIntegratedDataLoader::LoadResult LoadSyncData(std::string_view fileName,
+                                                               ActorAnimSyncData::EventMap& map,
+                                                               ActorAnimSyncData::CountGrid& grid);
+  static AnimSyncIntegratedDataLoader::LoadResult ReadSyncData(std::string_view bytes,
+                                                               ActorAnimSyncData::EventMap& map,
+                                                               ActorAnimSyncData::CountGrid& grid);
 };
 
 // The defaults and editable ranges of events.

@@ -78,8 +78,8 @@ void AnimationTool::CutLink() {
 
 bool AnimationTool::ChangeAnimation(AnimationShowType type, int32_t loopCount) {
   if (type == ShowType::RANDOM) {
-    type = static_cast<ShowType>(RandomRange(engine::to_underlying(m_eStartType),
-                                             engine::to_underlying(m_eEndType) + 1));
+    type = static_cast<ShowType>(
+        RandomRange(engine::to_underlying(m_eStartType), engine::to_underlying(m_eEndType) + 1));
   }
   if (loopCount < 0) {
     loopCount = type == ShowType::IDLE ? 3 : type == ShowType::MOVE ? 2 : 1;
@@ -103,7 +103,8 @@ bool AnimationTool::SetAnimation(AnimationShowType type, bool ignoreSame, int32_
   if (!m_Character) return false;
   if (!m_bAnimComplete && type == m_eCurAnimation && !ignoreSame) return false;
   if (ChangeAnimation(type, loopCount)) return true;
-  for (int32_t t = engine::to_underlying(m_eStartType); t < engine::to_underlying(m_eEndType); ++t) {
+  for (int32_t t = engine::to_underlying(m_eStartType); t < engine::to_underlying(m_eEndType);
+       ++t) {
     if (ChangeAnimation(static_cast<ShowType>(t), loopCount)) return true;
   }
   return false;

@@ -42,8 +42,10 @@ void CutSceneEntity::Initialize() {
   if (engine::anim::SkinData* skin = skeleton->find_skin(m_baseSkin)) {
     for (engine::anim::AttachmentData& entry : skin->attachments) {
       const engine::ui::SpritePtr* sprite = nullptr;
-      if (entry.name == m_backgroundBone) sprite = &backgroundSprite;
-      else if (entry.name == m_characterBone) sprite = &characterSprite;
+      if (entry.name == m_backgroundBone)
+        sprite = &backgroundSprite;
+      else if (entry.name == m_characterBone)
+        sprite = &characterSprite;
       if (sprite && *sprite) entry = engine::anim::remap_to_sprite(entry, **sprite);
     }
   }

@@ -18,9 +18,9 @@ struct TableData_Unitbase;
 }
 
 // The JSON keys are the field names as they stand ("offestX", "offestY").
-#define ZK_FIELDS_CutSceneData(F, W)                                                       \
-  F(int32_t, id, 0) F(float, offestX, 0.0f) F(float, offestY, 0.0f) F(float, scaleX, 1.0f) \
-  F(float, scaleY, 1.0f)
+#define ZK_FIELDS_CutSceneData(F, W) \
+  F(int32_t, id, 0)                  \
+  F(float, offestX, 0.0f) F(float, offestY, 0.0f) F(float, scaleX, 1.0f) F(float, scaleY, 1.0f)
 struct CutSceneData {
   ENGINE_FIELDS(CutSceneData, ZK_FIELDS_CutSceneData)
 };

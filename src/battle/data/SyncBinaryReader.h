@@ -23,8 +23,8 @@ class SyncBinaryReader {
   bool Read7BitEncodedInt(uint32_t& out);
   // The string as stored.
   bool ReadString(std::string& out);
-  bool ReadVector3(engine::Vec3& out);      // three floats
-  bool ReadColor(engine::Color& out);       // four floats r, g, b, a
+  bool ReadVector3(engine::Vec3& out);  // three floats
+  bool ReadColor(engine::Color& out);   // four floats r, g, b, a
 
   size_t Remaining() const { return bytes_.size() - pos_; }
   size_t Position() const { return pos_; }

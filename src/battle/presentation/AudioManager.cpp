@@ -14,8 +14,9 @@
 
 // ---- AudioTrack ------------------------------------------------------------------------------
 
-AudioManager::AudioTrack::AudioTrack(std::string _audioName, engine::AudioSource* _audioSource, Clip _clip,
-                                     float _originalVolume, float _changeVolume, bool _isLoop)
+AudioManager::AudioTrack::AudioTrack(std::string _audioName, engine::AudioSource* _audioSource,
+                                     Clip _clip, float _originalVolume, float _changeVolume,
+                                     bool _isLoop)
     : audioName(std::move(_audioName)),
       audioSource(_audioSource),
       originalVolume(_originalVolume),
@@ -107,13 +108,14 @@ AudioManager::ListClip* AudioManager::FindGroup(TrackPlayType _eType) {
   return nullptr;
 }
 
-void AudioManager::Play(AssetBundleType _eBundleType, TrackPlayType _eType, const std::string& _soundName,
-                        bool _isLoop, bool _isDuplicate, float _volume) {
+void AudioManager::Play(AssetBundleType _eBundleType, TrackPlayType _eType,
+                        const std::string& _soundName, bool _isLoop, bool _isDuplicate,
+                        float _volume) {
   PlayByName(_eBundleType, _eType, _soundName, _isLoop, _isDuplicate, _volume, true, nullptr);
 }
 
-void AudioManager::Play(AssetBundleType _eBundleType, TrackPlayType _eType, ButtonSound _soundType, bool _isLoop,
-                        bool _isDuplicate, float _volume) {
+void AudioManager::Play(AssetBundleType _eBundleType, TrackPlayType _eType, ButtonSound _soundType,
+                        bool _isLoop, bool _isDuplicate, float _volume) {
   // The name is read in place: a cached clip plays without a copy of it.
   const std::string_view name = engine::enum_table<ButtonSound>().name_of(_soundType);
   if (name.empty()) {
@@ -123,15 +125,16 @@ void AudioManager::Play(AssetBundleType _eBundleType, TrackPlayType _eType, Butt
   PlayByName(_eBundleType, _eType, name, _isLoop, _isDuplicate, _volume, true, nullptr);
 }
 
-void AudioManager::PlayCallBack(AssetBundleType _eBundleType, TrackPlayType _eType, const std::string& _soundName,
-                                bool _isLoop, bool _isDuplicate, float _volume,
-                                std::function<void(float)> callBack) {
-  PlayByName(_eBundleType, _eType, _soundName, _isLoop, _isDuplicate, _volume, false, std::move(callBack));
+void AudioManager::PlayCallBack(AssetBundleType _eBundleType, TrackPlayType _eType,
+                                const std::string& _soundName, bool _isLoop, bool _isDuplicate,
+                                float _volume, std::function<void(float)> callBack) {
+  PlayByName(_eBundleType, _eType, _soundName, _isLoop, _isDuplicate, _volume, false,
+             std::move(callBack));
 }
 
-void AudioManager::PlayByName(AssetBundleType _eBundleType, TrackPlayType _eType, std::string_view _soundName,
-                              bool _isLoop, bool _isDuplicate, float _volume, bool _voiceRule,
-                              std::function<void(float)> callBack) {
+void AudioManager::PlayByName(AssetBundleType _eBundleType, TrackPlayType _eType,
+                              std::string_view _soundName, bool _isLoop, bool _isDuplicate,
+                              float _volume, bool _voiceRule, std::function<void(float)> callBack) {
   if (_eBundleType == AssetBundleType::Sfx_Unit || _eBundleType == AssetBundleType::Sfx_UI ||
       _eType == TrackPlayType::BGM) {
     _volume *= 0.75f;
@@ -187,8 +190,8 @@ void AudioManager::ReportMissingClip(AssetBundleType _eBundleType, const std::st
                        " is missing; it is not played");
 }
 
-void AudioManager::Play(TrackPlayType _eType, const std::string& _soundName, bool _isLoop, bool _isDuplicate,
-                        float _volume) {
+void AudioManager::Play(TrackPlayType _eType, const std::string& _soundName, bool _isLoop,
+                        bool _isDuplicate, float _volume) {
   // The type's track list exists from the first play of the type on.
   dicTrackList.try_emplace(static_cast<int32_t>(_eType));
   const ListClip* group = FindGroup(_eType);
@@ -199,8 +202,8 @@ void AudioManager::Play(TrackPlayType _eType, const std::string& _soundName, boo
   PlayCached(_eType, _soundName, *clip, _isLoop, _isDuplicate, _volume);
 }
 
-void AudioManager::PlayCached(TrackPlayType _eType, std::string_view _soundName, const Clip& clip, bool _isLoop,
-                              bool _isDuplicate, float _volume) {
+void AudioManager::PlayCached(TrackPlayType _eType, std::string_view _soundName, const Clip& clip,
+                              bool _isLoop, bool _isDuplicate, float _volume) {
   std::vector<AudioTrack>& tracks = dicTrackList[static_cast<int32_t>(_eType)];
   AudioTrack* reuse = nullptr;
   for (AudioTrack& t : tracks) {
@@ -261,8 +264,9 @@ void AudioManager::Pause(TrackPlayType _eType, bool _pause) {
 bool AudioManager::IsPlaying(TrackPlayType _eType, const std::string& _soundName) const {
   auto it = dicTrackList.find(static_cast<int32_t>(_eType));
   if (it == dicTrackList.end()) return false;
-  return std::any_of(it->second.begin(), it->second.end(),
-                     [&](const AudioTrack& t) { return t.audioName == _soundName && t.IsPlaying(); });
+  return std::any_of(it->second.begin(), it->second.end(), [&](const AudioTrack& t) {
+    return t.audioName == _soundName && t.IsPlaying();
+  });
 }
 
 // ---- Volumes ---------------------------------------------------------------------------------
@@ -294,7 +298,8 @@ void AudioManager::SetOriginalVolumeForIngame(bool _bRefresh) {
 }
 
 float AudioManager::PlayForIngameVoice(AssetBundleType _eBundleType, TrackPlayType _eType,
-                                       const std::string& _soundName, bool _bReduceSFX, bool _bLoop) {
+                                       const std::string& _soundName, bool _bReduceSFX,
+                                       bool _bLoop) {
   m_fRecentPlayClipDuration = 0.0f;
   Play(_eBundleType, _eType, _soundName, _bLoop, false, 1.0f);
   if (_bReduceSFX && m_fRecentPlayClipDuration > m_fCurVoiceDuration) {

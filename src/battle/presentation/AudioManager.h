@@ -66,20 +66,22 @@ class AudioManager : public Singleton::Component::SingletonComponent<AudioManage
   // play at 0.75 of the volume. At most one uncached voice is heard per frame: a second voice load
   // started in the same frame still fetches its clip but neither caches nor plays it. A clip the
   // bundle type does not hold plays nothing, and the first such play of each name logs a warning.
-  void Play(AssetBundleType _eBundleType, TrackPlayType _eType, const std::string& _soundName, bool _isLoop,
-            bool _isDuplicate, float _volume);
+  void Play(AssetBundleType _eBundleType, TrackPlayType _eType, const std::string& _soundName,
+            bool _isLoop, bool _isDuplicate, float _volume);
   // The same with the clip named as the UI sound ("Btn_Main").
-  void Play(AssetBundleType _eBundleType, TrackPlayType _eType, ButtonSound _soundType, bool _isLoop,
-            bool _isDuplicate, float _volume);
+  void Play(AssetBundleType _eBundleType, TrackPlayType _eType, ButtonSound _soundType,
+            bool _isLoop, bool _isDuplicate, float _volume);
   // Plays a clip of the type's group. The first track of that name (ignoring case) that is not
   // playing is reused, or the first of that name at all when _isDuplicate is set (which restarts
   // a playing copy); otherwise a new source plays a second copy beside the first. A clip missing
   // from the group plays nothing.
-  void Play(TrackPlayType _eType, const std::string& _soundName, bool _isLoop, bool _isDuplicate, float _volume);
+  void Play(TrackPlayType _eType, const std::string& _soundName, bool _isLoop, bool _isDuplicate,
+            float _volume);
   // Plays like Play by name (without the voice rule), then calls callBack with the clip's length:
   // at once for a cached clip, after the load otherwise, never when the load gives no clip.
-  void PlayCallBack(AssetBundleType _eBundleType, TrackPlayType _eType, const std::string& _soundName,
-                    bool _isLoop, bool _isDuplicate, float _volume, std::function<void(float)> callBack);
+  void PlayCallBack(AssetBundleType _eBundleType, TrackPlayType _eType,
+                    const std::string& _soundName, bool _isLoop, bool _isDuplicate, float _volume,
+                    std::function<void(float)> callBack);
 
   // ---- Stopping and pausing ----
   void Stop(TrackPlayType _eType);
@@ -107,8 +109,8 @@ class AudioManager : public Singleton::Component::SingletonComponent<AudioManage
   void SetOriginalVolumeForIngame(bool _bRefresh);
   // Plays at volume 1 without re-trigger and, with _bReduceSFX, extends the ducking to the clip's
   // length. Returns the length, or 0 when the clip still has to load (such a voice does not duck).
-  float PlayForIngameVoice(AssetBundleType _eBundleType, TrackPlayType _eType, const std::string& _soundName,
-                           bool _bReduceSFX, bool _bLoop);
+  float PlayForIngameVoice(AssetBundleType _eBundleType, TrackPlayType _eType,
+                           const std::string& _soundName, bool _bReduceSFX, bool _bLoop);
   // Raises the owed ducking time to the given seconds when that is longer.
   void AddVoiceDuration(float _fDuration);
   // One step: while ducking time is owed, it runs down by _fDurationDeltaTime and music and
@@ -151,6 +153,7 @@ class AudioManager : public Singleton::Component::SingletonComponent<AudioManage
   void ReportMissingClip(AssetBundleType _eBundleType, const std::string& _soundName);
   std::set<std::pair<AssetBundleType, std::string>> m_ReportedMissingClips;
   // Play by name, with or without the voice rule, and the callback of PlayCallBack.
-  void PlayByName(AssetBundleType _eBundleType, TrackPlayType _eType, std::string_view _soundName, bool _isLoop,
-                  bool _isDuplicate, float _volume, bool _voiceRule, std::function<void(float)> callBack);
+  void PlayByName(AssetBundleType _eBundleType, TrackPlayType _eType, std::string_view _soundName,
+                  bool _isLoop, bool _isDuplicate, float _volume, bool _voiceRule,
+                  std::function<void(float)> callBack);
 };

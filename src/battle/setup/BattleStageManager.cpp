@@ -99,7 +99,8 @@ void BattleStageManager::InstallLocalSettingsSource() {
 
 const engine::Secret& BattleStageManager::UserToken() const { return Account().UserToken(); }
 
-// ---- Entry per game mode --------------------------------------------------------------------------
+// ---- Entry per game mode
+// --------------------------------------------------------------------------
 
 void BattleStageManager::GoToBattleSceneForStage(GameModeType mode, int32_t battleID) {
   // Without its battle row the stage has no enemies of its own: the battle would keep the
@@ -137,9 +138,9 @@ void BattleStageManager::GoToBattleSceneForDemo(int32_t unitID, int32_t skinID) 
 void BattleStageManager::GoToBattleSceneForDPS() {
   CurrentGameMode = GameModeType::DPS;
   InGameController::Instance()->InitDPS();
-  const std::vector<DPSTestUnitSetting> settings =
-      BattleSetupServices::LoadDPSTestData ? BattleSetupServices::LoadDPSTestData()
-                                           : std::vector<DPSTestUnitSetting>{};
+  const std::vector<DPSTestUnitSetting> settings = BattleSetupServices::LoadDPSTestData
+                                                       ? BattleSetupServices::LoadDPSTestData()
+                                                       : std::vector<DPSTestUnitSetting>{};
   if (!settings.empty()) {
     DPSTestUnitSetting first = settings[0];
     first.unitID = std::max(first.unitID, 1);
@@ -169,8 +170,9 @@ void BattleStageManager::GoToBattleSceneForTutorialBattle(
   SceneChange(CurrentGameMode, false);
 }
 
-void BattleStageManager::GoToBattleSceneForArena(D::ArenaSubType type, const ArenaTargetUser& target,
-                                                 const SharedList<Shared<D::SBattleHero>>& enemies) {
+void BattleStageManager::GoToBattleSceneForArena(
+    D::ArenaSubType type, const ArenaTargetUser& target,
+    const SharedList<Shared<D::SBattleHero>>& enemies) {
   if (type == D::ArenaSubType::GENERAL) CurrentGameMode = GameModeType::ARENA;
   if (type == D::ArenaSubType::WORLD) CurrentGameMode = GameModeType::ARENA_HIGH;
   CurrentStageData = nullptr;
@@ -197,7 +199,8 @@ void BattleStageManager::GoToBattleSceneForArena(D::ArenaSubType type, const Are
   SceneChange(CurrentGameMode, false);
 }
 
-void BattleStageManager::GoToBattleSceneForMaze(const SharedList<Shared<D::SConditionHero>>& enemies) {
+void BattleStageManager::GoToBattleSceneForMaze(
+    const SharedList<Shared<D::SConditionHero>>& enemies) {
   CurrentStageData = nullptr;
   CurrentGameMode = GameModeType::MAZE;
   CurrentStatBonus_My = AccountStatBonus();
@@ -252,8 +255,8 @@ void BattleStageManager::GoToBattleSceneForEventBoss(int32_t battleID) {
   EventManager::Instance()->m_eventBossBattle = true;
 }
 
-void BattleStageManager::GoToBattleSceneForDungeon(const SharedList<Shared<D::SConditionHero>>& enemies,
-                                                   int32_t battleID) {
+void BattleStageManager::GoToBattleSceneForDungeon(
+    const SharedList<Shared<D::SConditionHero>>& enemies, int32_t battleID) {
   CurrentGameMode = GameModeType::DUNGEON;
   if (battleID < 1) {
     CurrentStageData = nullptr;
@@ -293,7 +296,8 @@ void BattleStageManager::GoToBattleSceneForWorldBoss(int32_t bossId, int32_t bos
   WorldBoss_PrevRecieveDamage = damage;
   CurrentGameMode = GameModeType::WORLDBOSS;
   const WorldBossManager& boss = *WorldBossManager::Instance();
-  const int32_t battleID = InGameController::Instance()->WorldCheatBattle ? 30003 : boss.GetBattleID();
+  const int32_t battleID =
+      InGameController::Instance()->WorldCheatBattle ? 30003 : boss.GetBattleID();
   CurrentStageData = TableManager::GetStageBattle(battleID);
   CurrentWorldBossStepTable = boss.GetWorldBossStepTableData();
   if (!CurrentWorldBossStepTable) {
@@ -315,7 +319,8 @@ void BattleStageManager::GoToBattleSceneForWorldBoss(int32_t bossId, int32_t bos
 void BattleStageManager::GoToBattleSceneForWorldBoss() {
   constexpr int32_t kBoss = 3003;
   const TableData::TableData_Unitbase* unit = TableManager::Unit::Base::Find(kBoss);
-  GoToBattleSceneForWorldBoss(kBoss, TableManager::GetMaxUnitLV(kBoss), unit ? unit->MaxGrade : 0, 0);
+  GoToBattleSceneForWorldBoss(kBoss, TableManager::GetMaxUnitLV(kBoss), unit ? unit->MaxGrade : 0,
+                              0);
 }
 
 void BattleStageManager::StartRetryCurrentStage() {
@@ -372,7 +377,8 @@ bool BattleStageManager::StartRetryFromResult() {
   return true;
 }
 
-// ---- Scene change and state -------------------------------------------------------------------------
+// ---- Scene change and state
+// -------------------------------------------------------------------------
 
 void BattleStageManager::SceneChange(GameModeType mode, bool noLoadingPage) {
   if (mode == GameModeType::CAMPAIN || mode == GameModeType::DEMO || mode == GameModeType::TOWER ||
@@ -429,43 +435,66 @@ GameModeType BattleStageManager::GetGameModeWithCurrentStageData() const {
                        : StageBattleType::NONE;
   switch (type) {
     case StageBattleType::NORMAL:
-    case StageBattleType::BOSS: return GameModeType::CAMPAIN;
-    case StageBattleType::IDLE: return GameModeType::IDLE;
-    case StageBattleType::TOWER: return GameModeType::TOWER;
-    case StageBattleType::GUILDBOSS: return GameModeType::GUILD_HUNT;
-    default: return GameModeType::NONE;
+    case StageBattleType::BOSS:
+      return GameModeType::CAMPAIN;
+    case StageBattleType::IDLE:
+      return GameModeType::IDLE;
+    case StageBattleType::TOWER:
+      return GameModeType::TOWER;
+    case StageBattleType::GUILDBOSS:
+      return GameModeType::GUILD_HUNT;
+    default:
+      return GameModeType::NONE;
   }
 }
 
-// ---- Troops --------------------------------------------------------------------------------------------
+// ---- Troops
+// --------------------------------------------------------------------------------------------
 
 TroopModeType BattleStageManager::ConvertGameModeToTroopMode(GameModeType mode) const {
   switch (mode) {
-    case GameModeType::CAMPAIN: return TroopModeType::CAMPAIN;
-    case GameModeType::DEMO: return TroopModeType::DEMO;
-    case GameModeType::TOWER: return TroopModeType::TOWER;
+    case GameModeType::CAMPAIN:
+      return TroopModeType::CAMPAIN;
+    case GameModeType::DEMO:
+      return TroopModeType::DEMO;
+    case GameModeType::TOWER:
+      return TroopModeType::TOWER;
     case GameModeType::TOWER_FACTION:
       switch (StagetowerManager::Instance()->m_factionType) {
-        case 1: return TroopModeType::TOWER_FIRE;
-        case 2: return TroopModeType::TOWER_WIND;
-        case 3: return TroopModeType::TOWER_NATURE;
-        case 4: return TroopModeType::TOWER_WATER;
-        default: return TroopModeType::NONE;
+        case 1:
+          return TroopModeType::TOWER_FIRE;
+        case 2:
+          return TroopModeType::TOWER_WIND;
+        case 3:
+          return TroopModeType::TOWER_NATURE;
+        case 4:
+          return TroopModeType::TOWER_WATER;
+        default:
+          return TroopModeType::NONE;
       }
-    case GameModeType::ARENA: return TroopModeType::ARENA;
-    case GameModeType::ARENA_HIGH: return TroopModeType::ARENA_HIGH;
-    case GameModeType::MAZE: return TroopModeType::MAZE;
-    case GameModeType::GUILD_WAR: return TroopModeType::GUILD_BATTLE;
+    case GameModeType::ARENA:
+      return TroopModeType::ARENA;
+    case GameModeType::ARENA_HIGH:
+      return TroopModeType::ARENA_HIGH;
+    case GameModeType::MAZE:
+      return TroopModeType::MAZE;
+    case GameModeType::GUILD_WAR:
+      return TroopModeType::GUILD_BATTLE;
     case GameModeType::GUILD_HUNT:
       return IsEventBoss1st() ? TroopModeType::EVENT_BOSS : TroopModeType::GUILD_HUNT;
-    case GameModeType::DUNGEON: return TroopModeType::DUNGEON;
-    case GameModeType::WORLDBOSS: return TroopModeType::WORLDBOSS;
-    case GameModeType::PVE_RANKING: return TroopModeType::PVE_RANKING;
-    default: return TroopModeType::NONE;
+    case GameModeType::DUNGEON:
+      return TroopModeType::DUNGEON;
+    case GameModeType::WORLDBOSS:
+      return TroopModeType::WORLDBOSS;
+    case GameModeType::PVE_RANKING:
+      return TroopModeType::PVE_RANKING;
+    default:
+      return TroopModeType::NONE;
   }
 }
 
-DataStorage::DATA_BATTLE::TroopSlots BattleStageManager::GetHeroSelectList(GameModeType mode) const {
+DataStorage::DATA_BATTLE::TroopSlots BattleStageManager::GetHeroSelectList(
+    GameModeType mode) const {
   return DataStorage::DATA_BATTLE::GetTroop(ConvertGameModeToTroopMode(mode));
 }
 

@@ -120,16 +120,16 @@ class BattleStageManager : public Singleton::Component::SingletonComponent<Battl
   // The stage is the event boss: its row's battle type is "EVENTBOSS".
   bool IsEventBoss1st() const {
     return CurrentStageData != nullptr &&
-           CurrentStageData->BattleType == engine::enum_name(ZKShare::Define::BattleType::EVENTBOSS);
+           CurrentStageData->BattleType ==
+               engine::enum_name(ZKShare::Define::BattleType::EVENTBOSS);
   }
 
   void SetCurrentBattleState(Battle::BattleStateType state) { CurrentBattleState = state; }
 
-  void SetCurrentStageReplayData(std::string data) {
-    CurrentStageReplayData = std::move(data);
-  }
+  void SetCurrentStageReplayData(std::string data) { CurrentStageReplayData = std::move(data); }
 
- // ---- What the battle set-up holds besides the fields above --------------------------------------
+  // ---- What the battle set-up holds besides the fields above
+  // --------------------------------------
   const TableData::TableData_Demodata* CurrentDemoData = nullptr;
   // Set by the labyrinth battle popup before the entry.
   const TableData::TableData_Mazebattle* CurrentMazeBattleData = nullptr;
@@ -163,8 +163,8 @@ class BattleStageManager : public Singleton::Component::SingletonComponent<Battl
                                const SharedList<Shared<ZKShare::Define::SBattleHero>>& enemies);
   void GoToBattleSceneForMaze(const SharedList<Shared<ZKShare::Define::SConditionHero>>& enemies);
   // Changes scene once the friend's account detail arrives.
-  void GoToBattleSceneForFriendBattle(const SharedList<Shared<ZKShare::Define::SBattleHero>>& enemies,
-                                      int64_t friendPlayerID);
+  void GoToBattleSceneForFriendBattle(
+      const SharedList<Shared<ZKShare::Define::SBattleHero>>& enemies, int64_t friendPlayerID);
   void GoToBattleSceneForGuildHunt(int32_t battleID);
   void GoToBattleSceneForEventBoss(int32_t battleID);
   void GoToBattleSceneForDungeon(const SharedList<Shared<ZKShare::Define::SConditionHero>>& enemies,
@@ -207,30 +207,33 @@ class BattleStageManager : public Singleton::Component::SingletonComponent<Battl
   const engine::Secret& UserToken() const;
   GameModeType GetGameModeWithCurrentStageData() const;
 
-  // ---- Troops ------------------------------------------------------------------------------------
+  // ---- Troops
+  // ------------------------------------------------------------------------------------
   DataStorage::DATA_BATTLE::TroopModeType ConvertGameModeToTroopMode(GameModeType mode) const;
   DataStorage::DATA_BATTLE::TroopSlots GetHeroSelectList(GameModeType mode) const;
   std::optional<std::string> GetHeroSelectListToString(GameModeType mode) const;
-  virtual void SetHeroSelectList(GameModeType mode,
-                                 const SharedList<std::optional<Battle::HeroSelectValue>>& selection);
+  virtual void SetHeroSelectList(
+      GameModeType mode, const SharedList<std::optional<Battle::HeroSelectValue>>& selection);
   void SetHeroListCampainClear();
   DataStorage::DATA_BATTLE::TroopSlots GetHeroListCampainClear() const;
 
-  // ---- Spawn lists -------------------------------------------------------------------------------
+  // ---- Spawn lists
+  // -------------------------------------------------------------------------------
   void SetUnitSpawnInfoList(const SharedList<Shared<ZKShare::Define::SHero>>& heroes, bool ally);
-  void SetUnitSpawnInfoList(const SharedList<Shared<ZKShare::Define::SBattleHero>>& heroes, bool ally);
+  void SetUnitSpawnInfoList(const SharedList<Shared<ZKShare::Define::SBattleHero>>& heroes,
+                            bool ally);
   void SetUnitSpawnInfoList(const SharedList<Shared<ZKShare::Define::SBattleHero>>& heroes,
                             const std::vector<int32_t>& blinds, bool ally);
   void SetUnitSpawnInfoList(const SharedList<Shared<ZKShare::Define::SConditionHero>>& heroes,
                             bool ally);
-  void SetUnitSpawnInfoListForMaze(const SharedList<Shared<ZKShare::Define::SConditionHero>>& heroes,
-                                   bool ally);
+  void SetUnitSpawnInfoListForMaze(
+      const SharedList<Shared<ZKShare::Define::SConditionHero>>& heroes, bool ally);
   void SetUnitSpawnInfoList_ForDungeon(
       const SharedList<Shared<ZKShare::Define::SConditionHero>>& heroes, bool ally);
   void SetUnitSpawnInfoList_ForPveRanking(
       const SharedList<Shared<ZKShare::Define::SBattleHero>>& heroes, bool ally);
-  void SetUnitSpawnInfoList_WorldBoss(const SharedList<Shared<ZKShare::Define::SBattleHero>>& heroes,
-                                      bool ally);
+  void SetUnitSpawnInfoList_WorldBoss(
+      const SharedList<Shared<ZKShare::Define::SBattleHero>>& heroes, bool ally);
   // The stage form over the enemy list (rebuilt from five empty slots first when asked); the
   // enemy list, or none without a stage row.
   SpawnList SetEnemyUnitSpawnInfoListWithStageData(GameModeType mode, bool rebuild);
@@ -248,7 +251,8 @@ class BattleStageManager : public Singleton::Component::SingletonComponent<Battl
   Shared<UnitSpawnInfo> GetCurrentUnitSpawnInfo(bool ally, int32_t index) const;
   std::vector<int32_t> GetCurrentAllyUnitIDList() const;
   std::vector<int32_t> GetCurrentEnemyUnitIDList() const;
-  std::vector<int32_t> GetCurrentUnitIDListForBuffIcon(Helper_FactionBuff::FactionBuffType type) const;
+  std::vector<int32_t> GetCurrentUnitIDListForBuffIcon(
+      Helper_FactionBuff::FactionBuffType type) const;
   // Fills the three faction-buff lists with the buffs each line-up of the spawn lists meets
   // (FactionBuffs::CountActive over GetCurrentUnitIDListForBuffIcon); none in the demo, the DPS
   // test and the idle battle. The controller calls it as it initializes, before the units
@@ -257,7 +261,8 @@ class BattleStageManager : public Singleton::Component::SingletonComponent<Battl
   // The five enemies of a stage row, for previews; an empty list for an unknown stage.
   static SpawnList FindUnitStageByTableID(int32_t stageID);
 
-  // ---- Stat bonuses ------------------------------------------------------------------------------
+  // ---- Stat bonuses
+  // ------------------------------------------------------------------------------
   Shared<ZKShare::Define::SStatBonus> GetCurrentStatBonusForBattle(bool ally) const {
     return GetCurrentStatBonusWithGameMode(ally, CurrentGameMode);
   }
@@ -272,7 +277,8 @@ class BattleStageManager : public Singleton::Component::SingletonComponent<Battl
     CurrentStatBonus_VS = std::move(bonus);
   }
 
-  // ---- Shown levels and combat power of fixed enemies ----------------------------------------------
+  // ---- Shown levels and combat power of fixed enemies
+  // ----------------------------------------------
   static int32_t GetFakeStageDataLevel(const TableData::TableData_Stagebattle* row, int32_t unitID,
                                        int32_t level, int32_t grade);
   int32_t GetFakeStageDataLevel(int32_t unitID, int32_t level, int32_t grade) const {
@@ -285,13 +291,16 @@ class BattleStageManager : public Singleton::Component::SingletonComponent<Battl
   // The corrected shown power: View_Cp less (1 - rate) x (View_Cp / 5) per monster enemy.
   static int64_t CorrectedCP(int64_t viewCp, int32_t monsters);
 
-  // ---- Side information ----------------------------------------------------------------------------
+  // ---- Side information
+  // ----------------------------------------------------------------------------
   void SetTotalPower(int64_t ally, int64_t enemy);
   void SetTotalPower(std::string ally, std::string enemy) {
     m_sCurrentTotalPowerAlly = std::move(ally);
     m_sCurrentTotalPowerEnemy = std::move(enemy);
   }
-  int64_t GetTotalPower(bool ally) const { return ally ? m_lCurrentTotalPowerAlly : m_lCurrentTotalPowerEnemy; }
+  int64_t GetTotalPower(bool ally) const {
+    return ally ? m_lCurrentTotalPowerAlly : m_lCurrentTotalPowerEnemy;
+  }
   std::string GetTotalPower_String(bool ally) const {
     return (ally ? m_sCurrentTotalPowerAlly : m_sCurrentTotalPowerEnemy).value_or("");
   }
@@ -299,9 +308,13 @@ class BattleStageManager : public Singleton::Component::SingletonComponent<Battl
   const PlayerProfileInfo& GetAllyProfileInfo() const { return m_CurrentAllyProfileInfo; }
   void SetEnemyProfileInfo(PlayerProfileInfo info) { m_CurrentEnemyProfileInfo = std::move(info); }
   const PlayerProfileInfo& GetEnemyProfileInfo() const { return m_CurrentEnemyProfileInfo; }
-  void SetAllyNickname(std::optional<std::string> name) { m_sCurrentAllyNickname = std::move(name); }
+  void SetAllyNickname(std::optional<std::string> name) {
+    m_sCurrentAllyNickname = std::move(name);
+  }
   std::string GetAllyNickname() const { return m_sCurrentAllyNickname.value_or(""); }
-  void SetEnemyNickname(std::optional<std::string> name) { m_sCurrentEnemyNickname = std::move(name); }
+  void SetEnemyNickname(std::optional<std::string> name) {
+    m_sCurrentEnemyNickname = std::move(name);
+  }
   std::string GetEnemyNickname() const { return m_sCurrentEnemyNickname.value_or(""); }
   void SetCurrentArenaTarget(ArenaTargetUser target) { m_CurrentArenaTarget = std::move(target); }
   const ArenaTargetUser& GetCurrentArenaTarget() const { return m_CurrentArenaTarget; }
@@ -310,7 +323,8 @@ class BattleStageManager : public Singleton::Component::SingletonComponent<Battl
   // The local settings read the PvE challenge being set up from here (its troop key).
   static void InstallLocalSettingsSource();
 
-  // ---- Battle start ----------------------------------------------------------------------------------
+  // ---- Battle start
+  // ----------------------------------------------------------------------------------
   void StartBattleFromBattleScene();
   // Stores the seed; 0 becomes a draw in 1..2147483646 of the general random source.
   void SetRandomSeed(int32_t seed);
@@ -328,7 +342,8 @@ class BattleStageManager : public Singleton::Component::SingletonComponent<Battl
   void StartReplayGuildWar();
   void StartGuildWarResult();
 
-  // ---- Guild war -----------------------------------------------------------------------------------
+  // ---- Guild war
+  // -----------------------------------------------------------------------------------
   struct GuildWarGuildInfo {
     int32_t emblemID = 0;
     int32_t frameID = 0;
@@ -386,8 +401,8 @@ class BattleStageManager : public Singleton::Component::SingletonComponent<Battl
   void GoToBattleSceneForGuildWarTest();
   void SetGuildWarStatBonusAndNickname(
       const SharedList<Shared<ZKShare::Define::SGuildWarBattleHero>>& heroes, bool ally);
-  void SetGuildWarHeroListForBattle(bool ally,
-                                    const SharedList<Shared<ZKShare::Define::SGuildWarBattleHero>>& heroes);
+  void SetGuildWarHeroListForBattle(
+      bool ally, const SharedList<Shared<ZKShare::Define::SGuildWarBattleHero>>& heroes);
   void SetGuildWarHeroListForReplay(const SharedList<Shared<ZKShare::Define::SBattleHero>>& heroes,
                                     bool ally);
   void SetGuildWarHeroList(const GuildWarHeroList& heroes, bool ally);
@@ -399,7 +414,8 @@ class BattleStageManager : public Singleton::Component::SingletonComponent<Battl
   }
   Shared<ZKShare::Define::SGuildWarHero> FindGuildWarHero(int32_t heroID, int64_t playerID,
                                                           bool ally) const;
-  Shared<ZKShare::Define::SStatBonus> FindGuildWarStatBonusWithUnitID(int32_t unitID, bool ally) const;
+  Shared<ZKShare::Define::SStatBonus> FindGuildWarStatBonusWithUnitID(int32_t unitID,
+                                                                      bool ally) const;
   std::string FindGuildWarNicknameWithUnitID(int32_t unitID, bool ally) const;
   GuildWarHeroList FindGuildWarHeroListWithProperty(int32_t property) const;
   bool GuildWar_AllyIsAttacker() const;
@@ -410,8 +426,8 @@ class BattleStageManager : public Singleton::Component::SingletonComponent<Battl
   int32_t GetCurrentGuildBattleUnitCount(bool ally) const {
     return ally ? CurrentGuildBattleUnitCount_Ally : CurrentGuildBattleUnitCount_Enemy;
   }
-  void SetGuildWarGuildInfos(int32_t emblemID, int32_t frameID, int32_t level, std::string guildName,
-                             bool ally);
+  void SetGuildWarGuildInfos(int32_t emblemID, int32_t frameID, int32_t level,
+                             std::string guildName, bool ally);
   void SetGuildWarReplayDatasWithHistory(const Shared<ZKShare::Define::SGuildWarHistory>& history);
   void SetGuildWarReplayDatas(const Shared<ServerProtocol::ResGuildWarReplay>& reply);
   void SortBattleGraphValueAndSelectMVP(bool ally,
@@ -430,20 +446,23 @@ class BattleStageManager : public Singleton::Component::SingletonComponent<Battl
                                         : CurrentGuildWarDefenseCaptainID;
   }
 
-  // ---- Battle backgrounds ------------------------------------------------------------------------
-  // The background of a mode: a fixed name per mode, the event boss's own in guild hunts, the
-  // stage row's BG_IMG for the stage modes (empty without a stage row).
+  // ---- Battle backgrounds
+  // ------------------------------------------------------------------------ The background of a
+  // mode: a fixed name per mode, the event boss's own in guild hunts, the stage row's BG_IMG for
+  // the stage modes (empty without a stage row).
   std::string GetChapterBackgroundName(Battle::GameModeType mode) const;
   std::string GetChapterBackgroundNameWithCurrentGameMode() const {
     return GetChapterBackgroundName(CurrentGameMode);
   }
   // The background of a mode as a sprite of the in-game texture bundle (its "png" picture), or
   // none when the mode names none or the picture is missing.
-  std::shared_ptr<const engine::ui::Sprite> GetChapterBGSpriteWithGameMode(Battle::GameModeType mode) const;
+  std::shared_ptr<const engine::ui::Sprite> GetChapterBGSpriteWithGameMode(
+      Battle::GameModeType mode) const;
   // The formation editor's background: the image takes the mode's sprite when one is found and
   // is left unchanged otherwise; the guild-war form takes the support view's or the battle's.
   void ChangeForegroundImageMatchStage(engine::ui::Image* image, Battle::GameModeType mode) const;
-  void ChangeForegroundImageMatchStage_ForGuildBattle(engine::ui::Image* image, bool supportView) const;
+  void ChangeForegroundImageMatchStage_ForGuildBattle(engine::ui::Image* image,
+                                                      bool supportView) const;
 
  protected:
   void AwakeInstance() override {}

@@ -52,7 +52,8 @@ int32_t TacticID(int32_t id) { return id == 0 || id == 1 ? 1 : id; }
 
 }  // namespace
 
-// ---- Entry ----------------------------------------------------------------------------------------
+// ---- Entry
+// ----------------------------------------------------------------------------------------
 
 void BattleStageManager::GoToBattleSceneForGuildWar(const Shared<Proto::ResGuildWarChoice>& reply) {
   if (!reply) return;
@@ -104,13 +105,15 @@ void BattleStageManager::GoToBattleSceneForGuildWarTest() {
       });
 }
 
-// ---- Owners and decks ---------------------------------------------------------------------------------
+// ---- Owners and decks
+// ---------------------------------------------------------------------------------
 
 // Owner data of a side: each hero's bonus (by `bonusOf`) and nickname by table id, a later record
 // of the same table id replacing an earlier one; on the ally side the first hero whose owner is
 // the player is the player's own.
 template <class Hero, class BonusOf>
-void BattleStageManager::SetOwners(const SharedList<Shared<Hero>>& heroes, bool ally, BonusOf bonusOf) {
+void BattleStageManager::SetOwners(const SharedList<Shared<Hero>>& heroes, bool ally,
+                                   BonusOf bonusOf) {
   std::map<int32_t, Shared<D::SStatBonus>> bonuses;
   std::map<int32_t, std::string> nicknames;
   if (ally) CurrentGuildWarMyUnitID = 0;
@@ -125,8 +128,10 @@ void BattleStageManager::SetOwners(const SharedList<Shared<Hero>>& heroes, bool 
       }
     }
   }
-  (ally ? CurrentGuildWarBonusStatDic_Ally : CurrentGuildWarBonusStatDic_Enemy) = std::move(bonuses);
-  (ally ? CurrentGuildWarNicknameDic_Ally : CurrentGuildWarNicknameDic_Enemy) = std::move(nicknames);
+  (ally ? CurrentGuildWarBonusStatDic_Ally : CurrentGuildWarBonusStatDic_Enemy) =
+      std::move(bonuses);
+  (ally ? CurrentGuildWarNicknameDic_Ally : CurrentGuildWarNicknameDic_Enemy) =
+      std::move(nicknames);
 }
 
 void BattleStageManager::SetGuildWarStatBonusAndNickname(
@@ -155,7 +160,8 @@ void BattleStageManager::SetGuildWarNicknameForReplayGraph(
       if (hero) nicknames[hero->tableid] = hero->nickname;
     }
   }
-  (ally ? CurrentGuildWarNicknameDic_Ally : CurrentGuildWarNicknameDic_Enemy) = std::move(nicknames);
+  (ally ? CurrentGuildWarNicknameDic_Ally : CurrentGuildWarNicknameDic_Enemy) =
+      std::move(nicknames);
 }
 
 void BattleStageManager::SetGuildWarHeroList(const GuildWarHeroList& heroes, bool ally) {
@@ -187,8 +193,8 @@ void BattleStageManager::SetGuildWarHeroListForBattle(
   SetGuildWarHeroList(converted, ally);
 }
 
-void BattleStageManager::SetGuildWarHeroListForReplay(const SharedList<Shared<D::SBattleHero>>& heroes,
-                                                      bool ally) {
+void BattleStageManager::SetGuildWarHeroListForReplay(
+    const SharedList<Shared<D::SBattleHero>>& heroes, bool ally) {
   if (!heroes) return;
   auto converted = std::make_shared<std::vector<Shared<D::SGuildWarHero>>>();
   for (const auto& hero : *heroes) {
@@ -197,7 +203,8 @@ void BattleStageManager::SetGuildWarHeroListForReplay(const SharedList<Shared<D:
   SetGuildWarHeroList(converted, ally);
 }
 
-// ---- Grid and supporters ------------------------------------------------------------------------------
+// ---- Grid and supporters
+// ------------------------------------------------------------------------------
 
 void BattleStageManager::SetSpawnUnitListWithGuildWarHeros(bool ally) {
   const GuildWarHeroList& deck = ally ? CurrentSGuildWarHero_Ally : CurrentSGuildWarHero_Enemy;
@@ -253,7 +260,8 @@ void BattleStageManager::SetSupportUnitSpawnInfoList(const GuildWarHeroList& her
   }
   std::vector<bool> used(10, false);
   for (const auto& hero : *heroes) {
-    if (hero && hero->deckid >= 10 && hero->deckid <= 19) used[static_cast<size_t>(hero->deckid - 10)] = true;
+    if (hero && hero->deckid >= 10 && hero->deckid <= 19)
+      used[static_cast<size_t>(hero->deckid - 10)] = true;
   }
   (ally ? CurrentSupportSpawnInfo_Ally : CurrentSupportSpawnInfo_Enemy) = std::move(list);
   (ally ? CurrentMaxCPSupportUnitSkinID_Ally : CurrentMaxCPSupportUnitSkinID_Enemy) = bestSkin;
@@ -261,7 +269,8 @@ void BattleStageManager::SetSupportUnitSpawnInfoList(const GuildWarHeroList& her
   if (CheckUseStageData()) UpdateAllyUnitSpawnDataWithStageData();
 }
 
-// ---- Lookups -------------------------------------------------------------------------------------------
+// ---- Lookups
+// -------------------------------------------------------------------------------------------
 
 Shared<D::SGuildWarHero> BattleStageManager::FindGuildWarHero(int32_t heroID, int64_t playerID,
                                                               bool ally) const {
@@ -271,7 +280,7 @@ Shared<D::SGuildWarHero> BattleStageManager::FindGuildWarHero(int32_t heroID, in
 }
 
 Shared<D::SStatBonus> BattleStageManager::FindGuildWarStatBonusWithUnitID(int32_t unitID,
-                                                                         bool ally) const {
+                                                                          bool ally) const {
   const auto& bonuses = ally ? CurrentGuildWarBonusStatDic_Ally : CurrentGuildWarBonusStatDic_Enemy;
   const auto it = bonuses.find(unitID);
   if (it != bonuses.end() && it->second) return it->second;
@@ -301,7 +310,8 @@ bool BattleStageManager::GuildWar_AllyIsAttacker() const {
   return CurrentGuildWarGuildInfo_Ally.guildName == GuildManager::Instance()->GetGuildName();
 }
 
-// ---- Formations and counts -------------------------------------------------------------------------------
+// ---- Formations and counts
+// -------------------------------------------------------------------------------
 
 void BattleStageManager::SetFormation(std::vector<int32_t> cells, int32_t tacticID, bool ally) {
   (ally ? CurrentFormationID_Ally : CurrentFormationID_Enemy) = TacticID(tacticID);
@@ -333,7 +343,8 @@ void BattleStageManager::SetGuildBattleUnitCount() {
     }
     return n;
   };
-  CurrentGuildBattleUnitCount_Ally = count(CurrentSpawnInfo_Ally) + count(CurrentSupportSpawnInfo_Ally);
+  CurrentGuildBattleUnitCount_Ally =
+      count(CurrentSpawnInfo_Ally) + count(CurrentSupportSpawnInfo_Ally);
   CurrentGuildBattleUnitCount_Enemy =
       count(CurrentSpawnInfo_Enemy) + count(CurrentSupportSpawnInfo_Enemy);
 }
@@ -349,9 +360,11 @@ void BattleStageManager::SetGuildWarGuildInfos(int32_t emblemID, int32_t frameID
       GuildWarGuildInfo(emblemID, frameID, level, std::move(guildName));
 }
 
-// ---- Recorded battles ------------------------------------------------------------------------------------
+// ---- Recorded battles
+// ------------------------------------------------------------------------------------
 
-void BattleStageManager::SetGuildWarReplayDatasWithHistory(const Shared<D::SGuildWarHistory>& history) {
+void BattleStageManager::SetGuildWarReplayDatasWithHistory(
+    const Shared<D::SGuildWarHistory>& history) {
   CurrentGuildWarHistory = history;
   if (!history) return;
   const auto lheroes = history->lside ? history->lside->heroes : nullptr;
@@ -417,8 +430,9 @@ void BattleStageManager::SetGuildWarReplayDatasWithHistory(const Shared<D::SGuil
     if (!heroes) return total;
     for (const auto& hero : *heroes) {
       if (!hero || hero->tableid <= 0) continue;
-      total += Helper_Hero::GetTotalPowerHero(Helper_Hero::ConvertSBattleHeroToSHero(*hero),
-                                              FindGuildWarStatBonusWithUnitID(hero->tableid, ally), 0);
+      total +=
+          Helper_Hero::GetTotalPowerHero(Helper_Hero::ConvertSBattleHeroToSHero(*hero),
+                                         FindGuildWarStatBonusWithUnitID(hero->tableid, ally), 0);
     }
     return total;
   };
@@ -442,10 +456,12 @@ void BattleStageManager::SetGuildWarReplayDatas(const Shared<Proto::ResGuildWarR
   SetSpawnUnitListWithGuildWarHeros(false);
 }
 
-// ---- MVP --------------------------------------------------------------------------------------------------
+// ---- MVP
+// --------------------------------------------------------------------------------------------------
 
-double BattleStageManager::GuildWarMVPScore(const Battle::BattleGraphValue& value, double totalDamage,
-                                            double totalHit, double totalKills, double spawnedHP) {
+double BattleStageManager::GuildWarMVPScore(const Battle::BattleGraphValue& value,
+                                            double totalDamage, double totalHit, double totalKills,
+                                            double spawnedHP) {
   const double atk = ConfigFactor("GB.AtkDmgCf");
   const double get = ConfigFactor("GB.GetDmgCf");
   const double heal = ConfigFactor("GB.HealCf");
@@ -454,9 +470,10 @@ double BattleStageManager::GuildWarMVPScore(const Battle::BattleGraphValue& valu
   const double hitPart = totalHit > 0 ? value.TotalHit / totalHit * 100.0 * get : 0.0;
   // Both shares need a positive total: without spawned HP the heal share is 0, not a division
   // by zero whose NaN would break the sort.
-  const double healPart = totalHit > 0 && spawnedHP > 0
-                              ? (value.TotalHeal / totalHit) * (value.TotalHeal / spawnedHP) * 100.0 * heal
-                              : 0.0;
+  const double healPart =
+      totalHit > 0 && spawnedHP > 0
+          ? (value.TotalHeal / totalHit) * (value.TotalHeal / spawnedHP) * 100.0 * heal
+          : 0.0;
   const double killPart = totalKills > 0 ? value.Kills / totalKills * 100.0 * kill : 0.0;
   return damagePart + hitPart + healPart + killPart;
 }
@@ -477,7 +494,8 @@ void BattleStageManager::SortBattleGraphValueAndSelectMVP(
     maxHit = std::max(maxHit, value->TotalHit);
     maxHeal = std::max(maxHeal, value->TotalHeal);
   }
-  const double spawned = ally ? Controller().SpawnedUnitTotalHP_Ally : Controller().SpawnedUnitTotalHP_Enemy;
+  const double spawned =
+      ally ? Controller().SpawnedUnitTotalHP_Ally : Controller().SpawnedUnitTotalHP_Enemy;
   std::vector<std::pair<double, Shared<Battle::BattleGraphValue>>> scored;
   for (const auto& value : graphs) {
     scored.emplace_back(GuildWarMVPScore(*value, td, th, tk, spawned), value);
@@ -492,8 +510,9 @@ void BattleStageManager::SortBattleGraphValueAndSelectMVP(
   if (setMVP && !graphs.empty()) {
     const int32_t unitID = graphs.front()->unitID;
     Shared<UnitSpawnInfo> found;
-    for (const SpawnList& side : {ally ? CurrentSpawnInfo_Ally : CurrentSpawnInfo_Enemy,
-                                  ally ? CurrentSupportSpawnInfo_Ally : CurrentSupportSpawnInfo_Enemy}) {
+    for (const SpawnList& side :
+         {ally ? CurrentSpawnInfo_Ally : CurrentSpawnInfo_Enemy,
+          ally ? CurrentSupportSpawnInfo_Ally : CurrentSupportSpawnInfo_Enemy}) {
       if (found || !side) continue;
       for (const auto& entry : *side) {
         if (entry && entry->unitID == unitID) {
@@ -504,9 +523,9 @@ void BattleStageManager::SortBattleGraphValueAndSelectMVP(
     }
     if (found) {
       auto hero = found->GetSHero();
-      CurrentGuildWarMVPInfo = GuildWarMVPInfo{hero.ok() ? hero.value() : nullptr,
-                                               FindGuildWarNicknameWithUnitID(unitID, ally),
-                                               found->GetSkinID()};
+      CurrentGuildWarMVPInfo =
+          GuildWarMVPInfo{hero.ok() ? hero.value() : nullptr,
+                          FindGuildWarNicknameWithUnitID(unitID, ally), found->GetSkinID()};
     }
   }
   (ally ? GW_CurrentMaxValueDamage_Ally : GW_CurrentMaxValueDamage_Enemy) = maxDamage;

@@ -17,7 +17,9 @@
 #include "content/campaign/StageManager.h"
 #include "content/dungeon/DungeonManager.h"
 #include "content/heroes/HeroManager.h"
+#include "core/Utils.h"
 #include "engine/base/log.h"
+#include "model/UnitType.h"
 #include "tables/registry/Campaign.h"
 #include "tables/registry/Common.h"
 #include "tables/registry/Equip.h"
@@ -28,8 +30,6 @@
 #include "tables/rows/EquipmentTables.h"
 #include "tables/rows/StageTables.h"
 #include "tables/rows/UnitTables.h"
-#include "model/UnitType.h"
-#include "core/Utils.h"
 
 using Battle::GameModeType;
 namespace D = ZKShare::Define;
@@ -40,7 +40,9 @@ namespace {
 
 void DataFault(const std::string& what) { engine::log::warning("data fault: " + what); }
 
-SpawnList NewList(size_t slots) { return std::make_shared<std::vector<Shared<UnitSpawnInfo>>>(slots); }
+SpawnList NewList(size_t slots) {
+  return std::make_shared<std::vector<Shared<UnitSpawnInfo>>>(slots);
+}
 
 // One piece per id above 0.
 SharedList<Shared<D::SEquip>> PiecesOf(const std::vector<int32_t>& ids) {
@@ -61,7 +63,8 @@ bool HasUnit(const Shared<UnitSpawnInfo>& entry) { return entry && entry->unitID
 
 }  // namespace
 
-// ---- Builders -------------------------------------------------------------------------------------
+// ---- Builders
+// -------------------------------------------------------------------------------------
 
 void BattleStageManager::StoreSpawnList(SpawnList list, bool ally, bool allyMpRule) {
   (ally ? CurrentSpawnInfo_Ally : CurrentSpawnInfo_Enemy) = std::move(list);
@@ -84,7 +87,8 @@ SpawnList BattleStageManager::PlaceBySlot(const SharedList<Shared<Record>>& reco
   return list;
 }
 
-void BattleStageManager::SetUnitSpawnInfoList(const SharedList<Shared<D::SHero>>& heroes, bool ally) {
+void BattleStageManager::SetUnitSpawnInfoList(const SharedList<Shared<D::SHero>>& heroes,
+                                              bool ally) {
   if (!heroes) return;
   SpawnList list = NewList(0);
   for (const auto& hero : *heroes) {
@@ -111,7 +115,9 @@ void BattleStageManager::SetUnitSpawnInfoList(const SharedList<Shared<D::SBattle
 void BattleStageManager::SetUnitSpawnInfoList(const SharedList<Shared<D::SConditionHero>>& heroes,
                                               bool ally) {
   if (!heroes) return;
-  auto make = [](const D::SConditionHero& hero, size_t) { return std::make_shared<UnitSpawnInfo>(hero); };
+  auto make = [](const D::SConditionHero& hero, size_t) {
+    return std::make_shared<UnitSpawnInfo>(hero);
+  };
   StoreSpawnList(PlaceBySlot(heroes, 5, make, "condition"), ally, true);
 }
 
@@ -148,14 +154,18 @@ void BattleStageManager::SetUnitSpawnInfoList_ForDungeon(
 void BattleStageManager::SetUnitSpawnInfoList_ForPveRanking(
     const SharedList<Shared<D::SBattleHero>>& heroes, bool ally) {
   if (!heroes) return;
-  auto make = [](const D::SBattleHero& hero, size_t) { return std::make_shared<UnitSpawnInfo>(hero, false); };
+  auto make = [](const D::SBattleHero& hero, size_t) {
+    return std::make_shared<UnitSpawnInfo>(hero, false);
+  };
   StoreSpawnList(PlaceBySlot(heroes, 10, make, "ranked PvE"), ally, true);
 }
 
 void BattleStageManager::SetUnitSpawnInfoList_WorldBoss(
     const SharedList<Shared<D::SBattleHero>>& heroes, bool ally) {
   if (!heroes) return;
-  auto make = [](const D::SBattleHero& hero, size_t) { return std::make_shared<UnitSpawnInfo>(hero, false); };
+  auto make = [](const D::SBattleHero& hero, size_t) {
+    return std::make_shared<UnitSpawnInfo>(hero, false);
+  };
   StoreSpawnList(PlaceBySlot(heroes, ally ? 10 : 1, make, "world boss"), ally, true);
 }
 
@@ -199,7 +209,8 @@ void BattleStageManager::ApplyStageRowToEnemies(const TableData::TableData_Stage
   }
 }
 
-SpawnList BattleStageManager::SetEnemyUnitSpawnInfoListWithStageData(GameModeType mode, bool rebuild) {
+SpawnList BattleStageManager::SetEnemyUnitSpawnInfoListWithStageData(GameModeType mode,
+                                                                     bool rebuild) {
   if (mode == GameModeType::IDLE) {
     const TableData::TableData_Stageidle* idle = StageManager::Instance()->GetCurrentStageIdle();
     CurrentStageData = idle ? TableManager::GetStageBattle(idle->StageBattle) : nullptr;
@@ -221,18 +232,20 @@ void BattleStageManager::UpdateAllyUnitSpawnDataWithStageData() {
 
 void BattleStageManager::SetEnemyUnitSpawnInfoListWithPVEChallengeData() {
   if (!CurrentPveChallengeData) return;
-  const auto enemies = TableData::PveChallengeEnemies(*CurrentPveChallengeData, CurrentPveRankingDifficulty);
+  const auto enemies =
+      TableData::PveChallengeEnemies(*CurrentPveChallengeData, CurrentPveRankingDifficulty);
   if (!enemies) return;
   SpawnList list = NewList(0);
   for (const TableData::PveChallengeEnemy& enemy : *enemies) {
     if (enemy.unitID == 0) {
-      list->push_back(std::make_shared<UnitSpawnInfo>(0, 0, 0, 0, -1, 0, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
-                                                      0.0f, false, nullptr, std::make_shared<EquipList>()));
+      list->push_back(std::make_shared<UnitSpawnInfo>(0, 0, 0, 0, -1, 0, 0.0f, 0.0f, 0.0f, 0.0f,
+                                                      0.0f, 0.0f, false, nullptr,
+                                                      std::make_shared<EquipList>()));
       continue;
     }
-    list->push_back(std::make_shared<UnitSpawnInfo>(enemy.unitID, enemy.level, enemy.grade, enemy.tier,
-                                                    -1, 0, 100.0f, 0.0f, 0.0f, enemy.addHP, 0.0f, 1.0f,
-                                                    false, nullptr, PiecesOf(enemy.equipIDs)));
+    list->push_back(std::make_shared<UnitSpawnInfo>(
+        enemy.unitID, enemy.level, enemy.grade, enemy.tier, -1, 0, 100.0f, 0.0f, 0.0f, enemy.addHP,
+        0.0f, 1.0f, false, nullptr, PiecesOf(enemy.equipIDs)));
   }
   CurrentSpawnInfo_Enemy = std::move(list);
 }
@@ -243,7 +256,8 @@ void BattleStageManager::SetAllyUnitInfoListWithSelectList(
   const HeroManager& heroes = *HeroManager::Instance();
   auto found = std::make_shared<std::vector<Shared<D::SHero>>>();
   for (const auto& entry : *selection) {
-    found->push_back(entry ? heroes.FindHerobyHeroIDandPlayerID(entry->HeroID, entry->PlayerID) : nullptr);
+    found->push_back(entry ? heroes.FindHerobyHeroIDandPlayerID(entry->HeroID, entry->PlayerID)
+                           : nullptr);
   }
   SetUnitSpawnInfoList(found, true);
 }
@@ -283,7 +297,8 @@ Shared<D::SHero> BattleStageManager::ConvertDPSTestUnit(const DPSTestUnitSetting
   return hero;
 }
 
-// ---- Queries ----------------------------------------------------------------------------------------
+// ---- Queries
+// ----------------------------------------------------------------------------------------
 
 Shared<UnitSpawnInfo> BattleStageManager::GetCurrentUnitSpawnInfo(bool ally, int32_t index) const {
   const SpawnList& list = ally ? CurrentSpawnInfo_Ally : CurrentSpawnInfo_Enemy;
@@ -302,14 +317,19 @@ std::vector<int32_t> UnitIDs(const SpawnList& list) {
 }
 }  // namespace
 
-std::vector<int32_t> BattleStageManager::GetCurrentAllyUnitIDList() const { return UnitIDs(CurrentSpawnInfo_Ally); }
-std::vector<int32_t> BattleStageManager::GetCurrentEnemyUnitIDList() const { return UnitIDs(CurrentSpawnInfo_Enemy); }
+std::vector<int32_t> BattleStageManager::GetCurrentAllyUnitIDList() const {
+  return UnitIDs(CurrentSpawnInfo_Ally);
+}
+std::vector<int32_t> BattleStageManager::GetCurrentEnemyUnitIDList() const {
+  return UnitIDs(CurrentSpawnInfo_Enemy);
+}
 
 std::vector<int32_t> BattleStageManager::GetCurrentUnitIDListForBuffIcon(
     Helper_FactionBuff::FactionBuffType type) const {
   using Helper_FactionBuff::FactionBuffType;
   std::vector<int32_t> ids;
-  const SpawnList& list = type == FactionBuffType::Enemy ? CurrentSpawnInfo_Enemy : CurrentSpawnInfo_Ally;
+  const SpawnList& list =
+      type == FactionBuffType::Enemy ? CurrentSpawnInfo_Enemy : CurrentSpawnInfo_Ally;
   if (!list) return ids;
   const size_t team = CurrentGameMode == GameModeType::PVE_RANKING ? 10 : 5;
   for (size_t i = 0; i < list->size(); ++i) {
@@ -326,7 +346,8 @@ void BattleStageManager::SetCurrentFactionBuffIDLists() {
   using Helper_FactionBuff::FactionBuffType;
   if (CurrentGameMode == GameModeType::DEMO || CurrentGameMode == GameModeType::DPS ||
       CurrentGameMode == GameModeType::IDLE) {
-    CurrentFactionBuffIDList_Ally = CurrentFactionBuffIDList_Ally2 = CurrentFactionBuffIDList_Enemy = nullptr;
+    CurrentFactionBuffIDList_Ally = CurrentFactionBuffIDList_Ally2 =
+        CurrentFactionBuffIDList_Enemy = nullptr;
     return;
   }
   auto listOf = [this](FactionBuffType type) {
@@ -360,10 +381,11 @@ SpawnList BattleStageManager::FindUnitStageByTableID(int32_t stageID) {
   return list;
 }
 
-// ---- Stat bonuses ---------------------------------------------------------------------------------
+// ---- Stat bonuses
+// ---------------------------------------------------------------------------------
 
 Shared<D::SStatBonus> BattleStageManager::GetCurrentStatBonusWithGameMode(bool ally,
-                                                                         GameModeType mode) const {
+                                                                          GameModeType mode) const {
   if (ally) return CurrentStatBonus_My;
   return IsPlayerVersusPlayer(mode) ? CurrentStatBonus_VS : nullptr;
 }
@@ -378,7 +400,8 @@ Shared<D::SStatBonus> BattleStageManager::GetCurrentStatBonus(bool ally) const {
   return std::make_shared<D::SStatBonus>(AccountManager::Instance()->StatBonus());
 }
 
-// ---- Shown levels and power -------------------------------------------------------------------------
+// ---- Shown levels and power
+// -------------------------------------------------------------------------
 
 int32_t BattleStageManager::GetFakeStageDataLevel(const TableData::TableData_Stagebattle* row,
                                                   int32_t unitID, int32_t level, int32_t grade) {

@@ -65,7 +65,8 @@ void BattleStageManager::StartBattleFromBattleScene() {
     Controller().InitForReplay(CurrentRandomSeed);
     return;
   }
-  if (CurrentBattleState == BattleStateType::CUSTOM || CurrentBattleState == BattleStateType::TUTORIAL) {
+  if (CurrentBattleState == BattleStateType::CUSTOM ||
+      CurrentBattleState == BattleStateType::TUTORIAL) {
     Controller().InitForCustom(CurrentRandomSeed);
     return;
   }
@@ -86,12 +87,15 @@ void BattleStageManager::StartBattleFromBattleScene() {
       break;
     }
     case GameModeType::DEMO:
-    case GameModeType::DPS: Controller().InitForDemo(); break;
+    case GameModeType::DPS:
+      Controller().InitForDemo();
+      break;
     case GameModeType::TOWER:
     case GameModeType::TOWER_FACTION:
-      StagetowerManager::Instance()->Send_BeginStageTower(heroids, [this](Shared<Proto::ResTowerBegin> res) {
-        StartWithAllies(res->myheroes, res->randomseed, &InGameController::InitForTower);
-      });
+      StagetowerManager::Instance()->Send_BeginStageTower(
+          heroids, [this](Shared<Proto::ResTowerBegin> res) {
+            StartWithAllies(res->myheroes, res->randomseed, &InGameController::InitForTower);
+          });
       break;
     case GameModeType::ARENA:
     case GameModeType::ARENA_HIGH:
@@ -110,7 +114,9 @@ void BattleStageManager::StartBattleFromBattleScene() {
         Controller().InitForMaze(CurrentRandomSeed);
       });
       break;
-    case GameModeType::FRIEND_BATTLE: Controller().InitForFriendBattle(CurrentRandomSeed); break;
+    case GameModeType::FRIEND_BATTLE:
+      Controller().InitForFriendBattle(CurrentRandomSeed);
+      break;
     case GameModeType::GUILD_WAR:
       if (Controller().IsSimulation) {
         Controller().InitForGuildWarSimulation(CurrentRandomSeed);
@@ -130,29 +136,33 @@ void BattleStageManager::StartBattleFromBattleScene() {
       }
       break;
     case GameModeType::DUNGEON:
-      DungeonManager::Instance()->Send_BattleBegin(heroids, [this](Shared<Proto::ResDungeonBegin> res) {
-        SetUnitSpawnInfoList(res->myheroes, true);
-        SetUnitSpawnInfoList(res->vsheroes, false);
-        // On the boss battle tile the group's stage goes over the enemies, without rebuilding them.
-        const int32_t stageBattle = DungeonManager::Instance()->GetStageBattleID();
-        if (stageBattle > 0) {
-          if (const auto* row = TableManager::GetStageBattle(stageBattle)) ApplyStageRowToEnemies(*row);
-        }
-        SetRandomSeed(res->randomseed);
-        Controller().InitForDungeon(CurrentRandomSeed);
-      });
+      DungeonManager::Instance()->Send_BattleBegin(
+          heroids, [this](Shared<Proto::ResDungeonBegin> res) {
+            SetUnitSpawnInfoList(res->myheroes, true);
+            SetUnitSpawnInfoList(res->vsheroes, false);
+            // On the boss battle tile the group's stage goes over the enemies, without rebuilding
+            // them.
+            const int32_t stageBattle = DungeonManager::Instance()->GetStageBattleID();
+            if (stageBattle > 0) {
+              if (const auto* row = TableManager::GetStageBattle(stageBattle))
+                ApplyStageRowToEnemies(*row);
+            }
+            SetRandomSeed(res->randomseed);
+            Controller().InitForDungeon(CurrentRandomSeed);
+          });
       break;
     case GameModeType::WORLDBOSS:
       if (Controller().WorldCheatBattle) {
         Controller().InitForWorldBoss(CurrentRandomSeed);
       } else {
-        WorldBossManager::Instance()->Send_BeginBattle(heroids, [this](Shared<Proto::ResWorldBossBegin> res) {
-          SetUnitSpawnInfoList_WorldBoss(res->myheroes, true);
-          SetRandomSeed(res->randomseed);
-          // The stored seed, as every other mode: a reply seed of 0 replaced here is the seed the
-          // replay of this battle uses too.
-          Controller().InitForWorldBoss(CurrentRandomSeed);
-        });
+        WorldBossManager::Instance()->Send_BeginBattle(
+            heroids, [this](Shared<Proto::ResWorldBossBegin> res) {
+              SetUnitSpawnInfoList_WorldBoss(res->myheroes, true);
+              SetRandomSeed(res->randomseed);
+              // The stored seed, as every other mode: a reply seed of 0 replaced here is the seed
+              // the replay of this battle uses too.
+              Controller().InitForWorldBoss(CurrentRandomSeed);
+            });
       }
       break;
     case GameModeType::PVE_RANKING:
@@ -162,11 +172,13 @@ void BattleStageManager::StartBattleFromBattleScene() {
         Controller().InitForPveRanking(CurrentRandomSeed);
       });
       break;
-    default: break;
+    default:
+      break;
   }
 }
 
-// ---- Replays and shown passes ----------------------------------------------------------------------
+// ---- Replays and shown passes
+// ----------------------------------------------------------------------
 
 void BattleStageManager::StartReplay(GameModeType mode, int32_t stageID, int32_t seed,
                                      std::optional<std::string> replayText,
@@ -183,7 +195,8 @@ void BattleStageManager::StartReplay(GameModeType mode, int32_t stageID, int32_t
     SetUnitSpawnInfoList(enemies, false);
   }
   CurrentStageReplayData = replayText.value_or("");
-  const int64_t ally = Helper_Hero::GetTotalPowerBattleHeroList(CurrentSpawnInfo_Ally, CurrentStatBonus_My);
+  const int64_t ally =
+      Helper_Hero::GetTotalPowerBattleHeroList(CurrentSpawnInfo_Ally, CurrentStatBonus_My);
   const int64_t enemy = Helper_Hero::GetTotalPowerBattleHeroList(
       CurrentSpawnInfo_Enemy, IsPlayerVersusPlayer(mode) ? CurrentStatBonus_VS : nullptr);
   SetTotalPower(ally, enemy);

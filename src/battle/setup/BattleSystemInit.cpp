@@ -22,8 +22,8 @@
 #include "tables/rows/UnitTables.h"
 #include "tables/rows/WorldArenaConfigBossTables.h"
 
-using Battle::GameModeType;
 using Battle::BattleStateType;
+using Battle::GameModeType;
 namespace Constants = Battle::Constants;
 
 namespace {
@@ -74,7 +74,8 @@ engine::Sequence CoInitializeForIdleAtEndOfFrame(BattleSystemInit* init) {
 // ---- Spawn points ----------------------------------------------------------------------------
 
 const std::vector<engine::Transform*>& BattleSystemInit::GetSpawnPosList(bool player) const {
-  if (InGameController::CurrentMode_IsGuildWar()) return player ? spawnPosListAlly_Big : spawnPosListEnemy_Big;
+  if (InGameController::CurrentMode_IsGuildWar())
+    return player ? spawnPosListAlly_Big : spawnPosListEnemy_Big;
   if (player) {
     if (InGameController::CurrentMode_IsWorldBoss()) return spawnPosListAlly_WorldBoss;
     if (InGameController::CurrentMode_IsPveRanking()) return spawnPosListAlly_PVE;
@@ -85,8 +86,9 @@ const std::vector<engine::Transform*>& BattleSystemInit::GetSpawnPosList(bool pl
 }
 
 engine::Vec3 BattleSystemInit::GetIdleAllySpawnPOS() const {
-  return spawnPosListAlly_Idle.empty() || spawnPosListAlly_Idle[0] == nullptr ? engine::Vec3{}
-                                                                              : spawnPosListAlly_Idle[0]->position();
+  return spawnPosListAlly_Idle.empty() || spawnPosListAlly_Idle[0] == nullptr
+             ? engine::Vec3{}
+             : spawnPosListAlly_Idle[0]->position();
 }
 
 // ---- Life cycle ------------------------------------------------------------------------------
@@ -100,13 +102,15 @@ void BattleSystemInit::Start() {
   }
   if (BattleSceneServices* services = BattleSceneServices::Installed) {
     services->SetMainMenuChangeHandler({});
-    services->SetMainMenuChangeHandler([this](bool campaignShown) { HandleCheckChangeMainMenu(campaignShown); });
+    services->SetMainMenuChangeHandler(
+        [this](bool campaignShown) { HandleCheckChangeMainMenu(campaignShown); });
   }
 }
 
 void BattleSystemInit::HandleCheckChangeMainMenu(bool campaignShown) {
   if (!campaignShown) return;
-  if (BattleSceneServices* services = BattleSceneServices::Installed) services->SetMainMenuChangeHandler({});
+  if (BattleSceneServices* services = BattleSceneServices::Installed)
+    services->SetMainMenuChangeHandler({});
   start(CoInitializeForIdleAtEndOfFrame(this), "CoInitializeForIdle");
 }
 
@@ -114,7 +118,8 @@ void BattleSystemInit::on_destroy() {
   InGameController::OnCallSpawnUnits.clear();
   InGameController::OnChangeSpriteActive.clear();
   if (!m_bBattleScene) {
-    if (BattleSceneServices* services = BattleSceneServices::Installed) services->SetMainMenuChangeHandler({});
+    if (BattleSceneServices* services = BattleSceneServices::Installed)
+      services->SetMainMenuChangeHandler({});
   }
   if (!InGameController::IsQuitting() && Controller().CurrentBattleSystemInit.get() == this) {
     Controller().SetBattleSystemInit(nullptr);
@@ -141,7 +146,8 @@ void BattleSystemInit::InitalizeEvent() {
   // 3.
   const BattleStateType state = Stage().CurrentBattleState;
   const bool picksTroop = state == BattleStateType::NONE || state == BattleStateType::NORMAL;
-  const bool hud = state == BattleStateType::NORMAL_NO_TROOP || state == BattleStateType::REPLAY_SELECT ||
+  const bool hud = state == BattleStateType::NORMAL_NO_TROOP ||
+                   state == BattleStateType::REPLAY_SELECT ||
                    state == BattleStateType::REPLAY_CURRENT || state == BattleStateType::CUSTOM ||
                    state == BattleStateType::TUTORIAL;
   BattleSceneServices* services = BattleSceneServices::Installed;
@@ -154,9 +160,15 @@ void BattleSystemInit::InitalizeEvent() {
     }
   };
   switch (m_eGameModeType) {
-    case GameModeType::CAMPAIN: case GameModeType::TOWER: case GameModeType::TOWER_FACTION:
-    case GameModeType::ARENA: case GameModeType::ARENA_HIGH: case GameModeType::MAZE:
-    case GameModeType::FRIEND_BATTLE: case GameModeType::GUILD_HUNT: case GameModeType::DUNGEON:
+    case GameModeType::CAMPAIN:
+    case GameModeType::TOWER:
+    case GameModeType::TOWER_FACTION:
+    case GameModeType::ARENA:
+    case GameModeType::ARENA_HIGH:
+    case GameModeType::MAZE:
+    case GameModeType::FRIEND_BATTLE:
+    case GameModeType::GUILD_HUNT:
+    case GameModeType::DUNGEON:
       Subscribe(&BattleSystemInit::HandleSpawnUnitsForInGameBattle);
       show("BattleMainWindow");
       break;
@@ -174,7 +186,8 @@ void BattleSystemInit::InitalizeEvent() {
         if (state == BattleStateType::NORMAL_NO_TROOP || state == BattleStateType::REPLAY_SELECT ||
             state == BattleStateType::REPLAY_CURRENT) {
           services->ShowWindow("BattleMainWindow_GuildWar");
-        } else if (picksTroop || state == BattleStateType::CUSTOM || state == BattleStateType::TUTORIAL) {
+        } else if (picksTroop || state == BattleStateType::CUSTOM ||
+                   state == BattleStateType::TUTORIAL) {
           ShowTroopPopup();
         }
       }
@@ -184,7 +197,8 @@ void BattleSystemInit::InitalizeEvent() {
       m_lisDemoSpawnPoints.clear();
       if (!spawnPosListAlly.empty()) {
         for (const auto* list : {&spawnPosListAlly, &spawnPosListEnemy})
-          for (size_t k = 3; k <= 5 && k - 1 < list->size(); ++k) m_lisDemoSpawnPoints.push_back((*list)[k - 1]);
+          for (size_t k = 3; k <= 5 && k - 1 < list->size(); ++k)
+            m_lisDemoSpawnPoints.push_back((*list)[k - 1]);
       }
       Subscribe(&BattleSystemInit::HandleSetSpawnPointsForDemo);
       Subscribe(&BattleSystemInit::HandleSpawnUnitsForInGameDemo);
@@ -194,7 +208,8 @@ void BattleSystemInit::InitalizeEvent() {
       Subscribe(&BattleSystemInit::HandleSpawnUnitsForDPSTest);
       if (services != nullptr) services->ShowWindow("BattleMainWindow");
       break;
-    default: break;
+    default:
+      break;
   }
 }
 
@@ -209,7 +224,8 @@ void BattleSystemInit::ShowTroopPopup() {
 
 // ---- Placing one unit ------------------------------------------------------------------------
 
-void BattleSystemInit::SpawnUnit(int32_t unitIndex, int32_t posIndex, bool player, SpawnUnitType type) {
+void BattleSystemInit::SpawnUnit(int32_t unitIndex, int32_t posIndex, bool player,
+                                 SpawnUnitType type) {
   InGameController& c = Controller();
   BattleStageManager& stage = Stage();
   const GameModeType mode = m_eGameModeType;
@@ -240,12 +256,13 @@ void BattleSystemInit::SpawnUnit(int32_t unitIndex, int32_t posIndex, bool playe
   CharacterBase* unit = nullptr;
   switch (type) {
     case SpawnUnitType::GUILD_SUPPORT:
-      unit = c.SpawnCharacterGuildBattleSupporter(lists.Equips(), lists.Abilities(), entry->unitID,
-                                                  entry->GetSkinID(), entry->unitLV, entry->unitGrade,
-                                                  entry->unitTier, entry->signatureLV, player, p, entry->size);
+      unit = c.SpawnCharacterGuildBattleSupporter(
+          lists.Equips(), lists.Abilities(), entry->unitID, entry->GetSkinID(), entry->unitLV,
+          entry->unitGrade, entry->unitTier, entry->signatureLV, player, p, entry->size);
       break;
     case SpawnUnitType::WORLD_BOSS:
-      unit = c.SpawnCharacterForWorldBoss(entry->unitID, entry->unitLV, entry->unitGrade, {0.0f, 1.5f});
+      unit = c.SpawnCharacterForWorldBoss(entry->unitID, entry->unitLV, entry->unitGrade,
+                                          {0.0f, 1.5f});
       if (unit != nullptr) {
         unit->AddBuff(Battle::BuffID::WORLDBOSS_START, nullptr);
         const auto* step = stage.CurrentWorldBossStepTable;
@@ -253,9 +270,9 @@ void BattleSystemInit::SpawnUnit(int32_t unitIndex, int32_t posIndex, bool playe
       }
       break;
     case SpawnUnitType::NONE:
-      unit = c.SpawnCharacterMainPosition(lists.Equips(), lists.Abilities(), entry->unitID, entry->GetSkinID(),
-                                          entry->unitLV, entry->unitGrade, entry->unitTier, entry->signatureLV,
-                                          player, p, entry->size);
+      unit = c.SpawnCharacterMainPosition(
+          lists.Equips(), lists.Abilities(), entry->unitID, entry->GetSkinID(), entry->unitLV,
+          entry->unitGrade, entry->unitTier, entry->signatureLV, player, p, entry->size);
       break;
   }
   if (unit == nullptr) return;
@@ -268,7 +285,8 @@ void BattleSystemInit::SpawnUnit(int32_t unitIndex, int32_t posIndex, bool playe
       unit->SetStartHAST();
       break;
     case GameModeType::GUILD_WAR: {
-      int32_t& running = player ? m_nGuildBattlePositionIndex_Ally : m_nGuildBattlePositionIndex_Enemy;
+      int32_t& running =
+          player ? m_nGuildBattlePositionIndex_Ally : m_nGuildBattlePositionIndex_Enemy;
       positionIndex = running++;
       // Each side's HP total counts every unit spawned, so the finish request carries it.
       (player ? c.SpawnedUnitTotalHP_Ally : c.SpawnedUnitTotalHP_Enemy) +=
@@ -286,7 +304,9 @@ void BattleSystemInit::SpawnUnit(int32_t unitIndex, int32_t posIndex, bool playe
     case GameModeType::WORLDBOSS:
       if (player) unit->SetStartHAST();
       break;
-    default: unit->SetStartHAST(); break;
+    default:
+      unit->SetStartHAST();
+      break;
   }
   // 7.
   unit->MultMPR = entry->multMPR;
@@ -294,12 +314,14 @@ void BattleSystemInit::SpawnUnit(int32_t unitIndex, int32_t posIndex, bool playe
   // 8.
   if (mode == GameModeType::WORLDBOSS) {
     if (player) {
-      AddBuffs(*unit, unitIndex <= 5 ? stage.CurrentFactionBuffIDList_Ally : stage.CurrentFactionBuffIDList_Ally2);
+      AddBuffs(*unit, unitIndex <= 5 ? stage.CurrentFactionBuffIDList_Ally
+                                     : stage.CurrentFactionBuffIDList_Ally2);
     } else {
       AddBuffs(*unit, stage.CurrentFactionBuffIDList_Enemy);
     }
   } else if (mode != GameModeType::GUILD_WAR) {
-    AddBuffs(*unit, player ? stage.CurrentFactionBuffIDList_Ally : stage.CurrentFactionBuffIDList_Enemy);
+    AddBuffs(*unit,
+             player ? stage.CurrentFactionBuffIDList_Ally : stage.CurrentFactionBuffIDList_Enemy);
   }
   // 9.
   if (!player) {
@@ -314,14 +336,16 @@ void BattleSystemInit::SpawnUnit(int32_t unitIndex, int32_t posIndex, bool playe
   if (type == SpawnUnitType::GUILD_SUPPORT) {
     unit->AddSP(c.CurrentGuildWarSupportInitMP);
   } else if (type == SpawnUnitType::WORLD_BOSS) {
-    unit->SetHP_NoOptions_SetAmount(unit->MaxHP() - static_cast<float>(stage.WorldBoss_PrevRecieveDamage), false);
+    unit->SetHP_NoOptions_SetAmount(
+        unit->MaxHP() - static_cast<float>(stage.WorldBoss_PrevRecieveDamage), false);
   } else {
     unit->SetSP(entry->mpRatio * 0.01f);
   }
 }
 
 void BattleSystemInit::SpawnUnit_Support(int32_t unitIndex, bool player) {
-  SpawnUnit(unitIndex, InGameController::GetRandomInt(19, 28), player, SpawnUnitType::GUILD_SUPPORT);
+  SpawnUnit(unitIndex, InGameController::GetRandomInt(19, 28), player,
+            SpawnUnitType::GUILD_SUPPORT);
 }
 
 // ---- Line-ups --------------------------------------------------------------------------------
@@ -358,7 +382,8 @@ void BattleSystemInit::HandleSpawnUnitsForInGameBattle_Big() {
   m_nGuildBattlePositionIndex_Ally = 0;
   m_nGuildBattlePositionIndex_Enemy = 20;
   for (bool player : {true, false}) {
-    int32_t& running = player ? m_nGuildBattlePositionIndex_Ally : m_nGuildBattlePositionIndex_Enemy;
+    int32_t& running =
+        player ? m_nGuildBattlePositionIndex_Ally : m_nGuildBattlePositionIndex_Enemy;
     const BattleStageManager::SpawnList mainList = stage.GetCurrentUnitSpawnInfoList(player);
     const BattleStageManager::SpawnList support = stage.GetCurrentSupportUnitSpawnInfoList(player);
     using List = std::vector<Shared<UnitSpawnInfo>>;
@@ -370,8 +395,9 @@ void BattleSystemInit::HandleSpawnUnitsForInGameBattle_Big() {
         if (!entry || entry->unitID <= 0) continue;
         const int32_t skin = entry->GetSkinID();
         const TableData::TableData_Unitbase* row = TableManager::Unit::Base::Find(skin);
-        c.SetGraphicPositionInfo(running++, row != nullptr ? row->SkeletonDataName : std::string(), skin,
-                                 row != nullptr ? row->FactionID : 0, entry->unitLV, entry->unitGrade);
+        c.SetGraphicPositionInfo(running++, row != nullptr ? row->SkeletonDataName : std::string(),
+                                 skin, row != nullptr ? row->FactionID : 0, entry->unitLV,
+                                 entry->unitGrade);
       }
     }
   }
@@ -394,10 +420,12 @@ void BattleSystemInit::HandleSpawnUnitsForInGameDemo() {
   if (first && spawnPosListAlly.size() >= 4 && spawnPosListAlly[3] != nullptr) {
     const int32_t unitID = Utils::CheckUnitID(first->unitID) ? first->unitID : 1;
     const engine::Vec3 p = spawnPosListAlly[3]->position();
-    if (CharacterBase* unit = c.SpawnCharacterForDemoMaxLevelAlly(unitID, first->GetSkinID(), true, {p.x, p.y})) {
+    if (CharacterBase* unit =
+            c.SpawnCharacterForDemoMaxLevelAlly(unitID, first->GetSkinID(), true, {p.x, p.y})) {
       unit->SetStartHAST();
       unit->SetPositionIndex(0);
-      if (const auto* demo = TableManager::GetDemoByIndex(unitID)) unit->AddBuff(demo->Hero_Buff, unit);
+      if (const auto* demo = TableManager::GetDemoByIndex(unitID))
+        unit->AddBuff(demo->Hero_Buff, unit);
     }
   }
   c.SpawnDemoUnit(true, true);
@@ -436,7 +464,8 @@ void BattleSystemInit::HandleSpawnAllyUnitsForIdleBattle() {
   if (services != nullptr) {
     const auto troop = BattleStageManager::Instance()->GetHeroListCampainClear();
     for (auto it = troop.rbegin(); it != troop.rend(); ++it) {
-      if (!it->has_value() || (*it)->HeroID < 1 || !services->IsExistHeroID((*it)->HeroID)) continue;
+      if (!it->has_value() || (*it)->HeroID < 1 || !services->IsExistHeroID((*it)->HeroID))
+        continue;
       if (auto hero = services->FindHerobyHeroID((*it)->HeroID)) heroes.push_back(std::move(hero));
     }
     if (heroes.empty()) heroes = services->FindIdleHeroListNoOverlapTableID();
@@ -447,7 +476,8 @@ void BattleSystemInit::HandleSpawnAllyUnitsForIdleBattle() {
   const float stepY = settings != nullptr ? settings->IdleUnitDistanceY : 0.0f;
   engine::World* world = engine::World::current();
   auto jitter = [world] {
-    return world != nullptr ? world->random().range(-Constants::SPAWN_POSX_GAP_MAX, Constants::SPAWN_POSX_GAP_MAX)
+    return world != nullptr ? world->random().range(-Constants::SPAWN_POSX_GAP_MAX,
+                                                    Constants::SPAWN_POSX_GAP_MAX)
                             : 0.0f;
   };
   float y = first.y;
@@ -465,8 +495,8 @@ void BattleSystemInit::HandleSpawnAllyUnitsForIdleBattle() {
       if (k >= heroes.size() || !heroes[k] || heroes[k]->tableid <= 0) continue;
       const ZKShare::Define::SHero& hero = *heroes[k];
       const InGameController::EquipList equips = Pieces(hero.equips);
-      unit = c.SpawnCharacterForIdleAlly(hero.equips ? &equips : nullptr, hero.tableid, hero.skinid, hero.level,
-                                         hero.grade, 0, true, p, 1.0f);
+      unit = c.SpawnCharacterForIdleAlly(hero.equips ? &equips : nullptr, hero.tableid, hero.skinid,
+                                         hero.level, hero.grade, 0, true, p, 1.0f);
     }
     // 5.
     if (unit == nullptr) continue;
@@ -503,13 +533,16 @@ BattleSystemInit* BattleSystemInit::BuildBattleScene(engine::World& world) {
   auto* init = root->add_component<BattleSystemInit>();
   init->HasSkillFadeSprite = true;
   world.create_object("SkillFadeSprite", root);
-  auto points = [&](const char* name, int count, float x0, float dx, float y0, float dy, int perColumn) {
+  auto points = [&](const char* name, int count, float x0, float dx, float y0, float dy,
+                    int perColumn) {
     engine::SceneObject* parent = world.create_object(name, root);
     std::vector<engine::Transform*> out;
     for (int k = 0; k < count; ++k) {
-      engine::SceneObject* point = world.create_object(std::string(name) + "_" + std::to_string(k + 1), parent);
+      engine::SceneObject* point =
+          world.create_object(std::string(name) + "_" + std::to_string(k + 1), parent);
       const int column = k / perColumn, row = k % perColumn;
-      point->transform().set_position({x0 + dx * static_cast<float>(column), y0 + dy * static_cast<float>(row), 0.0f});
+      point->transform().set_position(
+          {x0 + dx * static_cast<float>(column), y0 + dy * static_cast<float>(row), 0.0f});
       out.push_back(&point->transform());
     }
     return out;
@@ -519,7 +552,8 @@ BattleSystemInit* BattleSystemInit::BuildBattleScene(engine::World& world) {
   init->spawnPosListEnemy = points("SpawnEnemy", 5, 3.0f, 0.0f, 1.0f, -0.5f, 5);
   init->spawnPosListAlly_Big = points("SpawnAlly_Big", 27, -3.0f, -0.6f, 1.2f, -0.3f, 9);
   init->spawnPosListEnemy_Big = points("SpawnEnemy_Big", 27, 3.0f, 0.6f, 1.2f, -0.3f, 9);
-  init->spawnPosListAlly_WorldBoss = points("SpawnAlly_WorldBoss", 10, -3.0f, -0.6f, 0.0f, -0.5f, 5);
+  init->spawnPosListAlly_WorldBoss =
+      points("SpawnAlly_WorldBoss", 10, -3.0f, -0.6f, 0.0f, -0.5f, 5);
   init->spawnPosListAlly_PVE = points("SpawnAlly_PVE", 10, -3.0f, -0.6f, 1.0f, -0.5f, 5);
   init->spawnPosListEnemy_PVE = points("SpawnEnemy_PVE", 10, 3.0f, 0.6f, 1.0f, -0.5f, 5);
   init->spawnPosListAlly_Idle = points("SpawnAlly_Idle", 1, -4.0f, 0.0f, 0.4f, 0.0f, 1);

@@ -18,7 +18,9 @@ class RecordingBattleSceneServices final : public BattleSceneServices {
   std::optional<engine::ui::Vec2> campaignPosition;
   std::function<void(bool)> mainMenuHandler;
 
-  void ShowWindow(std::string_view name) override { asked.push_back("ShowWindow " + std::string(name)); }
+  void ShowWindow(std::string_view name) override {
+    asked.push_back("ShowWindow " + std::string(name));
+  }
   void ShowTroopPopup(Battle::GameModeType mode) override {
     asked.push_back("ShowTroopPopup " + engine::enum_name(mode));
   }
@@ -27,7 +29,9 @@ class RecordingBattleSceneServices final : public BattleSceneServices {
     auto it = heroes.find(heroID);
     return it != heroes.end() ? it->second : nullptr;
   }
-  std::vector<Shared<ZKShare::Define::SHero>> FindIdleHeroListNoOverlapTableID() override { return idleHeroes; }
+  std::vector<Shared<ZKShare::Define::SHero>> FindIdleHeroListNoOverlapTableID() override {
+    return idleHeroes;
+  }
   std::optional<engine::ui::Vec2> GetCampainAnchoredPosition() override { return campaignPosition; }
   void SetMainMenuChangeHandler(std::function<void(bool)> handler) override {
     asked.push_back(handler ? "SetMainMenuChangeHandler" : "SetMainMenuChangeHandler none");

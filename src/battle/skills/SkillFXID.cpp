@@ -51,8 +51,8 @@ std::optional<SkillFXEnumValue> SkillFXID_Converter::GetEnumByUnitID(int32_t nUn
                                                                      SkillFXID eSkillFXID) {
   const auto* row = TableManager::Unit::Base::Find(nUnitID);
   if (!row) return std::nullopt;
-  const SkillFXEnumType* type = GetEnumType(std::string(kBaseEnumName) + "_" +
-                                            engine::to_upper_ascii(row->SkeletonDataName));
+  const SkillFXEnumType* type =
+      GetEnumType(std::string(kBaseEnumName) + "_" + engine::to_upper_ascii(row->SkeletonDataName));
   if (!type) type = GetEnumType(kBaseEnumName);
   if (!type) return std::nullopt;
   return SkillFXEnumValue{type, static_cast<int32_t>(eSkillFXID)};

@@ -75,7 +75,8 @@ SkillFXTrigger::SkillFXTrigger(ObjectBase* owner, int32_t skillID, int32_t skill
   SubscribeGameEnd();
 }
 
-SkillFXTrigger::SkillFXTrigger(ObjectBase* owner, int32_t /*artifactID*/, const std::string& hitEffectName,
+SkillFXTrigger::SkillFXTrigger(ObjectBase* owner, int32_t /*artifactID*/,
+                               const std::string& hitEffectName,
                                const std::vector<float>& /*parameters*/) {
   InitCommon(owner, hitEffectName);
   AttackType = Battle::AttackType::PHYSICAL;
@@ -135,7 +136,9 @@ Battle::TargetType3 SkillFXTrigger::GetBaseTargetType3() const {
   const EffectList& list = m_lisSkillFX();
   return list.empty() ? Battle::TargetType3::NONE : list.front()->GetTargetType3();
 }
-int32_t SkillFXTrigger::GetSkillFXCount() const { return static_cast<int32_t>(m_lisSkillFX().size()); }
+int32_t SkillFXTrigger::GetSkillFXCount() const {
+  return static_cast<int32_t>(m_lisSkillFX().size());
+}
 
 void SkillFXTrigger::AddSkillFX(int32_t fxID, int32_t skillLV) {
   if (!m_Store) return;
@@ -144,7 +147,8 @@ void SkillFXTrigger::AddSkillFX(int32_t fxID, int32_t skillLV) {
   Register(GetSkillFXClass(fxID, skillLV), fxID, skillLV);
 }
 
-void SkillFXTrigger::AddSkillFX(std::unique_ptr<SkillFX_Base> effect, int32_t fxID, int32_t skillLV) {
+void SkillFXTrigger::AddSkillFX(std::unique_ptr<SkillFX_Base> effect, int32_t fxID,
+                                int32_t skillLV) {
   if (!m_Store || !effect) return;
   if (const CharacterBase* unit = Character.get()) fxID = unit->GetFXChanger(fxID);
   if (m_Store->map.count(fxID) != 0) return;
@@ -160,11 +164,13 @@ void SkillFXTrigger::Register(std::unique_ptr<SkillFX_Base> effect, int32_t fxID
 bool SkillFXTrigger::StartFX(int32_t fxID) {
   if (!Initialized || !m_Store) return false;
   if (const CharacterBase* unit = Character.get()) {
-    if (unit->FlagEquals(CharacterFlag::VICTORY) || unit->FlagEquals(CharacterFlag::DEFEAT)) return false;
+    if (unit->FlagEquals(CharacterFlag::VICTORY) || unit->FlagEquals(CharacterFlag::DEFEAT))
+      return false;
   }
   auto found = m_Store->map.find(fxID);
   if (found == m_Store->map.end()) {
-    const TableData::TableData_Skillfx* row = GameDataManager::Instance()->FindSkillFXData(fxID, SkillLV);
+    const TableData::TableData_Skillfx* row =
+        GameDataManager::Instance()->FindSkillFXData(fxID, SkillLV);
     if (row == nullptr || row->ID != fxID) return false;
     AddSkillFX(fxID, row->SkillLV);
     found = m_Store->map.find(fxID);
@@ -188,7 +194,8 @@ void SkillFXTrigger::SetParams(const std::vector<SkillFXParams::SkillFX_Param>& 
 void SkillFXTrigger::RemoveSkillFX(SkillFX_Base* effect, bool callRemoveInit) {
   if (!m_Store || effect == nullptr) return;
   EffectList& list = m_Store->list;
-  auto it = std::find_if(list.begin(), list.end(), [&](const auto& e) { return e.get() == effect; });
+  auto it =
+      std::find_if(list.begin(), list.end(), [&](const auto& e) { return e.get() == effect; });
   if (it == list.end()) return;
   std::unique_ptr<SkillFX_Base> owned = std::move(*it);
   list.erase(it);
@@ -267,15 +274,18 @@ std::unique_ptr<SkillFX_Base> SkillFXTrigger::GetSkillFXClass(int32_t fxID, int3
       return std::make_unique<SkillFX_REDEYE_2_FX1>();
     case Id(SkillFXID::BROWNPONY_3_FX1):
       return std::make_unique<SkillFX_BROWNPONY_3_FX1>();
-    case Id(SkillFXID::CARROT_1_FX2): case Id(SkillFXID::CARROT_H_1_FX2):
+    case Id(SkillFXID::CARROT_1_FX2):
+    case Id(SkillFXID::CARROT_H_1_FX2):
       return std::make_unique<SkillFX_CARROT_1_FX2>();
-    case Id(SkillFXID::SKYBLUE_1_FX1): case Id(SkillFXID::SKYBLUE_H_1_FX1):
+    case Id(SkillFXID::SKYBLUE_1_FX1):
+    case Id(SkillFXID::SKYBLUE_H_1_FX1):
       return std::make_unique<SkillFX_SKYBLUE_1_FX1>();
     case Id(SkillFXID::SKYBLUE_2_FX1):
       return std::make_unique<SkillFX_SKYBLUE_2_FX1>();
     case Id(SkillFXID::REDHOOD_3_FX1):
       return std::make_unique<SkillFX_REDHOOD_3_FX1>();
-    case Id(SkillFXID::HIGHELF_1_FX1): case Id(SkillFXID::HIGHELF_H_1_FX1):
+    case Id(SkillFXID::HIGHELF_1_FX1):
+    case Id(SkillFXID::HIGHELF_H_1_FX1):
       return std::make_unique<SkillFX_HIGHELF_1_FX1>();
     case Id(SkillFXID::HIGHELF_4_FX1):
       return std::make_unique<SkillFX_HIGHELF_4_FX1>();
@@ -283,29 +293,35 @@ std::unique_ptr<SkillFX_Base> SkillFXTrigger::GetSkillFXClass(int32_t fxID, int3
       return std::make_unique<SkillFX_BULLYGIRL_3_FX1>();
     case Id(SkillFXID::BULLYGIRL_4_FX1):
       return std::make_unique<SkillFX_BULLYGIRL_4_FX1>();
-    case Id(SkillFXID::BLACKSMITH_1_FX1): case Id(SkillFXID::BLACKSMITH_H_1_FX1):
+    case Id(SkillFXID::BLACKSMITH_1_FX1):
+    case Id(SkillFXID::BLACKSMITH_H_1_FX1):
       return std::make_unique<SkillFX_BLACKSMITH_1_FX1>();
     case Id(SkillFXID::BLACKSMITH_2_FX1):
       return std::make_unique<SkillFX_BLACKSMITH_2_FX1>();
-    case Id(SkillFXID::PIRATE_1_FX1): case Id(SkillFXID::PIRATE_H_1_FX1):
+    case Id(SkillFXID::PIRATE_1_FX1):
+    case Id(SkillFXID::PIRATE_H_1_FX1):
       return std::make_unique<SkillFX_PIRATE_1_FX1>();
-    case Id(SkillFXID::PIRATE_1_FX2): case Id(SkillFXID::PIRATE_H_1_FX2):
+    case Id(SkillFXID::PIRATE_1_FX2):
+    case Id(SkillFXID::PIRATE_H_1_FX2):
       return std::make_unique<SkillFX_PIRATE_1_FX2>();
     case Id(SkillFXID::GAMBLER_4_FX1):
       return std::make_unique<SkillFX_GAMBLER_4_FX1>();
     case Id(SkillFXID::BABA_3_FX1):
       return std::make_unique<SkillFX_BABA_3_FX1>();
-    case Id(SkillFXID::CRUSADER_1_FX1): case Id(SkillFXID::CRUSADER_1_FX3):
+    case Id(SkillFXID::CRUSADER_1_FX1):
+    case Id(SkillFXID::CRUSADER_1_FX3):
       return std::make_unique<SkillFX_CRUSADER_1_FX1>();
     case Id(SkillFXID::CRUSADER_2_FX1):
       return std::make_unique<SkillFX_CRUSADER_2_FX1>();
     case Id(SkillFXID::CRUSADER_4_FX1):
       return std::make_unique<SkillFX_CRUSADER_4_FX1>();
-    case Id(SkillFXID::JUNGLE_1_FX1): case Id(SkillFXID::JUNGLE_H_1_FX1):
+    case Id(SkillFXID::JUNGLE_1_FX1):
+    case Id(SkillFXID::JUNGLE_H_1_FX1):
       return std::make_unique<SkillFX_Jungle_1_FX1>();
     case Id(SkillFXID::DARKELF_SIG_FX1):
       return std::make_unique<SkillFX_DARKELF_SIG>();
-    case Id(SkillFXID::NUN_1_FX1): case Id(SkillFXID::NUN_H_1_FX1):
+    case Id(SkillFXID::NUN_1_FX1):
+    case Id(SkillFXID::NUN_H_1_FX1):
       return std::make_unique<SkillFX_NUN_1_FX1>();
     case Id(SkillFXID::NUN_2_FX1):
       return std::make_unique<SkillFX_NUN_2_FX1>();
@@ -319,13 +335,16 @@ std::unique_ptr<SkillFX_Base> SkillFXTrigger::GetSkillFXClass(int32_t fxID, int3
       return std::make_unique<SkillFX_COOK_3_FX1>();
     case Id(SkillFXID::FIANCE_3_FX1):
       return std::make_unique<SkillFX_FIANCE_3_FX1>();
-    case Id(SkillFXID::SWORDCAT_1_FX2): case Id(SkillFXID::SWORDCAT_H_1_FX2):
+    case Id(SkillFXID::SWORDCAT_1_FX2):
+    case Id(SkillFXID::SWORDCAT_H_1_FX2):
       return std::make_unique<SkillFX_SWORDCAT_1_FX2>();
-    case Id(SkillFXID::FLOWER_1_FX1): case Id(SkillFXID::FLOWER_H_1_FX1):
+    case Id(SkillFXID::FLOWER_1_FX1):
+    case Id(SkillFXID::FLOWER_H_1_FX1):
       return std::make_unique<SkillFX_FLOWER_1_FX1>();
     case Id(SkillFXID::MIDDLE_2_FX1):
       return std::make_unique<SkillFX_MIDDLE_2_FX1>();
-    case Id(SkillFXID::QUEEN_1_FX2): case Id(SkillFXID::QUEEN_H_1_FX2):
+    case Id(SkillFXID::QUEEN_1_FX2):
+    case Id(SkillFXID::QUEEN_H_1_FX2):
       return std::make_unique<SkillFX_Queen_1_FX2>();
     case Id(SkillFXID::GDRAGON_1_FX1):
       return std::make_unique<SkillFX_GDRAGON_1_FX1>();
@@ -335,9 +354,11 @@ std::unique_ptr<SkillFX_Base> SkillFXTrigger::GetSkillFXClass(int32_t fxID, int3
       return std::make_unique<SkillFX_GDRAGON_3_FX1>();
     case Id(SkillFXID::GDRAGON_4_FX1):
       return std::make_unique<SkillFX_GDRAGON_4_FX1>();
-    case Id(SkillFXID::REDHEAD_1_FX1): case Id(SkillFXID::REDHEAD_H_1_FX1):
+    case Id(SkillFXID::REDHEAD_1_FX1):
+    case Id(SkillFXID::REDHEAD_H_1_FX1):
       return std::make_unique<SkillFX_REDHEAD_1_FX1>();
-    case Id(SkillFXID::DUALCROSS_1_FX2): case Id(SkillFXID::DUALCROSS_H_1_FX2):
+    case Id(SkillFXID::DUALCROSS_1_FX2):
+    case Id(SkillFXID::DUALCROSS_H_1_FX2):
       return std::make_unique<SkillFX_DUALCROSS_1_FX2>();
     case Id(SkillFXID::DUALCROSS_3_FX1):
       return std::make_unique<SkillFX_DUALCROSS_3_FX1>();
@@ -347,7 +368,8 @@ std::unique_ptr<SkillFX_Base> SkillFXTrigger::GetSkillFXClass(int32_t fxID, int3
       return std::make_unique<SkillFX_FOXY_4_FX1>();
     case Id(SkillFXID::PRIEST_2_FX1):
       return std::make_unique<SkillFX_PRIEST_2_FX1>();
-    case Id(SkillFXID::MIKO_1_FX1): case Id(SkillFXID::MIKO_H_1_FX1):
+    case Id(SkillFXID::MIKO_1_FX1):
+    case Id(SkillFXID::MIKO_H_1_FX1):
       return std::make_unique<SkillFX_MIKO_1_FX1>();
     case Id(SkillFXID::AKIMBO_0_FX1):
       return std::make_unique<SkillFX_AKIMBO_0_FX1>();
@@ -357,75 +379,109 @@ std::unique_ptr<SkillFX_Base> SkillFXTrigger::GetSkillFXClass(int32_t fxID, int3
       return std::make_unique<SkillFX_AKIMBO_1_FX2>();
     case Id(SkillFXID::AKIMBO_SIG_FX1):
       return std::make_unique<SkillFX_AKIMBO_SIG_FX1>();
-    case Id(SkillFXID::SUGAR_1_FX1): case Id(SkillFXID::SUGAR_H_1_FX1):
+    case Id(SkillFXID::SUGAR_1_FX1):
+    case Id(SkillFXID::SUGAR_H_1_FX1):
       return std::make_unique<SkillFX_SUGAR_1_FX1>();
-    case Id(SkillFXID::SUGAR_1_FX2): case Id(SkillFXID::SUGAR_H_1_FX2):
+    case Id(SkillFXID::SUGAR_1_FX2):
+    case Id(SkillFXID::SUGAR_H_1_FX2):
       return std::make_unique<SkillFX_SUGAR_1_FX2>();
     case Id(SkillFXID::SUGAR_3_FX1):
       return std::make_unique<SkillFX_SUGAR_3_FX1>();
     case Id(SkillFXID::SUGAR_SIG_HEAL):
       return std::make_unique<SkillFX_SUGAR_SIG_Heal>();
-    case Id(SkillFXID::GUITAR_1_FX1): case Id(SkillFXID::GUITAR_1_FX2): case Id(SkillFXID::GUITAR_H_1_FX1): case Id(SkillFXID::GUITAR_H_1_FX2):
+    case Id(SkillFXID::GUITAR_1_FX1):
+    case Id(SkillFXID::GUITAR_1_FX2):
+    case Id(SkillFXID::GUITAR_H_1_FX1):
+    case Id(SkillFXID::GUITAR_H_1_FX2):
       return std::make_unique<SkillFX_GUITAR_1_FX1>();
-    case Id(SkillFXID::GUITAR_2_FX1): case Id(SkillFXID::GUITAR_H_2_FX1):
+    case Id(SkillFXID::GUITAR_2_FX1):
+    case Id(SkillFXID::GUITAR_H_2_FX1):
       return std::make_unique<SkillFX_GUITAR_2_FX1>();
-    case Id(SkillFXID::GUITAR_4_FX1): case Id(SkillFXID::GUITAR_H_4_FX1):
+    case Id(SkillFXID::GUITAR_4_FX1):
+    case Id(SkillFXID::GUITAR_H_4_FX1):
       return std::make_unique<SkillFX_GUITAR_4_FX1>();
     case Id(SkillFXID::HARP_3_FX1):
       return std::make_unique<SkillFX_HARP_3_FX1>();
     case Id(SkillFXID::DEATHSCYTHE_2_FX1):
       return std::make_unique<SkillFX_DEATHSCYTHE_2_FX1>();
-    case Id(SkillFXID::SABRE_1_FX1): case Id(SkillFXID::SABRE_H_1_FX1):
+    case Id(SkillFXID::SABRE_1_FX1):
+    case Id(SkillFXID::SABRE_H_1_FX1):
       return std::make_unique<SkillFX_Sabre_1_FX1>();
-    case Id(SkillFXID::SABRE_4_FX1): case Id(SkillFXID::SABRE_H_4_FX1):
+    case Id(SkillFXID::SABRE_4_FX1):
+    case Id(SkillFXID::SABRE_H_4_FX1):
       return std::make_unique<SkillFX_SABRE_4_FX1>();
-    case Id(SkillFXID::SABRE_5_FX1): case Id(SkillFXID::SABRE_H_5_FX1):
+    case Id(SkillFXID::SABRE_5_FX1):
+    case Id(SkillFXID::SABRE_H_5_FX1):
       return std::make_unique<SkillFX_SABRE_5_FX1>();
-    case Id(SkillFXID::CLERIC_1_FX1): case Id(SkillFXID::CLERIC_H_1_FX1):
+    case Id(SkillFXID::CLERIC_1_FX1):
+    case Id(SkillFXID::CLERIC_H_1_FX1):
       return std::make_unique<SkillFX_CLERIC_1_FX1>();
-    case Id(SkillFXID::CLERIC_2_FX1): case Id(SkillFXID::CLERIC_H_2_FX1):
+    case Id(SkillFXID::CLERIC_2_FX1):
+    case Id(SkillFXID::CLERIC_H_2_FX1):
       return std::make_unique<SkillFX_CLERIC_2_FX1>();
-    case Id(SkillFXID::CLERIC_3_FX1): case Id(SkillFXID::CLERIC_H_3_FX1):
+    case Id(SkillFXID::CLERIC_3_FX1):
+    case Id(SkillFXID::CLERIC_H_3_FX1):
       return std::make_unique<SkillFX_CLERIC_3_FX1>();
-    case Id(SkillFXID::FLORA_1_FX1): case Id(SkillFXID::FLORA_H_1_FX1):
+    case Id(SkillFXID::FLORA_1_FX1):
+    case Id(SkillFXID::FLORA_H_1_FX1):
       return std::make_unique<SkillFX_FLORA_1_FX1>();
-    case Id(SkillFXID::FLORA_2_FX1): case Id(SkillFXID::FLORA_H_2_FX1):
+    case Id(SkillFXID::FLORA_2_FX1):
+    case Id(SkillFXID::FLORA_H_2_FX1):
       return std::make_unique<SkillFX_FLORA_2_FX1>();
-    case Id(SkillFXID::PAJAMA_1_FX4): case Id(SkillFXID::PAJAMA_H_1_FX4):
+    case Id(SkillFXID::PAJAMA_1_FX4):
+    case Id(SkillFXID::PAJAMA_H_1_FX4):
       return std::make_unique<SkillFX_PAJAMA_1_FX4>();
-    case Id(SkillFXID::PAJAMA_2_FX1): case Id(SkillFXID::PAJAMA_H_2_FX1):
+    case Id(SkillFXID::PAJAMA_2_FX1):
+    case Id(SkillFXID::PAJAMA_H_2_FX1):
       return std::make_unique<SkillFX_PAJAMA_2_FX1>();
-    case Id(SkillFXID::MIDNIGHT_1_FX1): case Id(SkillFXID::MIDNIGHT_H_1_FX1):
+    case Id(SkillFXID::MIDNIGHT_1_FX1):
+    case Id(SkillFXID::MIDNIGHT_H_1_FX1):
       return std::make_unique<SkillFX_MIDNIGHT_1_FX1>();
-    case Id(SkillFXID::MIDNIGHT_2_FX1): case Id(SkillFXID::MIDNIGHT_H_2_FX1):
+    case Id(SkillFXID::MIDNIGHT_2_FX1):
+    case Id(SkillFXID::MIDNIGHT_H_2_FX1):
       return std::make_unique<SkillFX_MIDNIGHT_2_FX1>();
-    case Id(SkillFXID::MIDNIGHT_3_FX1): case Id(SkillFXID::MIDNIGHT_3_FX2): case Id(SkillFXID::MIDNIGHT_H_3_FX1): case Id(SkillFXID::MIDNIGHT_H_3_FX2):
+    case Id(SkillFXID::MIDNIGHT_3_FX1):
+    case Id(SkillFXID::MIDNIGHT_3_FX2):
+    case Id(SkillFXID::MIDNIGHT_H_3_FX1):
+    case Id(SkillFXID::MIDNIGHT_H_3_FX2):
       return std::make_unique<SkillFX_MIDNIGHT_3_FX1>();
-    case Id(SkillFXID::LAMPLIGHT_1_FX1): case Id(SkillFXID::LAMPLIGHT_H_1_FX1):
+    case Id(SkillFXID::LAMPLIGHT_1_FX1):
+    case Id(SkillFXID::LAMPLIGHT_H_1_FX1):
       return std::make_unique<SkillFX_LAMPLIGHT_1_FX1>();
-    case Id(SkillFXID::LAMPLIGHT_2_FX1): case Id(SkillFXID::LAMPLIGHT_H_2_FX1):
+    case Id(SkillFXID::LAMPLIGHT_2_FX1):
+    case Id(SkillFXID::LAMPLIGHT_H_2_FX1):
       return std::make_unique<SkillFX_LAMPLIGHT_2_FX1>();
-    case Id(SkillFXID::LAMPLIGHT_2_FX2): case Id(SkillFXID::LAMPLIGHT_H_2_FX2):
+    case Id(SkillFXID::LAMPLIGHT_2_FX2):
+    case Id(SkillFXID::LAMPLIGHT_H_2_FX2):
       return std::make_unique<SkillFX_LAMPLIGHT_2_FX2>();
-    case Id(SkillFXID::IDOL_1_FX1): case Id(SkillFXID::IDOL_H_1_FX1):
+    case Id(SkillFXID::IDOL_1_FX1):
+    case Id(SkillFXID::IDOL_H_1_FX1):
       return std::make_unique<SkillFX_IDOL_1_FX1>();
-    case Id(SkillFXID::IDOL_2_FX1): case Id(SkillFXID::IDOL_H_2_FX1):
+    case Id(SkillFXID::IDOL_2_FX1):
+    case Id(SkillFXID::IDOL_H_2_FX1):
       return std::make_unique<SkillFX_IDOL_2_FX1>();
-    case Id(SkillFXID::IDOL_3_FX1): case Id(SkillFXID::IDOL_H_3_FX1):
+    case Id(SkillFXID::IDOL_3_FX1):
+    case Id(SkillFXID::IDOL_H_3_FX1):
       return std::make_unique<SkillFX_IDOL_3_FX1>();
-    case Id(SkillFXID::DARKTEMPLAR_1_FX1): case Id(SkillFXID::DARKTEMPLAR_H_1_FX1):
+    case Id(SkillFXID::DARKTEMPLAR_1_FX1):
+    case Id(SkillFXID::DARKTEMPLAR_H_1_FX1):
       return std::make_unique<SkillFX_DARKTEMPLAR_1_FX1>();
-    case Id(SkillFXID::DARKTEMPLAR_3_FX1): case Id(SkillFXID::DARKTEMPLAR_H_3_FX1):
+    case Id(SkillFXID::DARKTEMPLAR_3_FX1):
+    case Id(SkillFXID::DARKTEMPLAR_H_3_FX1):
       return std::make_unique<SkillFX_DARKTEMPLAR_3_FX1>();
-    case Id(SkillFXID::TAILOR_2_FX1): case Id(SkillFXID::TAILOR_H_2_FX1):
+    case Id(SkillFXID::TAILOR_2_FX1):
+    case Id(SkillFXID::TAILOR_H_2_FX1):
       return std::make_unique<SkillFX_TAILOR_2_FX1>();
-    case Id(SkillFXID::TAILOR_3_FX1): case Id(SkillFXID::TAILOR_H_1_FX1):
+    case Id(SkillFXID::TAILOR_3_FX1):
+    case Id(SkillFXID::TAILOR_H_1_FX1):
       return std::make_unique<SkillFX_TAILOR_3_FX1>();
-    case Id(SkillFXID::TAILOR_4_FX1): case Id(SkillFXID::TAILOR_H_4_FX1):
+    case Id(SkillFXID::TAILOR_4_FX1):
+    case Id(SkillFXID::TAILOR_H_4_FX1):
       return std::make_unique<SkillFX_TAILOR_4_FX1>();
     case Id(SkillFXID::TAILOR_SIG_FX1):
       return std::make_unique<SkillFX_TAILOR_SIG_FX1>();
-    case Id(SkillFXID::SHAMAN_4_FX1): case Id(SkillFXID::SHAMAN_H_4_FX1):
+    case Id(SkillFXID::SHAMAN_4_FX1):
+    case Id(SkillFXID::SHAMAN_H_4_FX1):
       return std::make_unique<SkillFX_SHAMAN_4_FX1>();
     case Id(SkillFXID::JACKRABBIT_3_FX1):
       return std::make_unique<SkillFX_JACKRABBIT_3_FX1>();
@@ -441,31 +497,56 @@ std::unique_ptr<SkillFX_Base> SkillFXTrigger::GetSkillFXClass(int32_t fxID, int3
   const Battle::SkillEnumGroup* group = TableManager::Skill::FX::FindEnum(fxID, skillLV);
   if (group == nullptr) return nullptr;
   switch (group->skillFXType) {
-    case SkillFXType::NONE: return nullptr;
-    case SkillFXType::ATTACK: return std::make_unique<SkillFX_Attack>();
-    case SkillFXType::ATTACK_ADDMP: return std::make_unique<SkillFX_Attack_AddMP>();
-    case SkillFXType::ATTACK_BUFFEXIT: return std::make_unique<SkillFX_Attack_BuffExit>();
-    case SkillFXType::ATTACK_BUFFEXIT_FORCE: return std::make_unique<SkillFX_Attack_BuffExit_Force>();
-    case SkillFXType::HEAL: return std::make_unique<SkillFX_Heal>();
-    case SkillFXType::BUFF: return std::make_unique<SkillFX_Buff>();
-    case SkillFXType::BUFF_BUFFEXIT: return std::make_unique<SkillFX_Buff_BuffExit>();
-    case SkillFXType::BUFF_MULTICOUNT: return std::make_unique<SkillFX_Buff_MultiCount>();
-    case SkillFXType::WARP: return std::make_unique<SkillFX_Warp>();
-    case SkillFXType::TICK: return std::make_unique<SkillFX_Tick>();
-    case SkillFXType::TICK_BUFF: return std::make_unique<SkillFX_Tick_Buff_Follow>();
-    case SkillFXType::TICK_FOLLOW: return std::make_unique<SkillFX_Tick_Follow>();
-    case SkillFXType::TICK_CURE: return std::make_unique<SkillFX_Tick_Cure>();
-    case SkillFXType::CURE: return std::make_unique<SkillFX_Cure>();
-    case SkillFXType::CURE_BUFFEXIT: return std::make_unique<SkillFX_Cure_BuffExit>();
-    case SkillFXType::CURE_CC: return std::make_unique<SkillFX_Cure_CC>();
-    case SkillFXType::REMOVE_BUFF: return std::make_unique<SkillFX_RemoveBuff>();
-    case SkillFXType::CHANGE_SKILLFX: return std::make_unique<SkillFX_ChangeSkillFX>();
-    case SkillFXType::CHANGE_BUFF: return std::make_unique<SkillFX_ChangeBuff>();
-    case SkillFXType::CHANGE_BUFF_3PREV1POST: return std::make_unique<SkillFX_ChangeBuff_3Prev1Post>();
-    case SkillFXType::ADDMP: return std::make_unique<SkillFX_AddMP>();
-    case SkillFXType::ADDHP_RATIO: return std::make_unique<SkillFX_AddHP_Ratio>();
-    case SkillFXType::SPAWN: return std::make_unique<SkillFX_Spawn>();
-    case SkillFXType::QUEEN_SIG_ADDHP_RATIO: return std::make_unique<SkillFX_QUEEN_SIG_AddHP_Ratio>();
+    case SkillFXType::NONE:
+      return nullptr;
+    case SkillFXType::ATTACK:
+      return std::make_unique<SkillFX_Attack>();
+    case SkillFXType::ATTACK_ADDMP:
+      return std::make_unique<SkillFX_Attack_AddMP>();
+    case SkillFXType::ATTACK_BUFFEXIT:
+      return std::make_unique<SkillFX_Attack_BuffExit>();
+    case SkillFXType::ATTACK_BUFFEXIT_FORCE:
+      return std::make_unique<SkillFX_Attack_BuffExit_Force>();
+    case SkillFXType::HEAL:
+      return std::make_unique<SkillFX_Heal>();
+    case SkillFXType::BUFF:
+      return std::make_unique<SkillFX_Buff>();
+    case SkillFXType::BUFF_BUFFEXIT:
+      return std::make_unique<SkillFX_Buff_BuffExit>();
+    case SkillFXType::BUFF_MULTICOUNT:
+      return std::make_unique<SkillFX_Buff_MultiCount>();
+    case SkillFXType::WARP:
+      return std::make_unique<SkillFX_Warp>();
+    case SkillFXType::TICK:
+      return std::make_unique<SkillFX_Tick>();
+    case SkillFXType::TICK_BUFF:
+      return std::make_unique<SkillFX_Tick_Buff_Follow>();
+    case SkillFXType::TICK_FOLLOW:
+      return std::make_unique<SkillFX_Tick_Follow>();
+    case SkillFXType::TICK_CURE:
+      return std::make_unique<SkillFX_Tick_Cure>();
+    case SkillFXType::CURE:
+      return std::make_unique<SkillFX_Cure>();
+    case SkillFXType::CURE_BUFFEXIT:
+      return std::make_unique<SkillFX_Cure_BuffExit>();
+    case SkillFXType::CURE_CC:
+      return std::make_unique<SkillFX_Cure_CC>();
+    case SkillFXType::REMOVE_BUFF:
+      return std::make_unique<SkillFX_RemoveBuff>();
+    case SkillFXType::CHANGE_SKILLFX:
+      return std::make_unique<SkillFX_ChangeSkillFX>();
+    case SkillFXType::CHANGE_BUFF:
+      return std::make_unique<SkillFX_ChangeBuff>();
+    case SkillFXType::CHANGE_BUFF_3PREV1POST:
+      return std::make_unique<SkillFX_ChangeBuff_3Prev1Post>();
+    case SkillFXType::ADDMP:
+      return std::make_unique<SkillFX_AddMP>();
+    case SkillFXType::ADDHP_RATIO:
+      return std::make_unique<SkillFX_AddHP_Ratio>();
+    case SkillFXType::SPAWN:
+      return std::make_unique<SkillFX_Spawn>();
+    case SkillFXType::QUEEN_SIG_ADDHP_RATIO:
+      return std::make_unique<SkillFX_QUEEN_SIG_AddHP_Ratio>();
     default:
       // CUSTOM, DEBUFF and any value without a class of its own.
       return std::make_unique<SkillFX_Base>();

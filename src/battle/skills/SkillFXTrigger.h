@@ -38,7 +38,13 @@ struct SkillFX_Param {
 
 class SkillFXTrigger {
  public:
-  enum class SkillTriggerType : int32_t { NONE = 0, SKILL = 1, PROJECTILE = 2, ARTIFACT = 3, SIGNATURE = 4 };
+  enum class SkillTriggerType : int32_t {
+    NONE = 0,
+    SKILL = 1,
+    PROJECTILE = 2,
+    ARTIFACT = 3,
+    SIGNATURE = 4
+  };
   using EffectList = std::vector<std::unique_ptr<SkillFX_Base>>;
 
   Battle::ColliderData SightCollider{};

@@ -192,7 +192,8 @@ void LoadTask_GameInitialize::GetDiskBundle() {
 
 engine::Sequence LoadTask_GameInitialize::StopWithNetworkError(std::string reason) {
   engine::log::warning("bundle patch stopped: " + reason);
-  ConfirmBox("ui_localize_server_error_title", Localize::TextOrKey("ui_localize_common_http_error", {}),
+  ConfirmBox("ui_localize_server_error_title",
+             Localize::TextOrKey("ui_localize_common_http_error", {}),
              [](bool) { GameRestart::Request(); });
   co_await engine::forever();
 }
@@ -269,8 +270,7 @@ engine::Sequence LoadTask_GameInitialize::DownloadAssetBundle(bool notice) {
              " bytes");
     FlushLog();
     auto request = Get(base + "/" + bundle.name);
-    const std::string desc =
-        "Now Updating.. (...KB/" + std::to_string(bundle.bytes / 1024) + "KB)";
+    const std::string desc = "Now Updating.. (...KB/" + std::to_string(bundle.bytes / 1024) + "KB)";
     for (;;) {
       const int64_t received = request->received_bytes();
       if (total > 0) {
@@ -287,8 +287,8 @@ engine::Sequence LoadTask_GameInitialize::DownloadAssetBundle(bool notice) {
     // its hash) for the verification pass to list again.
     if (!request->ok() || static_cast<int64_t>(body.size()) != bundle.bytes) {
       engine::log::warning("bundle " + bundle.name + " not written: " +
-                           (request->ok() ? "received " + std::to_string(body.size()) +
-                                                " of " + std::to_string(bundle.bytes) + " bytes"
+                           (request->ok() ? "received " + std::to_string(body.size()) + " of " +
+                                                std::to_string(bundle.bytes) + " bytes"
                                           : request->outcome().describe()));
       continue;
     }

@@ -111,7 +111,8 @@ void LoadTask_BattleToMainScene::HandlerShowCampain() {
   ShowMainWindow(MainMenuType::CampainMainWindow, true);
   if (ReplaySelected()) {
     const auto [chapter, stage] = Svc().LastPopupStage();
-    Open("StageInformationPopup::InitView " + std::to_string(chapter) + " " + std::to_string(stage));
+    Open("StageInformationPopup::InitView " + std::to_string(chapter) + " " +
+         std::to_string(stage));
     Open("StageInformationPopup::OnClick_ChapterInfo");
   }
 }
@@ -217,18 +218,39 @@ engine::Sequence LoadTask_BattleToMainScene::OnProcess() {
   void (*handler)() = nullptr;
   switch (mode) {
     case Mode::NONE:
-    case Mode::IDLE: break;
-    case Mode::DEMO: handler = &HandlerShowDemo; break;
+    case Mode::IDLE:
+      break;
+    case Mode::DEMO:
+      handler = &HandlerShowDemo;
+      break;
     case Mode::TOWER:
-    case Mode::TOWER_FACTION: handler = &HandlerShowCroManyonTower; break;
-    case Mode::ARENA: handler = &HandlerShowGeneralArena; break;
-    case Mode::ARENA_HIGH: handler = &HandlerShowWorldArena; break;
-    case Mode::FRIEND_BATTLE: handler = &HandlerShowFriend; break;
-    case Mode::GUILD_WAR: handler = &HandlerShowGuildWar; break;
-    case Mode::GUILD_HUNT: handler = &HandlerShowGuildBoss; break;
-    case Mode::WORLDBOSS: handler = &HandlerShowWorldBoss; break;
-    case Mode::PVE_RANKING: handler = &HandlerShowPveRanking; break;
-    default: handler = &HandlerShowCampain; break;
+    case Mode::TOWER_FACTION:
+      handler = &HandlerShowCroManyonTower;
+      break;
+    case Mode::ARENA:
+      handler = &HandlerShowGeneralArena;
+      break;
+    case Mode::ARENA_HIGH:
+      handler = &HandlerShowWorldArena;
+      break;
+    case Mode::FRIEND_BATTLE:
+      handler = &HandlerShowFriend;
+      break;
+    case Mode::GUILD_WAR:
+      handler = &HandlerShowGuildWar;
+      break;
+    case Mode::GUILD_HUNT:
+      handler = &HandlerShowGuildBoss;
+      break;
+    case Mode::WORLDBOSS:
+      handler = &HandlerShowWorldBoss;
+      break;
+    case Mode::PVE_RANKING:
+      handler = &HandlerShowPveRanking;
+      break;
+    default:
+      handler = &HandlerShowCampain;
+      break;
   }
   if (handler) SceneChange::AddOnceOnFinishLoad(handler);
 

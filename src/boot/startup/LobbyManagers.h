@@ -7,11 +7,11 @@
 
 #include "core/Singleton.h"
 
-#define ZK_LOBBY_MANAGER(Name)                                     \
-  class Name : public Singleton::Data::SingletonData<Name> {       \
-   protected:                                                      \
-    bool InitInstance() override { return true; }                  \
-    void ReleaseInstance() override {}                             \
+#define ZK_LOBBY_MANAGER(Name)                               \
+  class Name : public Singleton::Data::SingletonData<Name> { \
+   protected:                                                \
+    bool InitInstance() override { return true; }            \
+    void ReleaseInstance() override {}                       \
   };
 
 // Signs nothing yet: no call reaches it.

@@ -219,7 +219,8 @@ engine::Sequence LogoSceneInitializer::ProcessFadeOutLogo() {
   const int count = std::max(1, m_AlphaCount);
   const float a = 1.0f / static_cast<float>(count);
   for (int i = 0; i < count; ++i) {
-    if (LogoVideoPlayer* v = m_VideoPlayer.get()) v->cameraAlpha = 1.0f - a * static_cast<float>(i + 1);
+    if (LogoVideoPlayer* v = m_VideoPlayer.get())
+      v->cameraAlpha = 1.0f - a * static_cast<float>(i + 1);
     co_await engine::next_frame();
   }
   co_await InitializeTitle();
@@ -302,7 +303,8 @@ void LogoSceneInitializer::OnGateInit(bool success, ZKShare::Define::ErrorCode c
     }
     const std::string text = LocalizeManager::Instance()->GetLocalizeStr(
         "ui_localize_error_protocolversion",
-        std::vector<std::string>{std::to_string(GameServer::ProtocolVersion), std::to_string(client)});
+        std::vector<std::string>{std::to_string(GameServer::ProtocolVersion),
+                                 std::to_string(client)});
     GuiManager::Instance()->ShowMessageBox(
         ELayerType::Front,
         [](bool) {
@@ -352,7 +354,8 @@ void LogoSceneInitializer::InTitleComplete() {
 void LogoSceneInitializer::CompleteTitleInitialize() {
   SetActive(m_Parent.get(), true);
   if (engine::ui::Text* v = m_Version.get()) v->set_text("Android " + ApplicationVersion());
-  finishLoad_ = LoadTaskManager::OnEventFinishLoad.add_for(this, [this] { EndDownloadBundleEvent(); });
+  finishLoad_ =
+      LoadTaskManager::OnEventFinishLoad.add_for(this, [this] { EndDownloadBundleEvent(); });
   Step("bundles");
   GameSceneManager::LoadGameInitializeWithAssetBundle();
   const std::string voice = m_TitleOption ? m_TitleOption->GetTitleVoiceAudio() : "";
@@ -398,7 +401,8 @@ void LogoSceneInitializer::StartLogin() {
     return;
   }
   GameSceneManager::LoadGameLogin();
-  finishLoad_ = LoadTaskManager::OnEventFinishLoad.add_for(this, [this] { HandlerLoadUpdateTop(); });
+  finishLoad_ =
+      LoadTaskManager::OnEventFinishLoad.add_for(this, [this] { HandlerLoadUpdateTop(); });
 }
 
 void LogoSceneInitializer::HandlerLoadUpdateTop() {
@@ -468,10 +472,12 @@ void Build(engine::World& world) {
   engine::SceneObject* parent = world.create_object("TitleUi", root);
   auto* version = world.create_object("Version", parent)->add_component<engine::ui::Text>();
   auto* platforms = world.create_object("Platforms", parent)->add_component<LoginPlatformView>();
-  for (StartupLoginType t : {StartupLoginType::Guest, StartupLoginType::Google, StartupLoginType::Apple}) {
+  for (StartupLoginType t :
+       {StartupLoginType::Guest, StartupLoginType::Google, StartupLoginType::Apple}) {
     auto* b = world.create_object(std::string(engine::enum_name(t)), &platforms->object())
                   ->add_component<engine::ui::Button>();
-    platforms->m_liPlatformButton.push_back({static_cast<int32_t>(t), engine::Ref<engine::ui::Button>(b)});
+    platforms->m_liPlatformButton.push_back(
+        {static_cast<int32_t>(t), engine::Ref<engine::ui::Button>(b)});
   }
   init->m_VideoPlayer = video;
   init->m_Title = title;

@@ -44,7 +44,9 @@ class StartupPublisher {
   engine::Signal<> OnLoginFail;
 
   // ---- The installed object ----
-  static void Install(std::shared_ptr<StartupPublisher> publisher) { installed_ = std::move(publisher); }
+  static void Install(std::shared_ptr<StartupPublisher> publisher) {
+    installed_ = std::move(publisher);
+  }
   static StartupPublisher* Get() { return installed_.get(); }
 
  private:

@@ -89,7 +89,8 @@ void Prepare(engine::World& world, const Options& options) {
   Scenes::RegisterLobby(world.scene_registry());
 }
 
-Result Run(engine::World& world, const Options& options, std::function<void(const StepTime&)> onStep) {
+Result Run(engine::World& world, const Options& options,
+           std::function<void(const StepTime&)> onStep) {
   Result result;
   const double start = world.time().realtime_since_startup_d();
   const int64_t firstFrame = world.time().frame_count();

@@ -17,7 +17,7 @@
 namespace StartupRun {
 
 struct Options {
-  std::string server;          // the game server's base address ("http://127.0.0.1:40000")
+  std::string server;  // the game server's base address ("http://127.0.0.1:40000")
   // The road gives up after this many frames, or this much of the world's real time. The title
   // waits on the real clock, through hundreds of thousands of headless frames when they are quick,
   // so the frames are the other roads' bound, which only a clock that stands still reaches.
@@ -53,7 +53,8 @@ struct Result {
 // Sets the build switches of the developer run, installs the client's services and the
 // publisher stand-in and registers the scenes.
 void Prepare(engine::World& world, const Options& options);
-// Loads the first scene and runs frames until the road ends (see above); onStep sees each step as it is reached.
+// Loads the first scene and runs frames until the road ends (see above); onStep sees each step as
+// it is reached.
 Result Run(engine::World& world, const Options& options,
            std::function<void(const StepTime&)> onStep = {});
 

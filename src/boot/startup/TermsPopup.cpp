@@ -119,9 +119,9 @@ void TermsPopup::OnClick_Confirm() {
 }
 
 std::string TermsPopup::GetAgreePush(bool isNight, bool isAgree) {
-  const char* key = isNight ? (isAgree ? "App_Push_Receive_Agree_Night"
-                                       : "App_Push_Receive_Rejection_Night")
-                            : (isAgree ? "App_Push_Receive_Agree" : "App_Push_Receive_Rejection");
+  const char* key =
+      isNight ? (isAgree ? "App_Push_Receive_Agree_Night" : "App_Push_Receive_Rejection_Night")
+              : (isAgree ? "App_Push_Receive_Agree" : "App_Push_Receive_Rejection");
   const engine::DateTime now = engine::DeviceClock::local_now();
   char date[16];
   if (Localize::IsEnglish()) {
@@ -134,7 +134,8 @@ std::string TermsPopup::GetAgreePush(bool isNight, bool isAgree) {
 
 namespace {
 
-engine::ui::Toggle* MakeToggle(engine::SceneObject& parent, const char* name, engine::ui::Vec2 pos) {
+engine::ui::Toggle* MakeToggle(engine::SceneObject& parent, const char* name,
+                               engine::ui::Vec2 pos) {
   engine::SceneObject* obj = PopupTemplates::Child(parent, name, pos, {60, 60});
   obj->add_component<engine::ui::Image>();
   return obj->add_component<engine::ui::Toggle>();

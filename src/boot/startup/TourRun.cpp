@@ -1297,8 +1297,7 @@ bool WipePlaying() {
          UIScreenEffectManager::Instance()->IsPlayingEffect();
 }
 bool Settled() {
-  return RoadFrames::Idle() && !WipePlaying() &&
-         NetworkManager::RequestsInFlight() == 0;
+  return RoadFrames::Idle() && !WipePlaying() && NetworkManager::RequestsInFlight() == 0;
 }
 
 MainMenuType CurrentMenu() {

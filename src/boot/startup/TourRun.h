@@ -53,8 +53,8 @@ struct Result {
   };
   std::vector<Failure> failures;  // the entry that failed (the tour stops there)
   std::string failedEntry;        // empty when every entry passed
-  std::string failure;      // why it failed
-  int32_t windows = 0;      // the windows shown and checked (a tab's page counts with its window)
+  std::string failure;            // why it failed
+  int32_t windows = 0;  // the windows shown and checked (a tab's page counts with its window)
   int64_t frames = 0;
   double ms = 0;
   // The windows shown on the Front layer when the tour stopped short.

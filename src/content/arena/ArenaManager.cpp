@@ -64,7 +64,9 @@ ArenaManager::FailWithArgs OrErrorFilter(ArenaManager::FailWithArgs fail) {
   };
 }
 
-int32_t HideTier() { return TableManager::WorldArena::GetConfigInt(ConfigKey::WorldArenaUnitHideTier); }
+int32_t HideTier() {
+  return TableManager::WorldArena::GetConfigInt(ConfigKey::WorldArenaUnitHideTier);
+}
 
 // The time left in the current period of `days` days counted from `base`.
 engine::TimeSpan LeftInPeriod(engine::DateTime base, int32_t days) {
@@ -167,8 +169,9 @@ void ArenaManager::Send_ChoiceArena(Callback callback, int32_t seqid) {
 // The parts both finishes share: the rank when none was held, the fight's result and the items.
 template <class Res>
 void ArenaManager::ApplyFinish(const Res& res, const ArenaTargetUser& target) {
-  arenaTarget = {target,           res.myscore_before, res.myscore_after, res.vsscore_before,
-                 res.vsscore_after, res.myrank,        res.myrankmove};
+  arenaTarget = {
+      target,     res.myscore_before, res.myscore_after, res.vsscore_before, res.vsscore_after,
+      res.myrank, res.myrankmove};
   AccountRequestHooks::Call(AccountRequestHooks::ImportItems, res.items);
 }
 
@@ -266,7 +269,8 @@ void ArenaManager::AfterWorldEnter(const Callback& callback) {
         }
         if (currentWorldArenaInfo && pointcheck) {
           records.push_back({WorldArenaRecordType::Point, currentWorldArenaInfo->mytoppoint,
-                             res->mytoppoint, Helper_Reward::ConvertSpropertyToRewardList(res->gain)});
+                             res->mytoppoint,
+                             Helper_Reward::ConvertSpropertyToRewardList(res->gain)});
         }
         if (currentWorldArenaInfo) {
           currentWorldArenaInfo->mytoptier = res->mytoptier;
@@ -338,22 +342,24 @@ void ArenaManager::Send_RefreshWorldArena(Callback callback) {
       [this, callback = std::move(callback)](Shared<SP::ResWorldArenaRefresh> res) {
         AccountRequestHooks::Call(AccountRequestHooks::ImportItems, res->items);
         if (res->currency) Account().UpdateSAsset(res->currency);
-        if (!currentWorldArenaInfo) currentWorldArenaInfo = std::make_shared<SP::ResWorldArenaEnter>();
+        if (!currentWorldArenaInfo)
+          currentWorldArenaInfo = std::make_shared<SP::ResWorldArenaEnter>();
         currentWorldArenaInfo->targets = OrEmpty(res->targets);
         currentWorldArenaInfo->refreshfree = res->refreshfree;
         Call(callback);
       });
 }
 
-void ArenaManager::Send_FinishWorldArena(Callback callback, const std::string& heroids,
-                                         int64_t lcp, int64_t rcp, const ArenaTargetUser& target,
+void ArenaManager::Send_FinishWorldArena(Callback callback, const std::string& heroids, int64_t lcp,
+                                         int64_t rcp, const ArenaTargetUser& target,
                                          const std::string& graphData, const std::string& hpmps,
                                          bool isWin, FailWithArgs fail) {
   Net().Send_FinishWorldArena(
       false,
       SP::ReqWorldArenaFinish(Account().UserToken(), lcp, rcp, graphData, heroids, isWin, hpmps),
       [this, target, isWin, callback = std::move(callback)](Shared<SP::ResWorldArenaFinish> res) {
-        if (!currentWorldArenaInfo) currentWorldArenaInfo = std::make_shared<SP::ResWorldArenaEnter>();
+        if (!currentWorldArenaInfo)
+          currentWorldArenaInfo = std::make_shared<SP::ResWorldArenaEnter>();
         currentWorldArenaInfo->mypoint = res->myscore_after;
         if (isWin && res->currency) Account().UpdateSAsset(res->currency);
         if (currentWorldArenaInfo->myrank < 0) currentWorldArenaInfo->myrank = res->myrank;
@@ -374,11 +380,12 @@ void ArenaManager::Send_HistoryWorldArena(Callback callback) {
 }
 
 void ArenaManager::Send_TicketWorldArena(Callback callback, int32_t count) {
-  Net().Send_TicketWorldArena(true, SP::ReqWorldArenaTicket(Account().UserToken(), count),
-                              [callback = std::move(callback)](Shared<SP::ResWorldArenaTicket> res) {
-                                ApplyAssets(*res);
-                                Call(callback);
-                              });
+  Net().Send_TicketWorldArena(
+      true, SP::ReqWorldArenaTicket(Account().UserToken(), count),
+      [callback = std::move(callback)](Shared<SP::ResWorldArenaTicket> res) {
+        ApplyAssets(*res);
+        Call(callback);
+      });
 }
 
 void ArenaManager::Send_TrainingWorldArena(Callback callback) {
@@ -394,10 +401,18 @@ void ArenaManager::Send_TrainingWorldArena(Callback callback) {
 
 // ---- General-arena data ----
 
-SharedList<Shared<D::SArenaRanker>> ArenaManager::GetArenaRankers() const { return OrEmpty(liArenaRankers); }
-SharedList<Shared<D::SArenaTarget>> ArenaManager::GetArenaTargets() const { return OrEmpty(liArenaTargets); }
-SharedList<Shared<D::SArenaHistory>> ArenaManager::GetArenaHistory() const { return OrEmpty(liArenaHistory); }
-ArenaManager::Heroes ArenaManager::GetTargetPlayerHero() const { return OrEmpty(liTargetPlayerHero); }
+SharedList<Shared<D::SArenaRanker>> ArenaManager::GetArenaRankers() const {
+  return OrEmpty(liArenaRankers);
+}
+SharedList<Shared<D::SArenaTarget>> ArenaManager::GetArenaTargets() const {
+  return OrEmpty(liArenaTargets);
+}
+SharedList<Shared<D::SArenaHistory>> ArenaManager::GetArenaHistory() const {
+  return OrEmpty(liArenaHistory);
+}
+ArenaManager::Heroes ArenaManager::GetTargetPlayerHero() const {
+  return OrEmpty(liTargetPlayerHero);
+}
 
 // ---- Decks and powers ----
 

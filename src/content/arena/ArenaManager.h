@@ -219,9 +219,13 @@ class ArenaManager : public Singleton::Data::SingletonData<ArenaManager> {
   // times the group level, one more when the row's position is below the individual level. 0
   // without such a row.
   static float GetTrainingStat(StatType statType, int32_t level);
-  float GetTrainingStat(StatType statType) const { return GetTrainingStat(statType, nTrainingLevel); }
+  float GetTrainingStat(StatType statType) const {
+    return GetTrainingStat(statType, nTrainingLevel);
+  }
   static float GetTrainingStat(Currency currency, int32_t level);
-  float GetTrainingStat(Currency currency) const { return GetTrainingStat(currency, nTrainingLevel); }
+  float GetTrainingStat(Currency currency) const {
+    return GetTrainingStat(currency, nTrainingLevel);
+  }
 
  protected:
   bool InitInstance() override { return true; }

@@ -31,32 +31,46 @@ engine::DateTime BountyDefaultTime() { return *engine::DateTime::parse("2020-01-
 int32_t FindBountyGrade(int32_t star) {
   switch (star) {
     case 1:
-    case 2: return 2;
-    case 3: return 4;
-    case 4: return 6;
-    case 5: return 8;
-    case 6: return 10;
-    default: return 1;
+    case 2:
+      return 2;
+    case 3:
+      return 4;
+    case 4:
+      return 6;
+    case 5:
+      return 8;
+    case 6:
+      return 10;
+    default:
+      return 1;
   }
 }
 
 engine::Color FindBountyColor(int32_t star) {
   switch (star) {
-    case 2: return {0.51f, 0.84f, 1.0f, 1.0f};
-    case 3: return {0.83f, 0.36f, 1.0f, 1.0f};
-    case 4: return {1.0f, 0.82f, 0.39f, 1.0f};
-    case 5: return {0.9f, 0.35f, 0.21f, 1.0f};
-    case 6: return {0.92f, 0.87f, 1.0f, 1.0f};
-    default: return {0.68f, 0.9f, 0.42f, 1.0f};
+    case 2:
+      return {0.51f, 0.84f, 1.0f, 1.0f};
+    case 3:
+      return {0.83f, 0.36f, 1.0f, 1.0f};
+    case 4:
+      return {1.0f, 0.82f, 0.39f, 1.0f};
+    case 5:
+      return {0.9f, 0.35f, 0.21f, 1.0f};
+    case 6:
+      return {0.92f, 0.87f, 1.0f, 1.0f};
+    default:
+      return {0.68f, 0.9f, 0.42f, 1.0f};
   }
 }
 
 std::string GetBountyTitle(int32_t star, int32_t localizeIndex) {
-  return Localize::TextOrKey("Bounty_name_STAR" + std::to_string(star) + "_" + std::to_string(localizeIndex));
+  return Localize::TextOrKey("Bounty_name_STAR" + std::to_string(star) + "_" +
+                             std::to_string(localizeIndex));
 }
 
 std::string GetBountyDesc(int32_t star, int32_t localizeIndex) {
-  return Localize::TextOrKey("Bounty_desc_STAR" + std::to_string(star) + "_" + std::to_string(localizeIndex));
+  return Localize::TextOrKey("Bounty_desc_STAR" + std::to_string(star) + "_" +
+                             std::to_string(localizeIndex));
 }
 
 BountyData::BountyData(const D::SBountyQuest& quest, const TableData::TableData_Bountyquest& row)
@@ -66,14 +80,16 @@ BountyData::BountyData(const D::SBountyQuest& quest, const TableData::TableData_
       localizeType(static_cast<int32_t>(std::llabs(static_cast<int64_t>(quest.id)) % 14) + 1),
       needUnitCount(row.StarUnitQty) {
   factions.assign(static_cast<size_t>(std::max(0, row.Faction1Qty)), quest.faction1);
-  factions.insert(factions.end(), static_cast<size_t>(std::max(0, row.Faction2Qty)), quest.faction2);
+  factions.insert(factions.end(), static_cast<size_t>(std::max(0, row.Faction2Qty)),
+                  quest.faction2);
   isPlayingBounty = quest.dispatchids && !quest.dispatchids->empty();
   if (quest.dispatchids) dispatchHeros = *quest.dispatchids;
   expireTime = isPlayingBounty ? quest.finish : quest.expire;
 }
 
 bool BountyData::IsFinish() const {
-  return isPlayingBounty && (expireTime - TimeManager::Instance()->GetServerNow()).total_seconds() <= 0;
+  return isPlayingBounty &&
+         (expireTime - TimeManager::Instance()->GetServerNow()).total_seconds() <= 0;
 }
 
 }  // namespace DefineBounty
@@ -100,7 +116,8 @@ BountyType KindOf(const TableData::TableData_Bountyquest& row) {
 // ---- Queries ----
 
 int32_t BountyManager::GetBountyExp(BountyType bountyType) const {
-  return bountyType != BountyType::SOLO ? m_bountyUserData.raidClearCount : m_bountyUserData.soloClearCount;
+  return bountyType != BountyType::SOLO ? m_bountyUserData.raidClearCount
+                                        : m_bountyUserData.soloClearCount;
 }
 
 Shared<D::SBountyHeroExtend> BountyManager::GetSelectMercenaryHero() const {
@@ -113,7 +130,8 @@ bool BountyManager::IsBusyHero(int64_t playerId, int32_t heroId) const {
   return m_busyPairs.contains({playerId, heroId});
 }
 
-const BountyManager::HeroIds* BountyManager::FindBusyHeroId(int64_t playerId, int32_t heroId) const {
+const BountyManager::HeroIds* BountyManager::FindBusyHeroId(int64_t playerId,
+                                                            int32_t heroId) const {
   if (!m_busyPairs.contains({playerId, heroId})) return nullptr;
   const auto it = std::ranges::find(m_busyHeroIds, HeroIds{playerId, heroId});
   return it == m_busyHeroIds.end() ? nullptr : &*it;
@@ -131,9 +149,13 @@ void BountyManager::ClearBusy() {
   m_busyPairs.clear();
 }
 
-void BountyManager::AddBusyHero(int64_t playerId, int32_t heroId) { AppendBusy({playerId, heroId}); }
+void BountyManager::AddBusyHero(int64_t playerId, int32_t heroId) {
+  AppendBusy({playerId, heroId});
+}
 
-void BountyManager::AddBusyHero(const SBountyHero& hero) { AddBusyHero(FindBountyPlayerId(hero), hero.heroid); }
+void BountyManager::AddBusyHero(const SBountyHero& hero) {
+  AddBusyHero(FindBountyPlayerId(hero), hero.heroid);
+}
 
 void BountyManager::RemoveBusyHero(int64_t playerId, int32_t heroId) {
   const auto it = std::ranges::find(m_busyHeroIds, HeroIds{playerId, heroId});
@@ -181,7 +203,8 @@ bool BountyManager::IsSelectHero(const Shared<SBountyHero>& hero, BountyType bou
   if (bountyType == BountyType::TEAM)
     return m_selectMercenaryHero && m_selectMercenaryHero->heroid == hero->heroid;
   if (bountyType == BountyType::SOLO)
-    return std::ranges::any_of(m_selectDispatchHeros, [&](const auto& h) { return h && h->heroid == hero->heroid; });
+    return std::ranges::any_of(m_selectDispatchHeros,
+                               [&](const auto& h) { return h && h->heroid == hero->heroid; });
   return false;
 }
 
@@ -194,12 +217,13 @@ void BountyManager::AddSelectDispatchHero(const Shared<SBountyHero>& hero, Bount
   OnRefreshBounty.raise();
 }
 
-void BountyManager::RemoveSelectDispatchHero(const Shared<SBountyHero>& hero, BountyType bountyType) {
+void BountyManager::RemoveSelectDispatchHero(const Shared<SBountyHero>& hero,
+                                             BountyType bountyType) {
   if (bountyType == BountyType::TEAM) {
     m_selectMercenaryHero = nullptr;
   } else if (bountyType == BountyType::SOLO && hero) {
-    const auto it = std::ranges::find_if(m_selectDispatchHeros,
-                                         [&](const auto& h) { return h && h->heroid == hero->heroid; });
+    const auto it = std::ranges::find_if(
+        m_selectDispatchHeros, [&](const auto& h) { return h && h->heroid == hero->heroid; });
     if (it != m_selectDispatchHeros.end()) m_selectDispatchHeros.erase(it);
   }
   OnRefreshBounty.raise();
@@ -212,13 +236,15 @@ void BountyManager::ClearSelectDispatchHero() {
 
 bool BountyManager::IsSameSeletectTableIdHero(int32_t tableId) const {
   if (m_selectMercenaryHero && m_selectMercenaryHero->tableid == tableId) return true;
-  return std::ranges::any_of(m_selectDispatchHeros, [&](const auto& h) { return h && h->tableid == tableId; });
+  return std::ranges::any_of(m_selectDispatchHeros,
+                             [&](const auto& h) { return h && h->tableid == tableId; });
 }
 
 int32_t BountyManager::GetRequireGradeCount(int32_t requireGrade, BountyType bountyType) const {
   int32_t count = static_cast<int32_t>(std::ranges::count_if(
       m_selectDispatchHeros, [&](const auto& h) { return h && h->grade >= requireGrade; }));
-  if (bountyType == BountyType::TEAM && m_selectMercenaryHero && m_selectMercenaryHero->grade >= requireGrade)
+  if (bountyType == BountyType::TEAM && m_selectMercenaryHero &&
+      m_selectMercenaryHero->grade >= requireGrade)
     ++count;
   return count;
 }
@@ -227,7 +253,8 @@ std::map<int32_t, int32_t> BountyManager::GetSelectFactionDatas(BountyType bount
   std::map<int32_t, int32_t> counts;
   for (const auto& h : m_selectDispatchHeros)
     if (h) ++counts[FindFactionId(h.get())];
-  if (bountyType == BountyType::TEAM && m_selectMercenaryHero) ++counts[FindFactionId(m_selectMercenaryHero.get())];
+  if (bountyType == BountyType::TEAM && m_selectMercenaryHero)
+    ++counts[FindFactionId(m_selectMercenaryHero.get())];
   return counts;
 }
 
@@ -256,20 +283,23 @@ bool BountyManager::IsUnUsedHero(int32_t tableId) {
 }
 
 bool BountyManager::IsHelpHero(int32_t heroID) const {
-  return m_mySupporterList &&
-         std::ranges::any_of(*m_mySupporterList, [&](const auto& h) { return h && h->heroid == heroID; });
+  return m_mySupporterList && std::ranges::any_of(*m_mySupporterList, [&](const auto& h) {
+           return h && h->heroid == heroID;
+         });
 }
 
 bool BountyManager::IsDispatchHero(const BountyData& bountyData, const SBountyHero& sHero,
                                    BountyType bountyType) const {
   if (bountyType == BountyType::TEAM && m_selectMercenaryHero) return false;
   if (IsBusyHero(FindBountyPlayerId(sHero), sHero.heroid)) return false;
-  if (std::ranges::any_of(m_selectDispatchHeros, [&](const auto& h) { return h && h->heroid == sHero.heroid; }))
+  if (std::ranges::any_of(m_selectDispatchHeros,
+                          [&](const auto& h) { return h && h->heroid == sHero.heroid; }))
     return false;
   if (IsSameSeletectTableIdHero(sHero.tableid)) return false;
   const TableData::TableData_Bountyquest* row = RowOf(bountyData.bountyIndex);
   if (bountyType != BountyType::TEAM && row && KindOf(*row) == BountyType::TEAM &&
-      static_cast<int64_t>(m_selectDispatchHeros.size()) >= static_cast<int64_t>(bountyData.factions.size()) - 1)
+      static_cast<int64_t>(m_selectDispatchHeros.size()) >=
+          static_cast<int64_t>(bountyData.factions.size()) - 1)
     return false;
   // The support hero's faction is not taken off here.
   const std::vector<int32_t> left = ComputeEmptyFactionList(bountyData, BountyType::SOLO);
@@ -290,9 +320,10 @@ void BountyManager::AutoFillBounty(const BountyData& bountyData, BountyType boun
     if (empty.empty() || (empty.size() == 1 && !lastSlotFree)) break;
     const Shared<D::SHero>& hero = (*roster)[k];
     if (!hero) continue;
-    const bool picked = std::ranges::any_of(m_selectDispatchHeros,
-                                            [&](const auto& h) { return h && h->heroid == hero->heroid; });
-    if (picked || IsBusyHero(own, hero->heroid) || IsSameSeletectTableIdHero(hero->tableid)) continue;
+    const bool picked = std::ranges::any_of(
+        m_selectDispatchHeros, [&](const auto& h) { return h && h->heroid == hero->heroid; });
+    if (picked || IsBusyHero(own, hero->heroid) || IsSameSeletectTableIdHero(hero->tableid))
+      continue;
     const bool short_ = count < bountyData.needUnitCount;
     if (short_ && hero->grade < need) continue;
     Shared<SBountyHero> converted = ConvertSHeroToBountyHero(*hero);
@@ -317,11 +348,14 @@ void BountyManager::AutoFillBountyMercenary(const BountyData& bountyData) {
   for (const auto& hero : *m_supportList) {
     if (m_selectMercenaryHero || empty.empty()) break;
     if (!hero) continue;
-    const bool picked = std::ranges::any_of(m_selectDispatchHeros,
-                                            [&](const auto& h) { return h && h->heroid == hero->heroid; });
-    if (picked || IsBusyHero(hero->playerid, hero->heroid) || IsSameSeletectTableIdHero(hero->tableid)) continue;
+    const bool picked = std::ranges::any_of(
+        m_selectDispatchHeros, [&](const auto& h) { return h && h->heroid == hero->heroid; });
+    if (picked || IsBusyHero(hero->playerid, hero->heroid) ||
+        IsSameSeletectTableIdHero(hero->tableid))
+      continue;
     if (count < bountyData.needUnitCount && hero->grade < need) continue;
-    if (std::ranges::find(empty, FindFactionId(hero.get())) != empty.end()) m_selectMercenaryHero = hero;
+    if (std::ranges::find(empty, FindFactionId(hero.get())) != empty.end())
+      m_selectMercenaryHero = hero;
   }
 }
 
@@ -382,9 +416,11 @@ std::optional<Rewards> BountyManager::GetReward(int32_t bountyIndex, BountyType 
   int32_t bonus = housing.GetEffect_Value(E::Bounty_Reward);
   if (reward.wealth == D::Wealth::CURRENCY && reward.Currency.CurrencyType == D::Currency::GOLD) {
     bonus += housing.GetEffect_Value(team ? E::Bounty_team_gold : E::Bounty_Solo_gold);
-  } else if (reward.wealth == D::Wealth::ITEM && reward.Item.tItem && reward.Item.tItem->Index == 1) {
+  } else if (reward.wealth == D::Wealth::ITEM && reward.Item.tItem &&
+             reward.Item.tItem->Index == 1) {
     bonus += housing.GetEffect_Value(team ? E::Bounty_team_jewel : E::Bounty_Solo_jewel);
-  } else if (reward.wealth == D::Wealth::ITEM && reward.Item.tItem && reward.Item.tItem->Index == 203) {
+  } else if (reward.wealth == D::Wealth::ITEM && reward.Item.tItem &&
+             reward.Item.tItem->Index == 203) {
     bonus += housing.GetEffect_Value(team ? E::Bounty_team_tiara : E::Bounty_Solo_tiara);
   }
   return Helper_Reward::Impression(reward, bonus);
@@ -438,55 +474,65 @@ void BountyManager::SortBountyDataList(DataList& sortList) {
 
 void BountyManager::DeleteHero(const SBountyHero& sHero) {
   if (!m_mySupporterList) return;
-  const auto it = std::ranges::find_if(*m_mySupporterList, [&](const auto& h) { return h && h->heroid == sHero.heroid; });
+  const auto it = std::ranges::find_if(
+      *m_mySupporterList, [&](const auto& h) { return h && h->heroid == sHero.heroid; });
   if (it != m_mySupporterList->end()) m_mySupporterList->erase(it);
 }
 
 // ---- Requests ----
 
 void BountyManager::Send_BountyEnter(Callback callBack) {
-  Net().Send_BountyEnter(true, Proto::ReqBountyEnter(Account().UserToken()),
-                         [this, callBack = std::move(callBack)](Shared<Proto::ResBountyEnter> res) {
-                           // The board is emptied on the reply: a failed entry keeps the last one.
-                           m_bountyUserData = {res->level, res->solocount, res->teamcount};
-                           ClearBusy();
-                           m_supportList = res->supporters ? res->supporters
-                                                           : MakeSharedList<Shared<SBountyHeroExtend>>();
-                           m_mySupporterList = MakeSharedList<Shared<SBountyHero>>();
-                           SetQuestData(res->quests);
-                           Call(callBack);
-                         }, nullptr);
+  Net().Send_BountyEnter(
+      true, Proto::ReqBountyEnter(Account().UserToken()),
+      [this, callBack = std::move(callBack)](Shared<Proto::ResBountyEnter> res) {
+        // The board is emptied on the reply: a failed entry keeps the last one.
+        m_bountyUserData = {res->level, res->solocount, res->teamcount};
+        ClearBusy();
+        m_supportList =
+            res->supporters ? res->supporters : MakeSharedList<Shared<SBountyHeroExtend>>();
+        m_mySupporterList = MakeSharedList<Shared<SBountyHero>>();
+        SetQuestData(res->quests);
+        Call(callBack);
+      },
+      nullptr);
 }
 
 void BountyManager::Send_BountySupportEnter(Callback callBack) {
-  Net().Send_BountySupport(true, Proto::ReqBountySupporter(Account().UserToken()),
-                           [this, callBack = std::move(callBack)](Shared<Proto::ResBountySupporter> res) {
-                             m_mySupporterList = res->supporters ? res->supporters
-                                                                 : MakeSharedList<Shared<SBountyHero>>();
-                             Call(callBack);
-                           }, nullptr);
+  Net().Send_BountySupport(
+      true, Proto::ReqBountySupporter(Account().UserToken()),
+      [this, callBack = std::move(callBack)](Shared<Proto::ResBountySupporter> res) {
+        m_mySupporterList =
+            res->supporters ? res->supporters : MakeSharedList<Shared<SBountyHero>>();
+        Call(callBack);
+      },
+      nullptr);
 }
 
 void BountyManager::Send_ResetSoloBounty(Callback callBack) {
-  Net().Send_BountyReset(true, Proto::ReqBountyReset(Account().UserToken()),
-                         [this, callBack = std::move(callBack)](Shared<Proto::ResBountyReset> res) {
-                           Account().UpdateSAsset(res->currency);
-                           SetQuestData(res->quests);
-                           Call(callBack);
-                           OnRefreshBounty.raise();
-                         }, nullptr);
+  Net().Send_BountyReset(
+      true, Proto::ReqBountyReset(Account().UserToken()),
+      [this, callBack = std::move(callBack)](Shared<Proto::ResBountyReset> res) {
+        Account().UpdateSAsset(res->currency);
+        SetQuestData(res->quests);
+        Call(callBack);
+        OnRefreshBounty.raise();
+      },
+      nullptr);
 }
 
 void BountyManager::Send_Support(const Shared<SBountyHero>& sHero, Callback callBack) {
   if (!sHero || IsHelpHero(sHero->heroid) ||
-      (m_mySupporterList && static_cast<int32_t>(m_mySupporterList->size()) >= DefineBounty::BOUNTY_MAX_SUPPORT_COUNT))
+      (m_mySupporterList &&
+       static_cast<int32_t>(m_mySupporterList->size()) >= DefineBounty::BOUNTY_MAX_SUPPORT_COUNT))
     return;
-  Net().Send_BountySetSupport(true, Proto::ReqBountySetSupporter(Account().UserToken(), sHero->heroid),
-                              [this, sHero, callBack = std::move(callBack)](Shared<Proto::ResBountySetSupporter>) {
-                                m_mySupporterList->push_back(sHero);
-                                Call(callBack);
-                                OnRefreshBounty.raise();
-                              }, nullptr);
+  Net().Send_BountySetSupport(
+      true, Proto::ReqBountySetSupporter(Account().UserToken(), sHero->heroid),
+      [this, sHero, callBack = std::move(callBack)](Shared<Proto::ResBountySetSupporter>) {
+        m_mySupporterList->push_back(sHero);
+        Call(callBack);
+        OnRefreshBounty.raise();
+      },
+      nullptr);
 }
 
 void BountyManager::Send_ReleaseSupport(int32_t heroId, Callback callBack) {
@@ -498,11 +544,12 @@ void BountyManager::Send_ReleaseSupport(int32_t heroId, Callback callBack) {
         DeleteHero(released);
         Call(callBack);
         OnRefreshBounty.raise();
-      }, nullptr);
+      },
+      nullptr);
 }
 
-void BountyManager::Send_Dispatch(const std::string& questIds, const std::string& heroids, Callback callBack,
-                                  Callback failed) {
+void BountyManager::Send_Dispatch(const std::string& questIds, const std::string& heroids,
+                                  Callback callBack, Callback failed) {
   if (questIds.empty() || heroids.empty()) return;
   Net().Send_BountyDispatch(
       true, Proto::ReqBountyDispatch(Account().UserToken(), questIds, heroids),
@@ -515,12 +562,14 @@ void BountyManager::Send_Dispatch(const std::string& questIds, const std::string
           const std::string& heroes = group < groups.size() ? groups[group] : std::string();
           ++group;
           for (DataList* list : {&m_soloBountyDataList, &m_raidBountyDataList}) {
-            const auto it = std::ranges::find_if(*list, [&](const auto& q) { return q && q->id == *id; });
+            const auto it =
+                std::ranges::find_if(*list, [&](const auto& q) { return q && q->id == *id; });
             if (it == list->end()) continue;
             BountyData& quest = **it;
             quest.isPlayingBounty = true;
             const TableData::TableData_Bountyquest* row = RowOf(quest.bountyIndex);
-            quest.expireTime = TimeManager::Instance()->GetServerNow().add_hours(row ? row->SpendTime : 0);
+            quest.expireTime =
+                TimeManager::Instance()->GetServerNow().add_hours(row ? row->SpendTime : 0);
             // The heroes sent, so the quest can be claimed before the next entry.
             quest.dispatchHeros = engine::split(heroes, ';');
             break;
@@ -534,10 +583,11 @@ void BountyManager::Send_Dispatch(const std::string& questIds, const std::string
         Call(callBack);
         OnRefreshBounty.raise();
       },
-      failed ? NetworkManager::FailWithArgs([failed = std::move(failed)](int32_t code, std::optional<std::string> args) {
-        NetworkManager::ToFiliterOutErrorCode(code, std::move(args));
-        Call(failed);
-      })
+      failed ? NetworkManager::FailWithArgs(
+                   [failed = std::move(failed)](int32_t code, std::optional<std::string> args) {
+                     NetworkManager::ToFiliterOutErrorCode(code, std::move(args));
+                     Call(failed);
+                   })
              : NetworkManager::FailWithArgs());
 }
 
@@ -554,19 +604,23 @@ void BountyManager::ApplyClaim(const Res& res) {
   m_bountyUserData.raidClearCount = res.teamcount;
 }
 
-void BountyManager::Send_Reward(const Shared<BountyData>& bountyData, BountyType bountyType, Callback callBack) {
+void BountyManager::Send_Reward(const Shared<BountyData>& bountyData, BountyType bountyType,
+                                Callback callBack) {
   if (!bountyData || bountyData->dispatchHeros.empty()) return;
   Net().Send_BountyReceive(
       true, Proto::ReqBountyReceive(Account().UserToken(), bountyData->id),
-      [this, bountyData, bountyType, callBack = std::move(callBack)](Shared<Proto::ResBountyReceive> res) {
-        // The quest leaves the board and frees its own heroes on the reply: a failed claim keeps it.
+      [this, bountyData, bountyType,
+       callBack = std::move(callBack)](Shared<Proto::ResBountyReceive> res) {
+        // The quest leaves the board and frees its own heroes on the reply: a failed claim keeps
+        // it.
         FreeOwnHeroes(*bountyData);
         std::erase(ListOf(bountyType), bountyData);
         ApplyClaim(*res);
         UpdateReddot();
         Call(callBack);
         OnRefreshBounty.raise();
-      }, nullptr);
+      },
+      nullptr);
 }
 
 void BountyManager::Send_AllReward(BountyType bountyType, Callback callBack) {
@@ -577,7 +631,8 @@ void BountyManager::Send_AllReward(BountyType bountyType, Callback callBack) {
         if (res->recvedids) {
           DataList& list = ListOf(bountyType);
           for (const int32_t id : *res->recvedids) {
-            const auto it = std::ranges::find_if(list, [&](const auto& q) { return q && q->id == id; });
+            const auto it =
+                std::ranges::find_if(list, [&](const auto& q) { return q && q->id == id; });
             if (it == list.end()) continue;
             FreeOwnHeroes(**it);
             list.erase(it);
@@ -586,5 +641,6 @@ void BountyManager::Send_AllReward(BountyType bountyType, Callback callBack) {
         Hooks::Call(BountyHooks::ClearNewBountyDot);
         Call(callBack);
         OnRefreshBounty.raise();
-      }, nullptr);
+      },
+      nullptr);
 }

@@ -67,7 +67,8 @@ class BountyData {
   std::vector<std::string> dispatchHeros;
   engine::DateTime expireTime;
 
-  BountyData(const ZKShare::Define::SBountyQuest& quest, const TableData::TableData_Bountyquest& row);
+  BountyData(const ZKShare::Define::SBountyQuest& quest,
+             const TableData::TableData_Bountyquest& row);
   // Dispatched and its finish reached.
   bool IsFinish() const;
 };
@@ -136,7 +137,9 @@ class BountyManager : public Singleton::Component::SingletonComponent<BountyMana
   int32_t GetBountyExp(BountyType bountyType) const;
   const SharedList<Shared<SBountyHeroExtend>>& GetSupportHeroList() const { return m_supportList; }
   const SharedList<Shared<SBountyHero>>& GetMySupportHeroList() const { return m_mySupporterList; }
-  const std::vector<Shared<SBountyHero>>& GetSelectDispatchHeros() const { return m_selectDispatchHeros; }
+  const std::vector<Shared<SBountyHero>>& GetSelectDispatchHeros() const {
+    return m_selectDispatchHeros;
+  }
   const DataList& GetSoloBountyDataList() const { return m_soloBountyDataList; }
   const DataList& GetRaidBountyDataList() const { return m_raidBountyDataList; }
   Shared<SBountyHeroExtend> GetSelectMercenaryHero() const;
@@ -163,11 +166,13 @@ class BountyManager : public Singleton::Component::SingletonComponent<BountyMana
   void AddSelectDispatchHero(const Shared<SBountyHero>& hero, BountyType bountyType);
   void RemoveSelectDispatchHero(const Shared<SBountyHero>& hero, BountyType bountyType);
   void ClearSelectDispatchHero();
-  bool IsDispatchHero(const BountyData& bountyData, const SBountyHero& sHero, BountyType bountyType) const;
+  bool IsDispatchHero(const BountyData& bountyData, const SBountyHero& sHero,
+                      BountyType bountyType) const;
   bool IsSameSeletectTableIdHero(int32_t tableId) const;
   int32_t GetRequireGradeCount(int32_t requireGrade, BountyType bountyType) const;
   std::map<int32_t, int32_t> GetSelectFactionDatas(BountyType bountyType) const;
-  std::vector<int32_t> ComputeEmptyFactionList(const BountyData& bountyData, BountyType bountyType) const;
+  std::vector<int32_t> ComputeEmptyFactionList(const BountyData& bountyData,
+                                               BountyType bountyType) const;
   static int32_t FindFactionId(const SBountyHero* sBountyHero);
   static bool IsUnUsedHero(int32_t tableId);
   bool IsHelpHero(int32_t heroID) const;

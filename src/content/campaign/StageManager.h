@@ -58,7 +58,8 @@ class StageManager : public Singleton::Data::SingletonData<StageManager> {
   void Send_CampaignBegin(std::string heroids,
                           std::function<void(Shared<ServerProtocol::ResCampaignBegin>)> callback);
   void Send_HardCampaignBegin(
-      std::string heroids, std::function<void(Shared<ServerProtocol::ResHardCampaignBegin>)> callback);
+      std::string heroids,
+      std::function<void(Shared<ServerProtocol::ResHardCampaignBegin>)> callback);
   // Finish of a won battle: the mercenary counts, the stage end's log, and, when the reply names a
   // progress, the attribution of the stage cleared, the progress, the wallet with the gain and the
   // level-up rewards; then a new pass; then the callback with the gain. `failed`, when given,

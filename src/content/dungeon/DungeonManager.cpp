@@ -52,7 +52,9 @@ void DungeonManager::DataFault(std::string_view what) {
 // ---- Lifecycle ----------------------------------------------------------------------------------
 
 bool DungeonManager::InitInstance() {
-  DefineEvent::Hooks().progress = [this](int32_t id) { return GetDungeonProgressPercent(id, false); };
+  DefineEvent::Hooks().progress = [this](int32_t id) {
+    return GetDungeonProgressPercent(id, false);
+  };
   DefineEvent::Hooks().conditionReward = [this](int32_t id) { return FindRewardPercent(id); };
   Init();
   return true;

@@ -217,11 +217,10 @@ void EventManager::AddEventDataByPass(int32_t typeEventId) {
     RowRef row = PassEventRow(pass);
     // A pass renewed after the list was built (the expiry refresh of the login, a campaign
     // reply's new pass) takes its own row's place: a second row would show the pass twice.
-    const auto listed = std::find_if(m_eventDataList.begin(), m_eventDataList.end(),
-                                     [typeEventId](const RowRef& r) {
-                                       return r && r->EventID == typeEventId &&
-                                              TableData::GetEventType(*r) == EVENT_TYPE::PASS;
-                                     });
+    const auto listed = std::find_if(
+        m_eventDataList.begin(), m_eventDataList.end(), [typeEventId](const RowRef& r) {
+          return r && r->EventID == typeEventId && TableData::GetEventType(*r) == EVENT_TYPE::PASS;
+        });
     if (listed == m_eventDataList.end()) {
       AddEventData(std::move(row));
       return;
@@ -276,22 +275,32 @@ void EventManager::SetBuyInAppFirst(SharedList<std::string> firsts,
   m_buyStoreHistory = stores ? std::move(stores) : MakeSharedList<std::string>();
 }
 
-bool EventManager::IsBuyHistory(const std::string& packageID,
-                                DefineCashShop::CashShopTabType tab) {
+bool EventManager::IsBuyHistory(const std::string& packageID, DefineCashShop::CashShopTabType tab) {
   namespace Shop = TableManager::CashShop;
   using T = DefineCashShop::CashShopTabType;
   switch (tab) {
-    case T::Daily: return EventCatalogueHolds(Shop::Daily::FindAll(), packageID);
-    case T::Weekly: return EventCatalogueHolds(Shop::Weekly::FindAll(), packageID);
-    case T::Monthly: return EventCatalogueHolds(Shop::Monthly::FindAll(), packageID);
-    case T::Cash: return EventCatalogueHolds(Shop::Star::FindAll(), packageID);
-    case T::Limited: return EventCatalogueHolds(Shop::Limit::FindAll(), packageID);
-    case T::Subscription: return EventCatalogueHolds(Shop::Subscription::FindAll(), packageID);
-    case T::Hero: return EventCatalogueHolds(Shop::Hero::FindAll(), packageID);
-    case T::Beginner: return EventCatalogueHolds(Shop::Beginner::FindAll(), packageID);
-    case T::Skein: return EventCatalogueHolds(Shop::Skein::FindAll(), packageID);
-    case T::Skin: return EventCatalogueHolds(Shop::Skin::FindAll(), packageID);
-    default: return false;
+    case T::Daily:
+      return EventCatalogueHolds(Shop::Daily::FindAll(), packageID);
+    case T::Weekly:
+      return EventCatalogueHolds(Shop::Weekly::FindAll(), packageID);
+    case T::Monthly:
+      return EventCatalogueHolds(Shop::Monthly::FindAll(), packageID);
+    case T::Cash:
+      return EventCatalogueHolds(Shop::Star::FindAll(), packageID);
+    case T::Limited:
+      return EventCatalogueHolds(Shop::Limit::FindAll(), packageID);
+    case T::Subscription:
+      return EventCatalogueHolds(Shop::Subscription::FindAll(), packageID);
+    case T::Hero:
+      return EventCatalogueHolds(Shop::Hero::FindAll(), packageID);
+    case T::Beginner:
+      return EventCatalogueHolds(Shop::Beginner::FindAll(), packageID);
+    case T::Skein:
+      return EventCatalogueHolds(Shop::Skein::FindAll(), packageID);
+    case T::Skin:
+      return EventCatalogueHolds(Shop::Skin::FindAll(), packageID);
+    default:
+      return false;
   }
 }
 
@@ -309,10 +318,11 @@ void EventManager::InitBuyInApp() {
     } else {
       const auto tab = Utils::ParseEnum<DefineCashShop::CashShopTabType>(
           target, DefineCashShop::CashShopTabType::Null);
-      const bool stored = std::find(m_buyStoreHistory->begin(), m_buyStoreHistory->end(),
-                                    target) != m_buyStoreHistory->end();
-      const bool bought = std::any_of(m_buyHistory->begin(), m_buyHistory->end(),
-                                      [tab](const std::string& key) { return IsBuyHistory(key, tab); });
+      const bool stored = std::find(m_buyStoreHistory->begin(), m_buyStoreHistory->end(), target) !=
+                          m_buyStoreHistory->end();
+      const bool bought =
+          std::any_of(m_buyHistory->begin(), m_buyHistory->end(),
+                      [tab](const std::string& key) { return IsBuyHistory(key, tab); });
       shown = !stored && !bought;
     }
     if (shown) AddEventData(row->TypeEventID, EVENT_TYPE::BUYINAPP);
@@ -407,9 +417,9 @@ std::optional<EventManager::EventTime> EventManager::SetEventTime(std::string_vi
       continue;
     if (engine::trim(row->EventEndDate).empty()) return EventTime{kEndlessKey, true};
     const std::optional<engine::DateTime> end = engine::DateTime::parse(row->EventEndDate);
-    return EventTime{TimeManager::Instance()->GetLeftStringByExpire(normalKey, secKey,
-                                                                    end.value_or(EventNow())),
-                     false};
+    return EventTime{
+        TimeManager::Instance()->GetLeftStringByExpire(normalKey, secKey, end.value_or(EventNow())),
+        false};
   }
   return std::nullopt;
 }
@@ -430,14 +440,22 @@ bool EventManager::IsReddot() {
 
 bool EventManager::IsReddot(const Row& tableDataEvent) {
   switch (TableData::GetEventType(tableDataEvent)) {
-    case EVENT_TYPE::EXCHANGE: return CheckReddotExchange(tableDataEvent);
-    case EVENT_TYPE::ATTENDANCE: return CheckReddotAttendance(tableDataEvent);
-    case EVENT_TYPE::MISSION: return CheckReddotMission(tableDataEvent);
-    case EVENT_TYPE::QUEST: return CheckReddotQuest(tableDataEvent);
-    case EVENT_TYPE::PASS: return CheckReddotPass(tableDataEvent);
-    case EVENT_TYPE::BOSS: return CheckReddotEventBoss(tableDataEvent);
-    case EVENT_TYPE::ROULETTE: return CheckReddotRoullet(tableDataEvent);
-    default: return false;
+    case EVENT_TYPE::EXCHANGE:
+      return CheckReddotExchange(tableDataEvent);
+    case EVENT_TYPE::ATTENDANCE:
+      return CheckReddotAttendance(tableDataEvent);
+    case EVENT_TYPE::MISSION:
+      return CheckReddotMission(tableDataEvent);
+    case EVENT_TYPE::QUEST:
+      return CheckReddotQuest(tableDataEvent);
+    case EVENT_TYPE::PASS:
+      return CheckReddotPass(tableDataEvent);
+    case EVENT_TYPE::BOSS:
+      return CheckReddotEventBoss(tableDataEvent);
+    case EVENT_TYPE::ROULETTE:
+      return CheckReddotRoullet(tableDataEvent);
+    default:
+      return false;
   }
 }
 
@@ -461,11 +479,11 @@ engine::Sequence EventManager::CoOpenAttendancePopup() {
   co_await engine::seconds(0.5f);
   if (Hooks().openEventList) Hooks().openEventList();
   const int32_t lockedType = TableManager::Config::FindInt(kChapterLockTypeConfig);
-  const auto found = std::find_if(m_eventDataList.begin(), m_eventDataList.end(),
-                                  [lockedType](const RowRef& row) {
-                                    return row && row->TypeEventID == lockedType &&
-                                           engine::to_upper_ascii(row->EventType) == "ATTENDANCE";
-                                  });
+  const auto found =
+      std::find_if(m_eventDataList.begin(), m_eventDataList.end(), [lockedType](const RowRef& row) {
+        return row && row->TypeEventID == lockedType &&
+               engine::to_upper_ascii(row->EventType) == "ATTENDANCE";
+      });
   if (found == m_eventDataList.end()) co_return;
   const RowRef row = *found;
   const std::string page = FindPageTemplate(*row);

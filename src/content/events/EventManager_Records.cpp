@@ -58,13 +58,20 @@ auto EventRecordsFind(const List& list, Pred pred) -> typename List::element_typ
 // The type names of the local currency table, by the kinds of event that grant extras.
 const char* EventRecordsLocalType(EVENT_TYPE kind) {
   switch (kind) {
-    case EVENT_TYPE::BUYINAPP: return "BuyInApp";
-    case EVENT_TYPE::EXCHANGE: return "Exchange";
-    case EVENT_TYPE::ATTENDANCE: return "Attendance";
-    case EVENT_TYPE::MISSION: return "Mission";
-    case EVENT_TYPE::HOTTIME: return "HotTime";
-    case EVENT_TYPE::PASS: return "EventPass";
-    default: return nullptr;
+    case EVENT_TYPE::BUYINAPP:
+      return "BuyInApp";
+    case EVENT_TYPE::EXCHANGE:
+      return "Exchange";
+    case EVENT_TYPE::ATTENDANCE:
+      return "Attendance";
+    case EVENT_TYPE::MISSION:
+      return "Mission";
+    case EVENT_TYPE::HOTTIME:
+      return "HotTime";
+    case EVENT_TYPE::PASS:
+      return "EventPass";
+    default:
+      return nullptr;
   }
 }
 
@@ -92,7 +99,8 @@ const TableData::TableData_Eventpass* EventManager::FindPassData(int32_t eventId
 }
 
 Shared<D::SPass> EventManager::FindPassPacket(int32_t eventId) const {
-  return EventRecordsFind(m_passPacketList, [eventId](const D::SPass& p) { return p.eventid == eventId; });
+  return EventRecordsFind(m_passPacketList,
+                          [eventId](const D::SPass& p) { return p.eventid == eventId; });
 }
 
 Shared<D::SPassReward> EventManager::FindPassRewardPacket(int32_t rewardTableIndex) const {
@@ -178,13 +186,14 @@ void EventManager::CheckBattlePassExpire(std::function<void()> callBack) {
   }
   for (const Shared<D::SPass>& pass : expired) {
     // The reply replaces the very record its request was for.
-    Net().Send_BattlePassRefresh(
-        true, Proto::ReqEventPassRefresh(Account().UserToken(), pass->eventid),
-        [this, pass](Shared<Proto::ResEventPassRefresh> res) {
-          if (!res->pass) return;  // a reply without its pass changes nothing
-          std::erase(*m_passPacketList, pass);
-          AddPass(res->pass);
-        });
+    Net().Send_BattlePassRefresh(true,
+                                 Proto::ReqEventPassRefresh(Account().UserToken(), pass->eventid),
+                                 [this, pass](Shared<Proto::ResEventPassRefresh> res) {
+                                   if (!res->pass)
+                                     return;  // a reply without its pass changes nothing
+                                   std::erase(*m_passPacketList, pass);
+                                   AddPass(res->pass);
+                                 });
   }
   Call(callBack);
 }
@@ -192,7 +201,8 @@ void EventManager::CheckBattlePassExpire(std::function<void()> callBack) {
 void EventManager::Send_BattlePassReward(int32_t passRewardIndex, std::function<void()> callBack) {
   Net().Send_BattlePassReward(
       true, Proto::ReqEventPassReward(Account().UserToken(), passRewardIndex),
-      [this, passRewardIndex, callBack = std::move(callBack)](Shared<Proto::ResEventPassReward> res) {
+      [this, passRewardIndex,
+       callBack = std::move(callBack)](Shared<Proto::ResEventPassReward> res) {
         Shared<D::SPassReward> step = FindPassRewardPacket(passRewardIndex);
         if (!step) {
           step = std::make_shared<D::SPassReward>();
@@ -231,7 +241,8 @@ void EventManager::UpdateAttendData(SharedList<Shared<D::SAttend>> attends,
 }
 
 void EventManager::SetAttendanceRewardPacketList(SharedList<Shared<D::SAttendReward>> list) {
-  m_attendanceRewardPacketList = list ? std::move(list) : MakeSharedList<Shared<D::SAttendReward>>();
+  m_attendanceRewardPacketList =
+      list ? std::move(list) : MakeSharedList<Shared<D::SAttendReward>>();
 }
 
 Shared<D::SAttend> EventManager::FindAttendancePacket(int32_t typeEventID) const {
@@ -270,7 +281,8 @@ void EventManager::Send_AttendanceReward(Shared<D::SAttendReward> attendReward,
   if (!attendReward) return;
   Net().Send_AttendReward(
       true, Proto::ReqEventAttendReward(Account().UserToken(), attendReward->rewardid),
-      [this, attendReward, callBack = std::move(callBack)](Shared<Proto::ResEventAttendReward> res) {
+      [this, attendReward,
+       callBack = std::move(callBack)](Shared<Proto::ResEventAttendReward> res) {
         std::erase(*m_attendanceRewardPacketList, attendReward);
         EventRecordsApplyReward(res->currency, res->rewards, callBack);
       });
@@ -296,7 +308,8 @@ void EventManager::InitEvnetMission() {
   m_eventMissionTriggers.clear();
   m_eventMissionTriggers.reserve(m_eventMissionDataList.size());
   for (const auto& mission : m_eventMissionDataList)
-    m_eventMissionTriggers.emplace_back(mission ? mission->Trigger : std::string(), std::vector<int32_t>{});
+    m_eventMissionTriggers.emplace_back(mission ? mission->Trigger : std::string(),
+                                        std::vector<int32_t>{});
 }
 
 Shared<D::SMission> EventManager::FindMissionPacket(int32_t typeEventID) const {
@@ -334,8 +347,9 @@ void EventManager::Send_EventMissionTake(int32_t missionIndex, int32_t eventMiss
           // A mission the enter reply listed no score for is taken all the same: without a row of
           // its own it would stay claimable with its dot lit until the next enter.
           if (!record->list) record->list = MakeSharedList<Shared<D::SQuestRow>>();
-          const auto row = std::find_if(record->list->begin(), record->list->end(),
-                                        [missionIndex](const auto& r) { return r && r->index == missionIndex; });
+          const auto row =
+              std::find_if(record->list->begin(), record->list->end(),
+                           [missionIndex](const auto& r) { return r && r->index == missionIndex; });
           if (row != record->list->end()) {
             (*row)->score = -1;
           } else {
@@ -370,9 +384,10 @@ void EventManager::Send_EventMissionExchange(int32_t missionId, int32_t pointInd
 bool EventManager::CheckShowMissionEvent(const Row& tableDataEvent) const {
   const Shared<D::SMission> record = FindMissionPacket(tableDataEvent.TypeEventID);
   if (!record) return true;
-  const auto missions = std::count_if(
-      m_eventMissionDataList.begin(), m_eventMissionDataList.end(),
-      [&tableDataEvent](const auto& m) { return m && m->EventMissionID == tableDataEvent.TypeEventID; });
+  const auto missions = std::count_if(m_eventMissionDataList.begin(), m_eventMissionDataList.end(),
+                                      [&tableDataEvent](const auto& m) {
+                                        return m && m->EventMissionID == tableDataEvent.TypeEventID;
+                                      });
   const size_t rows = record->list ? record->list->size() : 0;
   if (rows != static_cast<size_t>(missions)) return true;
   if (record->list && std::any_of(record->list->begin(), record->list->end(),
@@ -437,7 +452,8 @@ bool EventManager::CheckReddotQuest(const Row& tableDataEvent) const {
     if (!quest) continue;
     const auto* group = TableManager::Event::QuestGroup::FindMany(quest->EventGroup);
     if (!group || group->empty() || !group->front()) continue;
-    if (Utils::ParseEnum_Upper(group->front()->EventQuestType, DefineEvent::EVENTQUESTTYPE::QUEST) ==
+    if (Utils::ParseEnum_Upper(group->front()->EventQuestType,
+                               DefineEvent::EVENTQUESTTYPE::QUEST) ==
         DefineEvent::EVENTQUESTTYPE::POINT) {
       pointGroup = group;
       break;
@@ -446,9 +462,9 @@ bool EventManager::CheckReddotQuest(const Row& tableDataEvent) const {
   if (!pointGroup) return false;
   for (const auto& row : *pointGroup) {
     if (!row) continue;
-    const bool exchanged = state->exchanges && std::find(state->exchanges->begin(),
-                                                         state->exchanges->end(),
-                                                         row->index) != state->exchanges->end();
+    const bool exchanged =
+        state->exchanges && std::find(state->exchanges->begin(), state->exchanges->end(),
+                                      row->index) != state->exchanges->end();
     if (exchanged) continue;
     const std::optional<int32_t> needed =
         DefineEvent::TriggerData(row->EventQuestTrigger, {}).PartInt(2);
@@ -509,7 +525,8 @@ void EventManager::SetExchangePacketList(SharedList<Shared<D::SEventExchange>> l
 }
 
 Shared<D::SEventExchange> EventManager::FindEventExchangePacket(int32_t index) const {
-  return EventRecordsFind(m_exchangeList, [index](const D::SEventExchange& e) { return e.index == index; });
+  return EventRecordsFind(m_exchangeList,
+                          [index](const D::SEventExchange& e) { return e.index == index; });
 }
 
 int32_t EventManager::FindEventExchangeCount(int32_t index, int32_t defaultCount) const {

@@ -90,19 +90,19 @@ void GachaManager::Send_EnterGacha(Callback callBack) {
 
 void GachaManager::Send_BuyGacha(int32_t gachaid, int32_t priceid, int32_t factionid,
                                  BuyCallback callBack) {
-  Net().Send_BuyGacha(
-      true, Proto::ReqGachaBuy(Account().UserToken(), gachaid, priceid, factionid),
-      [this, callBack = std::move(callBack)](Shared<Proto::ResGachaBuy> res) {
-        Helper_Reward::UpdateReward(res->currency, res->gain);
-        ItemManager::Instance()->ImportItem(res->items);
-        // The gauge keeps its own count while it is still behind the server's.
-        if (m_nOldBonusCount == m_nCurBonusCount) m_nOldBonusCount = res->oldaccgacha;
-        m_nCurBonusCount = res->newaccgacha;
-        m_bReceiveBonus = m_bReceiveBonus || res->recvbonus;
-        if (res->recvbonus) m_liRecevieGainBonus.push_back(0);
-        Call(callBack, Proto::ReadGachaBuyResult(res->buyresult));
-        QuestManager::Instance()->Send_NewQuest(nullptr);
-      });
+  Net().Send_BuyGacha(true, Proto::ReqGachaBuy(Account().UserToken(), gachaid, priceid, factionid),
+                      [this, callBack = std::move(callBack)](Shared<Proto::ResGachaBuy> res) {
+                        Helper_Reward::UpdateReward(res->currency, res->gain);
+                        ItemManager::Instance()->ImportItem(res->items);
+                        // The gauge keeps its own count while it is still behind the server's.
+                        if (m_nOldBonusCount == m_nCurBonusCount)
+                          m_nOldBonusCount = res->oldaccgacha;
+                        m_nCurBonusCount = res->newaccgacha;
+                        m_bReceiveBonus = m_bReceiveBonus || res->recvbonus;
+                        if (res->recvbonus) m_liRecevieGainBonus.push_back(0);
+                        Call(callBack, Proto::ReadGachaBuyResult(res->buyresult));
+                        QuestManager::Instance()->Send_NewQuest(nullptr);
+                      });
 }
 
 void GachaManager::Send_BuyFactionPool(int32_t factionid, Callback callBack) {
@@ -110,7 +110,8 @@ void GachaManager::Send_BuyFactionPool(int32_t factionid, Callback callBack) {
       true, Proto::ReqGachaBuyFactionPool(Account().UserToken(), factionid),
       [this, callBack = std::move(callBack)](Shared<Proto::ResGachaBuyFactionPool> res) {
         // An element outside the flags opens nothing; the wallet and items still apply.
-        if (res->factionid >= 1 && res->factionid <= static_cast<int32_t>(m_arrEnableFaction.size()))
+        if (res->factionid >= 1 &&
+            res->factionid <= static_cast<int32_t>(m_arrEnableFaction.size()))
           m_arrEnableFaction[static_cast<size_t>(res->factionid - 1)] = true;
         if (res->currency) Account().UpdateSAsset(res->currency);
         ItemManager::Instance()->ImportItem(res->items);
@@ -132,7 +133,8 @@ void GachaManager::Send_CommitWishList(Callback callBack) {
 void GachaManager::Send_AutoDismiss(const std::vector<int32_t>& herotableids, Callback callBack) {
   Net().Send_SetAutoDismiss(
       true,
-      Proto::ReqGachaSetAutoDismiss(Account().UserToken(), Proto::BuildAutoDismissText(herotableids)),
+      Proto::ReqGachaSetAutoDismiss(Account().UserToken(),
+                                    Proto::BuildAutoDismissText(herotableids)),
       [this, callBack = std::move(callBack)](Shared<Proto::ResGachaSetAutoDismiss> res) {
         m_liAutoDismiss = ListOrEmpty(res->autodismiss);
         Call(callBack);
@@ -152,8 +154,9 @@ void GachaManager::OpenGachaShop(bool bIsHideAll) {
 bool GachaManager::IsPossiblePrice(const Row& row) { return IsPayableMainPrice(row); }
 
 bool GachaManager::IsPossiblePriceCount(int32_t gachaCount) {
-  return AnyGachaRow(
-      [gachaCount](const Row& row) { return row.GachaCount == gachaCount && IsPayableMainPrice(row); });
+  return AnyGachaRow([gachaCount](const Row& row) {
+    return row.GachaCount == gachaCount && IsPayableMainPrice(row);
+  });
 }
 
 bool GachaManager::IsPossiblePriceAll() { return AnyGachaRow(IsPayableMainPrice); }

@@ -301,8 +301,8 @@ class GuildManager : public Singleton::Data::SingletonData<GuildManager> {
   // Guild/Finish: the wallet and the gain, the hired heroes' counts, then the selected boss's
   // record takes the tries left and the battle's total damage (truncated; the best damage and
   // player only when higher); `action` gets the gain. The damage itself is not sent.
-  void Send_BossFinish(std::string statistics, std::string playData, int64_t lcp,
-                       std::string hpmps, double guildBossTotalHitDamage,
+  void Send_BossFinish(std::string statistics, std::string playData, int64_t lcp, std::string hpmps,
+                       double guildBossTotalHitDamage,
                        std::function<void(Shared<ZKShare::Define::SProperty>)> action,
                        std::function<void(int32_t)> failed = nullptr);
   // Guild/MopUp: the wallet and the gain with the reward popup, then the boss's tries left and
@@ -348,11 +348,10 @@ class GuildManager : public Singleton::Data::SingletonData<GuildManager> {
   void Send_UnsetFormGuildWar(int32_t type, LegionHero hero, Callback onSuccess, WarFail onFail);
   // GuildWar/Search (paid with `bIsBuy`): the wallet, items, tickets and purchase limit.
   void Send_SearchGuildWar(
-      bool bIsBuy,
-      std::function<void(SharedList<Shared<ZKShare::Define::SGuildWar>>)> onSuccess,
+      bool bIsBuy, std::function<void(SharedList<Shared<ZKShare::Define::SGuildWar>>)> onSuccess,
       WarFail onFail);
-  void Send_ChoiceGuildWar(int32_t guildid,
-                           std::function<void(Shared<ServerProtocol::ResGuildWarChoice>)> onSuccess);
+  void Send_ChoiceGuildWar(
+      int32_t guildid, std::function<void(Shared<ServerProtocol::ResGuildWarChoice>)> onSuccess);
   void Send_HistoryGuildWar(
       std::function<void(SharedList<Shared<ZKShare::Define::SGuildWarHistory>>)> onSuccess);
   // GuildWar/SetCaptain: the old captains lose their war authority, the new ones take it (the
@@ -370,7 +369,8 @@ class GuildManager : public Singleton::Data::SingletonData<GuildManager> {
   // ---- Guild war queries and line-up bookkeeping ----
   GuildWarInfomation GetGuildWarInfomation() const { return guildWarInfomation; }
   // The attack side's table ids for Attacker, the defence side's for every other position.
-  const std::vector<int32_t>& GetCurrentUsingHeroIds(ZKShare::Define::GuildWarPosition position) const;
+  const std::vector<int32_t>& GetCurrentUsingHeroIds(
+      ZKShare::Define::GuildWarPosition position) const;
   bool IsCurrentUsingHero(ZKShare::Define::GuildWarPosition position, int32_t tableID) const;
   SharedList<int32_t> GetUseTacticsList() const { return guildWarInfomation.tactics; }
   // Owned, or the configured default tactic ("GB.TacDefaultID").

@@ -12,13 +12,13 @@
 #include "core/TimeManager.h"
 #include "engine/base/log.h"
 #include "engine/base/numeric.h"
-#include "tables/rows/GuildTables.h"
 #include "engine/base/random.h"
 #include "engine/core/world.h"
 #include "tables/registry/Equip.h"
 #include "tables/registry/Guild.h"
 #include "tables/registry/Unit.h"
 #include "tables/rewards/Helper_Reward.h"
+#include "tables/rows/GuildTables.h"
 
 namespace Proto = ServerProtocol;
 namespace D = ZKShare::Define;
@@ -126,7 +126,8 @@ RewardList GuildManager::GetHuntingDropItem(int32_t bossIndex, int64_t damage) {
     const int32_t id = chest[static_cast<size_t>(pick)];
     const auto* equip = TableManager::Equip::Find(id);
     if (equip == nullptr || equip->Index != id) {
-      engine::log::warning("data fault: guild boss drop has no equipment row " + std::to_string(id));
+      engine::log::warning("data fault: guild boss drop has no equipment row " +
+                           std::to_string(id));
       continue;
     }
     drops.push_back(Helper_Reward::MakeEquip(id, 1));
@@ -141,7 +142,8 @@ void GuildManager::Send_BossOpen(int32_t bossIndex, Callback callBack) {
       true, Proto::ReqGuildBossOpen(Account().UserToken(), bossIndex),
       [this, bossIndex, callBack = std::move(callBack)](Shared<Proto::ResGuildBossOpen> res) {
         const auto row = FindBossRow(bossIndex);
-        if (!row) engine::log::warning("data fault: no guild boss row " + std::to_string(bossIndex));
+        if (!row)
+          engine::log::warning("data fault: no guild boss row " + std::to_string(bossIndex));
         if (m_playerGuild && row) m_playerGuild->point -= row->RequireContribution;
         if (!m_guildBossDataList) m_guildBossDataList = MakeSharedList<Shared<D::SGuildBoss>>();
         std::erase_if(*m_guildBossDataList,
@@ -205,21 +207,22 @@ void GuildManager::Send_SweepBoss(int32_t bossIndex, Callback callBack) {
 
 void GuildManager::Send_BossHistory(
     int32_t bossIndex, std::function<void(SharedList<Shared<D::SGuildBossHistory>>)> callBack) {
-  Net().Send_BossHistory(
-      true, Proto::ReqGuildBossHistory(Account().UserToken(), bossIndex),
-      [callBack = std::move(callBack)](Shared<Proto::ResGuildBossHistory> res) {
-        Call(callBack,
-             res->histories ? res->histories : MakeSharedList<Shared<D::SGuildBossHistory>>());
-      });
+  Net().Send_BossHistory(true, Proto::ReqGuildBossHistory(Account().UserToken(), bossIndex),
+                         [callBack = std::move(callBack)](Shared<Proto::ResGuildBossHistory> res) {
+                           Call(callBack, res->histories
+                                              ? res->histories
+                                              : MakeSharedList<Shared<D::SGuildBossHistory>>());
+                         });
 }
 
 void GuildManager::Send_BossGuildPersonDamageRanking(
     int32_t bossIndex, std::function<void(Shared<Proto::ResGuildRanking>)> callBack) {
-  Net().Send_BossRanking(true, Proto::ReqGuildRanking(Account().UserToken(), bossIndex),
-                         [this, callBack = std::move(callBack)](Shared<Proto::ResGuildRanking> res) {
-                           m_bossDamagePersonData = res;
-                           Call(callBack, res);
-                         });
+  Net().Send_BossRanking(
+      true, Proto::ReqGuildRanking(Account().UserToken(), bossIndex),
+      [this, callBack = std::move(callBack)](Shared<Proto::ResGuildRanking> res) {
+        m_bossDamagePersonData = res;
+        Call(callBack, res);
+      });
 }
 
 void GuildManager::Send_BossGuildDamageRanking(

@@ -40,7 +40,8 @@ WarHeroes& WarPresent(WarHeroes& list) {
 }
 
 void WarRemoveTableID(WarHeroes& list, int32_t tableid) {
-  std::erase_if(*WarPresent(list), [tableid](const auto& h) { return !h || h->tableid == tableid; });
+  std::erase_if(*WarPresent(list),
+                [tableid](const auto& h) { return !h || h->tableid == tableid; });
 }
 
 int32_t WarFirstProfileID(const Shared<D::SGuildWarPlayer>& captain) {
@@ -50,14 +51,16 @@ int32_t WarFirstProfileID(const Shared<D::SGuildWarPlayer>& captain) {
 }
 
 bool WarIsStatus(const GuildManager::LegionHero& hero, D::LegionStatus a, D::LegionStatus b) {
-  return hero && (hero->status == engine::to_underlying(a) || hero->status == engine::to_underlying(b));
+  return hero &&
+         (hero->status == engine::to_underlying(a) || hero->status == engine::to_underlying(b));
 }
 
 }  // namespace
 
 // ---- Queries ----
 
-const std::vector<int32_t>& GuildManager::GetCurrentUsingHeroIds(D::GuildWarPosition position) const {
+const std::vector<int32_t>& GuildManager::GetCurrentUsingHeroIds(
+    D::GuildWarPosition position) const {
   return position == D::GuildWarPosition::Attacker ? currentAttackUsingHeroIds
                                                    : currentDefenseUsingHeroIds;
 }
@@ -81,7 +84,8 @@ void GuildManager::SetCurrentTactics(D::GuildWarPosition position, int32_t index
 
 bool GuildManager::IsLocalGuildWarAttackCaptain() const {
   const auto own = GetLocalPlayerMemberData();
-  if (own && (own->auth == 2 || own->position == engine::to_underlying(GuildDefine::GUILD_POSITION::MASTER)))
+  if (own && (own->auth == 2 ||
+              own->position == engine::to_underlying(GuildDefine::GUILD_POSITION::MASTER)))
     return true;
   if (currentAttackCaptainPlayer && currentAttackCaptainPlayer->playerid == Account().PlayerID())
     return true;
@@ -118,10 +122,10 @@ void GuildManager::MoveToSide(int32_t status, const LegionHero& hero) {
   if (currentLegionHeroList) {
     for (const auto& copy : *currentLegionHeroList) {
       if (!WarIsStatus(copy, other, D::LegionStatus::NORMAL)) continue;
-      const int64_t power =
-          StatusEnvironment::TotalPowerHero
-              ? StatusEnvironment::TotalPowerHero(copy, copy->bonus ? *copy->bonus : D::SStatBonus{}, 0)
-              : 0;
+      const int64_t power = StatusEnvironment::TotalPowerHero
+                                ? StatusEnvironment::TotalPowerHero(
+                                      copy, copy->bonus ? *copy->bonus : D::SStatBonus{}, 0)
+                                : 0;
       if (!candidate || power > best) {
         candidate = copy;
         best = power;
@@ -140,7 +144,8 @@ void GuildManager::SetFormSubMethod(int32_t status, const LegionHero& hero) {
     for (const auto& copy : *currentLegionHeroList) {
       if (!copy) continue;
       if (copy->status == status) copy->status = engine::to_underlying(D::LegionStatus::NORMAL);
-      if (copy->playerid == hero->playerid) copy->status = engine::to_underlying(D::LegionStatus::USING);
+      if (copy->playerid == hero->playerid)
+        copy->status = engine::to_underlying(D::LegionStatus::USING);
     }
   }
   hero->status = status;
@@ -157,11 +162,12 @@ void GuildManager::SetFormSubMethod(int32_t status, const LegionHero& hero) {
 // ---- Requests ----
 
 void GuildManager::Send_EnterGuildWar(Callback onSuccess) {
-  Net().Send_GuildWarEnter(true, Proto::ReqGuildWarEnter(Account().UserToken()),
-                           [this, onSuccess = std::move(onSuccess)](Shared<Proto::ResGuildWarEnter> res) {
-                             guildWarInfomation = GuildWarInfomation(*res);
-                             Call(onSuccess);
-                           });
+  Net().Send_GuildWarEnter(
+      true, Proto::ReqGuildWarEnter(Account().UserToken()),
+      [this, onSuccess = std::move(onSuccess)](Shared<Proto::ResGuildWarEnter> res) {
+        guildWarInfomation = GuildWarInfomation(*res);
+        Call(onSuccess);
+      });
 }
 
 void GuildManager::Send_FormGuildWar(Callback onSuccess) {
@@ -172,9 +178,11 @@ void GuildManager::Send_FormGuildWar(Callback onSuccess) {
         bNewDefDeckReddot = res->newdefdeck;
         const auto take = [](const Shared<D::SGuildWarForm>& form, std::vector<int32_t>& ids,
                              WarHeroes& heroes, Shared<D::SGuildWarPlayer>& captain) {
-          ids = form && form->tableids ? std::vector<int32_t>(form->tableids->begin(), form->tableids->end())
-                                       : std::vector<int32_t>{};
-          heroes = form && form->heroes ? form->heroes : MakeSharedList<Shared<D::SStatBonusHero>>();
+          ids = form && form->tableids
+                    ? std::vector<int32_t>(form->tableids->begin(), form->tableids->end())
+                    : std::vector<int32_t>{};
+          heroes =
+              form && form->heroes ? form->heroes : MakeSharedList<Shared<D::SStatBonusHero>>();
           captain = form ? form->captain : nullptr;
         };
         take(res->attack, currentAttackUsingHeroIds, currentAttackMostHeroList,
@@ -219,9 +227,9 @@ void GuildManager::Send_FormDetailGuildWar(int32_t type, int32_t tableid,
       });
 }
 
-void GuildManager::Send_SetFormGuildWar(
-    int32_t type, LegionHero hero, std::string unsetUniqueid,
-    std::function<void(Shared<D::SHero>, int64_t)> onSuccess, WarFail onFail) {
+void GuildManager::Send_SetFormGuildWar(int32_t type, LegionHero hero, std::string unsetUniqueid,
+                                        std::function<void(Shared<D::SHero>, int64_t)> onSuccess,
+                                        WarFail onFail) {
   if (!hero) return;
   const bool unset = !unsetUniqueid.empty();
   Net().Send_GuildWarSetForm(
@@ -232,7 +240,8 @@ void GuildManager::Send_SetFormGuildWar(
           // The side is full: the player picks the hero to take out, and the placement is sent
           // again with it; the line-up is then fetched again.
           if (GuildUi* ui = GuildManager::GetUi()) {
-            const auto position = type == 1 ? D::GuildWarPosition::Defender : D::GuildWarPosition::Attacker;
+            const auto position =
+                type == 1 ? D::GuildWarPosition::Defender : D::GuildWarPosition::Attacker;
             ui->OpenWarUnsetHeroPopup(position, hero, res->formheroes,
                                       [this, type, hero, onFail](std::string uniqueid) {
                                         Send_SetFormGuildWar(
@@ -284,8 +293,10 @@ void GuildManager::Send_UnsetFormGuildWar(int32_t type, LegionHero hero, Callbac
         }
         WarRemoveTableID(currentAttackMostHeroList, hero->tableid);
         WarRemoveTableID(currentDefenseMostHeroList, hero->tableid);
-        std::vector<int32_t>& ids = type == 1 ? currentDefenseUsingHeroIds : currentAttackUsingHeroIds;
-        if (auto it = std::find(ids.begin(), ids.end(), hero->tableid); it != ids.end()) ids.erase(it);
+        std::vector<int32_t>& ids =
+            type == 1 ? currentDefenseUsingHeroIds : currentAttackUsingHeroIds;
+        if (auto it = std::find(ids.begin(), ids.end(), hero->tableid); it != ids.end())
+          ids.erase(it);
         MoveToSide(type == 1 ? engine::to_underlying(D::LegionStatus::DEFENSE)
                              : engine::to_underlying(D::LegionStatus::ATTACK),
                    hero);
@@ -311,9 +322,8 @@ void GuildManager::Send_SearchGuildWar(
 void GuildManager::Send_ChoiceGuildWar(
     int32_t guildid, std::function<void(Shared<Proto::ResGuildWarChoice>)> onSuccess) {
   Net().Send_GuildWarChoice(true, Proto::ReqGuildWarChoice(Account().UserToken(), guildid),
-                            [onSuccess = std::move(onSuccess)](Shared<Proto::ResGuildWarChoice> res) {
-                              Call(onSuccess, res);
-                            });
+                            [onSuccess = std::move(onSuccess)](
+                                Shared<Proto::ResGuildWarChoice> res) { Call(onSuccess, res); });
 }
 
 void GuildManager::Send_HistoryGuildWar(
@@ -321,7 +331,8 @@ void GuildManager::Send_HistoryGuildWar(
   Net().Send_GuildWarHistory(
       true, Proto::ReqGuildWarHistory(Account().UserToken()),
       [onSuccess = std::move(onSuccess)](Shared<Proto::ResGuildWarHistory> res) {
-        Call(onSuccess, res->histories ? res->histories : MakeSharedList<Shared<D::SGuildWarHistory>>());
+        Call(onSuccess,
+             res->histories ? res->histories : MakeSharedList<Shared<D::SGuildWarHistory>>());
       });
 }
 
@@ -355,13 +366,13 @@ void GuildManager::Send_BuyTactic(int32_t tacticid, Callback onSuccess) {
 }
 
 void GuildManager::Send_GuildWarDeck(int32_t type, Callback onSuccess) {
-  Net().Send_GuildWarDeck(true, Proto::ReqGuildWarDeck(Account().UserToken(), type),
-                          [this, onSuccess = std::move(onSuccess)](Shared<Proto::ResGuildWarDeck> res) {
-                            CurrentDeckHeroes = res->heroes ? res->heroes
-                                                            : MakeSharedList<Shared<D::SGuildWarHero>>();
-                            CurrentAttackTactics = CurrentDefenseTactics = res->tacticid;
-                            Call(onSuccess);
-                          });
+  Net().Send_GuildWarDeck(
+      true, Proto::ReqGuildWarDeck(Account().UserToken(), type),
+      [this, onSuccess = std::move(onSuccess)](Shared<Proto::ResGuildWarDeck> res) {
+        CurrentDeckHeroes = res->heroes ? res->heroes : MakeSharedList<Shared<D::SGuildWarHero>>();
+        CurrentAttackTactics = CurrentDefenseTactics = res->tacticid;
+        Call(onSuccess);
+      });
 }
 
 void GuildManager::Send_GuildWarBuyTicket(int32_t count, Callback onSuccess) {

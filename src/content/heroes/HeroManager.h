@@ -4,8 +4,8 @@
 // announcement, and the hero requests whose replies patch these records (the heroes borrowed
 // from other players are MercenaryManager's rentals). Filled once from the first data after
 // login, then changed only here: gains from rewards, losses from dismissal and feeds, and single
-// records replaced after replies. The manager raises no roster event of its own; screens follow the account's
-// total-power, currency and item events and re-read records through FindHerobyHeroID.
+// records replaced after replies. The manager raises no roster event of its own; screens follow the
+// account's total-power, currency and item events and re-read records through FindHerobyHeroID.
 
 #include <cstdint>
 #include <functional>
@@ -185,4 +185,3 @@ class HeroManager : public Singleton::Data::SingletonData<HeroManager> {
 
   BookEntries m_liBookList;
 };
-

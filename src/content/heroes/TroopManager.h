@@ -33,8 +33,7 @@ class TroopManager : public Singleton::Data::SingletonData<TroopManager> {
   // The list becomes the reply's presets (none: empty); the list counts as loaded from then on.
   void Send_LoadTroop(Callback callback);
   // The new preset is appended at the end. A hero id of 0 is an empty slot.
-  void Send_MakeTroop(Callback callback, const std::string& name,
-                      std::span<const int32_t> heroIDs);
+  void Send_MakeTroop(Callback callback, const std::string& name, std::span<const int32_t> heroIDs);
   void Send_RemoveTroop(Callback callback, int64_t index);
   void Send_UpdateTroopName(Callback callback, int64_t index, const std::string& name);
   // The preset gets the server's new index and moves to the front.

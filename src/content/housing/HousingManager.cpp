@@ -84,15 +84,16 @@ void HousingManager::RemoveOwn(const std::vector<int32_t>& ids) {
 void HousingManager::Send_Enter(std::function<void()> callBack) {
   m_housingType = DefineHousing::HOUSING_TYPE::NORMAL;
   m_floor = 1;
-  Net().Send_HousingEnter(true, Proto::ReqHousingEnter(Account().UserToken()),
-                          [this, callBack = std::move(callBack)](Shared<Proto::ResHousingEnter> res) {
-                            if (res->gain) Helper_Reward::UpdateReward(res->gain);
-                            m_todayLikeRecv = res->todaylikerecv;
-                            m_accLikeRecv = res->acclikerecv;
-                            UpdateWaste();
-                            UpdateObjectSetList();
-                            Call(callBack);
-                          });
+  Net().Send_HousingEnter(
+      true, Proto::ReqHousingEnter(Account().UserToken()),
+      [this, callBack = std::move(callBack)](Shared<Proto::ResHousingEnter> res) {
+        if (res->gain) Helper_Reward::UpdateReward(res->gain);
+        m_todayLikeRecv = res->todaylikerecv;
+        m_accLikeRecv = res->acclikerecv;
+        UpdateWaste();
+        UpdateObjectSetList();
+        Call(callBack);
+      });
 }
 
 void HousingManager::Send_OpenStart(int32_t floor, std::function<void()> callBack) {
@@ -210,8 +211,8 @@ void HousingManager::Send_HousingHeroAdd(int32_t tableId, std::function<void()> 
 }
 
 void HousingManager::Send_HousingHeroRemove(int32_t tableId, std::function<void()> callBack) {
-  auto it = std::ranges::find_if(*m_housingHeroes,
-                                 [&](const auto& hero) { return hero && hero->tableid == tableId; });
+  auto it = std::ranges::find_if(
+      *m_housingHeroes, [&](const auto& hero) { return hero && hero->tableid == tableId; });
   if (it != m_housingHeroes->end()) m_housingHeroes->erase(it);
   Call(callBack);
 }
@@ -272,8 +273,8 @@ void HousingManager::Send_Purchase(int32_t index, ObjCallback callBack) {
 void HousingManager::Send_BuyAndCollocate(int32_t index, int32_t layer,
                                           DefineHousing::Point centerPoint, bool isReverse,
                                           int32_t unsetId, ObjCallback callBack) {
-  const std::string loc = Proto::BuildHousingObjPurchaseLoc(
-      {m_floor, layer, centerPoint.x, centerPoint.y, isReverse});
+  const std::string loc =
+      Proto::BuildHousingObjPurchaseLoc({m_floor, layer, centerPoint.x, centerPoint.y, isReverse});
   Net().Send_HousingPurchase(
       true, Proto::ReqHousingObjPurchase(Account().UserToken(), index, loc, unsetId),
       [this, index, unsetId,

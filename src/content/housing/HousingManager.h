@@ -170,9 +170,9 @@ class HousingManager : public Singleton::Data::SingletonData<HousingManager> {
   void Send_Dismiss(const HousingObjList& dissmissList, std::function<void()> callBack);
   void Send_HousingDismiss(const std::vector<int32_t>& housingObjIds,
                            std::function<void()> callback);
-  void Send_HousingBuy(int32_t groupId, ZKShare::Define::HousingGachaPriceType priceType,
-                       std::function<void(SharedList<Shared<ZKShare::Define::SMiniHousingObj>>)>
-                           callBack);
+  void Send_HousingBuy(
+      int32_t groupId, ZKShare::Define::HousingGachaPriceType priceType,
+      std::function<void(SharedList<Shared<ZKShare::Define::SMiniHousingObj>>)> callBack);
 
   // ---- Object lists and floors ----
   // The furniture the housing view shows: the preview's in LOAD, the visited house's in VISIT,
@@ -233,8 +233,7 @@ class HousingManager : public Singleton::Data::SingletonData<HousingManager> {
   engine::TimeSpan GetUpgradeTimeByNextLv(const HousingObj& obj,
                                           const TableData::TableData_Furniture& table) const;
   int32_t GetWasteClearTime(bool effectable) const;
-  int32_t GetFastFurnitureUpgradeAmount(int32_t start, int32_t end,
-                                        engine::DateTime endTime) const;
+  int32_t GetFastFurnitureUpgradeAmount(int32_t start, int32_t end, engine::DateTime endTime) const;
   int32_t GetFastWasteAmount(int32_t floor, engine::DateTime endTime) const;
   static int32_t GetFurnitureExp(int32_t tableId, int32_t lv, int32_t exp);
   static float GetDismissAdd(int32_t tableId, int32_t lv);
@@ -245,8 +244,9 @@ class HousingManager : public Singleton::Data::SingletonData<HousingManager> {
   // ---- Effects ----
   void SetHousingEffect(SharedList<Shared<ZKShare::Define::SHousingEffect>> list);
   // Hands the stat part to the account and replaces the totals; an absent part keeps the old.
-  void UpdateHousingEffect(const std::string& housingGroup,
-                           const SharedList<Shared<ZKShare::Define::SHousingEffect>>& housingEffect);
+  void UpdateHousingEffect(
+      const std::string& housingGroup,
+      const SharedList<Shared<ZKShare::Define::SHousingEffect>>& housingEffect);
   const SharedList<Shared<ZKShare::Define::SHousingEffect>>& GetEffectList() const {
     return m_housingEffect;
   }
@@ -364,7 +364,9 @@ class HousingManager : public Singleton::Data::SingletonData<HousingManager> {
   // Drops (and cancels) the selection first when OBJECT_SELECT is listed.
   void RemoveState(bool callChange, StateList states);
   static void CallChangeState(DefineHousing::HOUSING_STATE type, int32_t value);
-  bool IsState(DefineHousing::HOUSING_STATE state) const { return (m_state & static_cast<int32_t>(state)) != 0; }
+  bool IsState(DefineHousing::HOUSING_STATE state) const {
+    return (m_state & static_cast<int32_t>(state)) != 0;
+  }
   bool IsStates(StateList states) const { return CheckState(m_state, states); }
   // Every listed flag has a bit in value (true for none; a listed NONE has none).
   static bool CheckState(int32_t value, StateList states);
@@ -373,8 +375,8 @@ class HousingManager : public Singleton::Data::SingletonData<HousingManager> {
   void ExitEditMode();
 
   // ---- Selection ----
-  void SetEditSelectObject(HousingSelectedPiece* selectObject, DefineHousing::SELECT_TYPE selectType,
-                           bool isCancelOld);
+  void SetEditSelectObject(HousingSelectedPiece* selectObject,
+                           DefineHousing::SELECT_TYPE selectType, bool isCancelOld);
   HousingSelectedPiece* GetEditSelectObject() const { return m_editSelectObject; }
   DefineHousing::SELECT_TYPE GetSelectType() const { return m_editSelectType; }
   void HandleOnClickFurniture(DefineHousing::SELECT_TYPE selectType, int32_t id);

@@ -38,51 +38,52 @@ void ArtifactManager::IncreaseArtifact(const ArtifactList& list) {
 }
 
 void ArtifactManager::Send_ArtifactReinforce(int32_t artifactid, HeroCallback callback) {
-  Net().Send_ArtifactReinforce(
-      true, Proto::ReqEquipArtifactReinforce(UserToken(), artifactid),
-      [this, artifactid, callback = std::move(callback)](Shared<Proto::ResEquipArtifactReinforce> res) {
-        // 1.
-        ApplyAssets(*res);
-        // 2.
-        Shared<D::SArtifact> owned = FindArtifactToID(artifactid);
-        if (!owned) {
-          Call(callback, Shared<D::SHero>());
-          return;
-        }
-        owned->level = res->artifactlv;
-        // 3.
-        HeroManager& heroes = *HeroManager::Instance();
-        Shared<D::SHero> wearer = heroes.FindEquipArtifactHero(artifactid);
-        Shared<D::SHero> changed;
-        if (wearer) {
-          changed = wearer->Clone();
-          changed->artifact = owned;
-          heroes.OverWriteGradebyHero(changed, false);
-          Helper_UserStatus::SendGuildWarUpdateMyCP(changed->heroid);
-        }
-        // 4.
-        Call(callback, changed);
-      });
+  Net().Send_ArtifactReinforce(true, Proto::ReqEquipArtifactReinforce(UserToken(), artifactid),
+                               [this, artifactid, callback = std::move(callback)](
+                                   Shared<Proto::ResEquipArtifactReinforce> res) {
+                                 // 1.
+                                 ApplyAssets(*res);
+                                 // 2.
+                                 Shared<D::SArtifact> owned = FindArtifactToID(artifactid);
+                                 if (!owned) {
+                                   Call(callback, Shared<D::SHero>());
+                                   return;
+                                 }
+                                 owned->level = res->artifactlv;
+                                 // 3.
+                                 HeroManager& heroes = *HeroManager::Instance();
+                                 Shared<D::SHero> wearer = heroes.FindEquipArtifactHero(artifactid);
+                                 Shared<D::SHero> changed;
+                                 if (wearer) {
+                                   changed = wearer->Clone();
+                                   changed->artifact = owned;
+                                   heroes.OverWriteGradebyHero(changed, false);
+                                   Helper_UserStatus::SendGuildWarUpdateMyCP(changed->heroid);
+                                 }
+                                 // 4.
+                                 Call(callback, changed);
+                               });
 }
 
-void ArtifactManager::Send_ArtifactEquip(int32_t heroid, int32_t artifactid, HeroCallback callback) {
-  Net().Send_ArtifactEquip(
-      true, Proto::ReqHeroArtifactEquip(UserToken(), heroid, artifactid),
-      [this, heroid, artifactid, callback = std::move(callback)](Shared<Proto::ResHeroArtifactEquip>) {
-        // 1. A hero no longer held is skipped.
-        HeroManager& heroes = *HeroManager::Instance();
-        Shared<D::SHero> changed;
-        if (Shared<D::SArtifact> owned = FindArtifactToID(artifactid)) {
-          if (Shared<D::SHero> hero = heroes.FindHerobyHeroID(heroid)) {
-            changed = hero->Clone();
-            changed->artifact = owned;
-            heroes.OverWriteGradebyHero(changed, false);
-          }
-        }
-        // 2, 3.
-        Helper_UserStatus::SendGuildWarUpdateMyCP(heroid);
-        Call(callback, changed);
-      });
+void ArtifactManager::Send_ArtifactEquip(int32_t heroid, int32_t artifactid,
+                                         HeroCallback callback) {
+  Net().Send_ArtifactEquip(true, Proto::ReqHeroArtifactEquip(UserToken(), heroid, artifactid),
+                           [this, heroid, artifactid,
+                            callback = std::move(callback)](Shared<Proto::ResHeroArtifactEquip>) {
+                             // 1. A hero no longer held is skipped.
+                             HeroManager& heroes = *HeroManager::Instance();
+                             Shared<D::SHero> changed;
+                             if (Shared<D::SArtifact> owned = FindArtifactToID(artifactid)) {
+                               if (Shared<D::SHero> hero = heroes.FindHerobyHeroID(heroid)) {
+                                 changed = hero->Clone();
+                                 changed->artifact = owned;
+                                 heroes.OverWriteGradebyHero(changed, false);
+                               }
+                             }
+                             // 2, 3.
+                             Helper_UserStatus::SendGuildWarUpdateMyCP(heroid);
+                             Call(callback, changed);
+                           });
 }
 
 void ArtifactManager::Send_ArtifactSwap(int32_t heroid, int32_t destheroid, HeroCallback callback) {

@@ -164,8 +164,7 @@ void EquipManager::SortEquip() {
 
 // ---- Heroes and rows ----
 
-std::vector<HeroEquipSet> EquipManager::FindHeroEquipment(int32_t ignoreHeroid,
-                                                          D::EquipParts parts,
+std::vector<HeroEquipSet> EquipManager::FindHeroEquipment(int32_t ignoreHeroid, D::EquipParts parts,
                                                           D::EquipmentType type) const {
   std::vector<HeroEquipSet> out;
   const auto heroes = HeroManager::Instance()->FindHeroListbyProperty(PropertyType::None);
@@ -217,8 +216,7 @@ void EquipManager::ReplaceWornPiece(const Shared<D::SEquip>& replyPiece, int32_t
   Helper_UserStatus::SendGuildWarUpdateMyCP(_CurSHero->heroid);
 }
 
-void EquipManager::Send_ResetFactionBonus(std::function<void(int32_t)> callback,
-                                          int32_t equipid) {
+void EquipManager::Send_ResetFactionBonus(std::function<void(int32_t)> callback, int32_t equipid) {
   Net().Send_ResetFactionBonus(
       true, Proto::ReqEquipResetFactionBonus(UserToken(), equipid),
       [callback = std::move(callback)](Shared<Proto::ResEquipResetFactionBonus> res) {
@@ -230,25 +228,25 @@ void EquipManager::Send_ResetFactionBonus(std::function<void(int32_t)> callback,
 }
 
 void EquipManager::Send_ConfirmFactionBonus(HeroEquipCallback callback, int32_t equipid) {
-  Net().Send_ConfirmFactionBonus(
-      true, Proto::ReqEquipConfirmFactionBonus(UserToken()),
-      [this, equipid, callback = std::move(callback)](
-          Shared<Proto::ResEquipConfirmFactionBonus> res) {
-        // 1, 2.
-        _CurSHero = FindHeroToEquipID(res->equipid);
-        if (_CurSHero->heroid == 0) return;
-        // 3. Written back as new records, so that the roster's power follows the bonus.
-        const int32_t index = IndexOfPiece(_CurSHero->equips, equipid);
-        if (index >= 0) {
-          Shared<D::SHero> changed = _CurSHero->Clone();
-          _CurSEquip = (*changed->equips)[index];
-          _CurSEquip->bonusid = res->newbonusid;
-          HeroManager::Instance()->OverWriteGradebyHero(changed, false);
-          _CurSHero = changed;
-        }
-        // 4.
-        Call(callback, _CurSHero, _CurSEquip);
-      });
+  Net().Send_ConfirmFactionBonus(true, Proto::ReqEquipConfirmFactionBonus(UserToken()),
+                                 [this, equipid, callback = std::move(callback)](
+                                     Shared<Proto::ResEquipConfirmFactionBonus> res) {
+                                   // 1, 2.
+                                   _CurSHero = FindHeroToEquipID(res->equipid);
+                                   if (_CurSHero->heroid == 0) return;
+                                   // 3. Written back as new records, so that the roster's power
+                                   // follows the bonus.
+                                   const int32_t index = IndexOfPiece(_CurSHero->equips, equipid);
+                                   if (index >= 0) {
+                                     Shared<D::SHero> changed = _CurSHero->Clone();
+                                     _CurSEquip = (*changed->equips)[index];
+                                     _CurSEquip->bonusid = res->newbonusid;
+                                     HeroManager::Instance()->OverWriteGradebyHero(changed, false);
+                                     _CurSHero = changed;
+                                   }
+                                   // 4.
+                                   Call(callback, _CurSHero, _CurSEquip);
+                                 });
 }
 
 void EquipManager::Send_ReinforceEquip(std::function<void(Shared<D::SEquip>)> callback,

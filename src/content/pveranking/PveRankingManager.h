@@ -20,7 +20,7 @@
 namespace TableData {
 struct TableData_Pvenoblity;
 struct TableData_Pveclearreward;
-}
+}  // namespace TableData
 
 namespace DefinePveRanking {
 // The difficulty of a ranked stage; also the index into each stage's per-difficulty list.

@@ -185,8 +185,7 @@ void QuestPackage::MoveContent(DefineQuest::MoveContentsType type) {
 }
 
 void QuestPackage::MoveContents() const {
-  const auto type =
-      Utils::ParseEnum(QuestParent.Move, DefineQuest::MoveContentsType::None);
+  const auto type = Utils::ParseEnum(QuestParent.Move, DefineQuest::MoveContentsType::None);
   if (type != DefineQuest::MoveContentsType::None) {
     MoveContent(type);
     return;

@@ -210,7 +210,8 @@ bool TriggerManager::IsUnlock(const DefineEvent::TriggerData& triggerData) {
 
 // ---- Go-to --------------------------------------------------------------------------------------
 
-std::optional<TriggerManager::ShopPlace> TriggerManager::CashShopPlaceOf(Shop::CashShopTabType tab) {
+std::optional<TriggerManager::ShopPlace> TriggerManager::CashShopPlaceOf(
+    Shop::CashShopTabType tab) {
   using C = Shop::CashShopCategoryType;
   using T = Shop::CashShopTabType;
   switch (tab) {
@@ -238,7 +239,8 @@ std::optional<TriggerManager::ShopPlace> TriggerManager::CashShopPlaceOf(Shop::C
 void TriggerManager::MoveTrigger(const DefineEvent::TriggerData& triggerData) {
   const TriggerMoveHooks& hooks = MoveHooks();
   if (TriggerIsPurchase(triggerData.TriggerEnum)) {
-    const auto tab = Utils::ParseEnum<Shop::CashShopTabType>(triggerData.Part(1), Shop::CashShopTabType::Null);
+    const auto tab =
+        Utils::ParseEnum<Shop::CashShopTabType>(triggerData.Part(1), Shop::CashShopTabType::Null);
     auto open = [tab] {
       const std::optional<ShopPlace> place = CashShopPlaceOf(tab);
       if (!place) return;
@@ -246,8 +248,9 @@ void TriggerManager::MoveTrigger(const DefineEvent::TriggerData& triggerData) {
       if (openShop) {
         openShop(place->category, place->tab);
       } else {
-        TriggerLogMove(std::string("CashShopPopup ") + std::string(engine::enum_name(place->category)) +
-                       " " + std::string(engine::enum_name(place->tab)));
+        TriggerLogMove(std::string("CashShopPopup ") +
+                       std::string(engine::enum_name(place->category)) + " " +
+                       std::string(engine::enum_name(place->tab)));
       }
     };
     if (hooks.showLobbyBehindWipe) {
@@ -260,8 +263,8 @@ void TriggerManager::MoveTrigger(const DefineEvent::TriggerData& triggerData) {
   }
   const Row* row = GetTableData(triggerData);
   if (!row || TriggerIsBlank(row->MoveContentsType)) return;
-  const auto dest =
-      Utils::ParseEnum<DefineQuest::MoveContentsType>(row->MoveContentsType, DefineQuest::MoveContentsType::None);
+  const auto dest = Utils::ParseEnum<DefineQuest::MoveContentsType>(
+      row->MoveContentsType, DefineQuest::MoveContentsType::None);
   if (dest == DefineQuest::MoveContentsType::None) return;
   QuestPackage::MoveContent(dest);
 }

@@ -4,7 +4,6 @@
 #include "content/ranking/RankBoardManager.h"
 
 #include <algorithm>
-
 #include <string>
 #include <utility>
 
@@ -25,19 +24,18 @@ std::vector<T> RankBoardListOf(const SharedList<T>& list) {
 }  // namespace
 
 void RankBoardManager::Send_EnterBoard(std::function<void()> _callback) {
-  Net().Send_EnterBoard(
-      true, Proto::ReqBoardEnter(Account().UserToken()),
-      [this, _callback = std::move(_callback)](Shared<Proto::ResBoardEnter> res) {
-        curCampaignTopRanker = res->campaign1st;
-        curHardCampaignTopRanker = res->hardcampaign1st;
-        curTowerTopRanker = res->tower1st;
-        curFactionTopRankers = RankBoardListOf(res->faction1sts);
-        curCampaignToReward = res->newcampaign;
-        curHardCampaignToReward = res->newhcampaign;
-        curTowerToReward = res->newtower;
-        curFactionsReward = RankBoardListOf(res->newfactions);
-        Call(_callback);
-      });
+  Net().Send_EnterBoard(true, Proto::ReqBoardEnter(Account().UserToken()),
+                        [this, _callback = std::move(_callback)](Shared<Proto::ResBoardEnter> res) {
+                          curCampaignTopRanker = res->campaign1st;
+                          curHardCampaignTopRanker = res->hardcampaign1st;
+                          curTowerTopRanker = res->tower1st;
+                          curFactionTopRankers = RankBoardListOf(res->faction1sts);
+                          curCampaignToReward = res->newcampaign;
+                          curHardCampaignToReward = res->newhcampaign;
+                          curTowerToReward = res->newtower;
+                          curFactionsReward = RankBoardListOf(res->newfactions);
+                          Call(_callback);
+                        });
 }
 
 void RankBoardManager::Send_CampaignBoard(BoardCallback _callback) {
@@ -59,12 +57,11 @@ void RankBoardManager::Send_HardCampaignBoard(BoardCallback _callback) {
 }
 
 void RankBoardManager::Send_TowerBoard(BoardCallback _callback) {
-  Net().Send_TowerBoard(
-      true, Proto::ReqBoardTower(Account().UserToken()),
-      [this, _callback = std::move(_callback)](Shared<Proto::ResBoardTower> res) {
-        curTowerRankList = RankBoardListOf(res->ranks);
-        Call(_callback, std::to_string(res->myfloor), res->myrank);
-      });
+  Net().Send_TowerBoard(true, Proto::ReqBoardTower(Account().UserToken()),
+                        [this, _callback = std::move(_callback)](Shared<Proto::ResBoardTower> res) {
+                          curTowerRankList = RankBoardListOf(res->ranks);
+                          Call(_callback, std::to_string(res->myfloor), res->myrank);
+                        });
 }
 
 void RankBoardManager::Send_FactionBoard(int32_t faction, BoardCallback _callback) {
@@ -143,10 +140,14 @@ bool RankBoardManager::IsPossiableReward(RankingBoardType _eType) const {
            curFactionsReward[static_cast<size_t>(faction - 1)];
   }
   switch (_eType) {
-    case RankingBoardType::CAMPAIGN: return curCampaignToReward;
-    case RankingBoardType::TOWER: return curTowerToReward;
-    case RankingBoardType::HARDCAMPAIGN: return curHardCampaignToReward;
-    default: return false;
+    case RankingBoardType::CAMPAIGN:
+      return curCampaignToReward;
+    case RankingBoardType::TOWER:
+      return curTowerToReward;
+    case RankingBoardType::HARDCAMPAIGN:
+      return curHardCampaignToReward;
+    default:
+      return false;
   }
 }
 
@@ -163,9 +164,16 @@ void RankBoardManager::ClearBoardFlag(RankingBoardType _eType) {
     return;
   }
   switch (_eType) {
-    case RankingBoardType::CAMPAIGN: curCampaignToReward = false; break;
-    case RankingBoardType::TOWER: curTowerToReward = false; break;
-    case RankingBoardType::HARDCAMPAIGN: curHardCampaignToReward = false; break;
-    default: break;
+    case RankingBoardType::CAMPAIGN:
+      curCampaignToReward = false;
+      break;
+    case RankingBoardType::TOWER:
+      curTowerToReward = false;
+      break;
+    case RankingBoardType::HARDCAMPAIGN:
+      curHardCampaignToReward = false;
+      break;
+    default:
+      break;
   }
 }

@@ -187,8 +187,8 @@ engine::Sequence CashShopManager::CoBegginerRefresh(float seconds) {
 // ---- Resets ----
 
 engine::Sequence CashShopManager::CoReset(TabType tabType,
-                                         int32_t (TimeManager::*secondsToBoundary)(int32_t),
-                                         void (CashShopManager::*reset)()) {
+                                          int32_t (TimeManager::*secondsToBoundary)(int32_t),
+                                          void (CashShopManager::*reset)()) {
   for (;;) {
     co_await engine::real_seconds(
         static_cast<float>((TimeManager::Instance()->*secondsToBoundary)(1)));
@@ -221,13 +221,14 @@ void CashShopManager::ReopenFirstPurchases(const std::string& period) {
 }
 
 void CashShopManager::Send_CashShopClaim() {
-  Net().Send_CashShopClaim(true, Proto::ReqCashShopClaim(Account().UserToken()),
-                           [](Shared<Proto::ResCashShopClaim> res) {
-                             if (!res->newrecv) return;
-                             MailManager::Instance()->UpdateNewMail(true);
-                             Hooks::Call(CashShopHooks::RefreshMailReddot);
-                           },
-                           nullptr);
+  Net().Send_CashShopClaim(
+      true, Proto::ReqCashShopClaim(Account().UserToken()),
+      [](Shared<Proto::ResCashShopClaim> res) {
+        if (!res->newrecv) return;
+        MailManager::Instance()->UpdateNewMail(true);
+        Hooks::Call(CashShopHooks::RefreshMailReddot);
+      },
+      nullptr);
 }
 
 void CashShopManager::DailyReset() {

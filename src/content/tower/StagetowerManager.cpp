@@ -37,7 +37,8 @@ const StagetowerManager::Floor* StagetowerManager::GetCurStageTower() const {
   return FindStageTower(m_factionType, GetFactionFloor(m_factionType));
 }
 
-const StagetowerManager::Floor* StagetowerManager::FindStageTower(int32_t faction, int32_t floorId) {
+const StagetowerManager::Floor* StagetowerManager::FindStageTower(int32_t faction,
+                                                                  int32_t floorId) {
   return TableManager::Tower::Find(faction, floorId);
 }
 
@@ -131,7 +132,8 @@ void StagetowerManager::OpenTowerPopup(bool directTowerPopup) {
   Hooks::Call(TowerHooks::OpenTowerScreen, floorScreen);
 }
 
-void StagetowerManager::SetLastReplayTowerData(Records records, std::string reward, int32_t battleId) {
+void StagetowerManager::SetLastReplayTowerData(Records records, std::string reward,
+                                               int32_t battleId) {
   m_lisReplayTowerRecord = std::move(records);
   m_sReplayReward = std::move(reward);
   m_nReplayBttleID = battleId;
@@ -150,21 +152,21 @@ void StagetowerManager::LoadOtherTowerUsers(const Users& users) {
 void StagetowerManager::Send_BeginStageTower(
     std::string heroids, std::function<void(Shared<Proto::ResTowerBegin>)> callback) {
   const int32_t faction = m_factionType;
-  Net().Send_BeginTower(true, Proto::ReqTowerBegin(Account().UserToken(), std::move(heroids), faction),
-                        [faction, callback = std::move(callback)](Shared<Proto::ResTowerBegin> res) {
-                          ApplyAssets(*res);
-                          Account().UpdateTowerFloor(faction, res->towerfloor);
-                          // Only the general tower's start is an analytics event.
-                          if (faction == 0)
-                            AccountEnvironment::Call(AccountEnvironment::LogTowerFloor, res->towerfloor, true);
-                          Call(callback, res);
-                        });
+  Net().Send_BeginTower(
+      true, Proto::ReqTowerBegin(Account().UserToken(), std::move(heroids), faction),
+      [faction, callback = std::move(callback)](Shared<Proto::ResTowerBegin> res) {
+        ApplyAssets(*res);
+        Account().UpdateTowerFloor(faction, res->towerfloor);
+        // Only the general tower's start is an analytics event.
+        if (faction == 0)
+          AccountEnvironment::Call(AccountEnvironment::LogTowerFloor, res->towerfloor, true);
+        Call(callback, res);
+      });
 }
 
-void StagetowerManager::Send_StageTowerEnd(std::string playdata, std::string statistics, int64_t lcp,
-                                           std::string hpmps,
-                                           std::function<void(Shared<ZKShare::Define::SProperty>)> callback,
-                                           FinishFailed failed) {
+void StagetowerManager::Send_StageTowerEnd(
+    std::string playdata, std::string statistics, int64_t lcp, std::string hpmps,
+    std::function<void(Shared<ZKShare::Define::SProperty>)> callback, FinishFailed failed) {
   const int32_t faction = m_factionType;
   auto onFail = [failed = std::move(failed)](int32_t code, const auto&...) {
     if (failed) failed(code);
@@ -177,7 +179,8 @@ void StagetowerManager::Send_StageTowerEnd(std::string playdata, std::string sta
         if (faction == 0) {
           // The floor just won: the row at the player's floor before this reply.
           const Floor* won = FindStageTower(faction, GetFactionFloor(faction));
-          AccountEnvironment::Call(AccountEnvironment::LogTowerFloor, won ? won->FloorID : 0, false);
+          AccountEnvironment::Call(AccountEnvironment::LogTowerFloor, won ? won->FloorID : 0,
+                                   false);
         }
         MercenaryManager::Instance()->SetSModeCount(res->usemercenary);
         Account().UpdateTowerFloor(faction, res->towerfloor);
@@ -191,24 +194,30 @@ void StagetowerManager::Send_StageTowerEnd(std::string playdata, std::string sta
 
 void StagetowerManager::Send_StageTowerRank() {
   // The subscribers as the request leaves.
-  auto subscribers = std::make_shared<engine::Signal<const Proto::ResTowerRanking&>>(OnChangeTowerRanking);
-  Net().Send_TowerRanking(true, Proto::ReqTowerRanking(Account().UserToken(), m_factionType),
-                          [subscribers](Shared<Proto::ResTowerRanking> res) { subscribers->raise(*res); });
+  auto subscribers =
+      std::make_shared<engine::Signal<const Proto::ResTowerRanking&>>(OnChangeTowerRanking);
+  Net().Send_TowerRanking(
+      true, Proto::ReqTowerRanking(Account().UserToken(), m_factionType),
+      [subscribers](Shared<Proto::ResTowerRanking> res) { subscribers->raise(*res); });
 }
 
 void StagetowerManager::Send_StageTowerOthers(std::function<void(Users)> callback) {
   Net().Send_TowerOthers(true, Proto::ReqTowerOthers(Account().UserToken(), m_factionType),
                          [this, callback = std::move(callback)](Shared<Proto::ResTowerOthers> res) {
                            // A reply without users gives an empty list.
-                           Users users = res->users ? res->users : MakeSharedList<Shared<ZKShare::Define::STowerUser>>();
+                           Users users =
+                               res->users ? res->users
+                                          : MakeSharedList<Shared<ZKShare::Define::STowerUser>>();
                            LoadOtherTowerUsers(users);
                            Call(callback, users);
                          });
 }
 
 void StagetowerManager::Send_StageTowerInfo(int32_t floor, std::function<void(Records)> callback) {
-  Net().Send_TowerInfo(true, Proto::ReqTowerInfo(Account().UserToken(), floor, m_factionType),
-                       [callback = std::move(callback)](Shared<Proto::ResTowerInfo> res) {
-                         Call(callback, res->infos ? res->infos : MakeSharedList<Shared<ZKShare::Define::STowerRecord>>());
-                       });
+  Net().Send_TowerInfo(
+      true, Proto::ReqTowerInfo(Account().UserToken(), floor, m_factionType),
+      [callback = std::move(callback)](Shared<Proto::ResTowerInfo> res) {
+        Call(callback,
+             res->infos ? res->infos : MakeSharedList<Shared<ZKShare::Define::STowerRecord>>());
+      });
 }

@@ -69,7 +69,9 @@ class StagetowerManager : public Singleton::Data::SingletonData<StagetowerManage
   // The player's floor of the selected tower; 1 when the account's list has no entry for it.
   int32_t GetCurFloor() const;
   const Floor* GetCurStageTower() const;
-  const Floor* FindStageTower(int32_t floorId) const { return FindStageTower(m_factionType, floorId); }
+  const Floor* FindStageTower(int32_t floorId) const {
+    return FindStageTower(m_factionType, floorId);
+  }
   static const Floor* FindStageTower(int32_t faction, int32_t floorId);
   const Floor* FindLast() const;
   // The content named by the selected tower's ContentId; StageTower when the row or name is

@@ -11,7 +11,9 @@ void Install() {
   AccountRequestHooks::Tower = [](const ServerProtocol::ResAccountFirst& reply) {
     StagetowerManager::Instance()->SetChallengeCount(reply.towergoups);
   };
-  DailyChangeHooks::ResetChallengeCount = [] { StagetowerManager::Instance()->ResetChallengeCount(); };
+  DailyChangeHooks::ResetChallengeCount = [] {
+    StagetowerManager::Instance()->ResetChallengeCount();
+  };
 }
 
 }  // namespace TowerServices

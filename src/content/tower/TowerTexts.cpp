@@ -16,7 +16,8 @@ TOWER_TYPE ParseTowerType(std::string_view towerId) {
 }
 
 std::optional<std::vector<int32_t>> ReadOpenDays(std::string_view enterDay) {
-  static constexpr std::array<std::string_view, 7> kDays = {"SUN", "MON", "TUE", "WED", "THU", "FRI", "SAT"};
+  static constexpr std::array<std::string_view, 7> kDays = {"SUN", "MON", "TUE", "WED",
+                                                            "THU", "FRI", "SAT"};
   std::string text;
   for (char c : enterDay)
     if (c != '[' && c != ']') text += c;

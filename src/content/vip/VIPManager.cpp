@@ -144,7 +144,8 @@ engine::Sequence VIPManager::CoWaitShowVip() {
 void VIPManager::ChangeVipLevel(int32_t prev, int32_t now) {
   AccountManager& account = Account();
   const int64_t remaining = int64_t{account.GetFastIdleCount()} +
-                            GetVipTableData(now).FastIdleCount - GetVipTableData(prev).FastIdleCount;
+                            GetVipTableData(now).FastIdleCount -
+                            GetVipTableData(prev).FastIdleCount;
   account.UpdateFastIdleCount(Saturate(remaining));
 }
 

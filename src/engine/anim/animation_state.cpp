@@ -70,7 +70,9 @@ struct RecycledBlocks {
     ::operator delete(p);
   }
   template <class U>
-  bool operator==(const RecycledBlocks<U>&) const { return true; }
+  bool operator==(const RecycledBlocks<U>&) const {
+    return true;
+  }
 };
 
 std::string_view kind_name(int k) {

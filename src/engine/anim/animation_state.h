@@ -127,7 +127,8 @@ class AnimationState {
     }
     const size_t n = tracks_.size();
     if (n == 0) return;
-    if (TrackEntry* e = tracks_.first(); e != nullptr && !quiet_step(*e, sdt)) advance_track(0, sdt);
+    if (TrackEntry* e = tracks_.first(); e != nullptr && !quiet_step(*e, sdt))
+      advance_track(0, sdt);
     if (n > 1) update_tracks_after_first(sdt);
   }
   // update and apply_and_take in one for a quiet step of a plain state whose skeleton takes the
@@ -190,7 +191,8 @@ class AnimationState {
   // length, hands over in this step, or has events and is not a finished one holding its pose.
   static bool quiet_step(TrackEntry& e, float sdt) {
     if (e.mixing_from_ || e.duration_ <= 0) return false;
-    if (e.next_ && e.next_->delay - e.track_time_ <= sdt * std::max(0.0f, e.time_scale)) return false;
+    if (e.next_ && e.next_->delay - e.track_time_ <= sdt * std::max(0.0f, e.time_scale))
+      return false;
     if (e.has_events_ && (e.loop || !e.completed_)) return false;
     return plain_step(e, sdt);
   }
@@ -209,7 +211,8 @@ class AnimationState {
       return;
     }
     const size_t n = tracks_.size();
-    PoseLayer* layers = take ? skeleton.defer_pose_and_take(data_, n) : skeleton.defer_pose(data_, n);
+    PoseLayer* layers =
+        take ? skeleton.defer_pose_and_take(data_, n) : skeleton.defer_pose(data_, n);
     if (n == 0) return;
     record_layer(skeleton, tracks_.first(), layers[0]);
     if (n > 1) apply_tracks_after_first(skeleton, layers);
@@ -218,7 +221,8 @@ class AnimationState {
   void update_tracks_after_first(float sdt);
   void apply_tracks_after_first(Skeleton& skeleton, PoseLayer* layers) const;
   // A track's layer in the pose apply records.
-  [[gnu::always_inline]] static void record_layer(Skeleton& skeleton, const TrackEntry* e, PoseLayer& l) {
+  [[gnu::always_inline]] static void record_layer(Skeleton& skeleton, const TrackEntry* e,
+                                                  PoseLayer& l) {
     if (e == nullptr) {
       l = PoseLayer{};
       return;
@@ -254,7 +258,9 @@ class AnimationState {
     size_t size() const { return size_; }
     // Track 0's entry, held in place (nullptr while the list is empty).
     TrackEntry* first() const { return inline_[0].get(); }
-    std::shared_ptr<TrackEntry>& operator[](size_t i) { return i < kInline ? inline_[i] : more_[i - kInline]; }
+    std::shared_ptr<TrackEntry>& operator[](size_t i) {
+      return i < kInline ? inline_[i] : more_[i - kInline];
+    }
     const std::shared_ptr<TrackEntry>& operator[](size_t i) const {
       return i < kInline ? inline_[i] : more_[i - kInline];
     }

@@ -99,8 +99,8 @@ template <class Base>
 void SkeletonComponent<Base>::set_data_asset(const SkeletonDataAsset* asset) {
   data = asset ? asset->data() : nullptr;
   data_name_ = asset ? asset->name() : std::string();
-  atlas_material_ = asset && !asset->atlas_materials.empty() ? asset->atlas_materials.front()
-                                                            : nullptr;
+  atlas_material_ =
+      asset && !asset->atlas_materials.empty() ? asset->atlas_materials.front() : nullptr;
 }
 
 template class SkeletonComponent<Component>;

@@ -12,8 +12,9 @@
 //    "animations": [{"name": "idle", "duration": 1.0,
 //                    "events": [{"name": "effect", "time": 0.5, "int": 1, "float": 0,
 //                                "string": ""}],
-//                    "bones": [{"bone": "body", "keys": [{"time": 0, "y": 0.1, "stepped": false}]}],
-//                    "slots": [{"slot": "body", "keys": [{"time": 0.5, "attachment": ""}]}]}]}
+//                    "bones": [{"bone": "body", "keys": [{"time": 0, "y": 0.1, "stepped":
+//                    false}]}], "slots": [{"slot": "body", "keys": [{"time": 0.5, "attachment":
+//                    ""}]}]}]}
 //
 // Bone keys are offsets from the setup pose (x, y and rotation in degrees added, scales
 // multiplied), linear to the next key unless stepped. Slot keys set the attachment (an empty name
@@ -27,10 +28,10 @@
 #include <vector>
 
 #include "engine/assets/asset.h"
-#include "engine/media/material.h"
 #include "engine/base/color.h"
 #include "engine/base/result.h"
 #include "engine/io/json.h"
+#include "engine/media/material.h"
 
 namespace engine::anim {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <bit>
-#include <cstdint>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 
 namespace engine::anim {
@@ -38,7 +38,9 @@ BoneKey sample(const std::vector<BoneKey>& keys, float t) {
   return keys.back();
 }
 
-float blend(float from, float to, float alpha) { return alpha >= 1 ? to : from + (to - from) * alpha; }
+float blend(float from, float to, float alpha) {
+  return alpha >= 1 ? to : from + (to - from) * alpha;
+}
 
 // The index of a timeline's bone: the one validation resolved, else found by name.
 int bone_of(const SkeletonData& data, const BoneTimeline& tl) {
@@ -168,7 +170,8 @@ Skeleton::Skeleton(std::shared_ptr<const SkeletonData> data) : data_(std::move(d
   bones_.resize(data_->bones.size());
   for (size_t i = 0; i < bones_.size(); ++i) {
     bones_[i].setup_ = data_->bones[i];
-    bones_[i].parent_ = data_->bones[i].parent.empty() ? -1 : data_->find_bone(data_->bones[i].parent);
+    bones_[i].parent_ =
+        data_->bones[i].parent.empty() ? -1 : data_->find_bone(data_->bones[i].parent);
     bones_[i].owner_ = this;
   }
   slots_.resize(data_->slots.size());
@@ -252,12 +255,16 @@ void Skeleton::own_moved_bones() {
 
 void Skeleton::compute_local_pose() const {
   local_pending_ = false;
-  pose_layers(*data_, bones_, [](const Bone& b) -> LocalPose& { return b.local_; }, records_[local_list_].layers);
+  pose_layers(
+      *data_, bones_, [](const Bone& b) -> LocalPose& { return b.local_; },
+      records_[local_list_].layers);
 }
 
 void Skeleton::compute_world_source() const {
   world_pending_ = false;
-  pose_layers(*data_, bones_, [](const Bone& b) -> LocalPose& { return b.src_; }, records_[world_list_].layers);
+  pose_layers(
+      *data_, bones_, [](const Bone& b) -> LocalPose& { return b.src_; },
+      records_[world_list_].layers);
 }
 
 void Skeleton::set_slots_to_setup_pose() {
@@ -273,7 +280,8 @@ void Skeleton::compute_world_transform() const {
   world_stale_ = false;
   if (world_pending_) compute_world_source();
   for (const Bone& b : bones_) {
-    if (!b.trig_valid_ || std::bit_cast<uint32_t>(b.src_.rotation) != std::bit_cast<uint32_t>(b.trig_rotation_)) {
+    if (!b.trig_valid_ ||
+        std::bit_cast<uint32_t>(b.src_.rotation) != std::bit_cast<uint32_t>(b.trig_rotation_)) {
       const float r = b.src_.rotation * kDegToRad;
       b.cos_ = std::cos(r);
       b.sin_ = std::sin(r);
@@ -311,8 +319,10 @@ Bounds Skeleton::bounds() const {
     if (!a || s.bone_ < 0) continue;
     const Bone& b = bones_[static_cast<size_t>(s.bone_)];
     const float hw = a->width / 2, hh = a->height / 2;
-    const float corners[4][2] = {{a->x - hw, a->y - hh}, {a->x + hw, a->y - hh},
-                                 {a->x + hw, a->y + hh}, {a->x - hw, a->y + hh}};
+    const float corners[4][2] = {{a->x - hw, a->y - hh},
+                                 {a->x + hw, a->y - hh},
+                                 {a->x + hw, a->y + hh},
+                                 {a->x - hw, a->y + hh}};
     for (const auto& c : corners) {
       const float px = b.a_ * c[0] + b.b_ * c[1] + b.wx_;
       const float py = b.c_ * c[0] + b.d_ * c[1] + b.wy_;

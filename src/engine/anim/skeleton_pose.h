@@ -171,7 +171,8 @@ class Skeleton {
   // defer_pose, then update_world_transform once the caller has filled the layers, with nothing
   // read or edited between them: the pose recorded is also the world transform's source, which
   // replaces the one pending (so its list is not kept aside).
-  PoseLayer* defer_pose_and_take(const std::shared_ptr<const SkeletonData>& animations, size_t count);
+  PoseLayer* defer_pose_and_take(const std::shared_ptr<const SkeletonData>& animations,
+                                 size_t count);
   // Whether defer_pose_and_take(animations, count) has nothing to set up: the bones are this
   // skeleton's and its list holds `count` layers of these animations (every step of a unit but
   // its first). take_in_place is then that call.
@@ -273,14 +274,15 @@ inline Skeleton::PoseRecord& Skeleton::start_deferred_pose(size_t count) {
   return record;
 }
 
-inline PoseLayer* Skeleton::defer_pose(const std::shared_ptr<const SkeletonData>& animations, size_t count) {
+inline PoseLayer* Skeleton::defer_pose(const std::shared_ptr<const SkeletonData>& animations,
+                                       size_t count) {
   PoseRecord& record = start_deferred_pose(count);
   if (record.animations != animations) record.animations = animations;
   return record.layers.data();
 }
 
-inline PoseLayer* Skeleton::defer_pose_and_take(const std::shared_ptr<const SkeletonData>& animations,
-                                                size_t count) {
+inline PoseLayer* Skeleton::defer_pose_and_take(
+    const std::shared_ptr<const SkeletonData>& animations, size_t count) {
   own_bones();
   PoseRecord& record = records_[local_list_];
   if (record.layers.size() != count) record.layers.resize(count);

@@ -8,8 +8,8 @@ namespace engine {
 Asset::~Asset() = default;
 
 bool TextAsset::accepts_extension(std::string_view ext) {
-  static constexpr std::string_view kExtensions[] = {"txt", "bytes", "json", "csv", "xml",
-                                                     "html", "htm",  "yaml", "fnt"};
+  static constexpr std::string_view kExtensions[] = {"txt",  "bytes", "json", "csv", "xml",
+                                                     "html", "htm",   "yaml", "fnt"};
   for (std::string_view e : kExtensions) {
     if (iequals_ascii(e, ext)) return true;
   }

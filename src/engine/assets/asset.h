@@ -32,12 +32,12 @@ class Asset : public Object {
 };
 
 template <class T>
-concept LoadableAsset =
-    std::derived_from<T, Asset> && requires(std::string s, std::string_view ext) {
-      { T::kKind } -> std::convertible_to<std::string_view>;
-      { T::accepts_extension(ext) } -> std::same_as<bool>;
-      { T::from_bytes(std::move(s), std::move(s)) } -> std::same_as<std::unique_ptr<T>>;
-    };
+concept LoadableAsset = std::derived_from<T, Asset> &&
+    requires(std::string s, std::string_view ext) {
+  { T::kKind } -> std::convertible_to<std::string_view>;
+  { T::accepts_extension(ext) } -> std::same_as<bool>;
+  { T::from_bytes(std::move(s), std::move(s)) } -> std::same_as<std::unique_ptr<T>>;
+};
 
 // Text or raw bytes: configuration, tables, data files.
 class TextAsset final : public Asset {
@@ -49,7 +49,8 @@ class TextAsset final : public Asset {
     return std::make_unique<TextAsset>(std::move(name), std::move(bytes));
   }
 
-  TextAsset(std::string name, std::string bytes) : Asset(std::move(name)), bytes_(std::move(bytes)) {}
+  TextAsset(std::string name, std::string bytes)
+      : Asset(std::move(name)), bytes_(std::move(bytes)) {}
 
   std::string_view text() const { return bytes_; }
   const std::string& bytes() const { return bytes_; }

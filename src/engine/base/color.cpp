@@ -16,13 +16,13 @@ struct NamedColor {
 };
 
 constexpr std::array<NamedColor, 23> kNamedColors = {{
-    {"red", 0xFF0000FF},      {"cyan", 0x00FFFFFF},    {"blue", 0x0000FFFF},
+    {"red", 0xFF0000FF},      {"cyan", 0x00FFFFFF},      {"blue", 0x0000FFFF},
     {"darkblue", 0x0000A0FF}, {"lightblue", 0xADD8E6FF}, {"purple", 0x800080FF},
-    {"yellow", 0xFFFF00FF},   {"lime", 0x00FF00FF},    {"fuchsia", 0xFF00FFFF},
-    {"white", 0xFFFFFFFF},    {"silver", 0xC0C0C0FF},  {"grey", 0x808080FF},
-    {"gray", 0x808080FF},     {"black", 0x000000FF},   {"orange", 0xFFA500FF},
-    {"brown", 0xA52A2AFF},    {"maroon", 0x800000FF},  {"green", 0x008000FF},
-    {"olive", 0x808000FF},    {"navy", 0x000080FF},    {"teal", 0x008080FF},
+    {"yellow", 0xFFFF00FF},   {"lime", 0x00FF00FF},      {"fuchsia", 0xFF00FFFF},
+    {"white", 0xFFFFFFFF},    {"silver", 0xC0C0C0FF},    {"grey", 0x808080FF},
+    {"gray", 0x808080FF},     {"black", 0x000000FF},     {"orange", 0xFFA500FF},
+    {"brown", 0xA52A2AFF},    {"maroon", 0x800000FF},    {"green", 0x008000FF},
+    {"olive", 0x808000FF},    {"navy", 0x000080FF},      {"teal", 0x008080FF},
     {"aqua", 0x00FFFFFF},     {"magenta", 0xFF00FFFF},
 }};
 
@@ -34,7 +34,8 @@ int hex_value(char c) {
 }
 
 Color from_rgba(uint32_t v) {
-  return {static_cast<float>((v >> 24) & 0xFF) / 255.0f, static_cast<float>((v >> 16) & 0xFF) / 255.0f,
+  return {static_cast<float>((v >> 24) & 0xFF) / 255.0f,
+          static_cast<float>((v >> 16) & 0xFF) / 255.0f,
           static_cast<float>((v >> 8) & 0xFF) / 255.0f, static_cast<float>(v & 0xFF) / 255.0f};
 }
 

@@ -149,7 +149,9 @@ DateTime DateTime::add(TimeSpan span) const {
 }
 
 DateTime DateTime::add_days(double d) const { return add_scaled(*this, d, TimeSpan::kTicksPerDay); }
-DateTime DateTime::add_hours(double h) const { return add_scaled(*this, h, TimeSpan::kTicksPerHour); }
+DateTime DateTime::add_hours(double h) const {
+  return add_scaled(*this, h, TimeSpan::kTicksPerHour);
+}
 DateTime DateTime::add_minutes(double m) const {
   return add_scaled(*this, m, TimeSpan::kTicksPerMinute);
 }

@@ -30,8 +30,12 @@ class TimeSpan {
   // Components, truncated toward zero with the span's sign.
   constexpr int32_t days() const { return static_cast<int32_t>(ticks_ / kTicksPerDay); }
   constexpr int32_t hours() const { return static_cast<int32_t>((ticks_ / kTicksPerHour) % 24); }
-  constexpr int32_t minutes() const { return static_cast<int32_t>((ticks_ / kTicksPerMinute) % 60); }
-  constexpr int32_t seconds() const { return static_cast<int32_t>((ticks_ / kTicksPerSecond) % 60); }
+  constexpr int32_t minutes() const {
+    return static_cast<int32_t>((ticks_ / kTicksPerMinute) % 60);
+  }
+  constexpr int32_t seconds() const {
+    return static_cast<int32_t>((ticks_ / kTicksPerSecond) % 60);
+  }
   constexpr int32_t milliseconds() const {
     return static_cast<int32_t>((ticks_ / kTicksPerMillisecond) % 1000);
   }
@@ -41,8 +45,12 @@ class TimeSpan {
   double total_seconds() const { return static_cast<double>(ticks_) / kTicksPerSecond; }
   double total_milliseconds() const { return static_cast<double>(ticks_) / kTicksPerMillisecond; }
 
-  friend constexpr TimeSpan operator+(TimeSpan a, TimeSpan b) { return TimeSpan(a.ticks_ + b.ticks_); }
-  friend constexpr TimeSpan operator-(TimeSpan a, TimeSpan b) { return TimeSpan(a.ticks_ - b.ticks_); }
+  friend constexpr TimeSpan operator+(TimeSpan a, TimeSpan b) {
+    return TimeSpan(a.ticks_ + b.ticks_);
+  }
+  friend constexpr TimeSpan operator-(TimeSpan a, TimeSpan b) {
+    return TimeSpan(a.ticks_ - b.ticks_);
+  }
   friend constexpr TimeSpan operator-(TimeSpan a) { return TimeSpan(-a.ticks_); }
   friend constexpr auto operator<=>(TimeSpan, TimeSpan) = default;
 

@@ -43,7 +43,8 @@ std::string DeviceClock::time_zone_name() {
   if (!ec) {
     const std::string text = link.string();
     const std::string marker = "zoneinfo/";
-    if (auto at = text.find(marker); at != std::string::npos) return text.substr(at + marker.size());
+    if (auto at = text.find(marker); at != std::string::npos)
+      return text.substr(at + marker.size());
   }
   const std::tm f = LocalFields(std::time(nullptr));
   return f.tm_zone ? std::string(f.tm_zone) : std::string();

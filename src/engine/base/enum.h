@@ -107,7 +107,9 @@ class EnumTable {
 
 // True for enumerations declared with ENGINE_ENUM.
 template <class E>
-concept NamedEnum = std::is_enum_v<E> && requires { engine_enum_table(static_cast<E*>(nullptr)); };
+concept NamedEnum = std::is_enum_v<E> && requires {
+  engine_enum_table(static_cast<E*>(nullptr));
+};
 
 template <NamedEnum E>
 const EnumTable<E>& enum_table() {
@@ -133,11 +135,10 @@ constexpr auto to_underlying(E v) {
 #define ENGINE_ENUM_ENTRY_(name, value) {#name, EngineEnumSelf_::name},
 
 // The table's accessor is a template so that a file compiles a table only when it reads it.
-#define ENGINE_ENUM(Name, Underlying, LIST)                                                 \
-  enum class Name : Underlying { LIST(ENGINE_ENUM_MEMBER_) };                              \
-  template <class EngineEnumSelf_ = Name>                                                  \
-  const ::engine::EnumTable<EngineEnumSelf_>& engine_enum_table(Name*) {                   \
-    static const ::engine::EnumTable<EngineEnumSelf_> table({LIST(ENGINE_ENUM_ENTRY_)}, \
-                                                            #Name);                        \
-    return table;                                                                          \
+#define ENGINE_ENUM(Name, Underlying, LIST)                                                     \
+  enum class Name : Underlying { LIST(ENGINE_ENUM_MEMBER_) };                                   \
+  template <class EngineEnumSelf_ = Name>                                                       \
+  const ::engine::EnumTable<EngineEnumSelf_>& engine_enum_table(Name*) {                        \
+    static const ::engine::EnumTable<EngineEnumSelf_> table({LIST(ENGINE_ENUM_ENTRY_)}, #Name); \
+    return table;                                                                               \
   }

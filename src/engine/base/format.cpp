@@ -55,9 +55,11 @@ std::pair<std::string, std::string> fixed_parts(const Decimal& d, int decimals) 
   bool round_up = false;
   if (keep >= 0) {
     for (int i = 0; i < keep; ++i) {
-      digits.push_back(i < static_cast<int>(d.digits.size()) ? d.digits[static_cast<size_t>(i)] : '0');
+      digits.push_back(i < static_cast<int>(d.digits.size()) ? d.digits[static_cast<size_t>(i)]
+                                                             : '0');
     }
-    round_up = keep < static_cast<int>(d.digits.size()) && d.digits[static_cast<size_t>(keep)] >= '5';
+    round_up =
+        keep < static_cast<int>(d.digits.size()) && d.digits[static_cast<size_t>(keep)] >= '5';
   }
   if (round_up) {
     int i = static_cast<int>(digits.size()) - 1;
@@ -126,19 +128,26 @@ std::optional<std::string> custom(const Decimal& d, std::string_view pattern) {
   int min_int = 0;
   bool grouping = false;
   for (char c : int_part) {
-    if (c == '0') ++min_int;
-    else if (c == ',') grouping = true;
-    else if (c != '#') return std::nullopt;
+    if (c == '0')
+      ++min_int;
+    else if (c == ',')
+      grouping = true;
+    else if (c != '#')
+      return std::nullopt;
   }
   int min_frac = 0;
   int max_frac = 0;
   for (char c : frac_part) {
-    if (c == '0') ++min_frac, ++max_frac;
-    else if (c == '#') ++max_frac;
-    else return std::nullopt;
+    if (c == '0')
+      ++min_frac, ++max_frac;
+    else if (c == '#')
+      ++max_frac;
+    else
+      return std::nullopt;
   }
   auto [whole, frac] = fixed_parts(d, max_frac);
-  while (static_cast<int>(frac.size()) > min_frac && !frac.empty() && frac.back() == '0') frac.pop_back();
+  while (static_cast<int>(frac.size()) > min_frac && !frac.empty() && frac.back() == '0')
+    frac.pop_back();
   if (whole == "0") whole.clear();
   while (static_cast<int>(whole.size()) < min_int) whole.insert(whole.begin(), '0');
   if (grouping) whole = group(whole);
@@ -157,7 +166,8 @@ std::optional<int> precision(std::string_view digits, int fallback) {
 std::optional<std::string> format_number(const FormatArg::Value& v, std::string_view f) {
   const bool integral = std::holds_alternative<int64_t>(v) || std::holds_alternative<uint64_t>(v);
   Decimal d;
-  if (const int64_t* i = std::get_if<int64_t>(&v)) d = to_decimal(*i);
+  if (const int64_t* i = std::get_if<int64_t>(&v))
+    d = to_decimal(*i);
   else if (const uint64_t* u = std::get_if<uint64_t>(&v)) {
     d.digits = std::to_string(*u);
     d.exp10 = static_cast<int>(d.digits.size());
@@ -194,10 +204,13 @@ std::optional<std::string> format_number(const FormatArg::Value& v, std::string_
     const std::optional<int> n = precision(rest, 1);
     if (!n) return std::nullopt;
     uint64_t bits = 0;
-    if (const int64_t* i = std::get_if<int64_t>(&v)) bits = static_cast<uint64_t>(*i);
-    else bits = std::get<uint64_t>(v);
+    if (const int64_t* i = std::get_if<int64_t>(&v))
+      bits = static_cast<uint64_t>(*i);
+    else
+      bits = std::get<uint64_t>(v);
     char buf[32];
-    std::snprintf(buf, sizeof buf, kind == 'X' ? "%llX" : "%llx", static_cast<unsigned long long>(bits));
+    std::snprintf(buf, sizeof buf, kind == 'X' ? "%llX" : "%llx",
+                  static_cast<unsigned long long>(bits));
     std::string out = buf;
     while (static_cast<int>(out.size()) < *n) out.insert(out.begin(), '0');
     return out;
@@ -256,7 +269,8 @@ std::string vformat(std::string_view fmt, std::span<const FormatArg> args) {
     i = close + 1;
     const size_t colon = item.find(':');
     const std::string_view head = item.substr(0, colon);
-    const std::string_view item_format = colon == std::string_view::npos ? "" : item.substr(colon + 1);
+    const std::string_view item_format =
+        colon == std::string_view::npos ? "" : item.substr(colon + 1);
     const size_t comma = head.find(',');
     const std::string_view index_text = head.substr(0, comma);
     std::optional<int32_t> width = 0;

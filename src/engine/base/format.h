@@ -34,24 +34,24 @@ class FormatArg {
 
   FormatArg(bool v) : value_(v) {}  // NOLINT: implicit, arguments convert at the call
   template <class T>
-    requires(std::is_integral_v<T> && !std::is_same_v<T, bool>)
-  FormatArg(T v) {  // NOLINT
+  requires(std::is_integral_v<T> && !std::is_same_v<T, bool>) FormatArg(T v) {  // NOLINT
     if constexpr (std::is_signed_v<T>) {
       value_ = static_cast<int64_t>(v);
     } else {
       value_ = static_cast<uint64_t>(v);
     }
   }
-  FormatArg(float v) : value_(v) {}              // NOLINT
-  FormatArg(double v) : value_(v) {}             // NOLINT
-  FormatArg(std::string v) : value_(std::move(v)) {}  // NOLINT
-  FormatArg(std::string_view v) : value_(std::string(v)) {}  // NOLINT
+  FormatArg(float v) : value_(v) {}                              // NOLINT
+  FormatArg(double v) : value_(v) {}                             // NOLINT
+  FormatArg(std::string v) : value_(std::move(v)) {}             // NOLINT
+  FormatArg(std::string_view v) : value_(std::string(v)) {}      // NOLINT
   FormatArg(const char* v) : value_(std::string(v ? v : "")) {}  // NOLINT
   // Any other text that reads as a std::string_view (which may convert to std::string too).
   template <class T>
-    requires(std::is_class_v<T> && std::is_convertible_v<const T&, std::string_view> &&
-             !std::is_same_v<T, std::string> && !std::is_same_v<T, std::string_view>)
-  FormatArg(const T& v) : value_(std::string(std::string_view(v))) {}  // NOLINT
+  requires(std::is_class_v<T>&& std::is_convertible_v<const T&, std::string_view> &&
+           !std::is_same_v<T, std::string> && !std::is_same_v<T, std::string_view>)
+      FormatArg(const T& v)
+      : value_(std::string(std::string_view(v))) {}  // NOLINT
   template <NamedEnum E>
   FormatArg(E v) : value_(enum_name(v)) {}  // NOLINT
 

@@ -24,9 +24,12 @@ State& state() {
 
 const char* level_name(Level l) {
   switch (l) {
-    case Level::Info: return "info";
-    case Level::Warning: return "warning";
-    case Level::Error: return "error";
+    case Level::Info:
+      return "info";
+    case Level::Warning:
+      return "warning";
+    case Level::Error:
+      return "error";
   }
   return "log";
 }
@@ -38,7 +41,8 @@ void write(Level level, std::string_view msg) {
   s.recent.push_back(Line{level, std::string(msg)});
   if (s.recent.size() > kRecentLimit) s.recent.pop_front();
   if (s.echo && level >= s.echo_level) {
-    std::fprintf(stderr, "[%s] %.*s\n", level_name(level), static_cast<int>(msg.size()), msg.data());
+    std::fprintf(stderr, "[%s] %.*s\n", level_name(level), static_cast<int>(msg.size()),
+                 msg.data());
   }
   // A snapshot, so a listener may remove itself.
   auto listeners = s.listeners;

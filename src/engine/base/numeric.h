@@ -66,7 +66,8 @@ constexpr T saturating_sub(T a, T b) {
 template <class T>
 Result<T> checked_add(T a, T b) {
   T out{};
-  if (__builtin_add_overflow(a, b, &out)) return Error("Arithmetic operation resulted in an overflow.");
+  if (__builtin_add_overflow(a, b, &out))
+    return Error("Arithmetic operation resulted in an overflow.");
   return out;
 }
 

@@ -16,7 +16,6 @@
 
 namespace engine {
 
-
 template <class K, class V, class Hash = std::hash<K>>
 class OrderedMap {
  public:

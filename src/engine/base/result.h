@@ -3,8 +3,8 @@
 // callers show or log; engine::Result<T> holds either a value or an Error.
 
 #include <cassert>
-#include <string>
 #include <new>
+#include <string>
 #include <type_traits>
 #include <utility>
 
@@ -31,12 +31,16 @@ class [[nodiscard]] Result {
   Result(Error error) : ok_(false) { ::new (static_cast<void*>(&error_)) Error(std::move(error)); }
 
   Result(const Result& other) : ok_(other.ok_) {
-    if (ok_) ::new (static_cast<void*>(&value_)) T(other.value_);
-    else ::new (static_cast<void*>(&error_)) Error(other.error_);
+    if (ok_)
+      ::new (static_cast<void*>(&value_)) T(other.value_);
+    else
+      ::new (static_cast<void*>(&error_)) Error(other.error_);
   }
   Result(Result&& other) noexcept(std::is_nothrow_move_constructible_v<T>) : ok_(other.ok_) {
-    if (ok_) ::new (static_cast<void*>(&value_)) T(std::move(other.value_));
-    else ::new (static_cast<void*>(&error_)) Error(std::move(other.error_));
+    if (ok_)
+      ::new (static_cast<void*>(&value_)) T(std::move(other.value_));
+    else
+      ::new (static_cast<void*>(&error_)) Error(std::move(other.error_));
   }
   Result& operator=(const Result& other) {
     if (this != &other) {
@@ -52,8 +56,8 @@ class [[nodiscard]] Result {
     }
     return *this;
   }
-  Result& operator=(Result&& other) noexcept(std::is_nothrow_move_constructible_v<T> &&
-                                             std::is_nothrow_move_assignable_v<T>) {
+  Result& operator=(Result&& other) noexcept(
+      std::is_nothrow_move_constructible_v<T>&& std::is_nothrow_move_assignable_v<T>) {
     if (this != &other) {
       if (ok_ && other.ok_) {
         value_ = std::move(other.value_);
@@ -71,11 +75,23 @@ class [[nodiscard]] Result {
   bool ok() const { return ok_; }
   explicit operator bool() const { return ok(); }
 
-  T& value() & { assert(ok()); return value_; }
-  const T& value() const& { assert(ok()); return value_; }
-  T&& value() && { assert(ok()); return std::move(value_); }
+  T& value() & {
+    assert(ok());
+    return value_;
+  }
+  const T& value() const& {
+    assert(ok());
+    return value_;
+  }
+  T&& value() && {
+    assert(ok());
+    return std::move(value_);
+  }
   T value_or(T fallback) const { return ok() ? value_ : std::move(fallback); }
-  const Error& error() const { assert(!ok()); return error_; }
+  const Error& error() const {
+    assert(!ok());
+    return error_;
+  }
 
   T* operator->() { return &value(); }
   const T* operator->() const { return &value(); }
@@ -84,13 +100,17 @@ class [[nodiscard]] Result {
 
  private:
   void destroy() {
-    if (ok_) value_.~T();
-    else error_.~Error();
+    if (ok_)
+      value_.~T();
+    else
+      error_.~Error();
   }
   void construct_from(Result&& other) {
     ok_ = other.ok_;
-    if (ok_) ::new (static_cast<void*>(&value_)) T(std::move(other.value_));
-    else ::new (static_cast<void*>(&error_)) Error(std::move(other.error_));
+    if (ok_)
+      ::new (static_cast<void*>(&value_)) T(std::move(other.value_));
+    else
+      ::new (static_cast<void*>(&error_)) Error(std::move(other.error_));
   }
 
   union {
@@ -108,7 +128,10 @@ class [[nodiscard]] Result<void> {
 
   bool ok() const { return ok_; }
   explicit operator bool() const { return ok_; }
-  const Error& error() const { assert(!ok_); return error_; }
+  const Error& error() const {
+    assert(!ok_);
+    return error_;
+  }
 
  private:
   Error error_;

@@ -23,7 +23,7 @@ size_t space_at(std::string_view s) {
     const auto d = static_cast<unsigned char>(s[1]);
     const auto e = static_cast<unsigned char>(s[2]);
     if (d == 0x80 && (e <= 0x8A || e == 0xA8 || e == 0xA9 || e == 0xAF)) return 3;  // U+2000..
-    if (d == 0x81 && e == 0x9F) return 3;  // U+205F
+    if (d == 0x81 && e == 0x9F) return 3;                                           // U+205F
   }
   if (c == 0xE3 && s.size() >= 3 && static_cast<unsigned char>(s[1]) == 0x80 &&
       static_cast<unsigned char>(s[2]) == 0x80)

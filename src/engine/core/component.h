@@ -100,7 +100,7 @@ class Component : public Object {
   }
 
   SceneObject* object_ = nullptr;
-  size_t index_ = 0;             // in the world's component list
+  size_t index_ = 0;                       // in the world's component list
   std::vector<SequenceHandle> sequences_;  // in start order
 };
 

@@ -34,7 +34,7 @@ struct Quat {
 
   static Quat identity() { return {}; }
   static Quat from_euler(Vec3 degrees);
-  Vec3 to_euler() const;  // degrees, each in [0, 360)
+  Vec3 to_euler() const;                            // degrees, each in [0, 360)
   Quat inverse() const { return {-x, -y, -z, w}; }  // unit quaternions only
   // The rotation whose forward (+z) axis points along `forward` with its up axis as near `up`
   // as it can be; identity for a zero forward, and a forward along `up` keeps the x axis.

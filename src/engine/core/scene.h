@@ -37,8 +37,12 @@ using SceneBuilder = std::function<void(World&)>;
 
 class SceneRegistry {
  public:
-  void add(std::string name, SceneBuilder builder) { builders_[std::move(name)] = std::move(builder); }
-  bool has(std::string_view name) const { return builders_.find(std::string(name)) != builders_.end(); }
+  void add(std::string name, SceneBuilder builder) {
+    builders_[std::move(name)] = std::move(builder);
+  }
+  bool has(std::string_view name) const {
+    return builders_.find(std::string(name)) != builders_.end();
+  }
   const SceneBuilder* find(std::string_view name) const {
     auto it = builders_.find(std::string(name));
     return it == builders_.end() ? nullptr : &it->second;

@@ -142,9 +142,7 @@ SceneObject* SceneObject::find(std::string_view path) const {
   return const_cast<SceneObject*>(cur);
 }
 
-std::string SceneObject::path() const {
-  return parent_ ? parent_->path() + "/" + name_ : name_;
-}
+std::string SceneObject::path() const { return parent_ ? parent_->path() + "/" + name_ : name_; }
 
 bool SceneObject::attach(std::unique_ptr<Component> c) {
   if (dying()) {

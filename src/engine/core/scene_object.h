@@ -144,11 +144,11 @@ class SceneObject final : public Object {
   bool active_in_hierarchy_ = true;
   bool destroy_pending_ = false;
   bool destroying_ = false;  // its destroy hooks are running
-  bool dead_ = false;  // destroyed: hooks ran, handles read missing, memory freed soon
+  bool dead_ = false;        // destroyed: hooks ran, handles read missing, memory freed soon
   Scene* scene_ = nullptr;
   SceneObject* parent_ = nullptr;
-  size_t index_ = 0;         // in the world's object list
-  size_t sibling_slot_ = 0;  // in the parent's children_, holes included
+  size_t index_ = 0;                            // in the world's object list
+  size_t sibling_slot_ = 0;                     // in the parent's children_, holes included
   mutable std::vector<SceneObject*> children_;  // sibling order; nullptr for a removed child
   mutable size_t child_holes_ = 0;
   std::vector<std::unique_ptr<Component>> components_;

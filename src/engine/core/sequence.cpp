@@ -98,8 +98,8 @@ bool Scheduler::entry_valid(const Entry& e) const {
 
 SequenceHandle Scheduler::start(Component& owner, Sequence seq, std::string_view name) {
   if (owner.life_.dead || !owner.object().active_in_hierarchy()) {
-    log::warning("sequence " + std::string(name) + " not started: " +
-                 demangled_type_name(typeid(owner)) + " is not active");
+    log::warning("sequence " + std::string(name) +
+                 " not started: " + demangled_type_name(typeid(owner)) + " is not active");
     return {};  // seq is destroyed here without running its body
   }
   uint32_t slot;
@@ -221,8 +221,10 @@ void Scheduler::stop_everything() {
   for (uint32_t slot = 1; slot < records_.size(); ++slot) {
     Record* r = records_[slot].get();
     if (r->alive) {
-      if (r->running) r->stop_requested = true;
-      else release(slot);
+      if (r->running)
+        r->stop_requested = true;
+      else
+        release(slot);
     }
   }
 }
@@ -319,8 +321,10 @@ void Scheduler::run_pass() {
       Entry e = heap.back();
       heap.pop_back();
       if (!entry_valid(e)) continue;
-      if (records_[e.slot]->await_frame < frame) ready.push_back(e);
-      else too_early.push_back(e);
+      if (records_[e.slot]->await_frame < frame)
+        ready.push_back(e);
+      else
+        too_early.push_back(e);
     }
     for (const Entry& e : too_early) {
       heap.push_back(e);
@@ -349,8 +353,10 @@ void Scheduler::run_pass() {
         }
       }
     }
-    if (satisfied) ready.push_back(e);
-    else polls_[keep++] = e;
+    if (satisfied)
+      ready.push_back(e);
+    else
+      polls_[keep++] = e;
   }
   polls_.resize(keep);
 
@@ -370,8 +376,10 @@ void Scheduler::run_end_of_frame_pass() {
   size_t keep = 0;
   for (const Entry& e : end_of_frame_) {
     if (!entry_valid(e)) continue;
-    if (e.key <= frame) due.push_back(e);
-    else end_of_frame_[keep++] = e;
+    if (e.key <= frame)
+      due.push_back(e);
+    else
+      end_of_frame_[keep++] = e;
   }
   end_of_frame_.resize(keep);
   for (const Entry& e : due) {
@@ -427,15 +435,24 @@ void SequenceSlot::stop() {
 
 const char* wait_kind_name(WaitKind k) {
   switch (k) {
-    case WaitKind::None: return "none";
-    case WaitKind::NextFrame: return "next_frame";
-    case WaitKind::Frames: return "frames";
-    case WaitKind::EndOfFrame: return "end_of_frame";
-    case WaitKind::Seconds: return "seconds";
-    case WaitKind::RealSeconds: return "real_seconds";
-    case WaitKind::Clock: return "clock";
-    case WaitKind::Poll: return "poll";
-    case WaitKind::Forever: return "forever";
+    case WaitKind::None:
+      return "none";
+    case WaitKind::NextFrame:
+      return "next_frame";
+    case WaitKind::Frames:
+      return "frames";
+    case WaitKind::EndOfFrame:
+      return "end_of_frame";
+    case WaitKind::Seconds:
+      return "seconds";
+    case WaitKind::RealSeconds:
+      return "real_seconds";
+    case WaitKind::Clock:
+      return "clock";
+    case WaitKind::Poll:
+      return "poll";
+    case WaitKind::Forever:
+      return "forever";
   }
   return "unknown";
 }

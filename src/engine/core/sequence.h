@@ -2,7 +2,8 @@
 // Timed sequences: C++20 coroutines owned by a component and resumed by the world's sequence pass.
 //
 //   engine::Sequence CoBlink(Image* img) {
-//     for (;;) { img->hide(); co_await engine::seconds(0.5f); img->show(); co_await engine::next_frame(); }
+//     for (;;) { img->hide(); co_await engine::seconds(0.5f); img->show(); co_await
+//     engine::next_frame(); }
 //   }
 //   engine::SequenceHandle h = component.start(CoBlink(img));  // runs to its first wait at once
 //
@@ -82,7 +83,17 @@ struct SequenceHandle {
   friend bool operator==(SequenceHandle, SequenceHandle) = default;
 };
 
-enum class WaitKind { None, NextFrame, Frames, EndOfFrame, Seconds, RealSeconds, Clock, Poll, Forever };
+enum class WaitKind {
+  None,
+  NextFrame,
+  Frames,
+  EndOfFrame,
+  Seconds,
+  RealSeconds,
+  Clock,
+  Poll,
+  Forever
+};
 const char* wait_kind_name(WaitKind k);
 
 // A condition checked once per sequence pass.

@@ -31,7 +31,8 @@ void Transform::set_position(Vec3 world) {
     local_position_ = world;
     return;
   }
-  local_position_ = inverse_scale(p->rotation().inverse() * (world - p->position()), p->lossy_scale());
+  local_position_ =
+      inverse_scale(p->rotation().inverse() * (world - p->position()), p->lossy_scale());
 }
 
 Quat Transform::rotation() const {

@@ -82,8 +82,7 @@ class TypeRegistry {
       detail::Invoker inv = [fn](Component& c, std::span<const Value> args) {
         auto* t = dynamic_cast<T*>(&c);
         if (!t || args.size() != sizeof...(Args)) return false;
-        return detail::call_with(static_cast<C&>(*t), fn, args,
-                                 std::index_sequence_for<Args...>{});
+        return detail::call_with(static_cast<C&>(*t), fn, args, std::index_sequence_for<Args...>{});
       };
       for (auto& m : entry_->methods) {
         if (m.first == name) {

@@ -298,8 +298,10 @@ void World::run_start_pass() {
   start_due_.clear();
   size_t keep = 0;
   for (const StartEntry& e : start_queue_) {
-    if (e.frame < frame) start_due_.push_back(e);
-    else start_queue_[keep++] = e;
+    if (e.frame < frame)
+      start_due_.push_back(e);
+    else
+      start_queue_[keep++] = e;
   }
   start_queue_.resize(keep);
   for (const StartEntry& e : start_due_) {
@@ -377,9 +379,12 @@ void World::run_hook_list() {
         }
         walking_[Which] = c->index_;
         // A base hook marks the component, and the next pass drops it.
-        if constexpr (Which == kFixedList) c->on_fixed_update();
-        else if constexpr (Which == kUpdateList) c->on_update();
-        else c->on_late_update();
+        if constexpr (Which == kFixedList)
+          c->on_fixed_update();
+        else if constexpr (Which == kUpdateList)
+          c->on_update();
+        else
+          c->on_late_update();
       }
     } catch (...) {
       constexpr const char* hook = Which == kFixedList    ? "on_fixed_update"
@@ -545,8 +550,10 @@ void World::run_destroy_pass() {
     destroy_batch_.swap(pending_destroy_);
     for (const Ref<Object>& r : destroy_batch_) {
       Object* o = r.get();
-      if (auto* so = dynamic_cast<SceneObject*>(o)) destroy_now(*so);
-      else if (auto* c = dynamic_cast<Component*>(o)) destroy_component_now(*c);
+      if (auto* so = dynamic_cast<SceneObject*>(o))
+        destroy_now(*so);
+      else if (auto* c = dynamic_cast<Component*>(o))
+        destroy_component_now(*c);
     }
   }
   destroy_batch_.clear();

@@ -45,8 +45,21 @@ struct RenderSettings {
   Color ambient_light{0.2f, 0.2f, 0.2f, 1.0f};
 };
 
-enum class Phase { Idle, Begin, Io, Fixed, Start, Update, Sequences, Animate, Late, Layout, Destroy,
-                   EndOfFrame, Finish };
+enum class Phase {
+  Idle,
+  Begin,
+  Io,
+  Fixed,
+  Start,
+  Update,
+  Sequences,
+  Animate,
+  Late,
+  Layout,
+  Destroy,
+  EndOfFrame,
+  Finish
+};
 
 class World {
  public:
@@ -76,8 +89,9 @@ class World {
   Phase phase() const { return phase_; }
 
   // Work of later services run in a phase of every frame: Io, Animate, Layout or EndOfFrame
-  // (after the end-of-frame waits); any other phase is refused (logged) with the id 0. Hooks run in the order they were added; one added
-  // while its phase runs starts in the next frame, one removed meanwhile does not run again.
+  // (after the end-of-frame waits); any other phase is refused (logged) with the id 0. Hooks run in
+  // the order they were added; one added while its phase runs starts in the next frame, one removed
+  // meanwhile does not run again.
   uint64_t add_phase_hook(Phase phase, std::function<void()> fn);
   void remove_phase_hook(uint64_t id);
 

@@ -141,8 +141,7 @@ Result<std::vector<uint8_t>> base64_decode(std::string_view text) {
 namespace {
 
 Result<std::vector<uint8_t>> aes128_cbc(bool encrypt, std::span<const uint8_t> key,
-                                        std::span<const uint8_t> iv,
-                                        std::span<const uint8_t> in) {
+                                        std::span<const uint8_t> iv, std::span<const uint8_t> in) {
   const char* what = encrypt ? "aes128_cbc_encrypt" : "aes128_cbc_decrypt";
   if (key.size() != kAesBlock || iv.size() != kAesBlock) {
     return Error(std::string(what) + ": the key and the vector must be 16 bytes each");

@@ -240,8 +240,7 @@ bool glob_match(std::string_view pattern, std::string_view name) {
   size_t p = 0, s = 0;
   size_t star = std::string_view::npos, star_s = 0;
   while (s < name.size()) {
-    if (p < pattern.size() && (pattern[p] == '?' || pattern[p] == name[s]) &&
-        pattern[p] != '*') {
+    if (p < pattern.size() && (pattern[p] == '?' || pattern[p] == name[s]) && pattern[p] != '*') {
       ++p;
       ++s;
     } else if (p < pattern.size() && pattern[p] == '*') {
@@ -384,8 +383,8 @@ Result<void> ensure_dir(const Path& path) {
 bool safe_name(std::string_view name) {
   if (name.empty() || name == "." || name == "..") return false;
   return std::all_of(name.begin(), name.end(), [](char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-           c == '_' || c == '.' || c == '-';
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+           c == '.' || c == '-';
   });
 }
 

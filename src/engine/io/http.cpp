@@ -18,30 +18,42 @@ namespace engine::http {
 
 const char* method_name(Method m) {
   switch (m) {
-    case Method::Get: return "GET";
-    case Method::PostForm: return "POST";
+    case Method::Get:
+      return "GET";
+    case Method::PostForm:
+      return "POST";
   }
   return "?";
 }
 
 const char* transport_error_name(TransportError e) {
   switch (e) {
-    case TransportError::None: return "none";
-    case TransportError::Connect: return "connect";
-    case TransportError::Dns: return "dns";
-    case TransportError::Timeout: return "timeout";
-    case TransportError::Aborted: return "aborted";
-    case TransportError::BadUrl: return "bad_url";
-    case TransportError::TooLarge: return "too_large";
+    case TransportError::None:
+      return "none";
+    case TransportError::Connect:
+      return "connect";
+    case TransportError::Dns:
+      return "dns";
+    case TransportError::Timeout:
+      return "timeout";
+    case TransportError::Aborted:
+      return "aborted";
+    case TransportError::BadUrl:
+      return "bad_url";
+    case TransportError::TooLarge:
+      return "too_large";
   }
   return "?";
 }
 
 std::string Outcome::describe() const {
   switch (kind) {
-    case OutcomeKind::Pending: return "pending";
-    case OutcomeKind::Ok: return "ok " + std::to_string(status);
-    case OutcomeKind::HttpError: return "http_error " + std::to_string(status);
+    case OutcomeKind::Pending:
+      return "pending";
+    case OutcomeKind::Ok:
+      return "ok " + std::to_string(status);
+    case OutcomeKind::HttpError:
+      return "http_error " + std::to_string(status);
     case OutcomeKind::TransportError:
       return std::string("transport_error ") + transport_error_name(transport);
   }
@@ -187,8 +199,8 @@ struct ClientCore final : TransportSink, std::enable_shared_from_this<ClientCore
     ex.received_ = received;
     if (expected >= 0) ex.expected_ = expected;
     if (ex.expected_ > 0) {
-      ex.set_progress(static_cast<float>(std::min(1.0, static_cast<double>(received) /
-                                                           static_cast<double>(ex.expected_))));
+      ex.set_progress(static_cast<float>(
+          std::min(1.0, static_cast<double>(received) / static_cast<double>(ex.expected_))));
     }
   }
 
@@ -220,7 +232,8 @@ struct ClientCore final : TransportSink, std::enable_shared_from_this<ClientCore
   static void log_end(const Exchange& ex) {
     std::string line = std::string("http ") + method_name(ex.method()) + " " + ex.path() + ": " +
                        ex.outcome().describe();
-    if (!ex.outcome().transport_error()) line += ", " + std::to_string(ex.received_bytes()) + " bytes";
+    if (!ex.outcome().transport_error())
+      line += ", " + std::to_string(ex.received_bytes()) + " bytes";
     log::info(line);
   }
 
@@ -373,9 +386,11 @@ constexpr long kBackstopMarginMs = 2000;
 
 TransportError classify(CURLcode code) {
   switch (code) {
-    case CURLE_OK: return TransportError::None;
+    case CURLE_OK:
+      return TransportError::None;
     case CURLE_COULDNT_RESOLVE_HOST:
-    case CURLE_COULDNT_RESOLVE_PROXY: return TransportError::Dns;
+    case CURLE_COULDNT_RESOLVE_PROXY:
+      return TransportError::Dns;
     case CURLE_COULDNT_CONNECT:
     case CURLE_SSL_CONNECT_ERROR:
     case CURLE_PEER_FAILED_VERIFICATION:
@@ -385,12 +400,17 @@ TransportError classify(CURLcode code) {
     case CURLE_SSL_CRL_BADFILE:
     case CURLE_SSL_ISSUER_ERROR:
     case CURLE_SSL_PINNEDPUBKEYNOTMATCH:
-    case CURLE_SSL_INVALIDCERTSTATUS: return TransportError::Connect;
-    case CURLE_OPERATION_TIMEDOUT: return TransportError::Timeout;
+    case CURLE_SSL_INVALIDCERTSTATUS:
+      return TransportError::Connect;
+    case CURLE_OPERATION_TIMEDOUT:
+      return TransportError::Timeout;
     case CURLE_URL_MALFORMAT:
-    case CURLE_UNSUPPORTED_PROTOCOL: return TransportError::BadUrl;
-    case CURLE_FILESIZE_EXCEEDED: return TransportError::TooLarge;
-    default: return TransportError::Aborted;
+    case CURLE_UNSUPPORTED_PROTOCOL:
+      return TransportError::BadUrl;
+    case CURLE_FILESIZE_EXCEEDED:
+      return TransportError::TooLarge;
+    default:
+      return TransportError::Aborted;
   }
 }
 
@@ -640,8 +660,8 @@ ScriptedTransport::Rule& ScriptedTransport::on(Method method, std::string path) 
   return r;
 }
 
-std::vector<ScriptedTransport::Recorded> ScriptedTransport::requests_to(Method method,
-                                                                        std::string_view path) const {
+std::vector<ScriptedTransport::Recorded> ScriptedTransport::requests_to(
+    Method method, std::string_view path) const {
   std::vector<Recorded> out;
   for (const Recorded& r : requests_) {
     if (r.method == method && url_path(r.url) == path) out.push_back(r);
@@ -662,19 +682,21 @@ ScriptedTransport::Rule* ScriptedTransport::match(Method method, std::string_vie
 }
 
 void ScriptedTransport::start(uint64_t id, const Request& request, TransportClock clock) {
-  requests_.push_back({id, request.method, request.url, request.form, request.timeout_s, clock.frame});
+  requests_.push_back(
+      {id, request.method, request.url, request.form, request.timeout_s, clock.frame});
   const std::string path = url_path(request.url);
   Rule* rule = match(request.method, path);
   if (!rule) {
     log::warning(std::string("http scripted: no rule for ") + method_name(request.method) + " " +
                  path);
-    pending_.push_back({id, clock.frame + 1, clock.now, Response{404, {}, {}}, TransportError::None});
+    pending_.push_back(
+        {id, clock.frame + 1, clock.now, Response{404, {}, {}}, TransportError::None});
     return;
   }
   if (rule->remaining_ > 0) --rule->remaining_;
   if (rule->never_) return;  // the request's time-out ends it
-  pending_.push_back({id, clock.frame + rule->frames_, clock.now + rule->seconds_, rule->response_,
-                      rule->error_});
+  pending_.push_back(
+      {id, clock.frame + rule->frames_, clock.now + rule->seconds_, rule->response_, rule->error_});
 }
 
 void ScriptedTransport::cancel(uint64_t id) {

@@ -50,7 +50,7 @@ constexpr size_t kMaxResponseBytes = size_t{32} << 20;
 struct Request {
   Method method = Method::Get;
   std::string url;
-  Form form;  // the body of a PostForm; ignored for Get
+  Form form;                               // the body of a PostForm; ignored for Get
   int timeout_s = kDefaultTimeoutSeconds;  // whole seconds; <= 0 means the default
 
   Request() = default;

@@ -338,7 +338,9 @@ bool scan_through_tree(Tokens& t, const RecordReader::Slot& slot, void* record) 
   uint64_t tape[2] = {0, 0};
   std::string& room = t.scratch();
   const char* p = t.here();
-  auto tag = [](char letter) { return static_cast<uint64_t>(static_cast<unsigned char>(letter)) << 56; };
+  auto tag = [](char letter) {
+    return static_cast<uint64_t>(static_cast<unsigned char>(letter)) << 56;
+  };
   switch (*p) {
     case 't':
     case 'f':
@@ -475,7 +477,8 @@ template <class T>
   return true;
 }
 
-[[gnu::always_inline]] inline bool scan_fields(Tokens& t, void* record, const RecordReader& reader) {
+[[gnu::always_inline]] inline bool scan_fields(Tokens& t, void* record,
+                                               const RecordReader& reader) {
   using Form = RecordReader::Form;
   t.advance();  // past the opening brace
   if (t.peek() == '}') {

@@ -449,9 +449,9 @@ bool scan_value(Tokens& t, std::shared_ptr<T>& out);
 template <class T>
 struct Scanned : std::false_type {};
 template <class T>
-  requires(std::is_same_v<T, int32_t> || std::is_same_v<T, int64_t> || std::is_same_v<T, bool> ||
-           std::is_same_v<T, std::string> || Record<T>)
-struct Scanned<T> : std::true_type {};
+requires(std::is_same_v<T, int32_t> || std::is_same_v<T, int64_t> || std::is_same_v<T, bool> ||
+         std::is_same_v<T, std::string> || Record<T>) struct Scanned<T> : std::true_type {
+};
 template <class T>
 struct Scanned<std::vector<T>> : Scanned<T> {};
 template <>
@@ -972,7 +972,7 @@ struct std::tuple_element<K, ::engine::json::FieldListImpl<std::index_sequence<I
 // source defines them with ENGINE_JSON_OUT_OF_LINE_DEFINE(Name). The decoder and encoder find
 // these plain functions by argument-dependent lookup and prefer them to their templates; a record
 // derived from one keeps the templates (an exact match beats the conversion to the base).
-#define ENGINE_JSON_OUT_OF_LINE(Name)                                                      \
+#define ENGINE_JSON_OUT_OF_LINE(Name)                                                    \
   bool read_value(const ::engine::json::Value& v, Name& out, ::engine::json::Reader& r); \
   bool scan_value(::engine::json::Tokens& t, Name& out);                                 \
   void write_value(std::string& out, const Name& v);

@@ -43,7 +43,8 @@ Form decode_form(std::string_view text, bool plus_is_space) {
     if (part.empty()) continue;
     const size_t eq = part.find('=');
     const std::string_view name = part.substr(0, eq);
-    const std::string_view value = eq == std::string_view::npos ? std::string_view() : part.substr(eq + 1);
+    const std::string_view value =
+        eq == std::string_view::npos ? std::string_view() : part.substr(eq + 1);
     fields.emplace_back(percent_decode(name, plus_is_space), percent_decode(value, plus_is_space));
   }
   return fields;

@@ -60,9 +60,9 @@ Result<std::unique_ptr<Settings>> Settings::open(const std::filesystem::path& fi
     }
   }
 
-  int rc = sqlite3_open_v2(file.c_str(), &s->db_,
-                           SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
-                           nullptr);
+  int rc =
+      sqlite3_open_v2(file.c_str(), &s->db_,
+                      SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
   if (rc != SQLITE_OK) return s->db_error("open");
   sqlite3_extended_result_codes(s->db_, 1);
   // Another process (a second client, a backup tool) may hold the file for a moment.
@@ -72,8 +72,7 @@ Result<std::unique_ptr<Settings>> Settings::open(const std::filesystem::path& fi
   // rollback journal, which is slower but just as safe.
   {
     Stmt st;
-    if (sqlite3_prepare_v2(s->db_, "PRAGMA journal_mode=WAL", -1, st.out(), nullptr) !=
-            SQLITE_OK ||
+    if (sqlite3_prepare_v2(s->db_, "PRAGMA journal_mode=WAL", -1, st.out(), nullptr) != SQLITE_OK ||
         sqlite3_step(st.get()) != SQLITE_ROW) {
       return s->db_error("open");
     }
@@ -207,9 +206,9 @@ Result<void> Settings::load() {
       // ival holds the exact bits: the REAL column alone loses the sign of -0.0 (SQLite stores
       // integral reals as integers) and cannot hold NaN. fval alone is accepted for rows written
       // by hand.
-      values_[key] = has_i ? std::bit_cast<float>(
-                                 static_cast<uint32_t>(sqlite3_column_int64(st.get(), 2)))
-                           : static_cast<float>(sqlite3_column_double(st.get(), 3));
+      values_[key] =
+          has_i ? std::bit_cast<float>(static_cast<uint32_t>(sqlite3_column_int64(st.get(), 2)))
+                : static_cast<float>(sqlite3_column_double(st.get(), 3));
     } else if (kind == kString && has_s) {
       values_[key] = column_text(st.get(), 4);
     } else {

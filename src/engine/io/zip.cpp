@@ -271,10 +271,10 @@ Result<Archive> Archive::open(std::string bytes, const Secret& password) {
     }
     Walk walk = walk_local_headers(impl->bytes);
     if (walk.entries == 0) return impl->error(code, "zip: cannot open archive: " + text);
-    impl->damage = impl->error(
-        code, "zip: archive has no readable central directory; " + std::to_string(walk.entries) +
-                  " leading entries recovered, the walk stopped at offset " +
-                  std::to_string(walk.stopped_at) + ": " + walk.reason);
+    impl->damage = impl->error(code, "zip: archive has no readable central directory; " +
+                                         std::to_string(walk.entries) +
+                                         " leading entries recovered, the walk stopped at offset " +
+                                         std::to_string(walk.stopped_at) + ": " + walk.reason);
     impl->bytes = std::move(walk.rebuilt);
     if (auto again = impl->open_bytes()) {
       return impl->error(code, "zip: cannot open archive: " + text);
@@ -292,9 +292,9 @@ Result<Archive> Archive::open(std::string bytes, const Secret& password) {
     zip_stat_t st;
     zip_stat_init(&st);
     if (zip_stat_index(impl->za, index, 0, &st) != 0 || !(st.valid & ZIP_STAT_NAME)) {
-      return impl->error(zip_error_code_zip(zip_get_error(impl->za)),
-                         "zip: cannot list entry " + std::to_string(i) + ": " +
-                             zip_strerror(impl->za));
+      return impl->error(
+          zip_error_code_zip(zip_get_error(impl->za)),
+          "zip: cannot list entry " + std::to_string(i) + ": " + zip_strerror(impl->za));
     }
     std::string name = st.name;
     if (!name.empty() && name.back() == '/') continue;  // a folder
@@ -318,8 +318,8 @@ Result<std::string> Archive::read(size_t i) {
     return d.error(ZIP_ER_INVAL, "zip: entry " + std::to_string(i) + " is past the end (" +
                                      std::to_string(d.entries.size()) + " entries)");
   }
-  const std::string what = "zip: cannot read entry " + std::to_string(i) + " \"" +
-                           d.entries[i].name + "\": ";
+  const std::string what =
+      "zip: cannot read entry " + std::to_string(i) + " \"" + d.entries[i].name + "\": ";
   // An entry whose encryption or compression method libzip cannot read is refused here, before
   // zip_fopen_index: libzip's own refusal of it leaks the layers it had already made.
   zip_stat_t st;

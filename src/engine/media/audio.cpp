@@ -16,7 +16,8 @@
 
 namespace engine {
 
-// ---- Clips ---------------------------------------------------------------------------------------
+// ---- Clips
+// ---------------------------------------------------------------------------------------
 
 namespace {
 
@@ -26,7 +27,9 @@ struct MemoryFile {
   sf_count_t pos = 0;
 };
 
-sf_count_t mem_length(void* user) { return static_cast<sf_count_t>(static_cast<MemoryFile*>(user)->bytes.size()); }
+sf_count_t mem_length(void* user) {
+  return static_cast<sf_count_t>(static_cast<MemoryFile*>(user)->bytes.size());
+}
 
 sf_count_t mem_seek(sf_count_t offset, int whence, void* user) {
   auto* f = static_cast<MemoryFile*>(user);
@@ -93,7 +96,8 @@ Result<AudioClip> read_audio_clip(std::string_view name, std::string_view bytes)
   // The container and its completeness are checked before libsndfile reads the file: it keeps
   // (leaks) the stream state of an Ogg file it fails to open, so a file cut short must not reach
   // it, and what it reads of any other kind is refused anyway.
-  const bool riff = bytes.size() >= 12 && bytes.substr(0, 4) == "RIFF" && bytes.substr(8, 4) == "WAVE";
+  const bool riff =
+      bytes.size() >= 12 && bytes.substr(0, 4) == "RIFF" && bytes.substr(8, 4) == "WAVE";
   const bool ogg = bytes.substr(0, 4) == "OggS";
   if (!riff && !ogg) return Error(shown + ": neither WAV nor Ogg");
   if (riff ? !wav_complete(bytes) : !ogg_complete(bytes)) return Error(shown + ": truncated");
@@ -105,7 +109,8 @@ Result<AudioClip> read_audio_clip(std::string_view name, std::string_view bytes)
   sf_close(snd);
   const int major = info.format & SF_FORMAT_TYPEMASK;
   const bool wav = major == SF_FORMAT_WAV || major == SF_FORMAT_WAVEX;
-  if (wav != riff || (!wav && major != SF_FORMAT_OGG)) return Error(shown + ": neither WAV nor Ogg");
+  if (wav != riff || (!wav && major != SF_FORMAT_OGG))
+    return Error(shown + ": neither WAV nor Ogg");
   if (info.frames <= 0 || info.samplerate <= 0 || info.channels <= 0) {
     return Error(shown + ": no samples");
   }
@@ -128,11 +133,12 @@ std::unique_ptr<AudioClipAsset> AudioClipAsset::from_bytes(std::string name, std
     log::warning(clip.error().message);
     return nullptr;
   }
-  return std::make_unique<AudioClipAsset>(std::move(name),
-                                          std::make_shared<const AudioClip>(std::move(clip).value()));
+  return std::make_unique<AudioClipAsset>(
+      std::move(name), std::make_shared<const AudioClip>(std::move(clip).value()));
 }
 
-// ---- Sources -------------------------------------------------------------------------------------
+// ---- Sources
+// -------------------------------------------------------------------------------------
 
 namespace {
 
@@ -212,7 +218,8 @@ void AudioSource::advance(float dt) {
   }
 }
 
-// ---- Mixer ---------------------------------------------------------------------------------------
+// ---- Mixer
+// ---------------------------------------------------------------------------------------
 
 AudioMixer* AudioMixer::ensure() {
   World* w = World::current();
@@ -278,11 +285,16 @@ std::deque<AudioMixFrame>& mix_frames() {
 
 std::string_view audio_action_name(AudioAction a) {
   switch (a) {
-    case AudioAction::Play: return "play";
-    case AudioAction::Stop: return "stop";
-    case AudioAction::Pause: return "pause";
-    case AudioAction::Unpause: return "unpause";
-    case AudioAction::Volume: return "volume";
+    case AudioAction::Play:
+      return "play";
+    case AudioAction::Stop:
+      return "stop";
+    case AudioAction::Pause:
+      return "pause";
+    case AudioAction::Unpause:
+      return "unpause";
+    case AudioAction::Volume:
+      return "volume";
   }
   return "?";
 }

@@ -35,14 +35,21 @@ std::array<Plane, 6> frustum_planes(const ui::Camera& camera) {
   Plane far_plane = through(f * -1.0f, p + f * camera.far_clip);
   if (camera.orthographic) {
     float h = camera.ortho_size, w = h * camera.aspect;
-    return {through(r, p - r * w), through(r * -1.0f, p + r * w), through(u, p - u * h),
-            through(u * -1.0f, p + u * h), near_plane, far_plane};
+    return {through(r, p - r * w),
+            through(r * -1.0f, p + r * w),
+            through(u, p - u * h),
+            through(u * -1.0f, p + u * h),
+            near_plane,
+            far_plane};
   }
   float th = std::tan(camera.field_of_view * 0.5f * std::numbers::pi_v<float> / 180.0f);
   float tw = th * camera.aspect;
-  return {through(normalized(r + f * tw), p), through(normalized(r * -1.0f + f * tw), p),
-          through(normalized(u + f * th), p), through(normalized(u * -1.0f + f * th), p),
-          near_plane, far_plane};
+  return {through(normalized(r + f * tw), p),
+          through(normalized(r * -1.0f + f * tw), p),
+          through(normalized(u + f * th), p),
+          through(normalized(u * -1.0f + f * th), p),
+          near_plane,
+          far_plane};
 }
 
 bool test_planes_aabb(const std::array<Plane, 6>& planes, const Bounds& bounds) {

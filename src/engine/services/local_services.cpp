@@ -447,24 +447,25 @@ class LocalServices::StoreImpl final : public Store {
   }
   Op<StorePurchase> purchase(std::string product_id) override {
     s_.log.add("store", "purchase", {product_id});
-    return s_.answer<StorePurchase>("store.purchase", [this, product_id]() -> Result<StorePurchase> {
-      const std::string* named = s_.settings.store_outcomes.find(product_id);
-      const std::string outcome = named ? *named : "purchased";
-      StorePurchase p;
-      p.product_id = product_id;
-      if (outcome == "purchased") {
-        const int n = s_.next_purchase_++;
-        paid(p, "local-transaction-" + std::to_string(n),
-             "local-purchase-token-" + std::to_string(n));
-      } else if (outcome == "pending") {
-        p.outcome = PurchaseOutcome::Pending;
-        wait_for_completion(product_id);
-      } else if (outcome == "cancelled") {
-        p.outcome = PurchaseOutcome::Cancelled;
-      }
-      s_.log.add("store", "purchased", {product_id, outcome, mask(p.token)});
-      return p;
-    });
+    return s_.answer<StorePurchase>(
+        "store.purchase", [this, product_id]() -> Result<StorePurchase> {
+          const std::string* named = s_.settings.store_outcomes.find(product_id);
+          const std::string outcome = named ? *named : "purchased";
+          StorePurchase p;
+          p.product_id = product_id;
+          if (outcome == "purchased") {
+            const int n = s_.next_purchase_++;
+            paid(p, "local-transaction-" + std::to_string(n),
+                 "local-purchase-token-" + std::to_string(n));
+          } else if (outcome == "pending") {
+            p.outcome = PurchaseOutcome::Pending;
+            wait_for_completion(product_id);
+          } else if (outcome == "cancelled") {
+            p.outcome = PurchaseOutcome::Cancelled;
+          }
+          s_.log.add("store", "purchased", {product_id, outcome, mask(p.token)});
+          return p;
+        });
   }
   void set_completion_handler(std::function<void(StorePurchase)> handler) override {
     s_.log.add("store", "set_completion_handler", {handler ? "set" : "none"});
@@ -588,10 +589,11 @@ class LocalServices::AttributionImpl final : public Attribution {
   explicit AttributionImpl(LocalServices& s) : s_(s) {}
   void start(AttributionConfig c) override {
     // The app secret never reaches the log: only whether one was set.
-    s_.log.add("attribution", "start",
-               {c.app_token, c.environment == AttributionEnvironment::Sandbox ? "sandbox" : "production",
-                flag(c.allow_suppress_log_level), c.secret ? "***" : "",
-                std::to_string(static_cast<int32_t>(c.log_level))});
+    s_.log.add(
+        "attribution", "start",
+        {c.app_token, c.environment == AttributionEnvironment::Sandbox ? "sandbox" : "production",
+         flag(c.allow_suppress_log_level), c.secret ? "***" : "",
+         std::to_string(static_cast<int32_t>(c.log_level))});
     s_.attribution_config_ = std::move(c);
   }
   void set_offline_mode(bool offline) override {
@@ -769,10 +771,14 @@ class LocalServices::CamerasImpl final : public Cameras {
   };
   class Live final : public LiveCamera {
    public:
-    Live(std::weak_ptr<LocalServices*> services, std::string device, int32_t width,
-         int32_t height, int32_t rotation, bool mirrored)
-        : services_(std::move(services)), device_(std::move(device)), width_(width),
-          height_(height), rotation_(rotation), mirrored_(mirrored),
+    Live(std::weak_ptr<LocalServices*> services, std::string device, int32_t width, int32_t height,
+         int32_t rotation, bool mirrored)
+        : services_(std::move(services)),
+          device_(std::move(device)),
+          width_(width),
+          height_(height),
+          rotation_(rotation),
+          mirrored_(mirrored),
           state_(std::make_shared<State>()) {}
     ~Live() override { log("free"); }
     const std::string& device() const override { return device_; }
@@ -860,7 +866,7 @@ LocalServices::LocalServices(LocalServicesSettings s)
                      crash_.get(),    native_.get(),
                      device_.get(),   attribution_.get(),
                      ads_.get(),      preferences_.get(),
-                     review_.get(), permissions_.get(),
+                     review_.get(),   permissions_.get(),
                      store_.get(),    cameras_.get(),
                      share_.get()};
   if (world_) hook_ = world_->add_phase_hook(Phase::Io, [this] { run_due(); });

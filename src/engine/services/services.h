@@ -227,7 +227,13 @@ class NativePreferences {
 enum class AttributionEnvironment : int32_t { Sandbox = 0, Production = 1 };
 // Verbose 1 ... Suppress 7.
 enum class AttributionLogLevel : int32_t {
-  Verbose = 1, Debug = 2, Info = 3, Warn = 4, Error = 5, Assert = 6, Suppress = 7
+  Verbose = 1,
+  Debug = 2,
+  Info = 3,
+  Warn = 4,
+  Error = 5,
+  Assert = 6,
+  Suppress = 7
 };
 
 // The app secret the SDK signs its requests with: a secret id and four info parts.

@@ -45,8 +45,9 @@ class TweenRunner : public Component {
       }
       advance(*s, dt);
     }
-    tweens.erase(std::remove_if(tweens.begin(), tweens.end(), [](const auto& s) { return !s->alive; }),
-                 tweens.end());
+    tweens.erase(
+        std::remove_if(tweens.begin(), tweens.end(), [](const auto& s) { return !s->alive; }),
+        tweens.end());
   }
 
   static void advance(detail::State& s, float dt) {
@@ -103,15 +104,24 @@ TweenRunner* ensure_runner() {
 float evaluate(Ease ease, float t) {
   t = std::clamp(t, 0.0f, 1.0f);
   switch (ease) {
-    case Ease::Linear: return t;
-    case Ease::InSine: return 1.0f - std::cos(t * kPi / 2.0f);
-    case Ease::OutSine: return std::sin(t * kPi / 2.0f);
-    case Ease::InOutSine: return -(std::cos(kPi * t) - 1.0f) / 2.0f;
-    case Ease::InQuad: return t * t;
-    case Ease::OutQuad: return 1.0f - (1.0f - t) * (1.0f - t);
-    case Ease::InOutQuad: return t < 0.5f ? 2.0f * t * t : 1.0f - 2.0f * (1.0f - t) * (1.0f - t);
-    case Ease::OutExpo: return t >= 1.0f ? 1.0f : 1.0f - std::pow(2.0f, -10.0f * t);
-    case Ease::InBack: return t * t * ((kBack + 1.0f) * t - kBack);
+    case Ease::Linear:
+      return t;
+    case Ease::InSine:
+      return 1.0f - std::cos(t * kPi / 2.0f);
+    case Ease::OutSine:
+      return std::sin(t * kPi / 2.0f);
+    case Ease::InOutSine:
+      return -(std::cos(kPi * t) - 1.0f) / 2.0f;
+    case Ease::InQuad:
+      return t * t;
+    case Ease::OutQuad:
+      return 1.0f - (1.0f - t) * (1.0f - t);
+    case Ease::InOutQuad:
+      return t < 0.5f ? 2.0f * t * t : 1.0f - 2.0f * (1.0f - t) * (1.0f - t);
+    case Ease::OutExpo:
+      return t >= 1.0f ? 1.0f : 1.0f - std::pow(2.0f, -10.0f * t);
+    case Ease::InBack:
+      return t * t * ((kBack + 1.0f) * t - kBack);
     case Ease::OutBack: {
       const float u = t - 1.0f;
       return u * u * ((kBack + 1.0f) * u + kBack) + 1.0f;
@@ -130,7 +140,8 @@ void init() {
   ensure_runner();
 }
 
-Tween to(std::function<float()> getter, std::function<void(float)> setter, float end, float duration) {
+Tween to(std::function<float()> getter, std::function<void(float)> setter, float end,
+         float duration) {
   TweenRunner* r = ensure_runner();
   auto s = std::make_shared<detail::State>();
   s->getter = std::move(getter);

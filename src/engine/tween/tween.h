@@ -16,7 +16,18 @@
 
 namespace engine::tween {
 
-enum class Ease { Linear, InSine, OutSine, InOutSine, InQuad, OutQuad, InOutQuad, OutExpo, InBack, OutBack };
+enum class Ease {
+  Linear,
+  InSine,
+  OutSine,
+  InOutSine,
+  InQuad,
+  OutQuad,
+  InOutQuad,
+  OutExpo,
+  InBack,
+  OutBack
+};
 enum class UpdateType { Scaled, Unscaled, Manual };
 
 // The eased progress of t in [0, 1] (clamped); back easings overshoot by 1.70158.
@@ -62,7 +73,8 @@ void init();
 
 // A tween of the value read by getter, written by setter, to end over duration seconds (0 or less
 // ends in its first pass). Starts the library when needed.
-Tween to(std::function<float()> getter, std::function<void(float)> setter, float end, float duration);
+Tween to(std::function<float()> getter, std::function<void(float)> setter, float end,
+         float duration);
 
 // Ends every tween of the target; the number ended.
 int kill(const Object* target, bool complete = false);

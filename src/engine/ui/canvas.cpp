@@ -16,7 +16,8 @@ Camera* Camera::main() {
 }
 
 Vec2 RectTransform::offset_min() const {
-  return {anchored_position.x - size_delta.x * pivot.x, anchored_position.y - size_delta.y * pivot.y};
+  return {anchored_position.x - size_delta.x * pivot.x,
+          anchored_position.y - size_delta.y * pivot.y};
 }
 
 Vec2 RectTransform::offset_max() const {

@@ -89,7 +89,9 @@ bool type(SceneObject* obj, std::string_view text) {
 
 // ---- Scrolling -----------------------------------------------------------------------------
 
-ScrollRect* scroll_view_of(SceneObject* obj) { return obj ? obj->component_in_parent<ScrollRect>() : nullptr; }
+ScrollRect* scroll_view_of(SceneObject* obj) {
+  return obj ? obj->component_in_parent<ScrollRect>() : nullptr;
+}
 
 bool scroll_to(SceneObject* obj, Vec2 normalized) {
   ScrollRect* view = scroll_view_of(obj);

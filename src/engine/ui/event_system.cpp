@@ -64,8 +64,9 @@ std::vector<Graphic*> raycast_all(Vec2 point) {
   World* w = World::current();
   if (!w) return hits;
   std::vector<Canvas*> canvases = w->find_objects_of_type<Canvas>();
-  std::stable_sort(canvases.begin(), canvases.end(),
-                   [](const Canvas* a, const Canvas* b) { return a->sorting_order > b->sorting_order; });
+  std::stable_sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) {
+    return a->sorting_order > b->sorting_order;
+  });
   for (Canvas* canvas : canvases) {
     if (!canvas->enabled()) continue;
     std::vector<Graphic*> graphics = canvas->object().components_in_children<Graphic>(false);

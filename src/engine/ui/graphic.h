@@ -17,7 +17,7 @@ namespace engine::ui {
 
 struct Sprite {
   std::string name;
-  Rect rect;                   // in the atlas texture, pixels
+  Rect rect;  // in the atlas texture, pixels
   Vec2 pivot{0.5f, 0.5f};
   float pixels_per_unit = 100.0f;
   float border[4] = {0, 0, 0, 0};  // left, bottom, right, top

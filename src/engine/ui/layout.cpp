@@ -97,7 +97,8 @@ void place_children(const HorizontalOrVerticalLayout& g, const SceneObject& obj)
     float inner = (axis == 0 ? r.width - g.padding.left - g.padding.right
                              : r.height - g.padding.top - g.padding.bottom);
     bool controlled = axis == 0 ? g.child_control_width : g.child_control_height;
-    bool expand = controlled && (axis == 0 ? g.child_force_expand_width : g.child_force_expand_height);
+    bool expand =
+        controlled && (axis == 0 ? g.child_force_expand_width : g.child_force_expand_height);
     float frac = alignment_fraction(g.child_alignment, axis);
     if (axis == main) {
       float total = 0;
@@ -135,7 +136,8 @@ void place_cells(const GridLayout& g, const SceneObject& obj) {
   for (size_t i = 0; i < kids.size(); ++i) {
     const int column = static_cast<int>(i) % columns, row = static_cast<int>(i) / columns;
     RectTransform& rt = rect_of(*kids[i]);
-    set_child_along(rt, 0, g.padding.left + static_cast<float>(column) * (g.cell_size.x + g.spacing.x),
+    set_child_along(rt, 0,
+                    g.padding.left + static_cast<float>(column) * (g.cell_size.x + g.spacing.x),
                     g.cell_size.x);
     set_child_along(rt, 1, g.padding.top + static_cast<float>(row) * (g.cell_size.y + g.spacing.y),
                     g.cell_size.y);
@@ -165,7 +167,8 @@ float preferred_size(const SceneObject& obj, int axis) {
     if (v >= 0) return v;
   }
   if (const HorizontalOrVerticalLayout* g = group_of(obj)) {
-    float size = axis == 0 ? g->padding.left + g->padding.right : g->padding.top + g->padding.bottom;
+    float size =
+        axis == 0 ? g->padding.left + g->padding.right : g->padding.top + g->padding.bottom;
     std::vector<SceneObject*> kids = laid_out_children(obj);
     const bool along = (axis == 1) == g->vertical();
     float inside = 0;
@@ -182,8 +185,10 @@ float preferred_size(const SceneObject& obj, int axis) {
     const int count = axis == 0 ? std::min(n, columns) : (n + columns - 1) / columns;
     const float cell = axis == 0 ? g->cell_size.x : g->cell_size.y;
     const float gap = axis == 0 ? g->spacing.x : g->spacing.y;
-    const float pad = axis == 0 ? g->padding.left + g->padding.right : g->padding.top + g->padding.bottom;
-    return pad + static_cast<float>(count) * cell + static_cast<float>(std::max(0, count - 1)) * gap;
+    const float pad =
+        axis == 0 ? g->padding.left + g->padding.right : g->padding.top + g->padding.bottom;
+    return pad + static_cast<float>(count) * cell +
+           static_cast<float>(std::max(0, count - 1)) * gap;
   }
   if (const auto* t = obj.get_component<Text>(); t && t->enabled()) {
     return axis == 0 ? t->preferred_width() : t->preferred_height();

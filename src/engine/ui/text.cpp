@@ -51,7 +51,9 @@ size_t tag_at(std::string_view s, size_t pos, float& size_out) {
   }
   if (body.rfind("size=", 0) == 0) {
     std::string_view v = body.substr(5);
-    if (v.empty() || !std::all_of(v.begin(), v.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); })) {
+    if (v.empty() || !std::all_of(v.begin(), v.end(), [](char c) {
+          return std::isdigit(static_cast<unsigned char>(c));
+        })) {
       return 0;
     }
     int size = 0;
@@ -161,7 +163,8 @@ float Text::preferred_height() const {
 float Text::rendered_width() const {
   float max_width = 0;
   if (wrap) {
-    if (const auto* rt = object().get_component<RectTransform>()) max_width = rt->world_rect().width;
+    if (const auto* rt = object().get_component<RectTransform>())
+      max_width = rt->world_rect().width;
   }
   auto lines = lines_of(glyphs_of(text_, rich_text, static_cast<float>(font_size_), nullptr),
                         static_cast<float>(font_size_), max_width);

@@ -17,8 +17,15 @@ namespace engine::ui {
 
 enum class FontStyle { Normal, Bold, Italic, BoldAndItalic };
 enum class TextAnchor {
-  UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft,
-  LowerCenter, LowerRight
+  UpperLeft,
+  UpperCenter,
+  UpperRight,
+  MiddleLeft,
+  MiddleCenter,
+  MiddleRight,
+  LowerLeft,
+  LowerCenter,
+  LowerRight
 };
 
 class Text : public Graphic {

@@ -5,10 +5,10 @@
 #include "engine/base/datetime.h"
 #include "engine/base/numeric.h"
 #include "engine/base/strings.h"
-#include "model/battle/LineupEntry.h"
 #include "model/DataStorage/Encodings.h"
 #include "model/DataStorage/Environment.h"
 #include "model/DataStorage/PrefsManager.h"
+#include "model/battle/LineupEntry.h"
 
 namespace DataStorage {
 namespace {

@@ -15,12 +15,12 @@
 #include <string_view>
 #include <vector>
 
-#include "model/battle/HeroSelectValue.h"
-#include "model/content/dungeon/DefineDungeon.h"
-#include "model/content/shop/DefineCashShop.h"
 #include "engine/base/enum.h"
 #include "engine/base/shared.h"
 #include "model/PropertyType.h"
+#include "model/battle/HeroSelectValue.h"
+#include "model/content/dungeon/DefineDungeon.h"
+#include "model/content/shop/DefineCashShop.h"
 
 namespace DataStorage {
 
@@ -236,7 +236,7 @@ inline constexpr std::string_view KEY_SHOW_POPUP = "ShowDungeonPopup";  // + til
 inline constexpr std::string_view KEY_ZOOM = "DungeonZoomValue";
 inline constexpr std::string_view KEY_MINIMAP_ZOOM = "DungeonMiniMapZoomValue";
 inline constexpr std::string_view KEY_SHOW_CLEAR_POPUP = "ShowDungeonClearPopup";  // + dungeon id
-inline constexpr std::string_view KEY_SHOW_OPEN_DOOR = "ShowOpenDoor";  // + dungeon id
+inline constexpr std::string_view KEY_SHOW_OPEN_DOOR = "ShowOpenDoor";             // + dungeon id
 inline constexpr std::string_view KEY_FAST = "DungeonFast";
 
 bool IsShowTile(DefineDungeon::TILETYPE tile);
@@ -283,7 +283,7 @@ void Reset();
 
 namespace DATA_WORLDBOSS {
 
-inline constexpr std::string_view KEY_SHOW_BANNER = "ShowWorldBossBanner";  // + boss id
+inline constexpr std::string_view KEY_SHOW_BANNER = "ShowWorldBossBanner";      // + boss id
 inline constexpr std::string_view KEY_SHOW_TUTORIAL = "ShowWorldBossTutorial";  // + boss id
 
 bool IsShowBanner(int32_t id);

@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
-#include "model/battle/BattleEnums.h"
 #include "engine/base/enum.h"
+#include "model/battle/BattleEnums.h"
 
 namespace Battle {
 
@@ -117,10 +117,10 @@ ENGINE_ENUM(TargetType1, int32_t, ZK_ENUM_Battle_TargetType1)
 // NULL_ and the name table, written out here, gives it its table name.
 enum class TargetType2 : int32_t { NULL_ = 0, PHYSICAL = 1, MAGICAL = 2 };
 inline const ::engine::EnumTable<TargetType2>& engine_enum_table(TargetType2*) {
-  static const ::engine::EnumTable<TargetType2> table(
-      {{"NULL", TargetType2::NULL_}, {"PHYSICAL", TargetType2::PHYSICAL},
-       {"MAGICAL", TargetType2::MAGICAL}},
-      "TargetType2");
+  static const ::engine::EnumTable<TargetType2> table({{"NULL", TargetType2::NULL_},
+                                                       {"PHYSICAL", TargetType2::PHYSICAL},
+                                                       {"MAGICAL", TargetType2::MAGICAL}},
+                                                      "TargetType2");
   return table;
 }
 
@@ -128,25 +128,58 @@ inline const ::engine::EnumTable<TargetType2>& engine_enum_table(TargetType2*) {
 // FAR_ here: the compression library's headers define FAR as an empty macro, so the name table is
 // written out to keep the table name.
 enum class TargetType3 : int32_t {
-  NONE = 0, TARGET = 1, TARGET_PASSIVE = 2, CENTER = 3, RANDOM = 4, NEAR = 5, NEAR_FRONT = 6,
-  NEAR_CENTER = 7, NEAR_ALLY = 8, FAR_ = 9, STRONG = 10, WEAK = 11, MAX_ATK = 12, MAX_DEF = 13,
-  MAX_MP = 14, MAX_HP = 15, MAX_HP_RATIO = 16, MAX_BUFF_CC = 17, MIN_ATK = 18, MIN_HP = 19,
-  MIN_HP_RATIO = 20, MIN_DEF = 21, MIN_TOTALHP = 22, MAX_TOTALHP = 23, NEXT = 24
+  NONE = 0,
+  TARGET = 1,
+  TARGET_PASSIVE = 2,
+  CENTER = 3,
+  RANDOM = 4,
+  NEAR = 5,
+  NEAR_FRONT = 6,
+  NEAR_CENTER = 7,
+  NEAR_ALLY = 8,
+  FAR_ = 9,
+  STRONG = 10,
+  WEAK = 11,
+  MAX_ATK = 12,
+  MAX_DEF = 13,
+  MAX_MP = 14,
+  MAX_HP = 15,
+  MAX_HP_RATIO = 16,
+  MAX_BUFF_CC = 17,
+  MIN_ATK = 18,
+  MIN_HP = 19,
+  MIN_HP_RATIO = 20,
+  MIN_DEF = 21,
+  MIN_TOTALHP = 22,
+  MAX_TOTALHP = 23,
+  NEXT = 24
 };
 inline const ::engine::EnumTable<TargetType3>& engine_enum_table(TargetType3*) {
   static const ::engine::EnumTable<TargetType3> table(
-      {{"NONE", TargetType3::NONE}, {"TARGET", TargetType3::TARGET},
-       {"TARGET_PASSIVE", TargetType3::TARGET_PASSIVE}, {"CENTER", TargetType3::CENTER},
-       {"RANDOM", TargetType3::RANDOM}, {"NEAR", TargetType3::NEAR},
-       {"NEAR_FRONT", TargetType3::NEAR_FRONT}, {"NEAR_CENTER", TargetType3::NEAR_CENTER},
-       {"NEAR_ALLY", TargetType3::NEAR_ALLY}, {"FAR", TargetType3::FAR_},
-       {"STRONG", TargetType3::STRONG}, {"WEAK", TargetType3::WEAK},
-       {"MAX_ATK", TargetType3::MAX_ATK}, {"MAX_DEF", TargetType3::MAX_DEF},
-       {"MAX_MP", TargetType3::MAX_MP}, {"MAX_HP", TargetType3::MAX_HP},
-       {"MAX_HP_RATIO", TargetType3::MAX_HP_RATIO}, {"MAX_BUFF_CC", TargetType3::MAX_BUFF_CC},
-       {"MIN_ATK", TargetType3::MIN_ATK}, {"MIN_HP", TargetType3::MIN_HP},
-       {"MIN_HP_RATIO", TargetType3::MIN_HP_RATIO}, {"MIN_DEF", TargetType3::MIN_DEF},
-       {"MIN_TOTALHP", TargetType3::MIN_TOTALHP}, {"MAX_TOTALHP", TargetType3::MAX_TOTALHP},
+      {{"NONE", TargetType3::NONE},
+       {"TARGET", TargetType3::TARGET},
+       {"TARGET_PASSIVE", TargetType3::TARGET_PASSIVE},
+       {"CENTER", TargetType3::CENTER},
+       {"RANDOM", TargetType3::RANDOM},
+       {"NEAR", TargetType3::NEAR},
+       {"NEAR_FRONT", TargetType3::NEAR_FRONT},
+       {"NEAR_CENTER", TargetType3::NEAR_CENTER},
+       {"NEAR_ALLY", TargetType3::NEAR_ALLY},
+       {"FAR", TargetType3::FAR_},
+       {"STRONG", TargetType3::STRONG},
+       {"WEAK", TargetType3::WEAK},
+       {"MAX_ATK", TargetType3::MAX_ATK},
+       {"MAX_DEF", TargetType3::MAX_DEF},
+       {"MAX_MP", TargetType3::MAX_MP},
+       {"MAX_HP", TargetType3::MAX_HP},
+       {"MAX_HP_RATIO", TargetType3::MAX_HP_RATIO},
+       {"MAX_BUFF_CC", TargetType3::MAX_BUFF_CC},
+       {"MIN_ATK", TargetType3::MIN_ATK},
+       {"MIN_HP", TargetType3::MIN_HP},
+       {"MIN_HP_RATIO", TargetType3::MIN_HP_RATIO},
+       {"MIN_DEF", TargetType3::MIN_DEF},
+       {"MIN_TOTALHP", TargetType3::MIN_TOTALHP},
+       {"MAX_TOTALHP", TargetType3::MAX_TOTALHP},
        {"NEXT", TargetType3::NEXT}},
       "TargetType3");
   return table;

@@ -38,12 +38,7 @@ inline const NameToNumber HeroGradeMap = detail::MakeHeroGradeMap();
 
 // Bounty star count -> hero grade.
 inline const NumberToNumber BountyStarGradeMap{
-    {1, 2},
-    {2, 2},
-    {3, 4},
-    {4, 6},
-    {5, 8},
-    {6, 10},
+    {1, 2}, {2, 2}, {3, 4}, {4, 6}, {5, 8}, {6, 10},
 };
 
 inline const NameToNumber EquipGradeMap = [] {
@@ -56,22 +51,12 @@ inline const NameToNumber EquipGradeMap = [] {
 
 // PvE ranking grade number -> name (6 is SSS as well).
 inline const NumberToName PveGradeMap{
-    {1, "B"},
-    {2, "A"},
-    {3, "S"},
-    {4, "SS"},
-    {5, "SSS"},
-    {6, "SSS"},
+    {1, "B"}, {2, "A"}, {3, "S"}, {4, "SS"}, {5, "SSS"}, {6, "SSS"},
 };
 
 // The faction names with their Faction values.
 inline const NameToNumber FactionMap{
-    {"FIRE", 1},
-    {"WIND", 2},
-    {"NATURAL", 3},
-    {"WATER", 4},
-    {"LIGHT", 5},
-    {"DARK", 6},
+    {"FIRE", 1}, {"WIND", 2}, {"NATURAL", 3}, {"WATER", 4}, {"LIGHT", 5}, {"DARK", 6},
 };
 
 // Social sites and their codes (texts).
@@ -82,11 +67,7 @@ inline const NameToName CompanyMap{
 };
 
 inline const NameToNumber HousingGradeMap{
-    {"B", 2},
-    {"A", 3},
-    {"S", 4},
-    {"SS", 5},
-    {"SSS", 6},
+    {"B", 2}, {"A", 3}, {"S", 4}, {"SS", 5}, {"SSS", 6},
 };
 
 inline const NameToNumber AbilityGradeMap{

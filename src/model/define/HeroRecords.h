@@ -303,10 +303,8 @@ struct SHero {
   // (and kind) stay as they are. The artifact is shared; with `deep` the equipment and ability
   // lists are copied as by Clone(), without it `target` shares this hero's lists.
   template <class T>
-    requires std::derived_from<T, SHero>
-  void Clone(T& target, bool deep) const {
-    CopyHeroTo(static_cast<SHero&>(target), deep);
-  }
+  requires std::derived_from<T, SHero>
+  void Clone(T& target, bool deep) const { CopyHeroTo(static_cast<SHero&>(target), deep); }
 
  private:
   void CopyHeroTo(SHero& target, bool deep) const;

@@ -40,12 +40,11 @@ ENGINE_ENUM(ResetPointType, int32_t, ZK_ENUM_ResetPointType)
 // stays "NULL", which is what the name table holds.
 enum class EventCheckType : int32_t { NULL_ = -1, DAY = 0, FIXDAY = 1, CONTINUE = 2 };
 inline const ::engine::EnumTable<EventCheckType>& engine_enum_table(EventCheckType*) {
-  static const ::engine::EnumTable<EventCheckType> table(
-      {{"NULL", EventCheckType::NULL_},
-       {"DAY", EventCheckType::DAY},
-       {"FIXDAY", EventCheckType::FIXDAY},
-       {"CONTINUE", EventCheckType::CONTINUE}},
-      "EventCheckType");
+  static const ::engine::EnumTable<EventCheckType> table({{"NULL", EventCheckType::NULL_},
+                                                          {"DAY", EventCheckType::DAY},
+                                                          {"FIXDAY", EventCheckType::FIXDAY},
+                                                          {"CONTINUE", EventCheckType::CONTINUE}},
+                                                         "EventCheckType");
   return table;
 }
 

@@ -92,12 +92,12 @@ void NetworkManager::SendRaw(CallId id, bool loading, Req request, RawCallback r
   SendGet<ServerProtocol::CallNote::N, ServerProtocol::Res>( \
       ZK_SEND_ID(A, S), _loading, std::move(_request), std::move(_response), std::move(_fail));
 // The code alone: the "zkargs" text is dropped, as the error filter gets it without a handler.
-#define ZK_SEND_BODY_Get_Code(A, S, N, Res)                                            \
-  SendGet<ServerProtocol::CallNote::N, ServerProtocol::Res>(                           \
-      ZK_SEND_ID(A, S), _loading, std::move(_request), std::move(_response),          \
+#define ZK_SEND_BODY_Get_Code(A, S, N, Res)                                                      \
+  SendGet<ServerProtocol::CallNote::N, ServerProtocol::Res>(                                     \
+      ZK_SEND_ID(A, S), _loading, std::move(_request), std::move(_response),                     \
       _fail ? FailWithArgs([fail = std::move(_fail)](int32_t code, std::optional<std::string>) { \
-        fail(code);                                                                    \
-      })                                                                               \
+        fail(code);                                                                              \
+      })                                                                                         \
             : FailWithArgs());
 #define ZK_SEND_BODY_MultiGet_None(A, S, N, Res)                                            \
   SendMulti<ServerProtocol::CallNote::N>(ZK_REPLY_TYPES(Res){}, ZK_SEND_ID(A, S), _loading, \

@@ -52,7 +52,8 @@ std::vector<std::vector<BountyDispatchHero>> ReadBountyDispatchGroups(std::strin
   for (const std::string& group : engine::split(heroids, ',')) {
     std::vector<BountyDispatchHero>& heroes = groups.emplace_back();
     for (const std::string& entry : engine::split(group, ';')) {
-      if (std::optional<BountyDispatchHero> hero = ReadBountyDispatchHero(entry)) heroes.push_back(*hero);
+      if (std::optional<BountyDispatchHero> hero = ReadBountyDispatchHero(entry))
+        heroes.push_back(*hero);
     }
   }
   return groups;

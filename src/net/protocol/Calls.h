@@ -504,11 +504,19 @@ struct ReplyTypes {
 // ---- Declarations of every record the table names -----------------------------------------------
 
 #define ZK_CALL_DECLARE_TYPE(T) struct T;
-#define ZK_CALL_DECLARE_Get(Req, Res) struct Req; struct Res;
-#define ZK_CALL_DECLARE_Post(Req, Res) struct Req; struct Res;
-#define ZK_CALL_DECLARE_Gate(Req, Res) struct Req; struct Res;
+#define ZK_CALL_DECLARE_Get(Req, Res) \
+  struct Req;                         \
+  struct Res;
+#define ZK_CALL_DECLARE_Post(Req, Res) \
+  struct Req;                          \
+  struct Res;
+#define ZK_CALL_DECLARE_Gate(Req, Res) \
+  struct Req;                          \
+  struct Res;
 #define ZK_CALL_DECLARE_Raw(Req, Res) struct Req;
-#define ZK_CALL_DECLARE_MultiGet(Req, Res) struct Req; Res(ZK_CALL_DECLARE_TYPE)
+#define ZK_CALL_DECLARE_MultiGet(Req, Res) \
+  struct Req;                              \
+  Res(ZK_CALL_DECLARE_TYPE)
 #define ZK_CALL_DECLARE(Area, Sub, Method, Kind, Req, Res, Fail, Ind, Note) \
   ZK_CALL_DECLARE_##Kind(Req, Res)
 ZK_CALLS(ZK_CALL_DECLARE)
@@ -517,7 +525,8 @@ ZK_CALLS(ZK_CALL_DECLARE)
 #define ZK_REPLY_TYPE_ADD(T) ::Add<::ServerProtocol::T>
 #define ZK_REPLY_TYPES(List) ::ServerProtocol::ReplyTypes<> List(ZK_REPLY_TYPE_ADD)
 
-// ---- The table at run time ------------------------------------------------------------------------
+// ---- The table at run time
+// ------------------------------------------------------------------------
 
 struct CallRow {
   ProtocolType area;

@@ -125,8 +125,7 @@ struct ReqDungeonBegin : IRequestCommon {
   F(int64_t, lcp, 0) F(bool, win, false) F(std::string, playdata, "") F(std::string, hpmps, "")
 // clang-format on
 struct ReqDungeonFinish : IRequestCommon {
-  ENGINE_FIELDS_DERIVED(ReqDungeonFinish, IRequestCommon,
-                        ZK_FIELDS_ServerProtocol_ReqDungeonFinish)
+  ENGINE_FIELDS_DERIVED(ReqDungeonFinish, IRequestCommon, ZK_FIELDS_ServerProtocol_ReqDungeonFinish)
   ReqDungeonFinish() = default;
   ReqDungeonFinish(engine::Secret _token, int64_t _lcp, bool _win, std::string _playdata,
                    std::string _hpmps)
@@ -183,8 +182,7 @@ struct ReqDungeonProgress : IRequestCommon {
 // Dungeon/Assign: assigns a hero.
 #define ZK_FIELDS_ServerProtocol_ReqDungeonAssign(F, W) F(int32_t, heroid, 0)
 struct ReqDungeonAssign : IRequestCommon {
-  ENGINE_FIELDS_DERIVED(ReqDungeonAssign, IRequestCommon,
-                        ZK_FIELDS_ServerProtocol_ReqDungeonAssign)
+  ENGINE_FIELDS_DERIVED(ReqDungeonAssign, IRequestCommon, ZK_FIELDS_ServerProtocol_ReqDungeonAssign)
   ReqDungeonAssign() = default;
   ReqDungeonAssign(engine::Secret _token, int32_t _heroid)
       : IRequestCommon{std::move(_token)}, heroid(_heroid) {}

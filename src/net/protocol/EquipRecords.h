@@ -84,8 +84,7 @@ struct ReqEquipArtifactReinforce : IRequestCommon {
   ENGINE_FIELDS_DERIVED(ReqEquipArtifactReinforce, IRequestCommon,
                         ZK_FIELDS_ServerProtocol_ReqEquipArtifactReinforce)
   ReqEquipArtifactReinforce() = default;
-  ReqEquipArtifactReinforce(engine::Secret _token, int32_t _artifactid)
-      : artifactid(_artifactid) {
+  ReqEquipArtifactReinforce(engine::Secret _token, int32_t _artifactid) : artifactid(_artifactid) {
     token = std::move(_token);
   }
 };
@@ -104,8 +103,8 @@ std::string ReinforceFeedItemIds(std::span<const int32_t> feeditemids);
 
 // Equip/ResetFactionBonus: the newly rolled faction bonus and the items spent.
 #define ZK_FIELDS_ServerProtocol_ResEquipResetFactionBonus(F, W) \
-  F(int32_t, equipid, 0) F(int32_t, newbonusid, 0)               \
-  F(SharedList<Shared<ZKShare::Define::SItem>>, items, nullptr)
+  F(int32_t, equipid, 0)                                         \
+  F(int32_t, newbonusid, 0) F(SharedList<Shared<ZKShare::Define::SItem>>, items, nullptr)
 struct ResEquipResetFactionBonus : IResponseCommonV2 {
   ENGINE_FIELDS_DERIVED(ResEquipResetFactionBonus, IResponseCommonV2,
                         ZK_FIELDS_ServerProtocol_ResEquipResetFactionBonus)
@@ -120,9 +119,9 @@ struct ResEquipConfirmFactionBonus : IResponseCommonV2 {
 };
 
 // Equip/Promote: the promoted piece and what was paid.
-#define ZK_FIELDS_ServerProtocol_ResEquipPromote(F, W)                                  \
-  F(Shared<ZKShare::Define::SEquip>, equip, nullptr)                                    \
-  F(Shared<ZKShare::Define::SCurrency>, currency, nullptr)                              \
+#define ZK_FIELDS_ServerProtocol_ResEquipPromote(F, W)     \
+  F(Shared<ZKShare::Define::SEquip>, equip, nullptr)       \
+  F(Shared<ZKShare::Define::SCurrency>, currency, nullptr) \
   F(SharedList<Shared<ZKShare::Define::SItem>>, items, nullptr)
 struct ResEquipPromote : IResponseCommonV2 {
   ENGINE_FIELDS_DERIVED(ResEquipPromote, IResponseCommonV2,

@@ -75,11 +75,11 @@ struct ReqEventPassReward : IRequestCommon {
 
 // Event/PassReward: the entry's new state, what it granted, the currency amounts and item stacks
 // after it.
-#define ZK_FIELDS_ServerProtocol_ResEventPassReward(F, W)      \
-  F(int32_t, state, 0)                                         \
-  F(Shared<ZKShare::Define::SProperty>, rewards, nullptr)      \
-      F(Shared<ZKShare::Define::SCurrency>, currency, nullptr) \
-          F(SharedList<Shared<ZKShare::Define::SItem>>, items, nullptr)
+#define ZK_FIELDS_ServerProtocol_ResEventPassReward(F, W)  \
+  F(int32_t, state, 0)                                     \
+  F(Shared<ZKShare::Define::SProperty>, rewards, nullptr)  \
+  F(Shared<ZKShare::Define::SCurrency>, currency, nullptr) \
+  F(SharedList<Shared<ZKShare::Define::SItem>>, items, nullptr)
 struct ResEventPassReward : IResponseCommonV2 {
   ENGINE_FIELDS_DERIVED(ResEventPassReward, IResponseCommonV2,
                         ZK_FIELDS_ServerProtocol_ResEventPassReward)

@@ -35,10 +35,10 @@ struct ReqGachaBuy : IRequestCommon {
 
 // Gacha/Buy: what the draw granted, whether the accumulated-draw bonus was granted, the
 // accumulated draws before and after, and the draw results (ReadGachaBuyResult).
-#define ZK_FIELDS_ServerProtocol_ResGachaBuy(F, W)                                \
-  F(Shared<ZKShare::Define::SProperty>, gain, nullptr)                            \
-  F(bool, recvbonus, false) F(int32_t, oldaccgacha, 0) F(int32_t, newaccgacha, 0) \
-  F(std::string, buyresult, "")
+#define ZK_FIELDS_ServerProtocol_ResGachaBuy(F, W)     \
+  F(Shared<ZKShare::Define::SProperty>, gain, nullptr) \
+  F(bool, recvbonus, false)                            \
+  F(int32_t, oldaccgacha, 0) F(int32_t, newaccgacha, 0) F(std::string, buyresult, "")
 struct ResGachaBuy : IResponseCommonV3 {
   ENGINE_FIELDS_DERIVED(ResGachaBuy, IResponseCommonV3, ZK_FIELDS_ServerProtocol_ResGachaBuy)
 };

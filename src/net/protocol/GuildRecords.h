@@ -240,8 +240,7 @@ struct ReqGuildOffice : IRequestCommon {
 // Guild/BossOpen: opens a guild boss.
 #define ZK_FIELDS_ServerProtocol_ReqGuildBossOpen(F, W) F(int32_t, bossindex, 0)
 struct ReqGuildBossOpen : IRequestCommon {
-  ENGINE_FIELDS_DERIVED(ReqGuildBossOpen, IRequestCommon,
-                        ZK_FIELDS_ServerProtocol_ReqGuildBossOpen)
+  ENGINE_FIELDS_DERIVED(ReqGuildBossOpen, IRequestCommon, ZK_FIELDS_ServerProtocol_ReqGuildBossOpen)
   ReqGuildBossOpen() = default;
   ReqGuildBossOpen(engine::Secret _token, int32_t _bossindex)
       : IRequestCommon{std::move(_token)}, bossindex(_bossindex) {}

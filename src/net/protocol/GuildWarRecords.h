@@ -58,8 +58,7 @@ std::optional<GuildWarOutput> ReadGuildWarOutput(std::string_view text);
 // GuildWar/Enter: the guild-war ranking, the player's guild on it and the news flags.
 #define ZK_FIELDS_ServerProtocol_ReqGuildWarEnter(F, W)
 struct ReqGuildWarEnter : IRequestCommon {
-  ENGINE_FIELDS_DERIVED(ReqGuildWarEnter, IRequestCommon,
-                        ZK_FIELDS_ServerProtocol_ReqGuildWarEnter)
+  ENGINE_FIELDS_DERIVED(ReqGuildWarEnter, IRequestCommon, ZK_FIELDS_ServerProtocol_ReqGuildWarEnter)
   ReqGuildWarEnter() = default;
   explicit ReqGuildWarEnter(engine::Secret _token) : IRequestCommon{std::move(_token)} {}
 };

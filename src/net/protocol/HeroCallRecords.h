@@ -44,8 +44,7 @@ struct ReqHeroEquip : IRequestCommon {
 // Hero/AutoEquip: lets the server dress the hero with the best free pieces.
 #define ZK_FIELDS_ServerProtocol_ReqHeroAutoEquip(F, W) F(int32_t, heroid, 0)
 struct ReqHeroAutoEquip : IRequestCommon {
-  ENGINE_FIELDS_DERIVED(ReqHeroAutoEquip, IRequestCommon,
-                        ZK_FIELDS_ServerProtocol_ReqHeroAutoEquip)
+  ENGINE_FIELDS_DERIVED(ReqHeroAutoEquip, IRequestCommon, ZK_FIELDS_ServerProtocol_ReqHeroAutoEquip)
   ReqHeroAutoEquip() = default;
   ReqHeroAutoEquip(engine::Secret _token, int32_t _heroid) : heroid(_heroid) {
     token = std::move(_token);
@@ -95,8 +94,7 @@ struct ReqHeroPromoteMulti : IRequestCommon {
   ENGINE_FIELDS_DERIVED(ReqHeroPromoteMulti, IRequestCommon,
                         ZK_FIELDS_ServerProtocol_ReqHeroPromoteMulti)
   ReqHeroPromoteMulti() = default;
-  ReqHeroPromoteMulti(engine::Secret _token, std::string _heroids)
-      : heroids(std::move(_heroids)) {
+  ReqHeroPromoteMulti(engine::Secret _token, std::string _heroids) : heroids(std::move(_heroids)) {
     token = std::move(_token);
   }
 };
@@ -278,8 +276,7 @@ struct ResHeroAutoEquip : IResponseCommonV2 {
   F(Shared<ZKShare::Define::SHero>, hero, nullptr) F(int32_t, equipid, 0)
 // clang-format on
 struct ResHeroUnequip : IResponseCommonV2 {
-  ENGINE_FIELDS_DERIVED(ResHeroUnequip, IResponseCommonV2,
-                        ZK_FIELDS_ServerProtocol_ResHeroUnequip)
+  ENGINE_FIELDS_DERIVED(ResHeroUnequip, IResponseCommonV2, ZK_FIELDS_ServerProtocol_ResHeroUnequip)
 };
 
 // Hero/UnequipAll: the hero without equipment.

@@ -86,7 +86,7 @@ struct ReqMailTakeAll : IRequestCommon {
 #define ZK_FIELDS_ServerProtocol_ResMailTakeAll(F, W)  \
   F(SharedList<int32_t>, mailids, nullptr)             \
   F(Shared<ZKShare::Define::SProperty>, gain, nullptr) \
-      F(Shared<ZKShare::Define::SCurrency>, currency, nullptr)
+  F(Shared<ZKShare::Define::SCurrency>, currency, nullptr)
 struct ResMailTakeAll : IResponseCommonV2 {
   ENGINE_FIELDS_DERIVED(ResMailTakeAll, IResponseCommonV2, ZK_FIELDS_ServerProtocol_ResMailTakeAll)
 };

@@ -83,8 +83,7 @@ struct ReqMazeMate : IRequestCommon {
 // Maze/MateReset: offers other companions.
 #define ZK_FIELDS_ServerProtocol_ReqMazeMateReset(F, W)
 struct ReqMazeMateReset : IRequestCommon {
-  ENGINE_FIELDS_DERIVED(ReqMazeMateReset, IRequestCommon,
-                        ZK_FIELDS_ServerProtocol_ReqMazeMateReset)
+  ENGINE_FIELDS_DERIVED(ReqMazeMateReset, IRequestCommon, ZK_FIELDS_ServerProtocol_ReqMazeMateReset)
   ReqMazeMateReset() = default;
   explicit ReqMazeMateReset(engine::Secret _token) : IRequestCommon{std::move(_token)} {}
 };

@@ -56,7 +56,7 @@ struct IResponseCommonV2 : IResponseCommon {
 
 // The player's currency amounts after the call and the item stacks it changed; either may be
 // absent.
-#define ZK_FIELDS_ServerProtocol_IResponseCommonV3(F, W)     \
+#define ZK_FIELDS_ServerProtocol_IResponseCommonV3(F, W)   \
   F(Shared<ZKShare::Define::SCurrency>, currency, nullptr) \
   F(SharedList<Shared<ZKShare::Define::SItem>>, items, nullptr)
 struct IResponseCommonV3 : IResponseCommonV2 {

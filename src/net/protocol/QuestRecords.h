@@ -76,11 +76,11 @@ struct ReqQuestExchange : IRequestCommon {
 };
 
 // Quest/Exchange: the step, what it granted, the pass points earned and the VIP points.
-#define ZK_FIELDS_ServerProtocol_ResQuestExchange(F, W)                       \
-  F(int32_t, index, 0)                                                        \
-  F(Shared<ZKShare::Define::SProperty>, gain, nullptr)                        \
-      F(SharedList<Shared<ZKShare::Define::SPassPoint>>, passpoints, nullptr) \
-          F(int32_t, vippoint, 0)
+#define ZK_FIELDS_ServerProtocol_ResQuestExchange(F, W)                   \
+  F(int32_t, index, 0)                                                    \
+  F(Shared<ZKShare::Define::SProperty>, gain, nullptr)                    \
+  F(SharedList<Shared<ZKShare::Define::SPassPoint>>, passpoints, nullptr) \
+  F(int32_t, vippoint, 0)
 struct ResQuestExchange : IResponseCommonV3 {
   ENGINE_FIELDS_DERIVED(ResQuestExchange, IResponseCommonV3,
                         ZK_FIELDS_ServerProtocol_ResQuestExchange)

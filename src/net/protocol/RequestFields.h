@@ -77,11 +77,12 @@ void ForEachRequestField(const R& record, Fn&& fn) {
     [&]<size_t... I>(std::index_sequence<I...>) {
       for (int g = groups[n - 1]; g >= 0; --g) {
         ((groups[I] == g ? (void)fn(engine::json::field_at<I>(fields).name,
-                                     record.*(engine::json::field_at<I>(fields).member))
+                                    record.*(engine::json::field_at<I>(fields).member))
                          : (void)0),
          ...);
       }
-    }(std::make_index_sequence<n>{});
+    }
+    (std::make_index_sequence<n>{});
   }
 }
 

@@ -30,8 +30,7 @@ struct ReqResonanceEnter : IRequestCommon {
 // Resonance/Open: opens one more slot; `type` 0 pays with the slot currency, 1 with the price.
 #define ZK_FIELDS_ServerProtocol_ReqResonanceOpen(F, W) F(int32_t, type, 0)
 struct ReqResonanceOpen : IRequestCommon {
-  ENGINE_FIELDS_DERIVED(ReqResonanceOpen, IRequestCommon,
-                        ZK_FIELDS_ServerProtocol_ReqResonanceOpen)
+  ENGINE_FIELDS_DERIVED(ReqResonanceOpen, IRequestCommon, ZK_FIELDS_ServerProtocol_ReqResonanceOpen)
   ReqResonanceOpen() = default;
   ReqResonanceOpen(engine::Secret _token, int32_t _type) : type(_type) {
     token = std::move(_token);
@@ -52,8 +51,7 @@ struct ReqResonanceClean : IRequestCommon {
 // Resonance/Push: puts the hero into the slot `syncid`.
 #define ZK_FIELDS_ServerProtocol_ReqResonancePush(F, W) F(int32_t, syncid, 0) F(int32_t, heroid, 0)
 struct ReqResonancePush : IRequestCommon {
-  ENGINE_FIELDS_DERIVED(ReqResonancePush, IRequestCommon,
-                        ZK_FIELDS_ServerProtocol_ReqResonancePush)
+  ENGINE_FIELDS_DERIVED(ReqResonancePush, IRequestCommon, ZK_FIELDS_ServerProtocol_ReqResonancePush)
   ReqResonancePush() = default;
   ReqResonancePush(engine::Secret _token, int32_t _syncid, int32_t _heroid)
       : syncid(_syncid), heroid(_heroid) {

@@ -56,8 +56,8 @@ struct ReqRunGameRanking : IRequestCommon {
 // RunGame/Ranking: the board, and the player's rank, score and guild.
 #define ZK_FIELDS_ServerProtocol_ResRunGameRanking(F, W)          \
   F(SharedList<Shared<ZKShare::Define::SRanker>>, ranks, nullptr) \
-  F(int32_t, myrank, 0) F(int32_t, myscore, 0)                    \
-  F(Shared<ZKShare::Define::SGuildMini>, myguild, nullptr)
+  F(int32_t, myrank, 0)                                           \
+  F(int32_t, myscore, 0) F(Shared<ZKShare::Define::SGuildMini>, myguild, nullptr)
 struct ResRunGameRanking : IResponseCommonV2 {
   ENGINE_FIELDS_DERIVED(ResRunGameRanking, IResponseCommonV2,
                         ZK_FIELDS_ServerProtocol_ResRunGameRanking)

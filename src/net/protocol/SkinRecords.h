@@ -56,8 +56,7 @@ struct ResSkinEquip : IResponseCommonV2 {
 // Skin/Unequip: success only.
 #define ZK_FIELDS_ServerProtocol_ResSkinUnequip(F, W)
 struct ResSkinUnequip : IResponseCommonV2 {
-  ENGINE_FIELDS_DERIVED(ResSkinUnequip, IResponseCommonV2,
-                        ZK_FIELDS_ServerProtocol_ResSkinUnequip)
+  ENGINE_FIELDS_DERIVED(ResSkinUnequip, IResponseCommonV2, ZK_FIELDS_ServerProtocol_ResSkinUnequip)
 };
 
 }  // namespace ServerProtocol

@@ -5,9 +5,7 @@
 
 namespace ServerProtocol {
 
-std::string TroopHeroIds(std::span<const int32_t> slotheroids) {
-  return JoinSlotIds(slotheroids);
-}
+std::string TroopHeroIds(std::span<const int32_t> slotheroids) { return JoinSlotIds(slotheroids); }
 
 std::vector<int32_t> ReadTroopHeroIds(std::string_view heroids) { return SplitSlotIds(heroids); }
 

@@ -44,7 +44,8 @@ void BuildMatchPopup(engine::SceneObject& root) {
   popup->m_ScrollContent = PopupTemplates::ScrollList<ScrollContent_GeneralArenaMatchEntity>(
       *frame, "Opponents", {0, 40}, {940, 1000}, kMatchRow, 1);
   engine::SceneObject* none = Child(*frame, "NoChallanger", {0, 40}, {600, 80});
-  PopupTemplates::Label(*none, "Text", {0, 0}, {600, 80})->SetLocaleKey("ui_localize_no_challanger");
+  PopupTemplates::Label(*none, "Text", {0, 0}, {600, 80})
+      ->SetLocaleKey("ui_localize_no_challanger");
   popup->m_NoChallanger = none;
 
   engine::SceneObject* notice = Child(*frame, "LimitNotice", {0, -520}, {800, 50});
@@ -60,8 +61,7 @@ void BuildMatchPopup(engine::SceneObject& root) {
   engine::ui::Button* buy = PopupTemplates::ButtonWithLabel(*frame, "BuyItem", {-40, -610}, &label);
   label->SetCustomText("+");
   buy->on_click.add(popup, &ArenaMatchPopup::OnClick_BuyItem);
-  engine::ui::Button* reset =
-      PopupTemplates::ButtonWithLabel(*frame, "Reset", {300, -610}, &label);
+  engine::ui::Button* reset = PopupTemplates::ButtonWithLabel(*frame, "Reset", {300, -610}, &label);
   label->SetLocaleKey("ui_localize_refresh");
   reset->on_click.add(popup, &ArenaMatchPopup::OnClick_ArenaReset);
 }

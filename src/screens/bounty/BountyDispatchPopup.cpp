@@ -58,7 +58,8 @@ HeroPropertySlotBounty* BountyScreens::BuildFactionIcon(engine::SceneObject& par
   engine::SceneObject* image = Child(*o, "Icon", {0, 0}, {size, size});
   image->add_component<engine::ui::Image>()->raycast_target = false;
   icon->m_Icon = image->add_component<AtlasImage>();
-  engine::SceneObject* check = Child(*o, "Check", {size * 0.36f, -size * 0.36f}, {size * 0.48f, size * 0.48f});
+  engine::SceneObject* check =
+      Child(*o, "Check", {size * 0.36f, -size * 0.36f}, {size * 0.48f, size * 0.48f});
   check->add_component<engine::ui::Image>()->raycast_target = false;
   check->set_active(false);
   icon->m_checkIcon = check;

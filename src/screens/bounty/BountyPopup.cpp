@@ -72,7 +72,8 @@ void BuildQuestEntity(engine::SceneObject& root) {
   engine::SceneObject* reward = Child(root, "Reward", {120, 0}, {120, 120});
   row->m_itemTableRewardSlot = ItemSlotTemplate::Create<ItemTableRewardSlot>(*reward);
   LocalizeString* label = nullptr;
-  engine::ui::Button* dispatch = PopupTemplates::ButtonWithLabel(root, "Dispatch", {340, 0}, &label);
+  engine::ui::Button* dispatch =
+      PopupTemplates::ButtonWithLabel(root, "Dispatch", {340, 0}, &label);
   label->SetLocaleKey("ui_localize_bounty_dispatch");
   dispatch->on_click.add(row, &BountyQuestEntity::OnClickDispath);
   row->m_dispatchButtonObject = &dispatch->object();
@@ -100,10 +101,12 @@ BountyTopMenu* BuildTopMenu(engine::SceneObject& frame) {
   engine::ui::Button* help = PopupTemplates::ButtonWithLabel(*top, "Help", {380, 40}, &label);
   help->on_click.add(menu, &BountyTopMenu::OnClickHelp);
   menu->m_helpButton = help;
-  engine::ui::Button* support = PopupTemplates::ButtonWithLabel(*top, "Support", {-120, -70}, &label);
+  engine::ui::Button* support =
+      PopupTemplates::ButtonWithLabel(*top, "Support", {-120, -70}, &label);
   label->SetLocaleKey("ui_localize_bounty_support");
   support->on_click.add(menu, &BountyTopMenu::OnClickDispatchSupport);
-  engine::ui::Button* level = PopupTemplates::ButtonWithLabel(*top, "LevelInfo", {-380, -70}, &label);
+  engine::ui::Button* level =
+      PopupTemplates::ButtonWithLabel(*top, "LevelInfo", {-380, -70}, &label);
   level->on_click.add(menu, &BountyTopMenu::OnClickLevel);
   engine::SceneObject* effect = Child(*top, "LevelUp", {-380, 40}, {200, 200});
   menu->m_levelupParticle = effect->add_component<ParticleBase>();
@@ -121,7 +124,8 @@ void BuildBountyPopup(engine::SceneObject& root) {
   for (int32_t i = 0; i < 2; ++i) {
     engine::SceneObject* tab = Child(*frame, tabs[i], {-240.0f + 480.0f * i, 420}, {460, 80});
     LocalizeString* label = nullptr;
-    engine::ui::Button* unselected = PopupTemplates::ButtonWithLabel(*tab, "Unselected", {0, 0}, &label);
+    engine::ui::Button* unselected =
+        PopupTemplates::ButtonWithLabel(*tab, "Unselected", {0, 0}, &label);
     label->SetLocaleKey(i == 0 ? "ui_localize_bounty_solo" : "ui_localize_bounty_team");
     unselected->on_click.add([p = engine::Ref<BountyPopup>(popup), i] {
       if (BountyPopup* b = p.get()) b->OnClickTabChange(i);
@@ -139,11 +143,13 @@ void BuildBountyPopup(engine::SceneObject& root) {
   popup->m_bountyQuestRectTransform = &popup->m_scrollContent->object();
   popup->m_emptyText = PopupTemplates::Label(*frame, "Empty", {0, -120}, {800, 80});
   LocalizeString* label = nullptr;
-  engine::ui::Button* autoDispatch = PopupTemplates::ButtonWithLabel(*frame, "AutoDispatch", {-220, -640}, &label);
+  engine::ui::Button* autoDispatch =
+      PopupTemplates::ButtonWithLabel(*frame, "AutoDispatch", {-220, -640}, &label);
   label->SetLocaleKey("ui_localize_bounty_autodispatch");
   autoDispatch->on_click.add(popup, &BountyPopup::OnClickAutoDispatch);
   popup->m_autoDispatchButton = autoDispatch;
-  engine::ui::Button* all = PopupTemplates::ButtonWithLabel(*frame, "AllReward", {220, -640}, &label);
+  engine::ui::Button* all =
+      PopupTemplates::ButtonWithLabel(*frame, "AllReward", {220, -640}, &label);
   label->SetLocaleKey("ui_localize_bounty_allreward");
   all->on_click.add(popup, &BountyPopup::OnClickAllReward);
   popup->m_fastRewardButton = all;
@@ -193,7 +199,8 @@ std::vector<std::string> ClockParams(engine::TimeSpan left) {
 
 // ---- BountyQuestEntity ----
 
-void BountyQuestEntity::InitEntity(Shared<DefineBounty::BountyData> bountyData, BountyType bountyType) {
+void BountyQuestEntity::InitEntity(Shared<DefineBounty::BountyData> bountyData,
+                                   BountyType bountyType) {
   RemoveEvent();
   BindEvent();
   m_bountyData = std::move(bountyData);
@@ -209,7 +216,9 @@ void BountyQuestEntity::InitEntity(Shared<DefineBounty::BountyData> bountyData, 
   PlaySlideCoroutine();
 }
 
-void BountyQuestEntity::BindEvent() { BountyManager::OnRefreshBounty.add(this, &BountyQuestEntity::HandleRefresh); }
+void BountyQuestEntity::BindEvent() {
+  BountyManager::OnRefreshBounty.add(this, &BountyQuestEntity::HandleRefresh);
+}
 
 void BountyQuestEntity::RemoveEvent() {
   BountyManager::OnRefreshBounty.remove(this, &BountyQuestEntity::HandleRefresh);
@@ -222,7 +231,8 @@ void BountyQuestEntity::on_disable() {
 
 void BountyQuestEntity::SetBountyTitle() {
   if (LocalizeString* title = m_questNameText.get()) {
-    title->SetCustomText(DefineBounty::GetBountyTitle(m_bountyData->bountyStar, m_bountyData->localizeType));
+    title->SetCustomText(
+        DefineBounty::GetBountyTitle(m_bountyData->bountyStar, m_bountyData->localizeType));
     title->SetColor(DefineBounty::FindBountyColor(m_bountyData->bountyStar));
   }
 }
@@ -246,12 +256,15 @@ void BountyQuestEntity::SetButton() {
   SetShown(m_rewardButtonObject, m_isBountyExpire);
 }
 
-void BountyQuestEntity::SetBountyStar() { BountyScreens::SetStars(m_stars, m_bountyData->bountyStar); }
+void BountyQuestEntity::SetBountyStar() {
+  BountyScreens::SetStars(m_stars, m_bountyData->bountyStar);
+}
 
 void BountyQuestEntity::SetRewardSlot() {
   ItemTableRewardSlot* slot = m_itemTableRewardSlot.get();
   if (!slot) return;
-  const std::optional<Rewards> reward = BountyManager::GetReward(m_bountyData->bountyIndex, m_bountyType);
+  const std::optional<Rewards> reward =
+      BountyManager::GetReward(m_bountyData->bountyIndex, m_bountyType);
   slot->object().set_active(reward.has_value());
   if (reward) slot->InitializeBox(*reward);
 }
@@ -301,7 +314,8 @@ void BountyQuestEntity::HandleRefresh() {
 
 void BountyQuestEntity::OnClickDispath() {
   if (GuiManager::IsQuitting()) return;
-  if (auto* popup = GuiManager::Instance()->Show<BountyDispatchPopup>(GuiManager::ELayerType::Front, true))
+  if (auto* popup =
+          GuiManager::Instance()->Show<BountyDispatchPopup>(GuiManager::ELayerType::Front, true))
     popup->InitPopup(m_bountyType, m_bountyData);
 }
 
@@ -353,7 +367,8 @@ void BountyTopMenu::UpdateButton() {
   } else if (m_currencyBountyTab == BountyType::SOLO) {
     reset->object().set_active(true);
     const auto& solo = Bounty().GetSoloBountyDataList();
-    reset->interactable = std::ranges::any_of(solo, [](const auto& q) { return !q->isPlayingBounty; });
+    reset->interactable =
+        std::ranges::any_of(solo, [](const auto& q) { return !q->isPlayingBounty; });
   }
 }
 
@@ -376,7 +391,8 @@ engine::Sequence BountyTopMenu::CoUpdateTimer() {
     const bool solo = m_currencyBountyTab == BountyType::SOLO;
     hours = TableManager::Config::FindInt(solo ? "Bounty.SoloResetHour" : "Bounty.RaidAddHour");
     if (LocalizeString* title = m_resetTimeTitleText.get())
-      title->SetLocaleKey(solo ? "ui_localize_bounty_resetremain" : "ui_localize_bounty_addteam", {""});
+      title->SetLocaleKey(solo ? "ui_localize_bounty_resetremain" : "ui_localize_bounty_addteam",
+                          {""});
   }
   const engine::DateTime now = Now();
   const std::optional<engine::TimeSpan> cycle = BountyScreens::CycleLeft(hours, now);
@@ -421,13 +437,15 @@ void BountyTopMenu::OnClickDispatchSupport() {
 }
 
 void BountyTopMenu::OnClickLevel() {
-  if (auto* popup = BountyScreens::ShowFront<BountyLevelInfoPopup>()) popup->InitPopup(m_currencyBountyTab);
+  if (auto* popup = BountyScreens::ShowFront<BountyLevelInfoPopup>())
+    popup->InitPopup(m_currencyBountyTab);
 }
 
 void BountyTopMenu::OnClickHelp() {
   const auto* help = TableManager::FindContentHelp(ContentType::Bounty);
   if (!help || GuiManager::IsQuitting()) return;
-  if (auto* popup = GuiManager::Instance()->Show<CommonStoryPopup>(GuiManager::ELayerType::Front, true))
+  if (auto* popup =
+          GuiManager::Instance()->Show<CommonStoryPopup>(GuiManager::ELayerType::Front, true))
     popup->Init(*help, std::nullopt, std::nullopt, std::nullopt);
 }
 
@@ -453,13 +471,16 @@ void BountyPopup::BindEvent() {
   RemoveEvent();
   BountyManager::OnRefreshBounty.add(this, &BountyPopup::HandleRefreshPopup);
   if (ScrollContent_BountyQuestEntity* list = m_scrollContent.get()) {
-    list->eventItemUpdate = [self = engine::Ref<BountyPopup>(this)](int32_t index, BountyQuestEntity* row) {
+    list->eventItemUpdate = [self = engine::Ref<BountyPopup>(this)](int32_t index,
+                                                                    BountyQuestEntity* row) {
       if (BountyPopup* p = self.get()) p->HandleScrollContent(index, row);
     };
   }
 }
 
-void BountyPopup::RemoveEvent() { BountyManager::OnRefreshBounty.remove(this, &BountyPopup::HandleRefreshPopup); }
+void BountyPopup::RemoveEvent() {
+  BountyManager::OnRefreshBounty.remove(this, &BountyPopup::HandleRefreshPopup);
+}
 
 void BountyPopup::InitBountyPopup(BountyType showTab) {
   BindEvent();
@@ -470,7 +491,8 @@ void BountyPopup::InitBountyPopup(BountyType showTab) {
 
 void BountyPopup::UpdateBountyPopup(BountyType bountyType) {
   m_currencyBountyTab = bountyType;
-  if (bountyType == BountyType::TEAM) Hooks::Call(LobbySources::BeginTutorial, std::string("JoinBountyTeam"));
+  if (bountyType == BountyType::TEAM)
+    Hooks::Call(LobbySources::BeginTutorial, std::string("JoinBountyTeam"));
   UpdateTab();
   UpdateBountyData();
   UpdateBountyScrollSize();
@@ -512,7 +534,7 @@ void BountyPopup::UpdateEmptyText() {
   if (m_bountyDataList && !m_bountyDataList->empty()) return;
   empty->object().set_active(true);
   empty->SetLocaleKey(m_currencyBountyTab == BountyType::TEAM ? "ui_localize_bounty_allteamclear"
-                                                               : "ui_localize_bounty_allsoloclear");
+                                                              : "ui_localize_bounty_allsoloclear");
 }
 
 // The scan stops at the first finished quest: offered quests behind it do not count.
@@ -537,7 +559,8 @@ void BountyPopup::HandleScrollContent(int32_t index, BountyQuestEntity* bountyQu
   if (!bountyQuestEntity || !m_bountyDataList || index < 0 ||
       static_cast<size_t>(index) >= m_bountyDataList->size())
     return;
-  bountyQuestEntity->InitEntity((*m_bountyDataList)[static_cast<size_t>(index)], m_currencyBountyTab);
+  bountyQuestEntity->InitEntity((*m_bountyDataList)[static_cast<size_t>(index)],
+                                m_currencyBountyTab);
 }
 
 void BountyPopup::OnClickTabChange(int32_t tabIndex) {
@@ -548,8 +571,9 @@ void BountyPopup::OnClickTabChange(int32_t tabIndex) {
 void BountyPopup::OnClickAllReward() {
   if (!m_isUnlockVip || !m_bountyDataList) return;
   const engine::DateTime now = Now();
-  const bool due = std::ranges::any_of(
-      *m_bountyDataList, [now](const auto& q) { return q->isPlayingBounty && q->expireTime < now; });
+  const bool due = std::ranges::any_of(*m_bountyDataList, [now](const auto& q) {
+    return q->isPlayingBounty && q->expireTime < now;
+  });
   if (!due) return;
   const BountyType tab = m_currencyBountyTab;
   Bounty().Send_AllReward(tab, [self = engine::Ref<BountyPopup>(this), tab] {
@@ -559,7 +583,8 @@ void BountyPopup::OnClickAllReward() {
 
 void BountyPopup::OnClickAutoDispatch() {
   if (!m_isUnlockVip) return;
-  if (auto* popup = BountyScreens::ShowFront<BountyAutoDispatchPopup>()) popup->InitPopup(m_currencyBountyTab);
+  if (auto* popup = BountyScreens::ShowFront<BountyAutoDispatchPopup>())
+    popup->InitPopup(m_currencyBountyTab);
 }
 
 void BountyPopup::OnExit() {
@@ -576,7 +601,9 @@ void BountyPopup::Register() {
   BountyDispatchSupportPopup::Register();
   BountyAutoDispatchPopup::Register();
   BountyLevelInfoPopup::Register();
-  LobbySources::BountyEnter = [](std::function<void()> done) { Bounty().Send_BountyEnter(std::move(done)); };
+  LobbySources::BountyEnter = [](std::function<void()> done) {
+    Bounty().Send_BountyEnter(std::move(done));
+  };
   // The board opens on its solo tab when shown.
   LobbySources::OpenBountyPopup = [] {
     GuiManager::Instance()->Show<BountyPopup>(GuiManager::ELayerType::Front, true);

@@ -13,11 +13,11 @@
 #include "engine/core/component.h"
 #include "engine/core/sequence.h"
 #include "engine/ui/controls.h"
+#include "ui/popups/PopupBase.h"
 #include "ui/widgets/AtlasImage.h"
 #include "ui/widgets/ItemSlotVariants.h"
 #include "ui/widgets/LocalizeString.h"
 #include "ui/widgets/ScrollContent.h"
-#include "ui/popups/PopupBase.h"
 
 class ParticleBase;
 

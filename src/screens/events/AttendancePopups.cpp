@@ -33,7 +33,8 @@ EventCheckType AttendanceRules::CheckType(const Row& row) {
 int32_t AttendanceRules::Day(const Row& row, const TableData::TableData_Event& eventData) {
   switch (CheckType(row)) {
     case EventCheckType::DAY:
-    case EventCheckType::CONTINUE: return row.EventCheckDay;
+    case EventCheckType::CONTINUE:
+      return row.EventCheckDay;
     case EventCheckType::FIXDAY: {
       // Day n of the event is the start plus n - 1 days; counting from the start plus n days and
       // taking one off would give 0 whenever that date is the 1st of a month.
@@ -42,7 +43,8 @@ int32_t AttendanceRules::Day(const Row& row, const TableData::TableData_Event& e
       if (!start) return 0;
       return (*start + engine::TimeSpan::from_days(row.EventCheckDay - 1)).day();
     }
-    default: return 0;
+    default:
+      return 0;
   }
 }
 
@@ -50,15 +52,18 @@ bool AttendanceRules::Checked(const Row& row, const TableData::TableData_Event& 
                               const D::SAttend* record, bool claimable) {
   if (!record || claimable) return false;
   switch (CheckType(row)) {
-    case EventCheckType::DAY: return record->accdays >= row.EventCheckDay;
+    case EventCheckType::DAY:
+      return record->accdays >= row.EventCheckDay;
     case EventCheckType::FIXDAY: {
       if (!record->fixdays) return false;
       const int32_t day = Day(row, eventData);
       return std::find(record->fixdays->begin(), record->fixdays->end(), day) !=
              record->fixdays->end();
     }
-    case EventCheckType::CONTINUE: return record->maxchaindays >= row.EventCheckDay;
-    default: return false;
+    case EventCheckType::CONTINUE:
+      return record->maxchaindays >= row.EventCheckDay;
+    default:
+      return false;
   }
 }
 
@@ -72,7 +77,8 @@ float AttendanceRules::SliderValue(const std::vector<int32_t>& milestoneDays, in
   if (k == n - 1) return 1.0f;
   const int d1 = milestoneDays[static_cast<size_t>(k + 1)];
   const int d0 = k < 0 ? 0 : milestoneDays[static_cast<size_t>(k)];
-  const float part = d1 == d0 ? 0.0f : static_cast<float>(chainDays - d0) / static_cast<float>(d1 - d0);
+  const float part =
+      d1 == d0 ? 0.0f : static_cast<float>(chainDays - d0) / static_cast<float>(d1 - d0);
   return static_cast<float>(k + 1) / static_cast<float>(n) + part * (1.0f / static_cast<float>(n));
 }
 
@@ -124,13 +130,15 @@ void AttendanceEntity::SetData() { m_isReceiveReward = AttendanceClaimable(m_att
 void AttendanceEntity::SetReward() {
   ItemTableRewardSlot* slot = m_rewardSlot.get();
   if (!slot || !m_attendanceData || m_attendanceData->EventCheckReward.empty()) return;
-  m_rewardList = Helper_Reward::ReturnRewards(m_attendanceData->EventCheckReward, 0, 0)
-                     .value_or(RewardList{});
+  m_rewardList =
+      Helper_Reward::ReturnRewards(m_attendanceData->EventCheckReward, 0, 0).value_or(RewardList{});
   slot->object().set_active(!m_rewardList.empty());
   if (!m_rewardList.empty()) slot->InitializeBox(m_rewardList.front());
 }
 
-void AttendanceEntity::SetRewardButton() { AttendanceSetActive(m_rewardBtn.get(), m_isReceiveReward); }
+void AttendanceEntity::SetRewardButton() {
+  AttendanceSetActive(m_rewardBtn.get(), m_isReceiveReward);
+}
 
 void AttendanceEntity::SetReddot() {
   if (engine::SceneObject* dot = m_reddot.get()) dot->set_active(m_isReceiveReward);
@@ -164,7 +172,9 @@ void AttendanceEntity::SetCheckIcon() {
   if (engine::SceneObject* mark = m_checkObject.get()) mark->set_active(checked);
 }
 
-void AttendanceEntity::SetDay() { AttendanceWriteDay(m_dayText.get(), m_attendanceData, m_eventData); }
+void AttendanceEntity::SetDay() {
+  AttendanceWriteDay(m_dayText.get(), m_attendanceData, m_eventData);
+}
 
 void AttendanceEntity::OnClickReward() {
   if (!m_isReceiveReward || !m_attendanceData) return;
@@ -198,8 +208,9 @@ engine::Sequence AttendanceEntity::CoShowReward(Shared<D::SAttendReward> record)
 
 // ---- A milestone chest ----
 
-void AttendanceContinueEntity::InitEntity(const TableData::TableData_Event& eventData,
-                                          const TableData::TableData_Eventattendance& attendanceData) {
+void AttendanceContinueEntity::InitEntity(
+    const TableData::TableData_Event& eventData,
+    const TableData::TableData_Eventattendance& attendanceData) {
   m_eventData = &eventData;
   m_attendanceData = &attendanceData;
   SetData();
@@ -208,7 +219,9 @@ void AttendanceContinueEntity::InitEntity(const TableData::TableData_Event& even
   SetBoxSkel();
 }
 
-void AttendanceContinueEntity::SetData() { m_isReceiveReward = AttendanceClaimable(m_attendanceData); }
+void AttendanceContinueEntity::SetData() {
+  m_isReceiveReward = AttendanceClaimable(m_attendanceData);
+}
 
 void AttendanceContinueEntity::SetDay() {
   AttendanceWriteDay(m_dayText.get(), m_attendanceData, m_eventData);
@@ -341,7 +354,8 @@ void AttendancePopup7Day::SetAttendanceEntity(
 void AttendancePopup7Day::UpdateLeftTime() {
   LocalizeString* text = m_leftTimeText.get();
   if (!text || !m_eventData) return;
-  EventTimeLabel::SetEventTime(*text, m_eventData->TypeEventID, DefineEvent::EVENT_TYPE::ATTENDANCE);
+  EventTimeLabel::SetEventTime(*text, m_eventData->TypeEventID,
+                               DefineEvent::EVENT_TYPE::ATTENDANCE);
   text->SetCustomText(Localize::TextOrKey("event_7day_atten_time") + " " + text->GetText());
 }
 
@@ -429,7 +443,9 @@ void AttendanceMonthlyPopup::SetSliderValue(float percent) {
 void AttendanceMonthlyPopup::BindEvent() {
   RemoveEvent();
   if (ScrollContent_AttendanceEntity* list = m_scrollContent.get())
-    list->eventItemUpdate = [this](int32_t i, AttendanceEntity* row) { HandleScrollContent(i, row); };
+    list->eventItemUpdate = [this](int32_t i, AttendanceEntity* row) {
+      HandleScrollContent(i, row);
+    };
 }
 
 void AttendanceMonthlyPopup::RemoveEvent() {
@@ -460,8 +476,8 @@ void BuildAttendanceDaySlot(engine::SceneObject& root) {
   slot->m_effectImage = AttendanceAtlasImage(root, "Effect", {0, 0}, {160, 200});
   slot->m_checkRewardNotifyImage = AttendanceAtlasImage(root, "Notice", {0, -70}, {120, 30});
   slot->m_checkObject = PopupTemplates::Child(root, "Check", {0, 0}, {160, 200});
-  slot->m_checkIcon =
-      PopupTemplates::Child(*slot->m_checkObject, "Icon", {0, 0}, {80, 80})->add_component<engine::ui::Image>();
+  slot->m_checkIcon = PopupTemplates::Child(*slot->m_checkObject, "Icon", {0, 0}, {80, 80})
+                          ->add_component<engine::ui::Image>();
   slot->m_reddot = PopupTemplates::Child(root, "Reddot", {70, 90}, {30, 30});
   engine::SceneObject* claim = PopupTemplates::Stretched(root, "Claim");
   claim->add_component<engine::ui::Image>()->color = {0, 0, 0, 0};

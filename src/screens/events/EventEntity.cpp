@@ -19,8 +19,8 @@ void EventEntityMove(engine::SceneObject& obj, const std::string& pos) {
 
 void SetEventTexture(engine::ui::Image& image, const std::string& name) {
   engine::Ref<engine::ui::SpriteAtlas> picture =
-      ResourceManager::Instance()->LoadAsset<engine::ui::SpriteAtlas>(AssetBundleType::Texture_Event,
-                                                                      name, {"png"});
+      ResourceManager::Instance()->LoadAsset<engine::ui::SpriteAtlas>(
+          AssetBundleType::Texture_Event, name, {"png"});
   if (const engine::ui::SpriteAtlas* atlas = picture.get()) {
     if (engine::ui::SpritePtr sprite = atlas->get_sprite(name)) image.sprite = std::move(sprite);
   }

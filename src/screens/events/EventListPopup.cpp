@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "core/TimeManager.h"
-#include "engine/base/color.h"
 #include "engine/assets/templates.h"
+#include "engine/base/color.h"
 #include "engine/base/strings.h"
 #include "engine/core/scene_object.h"
 #include "screens/events/EventEntity.h"
@@ -33,11 +33,16 @@ void EventListWipe(std::function<void()> then) {
 // The rank of a kind in the first category: completion, boss, exchange, quest, then the rest.
 int EventListKindRank(const TableData::TableData_Event& row) {
   switch (TableData::GetEventType(row)) {
-    case EVENT_TYPE::COMPLETE: return 0;
-    case EVENT_TYPE::BOSS: return 1;
-    case EVENT_TYPE::EXCHANGE: return 2;
-    case EVENT_TYPE::QUEST: return 3;
-    default: return 4;
+    case EVENT_TYPE::COMPLETE:
+      return 0;
+    case EVENT_TYPE::BOSS:
+      return 1;
+    case EVENT_TYPE::EXCHANGE:
+      return 2;
+    case EVENT_TYPE::QUEST:
+      return 3;
+    default:
+      return 4;
   }
 }
 
@@ -109,8 +114,8 @@ void EventBannerEntity::SetBannerColor() {
     }
   }
   if (LocalizeString* info = m_bannerInfoText.get()) {
-    info->SetColor(
-        engine::parse_html_color(m_eventPreset->BannerinfoColor).value_or(engine::Color{1, 1, 1, 1}));
+    info->SetColor(engine::parse_html_color(m_eventPreset->BannerinfoColor)
+                       .value_or(engine::Color{1, 1, 1, 1}));
   }
 }
 
@@ -232,8 +237,7 @@ void EventListPopup::SortEventList() {
   SortRows(m_eventDataList, m_currCategoryType == DefineEvent::CATEGORY_1ST_KEY);
 }
 
-void EventListPopup::SortRows(std::vector<const TableData::TableData_Event*>& rows,
-                              bool priority) {
+void EventListPopup::SortRows(std::vector<const TableData::TableData_Event*>& rows, bool priority) {
   if (priority) {
     std::stable_sort(rows.begin(), rows.end(), [](const auto* a, const auto* b) {
       return EventListKindRank(*a) < EventListKindRank(*b);
@@ -306,7 +310,9 @@ void EventListPopup::HandleRefresh() {
 void EventListPopup::BindEvent() {
   RemoveEvent();
   if (ScrollContent_EventBannerEntity* list = m_scrollContent.get()) {
-    list->eventItemUpdate = [this](int32_t i, EventBannerEntity* row) { HandleScrollContent(i, row); };
+    list->eventItemUpdate = [this](int32_t i, EventBannerEntity* row) {
+      HandleScrollContent(i, row);
+    };
   }
   OnRefresh.add(this, &EventListPopup::HandleRefresh);
   OnChangeCategory.add(this, &EventListPopup::HandleChangeCategory);
@@ -315,7 +321,8 @@ void EventListPopup::BindEvent() {
 }
 
 void EventListPopup::RemoveEvent() {
-  if (ScrollContent_EventBannerEntity* list = m_scrollContent.get()) list->eventItemUpdate = nullptr;
+  if (ScrollContent_EventBannerEntity* list = m_scrollContent.get())
+    list->eventItemUpdate = nullptr;
   if (!m_bound) return;
   OnRefresh.remove(this, &EventListPopup::HandleRefresh);
   OnChangeCategory.remove(this, &EventListPopup::HandleChangeCategory);
@@ -334,7 +341,8 @@ void EventListPopup::OnExit() {
 void EventListPopup::OpenFromLobby() {
   EventManager::Instance()->Send_EventEnter([] {
     EventListWipe([] {
-      if (auto* list = GuiManager::Instance()->Show<EventListPopup>(GuiManager::ELayerType::Front, true))
+      if (auto* list =
+              GuiManager::Instance()->Show<EventListPopup>(GuiManager::ELayerType::Front, true))
         list->InitEventList();
     });
   });
@@ -349,7 +357,8 @@ constexpr const char* kEventBannerRow = "UI/Slot/EventBannerEntity";
 void BuildEventBannerRow(engine::SceneObject& root) {
   engine::ui::rect_of(root).size_delta = {900, 220};
   auto* banner = root.add_component<EventBannerEntity>();
-  banner->m_bannerImage = PopupTemplates::Stretched(root, "Banner")->add_component<engine::ui::Image>();
+  banner->m_bannerImage =
+      PopupTemplates::Stretched(root, "Banner")->add_component<engine::ui::Image>();
   banner->m_bannerImage->object().add_component<engine::ui::Button>()->on_click.add(
       banner, &EventBannerEntity::OnClickBanner);
   banner->m_bannerTitleText = PopupTemplates::Label(root, "Title", {-150, 60}, {500, 60});
@@ -365,7 +374,8 @@ void BuildEventListPopup(engine::SceneObject& root) {
     const char* name;
     std::string_view category;
     float x;
-  } buttons[] = {{"Category1st", DefineEvent::CATEGORY_1ST_KEY, -300}, {"CategoryNormal", "Normal", 0}};
+  } buttons[] = {{"Category1st", DefineEvent::CATEGORY_1ST_KEY, -300},
+                 {"CategoryNormal", "Normal", 0}};
   for (const auto& b : buttons) {
     engine::SceneObject* obj = PopupTemplates::Child(*frame, b.name, {b.x, 650}, {260, 90});
     auto* button = obj->add_component<EventListButton>();
@@ -389,5 +399,6 @@ void BuildEventListPopup(engine::SceneObject& root) {
 void EventListPopup::Register() {
   engine::TemplateRegistry::add(kEventBannerRow, BuildEventBannerRow);
   engine::TemplateRegistry::add("UI/Popup/EventListPopup", BuildEventListPopup);
-  GuiManager::RegisterWindow<EventListPopup>().method("InitEventList", &EventListPopup::InitEventList);
+  GuiManager::RegisterWindow<EventListPopup>().method("InitEventList",
+                                                      &EventListPopup::InitEventList);
 }

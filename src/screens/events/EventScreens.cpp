@@ -9,8 +9,8 @@
 #include "screens/events/AttendancePopups.h"
 #include "screens/events/BattlePassPopup.h"
 #include "screens/events/EventBossPopup.h"
-#include "screens/events/EventExchangePopup.h"
 #include "screens/events/EventCompletePopup.h"
+#include "screens/events/EventExchangePopup.h"
 #include "screens/events/EventListPopup.h"
 #include "screens/events/EventMissionPopup.h"
 #include "screens/events/EventPopupBase.h"
@@ -38,7 +38,8 @@ void EventScreens::Register() {
   EventCompletePopup::Register();
   EventHooks& hooks = EventManager::Hooks();
   hooks.openEventList = [] {
-    if (auto* list = GuiManager::Instance()->Show<EventListPopup>(GuiManager::ELayerType::Front, true))
+    if (auto* list =
+            GuiManager::Instance()->Show<EventListPopup>(GuiManager::ELayerType::Front, true))
       list->InitEventList();
   };
   // A page opened as a window of its own (the attendance pages), not inside the host.

@@ -221,9 +221,9 @@ void GachaButtonWindow::SetLocalizeTitle() {
 
 void GachaButtonWindow::SetCenterImage() {
   const Row* row = FirstRow(m_nCurrentType);
-  m_CenterImageName = IsPropertyGacha()
-                          ? GachaKindTexture(DefineTexture::GACHAFACTIONBACKGROUND, m_nCurPropertyType)
-                          : (row ? row->Background : std::string());
+  m_CenterImageName = IsPropertyGacha() ? GachaKindTexture(DefineTexture::GACHAFACTIONBACKGROUND,
+                                                           m_nCurPropertyType)
+                                        : (row ? row->Background : std::string());
   GachaKindShowPicture(m_CanterImage.get(), m_CenterImageName);
 }
 
@@ -260,7 +260,8 @@ int32_t GachaButtonWindow::NextGachaType(int32_t current, bool left) {
   if (n < 1) return current;
   int32_t next = current;
   for (int32_t step = 0; step < n; ++step) {
-    next = left ? (next - 1 < _nStartKeyIndex ? n : next - 1) : (next + 1 > n ? _nStartKeyIndex : next + 1);
+    next = left ? (next - 1 < _nStartKeyIndex ? n : next - 1)
+                : (next + 1 > n ? _nStartKeyIndex : next + 1);
     const Row* row = FirstRow(next);
     if (!row || !GachaKindIsSelect(*row)) return next;
   }
@@ -321,8 +322,7 @@ void GachaButtonWindow::on_pointer_up(engine::ui::Vec2) {
   if (!m_bTouchBegan || !engine::ui::Input::pointer_up()) return;
   m_bTouchBegan = false;
   const engine::ui::Vec2 end = engine::ui::Input::pointer_position();
-  const int32_t direction =
-      SwipeDirection({end.x - m_vecInputTouch.x, end.y - m_vecInputTouch.y});
+  const int32_t direction = SwipeDirection({end.x - m_vecInputTouch.x, end.y - m_vecInputTouch.y});
   if (direction != 0) OnClickMoveGachaType(direction < 0);
 }
 
@@ -403,7 +403,8 @@ GachaButtonWindow* GachaButtonWindow::Build(engine::SceneObject& root) {
   window->m_TitleText->localizeOutline =
       window->m_TitleText->object().add_component<engine::ui::Outline>();
   LocalizeString* label = nullptr;
-  engine::ui::Button* change = PopupTemplates::ButtonWithLabel(*centre, "Change", {350, 200}, &label);
+  engine::ui::Button* change =
+      PopupTemplates::ButtonWithLabel(*centre, "Change", {350, 200}, &label);
   label->SetLocaleKey("ui_localize_changeproperty");
   change->on_click.add(window, &GachaButtonWindow::OnClickChangeButton);
   window->m_ChangeButton = &change->object();

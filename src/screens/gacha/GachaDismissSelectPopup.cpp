@@ -10,9 +10,8 @@
 void GachaDismissSelectPopup::InitPopup(Callback callBack) {
   m_callBack = std::move(callBack);
   const std::vector<int32_t>& listed = GachaManager::Instance()->GetAutoDismissList();
-  FillKinds([&listed](const Unitbase& row) {
-    return std::ranges::find(listed, row.ID) != listed.end();
-  });
+  FillKinds(
+      [&listed](const Unitbase& row) { return std::ranges::find(listed, row.ID) != listed.end(); });
 }
 
 void GachaDismissSelectPopup::OnClickSelect() {

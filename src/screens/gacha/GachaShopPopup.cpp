@@ -28,7 +28,9 @@ namespace D = ZKShare::Define;
 
 namespace {
 
-void GachaShopBeginJoinDraw() { Hooks::Call(LobbySources::BeginTutorial, GachaShopPopup::kJoinDrawTutorial); }
+void GachaShopBeginJoinDraw() {
+  Hooks::Call(LobbySources::BeginTutorial, GachaShopPopup::kJoinDrawTutorial);
+}
 
 // Shows a room's window on the Front layer and runs its initialization.
 void GachaShopShowRoom(GACHA_TAB_TYPE tab) {
@@ -38,8 +40,8 @@ void GachaShopShowRoom(GACHA_TAB_TYPE tab) {
       shop->InitializePopup();
     return;
   }
-  if (GuiBase* room =
-          gui->ShowByKey(GachaTabWindow::RoomKey(tab), GuiManager::ELayerType::Front, true, std::nullopt))
+  if (GuiBase* room = gui->ShowByKey(GachaTabWindow::RoomKey(tab), GuiManager::ELayerType::Front,
+                                     true, std::nullopt))
     engine::TypeRegistry::invoke(*room, "InitPopup", {});
 }
 
@@ -75,7 +77,8 @@ void GachaShopPopup::InitializePopup() {
 void GachaShopPopup::SetBonusCard() {
   const int64_t cards = Helper_Currency::GetCurrency(D::Currency::HEROCARD);
   if (AtlasImage* card = m_BonusCard.get()) card->object().set_active(cards > 0);
-  if (LocalizeString* amount = m_BonusCardAmount.get()) amount->SetCustomText(std::to_string(cards));
+  if (LocalizeString* amount = m_BonusCardAmount.get())
+    amount->SetCustomText(std::to_string(cards));
 }
 
 void GachaShopPopup::OnEnter() {
@@ -164,8 +167,8 @@ engine::Sequence GachaShopPopup::CoShopInfoUpdate() {
     if (!GuiManager::Instance()->IsShowExistGUI<GachaResultPopup>()) {
       AudioManager* audio = AudioManager::Instance();
       audio->Stop(TrackPlayType::VOICE);
-      audio->Play(AssetBundleType::Voice_UnitGeneral, TrackPlayType::VOICE, kInfoVoice + line, false,
-                  false, 1.0f);
+      audio->Play(AssetBundleType::Voice_UnitGeneral, TrackPlayType::VOICE, kInfoVoice + line,
+                  false, false, 1.0f);
     }
     co_await engine::real_seconds(3.0f);
   }
@@ -190,7 +193,8 @@ void GachaTabWindow::InitTab() {
   if (engine::SceneObject* attic = m_atticButton.get())
     attic->set_active(Hooks::Value(RedDotSources::IsUnlockContent, false, ContentType::HighGacha));
   if (engine::SceneObject* furniture = m_furnitureButton.get())
-    furniture->set_active(Hooks::Value(RedDotSources::IsUnlockContent, false, ContentType::Housing));
+    furniture->set_active(
+        Hooks::Value(RedDotSources::IsUnlockContent, false, ContentType::Housing));
 }
 
 void GachaTabWindow::UpdateIcon() {
@@ -200,14 +204,15 @@ void GachaTabWindow::UpdateIcon() {
     AtlasImage* frame;
     const char* name;
   };
-  const Tab tabs[] = {{GACHA_TAB_TYPE::BAR, m_barTabImage.get(), m_barFrameImage.get(), "Icon_Bar"},
-                      {GACHA_TAB_TYPE::ATTIC, m_atticTabImage.get(), m_atticFrameImage.get(),
-                       "Icon_Attic"},
-                      {GACHA_TAB_TYPE::FURNITURE, m_funitureTabImage.get(),
-                       m_furnitureFrameImage.get(), "Icon_FurnitureSummon"}};
+  const Tab tabs[] = {
+      {GACHA_TAB_TYPE::BAR, m_barTabImage.get(), m_barFrameImage.get(), "Icon_Bar"},
+      {GACHA_TAB_TYPE::ATTIC, m_atticTabImage.get(), m_atticFrameImage.get(), "Icon_Attic"},
+      {GACHA_TAB_TYPE::FURNITURE, m_funitureTabImage.get(), m_furnitureFrameImage.get(),
+       "Icon_FurnitureSummon"}};
   for (const Tab& tab : tabs) {
     const bool current = tab.type == m_currTabType;
-    if (tab.icon) tab.icon->SetImage(AtlasType::UIICON, std::string(tab.name) + (current ? "2" : "1"));
+    if (tab.icon)
+      tab.icon->SetImage(AtlasType::UIICON, std::string(tab.name) + (current ? "2" : "1"));
     if (tab.frame) tab.frame->SetImage(AtlasType::UICOMMON, current ? "SlotFrame3" : "SlotFrame1");
   }
 }
@@ -270,7 +275,8 @@ void BuildGachaShopPopup(engine::SceneObject& root) {
   engine::SceneObject* top = Child(root, "Currency", {0, 900}, {600, 80});
   shop->m_cCurrencyTopWindow = top->add_component<CurrencyTopWindow>();
   shop->m_cCurrencyTopWindow->m_Parent = top;
-  shop->m_cGachaButtonWindow = GachaButtonWindow::Build(*Child(root, "Kind", {0, 50}, {1000, 1100}));
+  shop->m_cGachaButtonWindow =
+      GachaButtonWindow::Build(*Child(root, "Kind", {0, 50}, {1000, 1100}));
   shop->m_cGachaBonusSilder = GachaBonusSilder::Build(*Child(root, "Bonus", {0, -600}, {800, 80}));
   engine::SceneObject* card = Child(root, "BonusCard", {-400, -700}, {80, 80});
   card->add_component<engine::ui::Image>()->raycast_target = false;

@@ -1,8 +1,8 @@
-#include "engine/core/world.h"
 #include "screens/guild/GuildEmblemSlot.h"
 
 #include <string>
 
+#include "engine/core/world.h"
 #include "engine/media/particles.h"
 #include "model/DataStorage/DataAreas.h"
 #include "model/ProfileSkinType.h"

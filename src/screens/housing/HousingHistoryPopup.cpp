@@ -99,9 +99,9 @@ void HousingHistoryPopup::HandleRefreshPoint() {
   SetBookText(m_totalLikeCount, std::to_string(housing.GetTotalLikeCount()));
   SetBookText(m_currHeart, Helper_Currency::ChangeMeasureToNumber(
                                Helper_Currency::GetCurrency(ZKShare::Define::Currency::FSHIP)));
-  SetBookText(m_dailyHeart, DailyHeartText(Localize::TextOrKey(kDailyTitle),
-                                           housing.GetTodayLikeRecvCount(),
-                                           HousingManager::GetLikeDailyLimit()));
+  SetBookText(m_dailyHeart,
+              DailyHeartText(Localize::TextOrKey(kDailyTitle), housing.GetTodayLikeRecvCount(),
+                             HousingManager::GetLikeDailyLimit()));
 }
 
 void HousingHistoryPopup::HandleScrollContent(int32_t index, HousingVisitEntity* row) {

@@ -16,9 +16,9 @@
 #include "model/ItemType.h"
 #include "tables/rewards/Rewards.h"
 #include "tables/rows/ItemGachaTables.h"
+#include "ui/popups/PopupBase.h"
 #include "ui/widgets/ItemSlotVariants.h"
 #include "ui/widgets/LocalizeString.h"
-#include "ui/popups/PopupBase.h"
 
 class ItemDescriptionPopup : public PopupBase {
  public:

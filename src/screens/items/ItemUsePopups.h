@@ -21,9 +21,9 @@
 #include "screens/items/ItemChangeAmount.h"
 #include "tables/rewards/Rewards.h"
 #include "tables/rows/ItemGachaTables.h"
+#include "ui/popups/PopupBase.h"
 #include "ui/widgets/ItemSlotVariants.h"
 #include "ui/widgets/LocalizeString.h"
-#include "ui/popups/PopupBase.h"
 
 class ItemUsePopup : public PopupBase {
  public:
@@ -134,7 +134,8 @@ namespace ItemUsePopups {
 inline constexpr const char* kRandomRow = "UI/Slot/RandomItemSlot";
 
 // Registers the four popups' templates and windows and answers the item slots' requests for them
-// (the arguments "kind,id" or "id"). The fixed box's rows are the reward popup's table-reward rows (RewardPopup::Register).
+// (the arguments "kind,id" or "id"). The fixed box's rows are the reward popup's table-reward rows
+// (RewardPopup::Register).
 void Register();
 
 }  // namespace ItemUsePopups

@@ -180,11 +180,11 @@ void CampMainWindow::OnClickRankingBoard() {
 
 void CampMainWindow::OnClickStore() {
   Hooks::Call(LobbySources::ContentShopEnter, std::function<void()>([] {
-    LobbyWipe([] {
-      if (!ContentShopPopup::Open(DefineContentShop::ContentShopCategoryType::NORMAL))
-        MainUserWindow::OpenedLog.push_back("ContentShopPopup NORMAL");
-    });
-  }));
+                LobbyWipe([] {
+                  if (!ContentShopPopup::Open(DefineContentShop::ContentShopCategoryType::NORMAL))
+                    MainUserWindow::OpenedLog.push_back("ContentShopPopup NORMAL");
+                });
+              }));
 }
 
 void CampMainWindow::OnClickResonating() {
@@ -289,10 +289,11 @@ void AreaMainWindow::OnClickPveRanking() {
     return;
   }
   Hooks::Call(LobbySources::PveRankingEnter, std::function<void()>([] {
-    LobbyWipe([] {
-      if (!PveRankingPopup::Open()) MainUserWindow::OpenedLog.push_back("PveRankingPopup");
-    });
-  }));
+                LobbyWipe([] {
+                  if (!PveRankingPopup::Open())
+                    MainUserWindow::OpenedLog.push_back("PveRankingPopup");
+                });
+              }));
 }
 
 void AreaMainWindow::Register() {

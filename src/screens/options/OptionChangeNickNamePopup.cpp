@@ -10,9 +10,9 @@
 #include "engine/base/utf16.h"
 #include "localization/LocalizeManager.h"
 #include "model/define/ServerEnums.h"
+#include "model/define/Versions.h"
 #include "platform/DravManager.h"
 #include "tables/registry/Common.h"
-#include "model/define/Versions.h"
 #include "tables/rewards/Helper_Currency.h"
 #include "tables/rows/SystemTables.h"
 #include "ui/popups/PopupTemplates.h"
@@ -105,7 +105,8 @@ void OptionChangeNickNamePopup::InitializeWindow(bool bDefenseExit) {
 const char* OptionChangeNickNamePopup::Refusal(const std::string& name,
                                                const std::string& current) {
   if (name.empty()) return "ERROR_EXCEED_NICKNAME_MIN_LENGTH";
-  if (engine::length16(name) > static_cast<size_t>(ZKShare::Define::SizeInfo::MAX_NICKNAME_LETTER_LENGTH))
+  if (engine::length16(name) >
+      static_cast<size_t>(ZKShare::Define::SizeInfo::MAX_NICKNAME_LETTER_LENGTH))
     return "ui_not_allow_because_of_long_nickname";
   if (name == current) return "ui_Duplicate_Nickname";
   if (LocalizeManager::Instance()->IsLocalizeExceptStr(name))

@@ -29,7 +29,8 @@ class OptionChangeNickNamePopup : public PopupBase {
   void OnExit() override;
 
   // The toast key refusing `name` against the current nickname, nullptr when it passes: empty,
-  // longer than the nickname's letter limit (in UTF-16 units), unchanged, or against the nickname rules or the word filter.
+  // longer than the nickname's letter limit (in UTF-16 units), unchanged, or against the nickname
+  // rules or the word filter.
   static const char* Refusal(const std::string& name, const std::string& current);
   // Shows the popup on the Front layer and initializes it.
   static void Open(bool bDefenseExit);

@@ -80,7 +80,8 @@ void QuestDailyEntity::InitializeEntity(int32_t index, QuestGroupType group,
   m_eGroupType = group;
   m_PackageInfo = package;
   m_nCount = score;
-  m_liRewardInfo = Helper_Reward::ReturnRewards(package.QuestGroup.Rewards, 0, 0).value_or(RewardList{});
+  m_liRewardInfo =
+      Helper_Reward::ReturnRewards(package.QuestGroup.Rewards, 0, 0).value_or(RewardList{});
   if (LocalizeString* point = m_PointText.get()) {
     point->SetCustomText(
         std::to_string(m_liRewardInfo.empty() ? 0 : m_liRewardInfo.front().ResetPoint.Amount));
@@ -89,8 +90,9 @@ void QuestDailyEntity::InitializeEntity(int32_t index, QuestGroupType group,
 }
 
 void QuestDailyEntity::OnClickReward() {
-  QuestManager::Instance()->Send_TakeQuest([subscribers = OnClickRewardEvent]() mutable { subscribers.raise(); },
-                                           m_eGroupType, m_PackageInfo.QuestParent.Index, 0);
+  QuestManager::Instance()->Send_TakeQuest(
+      [subscribers = OnClickRewardEvent]() mutable { subscribers.raise(); }, m_eGroupType,
+      m_PackageInfo.QuestParent.Index, 0);
   PopupTemplates::PlayUiSound(ButtonSound::Effect_GaugeUp);
 }
 
@@ -106,9 +108,9 @@ void QuestGeneralEntity::InitializeEntity(int32_t index, const QuestPackage& pac
   m_nIndex = index;
   m_PackageInfo = package;
   m_MainInfo = mainInfo;
-  m_liRewardInfo = Helper_Reward::ReturnRewards(package.QuestGroup.Rewards, 0,
-                                                package.QuestGroup.VipPoint)
-                       .value_or(RewardList{});
+  m_liRewardInfo =
+      Helper_Reward::ReturnRewards(package.QuestGroup.Rewards, 0, package.QuestGroup.VipPoint)
+          .value_or(RewardList{});
   DrawLine();
   for (size_t i = 0; i < m_liRewardSlot.size(); ++i) {
     ItemTableRewardSlot* slot = m_liRewardSlot[i].get();
@@ -121,7 +123,8 @@ void QuestGeneralEntity::InitializeEntity(int32_t index, const QuestPackage& pac
 void QuestGeneralEntity::DrawLine() {
   const int64_t score = m_MainInfo ? m_MainInfo->score : 0;
   const bool noMore =
-      m_MainInfo && m_MainInfo->status == static_cast<int32_t>(ZKShare::Define::MainQuestStatus::NO_MORE);
+      m_MainInfo &&
+      m_MainInfo->status == static_cast<int32_t>(ZKShare::Define::MainQuestStatus::NO_MORE);
   Draw(score, score < 0 || noMore);
 }
 

@@ -32,9 +32,10 @@ std::vector<QuestPackage> MainLines(const std::vector<QuestPackage>& listed) {
   for (const auto& entry : *entries) {
     if (!entry) continue;
     const int32_t step = entry->step + (entry->status == noMore ? -1 : 0);
-    const auto found = std::find_if(listed.begin(), listed.end(), [&entry, step](const QuestPackage& p) {
-      return p.QuestParent.Index == entry->index && p.QuestGroup.QuestStep == step;
-    });
+    const auto found =
+        std::find_if(listed.begin(), listed.end(), [&entry, step](const QuestPackage& p) {
+          return p.QuestParent.Index == entry->index && p.QuestGroup.QuestStep == step;
+        });
     if (found == listed.end() || !found->IsUnlocked()) continue;
     lines.push_back(*found);
   }

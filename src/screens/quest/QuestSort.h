@@ -50,7 +50,8 @@ class Sort_QuestMainCompare {
 // Sorts the list stably by a comparer.
 template <class Comparer>
 void SortQuestList(std::vector<QuestPackage>& list, const Comparer& comparer) {
-  std::stable_sort(list.begin(), list.end(), [&comparer](const QuestPackage& x, const QuestPackage& y) {
-    return comparer.Compare(x, y) < 0;
-  });
+  std::stable_sort(list.begin(), list.end(),
+                   [&comparer](const QuestPackage& x, const QuestPackage& y) {
+                     return comparer.Compare(x, y) < 0;
+                   });
 }

@@ -31,10 +31,10 @@ void TriggerMissionEntity::InitEntity(bool titleIsDesc, const std::string& trigg
   if (LocalizeString* amount = m_amountText.get())
     amount->SetCustomText(engine::format("{0:N0}/{1:N0}", score, m_missionCount));
   if (engine::ui::Slider* slider = m_slider.get()) {
-    const float ratio = m_missionCount == 0
-                            ? 0.0f
-                            : std::min(static_cast<float>(score) / static_cast<float>(m_missionCount),
-                                       1.0f);
+    const float ratio =
+        m_missionCount == 0
+            ? 0.0f
+            : std::min(static_cast<float>(score) / static_cast<float>(m_missionCount), 1.0f);
     slider->set_value(ratio);
   }
   if (engine::ui::Button* reward = m_rewardButton.get())
@@ -49,7 +49,8 @@ void TriggerMissionEntity::InitEntity(bool titleIsDesc, const std::string& trigg
 void TriggerMissionEntity::SetEnable(bool enable) {
   SetCanvasGroup(enable ? 1.0f : kDisabledAlpha, enable);
   if (engine::ui::Button* reward = m_rewardButton.get()) reward->interactable = enable;
-  if (LocalizeString* text = m_buttonText.get()) text->SetLocaleKey(enable ? kReceiveKey : kCompleteKey);
+  if (LocalizeString* text = m_buttonText.get())
+    text->SetLocaleKey(enable ? kReceiveKey : kCompleteKey);
   if (engine::ui::Slider* slider = m_slider.get()) slider->object().set_active(enable);
 }
 
@@ -136,8 +137,8 @@ void TriggerShowLobbyBehindWipe(std::function<void()> onWipe) {
 // The cash shop by class name; until it lands the lobby's log takes the request.
 void TriggerOpenCashShop(DefineCashShop::CashShopCategoryType category,
                          DefineCashShop::CashShopTabType tab) {
-  GuiBase* shop =
-      GuiManager::Instance()->ShowByKey("CashShopPopup", GuiManager::ELayerType::Front, true, std::nullopt);
+  GuiBase* shop = GuiManager::Instance()->ShowByKey("CashShopPopup", GuiManager::ELayerType::Front,
+                                                    true, std::nullopt);
   if (!shop) {
     MainUserWindow::OpenedLog.push_back("CashShopPopup::InitializePopup " +
                                         std::string(engine::enum_name(category)) + " " +

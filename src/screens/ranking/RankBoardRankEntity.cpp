@@ -53,7 +53,8 @@ int64_t MyPlayerId() { return AccountManager::Instance()->PlayerID(); }
 
 // ---- Rows of a list ----
 
-void RankBoardRankEntity::InitializeEntity(int32_t _index, Shared<D::SBoardCampaignRanker> _campaign,
+void RankBoardRankEntity::InitializeEntity(int32_t _index,
+                                           Shared<D::SBoardCampaignRanker> _campaign,
                                            std::string _strIcon) {
   m_CampaignInfo = std::move(_campaign);
   Bind(T::CAMPAIGN, _index, std::move(_strIcon));
@@ -277,7 +278,8 @@ void RankBoardRankEntity::SetGuildParent(bool enable) {
       RankRowShow(m_ProfileSlot, true);
       RankRowShow(m_PowerParent.get(), true);
       break;
-    default: break;
+    default:
+      break;
   }
 }
 
@@ -319,7 +321,8 @@ void RankBoardRankEntity::SetFaction(RankingBoardType type) {
 
 void RankBoardRankEntity::SetBackground(bool highlighted) {
   if (AtlasImage* bg = m_Background.get())
-    bg->SetImage(AtlasType::UICOMMON, std::string(DefineSpriteAtlas::DEFAULTSQUARE[highlighted ? 1 : 0]));
+    bg->SetImage(AtlasType::UICOMMON,
+                 std::string(DefineSpriteAtlas::DEFAULTSQUARE[highlighted ? 1 : 0]));
 }
 
 std::string RankBoardRankEntity::PowerText(int64_t power) {
@@ -413,7 +416,8 @@ void RankBoardRankEntity::Build(engine::SceneObject& root) {
   row->m_RankIcon = image(root, "RankIcon", {-400, 0}, {80, 80});
   row->m_Rank = Label(root, "Rank", {-400, 0}, {100, 60});
   row->m_ProfileSlot = PlayerProfileSlot::Build(root, "Profile", {-290, 0}, 100);
-  row->m_guildEmblemProfileSlot = GuildEmblemSlot::Build(root, "GuildEmblemProfile", {-290, 0}, 100);
+  row->m_guildEmblemProfileSlot =
+      GuildEmblemSlot::Build(root, "GuildEmblemProfile", {-290, 0}, 100);
   row->m_guildEmblemSlot = GuildEmblemSlot::Build(root, "GuildEmblem", {-190, 20}, 40);
   row->m_guildLevelSlot = GuildLevelSlot::Build(root, "GuildLevel", {-190, -25});
   row->m_Nickname = Label(root, "Nickname", {-60, 20}, {240, 50});

@@ -44,8 +44,8 @@ class RankBoardRankEntity : public engine::Component {
   Shared<ZKShare::Define::SRanker> m_rankData;
   Shared<ZKShare::Define::SLongRanker> m_longRankData;
   Shared<ZKShare::Define::SRankerGuild> m_rankerGuildData;
-  int32_t m_nRank = 0;        // 1-based place
-  int64_t m_lPlayerid = 0;    // a guild id on guild rows
+  int32_t m_nRank = 0;      // 1-based place
+  int64_t m_lPlayerid = 0;  // a guild id on guild rows
   std::string m_strNickname, m_strFloor, m_strDetail;
   int32_t m_nLevel = 0;       // or the tier
   int32_t m_nGender = -1;     // -1: none given
@@ -70,11 +70,11 @@ class RankBoardRankEntity : public engine::Component {
   void InitializeEntity(int32_t _index, Shared<ZKShare::Define::SRankerGuild> _guildbossRank,
                         RankingBoardType boardType, std::string _strIcon);
   // ---- The player's own row: the account's player with the value text and place given ----
-  void InitializeEntity(RankingBoardType _eType, int32_t _rank, std::string _floor,
-                        int32_t _gender, std::string _strIcon);
+  void InitializeEntity(RankingBoardType _eType, int32_t _rank, std::string _floor, int32_t _gender,
+                        std::string _strIcon);
   // The same with the power group showing `_power`.
-  void InitializeEntity(RankingBoardType _eType, int32_t _rank, std::string _floor,
-                        int64_t _power, int32_t _gender, std::string _strIcon);
+  void InitializeEntity(RankingBoardType _eType, int32_t _rank, std::string _floor, int64_t _power,
+                        int32_t _gender, std::string _strIcon);
 
   // The bound guild-kind player record (the SRanker, else the SLongRanker), its score and guild.
   const ZKShare::Define::SMiniPlayer* rankData() const;

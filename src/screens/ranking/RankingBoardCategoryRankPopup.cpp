@@ -46,8 +46,9 @@ void RankPopupTabLook(AtlasImage* icon, AtlasImage* frame, bool shown) {
     icon->SetImage(AtlasType::UIICON, shown ? "Icon_Medal2" : "Icon_Medal1");
     icon->SetNativeSize();
   }
-  if (frame) frame->SetColor(shown ? engine::Color{1, 235.0f / 255.0f, 4.0f / 255.0f, 1}
-                                   : engine::Color{1, 1, 1, 1});
+  if (frame)
+    frame->SetColor(shown ? engine::Color{1, 235.0f / 255.0f, 4.0f / 255.0f, 1}
+                          : engine::Color{1, 1, 1, 1});
 }
 
 bool RankPopupIsGuildBoss(T type) { return type == T::GUILDBOSS || type == T::GUILDBOSS_PERSON; }
@@ -97,15 +98,24 @@ int32_t RankingBoardCategoryRankPopup::SourceCount() const {
     case T::FACTION_FIRE:
     case T::FACTION_WIND:
     case T::FACTION_NATURE:
-    case T::FACTION_WATER: return RankPopupCount(boards.GetFactionRankerList());
-    case T::CAMPAIGN: return RankPopupCount(boards.GetCampaignRankList());
-    case T::TOWER: return RankPopupCount(boards.GetTowerRankList());
-    case T::HARDCAMPAIGN: return RankPopupCount(boards.GetHardCampaignRankList());
-    case T::GUILDBOSS: return RankPopupCount(guild.GetBossDamageGuildRankData());
-    case T::GUILDBOSS_PERSON: return RankPopupCount(guild.GetBossDamagePersonRankData());
-    case T::MINIGAME_RACE: return RankPopupCount(RaceManager::Instance()->m_rankData);
-    case T::MINIGAME_RUN: return RankPopupCount(RunGameManager::Instance()->m_rankData);
-    default: return 0;
+    case T::FACTION_WATER:
+      return RankPopupCount(boards.GetFactionRankerList());
+    case T::CAMPAIGN:
+      return RankPopupCount(boards.GetCampaignRankList());
+    case T::TOWER:
+      return RankPopupCount(boards.GetTowerRankList());
+    case T::HARDCAMPAIGN:
+      return RankPopupCount(boards.GetHardCampaignRankList());
+    case T::GUILDBOSS:
+      return RankPopupCount(guild.GetBossDamageGuildRankData());
+    case T::GUILDBOSS_PERSON:
+      return RankPopupCount(guild.GetBossDamagePersonRankData());
+    case T::MINIGAME_RACE:
+      return RankPopupCount(RaceManager::Instance()->m_rankData);
+    case T::MINIGAME_RUN:
+      return RankPopupCount(RunGameManager::Instance()->m_rankData);
+    default:
+      return 0;
   }
 }
 
@@ -130,8 +140,12 @@ void RankingBoardCategoryRankPopup::HandleRow(int32_t index, RankBoardRankEntity
     case T::FACTION_WATER:
       row->InitializeEntity(place, boards.GetFactionRankerList()[at], m_eBoardType, "");
       break;
-    case T::CAMPAIGN: row->InitializeEntity(place, boards.GetCampaignRankList()[at], ""); break;
-    case T::TOWER: row->InitializeEntity(place, boards.GetTowerRankList()[at], ""); break;
+    case T::CAMPAIGN:
+      row->InitializeEntity(place, boards.GetCampaignRankList()[at], "");
+      break;
+    case T::TOWER:
+      row->InitializeEntity(place, boards.GetTowerRankList()[at], "");
+      break;
     // The hard campaign's rows are campaign rows.
     case T::HARDCAMPAIGN:
       row->InitializeEntity(place, boards.GetHardCampaignRankList()[at], "");
@@ -152,7 +166,8 @@ void RankingBoardCategoryRankPopup::HandleRow(int32_t index, RankBoardRankEntity
       row->InitializeEntity(place, RankPopupAt(RunGameManager::Instance()->m_rankData, index),
                             m_eBoardType, "");
       break;
-    default: break;
+    default:
+      break;
   }
 }
 
@@ -166,7 +181,8 @@ void RankingBoardCategoryRankPopup::OnEnter() {
   RefreshRedDot();
   RankBoardRewardEntity::OnClickRewardEvent.remove(this,
                                                    &RankingBoardCategoryRankPopup::RefreshRedDot);
-  RankBoardRewardEntity::OnClickRewardEvent.add(this, &RankingBoardCategoryRankPopup::RefreshRedDot);
+  RankBoardRewardEntity::OnClickRewardEvent.add(this,
+                                                &RankingBoardCategoryRankPopup::RefreshRedDot);
   PopupTemplates::PlayUiSound(ButtonSound::Effect_Popup_Open);
 }
 

@@ -61,11 +61,10 @@ void RankBoardCategoryEntity::ShowFirstPlace(const D::SMiniPlayer* player, std::
     slot->InitializeSlot(PlayerProfileInfo(), nullptr, false);
     return;
   }
-  slot->InitializeSlot(PlayerProfileInfo(PlayerProfileType::GENERIC, *player),
-                       [](const PlayerProfileInfo& info) {
-                         Helper_Account::HandlerOpenProfile(info.playerid);
-                       },
-                       false);
+  slot->InitializeSlot(
+      PlayerProfileInfo(PlayerProfileType::GENERIC, *player),
+      [](const PlayerProfileInfo& info) { Helper_Account::HandlerOpenProfile(info.playerid); },
+      false);
 }
 
 void RankBoardCategoryEntity::RefreshRedDot() {
@@ -78,10 +77,17 @@ void RankBoardCategoryEntity::OnClick() {
     CallbackOpenCategoryPopup(std::move(floor), rank);
   };
   switch (m_eBoardType) {
-    case T::CAMPAIGN: Boards().Send_CampaignBoard(open); break;
-    case T::TOWER: Boards().Send_TowerBoard(open); break;
-    case T::HARDCAMPAIGN: Boards().Send_HardCampaignBoard(open); break;
-    default: break;
+    case T::CAMPAIGN:
+      Boards().Send_CampaignBoard(open);
+      break;
+    case T::TOWER:
+      Boards().Send_TowerBoard(open);
+      break;
+    case T::HARDCAMPAIGN:
+      Boards().Send_HardCampaignBoard(open);
+      break;
+    default:
+      break;
   }
 }
 
@@ -149,7 +155,8 @@ void RankingBoardPopup::InitializePopup() {
 }
 
 void RankingBoardPopup::OnClick_Help() {
-  const TableData::TableData_Contenthelp* help = TableManager::FindContentHelp(ContentType::RankingBoard);
+  const TableData::TableData_Contenthelp* help =
+      TableManager::FindContentHelp(ContentType::RankingBoard);
   auto* popup = GuiManager::Instance()->Show<CommonStoryPopup>(GuiManager::ELayerType::Front, true);
   if (popup && help) popup->Init(*help, std::nullopt, std::nullopt, std::nullopt);
 }
@@ -186,7 +193,8 @@ E* BuildBoardEntry(engine::SceneObject& parent, const char* name, engine::ui::Ve
 void BuildRankingBoardPopup(engine::SceneObject& root) {
   auto* popup = PopupTemplates::DimmedWindow<RankingBoardPopup>(root);
   engine::SceneObject* board = PopupTemplates::Child(root, "Board", {0, 0}, {1000, 1800});
-  popup->m_CampaignEntity = BuildBoardEntry<RankBoardCategoryEntity>(*board, "Campaign", {-240, 700});
+  popup->m_CampaignEntity =
+      BuildBoardEntry<RankBoardCategoryEntity>(*board, "Campaign", {-240, 700});
   popup->m_HardCampaignEntity =
       BuildBoardEntry<RankBoardCategoryEntity>(*board, "HardCampaign", {240, 700});
   popup->m_TowerEntity = BuildBoardEntry<RankBoardCategoryEntity>(*board, "Tower", {-240, 380});
@@ -225,7 +233,8 @@ void BuildRankingBoardCategoryRankPopup(engine::SceneObject& root) {
   RankBoardRankEntity::Build(*mine);
   popup->m_MyRankEntity = mine->get_component<RankBoardRankEntity>();
   LocalizeString* label = nullptr;
-  engine::ui::Button* reward = PopupTemplates::ButtonWithLabel(*frame, "Reward", {380, 840}, &label);
+  engine::ui::Button* reward =
+      PopupTemplates::ButtonWithLabel(*frame, "Reward", {380, 840}, &label);
   label->SetLocaleKey("ui_localize_reward");
   reward->on_click.add(popup, &RankingBoardCategoryRankPopup::OnClickReward);
   popup->m_rankingButton = reward;

@@ -5,9 +5,9 @@
 
 #include "content/quest/QuestManager.h"
 #include "content/ranking/RankBoardManager.h"
-#include "screens/ranking/RankBoardRankEntity.h"
 #include "engine/assets/templates.h"
 #include "model/DefineSpriteAtlas.h"
+#include "screens/ranking/RankBoardRankEntity.h"
 #include "tables/rewards/Helper_Reward.h"
 #include "ui/helpers/Helper_Account.h"
 #include "ui/helpers/RichText.h"
@@ -35,8 +35,8 @@ void RankBoardRewardEntity::InitializeEntity(RankingBoardType _eType, const Ques
   m_eBoardType = _eType;
   m_QuestInfo = package;
   m_BoardInfo = board ? std::move(board) : std::make_shared<D::SBoardQuest>();
-  m_liRewardInfo = Helper_Reward::ReturnRewards(package.QuestGroup.Rewards, 0, 0)
-                       .value_or(RewardList{});
+  m_liRewardInfo =
+      Helper_Reward::ReturnRewards(package.QuestGroup.Rewards, 0, 0).value_or(RewardList{});
   SetStatusView();
   if (auto* list = m_ScrollContent.get())
     list->TryListUpdate(static_cast<int32_t>(m_liRewardInfo.size()));
@@ -72,11 +72,10 @@ void RankBoardRewardEntity::SetStatusView() {
   }
   if (engine::SceneObject* label = m_CompleteRewardText.get()) label->set_active(reached && taken);
   if (PlayerProfileSlot* slot = m_ProfileSlot.get(); slot && reached) {
-    slot->InitializeSlot(PlayerProfileInfo(PlayerProfileType::GENERIC, *m_BoardInfo->first),
-                         [](const PlayerProfileInfo& info) {
-                           Helper_Account::HandlerOpenProfile(info.playerid);
-                         },
-                         false);
+    slot->InitializeSlot(
+        PlayerProfileInfo(PlayerProfileType::GENERIC, *m_BoardInfo->first),
+        [](const PlayerProfileInfo& info) { Helper_Account::HandlerOpenProfile(info.playerid); },
+        false);
   }
 }
 
@@ -130,24 +129,36 @@ void RankBoardRewardEntity::Build(engine::SceneObject& root) {
 
 QuestGroupType RankingBoardRewardPopup::BoardQuestGroup(RankingBoardType type) {
   switch (type) {
-    case T::FACTION_FIRE: return QuestGroupType::FIRE;
-    case T::FACTION_WIND: return QuestGroupType::WIND;
-    case T::FACTION_NATURE: return QuestGroupType::NATURE;
-    case T::FACTION_WATER: return QuestGroupType::WATER;
-    case T::CAMPAIGN: return QuestGroupType::STAGE;
-    case T::TOWER: return QuestGroupType::TOWER;
-    case T::HARDCAMPAIGN: return QuestGroupType::HARDMODE;
-    default: return QuestGroupType::None;
+    case T::FACTION_FIRE:
+      return QuestGroupType::FIRE;
+    case T::FACTION_WIND:
+      return QuestGroupType::WIND;
+    case T::FACTION_NATURE:
+      return QuestGroupType::NATURE;
+    case T::FACTION_WATER:
+      return QuestGroupType::WATER;
+    case T::CAMPAIGN:
+      return QuestGroupType::STAGE;
+    case T::TOWER:
+      return QuestGroupType::TOWER;
+    case T::HARDCAMPAIGN:
+      return QuestGroupType::HARDMODE;
+    default:
+      return QuestGroupType::None;
   }
 }
 
 std::string RankingBoardRewardPopup::TitleKey(RankingBoardType type) {
   switch (type) {
-    case T::HARDCAMPAIGN: return "ui_localize_rankingboard_hardmode";
-    case T::TOWER: return "ui_localize_rank_cromanyontower";
-    case T::CAMPAIGN: return "ui_localize_rank_stageprocess";
+    case T::HARDCAMPAIGN:
+      return "ui_localize_rankingboard_hardmode";
+    case T::TOWER:
+      return "ui_localize_rank_cromanyontower";
+    case T::CAMPAIGN:
+      return "ui_localize_rank_stageprocess";
     // The faction boards share the table's title key, space included.
-    default: return "ui_localize_rank table";
+    default:
+      return "ui_localize_rank table";
   }
 }
 
@@ -176,7 +187,8 @@ void RankingBoardRewardPopup::InitializePopup(RankingBoardType eType) {
 
 engine::Sequence RankingBoardRewardPopup::CoInitializeSelectRankingBoard() {
   co_await engine::next_frame();
-  if (auto* list = m_ScrollContent.get()) list->SelectedItemIndex(FirstScrollIndex(curQuestState()));
+  if (auto* list = m_ScrollContent.get())
+    list->SelectedItemIndex(FirstScrollIndex(curQuestState()));
 }
 
 std::vector<Shared<D::SBoardQuest>> RankingBoardRewardPopup::curQuestState() const {
@@ -239,7 +251,8 @@ void BuildRankingBoardRewardPopup(engine::SceneObject& root) {
 }  // namespace
 
 void RankingBoardRewardPopup::Register() {
-  engine::TemplateRegistry::add(kRankBoardRewardSlot, ItemSlotTemplate::BuildRow<ItemTableRewardSlot>);
+  engine::TemplateRegistry::add(kRankBoardRewardSlot,
+                                ItemSlotTemplate::BuildRow<ItemTableRewardSlot>);
   engine::TemplateRegistry::add(kRankBoardRewardRow, RankBoardRewardEntity::Build);
   engine::TemplateRegistry::add("UI/Popup/RankingBoardRewardPopup", BuildRankingBoardRewardPopup);
   GuiManager::RegisterWindow<RankingBoardRewardPopup>();

@@ -29,7 +29,8 @@ void Wipe(std::function<void()> then) {
 
 // The floor screen of the selected tower, by its window key.
 void OpenFloorScreen() {
-  GuiManager::Instance()->ShowByKey("StageTowerPopup", GuiManager::ELayerType::Front, true, std::nullopt);
+  GuiManager::Instance()->ShowByKey("StageTowerPopup", GuiManager::ELayerType::Front, true,
+                                    std::nullopt);
 }
 
 // A door 180 x 600: its picture (the tap surface), title, icon, floor, and the lock with its days.
@@ -37,14 +38,16 @@ void BuildDoor(engine::SceneObject& parent, StageTowerListPopup& popup, int32_t 
   using PopupTemplates::Child;
   using PopupTemplates::Label;
   const std::string name = "Door" + std::to_string(index);
-  engine::SceneObject* root = Child(parent, name.c_str(), {-400.0f + 200.0f * static_cast<float>(index), 0}, {180, 600});
+  engine::SceneObject* root =
+      Child(parent, name.c_str(), {-400.0f + 200.0f * static_cast<float>(index), 0}, {180, 600});
   auto* door = root->add_component<StageTowerDoorEntity>();
   engine::SceneObject* picture = Child(*root, "Background", {0, 0}, {180, 600});
   picture->add_component<engine::ui::Image>();
   door->m_backGround = picture->add_component<AtlasImage>();
-  picture->add_component<CustomButton>()->AddEvent([door = engine::Ref<StageTowerDoorEntity>(door)] {
-    if (StageTowerDoorEntity* d = door.get()) d->OnClick();
-  });
+  picture->add_component<CustomButton>()->AddEvent(
+      [door = engine::Ref<StageTowerDoorEntity>(door)] {
+        if (StageTowerDoorEntity* d = door.get()) d->OnClick();
+      });
   door->m_title = Label(*root, "Title", {0, 260}, {180, 60});
   engine::SceneObject* icon = Child(*root, "Icon", {0, 190}, {60, 60});
   icon->add_component<engine::ui::Image>();
@@ -77,8 +80,10 @@ int32_t StageTowerDoorEntity::GetCurFaction() const {
     case T::FIRETOWER:
     case T::WINDTOWER:
     case T::NATURETOWER:
-    case T::WATERTOWER: return static_cast<int32_t>(m_towerType);
-    default: return 0;
+    case T::WATERTOWER:
+      return static_cast<int32_t>(m_towerType);
+    default:
+      return 0;
   }
 }
 
@@ -93,7 +98,8 @@ void StageTowerDoorEntity::InitEntity(const TableData::TableData_Tower& towerDat
     icon->object().set_active(faction != 0);
     if (faction != 0) Utils::SetPropertySprite(icon, faction);
   }
-  if (AtlasImage* picture = m_backGround.get()) Utils::SetStageTowerDoorBackground(picture, faction);
+  if (AtlasImage* picture = m_backGround.get())
+    Utils::SetStageTowerDoorBackground(picture, faction);
   if (LocalizeString* floor = m_floor.get()) {
     floor->SetLocaleKey("ui_localize_stagetower_floor",
                         {std::to_string(StagetowerManager::GetFactionFloor(GetCurFaction()))});
@@ -141,7 +147,8 @@ void StageTowerDoorEntity::OnClick() {
   PopupTemplates::PlayUiSound(ButtonSound::Effect_Popup_Open);
   StagetowerManager::Instance()->SetFactionType(GetCurFaction());
   Wipe([] {
-    if (StageTowerListPopup* list = GuiManager::Instance()->Find<StageTowerListPopup>()) list->OnExit();
+    if (StageTowerListPopup* list = GuiManager::Instance()->Find<StageTowerListPopup>())
+      list->OnExit();
     OpenFloorScreen();
   });
 }
@@ -181,7 +188,8 @@ void StageTowerListPopup::Register() {
     if (GuiManager::IsQuitting()) return;
     if (floorScreen) {
       OpenFloorScreen();
-    } else if (auto* list = GuiManager::Instance()->Show<StageTowerListPopup>(GuiManager::ELayerType::Front, true)) {
+    } else if (auto* list = GuiManager::Instance()->Show<StageTowerListPopup>(
+                   GuiManager::ELayerType::Front, true)) {
       list->InitPopup();
     }
   };

@@ -11,9 +11,9 @@
 
 #include "content/tower/StagetowerManager.h"
 #include "engine/core/component.h"
+#include "ui/popups/PopupBase.h"
 #include "ui/widgets/AtlasImage.h"
 #include "ui/widgets/LocalizeString.h"
-#include "ui/popups/PopupBase.h"
 
 class StageTowerDoorEntity : public engine::Component {
  public:

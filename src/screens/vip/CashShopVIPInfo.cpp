@@ -37,11 +37,13 @@ void CashShopVIPInfo::SetSliderUI(int32_t points) {
   if (!text) return;
   const int32_t target = VIPManager::GetCurrentVipAccPoint();
   const int32_t start = VIPManager::GetPrevVipPoint();
-  if (engine::ui::Slider* slider = m_slider.get()) slider->set_value(Progress(points, start, target));
+  if (engine::ui::Slider* slider = m_slider.get())
+    slider->set_value(Progress(points, start, target));
   if (target == 0) {
     text->SetCustomText("MAX");
   } else {
-    text->SetCustomText("<color=green>" + std::to_string(points) + "</color>/" + std::to_string(target));
+    text->SetCustomText("<color=green>" + std::to_string(points) + "</color>/" +
+                        std::to_string(target));
   }
 }
 

@@ -120,7 +120,8 @@ void BuildVipRewardPopup(engine::SceneObject& root) {
 
   engine::SceneObject* unlock = Child(root, "Unlock", {0, 200}, {800, 400});
   popup->m_unlockObject = unlock;
-  popup->m_unlockTitle = Child(*unlock, "Title", {0, 0}, {800, 300})->add_component<engine::anim::UiSkeleton>();
+  popup->m_unlockTitle =
+      Child(*unlock, "Title", {0, 0}, {800, 300})->add_component<engine::anim::UiSkeleton>();
   engine::SceneObject* effect = Child(*unlock, "Effect", {0, 0}, {800, 400});
   popup->m_unlockEffect = effect->add_component<ParticleBase>();
   engine::create_object("Main", effect)->add_component<engine::ParticleSystem>()->duration = 1.0f;
@@ -190,7 +191,8 @@ std::vector<VipRewardPopup::InfoLine> VipRewardPopup::BenefitLines(int32_t level
   for (int32_t pass : {New, Changed, Kept}) {
     for (const BenefitColumn& c : kBenefitColumns) {
       if (TypeOfLine(c, below, now) != pass) continue;
-      std::string text = c.number ? Localized(c.key, {std::to_string(now.*c.number)}) : Localized(c.key);
+      std::string text =
+          c.number ? Localized(c.key, {std::to_string(now.*c.number)}) : Localized(c.key);
       if (!text.empty()) lines.emplace_back(pass, std::move(text));
     }
   }
@@ -224,12 +226,14 @@ void VipRewardPopup::UpdateUI() {
   }
   if (m_prevBtnObject && m_nextBtnObject) {
     if (m_selectLv <= 0) SetButtonShown(m_prevBtnObject.get(), false);
-    if (m_selectLv >= VIPManager::GetVipMaxLevel() - 1) SetButtonShown(m_nextBtnObject.get(), false);
+    if (m_selectLv >= VIPManager::GetVipMaxLevel() - 1)
+      SetButtonShown(m_nextBtnObject.get(), false);
   }
 }
 
 void VipRewardPopup::HandleScrollContent(int32_t index, ItemInfoSlot* slot) {
-  if (!slot || !m_rewardDataList || index < 0 || index >= static_cast<int32_t>(m_rewardDataList->size()))
+  if (!slot || !m_rewardDataList || index < 0 ||
+      index >= static_cast<int32_t>(m_rewardDataList->size()))
     return;
   const Rewards& reward = (*m_rewardDataList)[static_cast<size_t>(index)];
   slot->QuickInitReward(reward);

@@ -12,10 +12,10 @@
 #include "engine/core/sequence.h"
 #include "engine/ui/controls.h"
 #include "tables/rewards/Rewards.h"
+#include "ui/popups/PopupBase.h"
 #include "ui/widgets/ItemSlotVariants.h"
 #include "ui/widgets/LocalizeString.h"
 #include "ui/widgets/ScrollContent.h"
-#include "ui/popups/PopupBase.h"
 
 class ParticleBase;
 namespace engine::anim {

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "tables/rewards/Helper_Reward.h"
 #include "tables/registry/Config.h"
+#include "tables/rewards/Helper_Reward.h"
 
 namespace TableManager {
 
@@ -12,12 +12,18 @@ namespace Ads {
 
 std::string_view RewardKey(AdsRewardType type) {
   switch (type) {
-    case AdsRewardType::ADReward1: return "AD.Reward.1";
-    case AdsRewardType::ADReward2: return "AD.Reward.2";
-    case AdsRewardType::ADReward3: return "AD.Reward.3";
-    case AdsRewardType::ADReward4: return "AD.Reward.4";
-    case AdsRewardType::ADRewardFinal: return "AD.Reward.Final";
-    default: return {};
+    case AdsRewardType::ADReward1:
+      return "AD.Reward.1";
+    case AdsRewardType::ADReward2:
+      return "AD.Reward.2";
+    case AdsRewardType::ADReward3:
+      return "AD.Reward.3";
+    case AdsRewardType::ADReward4:
+      return "AD.Reward.4";
+    case AdsRewardType::ADRewardFinal:
+      return "AD.Reward.Final";
+    default:
+      return {};
   }
 }
 

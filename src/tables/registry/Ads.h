@@ -10,8 +10,8 @@
 #include "engine/base/enum.h"
 #include "engine/base/result.h"
 #include "engine/base/shared.h"
-#include "tables/rewards/Rewards.h"
 #include "model/define/SProperty.h"
+#include "tables/rewards/Rewards.h"
 
 namespace TableManager {
 

@@ -1,12 +1,12 @@
 #include "tables/registry/Arena.h"
 
-#include "tables/rewards/Helper_Reward.h"
 #include "engine/base/strings.h"
 #include "tables/TableManager.h"
 #include "tables/registry/ArenaFields.h"
 #include "tables/registry/Build.h"
 #include "tables/registry/ConfigFields.h"
 #include "tables/registry/Lookup.h"
+#include "tables/rewards/Helper_Reward.h"
 
 namespace TableManager {
 
@@ -228,19 +228,23 @@ std::optional<RewardList> GetTrainingReward(int32_t groupIndex, int32_t position
 }
 
 std::optional<RewardList> GetTierBattleWinReward(int32_t tierStep) {
-  return TierRewards(tierStep, [](const auto& t) -> const auto& { return t.BattleWinReward; });
+  return TierRewards(
+      tierStep, [](const auto& t) -> const auto& { return t.BattleWinReward; });
 }
 
 std::optional<RewardList> GetTierRaiseReward(int32_t tierStep) {
-  return TierRewards(tierStep, [](const auto& t) -> const auto& { return t.RaiseReward; });
+  return TierRewards(
+      tierStep, [](const auto& t) -> const auto& { return t.RaiseReward; });
 }
 
 std::optional<RewardList> GetTierDailyReward(int32_t tierStep) {
-  return TierRewards(tierStep, [](const auto& t) -> const auto& { return t.DailyReward; });
+  return TierRewards(
+      tierStep, [](const auto& t) -> const auto& { return t.DailyReward; });
 }
 
 std::optional<RewardList> GetTierSeasonReward(int32_t tierStep) {
-  return TierRewards(tierStep, [](const auto& t) -> const auto& { return t.SeasonReward; });
+  return TierRewards(
+      tierStep, [](const auto& t) -> const auto& { return t.SeasonReward; });
 }
 
 TierReward GetTierReward(int32_t tierStep) {

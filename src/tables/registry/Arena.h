@@ -9,13 +9,13 @@
 #include <optional>
 #include <string>
 
-#include "model/battle/BattleEnums.h"
 #include "engine/base/datetime.h"
 #include "engine/base/enum.h"
 #include "model/ProfileSkinType.h"
-#include "tables/rewards/Rewards.h"
+#include "model/battle/BattleEnums.h"
 #include "model/define/ServerEnums.h"
 #include "tables/registry/Index.h"
+#include "tables/rewards/Rewards.h"
 #include "tables/rows/ArenaMazeTables.h"
 #include "tables/rows/ResonanceVipTables.h"
 #include "tables/rows/WorldArenaConfigBossTables.h"

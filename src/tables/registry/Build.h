@@ -11,7 +11,8 @@
 
 // A registry field with its name for the builders of tables/registry/Index.h, whose failure
 // messages show the name: ZK_BUILD(Index::RowsBy(rows, "Item", ZK_FIELD(mItem), key)).
-#define ZK_FIELD(field) ::TableManager::Index::Field<decltype(field)>{field, #field}
+#define ZK_FIELD(field) \
+  ::TableManager::Index::Field<decltype(field)> { field, #field }
 // Runs one build of a step (an engine::Result<void>); its failure ends the step.
 #define ZK_BUILD(...)                                                  \
   do {                                                                 \

@@ -48,8 +48,8 @@ engine::Result<void> Campaign(Group& group) {
                          [](const TableData_Stage& r) { return r.Index; }));
 
   const Rows<TableData_Hardstage>& hardStages = Index::RowsOf(group.HardStageTable);
-  mHardStageChapterId = Index::GroupBy<int32_t>(
-      hardStages, [](const TableData_Hardstage& r) { return r.ChapterID; });
+  mHardStageChapterId =
+      Index::GroupBy<int32_t>(hardStages, [](const TableData_Hardstage& r) { return r.ChapterID; });
   ZK_BUILD(Index::RowsBy(hardStages, "HardStage", ZK_FIELD(mHardStageMappointName),
                          [](const TableData_Hardstage& r) { return r.MappiontName; }));
   ZK_BUILD(Index::RowsBy(hardStages, "HardStage", ZK_FIELD(mHardStageBattleID),
@@ -107,8 +107,7 @@ engine::Result<void> Tower(Group& group) {
   for (int32_t faction = 0; faction < kTowerFactionCount; ++faction) {
     const auto& [table, floors] = towers[static_cast<size_t>(faction)];
     if (floors.empty() || !floors.back()) {
-      return engine::Error("The table " + std::string(table) +
-                           ".csv has no row for mTowerLast");
+      return engine::Error("The table " + std::string(table) + ".csv has no row for mTowerLast");
     }
     last.try_add(faction, floors.back());
   }

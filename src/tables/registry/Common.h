@@ -36,7 +36,6 @@ struct TableData_Userlvexp;
 
 namespace TableManager {
 
-
 // The current time for finders that compare table dates with now. Start-up sets it to the
 // server clock; finders never read the device clock.
 extern engine::Hook<engine::DateTime()> Now;

@@ -49,8 +49,8 @@ engine::Result<void> Config(Group& group) {
     if (!row) continue;
     const std::optional<int32_t> value = engine::parse_int32(row->Value);
     if (!value) continue;
-    if (auto added = Index::Add(numbers, engine::to_lower_ascii(row->Name), *value, "Config",
-                                "mConfig2");
+    if (auto added =
+            Index::Add(numbers, engine::to_lower_ascii(row->Name), *value, "Config", "mConfig2");
         !added) {
       return added;
     }

@@ -96,9 +96,9 @@ engine::Result<void> Maze(Group& group) {
   ZK_BUILD(Index::RowsBy(battles, "MazeBattle", ZK_FIELD(mMazeBattle2),
                          [](const TableData_Mazebattle& r) { return r.Index; }));
 
-  mMazeCourse = Index::GroupBy<int32_t>(
-      Index::RowsOf(group.MazeCourseTable),
-      [](const TableData::TableData_Mazecourse& r) { return r.MazeID; });
+  mMazeCourse =
+      Index::GroupBy<int32_t>(Index::RowsOf(group.MazeCourseTable),
+                              [](const TableData::TableData_Mazecourse& r) { return r.MazeID; });
   return engine::ok();
 }
 
@@ -124,9 +124,9 @@ engine::Result<void> Dungeon(Group& group) {
   mDungeonGroup = Index::GroupBy<int32_t>(
       Index::RowsOf(group.DungeonGroupTable),
       [](const TableData::TableData_Dungeongroup& r) { return r.DungeonID; });
-  mDungeonMap = Index::GroupBy<int32_t>(
-      Index::RowsOf(group.DungeonMapTable),
-      [](const TableData::TableData_Dungeonmap& r) { return r.DungeonID; });
+  mDungeonMap =
+      Index::GroupBy<int32_t>(Index::RowsOf(group.DungeonMapTable),
+                              [](const TableData::TableData_Dungeonmap& r) { return r.DungeonID; });
   // The tile lookups of a walk ask by point; a dungeon holds thousands of tiles.
   mDungeonMapAt = Index::GroupBy<DungeonPointKey>(
       Index::RowsOf(group.DungeonMapTable), [](const TableData::TableData_Dungeonmap& r) {

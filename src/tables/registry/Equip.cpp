@@ -164,7 +164,8 @@ const ArtifactRow* FindWithEquipIDLV(int32_t equipID, int32_t equipLV) {
 }
 
 Battle::ColliderType FindColliderType(int32_t artifactID, int32_t level) {
-  return ValueOr(mArtifactColliderType, ArtifactKey(artifactID, level), Battle::ColliderType::CIRCLE);
+  return ValueOr(mArtifactColliderType, ArtifactKey(artifactID, level),
+                 Battle::ColliderType::CIRCLE);
 }
 
 const Rows<ArtifactRow>* FindUniqueList(int32_t artifactID) {

@@ -10,8 +10,8 @@
 #include <string>
 #include <tuple>
 
-#include "model/battle/BattleEnums.h"
 #include "model/EquipSubType.h"
+#include "model/battle/BattleEnums.h"
 #include "model/define/ServerEnums.h"
 #include "tables/registry/Index.h"
 #include "tables/rows/EquipmentTables.h"
@@ -22,9 +22,9 @@ struct SArtifact;
 
 namespace TableManager {
 
-using EquipTypeGradeKey = std::tuple<std::string, int32_t>;                         // (Type, Grade)
+using EquipTypeGradeKey = std::tuple<std::string, int32_t>;  // (Type, Grade)
 using EquipSlotGradeClassKey = std::tuple<ZKShare::Define::EquipParts, int32_t, std::string>;
-using ArtifactKey = std::tuple<int32_t, int32_t>;                                   // (EquipID, EquipLV)
+using ArtifactKey = std::tuple<int32_t, int32_t>;  // (EquipID, EquipLV)
 
 namespace Equip {
 

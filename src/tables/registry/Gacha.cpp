@@ -36,9 +36,9 @@ engine::Result<void> Gacha(Group& group) {
   }
   mGachaFactionType = std::move(byFaction);
 
-  mGachaBonus = Index::GroupBy<int32_t>(
-      Index::RowsOf(group.GachaBonusTable),
-      [](const TableData::TableData_Gachabonus& r) { return r.UpgradePt; });
+  mGachaBonus =
+      Index::GroupBy<int32_t>(Index::RowsOf(group.GachaBonusTable),
+                              [](const TableData::TableData_Gachabonus& r) { return r.UpgradePt; });
 
   ZK_BUILD(Index::RowsBy(Index::RowsOf(group.GachaDropPatternTable), "GachaDropPattern",
                          ZK_FIELD(mGachaDrop),

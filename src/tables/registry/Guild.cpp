@@ -45,9 +45,9 @@ engine::Result<void> Guild(Group& group) {
         return Utils::ParseEnum<ZKShare::Define::GuildWarPosition>(
             r.Position, ZKShare::Define::GuildWarPosition::None);
       });
-  mGuildWarRank = Index::GroupBy<int32_t>(
-      Index::RowsOf(group.GuildWarRankTable),
-      [](const TableData_Guildwarrank& r) { return r.RewardGroupKey; });
+  mGuildWarRank =
+      Index::GroupBy<int32_t>(Index::RowsOf(group.GuildWarRankTable),
+                              [](const TableData_Guildwarrank& r) { return r.RewardGroupKey; });
 
   ZK_BUILD(Index::RowsBy(Index::RowsOf(group.GuildWarRankRewardTable), "GuildWarRankReward",
                          ZK_FIELD(mGuildWarRankReward), [](const TableData_Guildwarrankreward& r) {
@@ -104,7 +104,8 @@ const Rows<TableData::TableData_Guildwarrank>* FindGuildRanks(int32_t season) {
   return mGuildWarRank.find(0);
 }
 
-const TableData::TableData_Guildwarrankreward* FindGuildRankRewards(const std::string& rewardGroup) {
+const TableData::TableData_Guildwarrankreward* FindGuildRankRewards(
+    const std::string& rewardGroup) {
   return Index::RowOrNull(mGuildWarRankReward, rewardGroup);
 }
 

@@ -19,9 +19,9 @@
 #include <vector>
 
 #include "engine/base/enum.h"
+#include "engine/base/ordered_map.h"
 #include "engine/base/result.h"
 #include "engine/base/shared.h"
-#include "engine/base/ordered_map.h"
 
 namespace TableManager {
 
@@ -124,8 +124,8 @@ auto MapWhere(const Rows<Row>& rows, std::string_view table, std::string_view in
 template <class K, class Row, class KeyFn, class ValueFn>
 auto MapOf(const Rows<Row>& rows, std::string_view table, std::string_view index, KeyFn key,
            ValueFn value) {
-  return MapWhere<K>(rows, table, index, key, value, [](const Row&) { return true; },
-                     rows.size());
+  return MapWhere<K>(
+      rows, table, index, key, value, [](const Row&) { return true; }, rows.size());
 }
 
 // The row itself under its key.
@@ -281,8 +281,8 @@ engine::Result<void> Assign(Field<T> field, engine::Result<Built> built) {
 
 // The builders above, each building straight into a registry field named in its failures.
 template <class K, class V, class Row, class KeyFn, class ValueFn, class KeepFn>
-engine::Result<void> MapWhere(const Rows<Row>& rows, std::string_view table,
-                              Field<Map<K, V>> field, KeyFn key, ValueFn value, KeepFn keep) {
+engine::Result<void> MapWhere(const Rows<Row>& rows, std::string_view table, Field<Map<K, V>> field,
+                              KeyFn key, ValueFn value, KeepFn keep) {
   return Assign(field, MapWhere<K>(rows, table, field.name, key, value, keep));
 }
 template <class K, class V, class Row, class KeyFn, class ValueFn>
@@ -297,8 +297,7 @@ engine::Result<void> RowsBy(const Rows<Row>& rows, std::string_view table,
 }
 template <class K1, class K2, class Row, class Key1Fn, class Key2Fn>
 engine::Result<void> NestedRowsBy(const Rows<Row>& rows, std::string_view table,
-                                  Field<Map<K1, RowMap<K2, Row>>> field, Key1Fn key1,
-                                  Key2Fn key2) {
+                                  Field<Map<K1, RowMap<K2, Row>>> field, Key1Fn key1, Key2Fn key2) {
   return Assign(field, NestedRowsBy<K1, K2>(rows, table, field.name, key1, key2));
 }
 template <class Row>

@@ -3,8 +3,8 @@
 // and the finders of tables/registry/Item.h read them; tests reach them here. Each is defined
 // once, in tables/registry/Item.cpp.
 
-#include "tables/registry/Item.h"
 #include "tables/registry/Index.h"
+#include "tables/registry/Item.h"
 
 namespace TableManager {
 

@@ -43,18 +43,18 @@ engine::Result<void> WorldBossAndPve(Group& group) {
   ZK_BUILD(Index::RowsBy(Index::RowsOf(group.WorldBossStepTable), "WorldBossStep",
                          ZK_FIELD(mWorldBossStepMap),
                          [](const TableData_Worldbossstep& r) { return r.StepID; }));
-  mWorldBossMission = Index::GroupBy<int32_t>(
-      Index::RowsOf(group.WorldBossMissionTable),
-      [](const TableData_Worldbossmission& r) { return r.StepID; });
+  mWorldBossMission =
+      Index::GroupBy<int32_t>(Index::RowsOf(group.WorldBossMissionTable),
+                              [](const TableData_Worldbossmission& r) { return r.StepID; });
 
   mPveNoblity = Index::ListOf(group.PveNoblityTable);
   mPveClearReward = Index::ListOf(group.PveClearRewardTable);
   ZK_BUILD(Index::RowsBy(Index::RowsOf(group.PveNoblityTable), "PveNoblity",
                          ZK_FIELD(mPveNoblityMap),
                          [](const TableData_Pvenoblity& r) { return r.idx; }));
-  mPveChallenge = Index::GroupBy<int32_t>(
-      Index::RowsOf(group.PveChallengeTable),
-      [](const TableData_Pvechallenge& r) { return r.Challenge_ID; });
+  mPveChallenge =
+      Index::GroupBy<int32_t>(Index::RowsOf(group.PveChallengeTable),
+                              [](const TableData_Pvechallenge& r) { return r.Challenge_ID; });
   ZK_BUILD(Index::RowsBy(Index::RowsOf(group.PveClearRewardTable), "PveClearReward",
                          ZK_FIELD(mPveClearRewardMap),
                          [](const TableData_Pveclearreward& r) { return r.ClearCount; }));

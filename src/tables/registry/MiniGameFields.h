@@ -3,8 +3,8 @@
 // and the finders of tables/registry/MiniGame.h read them; tests reach them here. Each is defined
 // once, in tables/registry/MiniGame.cpp.
 
-#include "tables/registry/MiniGame.h"
 #include "tables/registry/Index.h"
+#include "tables/registry/MiniGame.h"
 
 namespace TableManager {
 

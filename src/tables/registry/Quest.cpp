@@ -69,13 +69,13 @@ engine::Result<void> Quests(Group& group) {
       Index::RowsOf(group.QuestGroupTable),
       [](const TableData::TableData_Questgroup& r) { return r.QuestGroupID; });
 
-#define ZK_REGISTRY_QUEST_BUILD_(field, table, finder)                                    \
-  {                                                                                       \
-    auto built = Index::RowsBy<std::string>(                                              \
-        Index::RowsOf(group.table##Table), #table, #field,                                \
-        [](const TableData::table##Table::Row& r) { return r.QuestID; });                 \
-    if (!built) return built.error();                                                     \
-    field = std::move(built).value();                                                     \
+#define ZK_REGISTRY_QUEST_BUILD_(field, table, finder)                    \
+  {                                                                       \
+    auto built = Index::RowsBy<std::string>(                              \
+        Index::RowsOf(group.table##Table), #table, #field,                \
+        [](const TableData::table##Table::Row& r) { return r.QuestID; }); \
+    if (!built) return built.error();                                     \
+    field = std::move(built).value();                                     \
   }
   ZK_REGISTRY_QUEST_CONDITIONS(ZK_REGISTRY_QUEST_BUILD_)
 #undef ZK_REGISTRY_QUEST_BUILD_

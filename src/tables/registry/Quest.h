@@ -18,25 +18,25 @@
 #include "tables/rows/QuestTables.h"
 
 // The condition tables: (field, table, finder group), in build order.
-#define ZK_REGISTRY_QUEST_CONDITIONS(X)                         \
-  X(mQuestPropertyPoint, QuestPropertyPoint, PropertyPoint)     \
-  X(mQuestChapterClear, QuestChapterClear, ChapterClear)        \
-  X(mQuestStageClear, QuestStageClear, StageClear)              \
-  X(mQuestGacha, QuestGacha, Gacha)                             \
-  X(mQuestStageIdle, QuestStageIdle, StageIdle)                 \
-  X(mQuestStageTry, QuestStageTry, StageTry)                    \
-  X(mQuestHeroUpgrade, QuestHeroUpgrade, HeroUpgrade)           \
-  X(mQuestEquipUpgrade, QuestEquipUpgrade, EquipUpgrade)        \
-  X(mQuestFriend, QuestFriend, Friend)                          \
-  X(mQuestPrizeBoard, QuestPrizeBoard, PrizeBoard)              \
-  X(mQuestBuy, QuestBuy, Buy)                                   \
-  X(mQuestArena, QuestArena, Arena)                             \
-  X(mQuestHeroGet, QuestHeroGet, HeroGet)                       \
-  X(mQuestLevel, QuestLevel, Level)                             \
-  X(mQuestGetItem, QuestGetItem, GetItem)                       \
-  X(mQuestMove, QuestMove, Move)                                \
-  X(mQuestLabyrinth, QuestLabyrinth, Labyrinth)                 \
-  X(mQuestResonance, QuestResonance, Resonance)                 \
+#define ZK_REGISTRY_QUEST_CONDITIONS(X)                     \
+  X(mQuestPropertyPoint, QuestPropertyPoint, PropertyPoint) \
+  X(mQuestChapterClear, QuestChapterClear, ChapterClear)    \
+  X(mQuestStageClear, QuestStageClear, StageClear)          \
+  X(mQuestGacha, QuestGacha, Gacha)                         \
+  X(mQuestStageIdle, QuestStageIdle, StageIdle)             \
+  X(mQuestStageTry, QuestStageTry, StageTry)                \
+  X(mQuestHeroUpgrade, QuestHeroUpgrade, HeroUpgrade)       \
+  X(mQuestEquipUpgrade, QuestEquipUpgrade, EquipUpgrade)    \
+  X(mQuestFriend, QuestFriend, Friend)                      \
+  X(mQuestPrizeBoard, QuestPrizeBoard, PrizeBoard)          \
+  X(mQuestBuy, QuestBuy, Buy)                               \
+  X(mQuestArena, QuestArena, Arena)                         \
+  X(mQuestHeroGet, QuestHeroGet, HeroGet)                   \
+  X(mQuestLevel, QuestLevel, Level)                         \
+  X(mQuestGetItem, QuestGetItem, GetItem)                   \
+  X(mQuestMove, QuestMove, Move)                            \
+  X(mQuestLabyrinth, QuestLabyrinth, Labyrinth)             \
+  X(mQuestResonance, QuestResonance, Resonance)             \
   X(mQuestSpirittower, QuestSpiritTowerClear, SpiritTower)
 
 namespace TableManager {
@@ -65,9 +65,9 @@ const TableData::TableData_Questgroup* Find(const std::string& questGroupId);
 }  // namespace Group
 
 // The condition row of each kind by its condition id; none when absent.
-#define ZK_REGISTRY_QUEST_FINDER_(field, table, finder)                          \
-  namespace finder {                                                             \
-  const TableData::table##Table::Row* Find(const std::string& questId);          \
+#define ZK_REGISTRY_QUEST_FINDER_(field, table, finder)                 \
+  namespace finder {                                                    \
+  const TableData::table##Table::Row* Find(const std::string& questId); \
   }
 ZK_REGISTRY_QUEST_CONDITIONS(ZK_REGISTRY_QUEST_FINDER_)
 #undef ZK_REGISTRY_QUEST_FINDER_

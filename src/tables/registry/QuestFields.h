@@ -3,8 +3,8 @@
 // and the finders of tables/registry/Quest.h read them; tests reach them here. Each is defined
 // once, in tables/registry/Quest.cpp.
 
-#include "tables/registry/Quest.h"
 #include "tables/registry/Index.h"
+#include "tables/registry/Quest.h"
 
 namespace TableManager {
 

@@ -60,7 +60,8 @@ engine::Result<void> CashShop(Group& group) {
   mCashShopSkin = Index::ListOf(group.CashShopSkinTable);
 
   using TableData::TableData_Cashshopquestreward;
-  const Rows<TableData_Cashshopquestreward>& rewards = Index::RowsOf(group.CashShopQuestRewardTable);
+  const Rows<TableData_Cashshopquestreward>& rewards =
+      Index::RowsOf(group.CashShopQuestRewardTable);
   mCashShopQuestRewardList = Index::GroupBy<std::string>(
       rewards, [](const TableData_Cashshopquestreward& r) { return r.ShopId; });
   ZK_BUILD(Index::RowsBy(rewards, "CashShopQuestReward", ZK_FIELD(mCashShopQuestReward),
@@ -104,7 +105,7 @@ namespace CashShop {
 namespace ShopIndex {
 
 const TableData::TableText& StoreProductKey(const TableData::TableData_Cashshopindex& row,
-                                                  ZKShare::Define::BillingType billingType) {
+                                            ZKShare::Define::BillingType billingType) {
   switch (billingType) {
     case ZKShare::Define::BillingType::GOOGLE:
       return row.Android;

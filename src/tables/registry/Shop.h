@@ -25,7 +25,7 @@ namespace ShopIndex {
 // The product id of a package row on the store of `billingType`: the Android column for GOOGLE,
 // IOS for APPLE, Onestore for ONESTORE, the package id itself for any other store.
 const TableData::TableText& StoreProductKey(const TableData::TableData_Cashshopindex& row,
-                                                  ZKShare::Define::BillingType billingType);
+                                            ZKShare::Define::BillingType billingType);
 // The store product id of every package row, in table order, empty texts included.
 std::vector<std::string> GetPlatformProductKeyList(ZKShare::Define::BillingType billingType);
 // The store product id of the first package row whose PackageId is `packageId`; none when no

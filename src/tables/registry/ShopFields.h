@@ -3,8 +3,8 @@
 // and the finders of tables/registry/Shop.h read them; tests reach them here. Each is defined
 // once, in tables/registry/Shop.cpp.
 
-#include "tables/registry/Shop.h"
 #include "tables/registry/Index.h"
+#include "tables/registry/Shop.h"
 
 namespace TableManager {
 

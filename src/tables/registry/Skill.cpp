@@ -82,15 +82,13 @@ engine::Result<void> Buffs(Group& group) {
       [](const BuffRow& r) -> const auto& { return r.Effect3; }, BuffEffectType::NONE));
   ZK_BUILD(ParsedById(
       rows, "Buff", ZK_FIELD(mBuffOriginType),
-      [](const BuffRow& r) -> const auto& { return r.Origin; },
-      Battle::BuffOriginType::OWNER));
+      [](const BuffRow& r) -> const auto& { return r.Origin; }, Battle::BuffOriginType::OWNER));
   ZK_BUILD(ParsedById(
-      rows, "Buff", ZK_FIELD(mBuffType),
-      [](const BuffRow& r) -> const auto& { return r.BuffType; }, Battle::BuffType::NONE));
+      rows, "Buff", ZK_FIELD(mBuffType), [](const BuffRow& r) -> const auto& { return r.BuffType; },
+      Battle::BuffType::NONE));
   ZK_BUILD(ParsedById(
       rows, "Buff", ZK_FIELD(mShieldType),
-      [](const BuffRow& r) -> const auto& { return r.ShieldType; },
-      Battle::ShieldType::NONE));
+      [](const BuffRow& r) -> const auto& { return r.ShieldType; }, Battle::ShieldType::NONE));
   ZK_BUILD(ParsedById(
       rows, "Buff", ZK_FIELD(mShieldStatType),
       [](const BuffRow& r) -> const auto& { return r.ShieldHP_B; },
@@ -104,12 +102,10 @@ engine::Result<void> Skills(Group& group) {
                          [](const SkillRow& r) { return r.ID; }));
   ZK_BUILD(ParsedById(
       rows, "SkillBase", ZK_FIELD(mSkillType),
-      [](const SkillRow& r) -> const auto& { return r.SkillType; },
-      Battle::SkillType::NORMAL));
+      [](const SkillRow& r) -> const auto& { return r.SkillType; }, Battle::SkillType::NORMAL));
   ZK_BUILD(ParsedById(
       rows, "SkillBase", ZK_FIELD(mActiveType),
-      [](const SkillRow& r) -> const auto& { return r.ActiveType; },
-      Battle::ActiveType::ACTIVE));
+      [](const SkillRow& r) -> const auto& { return r.ActiveType; }, Battle::ActiveType::ACTIVE));
   ZK_BUILD(ParsedById(
       rows, "SkillBase", ZK_FIELD(mSightColliderType),
       [](const SkillRow& r) -> const auto& { return r.SightColliderType; },
@@ -120,8 +116,7 @@ engine::Result<void> Skills(Group& group) {
       Battle::ColliderType::CIRCLE));
   ZK_BUILD(ParsedById(
       rows, "SkillBase", ZK_FIELD(mAttackType),
-      [](const SkillRow& r) -> const auto& { return r.AttackType; },
-      Battle::AttackType::PHYSICAL));
+      [](const SkillRow& r) -> const auto& { return r.AttackType; }, Battle::AttackType::PHYSICAL));
   ZK_BUILD(ParsedById(
       rows, "SkillBase", ZK_FIELD(mPassiveConditionType),
       [](const SkillRow& r) -> const auto& { return r.PasvCOND; },
@@ -179,10 +174,9 @@ engine::Result<void> SkillEffects(Group& group) {
   for (const Shared<const FxRow>& row : rows) {
     if (row) sorted.push_back(row);
   }
-  std::stable_sort(sorted.begin(), sorted.end(),
-                   [](const Shared<const FxRow>& a, const Shared<const FxRow>& b) {
-                     return a->ID < b->ID;
-                   });
+  std::stable_sort(
+      sorted.begin(), sorted.end(),
+      [](const Shared<const FxRow>& a, const Shared<const FxRow>& b) { return a->ID < b->ID; });
   int32_t lastId = 0;
   for (const Shared<const FxRow>& row : sorted) {
     if (row->ID <= lastId) continue;
@@ -216,8 +210,8 @@ engine::Result<void> SkillLevels(Group& group) {
 
   // One map per level n, of the rows whose threshold for level n is set.
   Map<UnitSkillLevel, RowMap<SkillLevelKey, LevelRow>> tiers;
-  constexpr int32_t LevelRow::* kThresholds[] = {&LevelRow::SkillLV1, &LevelRow::SkillLV2,
-                                                 &LevelRow::SkillLV3, &LevelRow::SkillLV4};
+  constexpr int32_t LevelRow::*kThresholds[] = {&LevelRow::SkillLV1, &LevelRow::SkillLV2,
+                                                &LevelRow::SkillLV3, &LevelRow::SkillLV4};
   for (int32_t n = 1; n <= 4; ++n) {
     const auto column = kThresholds[n - 1];
     auto map = Index::MapWhere<SkillLevelKey>(
@@ -380,7 +374,7 @@ const TableData::TableData_Skilllv* Find(int32_t nMaxGrade, int32_t nSkillSlot) 
 }
 
 const TableData::TableData_Skilllv* FindByTypeTierGrade(UnitSkillLevel type, int32_t nTier,
-                                                       int32_t nMaxGrade) {
+                                                        int32_t nMaxGrade) {
   const RowMap<SkillLevelKey, LevelRow>* tiers = mSkillLvTierMaxGrade.find(type);
   return tiers ? RowOrNull(*tiers, SkillLevelKey(nTier, nMaxGrade)) : nullptr;
 }

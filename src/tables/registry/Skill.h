@@ -11,10 +11,10 @@
 #include <tuple>
 #include <type_traits>
 
-#include "model/battle/BattleEnums.h"
-#include "model/battle/SkillEnums.h"
 #include "engine/base/shared.h"
 #include "model/UnitSkillLevel.h"
+#include "model/battle/BattleEnums.h"
+#include "model/battle/SkillEnums.h"
 #include "tables/registry/Index.h"
 #include "tables/rows/SkillTables.h"
 
@@ -31,9 +31,9 @@ const TableData::TableData_Buff* FindWithEffectType(Battle::BuffEffectType type)
 Battle::BuffEffectType FindEffectType1(int32_t id);  // NONE when absent
 Battle::BuffEffectType FindEffectType2(int32_t id);
 Battle::BuffEffectType FindEffectType3(int32_t id);
-Battle::BuffOriginType FindOriginType(int32_t id);  // OWNER when absent
-Battle::BuffType FindBuffType(int32_t id);          // NONE when absent
-Battle::ShieldType FindShieldType(int32_t id);      // NONE when absent
+Battle::BuffOriginType FindOriginType(int32_t id);                    // OWNER when absent
+Battle::BuffType FindBuffType(int32_t id);                            // NONE when absent
+Battle::ShieldType FindShieldType(int32_t id);                        // NONE when absent
 Battle::CharacterStatEnums::StatType FindShieldStatType(int32_t id);  // NONE when absent
 
 }  // namespace Buff
@@ -43,23 +43,22 @@ namespace Skill {
 namespace Base {
 
 const TableData::TableData_Skillbase* Find(int32_t nSkillID);
-Battle::SkillType FindSkillType(int32_t nSkillID);                // NORMAL when absent
-Battle::ActiveType FindActiveType(int32_t nSkillID);              // ACTIVE when absent
-Battle::ColliderType FindSightColliderType(int32_t nSkillID);     // CIRCLE when absent
-Battle::ColliderType FindFindColliderType(int32_t nSkillID);      // CIRCLE when absent
-Battle::AttackType FindAttackType(int32_t nSkillID);              // PHYSICAL when absent
-Battle::PassiveConditionType FindPCType(int32_t nSkillID);        // NONE when absent
+Battle::SkillType FindSkillType(int32_t nSkillID);             // NORMAL when absent
+Battle::ActiveType FindActiveType(int32_t nSkillID);           // ACTIVE when absent
+Battle::ColliderType FindSightColliderType(int32_t nSkillID);  // CIRCLE when absent
+Battle::ColliderType FindFindColliderType(int32_t nSkillID);   // CIRCLE when absent
+Battle::AttackType FindAttackType(int32_t nSkillID);           // PHYSICAL when absent
+Battle::PassiveConditionType FindPCType(int32_t nSkillID);     // NONE when absent
 // The skill's slot; 0 when the skill is absent.
 int32_t FindSkillSlot(int32_t nSkillID);
 // A battle state-and-skill id is looked up as the skill id of its value.
 template <class E>
-  requires std::is_enum_v<E>
+requires std::is_enum_v<E>
 const TableData::TableData_Skillbase* Find(E nSkillID) {
   return Find(static_cast<int32_t>(nSkillID));
 }
 template <class E>
-  requires std::is_enum_v<E>
-int32_t FindSkillSlot(E nSkillID) {
+requires std::is_enum_v<E> int32_t FindSkillSlot(E nSkillID) {
   return FindSkillSlot(static_cast<int32_t>(nSkillID));
 }
 // The caster's active (passive) skills; an empty list for a caster without skills.
@@ -101,7 +100,7 @@ const TableData::TableData_Skilllv* Find(int32_t nMaxGrade, int32_t nSkillSlot);
 // The row whose threshold for `type` is the tier, for heroes of that maximum grade; nothing for
 // None, End or no such row.
 const TableData::TableData_Skilllv* FindByTypeTierGrade(UnitSkillLevel type, int32_t nTier,
-                                                       int32_t nMaxGrade);
+                                                        int32_t nMaxGrade);
 
 }  // namespace Level
 

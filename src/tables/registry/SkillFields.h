@@ -3,8 +3,8 @@
 // and the finders of tables/registry/Skill.h read them; tests reach them here. Each is defined
 // once, in tables/registry/Skill.cpp.
 
-#include "tables/registry/Skill.h"
 #include "tables/registry/Index.h"
+#include "tables/registry/Skill.h"
 
 namespace TableManager {
 

@@ -3,8 +3,8 @@
 // and the finders of tables/registry/Unit.h read them; tests reach them here. Each is defined
 // once, in tables/registry/Unit.cpp.
 
-#include "tables/registry/Unit.h"
 #include "tables/registry/Index.h"
+#include "tables/registry/Unit.h"
 
 namespace TableManager {
 

@@ -48,8 +48,8 @@ const CurrencyInfo* Info(Currency type) {
 int64_t GetCurrency(Currency _type) {
   const CurrencyInfo* info = Info(_type);
   if (!info) return 0;
-  const Shared<SCurrency> wallet = RewardEnvironment::Value(RewardEnvironment::Wallet,
-                                                            Shared<SCurrency>());
+  const Shared<SCurrency> wallet =
+      RewardEnvironment::Value(RewardEnvironment::Wallet, Shared<SCurrency>());
   return wallet ? (*wallet).*(info->field) : 0;
 }
 

@@ -10,16 +10,16 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
-#include <tuple>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "engine/base/shared.h"
-#include "tables/rewards/Rewards.h"
 #include "model/define/HeroRecords.h"
 #include "model/define/SCurrency.h"
 #include "model/define/SProperty.h"
 #include "model/define/ServerEnums.h"
+#include "tables/rewards/Rewards.h"
 
 class Helper_Reward {
  public:

@@ -117,12 +117,10 @@ Rewards Helper_Reward::Impression(Rewards _reward, float _impression) {
 std::pair<int64_t, int64_t> Helper_Reward::GetRewardAmount(const Rewards& _reward) {
   switch (_reward.wealth) {
     case Wealth::CURRENCY:
-      return {Helper_Currency::GetCurrency(_reward.Currency.CurrencyType),
-              _reward.Currency.Amount};
+      return {Helper_Currency::GetCurrency(_reward.Currency.CurrencyType), _reward.Currency.Amount};
     case Wealth::ITEM: {
-      const int64_t owned = _reward.Item.tItem && env::ItemAmount
-                                ? env::ItemAmount(_reward.Item.tItem->Index)
-                                : 0;
+      const int64_t owned =
+          _reward.Item.tItem && env::ItemAmount ? env::ItemAmount(_reward.Item.tItem->Index) : 0;
       return {owned, _reward.Item.Amount};
     }
     case Wealth::EQUIP:
@@ -135,8 +133,8 @@ std::pair<int64_t, int64_t> Helper_Reward::GetRewardAmount(const Rewards& _rewar
 }
 
 std::tuple<int32_t, int32_t, int32_t> Helper_Reward::GetIdleMinutesRewards() {
-  const TableData::TableData_Stageidle* row =
-      env::Value(env::CurrentStageIdle, static_cast<const TableData::TableData_Stageidle*>(nullptr));
+  const TableData::TableData_Stageidle* row = env::Value(
+      env::CurrentStageIdle, static_cast<const TableData::TableData_Stageidle*>(nullptr));
   if (!row) return {0, 0, 0};
   const RewardList basic = ReturnRewards(row->BasicReward, 0, 0).value_or(RewardList{});
   const int32_t perMinute = TableData::IdleRewardsPerMinute(*row);

@@ -94,8 +94,7 @@ bool IsBossSlot(const TableData_Stagebattle& row, int32_t slot);
 
 // The enemy of slot 1 to 5, none for any other slot. A run shorter than five elements (a row
 // made outside a loader) reads 0 for the missing elements.
-std::optional<StageBattleEnemy> GetStageBattleEnemy(const TableData_Stagebattle& row,
-                                                    int32_t slot);
+std::optional<StageBattleEnemy> GetStageBattleEnemy(const TableData_Stagebattle& row, int32_t slot);
 
 }  // namespace TableData
 

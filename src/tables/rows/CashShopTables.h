@@ -10,9 +10,9 @@
 #include <string_view>
 #include <vector>
 
-#include "model/content/shop/CashShopDrawType.h"
 #include "engine/base/datetime.h"
 #include "engine/base/shared.h"
+#include "model/content/shop/CashShopDrawType.h"
 #include "tables/TableLoader.h"
 
 // The package frame that most package tables share: the sale window as date and time texts

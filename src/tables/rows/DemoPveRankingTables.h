@@ -79,8 +79,8 @@ std::vector<int32_t> PveFormationPlaces(std::string_view text);
 // grade, tier and added-HP lists and the equipment ids 4k to 4k + 3 that exist. Every other place
 // is empty. None, so the caller keeps its line-up, when Enemy_ID is empty or the difficulty is
 // not 0 to 3. A listed place whose enemy lacks an id, level, grade, tier or added HP stays empty.
-std::optional<std::vector<PveChallengeEnemy>> PveChallengeEnemies(
-    const TableData_Pvechallenge& row, int32_t difficulty);
+std::optional<std::vector<PveChallengeEnemy>> PveChallengeEnemies(const TableData_Pvechallenge& row,
+                                                                  int32_t difficulty);
 
 // ---- Clear rewards ----
 

@@ -11,9 +11,9 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/base/shared.h"
 #include "model/content/dungeon/DefineDungeon.h"
 #include "model/content/events/TriggerData.h"
-#include "engine/base/shared.h"
 #include "tables/TableLoader.h"
 
 // clang-format off

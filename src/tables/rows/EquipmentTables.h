@@ -78,8 +78,8 @@ std::vector<int32_t> EnhanceExperienceSteps(const TableData_Enhanceequip& row);
 // The enhancement experience a piece at level `level` is worth: the sum of its first `level`
 // steps (all of them when the level exceeds their number, none below level 1), plus the row's
 // EquipExp, plus the experience `gathered` toward the next level. Sums wrap as 32-bit integers.
-int32_t EquipmentExperienceWorth(const std::vector<int32_t>& steps, int32_t level,
-                                 int32_t equipExp, int32_t gathered);
+int32_t EquipmentExperienceWorth(const std::vector<int32_t>& steps, int32_t level, int32_t equipExp,
+                                 int32_t gathered);
 
 }  // namespace TableData
 

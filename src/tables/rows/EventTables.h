@@ -8,9 +8,9 @@
 #include <optional>
 #include <string_view>
 
-#include "model/content/events/DefineEvent.h"
 #include "engine/base/datetime.h"
 #include "engine/core/math.h"
+#include "model/content/events/DefineEvent.h"
 #include "tables/TableLoader.h"
 
 // One row per event.

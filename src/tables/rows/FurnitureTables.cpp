@@ -19,7 +19,8 @@ namespace TableData {
 
 namespace {
 
-// The one sale kind that discounts an offer; every other kind (NONE among them) sells at full price.
+// The one sale kind that discounts an offer; every other kind (NONE among them) sells at full
+// price.
 constexpr std::string_view kSaleKind = "SALE";
 
 int32_t SaturateToInt32(int64_t v) {

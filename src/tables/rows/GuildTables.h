@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "model/content/guild/GuildDefine.h"
 #include "engine/base/shared.h"
+#include "model/content/guild/GuildDefine.h"
 #include "tables/TableLoader.h"
 
 // clang-format off

@@ -22,8 +22,7 @@ ArenaRankType GuildWarRankTierType(const TableData_Guildwarrank& row) {
   return Utils::ParseEnum<ArenaRankType>(row.RankType, ArenaRankType::None);
 }
 
-const TableText* GuildWarRankMemberReward(const TableData_Guildwarrankreward& row,
-                                            int32_t rank) {
+const TableText* GuildWarRankMemberReward(const TableData_Guildwarrankreward& row, int32_t rank) {
   if (rank < 1 || static_cast<size_t>(rank) > row.RankNReward.size()) return nullptr;
   return &row.RankNReward[static_cast<size_t>(rank) - 1];
 }

@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
-#include "model/content/housing/HousingTileEnums.h"
 #include "engine/base/datetime.h"
+#include "model/content/housing/HousingTileEnums.h"
 #include "tables/TableLoader.h"
 
 // Housing settings, one name and value per row.

@@ -85,8 +85,8 @@ bool IsUsableProfileSkin(const TableData_Profileskin& row, bool owned, engine::D
 // The expiry after the decoration is obtained again: FrameDate days from the later of `now` and
 // the current expiry, so remaining time is kept and an expired one restarts from now. A FrameDate
 // of 0 leaves the expiry as it is.
-engine::DateTime ExtendProfileSkinExpiry(const TableData_Profileskin& row,
-                                         engine::DateTime expire, engine::DateTime now);
+engine::DateTime ExtendProfileSkinExpiry(const TableData_Profileskin& row, engine::DateTime expire,
+                                         engine::DateTime now);
 
 // ---- VIP levels ----
 

@@ -29,8 +29,8 @@ BattleOutcome RunLineUp(const std::shared_ptr<const BattleSamples>& samples, int
   HeadlessBattle battle;
   const BattleOutcome out = battle.Run(o);
   char text[256];
-  std::snprintf(text, sizeof text, "; %s: %s, %d steps, %.0f damage dealt, digest 0x%016" PRIx64, label,
-                ResultText(out), out.steps, out.damageDealt, out.digest);
+  std::snprintf(text, sizeof text, "; %s: %s, %d steps, %.0f damage dealt, digest 0x%016" PRIx64,
+                label, ResultText(out), out.steps, out.damageDealt, out.digest);
   line += text;
   return out;
 }
@@ -57,10 +57,11 @@ int RunBattleCommand(const std::filesystem::path& folder, std::string& line) {
   HeadlessBattle battle;
   const BattleOutcome out = battle.Run(options);
   char text[256];
-  std::snprintf(text, sizeof text,
-                "battle: %s, %d steps, %.2f battle s, %.0f damage dealt, %d vs %d left, digest 0x%016" PRIx64,
-                ResultText(out), out.steps, out.battleSeconds, out.damageDealt, out.alliesLeft, out.enemiesLeft,
-                out.digest);
+  std::snprintf(
+      text, sizeof text,
+      "battle: %s, %d steps, %.2f battle s, %.0f damage dealt, %d vs %d left, digest 0x%016" PRIx64,
+      ResultText(out), out.steps, out.battleSeconds, out.damageDealt, out.alliesLeft,
+      out.enemiesLeft, out.digest);
   line = text;
   // Then the ranged line-up (shots of every kind, the combo and counter states) and the chain
   // line-up (buffs that tick, shield, reflect, trigger, release and stack), spawned directly.
@@ -76,13 +77,14 @@ int RunBattleCommand(const std::filesystem::path& folder, std::string& line) {
                 {std::begin(L::kGearEnemyGear), std::end(L::kGearEnemyGear)});
   // And the heroes whose skills are hero effects of their own, at their signature levels.
   const BattleOutcome heroes =
-      RunLineUp(samples, options.seed, L::kHeroEffectAllies, L::kHeroEffectEnemies, "hero effects", line,
-                {std::begin(L::kHeroEffectAllyGear), std::end(L::kHeroEffectAllyGear)});
+      RunLineUp(samples, options.seed, L::kHeroEffectAllies, L::kHeroEffectEnemies, "hero effects",
+                line, {std::begin(L::kHeroEffectAllyGear), std::end(L::kHeroEffectAllyGear)});
   // And the boss line-up: the needle volley, the two-band slam and the downward knock.
-  const BattleOutcome boss = RunLineUp(samples, options.seed, L::kBossAllies, L::kBossEnemies, "boss", line);
+  const BattleOutcome boss =
+      RunLineUp(samples, options.seed, L::kBossAllies, L::kBossEnemies, "boss", line);
   // And the heroes whose skills choose their buffs and recipients, move mana or react.
-  const BattleOutcome choosers =
-      RunLineUp(samples, options.seed, L::kHeroChoiceAllies, L::kHeroChoiceEnemies, "hero choices", line);
+  const BattleOutcome choosers = RunLineUp(samples, options.seed, L::kHeroChoiceAllies,
+                                           L::kHeroChoiceEnemies, "hero choices", line);
   // And the heroes whose buffs are hero kinds (mark, shield, heal-back, sleep, magnum and
   // magazines), then those whose effects summon, rain, walk a list, wait in a field, push and pull.
   const BattleOutcome buffs =

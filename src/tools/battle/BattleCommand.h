@@ -14,8 +14,8 @@ namespace headless {
 //   ranged: loss on time, 4388 steps, 52000 damage dealt, digest 0x...; chains: loss on time, ...;
 //   gear: ...; hero effects: ...; boss: ...
 // (one line: the later parts are the ranged, chain, geared, hero-effect and boss line-ups'
-// battles, spawned directly with the same seed) or "battle: <error>" when the folder does not load. Answers the
-// exit code: 0 when every battle reached its result, 1 otherwise.
+// battles, spawned directly with the same seed) or "battle: <error>" when the folder does not load.
+// Answers the exit code: 0 when every battle reached its result, 1 otherwise.
 int RunBattleCommand(const std::filesystem::path& folder, std::string& line);
 
 }  // namespace headless

@@ -93,19 +93,20 @@ engine::Result<void> LoadTables(const fs::path& dir, BattleSamples& set) {
   SourceSwap swap(std::make_shared<FolderTableSource>(dir));
   engine::Result<void> failed = engine::Result<void>();
   // Every loader is present: read from its file when the folder has one, else empty.
-#define ZK_SAMPLE_LOAD_(Name)                                                                  \
-  if (failed.ok()) {                                                                           \
-    if (present.erase(#Name) != 0) {                                                           \
-      if (engine::Result<void> r = TableData::Load##Name(group->Name##Table); !r.ok())         \
-        failed = FileError(dir / (#Name ".csv"), r.error().message);                           \
-    } else {                                                                                   \
-      group->Name##Table = TableData::Name##Table::New();                                      \
-    }                                                                                          \
+#define ZK_SAMPLE_LOAD_(Name)                                                          \
+  if (failed.ok()) {                                                                   \
+    if (present.erase(#Name) != 0) {                                                   \
+      if (engine::Result<void> r = TableData::Load##Name(group->Name##Table); !r.ok()) \
+        failed = FileError(dir / (#Name ".csv"), r.error().message);                   \
+    } else {                                                                           \
+      group->Name##Table = TableData::Name##Table::New();                              \
+    }                                                                                  \
   }
   ZK_TABLE_LIST(ZK_SAMPLE_LOAD_)
 #undef ZK_SAMPLE_LOAD_
   if (!failed.ok()) return failed;
-  if (!present.empty()) return FileError(dir / (*present.begin() + ".csv"), "no balance table has this name");
+  if (!present.empty())
+    return FileError(dir / (*present.begin() + ".csv"), "no balance table has this name");
   set.tables = std::move(group);
   return {};
 }
@@ -117,8 +118,10 @@ engine::Result<void> LoadSkeletons(const fs::path& dir, BattleSamples& set) {
     engine::Result<engine::anim::SkeletonData> data = engine::anim::parse_skeleton(text.value());
     if (!data.ok()) return FileError(file, data.error().message);
     const std::string name = StemOf(file, ".skel.json");
-    set.skeletons.emplace(name, std::make_unique<engine::anim::SkeletonDataAsset>(
-                                    name, std::make_shared<const engine::anim::SkeletonData>(std::move(data).value())));
+    set.skeletons.emplace(
+        name,
+        std::make_unique<engine::anim::SkeletonDataAsset>(
+            name, std::make_shared<const engine::anim::SkeletonData>(std::move(data).value())));
   }
   return {};
 }
@@ -149,7 +152,8 @@ engine::Result<void> LoadSync(const fs::path& dir, BattleSamples& set) {
       if (Battle::SkillFXID_Converter::StringToEnum(info->sSkillFXID) == Battle::SkillFXID::NONE &&
           info->sSkillFXID != "NONE")
         return FileError(file, where + "unknown skill effect " + info->sSkillFXID);
-      if (!AnimSyncIntegratedDataLoader::SetEventInfo(*info, table->eventInfoDic, table->totalEventCount))
+      if (!AnimSyncIntegratedDataLoader::SetEventInfo(*info, table->eventInfoDic,
+                                                      table->totalEventCount))
         return FileError(file, where + "no clip with events is named " + info->sAnimState);
     }
     set.sync[unitID] = std::move(table);
@@ -188,15 +192,19 @@ engine::Result<void> LoadSettings(const fs::path& dir, BattleSamples& set) {
 // Every unit row names a skeleton of the set, and every sync file a unit row.
 engine::Result<void> CheckReferences(const fs::path& folder, const BattleSamples& set) {
   for (const auto& row : set.tables->UnitBaseTable->List) {
-    if (!row->SkeletonDataName.empty() && set.skeletons.find(row->SkeletonDataName) == set.skeletons.end())
+    if (!row->SkeletonDataName.empty() &&
+        set.skeletons.find(row->SkeletonDataName) == set.skeletons.end())
       return FileError(folder / "tables" / "UnitBase.csv",
-                       "unit " + std::to_string(row->ID) + " names the skeleton " + row->SkeletonDataName +
-                           ", which skeletons/ lacks");
+                       "unit " + std::to_string(row->ID) + " names the skeleton " +
+                           row->SkeletonDataName + ", which skeletons/ lacks");
   }
   for (const auto& [unitID, table] : set.sync) {
     const auto& units = set.tables->UnitBaseTable->List;
-    const bool found = std::any_of(units.begin(), units.end(), [id = unitID](const auto& r) { return r->ID == id; });
-    if (!found) return FileError(folder / "sync" / (std::to_string(unitID) + ".json"), "no unit row has this id");
+    const bool found = std::any_of(units.begin(), units.end(),
+                                   [id = unitID](const auto& r) { return r->ID == id; });
+    if (!found)
+      return FileError(folder / "sync" / (std::to_string(unitID) + ".json"),
+                       "no unit row has this id");
   }
   return {};
 }
@@ -221,7 +229,8 @@ void BattleSamples::RegisterAssets() const {
   GameDataManager& data = *existing;
   if (!data.SkeletalAnim) data.SkeletalAnim = std::make_shared<SkeletalAnimData>();
   for (const auto& [name, asset] : skeletons)
-    data.SkeletalAnim->data.insert_or_assign(engine::to_lower_ascii(name), SkeletonDataAsset(asset.get()));
+    data.SkeletalAnim->data.insert_or_assign(engine::to_lower_ascii(name),
+                                             SkeletonDataAsset(asset.get()));
   auto& cache = ActorAnimSyncData::_cacheAnimSyncDic();
   for (const auto& [unitID, table] : sync) cache[std::to_string(unitID)] = table;
 }
@@ -242,13 +251,17 @@ std::vector<int32_t> BattleSamples::CampaignEnemies(int32_t battleID) const {
 
 std::filesystem::path DefaultSamplesFolder() { return ZK_BATTLE_SAMPLES_DIR; }
 
-engine::Result<std::shared_ptr<const BattleSamples>> LoadBattleSamples(const std::filesystem::path& folder) {
+engine::Result<std::shared_ptr<const BattleSamples>> LoadBattleSamples(
+    const std::filesystem::path& folder) {
   std::error_code ec;
   if (!fs::is_directory(folder, ec)) return FileError(folder, "no such folder");
   auto set = std::make_shared<BattleSamples>();
   set->folder = folder;
   for (auto step : {&LoadTables, &LoadSkeletons, &LoadSync, &LoadSettings}) {
-    const char* sub = step == &LoadTables ? "tables" : step == &LoadSkeletons ? "skeletons" : step == &LoadSync ? "sync" : "settings";
+    const char* sub = step == &LoadTables      ? "tables"
+                      : step == &LoadSkeletons ? "skeletons"
+                      : step == &LoadSync      ? "sync"
+                                               : "settings";
     if (engine::Result<void> r = step(folder / sub, *set); !r.ok()) return r.error();
   }
   if (engine::Result<void> r = CheckReferences(folder, *set); !r.ok()) return r.error();

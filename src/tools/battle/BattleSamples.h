@@ -73,9 +73,11 @@ struct SampleLineUps {
   // (a mend on a dodge) and the mender's grace (a strike on a critical hit); three allies wear the
   // mana heart (20007) at worn levels 1, 3 and 5, which read its table levels 0, 2 and 5.
   static constexpr int32_t kGearAllies[] = {31, 32, 31, 32, 31};
-  static constexpr UnitGear kGearAllyGear[] = {{5, 20007, 1}, {5, 20007, 3}, {3, 0, 0}, {5, 20007, 5}, {-1, 0, 0}};
+  static constexpr UnitGear kGearAllyGear[] = {
+      {5, 20007, 1}, {5, 20007, 3}, {3, 0, 0}, {5, 20007, 5}, {-1, 0, 0}};
   static constexpr int32_t kGearEnemies[] = {32, 31, 32, 31, 32};
-  static constexpr UnitGear kGearEnemyGear[] = {{3, 0, 0}, {5, 0, 0}, {-1, 0, 0}, {3, 0, 0}, {-1, 0, 0}};
+  static constexpr UnitGear kGearEnemyGear[] = {
+      {3, 0, 0}, {5, 0, 0}, {-1, 0, 0}, {3, 0, 0}, {-1, 0, 0}};
   // A boss (71) whose basic attack slams a near and a far band of the field or knocks its target
   // straight down, and whose skill is the needle volley, with bulwarks and menders, against the
   // endurance allies: both sides hold to the time limit.
@@ -89,7 +91,8 @@ struct SampleLineUps {
   // against the brander and the blighter, whose debuffs the cleanse takes, bulwarks and menders.
   // Every side holds to the time limit.
   static constexpr int32_t kHeroEffectAllies[] = {61, 62, 63, 64, 31};
-  static constexpr UnitGear kHeroEffectAllyGear[] = {{10, 0, 0}, {20, 0, 0}, {-1, 0, 0}, {10, 0, 0}, {-1, 0, 0}};
+  static constexpr UnitGear kHeroEffectAllyGear[] = {
+      {10, 0, 0}, {20, 0, 0}, {-1, 0, 0}, {10, 0, 0}, {-1, 0, 0}};
   static constexpr int32_t kHeroEffectEnemies[] = {56, 31, 32, 51, 32};
   // Heroes whose skills choose their buff, its recipients, move mana or react for the battle: a
   // brace for the weakest ally by chance that focuses the hero for every ally braced (65), an
@@ -146,6 +149,7 @@ struct BattleSamples {
 std::filesystem::path DefaultSamplesFolder();
 
 // Reads a sample folder.
-engine::Result<std::shared_ptr<const BattleSamples>> LoadBattleSamples(const std::filesystem::path& folder);
+engine::Result<std::shared_ptr<const BattleSamples>> LoadBattleSamples(
+    const std::filesystem::path& folder);
 
 }  // namespace headless

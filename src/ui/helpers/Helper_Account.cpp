@@ -15,9 +15,8 @@ void Open(int64_t playerid, std::string campaign, int32_t faction, int32_t floor
           ArenaSubType arena, bool guild) {
   auto onReply = [guild](Shared<ResAccountDetail> res) {
     if (!res) return;
-    GuiBase* gui = GuiManager::Instance()->ShowByKey(Helper_Account::kProfilePopup,
-                                                     GuiManager::ELayerType::Front, true,
-                                                     std::nullopt);
+    GuiBase* gui = GuiManager::Instance()->ShowByKey(
+        Helper_Account::kProfilePopup, GuiManager::ELayerType::Front, true, std::nullopt);
     auto* popup = dynamic_cast<IOtherProfileInfomationPopup*>(gui);
     if (!popup) return;
     if (guild) {

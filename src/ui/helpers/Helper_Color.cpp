@@ -19,7 +19,7 @@ Shared<const ColorGroup> GetColorGroup(const std::string& name) {
   if (auto it = cache.find(name); it != cache.end()) return it->second;
   engine::Ref<DataAsset<ColorGroup>> asset =
       ResourceManager::Instance()->LoadAsset<DataAsset<ColorGroup>>(AssetBundleType::ScriptableData,
-                                                                     name, {"asset"});
+                                                                    name, {"asset"});
   if (!asset) return nullptr;
   auto group = std::make_shared<const ColorGroup>(asset->record());
   cache.emplace(name, group);

@@ -8,9 +8,12 @@ namespace {
 
 std::vector<bool>& ListOf(FactionBuffType eBuffType) {
   switch (eBuffType) {
-    case FactionBuffType::Ally2: return FactionBuffEnableListAlly2;
-    case FactionBuffType::Enemy: return FactionBuffEnableListEnemy;
-    default: return FactionBuffEnableListAlly;
+    case FactionBuffType::Ally2:
+      return FactionBuffEnableListAlly2;
+    case FactionBuffType::Enemy:
+      return FactionBuffEnableListEnemy;
+    default:
+      return FactionBuffEnableListAlly;
   }
 }
 

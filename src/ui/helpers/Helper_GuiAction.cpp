@@ -82,7 +82,8 @@ void Helper_GuiAction::OpenHeroInfo_SkinRoom(const TableData::TableData_Unitbase
   GuiManager::AddKey(kHeroSkinPopup, Layer::Front);
   if (isBook) {
     GuiManager::AddActionKey(kHeroMainWindow, "SetCurrentMenu", Values{Int(2)});
-    GuiManager::AddActionKey(kHeroManagePopup, "InitalizeBook", Values{UnitRowOf(lastUnitID), true});
+    GuiManager::AddActionKey(kHeroManagePopup, "InitalizeBook",
+                             Values{UnitRowOf(lastUnitID), true});
   } else {
     GuiManager::AddActionKey(kHeroMainWindow, "SetCurrentMenu", Values{Int(0)});
     GuiManager::AddActionKey(kHeroManagePopup, "InitalizeHero",

@@ -7,7 +7,6 @@
 // Relation_Idx, a hero as its heroid, enumerations as their numbers.
 
 #include <cstdint>
-
 #include <vector>
 
 #include "engine/core/type_registry.h"

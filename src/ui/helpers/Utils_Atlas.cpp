@@ -38,20 +38,34 @@ void OneBasedOrLast(AtlasImage* image, AtlasType atlas, const Names& names, int6
 
 const Names* CurrencyNames(Currency currency) {
   switch (currency) {
-    case Currency::GOLD: return &D::COIN;
-    case Currency::STAR: return &D::CASH;
-    case Currency::FSHIP: return &D::HEART;
-    case Currency::CRYSTAL: return &D::CRYSTAL;
-    case Currency::HERO_EXP: return &D::HEROEXP;
-    case Currency::DISMISS: return &D::DISMISS;
-    case Currency::HEROCARD: return &D::HEROCARD;
-    case Currency::MAZECOIN: return &D::MAZECOIN;
-    case Currency::GUILDCOIN: return &D::GUILDCOIN;
-    case Currency::ARENACOIN: return &D::ARENACOIN;
-    case Currency::WORLDCOIN: return &D::WORLDCOIN;
-    case Currency::DUNGEONCOIN: return &D::DUNGEONCOIN;
-    case Currency::PVECOIN1: return &D::PVECOIN1;
-    case Currency::PVECOIN2: return &D::PVECOIN2;
+    case Currency::GOLD:
+      return &D::COIN;
+    case Currency::STAR:
+      return &D::CASH;
+    case Currency::FSHIP:
+      return &D::HEART;
+    case Currency::CRYSTAL:
+      return &D::CRYSTAL;
+    case Currency::HERO_EXP:
+      return &D::HEROEXP;
+    case Currency::DISMISS:
+      return &D::DISMISS;
+    case Currency::HEROCARD:
+      return &D::HEROCARD;
+    case Currency::MAZECOIN:
+      return &D::MAZECOIN;
+    case Currency::GUILDCOIN:
+      return &D::GUILDCOIN;
+    case Currency::ARENACOIN:
+      return &D::ARENACOIN;
+    case Currency::WORLDCOIN:
+      return &D::WORLDCOIN;
+    case Currency::DUNGEONCOIN:
+      return &D::DUNGEONCOIN;
+    case Currency::PVECOIN1:
+      return &D::PVECOIN1;
+    case Currency::PVECOIN2:
+      return &D::PVECOIN2;
   }
   return nullptr;
 }
@@ -70,9 +84,15 @@ void SetResetPointSprite(AtlasImage* image, ZKShare::Define::ResetPointType type
   using ZKShare::Define::ResetPointType;
   switch (type) {
     case ResetPointType::DAILYQUESTPOINT:
-    case ResetPointType::WEEKLYQUESTPOINT: SmallOrBig(image, D::RESETQUESTPOINT, _isBig); break;
-    case ResetPointType::ROYALEXP: SmallOrBig(image, D::ROYALPASSEXP, _isBig); break;
-    case ResetPointType::BATTLEEXP: SmallOrBig(image, D::BATTLEPASSEXP, _isBig); break;
+    case ResetPointType::WEEKLYQUESTPOINT:
+      SmallOrBig(image, D::RESETQUESTPOINT, _isBig);
+      break;
+    case ResetPointType::ROYALEXP:
+      SmallOrBig(image, D::ROYALPASSEXP, _isBig);
+      break;
+    case ResetPointType::BATTLEEXP:
+      SmallOrBig(image, D::BATTLEPASSEXP, _isBig);
+      break;
   }
 }
 
@@ -188,12 +208,12 @@ void SetBattlePassButton(AtlasImage* image, int32_t pass) {
   Direct(image, AtlasType::UIRESDEFAULT, D::PASS_BUTTON, pass);
 }
 void SetBattlePassLine(AtlasImage* image, int32_t pass, bool _enable) {
-  Direct(image, AtlasType::UICOMMON, _enable ? D::BATTLEPASS_LINE_ENABLE : D::BATTLEPASS_LINE_DISABLE,
-         pass);
+  Direct(image, AtlasType::UICOMMON,
+         _enable ? D::BATTLEPASS_LINE_ENABLE : D::BATTLEPASS_LINE_DISABLE, pass);
 }
 void SetBattlePassSlot(AtlasImage* image, int32_t pass, bool _enable) {
-  Direct(image, AtlasType::UICOMMON, _enable ? D::BATTLEPASS_SLOT_ENABLE : D::BATTLEPASS_SLOT_DISABLE,
-         pass);
+  Direct(image, AtlasType::UICOMMON,
+         _enable ? D::BATTLEPASS_SLOT_ENABLE : D::BATTLEPASS_SLOT_DISABLE, pass);
 }
 void SetRewardSpinBG(AtlasImage* image, bool banner) {
   Direct(image, AtlasType::UIEVENT, D::ROULETTE_BG, banner ? 1 : 0);
@@ -247,17 +267,29 @@ AtlasImage* SetTrainningStatusIcon(AtlasImage* image, TrainningStatusType type,
   if (!image) return nullptr;
   if (type == TrainningStatusType::Auto) {
     switch (ParseEnum_Upper<Currency>(value, Currency::GOLD)) {
-      case Currency::GOLD: Set(image, AtlasType::UIICON, "Icon_Training_Gold"); break;
-      case Currency::HERO_EXP: Set(image, AtlasType::UIICON, "Icon_Training_EXP"); break;
-      default: break;
+      case Currency::GOLD:
+        Set(image, AtlasType::UIICON, "Icon_Training_Gold");
+        break;
+      case Currency::HERO_EXP:
+        Set(image, AtlasType::UIICON, "Icon_Training_EXP");
+        break;
+      default:
+        break;
     }
   } else if (type == TrainningStatusType::Status) {
     using StatType = Battle::CharacterStat::StatType;
     switch (ParseEnum<StatType>(value, StatType::NONE)) {
-      case StatType::HP: Set(image, AtlasType::UIICON, "Icon_Training_HP"); break;
-      case StatType::ATK: Set(image, AtlasType::UIICON, "Icon_Training_Power"); break;
-      case StatType::DEF: Set(image, AtlasType::UIICON, "Icon_Training_Defensive"); break;
-      default: break;
+      case StatType::HP:
+        Set(image, AtlasType::UIICON, "Icon_Training_HP");
+        break;
+      case StatType::ATK:
+        Set(image, AtlasType::UIICON, "Icon_Training_Power");
+        break;
+      case StatType::DEF:
+        Set(image, AtlasType::UIICON, "Icon_Training_Defensive");
+        break;
+      default:
+        break;
     }
   }
   return image;
@@ -266,14 +298,20 @@ AtlasImage* SetTrainningStatusIcon(AtlasImage* image, TrainningStatusType type,
 void SetRewardIcon(AtlasImage* image, const Rewards& _reward, bool _isBig) {
   using ZKShare::Define::Wealth;
   switch (_reward.wealth) {
-    case Wealth::CURRENCY: SetCurrencySpritem(image, _reward.Currency.CurrencyType, _isBig); break;
+    case Wealth::CURRENCY:
+      SetCurrencySpritem(image, _reward.Currency.CurrencyType, _isBig);
+      break;
     case Wealth::ITEM:
       if (_reward.Item.tItem) {
-        Set(image, AtlasType::UIICON, _isBig ? _reward.Item.tItem->UIIcon : _reward.Item.tItem->UISmallIcon);
+        Set(image, AtlasType::UIICON,
+            _isBig ? _reward.Item.tItem->UIIcon : _reward.Item.tItem->UISmallIcon);
       }
       break;
-    case Wealth::VIPPOINT: Set(image, AtlasType::UIICON, "VipPoint_Big1"); break;
-    default: break;
+    case Wealth::VIPPOINT:
+      Set(image, AtlasType::UIICON, "VipPoint_Big1");
+      break;
+    default:
+      break;
   }
 }
 

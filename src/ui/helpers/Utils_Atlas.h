@@ -25,44 +25,44 @@ void SetUserExpSpritem(AtlasImage* image, bool _isBig);
 void SetVipPointSpritem(AtlasImage* image, bool _isBig);
 
 // ---- Lists read by a type, grade or position ----
-void SetPropertySprite(AtlasImage* image, int32_t type);                  // direct
-void SetIllustBgSprite(AtlasImage* image, int32_t type);                  // one-based
-void SetIllustFrameSprite(AtlasImage* image, int32_t type);               // one-based
-void SetHeroSlotFrameSprite(AtlasImage* image, int32_t grade);            // with fallback
-void SetHeroSlotBgSprite(AtlasImage* image, int32_t grade);               // with fallback
-void SetHeroBattleSlotFrameSprite(AtlasImage* image, int32_t grade);      // with fallback
-void SetHeroBattleSlotBackgroundSprite(AtlasImage* image, int32_t grade); // with fallback
-void SetEquipSlotFrameSprite(AtlasImage* image, int32_t grade);           // one-based
-void SetEquipSlotBgSprite(AtlasImage* image, int32_t grade);              // one-based
-void SetItemSlotFrameSprite(AtlasImage* image, int32_t grade);            // one-based
-void SetItemSlotBgSprite(AtlasImage* image, int32_t grade);               // one-based
-void SetPropertyCardEnableSprite(AtlasImage* image, int32_t type);        // one-based
-void SetPropertyCardDisableSprite(AtlasImage* image, int32_t type);       // one-based
-void SetGachaCardFrameSprite(AtlasImage* image, int32_t type);            // direct
-void SetGachaCardBackgroundSprite(AtlasImage* image, int32_t type);       // direct
-void SetGradeTitleBackgroundSprite(AtlasImage* image, int32_t grade);     // with fallback
-void SetGradeTextImageSprite(AtlasImage* image, int32_t grade);           // with fallback
-void SetHeroFootHoldSprite(AtlasImage* image, int32_t grade);             // with fallback
-void SetStatusTypeIconSprite(AtlasImage* image, int32_t type);            // direct
-void SetClassTypeIconSprite(AtlasImage* image, int32_t type);             // one-based
-void SetSexIconSprite(AtlasImage* image, int32_t type);                   // direct
-void SetGenderSprite(AtlasImage* image, ZKShare::Define::Gender gender);  // direct
-void SetGuildBuildingSprite(AtlasImage* image, int32_t position);         // direct
-void SetPlatformIcon(AtlasImage* image, int32_t index);                   // one-based
+void SetPropertySprite(AtlasImage* image, int32_t type);                   // direct
+void SetIllustBgSprite(AtlasImage* image, int32_t type);                   // one-based
+void SetIllustFrameSprite(AtlasImage* image, int32_t type);                // one-based
+void SetHeroSlotFrameSprite(AtlasImage* image, int32_t grade);             // with fallback
+void SetHeroSlotBgSprite(AtlasImage* image, int32_t grade);                // with fallback
+void SetHeroBattleSlotFrameSprite(AtlasImage* image, int32_t grade);       // with fallback
+void SetHeroBattleSlotBackgroundSprite(AtlasImage* image, int32_t grade);  // with fallback
+void SetEquipSlotFrameSprite(AtlasImage* image, int32_t grade);            // one-based
+void SetEquipSlotBgSprite(AtlasImage* image, int32_t grade);               // one-based
+void SetItemSlotFrameSprite(AtlasImage* image, int32_t grade);             // one-based
+void SetItemSlotBgSprite(AtlasImage* image, int32_t grade);                // one-based
+void SetPropertyCardEnableSprite(AtlasImage* image, int32_t type);         // one-based
+void SetPropertyCardDisableSprite(AtlasImage* image, int32_t type);        // one-based
+void SetGachaCardFrameSprite(AtlasImage* image, int32_t type);             // direct
+void SetGachaCardBackgroundSprite(AtlasImage* image, int32_t type);        // direct
+void SetGradeTitleBackgroundSprite(AtlasImage* image, int32_t grade);      // with fallback
+void SetGradeTextImageSprite(AtlasImage* image, int32_t grade);            // with fallback
+void SetHeroFootHoldSprite(AtlasImage* image, int32_t grade);              // with fallback
+void SetStatusTypeIconSprite(AtlasImage* image, int32_t type);             // direct
+void SetClassTypeIconSprite(AtlasImage* image, int32_t type);              // one-based
+void SetSexIconSprite(AtlasImage* image, int32_t type);                    // direct
+void SetGenderSprite(AtlasImage* image, ZKShare::Define::Gender gender);   // direct
+void SetGuildBuildingSprite(AtlasImage* image, int32_t position);          // direct
+void SetPlatformIcon(AtlasImage* image, int32_t index);                    // one-based
 // Direct; answers the image.
 AtlasImage* SetTierIcon(AtlasImage* image, int32_t tier, bool isBig);
-void SetDungeonItemIcon(AtlasImage* image, int32_t itemId, bool isBig);   // one-based
-void SetFactionRankBgSprite(AtlasImage* image, int32_t type);             // one-based
-void SetFactionRankBannerSprite(AtlasImage* image, int32_t type);         // one-based
-void SetFurnitureBG(AtlasImage* image, int32_t grade);                    // direct
-void SetAbilityGrade(AtlasImage* image, int32_t grade);                   // direct
-void SetAbilityBG(AtlasImage* image, int32_t grade);                      // direct
-void SetAbilityBG2(AtlasImage* image, int32_t grade);                     // direct
-void SetPveFrame(AtlasImage* image, int32_t difficulty);                  // direct
-void SetPveTop3(AtlasImage* image, int32_t rank);                         // direct
-void SetBattlePassButton(AtlasImage* image, int32_t pass);                // direct
-void SetBattlePassLine(AtlasImage* image, int32_t pass, bool _enable);    // direct
-void SetBattlePassSlot(AtlasImage* image, int32_t pass, bool _enable);    // direct
+void SetDungeonItemIcon(AtlasImage* image, int32_t itemId, bool isBig);  // one-based
+void SetFactionRankBgSprite(AtlasImage* image, int32_t type);            // one-based
+void SetFactionRankBannerSprite(AtlasImage* image, int32_t type);        // one-based
+void SetFurnitureBG(AtlasImage* image, int32_t grade);                   // direct
+void SetAbilityGrade(AtlasImage* image, int32_t grade);                  // direct
+void SetAbilityBG(AtlasImage* image, int32_t grade);                     // direct
+void SetAbilityBG2(AtlasImage* image, int32_t grade);                    // direct
+void SetPveFrame(AtlasImage* image, int32_t difficulty);                 // direct
+void SetPveTop3(AtlasImage* image, int32_t rank);                        // direct
+void SetBattlePassButton(AtlasImage* image, int32_t pass);               // direct
+void SetBattlePassLine(AtlasImage* image, int32_t pass, bool _enable);   // direct
+void SetBattlePassSlot(AtlasImage* image, int32_t pass, bool _enable);   // direct
 // The second roulette background for a banner, else the first.
 void SetRewardSpinBG(AtlasImage* image, bool banner);
 // "Down1" for a value below 0, else "Up1".

@@ -59,7 +59,8 @@ void ImageConfirmPopup::Finish(std::function<void(bool)> _onAction, bool isYesNo
 
 engine::Sequence ImageConfirmPopup::CoScrollToTop() {
   co_await engine::next_frame();
-  if (engine::ui::ScrollRect* scroll = m_scrollRect.get()) scroll->set_vertical_normalized_position(1);
+  if (engine::ui::ScrollRect* scroll = m_scrollRect.get())
+    scroll->set_vertical_normalized_position(1);
 }
 
 // ---- ConfirmButtonPopup ----
@@ -141,7 +142,8 @@ void InputConfirmPopup::OnExit() {
 void ClickMessagePopup::Initialize(std::string sText, engine::Vec3 vPosition) {
   if (sText.empty()) return;
   if (LocalizeString* t = m_Text.get()) t->SetCustomText(std::move(sText));
-  if (engine::ui::RectTransform* frame = m_RectParent.get()) frame->transform().set_position(vPosition);
+  if (engine::ui::RectTransform* frame = m_RectParent.get())
+    frame->transform().set_position(vPosition);
   m_bInitialized = true;
 }
 

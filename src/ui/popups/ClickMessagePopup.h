@@ -6,8 +6,8 @@
 
 #include "engine/core/math.h"
 #include "engine/ui/canvas.h"
-#include "ui/widgets/LocalizeString.h"
 #include "ui/popups/PopupBase.h"
+#include "ui/widgets/LocalizeString.h"
 
 class ClickMessagePopup : public PopupBase {
  public:

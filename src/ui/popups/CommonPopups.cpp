@@ -200,8 +200,8 @@ engine::ui::InputField* InputBox(engine::SceneObject& parent, const char* name,
   engine::SceneObject* input = Child(parent, name, pos, size);
   input->add_component<engine::ui::Image>();
   auto* field = input->add_component<engine::ui::InputField>();
-  field->text_component = Child(*input, "Text", {0, 0}, {size.x - 20, size.y - 20})
-                              ->add_component<engine::ui::Text>();
+  field->text_component =
+      Child(*input, "Text", {0, 0}, {size.x - 20, size.y - 20})->add_component<engine::ui::Text>();
   field->text_component->rich_text = false;
   return field;
 }

@@ -5,8 +5,8 @@
 #include <functional>
 #include <string>
 
-#include "ui/widgets/LocalizeString.h"
 #include "ui/popups/PopupBase.h"
+#include "ui/widgets/LocalizeString.h"
 
 class ConfirmButtonPopup : public PopupBase {
  public:
@@ -19,5 +19,4 @@ class ConfirmButtonPopup : public PopupBase {
   void OnClickCancel();
   // Hides the box, then answers false when no answer was given yet.
   void OnExit() override;
-
 };

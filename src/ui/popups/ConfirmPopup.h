@@ -7,8 +7,8 @@
 
 #include "engine/ui/controls.h"
 #include "engine/ui/graphic.h"
-#include "ui/widgets/LocalizeString.h"
 #include "ui/popups/PopupBase.h"
+#include "ui/widgets/LocalizeString.h"
 
 class ConfirmPopup : public PopupBase {
  public:
@@ -33,5 +33,4 @@ class ConfirmPopup : public PopupBase {
   // Remembers the answer and the background rule and fills the title, message and button labels
   // from the parameters.
   void FillTexts(std::function<void(bool)> _onAction, bool _isYesNo, bool _isBgExit);
-
 };

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "engine/ui/controls.h"
-#include "ui/widgets/LocalizeString.h"
 #include "ui/popups/PopupBase.h"
+#include "ui/widgets/LocalizeString.h"
 
 class InputConfirmPopup : public PopupBase {
  public:
@@ -19,12 +19,10 @@ class InputConfirmPopup : public PopupBase {
   std::string m_defaultString;
   std::function<void(bool, std::string)> m_callBack;
 
-  void InitPopup(std::string title, std::string cancel, std::string confirm,
-                 std::string defaultStr, std::string emptyMessage,
-                 std::function<void(bool, std::string)> callBack);
+  void InitPopup(std::string title, std::string cancel, std::string confirm, std::string defaultStr,
+                 std::string emptyMessage, std::function<void(bool, std::string)> callBack);
   void OnClickConfirm();
   void OnClickCancel();
   // Hides the box, then answers false with the starting text when no answer was given yet.
   void OnExit() override;
-
 };

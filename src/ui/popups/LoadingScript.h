@@ -8,7 +8,7 @@
 class LoadingScript : public engine::Component {
  public:
   engine::Ref<engine::ui::RectTransform> image;
-  float timeStep = 0.1f;       // seconds of game time between two steps
+  float timeStep = 0.1f;        // seconds of game time between two steps
   float oneStepAngle = -30.0f;  // degrees about z per step (clockwise)
   float startTime = 0.0f;       // game time of the last step
 

@@ -8,8 +8,8 @@
 #include "engine/core/math.h"
 #include "engine/core/sequence.h"
 #include "engine/ui/canvas.h"
-#include "ui/widgets/LocalizeString.h"
 #include "ui/popups/PopupBase.h"
+#include "ui/widgets/LocalizeString.h"
 
 class ToastMessagePopup : public PopupBase {
  public:

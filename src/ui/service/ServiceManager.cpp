@@ -15,10 +15,9 @@ void OpenBanners(const ServiceManager::Banners& list, bool toggle, std::function
     ServiceManager::OpenImageBannerPopup(list, toggle, std::move(onExit));
     return;
   }
-  ServiceManager::OpenedLog.push_back(std::string("ImageBannerPopup ") +
-                                      std::to_string(list->size()) +
-                                      (toggle ? " toggle" : " no-toggle") +
-                                      (onExit ? " exit" : " no-exit"));
+  ServiceManager::OpenedLog.push_back(
+      std::string("ImageBannerPopup ") + std::to_string(list->size()) +
+      (toggle ? " toggle" : " no-toggle") + (onExit ? " exit" : " no-exit"));
 }
 
 void OpenNotices(std::function<void()> onExit) {
@@ -31,9 +30,13 @@ void OpenNotices(std::function<void()> onExit) {
 
 }  // namespace
 
-bool ServiceManager::CheckUseImageBanner() const { return liImageBanner && !liImageBanner->empty(); }
+bool ServiceManager::CheckUseImageBanner() const {
+  return liImageBanner && !liImageBanner->empty();
+}
 
-bool ServiceManager::CheckNewImageBanner() const { return !bReadImageBanner && CheckUseImageBanner(); }
+bool ServiceManager::CheckNewImageBanner() const {
+  return !bReadImageBanner && CheckUseImageBanner();
+}
 
 void ServiceManager::ShowImageBanner(std::function<void()> onExit) {
   if (!CheckNewImageBanner()) return;
@@ -50,8 +53,7 @@ void ServiceManager::ShowImageBanner() {
 }
 
 void ServiceManager::ShowNotice(std::function<void()> onExit) {
-  const engine::Secret token =
-      AccountManager::Instance()->UserToken();
+  const engine::Secret token = AccountManager::Instance()->UserToken();
   NetworkManager::Instance()->Send_AccountNotice(
       true, ServerProtocol::ReqAccountNotice(token),
       [this, onExit = std::move(onExit)](Shared<ServerProtocol::ResAccountNotice> res) {

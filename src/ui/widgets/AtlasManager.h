@@ -29,5 +29,4 @@ class AtlasManager : public Singleton::Component::SingletonComponent<AtlasManage
   void AwakeInstance() override {}
   bool InitInstance() override { return true; }
   void ReleaseInstance() override;
-
 };

@@ -118,9 +118,9 @@ void GenericRankEntity::InitEntity(int32_t rank, Shared<ZKShare::Define::SMiniPl
                                    int64_t cp) {
   m_player = std::move(sMiniPlayer);
   if (PlayerProfileSlot* icon = m_playerProfileSlot.get()) {
-    icon->InitializeSlot(m_player ? PlayerProfileInfo(PlayerProfileType::GENERIC, *m_player)
-                                  : PlayerProfileInfo(),
-                         nullptr, false);
+    icon->InitializeSlot(
+        m_player ? PlayerProfileInfo(PlayerProfileType::GENERIC, *m_player) : PlayerProfileInfo(),
+        nullptr, false);
   }
   const bool friendPlayer = m_player && IsMyFriendPlayer && IsMyFriendPlayer(m_player->playerid);
   if (engine::SceneObject* mark = m_friendIcon.get()) mark->set_active(friendPlayer);
@@ -148,7 +148,9 @@ void GenericRankEntity::InitEntity(int32_t rank, Shared<ZKShare::Define::SMiniPl
   if (LocalizeString* point = m_subRankPoint.get()) point->SetCustomText(std::move(subRankPoint));
 }
 
-void GenericRankEntity::SetRank(int32_t _rank) { ShowPlace(m_rankText.get(), m_rankIcon.get(), _rank); }
+void GenericRankEntity::SetRank(int32_t _rank) {
+  ShowPlace(m_rankText.get(), m_rankIcon.get(), _rank);
+}
 
 void GenericRankEntity::ShowPlace(LocalizeString* text, AtlasImage* medal, int32_t rank) {
   const bool badge = rank >= 1 && rank <= 3;

@@ -245,18 +245,42 @@ void ItemTableRewardSlot::InitializeBox(const Rewards& _reward) {
   SetActiveClear();
   m_RewardInfo = _reward;
   switch (_reward.wealth) {
-    case Wealth::CURRENCY: InitializeCurrency(); break;
-    case Wealth::ITEM: InitializeItem(); break;
-    case Wealth::HERO: InitializeHero(); break;
-    case Wealth::EQUIP: InitializeEquip(); break;
-    case Wealth::USEREXP: InitializeUserExp(); break;
-    case Wealth::VIPPOINT: InitializeVipPoint(); break;
-    case Wealth::RESETPOINT: InitializeResetPoint(); break;
-    case Wealth::SKIN: InitializeSkin(); break;
-    case Wealth::ARTIFACT: InitializeArtifact(); break;
-    case Wealth::DUNGEONITEM: InitializeDungeonItem(); break;
-    case Wealth::FRAME: InitializeFrame(); break;
-    case Wealth::FURNITURE: InitializeFurniture(); break;
+    case Wealth::CURRENCY:
+      InitializeCurrency();
+      break;
+    case Wealth::ITEM:
+      InitializeItem();
+      break;
+    case Wealth::HERO:
+      InitializeHero();
+      break;
+    case Wealth::EQUIP:
+      InitializeEquip();
+      break;
+    case Wealth::USEREXP:
+      InitializeUserExp();
+      break;
+    case Wealth::VIPPOINT:
+      InitializeVipPoint();
+      break;
+    case Wealth::RESETPOINT:
+      InitializeResetPoint();
+      break;
+    case Wealth::SKIN:
+      InitializeSkin();
+      break;
+    case Wealth::ARTIFACT:
+      InitializeArtifact();
+      break;
+    case Wealth::DUNGEONITEM:
+      InitializeDungeonItem();
+      break;
+    case Wealth::FRAME:
+      InitializeFrame();
+      break;
+    case Wealth::FURNITURE:
+      InitializeFurniture();
+      break;
   }
 }
 

@@ -35,7 +35,8 @@ bool LocalizeEffect_Flow::KeepFlowing() {
   LocalizeString* label = m_Parent.get();
   engine::ui::Text* text = label ? label->localizeTarget.get() : nullptr;
   if (!rect || !back || !text) return false;
-  if (m_bHorizontal) return back->rect().width < text->preferred_width() + rect->anchored_position.x;
+  if (m_bHorizontal)
+    return back->rect().width < text->preferred_width() + rect->anchored_position.x;
   return back->rect().height < text->preferred_height() - rect->anchored_position.y;
 }
 

@@ -10,11 +10,11 @@
 
 class LocalizeEffect_Flow : public engine::Component {
  public:
-  engine::Ref<LocalizeString> m_Parent;              // the label; the object's own when not set
+  engine::Ref<LocalizeString> m_Parent;  // the label; the object's own when not set
   engine::Ref<engine::ui::RectTransform> m_ParentTransform;  // the label's rectangle
   engine::Ref<engine::ui::RectTransform> m_BackTransform;    // the visible box behind the label
-  bool m_bHorizontal = true;  // sideways; false scrolls upwards
-  float m_fFlowSpeed = 1.0f;  // layout units per frame
+  bool m_bHorizontal = true;                                 // sideways; false scrolls upwards
+  float m_fFlowSpeed = 1.0f;                                 // layout units per frame
   float m_fWaitStartTime = 1.0f;
   float m_fWaitEndTime = 1.0f;
   float m_fOffset = 0.0f;  // start offset of the label in the box

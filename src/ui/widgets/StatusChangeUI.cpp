@@ -18,10 +18,9 @@ void StatusChangeUI::RegisterTemplate() {
       engine::Ref<LocalizeString>* titleLabel;
       engine::Ref<LocalizeString>* amount;
     };
-    const Row rows[] = {
-        {"ATK", &mark->m_ATKParent, &mark->m_ATKTitle, &mark->m_ATKAmount},
-        {"DEF", &mark->m_DEFParent, &mark->m_DEFTitle, &mark->m_DEFAmount},
-        {"HP", &mark->m_HPParent, &mark->m_HPTitle, &mark->m_HPAmount}};
+    const Row rows[] = {{"ATK", &mark->m_ATKParent, &mark->m_ATKTitle, &mark->m_ATKAmount},
+                        {"DEF", &mark->m_DEFParent, &mark->m_DEFTitle, &mark->m_DEFAmount},
+                        {"HP", &mark->m_HPParent, &mark->m_HPTitle, &mark->m_HPAmount}};
     float y = 50;
     for (const Row& r : rows) {
       engine::SceneObject* row = PopupTemplates::Child(*group, r.name, {0, y}, {300, 50});

@@ -49,9 +49,12 @@ void GuiManager::ReleaseInstance() { ClearAll(); }
 
 engine::ui::Canvas* GuiManager::CanvasOf(ELayerType layer) const {
   switch (layer) {
-    case ELayerType::MostFront: return topmostCanvas.get();
-    case ELayerType::Front: return frontCanvas.get();
-    case ELayerType::Back: return backCanvas.get();
+    case ELayerType::MostFront:
+      return topmostCanvas.get();
+    case ELayerType::Front:
+      return frontCanvas.get();
+    case ELayerType::Back:
+      return backCanvas.get();
   }
   return nullptr;
 }
@@ -66,7 +69,8 @@ engine::ui::Camera* GuiManager::BackCamera() const {
   return backCanvas ? backCanvas->camera.get() : nullptr;
 }
 engine::ui::RectTransform* GuiManager::TopMostCanvasRectTransform() const {
-  return topmostCanvas ? topmostCanvas->object().get_component<engine::ui::RectTransform>() : nullptr;
+  return topmostCanvas ? topmostCanvas->object().get_component<engine::ui::RectTransform>()
+                       : nullptr;
 }
 engine::ui::RectTransform* GuiManager::FrontCanvasRectTransform() const {
   return frontCanvas ? frontCanvas->object().get_component<engine::ui::RectTransform>() : nullptr;
@@ -115,8 +119,9 @@ GuiBase* GuiManager::CreateWindow(const std::string& key, ELayerType pLayer) {
   if (engine::TemplateRegistry::has(builtin)) {
     obj = engine::instantiate(builtin, parent);
   } else {
-    engine::Ref<engine::TemplateAsset> entry = ResourceManager::Instance()->LoadAsset<engine::TemplateAsset>(
-        AssetBundleType::Prefab_Popup, key, {"template"});
+    engine::Ref<engine::TemplateAsset> entry =
+        ResourceManager::Instance()->LoadAsset<engine::TemplateAsset>(AssetBundleType::Prefab_Popup,
+                                                                      key, {"template"});
     if (entry && engine::TemplateRegistry::has(entry->builder())) {
       obj = engine::instantiate(*engine::TemplateRegistry::find(entry->builder()), key, parent);
     }
@@ -212,7 +217,8 @@ void GuiManager::Hide(std::string _guiTypeName) {
 void GuiManager::HideGuiBaseAll(bool _bDestroy) {
   m_loadingShowings = 0;  // the indicator goes with the rest; later ends find nothing counted
   size_t count = _showGuiStringList.size();
-  for (size_t i = 0; i < count && !_showGuiStringList.empty(); ++i) Hide(_showGuiStringList.front());
+  for (size_t i = 0; i < count && !_showGuiStringList.empty(); ++i)
+    Hide(_showGuiStringList.front());
   if (_bDestroy) {
     auto cached = std::move(_hideGuiEntityList);
     _hideGuiEntityList.clear();
@@ -306,8 +312,9 @@ void GuiManager::ShowLoading(bool _isShow, bool _isView) {
 
 void GuiManager::ShowQuitGame(std::vector<std::string> _params) {
   if (IsQuitting()) return;
-  Instance()->ShowMessageBox(ELayerType::Front, [](bool) { Dravonel::NativeDravonel::ApplicationQuit(); },
-                             false, false, std::move(_params));
+  Instance()->ShowMessageBox(
+      ELayerType::Front, [](bool) { Dravonel::NativeDravonel::ApplicationQuit(); }, false, false,
+      std::move(_params));
 }
 
 void GuiManager::ShowExitMessageBox() {
@@ -323,8 +330,8 @@ void GuiManager::ShowExitMessageBox() {
 // ---- Deferred opening ----
 
 void GuiManager::AddKey(const std::string& key, ELayerType layer) {
-  bool queued = std::any_of(GuiList.begin(), GuiList.end(),
-                            [&](const auto& e) { return e.first == key; });
+  bool queued =
+      std::any_of(GuiList.begin(), GuiList.end(), [&](const auto& e) { return e.first == key; });
   if (queued) Remove(key);
   GuiActionList[key] = {};
   GuiList.emplace_back(key, layer);

@@ -15,9 +15,7 @@ namespace {
 
 GuiManager* Manager() { return GuiManager::IsQuitting() ? nullptr : GuiManager::Instance(); }
 
-GuiManager::ELayerType LayerOf(int32_t value) {
-  return static_cast<GuiManager::ELayerType>(value);
-}
+GuiManager::ELayerType LayerOf(int32_t value) { return static_cast<GuiManager::ELayerType>(value); }
 
 }  // namespace
 

@@ -16,7 +16,8 @@ using DefineUIScreenEffect::UISCREEN_EFFECT_TYPE;
 void UIScreenEffectSkeleton::PlayEffect(float timeScale, std::function<void()> callBack,
                                         CALLBACK_TYPE callBackType) {
   engine::anim::UiSkeleton* g = m_graphic.get();
-  PlayEffect(g ? g->starting_animation : std::string(), timeScale, std::move(callBack), callBackType);
+  PlayEffect(g ? g->starting_animation : std::string(), timeScale, std::move(callBack),
+             callBackType);
 }
 
 void UIScreenEffectSkeleton::PlayEffect(std::string animName, float timeScale,
@@ -61,15 +62,17 @@ bool UIScreenEffectManager::InitInstance() {
   UIScreenEffectTemplates::Register();
   // The list comes from the common UI bundle when it holds one, else built in.
   std::string builder = "UIScreenEffectList";
-  engine::Ref<engine::TemplateAsset> entry = ResourceManager::Instance()->LoadAsset<engine::TemplateAsset>(
-      AssetBundleType::Prefab_UI_Common, "UIScreenEffectList", {"template"});
+  engine::Ref<engine::TemplateAsset> entry =
+      ResourceManager::Instance()->LoadAsset<engine::TemplateAsset>(
+          AssetBundleType::Prefab_UI_Common, "UIScreenEffectList", {"template"});
   if (entry) builder = entry->builder();
   if (const engine::TemplateBuilder* b = engine::TemplateRegistry::find(builder)) {
     engine::SceneObject* list = engine::instantiate(*b, "UIScreenEffectList", &object());
     if (list) {
       list->set_active(false);
       for (UIScreenEffectBase* e : list->components_in_children<UIScreenEffectBase>(true)) {
-        m_cashingEffectDictionary.emplace(e->m_uiScreenEffectType, e->m_templateName);  // first wins
+        m_cashingEffectDictionary.emplace(e->m_uiScreenEffectType,
+                                          e->m_templateName);  // first wins
       }
       engine::destroy_immediate(list);
     }
@@ -111,7 +114,8 @@ void UIScreenEffectManager::Play(UISCREEN_EFFECT_TYPE type, const std::string* a
     if (callBack && callBackType != CALLBACK_TYPE::NULL_) callBack();
     return;
   }
-  engine::ui::Canvas* top = GuiManager::IsQuitting() ? nullptr : GuiManager::Instance()->TopMostCanvas();
+  engine::ui::Canvas* top =
+      GuiManager::IsQuitting() ? nullptr : GuiManager::Instance()->TopMostCanvas();
   engine::SceneObject* copy = engine::instantiate(*b, it->second, top ? &top->object() : nullptr);
   if (!copy) return;
   engine::Vec3 scale = copy->transform().local_scale();

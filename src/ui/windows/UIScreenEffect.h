@@ -56,7 +56,8 @@ class UIScreenEffectSkeleton : public UIScreenEffectBase {
   void HandleComplete();
 };
 
-class UIScreenEffectManager : public Singleton::Component::SingletonComponent<UIScreenEffectManager> {
+class UIScreenEffectManager
+    : public Singleton::Component::SingletonComponent<UIScreenEffectManager> {
  public:
   using UISCREEN_EFFECT_TYPE = DefineUIScreenEffect::UISCREEN_EFFECT_TYPE;
   using CALLBACK_TYPE = DefineUIScreenEffect::CALLBACK_TYPE;

@@ -27,8 +27,8 @@ class BuffControlTest : public CombatFixture {
     CombatFixture::SetUp();
     AddSkillRows();
   }
-  Shared<TableData::TableData_Buff> Row(int32_t id, const char* effect, float p1 = 0, float p2 = 0, float p3 = 0,
-                                        float time = 10.0f) {
+  Shared<TableData::TableData_Buff> Row(int32_t id, const char* effect, float p1 = 0, float p2 = 0,
+                                        float p3 = 0, float time = 10.0f) {
     auto row = Buff({.id = id, .effects = {effect}, .time = time, .buffType = "DEBUFF"});
     row->Param1 = p1;
     row->Param2 = p2;
@@ -55,10 +55,13 @@ class BuffControlTest : public CombatFixture {
     }
     return -1;
   }
-  static Battle::StatTransfer Dot(float damage) { return Battle::StatTransfer(AttackType::MAGICAL, damage, 0, 0); }
+  static Battle::StatTransfer Dot(float damage) {
+    return Battle::StatTransfer(AttackType::MAGICAL, damage, 0, 0);
+  }
 };
 
-// ---- State kinds ----------------------------------------------------------------------------------
+// ---- State kinds
+// ----------------------------------------------------------------------------------
 
 TEST_F(BuffControlTest, StateKindCases) {
   struct Case {
@@ -102,15 +105,18 @@ TEST_F(BuffControlTest, TheHigherControlPlaysFirstAndTheOtherAfterIt) {
     int32_t first, second;
     StateAndSkillID plays, then;
   };
-  const Case cases[] = {{"freeze before stun", 910, 911, StateAndSkillID::FREEZE, StateAndSkillID::STUN},
-                        {"sleep before stun", 912, 910, StateAndSkillID::SLEEP, StateAndSkillID::STUN}};
+  const Case cases[] = {
+      {"freeze before stun", 910, 911, StateAndSkillID::FREEZE, StateAndSkillID::STUN},
+      {"sleep before stun", 912, 910, StateAndSkillID::SLEEP, StateAndSkillID::STUN}};
   for (const Case& c : cases) {
     CharacterBase* u = Standing();
     u->AddBuff(c.first, nullptr, 0, {});
     u->AddBuff(c.second, nullptr, 0, {});
     u->UpdateBuff();
     EXPECT_EQ(u->CurStateEnum, c.plays) << c.name;
-    const int32_t ends = c.plays == StateAndSkillID::STUN ? 910 : c.plays == StateAndSkillID::FREEZE ? 911 : 912;
+    const int32_t ends = c.plays == StateAndSkillID::STUN     ? 910
+                         : c.plays == StateAndSkillID::FREEZE ? 911
+                                                              : 912;
     u->RemoveBuff(ends, true, false, false);
     EXPECT_TRUE(u->CheckBuffExist(910)) << c.name;  // the stun waits
     u->UpdateBuff();
@@ -118,13 +124,15 @@ TEST_F(BuffControlTest, TheHigherControlPlaysFirstAndTheOtherAfterIt) {
   }
 }
 
-// ---- Launch and fall ------------------------------------------------------------------------------
+// ---- Launch and fall
+// ------------------------------------------------------------------------------
 
 TEST_F(BuffControlTest, LaunchAndFallLastAsLongAsTheirState) {
   Row(920, "LAUNCH", 0, 0, 0, 2.0f);
   Row(921, "FALL", 0, 0, 0, 2.0f);
   Build();
-  for (auto [id, state] : {std::pair{920, StateAndSkillID::LAUNCH}, std::pair{921, StateAndSkillID::FALL}}) {
+  for (auto [id, state] :
+       {std::pair{920, StateAndSkillID::LAUNCH}, std::pair{921, StateAndSkillID::FALL}}) {
     CharacterBase* u = Standing();
     u->AddBuff(id, nullptr, 0, {});
     Buff_Container& c = *u->m_lisBuffContainer.at(0);
@@ -166,7 +174,8 @@ TEST_F(BuffControlTest, ALaunchKnocksBackInTheCastersFacing) {
   }
 }
 
-// ---- Freeze ---------------------------------------------------------------------------------------
+// ---- Freeze
+// ---------------------------------------------------------------------------------------
 
 TEST_F(BuffControlTest, TheIceTakesDamageFirstAndTheBreakingHitPassesOn) {
   Row(930, "FREEZE", 0.2f);
@@ -205,7 +214,8 @@ TEST_F(BuffControlTest, BreakingIceHurtsByTheCastersSkillLevel) {
 
 TEST_F(BuffControlTest, FrostIsRefusedWithItsWholeApplicationOnAFrozenUnit) {
   Row(940, "FREEZE", 0.2f);
-  Buff({.id = 941, .effects = {"MULT_HIT_DAMAGE", "ICE_FROST"}, .buffType = "DEBUFF"})->Param1 = 0.5f;
+  Buff({.id = 941, .effects = {"MULT_HIT_DAMAGE", "ICE_FROST"}, .buffType = "DEBUFF"})->Param1 =
+      0.5f;
   Build();
   CharacterBase* warm = Standing();
   warm->AddBuff(941, nullptr, 0, {});
@@ -217,7 +227,8 @@ TEST_F(BuffControlTest, FrostIsRefusedWithItsWholeApplicationOnAFrozenUnit) {
   EXPECT_FLOAT_EQ(frozen->MultHitDamage, 0.0f);
 }
 
-// ---- Sleep ----------------------------------------------------------------------------------------
+// ---- Sleep
+// ----------------------------------------------------------------------------------------
 
 TEST_F(BuffControlTest, SleepEndsOnAHitThatDealsDamage) {
   Row(945, "SLEEP");
@@ -233,7 +244,8 @@ TEST_F(BuffControlTest, SleepEndsOnAHitThatDealsDamage) {
   EXPECT_TRUE(u->OnHitWithAttackerDamage_PostCalc.empty());  // the handler is withdrawn
 }
 
-// ---- Wandering ------------------------------------------------------------------------------------
+// ---- Wandering
+// ------------------------------------------------------------------------------------
 
 TEST_F(BuffControlTest, HorrorDrawsOneDirectionAndBlindTwo) {
   Row(950, "HORROR", 1.0f);
@@ -298,7 +310,8 @@ TEST_F(BuffControlTest, BlindPointsStayInsideTheBattleArea) {
   EXPECT_GT(set, 0);
 }
 
-// ---- Skill switches -------------------------------------------------------------------------------
+// ---- Skill switches
+// -------------------------------------------------------------------------------
 
 TEST_F(BuffControlTest, SkillSwitchCases) {
   struct Case {
@@ -325,7 +338,8 @@ TEST_F(BuffControlTest, SkillSwitchCases) {
     u->IsPassiveEnable = true;
     const int32_t first = id;
     for (size_t i = 0; i < c.effects.size(); ++i) u->AddBuff(id++, nullptr, 0, {});
-    for (int32_t i = first; i < id; ++i) u->AddBuff(i, nullptr, 0, {});  // renewed: the same switches
+    for (int32_t i = first; i < id; ++i)
+      u->AddBuff(i, nullptr, 0, {});  // renewed: the same switches
     EXPECT_EQ(Enabled(*u, kAtk), c.atk) << c.name;
     EXPECT_EQ(Enabled(*u, kUlt), c.ult) << c.name;
     EXPECT_EQ(Enabled(*u, kSkill), c.skill) << c.name;
@@ -346,7 +360,8 @@ TEST_F(BuffControlTest, DarknessSetsTheDarkSight) {
   EXPECT_FALSE(u->IsDarkness);
 }
 
-// ---- Provoke --------------------------------------------------------------------------------------
+// ---- Provoke
+// --------------------------------------------------------------------------------------
 
 TEST_F(BuffControlTest, TheLatestProvokerIsTheTarget) {
   Row(985, "PROVOKE_TARGET");

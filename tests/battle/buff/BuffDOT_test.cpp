@@ -23,8 +23,8 @@ class BuffDOTTest : public CombatFixture {
     CombatFixture::SetUp();
     StepSeconds(Battle::Constants::DELTA_TIME_REAL);
   }
-  Shared<TableData::TableData_Buff> Row(int32_t id, const char* effect, float time, float p1, float p2 = 0,
-                                        float p3 = 0) {
+  Shared<TableData::TableData_Buff> Row(int32_t id, const char* effect, float time, float p1,
+                                        float p2 = 0, float p3 = 0) {
     auto row = Buff({.id = id, .effects = {effect}, .time = time, .buffType = "DEBUFF"});
     row->Param1 = p1;
     row->Param2 = p2;
@@ -46,14 +46,15 @@ class BuffDOTTest : public CombatFixture {
   }
 };
 
-// ---- Cadence --------------------------------------------------------------------------------------
+// ---- Cadence
+// --------------------------------------------------------------------------------------
 
 TEST_F(BuffDOTTest, TicksFallOncePerSecondOfBattleTimeCases) {
   struct Case {
     const char* name;
-    float step;        // seconds per update
-    int updates;       // updates run
-    float hpLost;      // after them, 50 per tick
+    float step;    // seconds per update
+    int updates;   // updates run
+    float hpLost;  // after them, 50 per tick
   };
   const float plain = Battle::Constants::DELTA_TIME_REAL;
   const Case cases[] = {
@@ -119,7 +120,8 @@ TEST_F(BuffDOTTest, ARenewalKeepsTheRhythmAndTheAmount) {
   EXPECT_FLOAT_EQ(u->CurHP, 800.0f);
 }
 
-// ---- Amounts, refusals and attack types -----------------------------------------------------------
+// ---- Amounts, refusals and attack types
+// -----------------------------------------------------------
 
 TEST_F(BuffDOTTest, TickAmountCases) {
   struct Case {
@@ -127,26 +129,64 @@ TEST_F(BuffDOTTest, TickAmountCases) {
     const char* effect;
     float p1, p2;
     bool caster;
-    float ownerPRDC, ownerMRDC;  // percent reductions of the owner
+    float ownerPRDC, ownerMRDC;                         // percent reductions of the owner
     std::vector<std::pair<const char*, float>> before;  // buffs the owner carries first
-    float hpChangePerTick;       // HP after one tick minus HP before
+    float hpChangePerTick;                              // HP after one tick minus HP before
   };
   const Case cases[] = {
       {"caster ATK x Param1", "DOT_DAMAGE", 0.5f, 0, true, 0, 0, {}, -50},
       {"a negative parameter heals", "DOT_DAMAGE", -0.3f, 0, true, 0, 0, {}, 30},
       {"without a caster nothing", "DOT_DAMAGE", 0.5f, 0, false, 0, 0, {}, 0},
-      {"the owner's HP x Param1, without a caster too", "DOT_DAMAGE_PERHP", 0.02f, 0, false, 0, 0, {}, -20},
-      {"per HP ignores the reductions (attack type NONE)", "DOT_DAMAGE_PERHP", 0.02f, 0, true, 50, 50, {}, -20},
+      {"the owner's HP x Param1, without a caster too",
+       "DOT_DAMAGE_PERHP",
+       0.02f,
+       0,
+       false,
+       0,
+       0,
+       {},
+       -20},
+      {"per HP ignores the reductions (attack type NONE)",
+       "DOT_DAMAGE_PERHP",
+       0.02f,
+       0,
+       true,
+       50,
+       50,
+       {},
+       -20},
       {"per HP from Param2", "DOT_DAMAGE_PERHP_P2", 0.9f, 0.03f, false, 0, 0, {}, -30},
       {"a bleed is physical", "BLOOD", 0.5f, 0, true, 50, 0, {}, -25},
       {"a bleed ignores the magical reduction", "BLOOD", 0.5f, 0, true, 0, 50, {}, -50},
-      {"two bleed factors of 0.5 double a bleed", "BLOOD", 0.5f, 0, true, 0, 0,
-       {{"MULT_DAMAGE_BLOOD", 0.5f}, {"MULT_DAMAGE_BLOOD", 0.5f}}, -100},
-      {"a bleed of the owner's HP, physical and multiplied", "BLOOD_PERHP", 0.02f, 0, false, 50, 0,
-       {{"MULT_DAMAGE_BLOOD", 0.5f}}, -15},
+      {"two bleed factors of 0.5 double a bleed",
+       "BLOOD",
+       0.5f,
+       0,
+       true,
+       0,
+       0,
+       {{"MULT_DAMAGE_BLOOD", 0.5f}, {"MULT_DAMAGE_BLOOD", 0.5f}},
+       -100},
+      {"a bleed of the owner's HP, physical and multiplied",
+       "BLOOD_PERHP",
+       0.02f,
+       0,
+       false,
+       50,
+       0,
+       {{"MULT_DAMAGE_BLOOD", 0.5f}},
+       -15},
       {"a burn is magical", "BURN", 0.5f, 0, true, 0, 50, {}, -25},
       {"a burn ignores the physical reduction", "BURN", 0.5f, 0, true, 50, 0, {}, -50},
-      {"a plain DOT carries the owner's attack type (magical here)", "DOT_DAMAGE", 0.5f, 0, true, 0, 50, {}, -25},
+      {"a plain DOT carries the owner's attack type (magical here)",
+       "DOT_DAMAGE",
+       0.5f,
+       0,
+       true,
+       0,
+       50,
+       {},
+       -25},
       {"so the physical reduction passes it by", "DOT_DAMAGE", 0.5f, 0, true, 50, 0, {}, -50},
   };
   int32_t id = 910;
@@ -195,7 +235,8 @@ TEST_F(BuffDOTTest, PerHPKindsAreRefusedOnAUnitImmuneToHPDamage) {
   EXPECT_TRUE(u->CheckBuffExist(id));
 }
 
-// ---- Mana -----------------------------------------------------------------------------------------
+// ---- Mana
+// -----------------------------------------------------------------------------------------
 
 TEST_F(BuffDOTTest, ManaTickCases) {
   struct Case {

@@ -24,8 +24,8 @@ using StatType = Battle::CharacterStat::StatType;
 class BuffModifiersTest : public CombatFixture {
  protected:
   // A row of one effect with its parameters.
-  Shared<TableData::TableData_Buff> Row(int32_t id, std::vector<std::string> effects, float p1 = 0, float p2 = 0,
-                                        float p3 = 0, bool removable = true) {
+  Shared<TableData::TableData_Buff> Row(int32_t id, std::vector<std::string> effects, float p1 = 0,
+                                        float p2 = 0, float p3 = 0, bool removable = true) {
     auto row = Buff({.id = id, .effects = std::move(effects), .removable = removable});
     row->Param1 = p1;
     row->Param2 = p2;
@@ -39,7 +39,8 @@ class BuffModifiersTest : public CombatFixture {
   }
 };
 
-// ---- Additive modifiers ---------------------------------------------------------------------------
+// ---- Additive modifiers
+// ---------------------------------------------------------------------------
 
 TEST_F(BuffModifiersTest, AdditiveModifierCases) {
   using F = float CharacterBase::*;
@@ -51,18 +52,40 @@ TEST_F(BuffModifiersTest, AdditiveModifierCases) {
   };
   const Case cases[] = {
       {"hit damage", "MULT_HIT_DAMAGE", -0.3f, 0, {{&CharacterBase::MultHitDamage, -0.3f}}},
-      {"hit damage by attack type", "MULT_HIT_DAMAGE_ATTACKTYPE", 0.2f, -0.4f,
-       {{&CharacterBase::MultHitDamage_Physical, 0.2f}, {&CharacterBase::MultHitDamage_Magical, -0.4f}}},
-      {"bleeding factor", "MULT_DAMAGE_BLOOD", 0.5f, 0, {{&CharacterBase::Blood_fMultDamage, 1.5f}}},
-      {"bleeding factor 0 skips", "MULT_DAMAGE_BLOOD", 0, 0, {{&CharacterBase::Blood_fMultDamage, 1.0f}}},
+      {"hit damage by attack type",
+       "MULT_HIT_DAMAGE_ATTACKTYPE",
+       0.2f,
+       -0.4f,
+       {{&CharacterBase::MultHitDamage_Physical, 0.2f},
+        {&CharacterBase::MultHitDamage_Magical, -0.4f}}},
+      {"bleeding factor",
+       "MULT_DAMAGE_BLOOD",
+       0.5f,
+       0,
+       {{&CharacterBase::Blood_fMultDamage, 1.5f}}},
+      {"bleeding factor 0 skips",
+       "MULT_DAMAGE_BLOOD",
+       0,
+       0,
+       {{&CharacterBase::Blood_fMultDamage, 1.0f}}},
       {"HP gains", "RESTORE_HP", -0.5f, 9, {{&CharacterBase::MultRestoreHP, -0.5f}}},
       {"HP gains from Param2", "RESTORE_HP_P2", 9, 0.25f, {{&CharacterBase::MultRestoreHP, 0.25f}}},
-      {"HP and mana gains, mana only", "RESTORE_HP_MP", 0, 0.5f,
+      {"HP and mana gains, mana only",
+       "RESTORE_HP_MP",
+       0,
+       0.5f,
        {{&CharacterBase::MultRestoreHP, 0}, {&CharacterBase::MultRestoreMP, 0.5f}}},
-      {"HP and mana gains", "RESTORE_HP_MP", 0.1f, 0.2f,
+      {"HP and mana gains",
+       "RESTORE_HP_MP",
+       0.1f,
+       0.2f,
        {{&CharacterBase::MultRestoreHP, 0.1f}, {&CharacterBase::MultRestoreMP, 0.2f}}},
       {"mana gains", "RESTORE_MP", 0.3f, 0, {{&CharacterBase::MultRestoreMP, 0.3f}}},
-      {"ignored damage per max HP", "IGNORE_DAMAGE_PERHP", 0.05f, 0, {{&CharacterBase::IgnoreDamagePerMaxHP, 0.05f}}},
+      {"ignored damage per max HP",
+       "IGNORE_DAMAGE_PERHP",
+       0.05f,
+       0,
+       {{&CharacterBase::IgnoreDamagePerMaxHP, 0.05f}}},
   };
   int32_t id = 800;
   for (const Case& c : cases) Row(id++, {c.effect}, c.p1, c.p2);
@@ -111,7 +134,8 @@ TEST_F(BuffModifiersTest, HitsWhileTheBuffLastsCases) {
   }
 }
 
-// ---- Aggregates -----------------------------------------------------------------------------------
+// ---- Aggregates
+// -----------------------------------------------------------------------------------
 
 TEST_F(BuffModifiersTest, AggregateCases) {
   struct Case {
@@ -122,14 +146,26 @@ TEST_F(BuffModifiersTest, AggregateCases) {
     std::vector<float> afterEachRemoval;  // removing the buffs in the order given
   };
   const Case cases[] = {
-      {"mana pay sums", {{"MULT_MPPAY", 0.2f}, {"MULT_MPPAY", 0.3f}},
-       [](const CharacterBase& u) { return u.MultMPPAY; }, 0.5f, {0.3f, 0.0f}},
-      {"cool times sum both kinds", {{"MULT_COOLTIME", 0.1f}, {"MULT_COOLTIME_P3", -0.4f}},
-       [](const CharacterBase& u) { return u.MultCooltime; }, -0.3f, {-0.4f, 0.0f}},
-      {"critical damage sums", {{"MULT_DAMAGE_CRITICAL", 0.25f}, {"MULT_DAMAGE_CRITICAL", 0.5f}},
-       [](const CharacterBase& u) { return u.MultDamageCritical_Buff; }, 0.75f, {0.5f, 0.0f}},
-      {"the HP floor is the largest", {{"NOLESSHP", 0.3f}, {"NOLESSHP", 0.1f}},
-       [](const CharacterBase& u) { return u.NoLessHP; }, 0.3f, {0.1f, 0.0f}},
+      {"mana pay sums",
+       {{"MULT_MPPAY", 0.2f}, {"MULT_MPPAY", 0.3f}},
+       [](const CharacterBase& u) { return u.MultMPPAY; },
+       0.5f,
+       {0.3f, 0.0f}},
+      {"cool times sum both kinds",
+       {{"MULT_COOLTIME", 0.1f}, {"MULT_COOLTIME_P3", -0.4f}},
+       [](const CharacterBase& u) { return u.MultCooltime; },
+       -0.3f,
+       {-0.4f, 0.0f}},
+      {"critical damage sums",
+       {{"MULT_DAMAGE_CRITICAL", 0.25f}, {"MULT_DAMAGE_CRITICAL", 0.5f}},
+       [](const CharacterBase& u) { return u.MultDamageCritical_Buff; },
+       0.75f,
+       {0.5f, 0.0f}},
+      {"the HP floor is the largest",
+       {{"NOLESSHP", 0.3f}, {"NOLESSHP", 0.1f}},
+       [](const CharacterBase& u) { return u.NoLessHP; },
+       0.3f,
+       {0.1f, 0.0f}},
   };
   int32_t id = 820;
   for (const Case& c : cases)
@@ -153,7 +189,8 @@ TEST_F(BuffModifiersTest, AggregateCases) {
   }
 }
 
-// ---- Stat records ---------------------------------------------------------------------------------
+// ---- Stat records
+// ---------------------------------------------------------------------------------
 
 TEST_F(BuffModifiersTest, StatRecordSourceCases) {
   struct Case {
@@ -196,7 +233,8 @@ TEST_F(BuffModifiersTest, StatRecordSourceCases) {
   }
 }
 
-// ---- Markers and immunities -----------------------------------------------------------------------
+// ---- Markers and immunities
+// -----------------------------------------------------------------------
 
 TEST_F(BuffModifiersTest, MarkerCases) {
   struct Case {
@@ -207,7 +245,8 @@ TEST_F(BuffModifiersTest, MarkerCases) {
       {"AVOID_MAGICAL", [](const CharacterBase& u) { return u.IsAvoidMagical; }},
       {"IMMUNE_KNOCKBACK", [](const CharacterBase& u) { return u.IsImmuneKnockback; }},
       {"INVINCIBLE", [](const CharacterBase& u) { return u.FlagEqualsBuff(BuffFlag::INVINCIBLE); }},
-      {"INVINCIBLE_COLOR", [](const CharacterBase& u) { return u.FlagEqualsBuff(BuffFlag::INVINCIBLE); }},
+      {"INVINCIBLE_COLOR",
+       [](const CharacterBase& u) { return u.FlagEqualsBuff(BuffFlag::INVINCIBLE); }},
       {"INVISIBLE", [](const CharacterBase& u) { return u.FlagEqualsBuff(BuffFlag::INVISIBLE); }},
       {"NOEQUIP", [](const CharacterBase& u) { return u.FlagEquals(CharacterFlag::NO_EQUIP); }},
   };

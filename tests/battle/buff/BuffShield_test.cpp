@@ -29,14 +29,17 @@ class BuffShieldTest : public CombatFixture {
     row->ShieldHP_B = stat;
     row->ShieldHP_F = factor;
   }
-  void RatioRow(int32_t id, const char* effect, float ratio) { Buff({.id = id, .effects = {effect}})->Param1 = ratio; }
+  void RatioRow(int32_t id, const char* effect, float ratio) {
+    Buff({.id = id, .effects = {effect}})->Param1 = ratio;
+  }
   // A caster of 200 ATK on the owner's side.
   TestUnit* Caster() {
     return MakeUnit(false, 1, [](Battle::CharacterStat& s) { s.ATK = 200.0f; });
   }
 };
 
-// ---- Shields --------------------------------------------------------------------------------------
+// ---- Shields
+// --------------------------------------------------------------------------------------
 
 TEST_F(BuffShieldTest, ShieldAmountCases) {
   struct Case {
@@ -51,10 +54,10 @@ TEST_F(BuffShieldTest, ShieldAmountCases) {
   const Case cases[] = {
       {"the owner's HP", "ALL", "OWNER", "HP", 0.3f, true, 300},
       {"the caster's ATK", "ALL", "CASTER", "ATK", 1.5f, true, 300},
-      {"the caster's for a caster's shield on a stat of the owner", "ALL", "STAT_OWNER_SHIELD_CASTER", "ATK", 1, true,
-       200},
-      {"the owner's for an owner's shield on a stat of the caster", "ALL", "STAT_CASTER_SHIELD_OWNER", "HP", 0.1f,
-       true, 100},
+      {"the caster's for a caster's shield on a stat of the owner", "ALL",
+       "STAT_OWNER_SHIELD_CASTER", "ATK", 1, true, 200},
+      {"the owner's for an owner's shield on a stat of the caster", "ALL",
+       "STAT_CASTER_SHIELD_OWNER", "HP", 0.1f, true, 100},
       {"without a shield type the origin stays the owner", "", "CASTER", "HP", 0.1f, true, 100},
       {"a missing source leaves 0", "ALL", "CASTER", "ATK", 1, false, 0},
       {"a stat outside the list gives 0", "ALL", "OWNER", "SPD", 1, true, 0},
@@ -94,18 +97,55 @@ TEST_F(BuffShieldTest, AbsorptionCases) {
   const Case cases[] = {
       {"a part of the shield", {{"ALL", 0.3f}}, AttackType::PHYSICAL, 100, 1000, {200}},
       {"the exact amount breaks it", {{"ALL", 0.3f}}, AttackType::PHYSICAL, 300, 1000, {}},
-      {"300 hit by 500 breaks and 200 reach the unit", {{"ALL", 0.3f}}, AttackType::PHYSICAL, 500, 800, {}},
-      {"the next shield takes the rest first", {{"ALL", 0.3f}, {"ALL", 0.5f}}, AttackType::PHYSICAL, 500, 1000,
+      {"300 hit by 500 breaks and 200 reach the unit",
+       {{"ALL", 0.3f}},
+       AttackType::PHYSICAL,
+       500,
+       800,
+       {}},
+      {"the next shield takes the rest first",
+       {{"ALL", 0.3f}, {"ALL", 0.5f}},
+       AttackType::PHYSICAL,
+       500,
+       1000,
        {300}},
-      {"both break and the rest reaches the unit", {{"ALL", 0.3f}, {"ALL", 0.1f}}, AttackType::MAGICAL, 500, 900, {}},
-      {"a physical shield lets a magical hit through", {{"PHYSICAL", 0.3f}}, AttackType::MAGICAL, 100, 900, {300}},
-      {"a physical shield takes a physical hit", {{"PHYSICAL", 0.3f}}, AttackType::PHYSICAL, 100, 1000, {200}},
-      {"a magical shield lets a physical hit through", {{"MAGICAL", 0.3f}}, AttackType::PHYSICAL, 100, 900, {300}},
+      {"both break and the rest reaches the unit",
+       {{"ALL", 0.3f}, {"ALL", 0.1f}},
+       AttackType::MAGICAL,
+       500,
+       900,
+       {}},
+      {"a physical shield lets a magical hit through",
+       {{"PHYSICAL", 0.3f}},
+       AttackType::MAGICAL,
+       100,
+       900,
+       {300}},
+      {"a physical shield takes a physical hit",
+       {{"PHYSICAL", 0.3f}},
+       AttackType::PHYSICAL,
+       100,
+       1000,
+       {200}},
+      {"a magical shield lets a physical hit through",
+       {{"MAGICAL", 0.3f}},
+       AttackType::PHYSICAL,
+       100,
+       900,
+       {300}},
       {"an all shield takes a magical hit", {{"ALL", 0.3f}}, AttackType::MAGICAL, 100, 1000, {200}},
-      {"a passed-by shield keeps its place", {{"MAGICAL", 0.3f}, {"ALL", 0.2f}}, AttackType::PHYSICAL, 150, 1000,
+      {"a passed-by shield keeps its place",
+       {{"MAGICAL", 0.3f}, {"ALL", 0.2f}},
+       AttackType::PHYSICAL,
+       150,
+       1000,
        {300, 50}},
-      {"a shield of 0 breaks on the first damage, absorbing nothing", {{"ALL", 0.0f}}, AttackType::PHYSICAL, 100,
-       900, {}},
+      {"a shield of 0 breaks on the first damage, absorbing nothing",
+       {{"ALL", 0.0f}},
+       AttackType::PHYSICAL,
+       100,
+       900,
+       {}},
   };
   int32_t id = 960;
   for (const Case& c : cases)
@@ -191,7 +231,8 @@ TEST_F(BuffShieldTest, AShieldOfAGivenValueCases) {
       {"without a value the computed amount", 0.3f, {}, 300, 300},
   };
   int32_t id = 975;
-  for (const Case& c : cases) ShieldRow(id++, "ALL", "OWNER", "HP", c.hpFactor, "SHIELD_AMOUNT_PARAM0");
+  for (const Case& c : cases)
+    ShieldRow(id++, "ALL", "OWNER", "HP", c.hpFactor, "SHIELD_AMOUNT_PARAM0");
   Build();
   id = 975;
   for (const Case& c : cases) {
@@ -216,8 +257,8 @@ TEST_F(BuffShieldTest, TheShieldParticleByBuffIdOrCasterGoesWithTheShield) {
   const Case cases[] = {
       {"the common shield buff, without a caster", Buff_Shield::kCommonShieldBuffID, false, U::NONE,
        names->SHIELD_01},
-      {"the common shield buff whatever the caster", Buff_Shield::kCommonShieldBuffID, true, U::FIANCE,
-       names->SHIELD_01},
+      {"the common shield buff whatever the caster", Buff_Shield::kCommonShieldBuffID, true,
+       U::FIANCE, names->SHIELD_01},
       {"a fiance's shield", 996, true, U::FIANCE_H, names->SHIELD_03},
       {"a dragon's shield", 996, true, U::BDRAGON, names->SHIELD_04},
       {"a guitarist's shield", 996, true, U::GUITAR_H, names->SHIELD_05},
@@ -228,8 +269,8 @@ TEST_F(BuffShieldTest, TheShieldParticleByBuffIdOrCasterGoesWithTheShield) {
   ShieldRow(Buff_Shield::kCommonShieldBuffID, "ALL", "OWNER", "HP", 0.1f);
   ShieldRow(996, "ALL", "OWNER", "HP", 0.1f);
   Build();
-  for (const std::string& n : {names->SHIELD_01, names->SHIELD_03, names->SHIELD_04, names->SHIELD_05,
-                               names->UNIT_47_ULT_SHIELD})
+  for (const std::string& n : {names->SHIELD_01, names->SHIELD_03, names->SHIELD_04,
+                               names->SHIELD_05, names->UNIT_47_ULT_SHIELD})
     made.builders[n] = [](engine::SceneObject& o) { o.add_component<ParticleBase>(); };
   for (const Case& c : cases) {
     CharacterBase* caster = c.caster ? Caster() : nullptr;
@@ -243,13 +284,15 @@ TEST_F(BuffShieldTest, TheShieldParticleByBuffIdOrCasterGoesWithTheShield) {
     if (c.particle.empty())
       EXPECT_TRUE(asked.empty()) << c.name;
     else
-      EXPECT_EQ(asked, (std::vector<std::string>{"GetItem " + c.particle, "ReturnItem " + c.particle}))
+      EXPECT_EQ(asked,
+                (std::vector<std::string>{"GetItem " + c.particle, "ReturnItem " + c.particle}))
           << c.name;
   }
   Battle::Constants::Names.reset();
 }
 
-// ---- Reflection and sacrifice ---------------------------------------------------------------------
+// ---- Reflection and sacrifice
+// ---------------------------------------------------------------------
 
 TEST_F(BuffShieldTest, ReflectionCases) {
   struct Case {
@@ -275,12 +318,14 @@ TEST_F(BuffShieldTest, ReflectionCases) {
     CharacterBase* attacker = MakeUnit(true, 0);
     CharacterBase* u = MakeUnit(false, 5);
     for (size_t i = 0; i < c.ratios.size(); ++i) u->AddBuff(id++, nullptr, 0, {});
-    u->RecieveDamage(c.attacker ? attacker : nullptr, SureHit(AttackType::PHYSICAL, c.damage), false, std::nullopt);
+    u->RecieveDamage(c.attacker ? attacker : nullptr, SureHit(AttackType::PHYSICAL, c.damage),
+                     false, std::nullopt);
     EXPECT_FLOAT_EQ(attacker->CurHP, c.attackerHP) << c.name;
     EXPECT_FLOAT_EQ(u->CurHP, c.ownerHP) << c.name;
     // Gone with the buffs.
     u->RemoveBuffAll(true, false);
-    u->RecieveDamage(c.attacker ? attacker : nullptr, SureHit(AttackType::PHYSICAL, c.damage), false, std::nullopt);
+    u->RecieveDamage(c.attacker ? attacker : nullptr, SureHit(AttackType::PHYSICAL, c.damage),
+                     false, std::nullopt);
     EXPECT_FLOAT_EQ(attacker->CurHP, c.attackerHP) << c.name << " after removal";
   }
 }
@@ -295,10 +340,14 @@ TEST_F(BuffShieldTest, SacrificeCases) {
     float ownerHP, casterHP;
   };
   const Case cases[] = {
-      {"0.3 of 100: 70 to the owner, 30 to the caster", 0.3f, true, true, AttackType::PHYSICAL, 50, 930, 970},
-      {"the caster takes the attacker's attack type", 0.3f, true, true, AttackType::MAGICAL, 50, 930, 985},
-      {"without a caster the owner takes the full hit", 0.3f, false, true, AttackType::PHYSICAL, 0, 900, 1000},
-      {"without an attacker nothing changes", 0.3f, true, false, AttackType::PHYSICAL, 0, 900, 1000},
+      {"0.3 of 100: 70 to the owner, 30 to the caster", 0.3f, true, true, AttackType::PHYSICAL, 50,
+       930, 970},
+      {"the caster takes the attacker's attack type", 0.3f, true, true, AttackType::MAGICAL, 50,
+       930, 985},
+      {"without a caster the owner takes the full hit", 0.3f, false, true, AttackType::PHYSICAL, 0,
+       900, 1000},
+      {"without an attacker nothing changes", 0.3f, true, false, AttackType::PHYSICAL, 0, 900,
+       1000},
       {"a ratio of 0 never listens", 0.0f, true, true, AttackType::PHYSICAL, 0, 900, 1000},
   };
   int32_t id = 990;
@@ -308,10 +357,12 @@ TEST_F(BuffShieldTest, SacrificeCases) {
   for (const Case& c : cases) {
     CharacterBase* attacker = MakeUnit(true, 0);
     attacker->UnitAttackType = c.attackerType;
-    CharacterBase* caster = MakeUnit(false, 1, [&](Battle::CharacterStat& s) { s.MRDC = c.casterMRDC; });
+    CharacterBase* caster =
+        MakeUnit(false, 1, [&](Battle::CharacterStat& s) { s.MRDC = c.casterMRDC; });
     CharacterBase* u = MakeUnit(false, 5);
     u->AddBuff(id++, c.caster ? caster : nullptr, 0, {});
-    u->RecieveDamage(c.attacker ? attacker : nullptr, SureHit(AttackType::PHYSICAL, 100), false, std::nullopt);
+    u->RecieveDamage(c.attacker ? attacker : nullptr, SureHit(AttackType::PHYSICAL, 100), false,
+                     std::nullopt);
     EXPECT_FLOAT_EQ(u->CurHP, c.ownerHP) << c.name;
     EXPECT_FLOAT_EQ(caster->CurHP, c.casterHP) << c.name;
     EXPECT_FLOAT_EQ(u->TMP_MultHitDamage, c.caster && c.attacker ? -c.ratio : 0.0f) << c.name;

@@ -51,15 +51,56 @@ TEST_F(BuffStatsTest, StatValueCases) {
     float expected;
   };
   const Case cases[] = {
-      {"DEF 0.2 of DEF, lowered", [](auto& r) { r.DEF_B = "DEF"; r.DEF_F = 0.2f; r.DEF_M = -1; }, StatType::DEF, -80},
+      {"DEF 0.2 of DEF, lowered",
+       [](auto& r) {
+         r.DEF_B = "DEF";
+         r.DEF_F = 0.2f;
+         r.DEF_M = -1;
+       },
+       StatType::DEF, -80},
       {"ATK scaled by HP without the initial multiplier",
-       [](auto& r) { r.ATK_B = "HP"; r.ATK_F = 0.1f; r.ATK_M = 1; }, StatType::ATK, 150},
-      {"HP of ATK", [](auto& r) { r.HP_B = "ATK"; r.HP_F = 2; r.HP_M = 1; }, StatType::HP, 400},
-      {"a percentage stat as base gives 0", [](auto& r) { r.DEF_B = "DEF_P"; r.DEF_F = 1; r.DEF_M = 1; }, StatType::DEF, 0},
-      {"an unknown base gives 0", [](auto& r) { r.MR_B = "what"; r.MR_F = 1; r.MR_M = 1; }, StatType::MR, 0},
-      {"RGHP of RGHP", [](auto& r) { r.RGHP_B = "RGHP"; r.RGHP_F = 0.5f; r.RGHP_M = 2; }, StatType::RGHP, 4},
+       [](auto& r) {
+         r.ATK_B = "HP";
+         r.ATK_F = 0.1f;
+         r.ATK_M = 1;
+       },
+       StatType::ATK, 150},
+      {"HP of ATK",
+       [](auto& r) {
+         r.HP_B = "ATK";
+         r.HP_F = 2;
+         r.HP_M = 1;
+       },
+       StatType::HP, 400},
+      {"a percentage stat as base gives 0",
+       [](auto& r) {
+         r.DEF_B = "DEF_P";
+         r.DEF_F = 1;
+         r.DEF_M = 1;
+       },
+       StatType::DEF, 0},
+      {"an unknown base gives 0",
+       [](auto& r) {
+         r.MR_B = "what";
+         r.MR_F = 1;
+         r.MR_M = 1;
+       },
+       StatType::MR, 0},
+      {"RGHP of RGHP",
+       [](auto& r) {
+         r.RGHP_B = "RGHP";
+         r.RGHP_F = 0.5f;
+         r.RGHP_M = 2;
+       },
+       StatType::RGHP, 4},
       {"flat values", [](auto& r) { r.CCR = 0.25f; }, StatType::CCR, 0.25f},
-      {"MP is never given", [](auto& r) { r.HP_B = "MP"; r.HP_F = 1; r.HP_M = 1; }, StatType::MP, 0},
+      {"MP is never given",
+       [](auto& r) {
+         r.HP_B = "MP";
+         r.HP_F = 1;
+         r.HP_M = 1;
+       },
+       StatType::MP, 0},
   };
   Build();
   CharacterBase* u = Equipped();
@@ -102,11 +143,23 @@ TEST_F(BuffStatsTest, SkillsUnderCrowdControlCases) {
       {"silence keeps the default attack", {"SILENCE"}, false, true, false, false, true},
       {"charm keeps the default attack", {"CHARM"}, false, true, false, false, true},
       {"stun loses it", {"STUN"}, false, false, false, false, true},
-      {"no skill with the attack", {"NOSKILL", "NOSKILL_ENABLE_ATK"}, false, true, false, false, false},
+      {"no skill with the attack",
+       {"NOSKILL", "NOSKILL_ENABLE_ATK"},
+       false,
+       true,
+       false,
+       false,
+       false},
       {"no skill", {"NOSKILL"}, false, false, false, false, false},
       {"no special skill", {"NOSKILL_ULT"}, false, true, false, true, false},
       {"a boss keeps its passives", {"NOSKILL_ULT"}, true, true, false, true, true},
-      {"no skill beats stun", {"NOSKILL", "STUN", "NOSKILL_ENABLE_ATK"}, false, true, false, false, false},
+      {"no skill beats stun",
+       {"NOSKILL", "STUN", "NOSKILL_ENABLE_ATK"},
+       false,
+       true,
+       false,
+       false,
+       false},
   };
   int32_t id = 710;
   for (const Case& c : cases) Buff({.id = id++, .effects = c.effects, .buffType = "DEBUFF"});
@@ -122,18 +175,22 @@ TEST_F(BuffStatsTest, SkillsUnderCrowdControlCases) {
     u->CheckSkillEnableWithCCBuff();
     EXPECT_EQ(u->FindState(static_cast<StateAndSkillID>(kAtk))->IsStateEnable(), c.atk) << c.name;
     EXPECT_EQ(u->FindState(static_cast<StateAndSkillID>(kUlt))->IsStateEnable(), c.ult) << c.name;
-    EXPECT_EQ(u->FindState(static_cast<StateAndSkillID>(kSkill))->IsStateEnable(), c.skill) << c.name;
+    EXPECT_EQ(u->FindState(static_cast<StateAndSkillID>(kSkill))->IsStateEnable(), c.skill)
+        << c.name;
     EXPECT_EQ(u->IsPassiveEnable, c.passive) << c.name;
     EXPECT_TRUE(u->FindState(StateAndSkillID::IDLE)->IsStateEnable()) << c.name;
   }
 }
 
 TEST_F(BuffStatsTest, SwitchesAndSumsBuffsRefresh) {
-  TestUnit::Kinds[BuffEffectType::NOLESSHP] = {{BuffFlag::NO_LESS_HP}, false, {{ValueType::NOLESSHP, 0.3f}}};
+  TestUnit::Kinds[BuffEffectType::NOLESSHP] = {
+      {BuffFlag::NO_LESS_HP}, false, {{ValueType::NOLESSHP, 0.3f}}};
   TestUnit::Kinds[BuffEffectType::MULT_COOLTIME] = {{}, false, {{ValueType::MULT_COOLTIME, 0.1f}}};
-  TestUnit::Kinds[BuffEffectType::MULT_COOLTIME_P3] = {{}, false, {{ValueType::MULT_COOLTIME, 5.0f}}};
+  TestUnit::Kinds[BuffEffectType::MULT_COOLTIME_P3] = {
+      {}, false, {{ValueType::MULT_COOLTIME, 5.0f}}};
   TestUnit::Kinds[BuffEffectType::MULT_MPPAY] = {{}, false, {{ValueType::MULT_MPPAY, 0.25f}}};
-  TestUnit::Kinds[BuffEffectType::MULT_DAMAGE_CRITICAL] = {{}, false, {{ValueType::MULT_DAMAGE_CRITICAL, 0.5f}}};
+  TestUnit::Kinds[BuffEffectType::MULT_DAMAGE_CRITICAL] = {
+      {}, false, {{ValueType::MULT_DAMAGE_CRITICAL, 0.5f}}};
   Buff({.id = 720, .effects = {"NOLESSHP"}});
   Buff({.id = 722, .effects = {"MULT_COOLTIME", "MULT_COOLTIME_P3", "MULT_MPPAY"}});
   Buff({.id = 723, .effects = {"MULT_COOLTIME", "MULT_DAMAGE_CRITICAL"}});
@@ -184,7 +241,8 @@ TEST_F(BuffStatsTest, EquipmentLeavesAndReturnsOnce) {
     int32_t add, remove;
     float def;
   };
-  for (const Step s : {Step{730, 0, 300}, Step{731, 0, 300}, Step{0, 730, 300}, Step{0, 731, 400}, Step{0, 0, 400}}) {
+  for (const Step s : {Step{730, 0, 300}, Step{731, 0, 300}, Step{0, 730, 300}, Step{0, 731, 400},
+                       Step{0, 0, 400}}) {
     if (s.add) u->AddBuff(s.add, nullptr, 0, {});
     if (s.remove) u->RemoveBuff(s.remove, true, false, false);
     u->CheckEquipEnableWithBuff();
@@ -203,16 +261,20 @@ TEST_F(BuffStatsTest, ProvokeTargetByLargestTruncatedAwakeTime) {
     CharacterBase* expected;
   };
   int32_t id = 740;
-  for (const Case c : {Case{2.0f, 5.9f, true, b}, Case{3.7f, 3.2f, true, a}, Case{3.2f, 3.7f, true, a},
-                       Case{1.0f, -1.0f, true, a}, Case{9.0f, 1.0f, false, b}, Case{-1.0f, -2.0f, true, nullptr}}) {
+  for (const Case c : {Case{2.0f, 5.9f, true, b}, Case{3.7f, 3.2f, true, a},
+                       Case{3.2f, 3.7f, true, a}, Case{1.0f, -1.0f, true, a},
+                       Case{9.0f, 1.0f, false, b}, Case{-1.0f, -2.0f, true, nullptr}}) {
     CharacterBase* u = MakeUnit(false, 5);
     EXPECT_EQ(u->GetRecentProvokeTarget(), nullptr);
-    TestUnit::Kinds[BuffEffectType::PROVOKE] = {{BuffFlag::PROVOKE}, false, {{ValueType::PROVOKE_AWAKETIME, c.awakeA}},
+    TestUnit::Kinds[BuffEffectType::PROVOKE] = {{BuffFlag::PROVOKE},
+                                                false,
+                                                {{ValueType::PROVOKE_AWAKETIME, c.awakeA}},
                                                 c.withA ? a : nullptr};
     Buff({.id = id, .effects = {"PROVOKE"}, .buffType = "DEBUFF"});
     Build();
     u->AddBuff(id++, nullptr, 0, {});
-    TestUnit::Kinds[BuffEffectType::PROVOKE] = {{BuffFlag::PROVOKE}, false, {{ValueType::PROVOKE_AWAKETIME, c.awakeB}}, b};
+    TestUnit::Kinds[BuffEffectType::PROVOKE] = {
+        {BuffFlag::PROVOKE}, false, {{ValueType::PROVOKE_AWAKETIME, c.awakeB}}, b};
     Buff({.id = id, .effects = {"PROVOKE"}, .buffType = "DEBUFF"});
     Build();
     u->AddBuff(id++, nullptr, 0, {});
@@ -252,7 +314,8 @@ TEST_F(BuffStatsTest, DefenceDownDebuffs) {
   EXPECT_TRUE(u->IsDefenseDownDebuff());
 }
 
-// ---- The unit's own uses --------------------------------------------------------------------------
+// ---- The unit's own uses
+// --------------------------------------------------------------------------
 
 TEST_F(BuffStatsTest, AnInvisibleUnitIsChosenByItsOwnSideOnly) {
   TestUnit::Kinds[BuffEffectType::INVISIBLE] = {{BuffFlag::INVISIBLE}};
@@ -273,7 +336,8 @@ TEST_F(BuffStatsTest, TheBattleEndPoseReplacesEveryBuff) {
   u->AddBuff(780, nullptr, 0, {});
   u->SetBattleEndState();
   ASSERT_EQ(u->m_lisBuffContainer.size(), 1u);
-  EXPECT_EQ(u->m_lisBuffContainer[0]->BuffID, static_cast<int32_t>(Battle::BuffID::BATTLE_END_POSE));
+  EXPECT_EQ(u->m_lisBuffContainer[0]->BuffID,
+            static_cast<int32_t>(Battle::BuffID::BATTLE_END_POSE));
   EXPECT_TRUE(Shown(*u, false).empty());
   EXPECT_TRUE(u->FlagEquals(CharacterFlag::GAMEEND));
   EXPECT_FALSE(u->FindState(static_cast<StateAndSkillID>(kAtk))->IsStateEnable());
@@ -366,9 +430,10 @@ TEST_F(IdleClipTest, HorrorAndTheBDragonBuffSwapTheIdleClip) {
     int32_t unit, buff;
     ANIMATION_CLIP clip;
   };
-  for (const Case c : {Case{kUnitID, 0, ANIMATION_CLIP::IDLE}, Case{kUnitID, 800, ANIMATION_CLIP::HORROR},
-                       Case{kUnitID, 801, ANIMATION_CLIP::IDLE}, Case{28, 801, ANIMATION_CLIP::IDLE_BDRAGON_SP_03},
-                       Case{28, 0, ANIMATION_CLIP::IDLE}}) {
+  for (const Case c :
+       {Case{kUnitID, 0, ANIMATION_CLIP::IDLE}, Case{kUnitID, 800, ANIMATION_CLIP::HORROR},
+        Case{kUnitID, 801, ANIMATION_CLIP::IDLE}, Case{28, 801, ANIMATION_CLIP::IDLE_BDRAGON_SP_03},
+        Case{28, 0, ANIMATION_CLIP::IDLE}}) {
     auto* u = world().create_object("Unit")->add_component<TestUnit>();
     ASSERT_TRUE(u->Init(c.unit, 0, 1, 1, 1, -1, false, false, false, false));
     if (c.buff) u->AddBuff(c.buff, nullptr, 0, {});

@@ -26,9 +26,13 @@ class BuffTriggerTest : public CombatFixture {
     CombatFixture::SetUp();
     Buff({.id = kApplied, .effects = {"MULT_HIT_DAMAGE"}, .stackable = true, .maxStack = 99});
   }
-  Shared<TableData::TableData_Buff> Row(int32_t id, const char* effect, float p1, float p2 = 0, float time = 10.0f,
-                                        int32_t maxStack = 0) {
-    auto row = Buff({.id = id, .effects = {effect}, .time = time, .stackable = maxStack > 0, .maxStack = maxStack});
+  Shared<TableData::TableData_Buff> Row(int32_t id, const char* effect, float p1, float p2 = 0,
+                                        float time = 10.0f, int32_t maxStack = 0) {
+    auto row = Buff({.id = id,
+                     .effects = {effect},
+                     .time = time,
+                     .stackable = maxStack > 0,
+                     .maxStack = maxStack});
     row->Param1 = p1;
     row->Param2 = p2;
     return row;
@@ -36,28 +40,49 @@ class BuffTriggerTest : public CombatFixture {
   static int32_t Applied(const CharacterBase* u) { return u->GetBuffCount(kApplied); }
 };
 
-// ---- Attack and critical triggers -----------------------------------------------------------------
+// ---- Attack and critical triggers
+// -----------------------------------------------------------------
 
 TEST_F(BuffTriggerTest, AttackTriggerCases) {
   struct Case {
     const char* name;
     const char* effect;
     float p1, p2;
-    std::vector<bool> criticals;  // the owner's attacks
-    bool draws;                   // each attack draws once
+    std::vector<bool> criticals;   // the owner's attacks
+    bool draws;                    // each attack draws once
     std::vector<int32_t> applied;  // the target's stacks after each attack; empty: by the draw
   };
   const Case cases[] = {
-      {"a chance of 1.5 applies every time without a draw", "ADDBUFF_ATTACK", 1.5f, kApplied,
-       {false, true, false}, false, {1, 2, 3}},
-      {"a chance of exactly 1 applies without a draw", "ADDBUFF_ATTACK", 1.0f, kApplied, {false, false}, false,
+      {"a chance of 1.5 applies every time without a draw",
+       "ADDBUFF_ATTACK",
+       1.5f,
+       kApplied,
+       {false, true, false},
+       false,
+       {1, 2, 3}},
+      {"a chance of exactly 1 applies without a draw",
+       "ADDBUFF_ATTACK",
+       1.0f,
+       kApplied,
+       {false, false},
+       false,
        {1, 2}},
-      {"a chance of 0.25 applies when the draw falls below it", "ADDBUFF_ATTACK", 0.25f, kApplied,
-       std::vector<bool>(40, false), true, {}},
+      {"a chance of 0.25 applies when the draw falls below it",
+       "ADDBUFF_ATTACK",
+       0.25f,
+       kApplied,
+       std::vector<bool>(40, false),
+       true,
+       {}},
       {"a chance of 0 never listens", "ADDBUFF_ATTACK", 0, kApplied, {false, true}, false, {0, 0}},
       {"an id of 0 never listens", "ADDBUFF_ATTACK", 1.5f, 0, {false, true}, false, {0, 0}},
-      {"a critical trigger applies on critical attacks", "ADDBUFF_CRITICAL", kApplied, 0, {false, true, true, false},
-       false, {0, 1, 2, 2}},
+      {"a critical trigger applies on critical attacks",
+       "ADDBUFF_CRITICAL",
+       kApplied,
+       0,
+       {false, true, true, false},
+       false,
+       {0, 1, 2, 2}},
       {"a critical trigger of id 0 never listens", "ADDBUFF_CRITICAL", 0, 0, {true}, false, {0}},
   };
   int32_t id = 1210;
@@ -71,8 +96,10 @@ TEST_F(BuffTriggerTest, AttackTriggerCases) {
     int32_t expected = 0;
     for (size_t i = 0; i < c.criticals.size(); ++i) {
       const float draw = PeekDraw(0.0f, 1.0f);
-      if (c.applied.empty()) expected += draw < c.p1 ? 1 : 0;
-      else expected = c.applied[i];
+      if (c.applied.empty())
+        expected += draw < c.p1 ? 1 : 0;
+      else
+        expected = c.applied[i];
       owner->OnAttack_Target_FXID_Critical.raise(target, 7, c.criticals[i]);
       EXPECT_EQ(Applied(target), expected) << c.name << " attack " << i;
       EXPECT_EQ(PeekDraw(0.0f, 1.0f) != draw, c.draws) << c.name << " attack " << i;
@@ -93,7 +120,8 @@ TEST_F(BuffTriggerTest, AttackTriggerCases) {
   }
 }
 
-// ---- Dodge, hit and kill triggers -----------------------------------------------------------------
+// ---- Dodge, hit and kill triggers
+// -----------------------------------------------------------------
 
 TEST_F(BuffTriggerTest, DodgeHitAndKillTriggers) {
   Row(1220, "ADDBUFF_DODGE", kApplied);
@@ -127,7 +155,8 @@ TEST_F(BuffTriggerTest, DodgeHitAndKillTriggers) {
   EXPECT_FLOAT_EQ(u->FindBuffWithBuffID(1222)->CurrentCoolTime(), 10.0f);
 }
 
-// ---- HP threshold ---------------------------------------------------------------------------------
+// ---- HP threshold
+// ---------------------------------------------------------------------------------
 
 TEST_F(BuffTriggerTest, HPThresholdCases) {
   struct Case {
@@ -135,7 +164,7 @@ TEST_F(BuffTriggerTest, HPThresholdCases) {
     float ratio;
     int32_t id;
     float startRatio;
-    std::vector<float> hits;  // positive damage, negative heals
+    std::vector<float> hits;       // positive damage, negative heals
     std::vector<int32_t> applied;  // after the start, then after each hit
   };
   const Case cases[] = {
@@ -154,14 +183,17 @@ TEST_F(BuffTriggerTest, HPThresholdCases) {
     u->AddBuff(id++, nullptr, 0, {});
     EXPECT_EQ(Applied(u), c.applied[0]) << c.name;
     for (size_t i = 0; i < c.hits.size(); ++i) {
-      if (c.hits[i] > 0) u->RecieveDamage(nullptr, SureHit(AttackType::PHYSICAL, c.hits[i]), false, std::nullopt);
-      else u->RecieveDotDamage(nullptr, Battle::StatTransfer(AttackType::HEAL, -c.hits[i], 0, 0));
+      if (c.hits[i] > 0)
+        u->RecieveDamage(nullptr, SureHit(AttackType::PHYSICAL, c.hits[i]), false, std::nullopt);
+      else
+        u->RecieveDotDamage(nullptr, Battle::StatTransfer(AttackType::HEAL, -c.hits[i], 0, 0));
       EXPECT_EQ(Applied(u), c.applied[i + 1]) << c.name << " hit " << i;
     }
   }
 }
 
-// ---- Renewal, mana and replacement ----------------------------------------------------------------
+// ---- Renewal, mana and replacement
+// ----------------------------------------------------------------
 
 TEST_F(BuffTriggerTest, RenewalManaAndReplacement) {
   Row(1240, "ADDBUFF_RENEW_P2", 0, kApplied);
@@ -193,7 +225,8 @@ TEST_F(BuffTriggerTest, RenewalManaAndReplacement) {
   EXPECT_TRUE(c->CheckBuffExist(1243));
 }
 
-// ---- Release --------------------------------------------------------------------------------------
+// ---- Release
+// --------------------------------------------------------------------------------------
 
 TEST_F(BuffTriggerTest, ReleaseCases) {
   struct Case {
@@ -210,9 +243,11 @@ TEST_F(BuffTriggerTest, ReleaseCases) {
       {"a cleansed release applies nothing", "RELEASE_BUFF", id, 0, false, 0, 0, 0},
       {"a release from Param2", "RELEASE_BUFF_P2", 0, id, true, 1, 0, 0},
       {"a release on the caster", "RELEASE_BUFF_CASTER", id, 0, true, 0, 1, 0},
-      {"a cleansed release on the caster applies nothing", "RELEASE_BUFF_CASTER", id, 0, false, 0, 0, 0},
+      {"a cleansed release on the caster applies nothing", "RELEASE_BUFF_CASTER", id, 0, false, 0,
+       0, 0},
       {"a release on removal, cleansed", "RELEASE_BUFF_REMOVED", id, 0, false, 1, 0, 0},
-      {"a release on removal that expires applies nothing", "RELEASE_BUFF_REMOVED", id, 0, true, 0, 0, 0},
+      {"a release on removal that expires applies nothing", "RELEASE_BUFF_REMOVED", id, 0, true, 0,
+       0, 0},
       {"a release on removal from Param2", "RELEASE_BUFF_REMOVED_P2", 0, id, false, 1, 0, 0},
       {"mana on expiry, truncated", "RELEASE_ADDMP", 25.7f, 0, true, 0, 0, 25},
       {"no mana when cleansed", "RELEASE_ADDMP", 25, 0, false, 0, 0, 0},
@@ -309,7 +344,8 @@ TEST_F(BuffTriggerTest, ADeathReleasedByTheUnitsReleaseLetsTheReleaseFinish) {
   EXPECT_TRUE(caster->m_DicRefNum.empty());
 }
 
-// ---- Stack ----------------------------------------------------------------------------------------
+// ---- Stack
+// ----------------------------------------------------------------------------------------
 
 TEST_F(BuffTriggerTest, StackCases) {
   struct Case {
@@ -322,7 +358,12 @@ TEST_F(BuffTriggerTest, StackCases) {
   const Case cases[] = {
       {"a change at three of three", "STACK_CHANGE", 3, 3, {1, 2, 0, 1}, {0, 0, 1, 1}},
       {"a change at two of five", "STACK_CHANGE", 2, 5, {1, 0, 1, 0}, {0, 1, 1, 2}},
-      {"an addition from two of four, not on a renewal", "STACK_ADD", 2, 4, {1, 2, 3, 4, 4}, {0, 1, 2, 3, 3}},
+      {"an addition from two of four, not on a renewal",
+       "STACK_ADD",
+       2,
+       4,
+       {1, 2, 3, 4, 4},
+       {0, 1, 2, 3, 3}},
       {"an addition from one", "STACK_ADD", 1, 2, {1, 2, 2}, {1, 2, 2}},
   };
   int32_t id = 1280;

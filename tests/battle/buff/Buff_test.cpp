@@ -49,7 +49,8 @@ class BuffTest : public CombatFixture {
   static Buff_Container& Only(const CharacterBase& u) { return *u.m_lisBuffContainer.at(0); }
 };
 
-// ---- The class map --------------------------------------------------------------------------------
+// ---- The class map
+// --------------------------------------------------------------------------------
 
 TEST_F(BuffTest, ObjectsPerRowCases) {
   TestUnit::Kinds.clear();
@@ -61,15 +62,24 @@ TEST_F(BuffTest, ObjectsPerRowCases) {
   };
   const Case cases[] = {
       {{}, false, {&typeid(Buff_Base)}, {BuffEffectType::NONE}},
-      {{"STUN", "", ""}, true, {&typeid(Buff_Stun), &typeid(Buff_Stat)}, {BuffEffectType::STUN, BuffEffectType::STAT}},
-      {{"STAT", "STUN"}, true, {&typeid(Buff_Stat), &typeid(Buff_Stun)}, {BuffEffectType::STAT, BuffEffectType::STUN}},
-      {{"", "NOSKILL_ULT", "SPADE"}, false, {&typeid(Buff_NoSkill), &typeid(Buff_Gambler_Card)},
+      {{"STUN", "", ""},
+       true,
+       {&typeid(Buff_Stun), &typeid(Buff_Stat)},
+       {BuffEffectType::STUN, BuffEffectType::STAT}},
+      {{"STAT", "STUN"},
+       true,
+       {&typeid(Buff_Stat), &typeid(Buff_Stun)},
+       {BuffEffectType::STAT, BuffEffectType::STUN}},
+      {{"", "NOSKILL_ULT", "SPADE"},
+       false,
+       {&typeid(Buff_NoSkill), &typeid(Buff_Gambler_Card)},
        {BuffEffectType::NOSKILL_ULT, BuffEffectType::SPADE}},
       {{"IMMUNE_DEBUFF"}, false, {&typeid(Buff_Base)}, {BuffEffectType::IMMUNE_DEBUFF}},
       {{}, true, {&typeid(Buff_Stat)}, {BuffEffectType::STAT}},
   };
   int32_t id = 300;
-  for (const Case& c : cases) Buff({.id = id++, .effects = c.effects, .useStat = c.useStat, .icon = "i"});
+  for (const Case& c : cases)
+    Buff({.id = id++, .effects = c.effects, .useStat = c.useStat, .icon = "i"});
   Build();
   id = 300;
   for (const Case& c : cases) {
@@ -87,10 +97,12 @@ TEST_F(BuffTest, ObjectsPerRowCases) {
     ++id;
   }
   // Every effect kind makes an object; NONE, 0 and the marking kinds a plain one.
-  for (int32_t t = 0; t <= 142; ++t) EXPECT_NE(BuffClasses::Make(static_cast<BuffEffectType>(t)), nullptr) << t;
+  for (int32_t t = 0; t <= 142; ++t)
+    EXPECT_NE(BuffClasses::Make(static_cast<BuffEffectType>(t)), nullptr) << t;
 }
 
-// ---- Applying -------------------------------------------------------------------------------------
+// ---- Applying
+// -------------------------------------------------------------------------------------
 
 TEST_F(BuffTest, StackAndRenewCases) {
   struct Case {
@@ -108,7 +120,11 @@ TEST_F(BuffTest, StackAndRenewCases) {
   };
   int32_t id = 400;
   for (const Case& c : cases)
-    Buff({.id = id++, .effects = {"ADDMP"}, .stackable = c.stackable, .maxStack = c.maxStack, .icon = "s"});
+    Buff({.id = id++,
+          .effects = {"ADDMP"},
+          .stackable = c.stackable,
+          .maxStack = c.maxStack,
+          .icon = "s"});
   Build();
   id = 400;
   for (const Case& c : cases) {
@@ -184,7 +200,8 @@ TEST_F(BuffTest, ManaPaidWithAnApplication) {
   EXPECT_FLOAT_EQ(u->CurMP, 15.0f);
 }
 
-// ---- Time -----------------------------------------------------------------------------------------
+// ---- Time
+// -----------------------------------------------------------------------------------------
 
 TEST_F(BuffTest, DurationRatioCases) {
   struct Case {
@@ -205,7 +222,8 @@ TEST_F(BuffTest, DurationRatioCases) {
       {"guild war off", "STUN", 4, 0, 0, false, 0.4f, 4},
   };
   int32_t id = 450;
-  for (const Case& c : cases) Buff({.id = id++, .effects = {c.effect}, .time = c.time, .buffType = "DEBUFF"});
+  for (const Case& c : cases)
+    Buff({.id = id++, .effects = {c.effect}, .time = c.time, .buffType = "DEBUFF"});
   Build();
   id = 450;
   for (const Case& c : cases) {
@@ -237,7 +255,8 @@ TEST_F(BuffTest, CountdownCases) {
     int32_t removedOn;
   };
   // 1.0 at the plain step: the first update skipped, 49 bring it to about -0.017, the 51st removes.
-  const Case cases[] = {{1.0f, 51}, {0.0f, 2}, {9999.0f, 0}, {-1.0f, 0}, {-2.0f, 0}, {-5.0f, 0}, {0.02f, 3}};
+  const Case cases[] = {{1.0f, 51}, {0.0f, 2},  {9999.0f, 0}, {-1.0f, 0},
+                        {-2.0f, 0}, {-5.0f, 0}, {0.02f, 3}};
   int32_t id = 470;
   for (const Case& c : cases) Buff({.id = id++, .effects = {"ADDMP"}, .time = c.time});
   Build();
@@ -275,7 +294,8 @@ TEST_F(BuffTest, BoundToTheOwnersOrCastersStateAndTheRemovalsForceFlag) {
   CharacterBase* u = MakeUnit(false, 5);
   CharacterBase* caster = MakeUnit(false, 6);
   std::vector<std::pair<int32_t, bool>> removed;
-  u->OnRemoveBuffWithIDAndForceRemove.add([&](int32_t id, bool forced) { removed.emplace_back(id, forced); });
+  u->OnRemoveBuffWithIDAndForceRemove.add(
+      [&](int32_t id, bool forced) { removed.emplace_back(id, forced); });
   u->AddBuff(490, caster, 0, {});
   u->AddBuff(491, caster, 0, {});
   caster->OnStateExit.raise();
@@ -287,12 +307,14 @@ TEST_F(BuffTest, BoundToTheOwnersOrCastersStateAndTheRemovalsForceFlag) {
   RemovedOnUpdate(*u, 492, 5);
   u->AddBuff(493, nullptr, 0, {});
   u->RemoveBuff(493, false, false, false);  // a cleanse
-  EXPECT_EQ(removed, (std::vector<std::pair<int32_t, bool>>{{491, false}, {490, false}, {492, false}, {493, true}}));
+  EXPECT_EQ(removed, (std::vector<std::pair<int32_t, bool>>{
+                         {491, false}, {490, false}, {492, false}, {493, true}}));
   EXPECT_TRUE(u->m_DicRefNum.empty());
   EXPECT_TRUE(caster->m_DicRefNum.empty());
 }
 
-// ---- Immunity and refusals ------------------------------------------------------------------------
+// ---- Immunity and refusals
+// ------------------------------------------------------------------------
 
 TEST_F(BuffTest, ImmunityCases) {
   TestUnit::Kinds[BuffEffectType::NOLESSHP] = {{}, true};  // a kind that refuses
@@ -310,8 +332,9 @@ TEST_F(BuffTest, ImmunityCases) {
     bool lands, initRan;
   };
   const Case cases[] = {
-      {500, 510, false, false}, {500, 511, true, true}, {501, 512, false, true}, {501, 513, false, true},
-      {501, 510, true, true},   {502, 512, false, true}, {502, 513, true, true}, {0, 514, false, true},
+      {500, 510, false, false}, {500, 511, true, true}, {501, 512, false, true},
+      {501, 513, false, true},  {501, 510, true, true}, {502, 512, false, true},
+      {502, 513, true, true},   {0, 514, false, true},
   };
   for (const Case& c : cases) {
     HookLog().clear();
@@ -320,7 +343,8 @@ TEST_F(BuffTest, ImmunityCases) {
     if (c.immunity) u->AddBuff(c.immunity, nullptr, 0, {});
     u->AddBuff(c.buff, caster, 0, {});
     EXPECT_EQ(u->CheckBuffExist(c.buff), c.lands) << c.immunity << " " << c.buff;
-    EXPECT_EQ(Logged("InitChild " + std::to_string(c.buff)) > 0, c.initRan) << c.immunity << " " << c.buff;
+    EXPECT_EQ(Logged("InitChild " + std::to_string(c.buff)) > 0, c.initRan)
+        << c.immunity << " " << c.buff;
     // A refused application withdraws its references and leaves no count.
     if (!c.lands) {
       EXPECT_EQ(u->GetBuffCount(c.buff), 0);
@@ -343,11 +367,13 @@ TEST_F(BuffTest, TheBabaHeroHearsARefusedControlEffectWithItsCaster) {
     u->AddBuff(520, nullptr, 0, {});
     u->AddBuff(521, caster, 0, {});
     u->AddBuff(522, caster, 0, {});
-    EXPECT_EQ(heard, baba ? std::vector<CharacterBase*>{caster} : std::vector<CharacterBase*>{}) << baba;
+    EXPECT_EQ(heard, baba ? std::vector<CharacterBase*>{caster} : std::vector<CharacterBase*>{})
+        << baba;
   }
 }
 
-// ---- Stack bookkeeping edge cases ----------------------------------------------------------------------
+// ---- Stack bookkeeping edge cases
+// ----------------------------------------------------------------------
 
 // A refused application was never added: the applications of its id on the unit keep their
 // count, containers, icon and caster references, no removal event is raised, and the next
@@ -360,11 +386,18 @@ TEST_F(BuffTest, ARefusedApplicationLeavesTheLiveOnesAsTheyAre) {
   Buff({.id = 563, .effects = {"ADDMP"}, .stackable = true, .maxStack = 3, .icon = "stack"});
   Buff({.id = 564, .effects = {"ADDMP"}, .buffType = "DEBUFF", .icon = "debuff"});
   // Not removable: control immunity removes the removable control buffs at its start.
-  Buff({.id = 565, .effects = {"STUN"}, .buffType = "DEBUFF", .stackable = true, .maxStack = 3, .removable = false,
+  Buff({.id = 565,
+        .effects = {"STUN"},
+        .buffType = "DEBUFF",
+        .stackable = true,
+        .maxStack = 3,
+        .removable = false,
         .icon = "stun"});
   Build();
   using Toggle = std::function<void(CharacterBase&)>;
-  const Toggle kindRefuses = [](CharacterBase&) { TestUnit::Kinds[BuffEffectType::ADDMP] = {{}, true}; };
+  const Toggle kindRefuses = [](CharacterBase&) {
+    TestUnit::Kinds[BuffEffectType::ADDMP] = {{}, true};
+  };
   const Toggle kindAccepts = [](CharacterBase&) { TestUnit::Kinds[BuffEffectType::ADDMP] = {}; };
   const auto containersOf = [](const CharacterBase& u, int32_t id) {
     const std::vector<int32_t> ids = Containers(u);
@@ -372,8 +405,10 @@ TEST_F(BuffTest, ARefusedApplicationLeavesTheLiveOnesAsTheyAre) {
   };
   const auto immunity = [](int32_t id, bool on) -> Toggle {
     return [id, on](CharacterBase& u) {
-      if (on) u.AddBuff(id, nullptr, 0, {});
-      else u.RemoveBuff(id, true, false, false);
+      if (on)
+        u.AddBuff(id, nullptr, 0, {});
+      else
+        u.RemoveBuff(id, true, false, false);
     };
   };
   struct Case {
@@ -386,8 +421,10 @@ TEST_F(BuffTest, ARefusedApplicationLeavesTheLiveOnesAsTheyAre) {
       {"a non-stacking buff, its kind refusing", 562, 1, kindRefuses, kindAccepts, 1},
       {"one stack of three, its kind refusing", 563, 1, kindRefuses, kindAccepts, 2},
       {"two stacks of three, its kind refusing", 563, 2, kindRefuses, kindAccepts, 3},
-      {"a debuff against debuff immunity", 564, 1, immunity(kImmuneDebuff, true), immunity(kImmuneDebuff, false), 1},
-      {"a stun stack against control immunity", 565, 1, immunity(kImmuneCC, true), immunity(kImmuneCC, false), 2},
+      {"a debuff against debuff immunity", 564, 1, immunity(kImmuneDebuff, true),
+       immunity(kImmuneDebuff, false), 1},
+      {"a stun stack against control immunity", 565, 1, immunity(kImmuneCC, true),
+       immunity(kImmuneCC, false), 2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -404,8 +441,10 @@ TEST_F(BuffTest, ARefusedApplicationLeavesTheLiveOnesAsTheyAre) {
     EXPECT_EQ(containersOf(*u, c.buff), c.live);
     EXPECT_EQ(Shown(*u, false), icons);
     const auto icon = u->m_dicBuffIcon.find(c.buff);
-    EXPECT_EQ(icon != u->m_dicBuffIcon.end() ? icon->second->Count : -1, c.live >= 2 ? c.live : 0);  // -1: gone
-    EXPECT_EQ(caster->m_DicRefNum.size(), static_cast<size_t>(c.live));  // the refused one's withdrawn
+    EXPECT_EQ(icon != u->m_dicBuffIcon.end() ? icon->second->Count : -1,
+              c.live >= 2 ? c.live : 0);  // -1: gone
+    EXPECT_EQ(caster->m_DicRefNum.size(),
+              static_cast<size_t>(c.live));  // the refused one's withdrawn
     EXPECT_EQ(removals, 0);
     c.accept(*u);
     u->AddBuff(c.buff, caster, 0, {});
@@ -436,7 +475,8 @@ TEST_F(BuffTest, ADroppedApplicationWithdrawsItsReferencesAndStateExitHandler) {
   Build();
   CharacterBase* u = MakeUnit(false, 5);
   CharacterBase* caster = MakeUnit(false, 6);
-  for (int i = 0; i < 3; ++i) u->AddBuff(550, caster, 0, {});  // two applications dropped at the limit
+  for (int i = 0; i < 3; ++i)
+    u->AddBuff(550, caster, 0, {});  // two applications dropped at the limit
   EXPECT_EQ(caster->m_DicRefNum.size(), 1u);
   EXPECT_EQ(u->m_DicRefNum.size(), 1u);
   caster->OnStateExit.raise();
@@ -447,7 +487,8 @@ TEST_F(BuffTest, ADroppedApplicationWithdrawsItsReferencesAndStateExitHandler) {
   EXPECT_EQ(Logged("RemoveInitChild 550"), 1);  // no removal of a container the unit does not hold
 }
 
-// ---- Removal --------------------------------------------------------------------------------------
+// ---- Removal
+// --------------------------------------------------------------------------------------
 
 TEST_F(BuffTest, RemovalVariantCases) {
   // a: buff, b: buff not removable, c: stun debuff, d: debuff, e: shield buff.
@@ -464,22 +505,38 @@ TEST_F(BuffTest, RemovalVariantCases) {
   };
   const Case cases[] = {
       {"one buff", [](CharacterBase& u) { EXPECT_TRUE(u.RemoveBuff_One()); }, {"b", "c", "d", "e"}},
-      {"one debuff walk skips the next", [](CharacterBase& u) { u.RemoveDebuff_One(); }, {"a", "b", "d", "e"}},
+      {"one debuff walk skips the next",
+       [](CharacterBase& u) { u.RemoveDebuff_One(); },
+       {"a", "b", "d", "e"}},
       {"all buffs", [](CharacterBase& u) { u.RemoveBuffAll(); }, {"b", "c", "d"}},
       {"all debuffs", [](CharacterBase& u) { u.RemoveDebuffAll(); }, {"a", "b", "e"}},
       {"all control", [](CharacterBase& u) { u.RemoveBuffAll_CC(); }, {"a", "b", "d", "e"}},
       {"shield", [](CharacterBase& u) { u.RemoveBuffShield(); }, {"a", "b", "c", "d"}},
-      {"by flag", [](CharacterBase& u) { u.RemoveBuffAllWithBuffFlag(BuffFlag::DEBUFF); }, {"a", "b", "e"}},
-      {"one control but the excepted", [](CharacterBase& u) { u.RemoveBuff_OneCC(603); }, {"a", "b", "c", "d", "e"}},
-      {"one control", [](CharacterBase& u) { u.RemoveBuff_OneCC(0); }, {"a", "b", "d", "e"}},
-      {"most time", [](CharacterBase& u) { u.RemoveBuffMostTime(false, false); }, {"a", "b", "c", "e"}},
-      {"most time among buffs", [](CharacterBase& u) { u.RemoveBuffMostTime(true, true); }, {"b", "c", "d", "e"}},
-      {"by effect type", [](CharacterBase& u) { u.RemoveBuffWithBuffEffectType(BuffEffectType::STUN, false); },
-       {"a", "b", "d", "e"}},
-      {"a missing effect type", [](CharacterBase& u) { u.RemoveBuffWithBuffEffectType(BuffEffectType::BURN, true); },
+      {"by flag",
+       [](CharacterBase& u) { u.RemoveBuffAllWithBuffFlag(BuffFlag::DEBUFF); },
+       {"a", "b", "e"}},
+      {"one control but the excepted",
+       [](CharacterBase& u) { u.RemoveBuff_OneCC(603); },
        {"a", "b", "c", "d", "e"}},
-      {"not removable by id", [](CharacterBase& u) { u.RemoveBuff(602, false, false, false); }, {"a", "b", "c", "d", "e"}},
-      {"forced by id", [](CharacterBase& u) { u.RemoveBuff(602, true, false, false); }, {"a", "c", "d", "e"}},
+      {"one control", [](CharacterBase& u) { u.RemoveBuff_OneCC(0); }, {"a", "b", "d", "e"}},
+      {"most time",
+       [](CharacterBase& u) { u.RemoveBuffMostTime(false, false); },
+       {"a", "b", "c", "e"}},
+      {"most time among buffs",
+       [](CharacterBase& u) { u.RemoveBuffMostTime(true, true); },
+       {"b", "c", "d", "e"}},
+      {"by effect type",
+       [](CharacterBase& u) { u.RemoveBuffWithBuffEffectType(BuffEffectType::STUN, false); },
+       {"a", "b", "d", "e"}},
+      {"a missing effect type",
+       [](CharacterBase& u) { u.RemoveBuffWithBuffEffectType(BuffEffectType::BURN, true); },
+       {"a", "b", "c", "d", "e"}},
+      {"not removable by id",
+       [](CharacterBase& u) { u.RemoveBuff(602, false, false, false); },
+       {"a", "b", "c", "d", "e"}},
+      {"forced by id",
+       [](CharacterBase& u) { u.RemoveBuff(602, true, false, false); },
+       {"a", "c", "d", "e"}},
       {"everything, forced", [](CharacterBase& u) { u.RemoveBuffAll(true, false); }, {}},
   };
   for (const Case& c : cases) {
@@ -506,8 +563,13 @@ TEST_F(BuffTest, DeathRemovalTakesOnlyBuffsThatClearOnDeath) {
 
 TEST_F(BuffTest, StacksAndIcons) {
   Buff({.id = 620, .effects = {"ADDMP"}, .stackable = true, .maxStack = 3, .icon = "s"});
-  Buff({.id = 628, .effects = {"ADDMP", "RESTORE_MP"}, .stackable = true, .maxStack = 3, .icon = "two"});
-  for (int32_t id = 621; id <= 627; ++id) Buff({.id = id, .effects = {"ADDMP"}, .icon = "i" + std::to_string(id)});
+  Buff({.id = 628,
+        .effects = {"ADDMP", "RESTORE_MP"},
+        .stackable = true,
+        .maxStack = 3,
+        .icon = "two"});
+  for (int32_t id = 621; id <= 627; ++id)
+    Buff({.id = id, .effects = {"ADDMP"}, .icon = "i" + std::to_string(id)});
   Build();
   CharacterBase* u = MakeUnit(false, 5);
   for (int i = 0; i < 3; ++i) u->AddBuff(620, nullptr, 0, {});
@@ -526,14 +588,17 @@ TEST_F(BuffTest, StacksAndIcons) {
   // Six icons show; a seventh hides the first visible, a removal while more than five remain
   // brings the first hidden one back.
   for (int32_t id = 621; id <= 627; ++id) u->AddBuff(id, nullptr, 0, {});
-  EXPECT_EQ(Shown(*u, true), (std::vector<std::string>{"i622", "i623", "i624", "i625", "i626", "i627"}));
+  EXPECT_EQ(Shown(*u, true),
+            (std::vector<std::string>{"i622", "i623", "i624", "i625", "i626", "i627"}));
   u->RemoveBuff(624, false, false, false);
-  EXPECT_EQ(Shown(*u, true), (std::vector<std::string>{"i621", "i622", "i623", "i625", "i626", "i627"}));
+  EXPECT_EQ(Shown(*u, true),
+            (std::vector<std::string>{"i621", "i622", "i623", "i625", "i626", "i627"}));
   u->RemoveBuff(625, false, false, false);
   EXPECT_EQ(Shown(*u, false).size(), 5u);
 }
 
-// ---- Queries --------------------------------------------------------------------------------------
+// ---- Queries
+// --------------------------------------------------------------------------------------
 
 TEST_F(BuffTest, CountsAndFinds) {
   Buff({.id = 630, .effects = {"STUN"}, .buffType = "DEBUFF"});
@@ -560,22 +625,30 @@ TEST_F(BuffTest, CountsAndFinds) {
   EXPECT_EQ(u->FindRemoveEnableCCBuffID(0), 630);
 }
 
-// ---- The next control effect and common cool times -----------------------------------------------
+// ---- The next control effect and common cool times
+// -----------------------------------------------
 
 TEST_F(BuffTest, TheNextControlEffectByPriorityOnePerStep) {
   TestUnit::Kinds[BuffEffectType::CHARM] = {{BuffFlag::CHARM}};
   TestUnit::Kinds[BuffEffectType::FALL] = {{BuffFlag::FALL}};
   TestUnit::Kinds[BuffEffectType::FREEZE] = {{BuffFlag::FREEZE}};
   TestUnit::Kinds[BuffEffectType::BLIND] = {{BuffFlag::BLIND}};
-  for (auto [id, effect] : std::vector<std::pair<int32_t, const char*>>{
-           {640, "CHARM"}, {641, "STUN"}, {642, "FALL"}, {643, "FREEZE"}, {644, "BLIND"}, {645, "SLEEP"}})
+  for (auto [id, effect] : std::vector<std::pair<int32_t, const char*>>{{640, "CHARM"},
+                                                                        {641, "STUN"},
+                                                                        {642, "FALL"},
+                                                                        {643, "FREEZE"},
+                                                                        {644, "BLIND"},
+                                                                        {645, "SLEEP"}})
     Buff({.id = id, .effects = {effect}, .buffType = "DEBUFF"});
   Build();
   struct Case {
     std::vector<int32_t> buffs;
     int32_t started;
   };
-  const Case cases[] = {{{640, 641, 642}, 642}, {{641, 645}, 645}, {{640, 644}, 640}, {{644, 640, 643}, 643},
+  const Case cases[] = {{{640, 641, 642}, 642},
+                        {{641, 645}, 645},
+                        {{640, 644}, 640},
+                        {{644, 640, 643}, 643},
                         {{644, 641}, 641}};
   for (const Case& c : cases) {
     CharacterBase* u = MakeUnit(false, 5);
@@ -619,7 +692,8 @@ TEST_F(BuffTest, TheSnareParticleGoesWithItsBuff) {
   u->AddBuff(4434, nullptr, 0, {});
   u->AddBuff(4431, nullptr, 0, {});
   u->RemoveBuff(4431, true, false, false);
-  EXPECT_EQ(made.asked, (std::vector<std::string>{"GetItem " + name + " 22", "ReturnItem " + name + " 22"}));
+  EXPECT_EQ(made.asked,
+            (std::vector<std::string>{"GetItem " + name + " 22", "ReturnItem " + name + " 22"}));
 
   // A particle the battle's end gave back with every effect is another effect's once handed out
   // again: its buff's removal leaves it alone.

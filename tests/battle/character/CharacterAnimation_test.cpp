@@ -16,12 +16,12 @@
 #include "battle/character/CharacterBase.h"
 #include "battle/character/CharacterSkill_Active.h"
 #include "battle/character/CharacterState.h"
-#include "battle/skills/fx/ShaderChanger.h"
-#include "engine/media/material.h"
-#include "engine/media/render.h"
 #include "battle/data/AnimSyncData.h"
 #include "battle/skills/effects/SkillFX_Base.h"
+#include "battle/skills/fx/ShaderChanger.h"
 #include "engine/anim/skeleton_data.h"
+#include "engine/media/material.h"
+#include "engine/media/render.h"
 #include "support/BundleWorld.h"
 #include "support/TableGroups.h"
 #include "tables/TableManager.h"
@@ -78,9 +78,13 @@ class CharacterAnimationTest : public battletest::BattleFixture {
     skeleton->name = "slime";
     skeleton->bones = {engine::anim::BoneData{}};
     skeleton->bones[0].name = "root";
-    for (auto [name, duration] : std::vector<std::pair<const char*, float>>{
-             {"idle", 1.0f}, {"run", 1.0f}, {"cc_counter", 0.1f}, {"dead_01", 0.5f}, {"dead_02", 0.5f},
-             {"dead_03", 0.5f}, {"ult", 1.0f}}) {
+    for (auto [name, duration] : std::vector<std::pair<const char*, float>>{{"idle", 1.0f},
+                                                                            {"run", 1.0f},
+                                                                            {"cc_counter", 0.1f},
+                                                                            {"dead_01", 0.5f},
+                                                                            {"dead_02", 0.5f},
+                                                                            {"dead_03", 0.5f},
+                                                                            {"ult", 1.0f}}) {
       engine::anim::AnimationData a;
       a.name = name;
       a.duration = duration;
@@ -103,7 +107,9 @@ class CharacterAnimationTest : public battletest::BattleFixture {
     CharacterBase::PresentAnimEvent = [this](CharacterBase&, const AnimEvent& e, bool) {
       shown.push_back(e.info.sEffectName.empty() ? e.info.sEventType : e.info.sEffectName);
     };
-    CharacterBase::FireProjectile = [this](CharacterBase&, const AnimEvent&) { shown.push_back("projectile"); };
+    CharacterBase::FireProjectile = [this](CharacterBase&, const AnimEvent&) {
+      shown.push_back("projectile");
+    };
   }
   void TearDown() override {
     CharacterBase::PauseForSpecialSkill = nullptr;
@@ -136,7 +142,9 @@ class CharacterAnimationTest : public battletest::BattleFixture {
     EXPECT_TRUE(u->Init(kUnit, 0, 1, 1, 1, -1, false, false, false, false));
     return u;
   }
-  static void StepSeconds(float s) { InGameController::DeltaTimeMult = s / Battle::Constants::DELTA_TIME_SYNC; }
+  static void StepSeconds(float s) {
+    InGameController::DeltaTimeMult = s / Battle::Constants::DELTA_TIME_SYNC;
+  }
   // What a new unit shows over steps of these lengths.
   std::vector<std::string> ShownOverSteps(const std::vector<float>& steps) {
     CharacterBase* u = Spawn();
@@ -155,7 +163,9 @@ class CharacterAnimationTest : public battletest::BattleFixture {
 };
 
 TEST_F(CharacterAnimationTest, EventsFireInTheirStepWindowInListOrder) {
-  Events({{"idle", 0.0f, "EFFECT", "a"}, {"idle", 0.1f, "EFFECT", "b"}, {"idle", 0.1f, "EFFECT", "c"},
+  Events({{"idle", 0.0f, "EFFECT", "a"},
+          {"idle", 0.1f, "EFFECT", "b"},
+          {"idle", 0.1f, "EFFECT", "c"},
           {"idle", 0.3f, "EFFECT", "d"}});
   struct Case {
     std::vector<float> steps;
@@ -175,7 +185,8 @@ TEST_F(CharacterAnimationTest, EventsFireInTheirStepWindowInListOrder) {
 // number never fires.
 TEST_F(CharacterAnimationTest, EventsAtTheEdgesOfAnUnorderedListFire) {
   // Times and steps in eighths of a second: every sum and difference of the clock is exact.
-  Events({{"idle", 0.25f, "EFFECT", "late"}, {"idle", std::nanf(""), "EFFECT", "never"},
+  Events({{"idle", 0.25f, "EFFECT", "late"},
+          {"idle", std::nanf(""), "EFFECT", "never"},
           {"idle", 0.125f, "EFFECT", "early"}});
   struct Case {
     std::vector<float> steps;
@@ -205,7 +216,8 @@ TEST_F(CharacterAnimationTest, PlayingClipContinuesUnlessForced) {
 TEST_F(CharacterAnimationTest, ClipChangedByAnEventStopsTheOldList) {
   // The launch clip ends within the step: its completion returns the unit to idle, whose events
   // start on idle's own clock.
-  Events({{"cc_counter", 0.0f, "EFFECT", "launch"}, {"cc_counter", 0.05f, "EFFECT", "late"},
+  Events({{"cc_counter", 0.0f, "EFFECT", "launch"},
+          {"cc_counter", 0.05f, "EFFECT", "late"},
           {"idle", 0.0f, "EFFECT", "idle"}});
   CharacterBase* u = Spawn();
   u->AddNewState(StateAndSkillID::LAUNCH, true, {StateAndSkillID::IDLE});
@@ -230,7 +242,9 @@ TEST_F(CharacterAnimationTest, ClipChangedByAnEventStopsTheOldList) {
 }
 
 TEST_F(CharacterAnimationTest, DisplayOffSkipsPresentationButFiresProjectiles) {
-  Events({{"idle", 0.0f, "EFFECT", "fx"}, {"idle", 0.0f, "SOUND", ""}, {"idle", 0.0f, "PROJECTILE", ""},
+  Events({{"idle", 0.0f, "EFFECT", "fx"},
+          {"idle", 0.0f, "SOUND", ""},
+          {"idle", 0.0f, "PROJECTILE", ""},
           {"idle", 0.0f, "CAMERA_SHAKE", ""}});
   for (bool off : {false, true}) {
     services.allCameraDisabled = off;
@@ -304,7 +318,8 @@ TEST_F(CharacterAnimationTest, DeathDissolvesEnemiesAndEndsAtTheClipEnd) {
     StepSeconds(c.dissolveAt);
     u->UpdateObject();
     ASSERT_TRUE(death->m_bStartDissolve) << c.dissolveAt;
-    EXPECT_FLOAT_EQ(death->DissolveValue(c.dissolveAt + c.stepAfterEvent), c.expected) << c.dissolveAt;
+    EXPECT_FLOAT_EQ(death->DissolveValue(c.dissolveAt + c.stepAfterEvent), c.expected)
+        << c.dissolveAt;
   }
 }
 
@@ -369,9 +384,12 @@ TEST_F(CharacterAnimationTest, SpecialSkillPausesTheBattleAtItsEffectEvent) {
   };
   using M = Battle::GameModeType;
   const Case cases[] = {
-      {M::CAMPAIN, true, false, true, 3.0f, true},  {M::CAMPAIN, false, false, false, 0.0f, false},
-      {M::ARENA, false, false, true, 2.0f, false},  {M::ARENA_HIGH, true, false, true, 3.0f, true},
-      {M::GUILD_WAR, true, false, false, 0.0f, false}, {M::WORLDBOSS, true, false, false, 0.0f, false},
+      {M::CAMPAIN, true, false, true, 3.0f, true},
+      {M::CAMPAIN, false, false, false, 0.0f, false},
+      {M::ARENA, false, false, true, 2.0f, false},
+      {M::ARENA_HIGH, true, false, true, 3.0f, true},
+      {M::GUILD_WAR, true, false, false, 0.0f, false},
+      {M::WORLDBOSS, true, false, false, 0.0f, false},
       {M::CAMPAIN, true, true, true, 0.0f, false},
   };
   // The battle started, with a unit of each side for the ultimate to find in sight.
@@ -393,9 +411,11 @@ TEST_F(CharacterAnimationTest, SpecialSkillPausesTheBattleAtItsEffectEvent) {
     CharacterBase* u = world().create_object("Unit")->add_component<CharacterBase>();
     u->SkeletonData = skeleton;
     ASSERT_TRUE(u->Init(kUnit, 0, 1, 1, 1, -1, c.player, c.idle, false, false));
-    ASSERT_TRUE(u->ChangeState(static_cast<StateAndSkillID>(10111), StateRecursiveType::ENABLE, false));
+    ASSERT_TRUE(
+        u->ChangeState(static_cast<StateAndSkillID>(10111), StateRecursiveType::ENABLE, false));
     u->StartStateSettings(true, ANIMATION_CLIP::ULT_01, false, true);
-    EXPECT_EQ(u->FlagEquals(CharacterFlag::SKILL_ULT), c.ult) << engine::enum_name(c.mode) << c.player;
+    EXPECT_EQ(u->FlagEquals(CharacterFlag::SKILL_ULT), c.ult)
+        << engine::enum_name(c.mode) << c.player;
     // The skeleton alone (the placeholder skill state would end at its first update).
     u->Anim->update(0.2f);
     u->Anim->raise_pending();
@@ -419,7 +439,8 @@ class CharacterSyncFileTest : public battletest::BattleFixtureOn<testsupport::Bu
  protected:
   // Ships the unit's sync file and gives a table group with the unit's row.
   Shared<TableData::TableGroup> ShipUnit(const synctest::SyncFile& file) {
-    ShipBundle("arts/animation/synctool.pak", {{std::to_string(kUnit), "text", "bytes", file.bytes}});
+    ShipBundle("arts/animation/synctool.pak",
+               {{std::to_string(kUnit), "text", "bytes", file.bytes}});
     auto group = registrytest::MakeMinimalGroup();
     auto row = registrytest::AddRow(group->UnitBaseTable);
     row->Index = row->ID = kUnit;
@@ -437,7 +458,9 @@ TEST_F(CharacterSyncFileTest, EventsOfTheWrittenFileFireOnTheirStep) {
   ASSERT_TRUE(TableManager::Init(group).ok());
   ActorAnimSyncData::_cacheAnimSyncDic().clear();
   std::vector<ANIMEVENT_TYPE> shown;
-  CharacterBase::PresentAnimEvent = [&](CharacterBase&, const AnimEvent& e, bool) { shown.push_back(e.eEventType); };
+  CharacterBase::PresentAnimEvent = [&](CharacterBase&, const AnimEvent& e, bool) {
+    shown.push_back(e.eEventType);
+  };
   CharacterBase* u = world().create_object("Unit")->add_component<CharacterBase>();
   ASSERT_TRUE(u->Init(kUnit, 0, 1, 1, 1, -1, false, false, false, false));
   ASSERT_NE(u->m_lisCurEvent, nullptr);

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <climits>
-#include <set>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -34,7 +34,7 @@ using Battle::StateRecursiveType;
 using StatType = Battle::CharacterStat::StatType;
 using Stat = Battle::CharacterStat;
 
-constexpr int32_t kHero = 25;     // SWORDCAT
+constexpr int32_t kHero = 25;      // SWORDCAT
 constexpr int32_t kMonster = 101;  // a plain monster
 constexpr int32_t kSkin = 2025;
 
@@ -58,7 +58,8 @@ class CharacterTest : public battletest::BattleFixture {
     BattleFixture::TearDown();
   }
 
-  Shared<TableData::TableData_Unitbase> Unit(int32_t id, const char* skeleton, int32_t faction, float spd) {
+  Shared<TableData::TableData_Unitbase> Unit(int32_t id, const char* skeleton, int32_t faction,
+                                             float spd) {
     auto row = registrytest::AddRow(group->UnitBaseTable);
     row->Index = id;
     row->ID = id;
@@ -73,8 +74,8 @@ class CharacterTest : public battletest::BattleFixture {
     grade->HP = 1.0f;
     return row;
   }
-  Shared<TableData::TableData_Skillbase> Skill(int32_t id, int32_t caster, int32_t slot, int32_t pIdle,
-                                                int32_t pMove) {
+  Shared<TableData::TableData_Skillbase> Skill(int32_t id, int32_t caster, int32_t slot,
+                                               int32_t pIdle, int32_t pMove) {
     auto row = registrytest::AddRow(group->SkillBaseTable);
     row->ID = id;
     row->CasterID = caster;
@@ -128,11 +129,14 @@ class CharacterTest : public battletest::BattleFixture {
     for (bool player : {true, false}) {
       CharacterBase* t = NewUnit();
       ASSERT_TRUE(t->Init(kMonster, 0, 30, 1, 0, -1, player, false, false, false));
-      (player ? Controller().Units_Allies_Current : Controller().Units_Enemies_Current).push_back(t);
+      (player ? Controller().Units_Allies_Current : Controller().Units_Enemies_Current)
+          .push_back(t);
     }
   }
   // Sets the step time of the battle to the given seconds.
-  static void StepSeconds(float s) { InGameController::DeltaTimeMult = s / Battle::Constants::DELTA_TIME_SYNC; }
+  static void StepSeconds(float s) {
+    InGameController::DeltaTimeMult = s / Battle::Constants::DELTA_TIME_SYNC;
+  }
 
   Shared<TableData::TableGroup> group;
   Shared<TableData::TableData_Unitbase> monster;
@@ -144,7 +148,8 @@ class CharacterTest : public battletest::BattleFixture {
 TEST_F(CharacterTest, InitFailsWithoutAUsableUnitRow) {
   Unit(7, "x", 1, 1)->Index = 0;
   Build();
-  for (int32_t id : {7, 999}) EXPECT_FALSE(NewUnit()->Init(id, 0, 1, 1, 1, -1, false, false, false, false)) << id;
+  for (int32_t id : {7, 999})
+    EXPECT_FALSE(NewUnit()->Init(id, 0, 1, 1, 1, -1, false, false, false, false)) << id;
 }
 
 TEST_F(CharacterTest, InitIdentityCases) {
@@ -164,7 +169,8 @@ TEST_F(CharacterTest, InitIdentityCases) {
   };
   CharacterBase* u = NewUnit();  // one pooled object serves every case in turn
   for (const Case& c : cases) {
-    ASSERT_TRUE(u->Init(c.unit, c.skin, 30, 1, c.tier, c.signature, false, false, false, false, c.params));
+    ASSERT_TRUE(
+        u->Init(c.unit, c.skin, 30, 1, c.tier, c.signature, false, false, false, false, c.params));
     EXPECT_EQ(u->SkinID, c.skinID) << c.name;
     EXPECT_EQ(u->SkinID_StringNumber, std::to_string(c.skinID)) << c.name;
     EXPECT_EQ(u->UseSkin, c.useSkin) << c.name;
@@ -187,9 +193,10 @@ TEST_F(CharacterTest, UnitNamesParseUpperCaseAndDefaultToRedeye) {
   Unit(3003, "evilpet", 1, 0);
   Unit(3004, "nosuchunit", 1, 0);
   Build();
-  const std::pair<int32_t, Battle::UnitNameID> cases[] = {
-      {kHero, Battle::UnitNameID::SWORDCAT}, {3003, Battle::UnitNameID::EVILPET},
-      {3004, Battle::UnitNameID::REDEYE}, {kMonster, Battle::UnitNameID::REDEYE}};
+  const std::pair<int32_t, Battle::UnitNameID> cases[] = {{kHero, Battle::UnitNameID::SWORDCAT},
+                                                          {3003, Battle::UnitNameID::EVILPET},
+                                                          {3004, Battle::UnitNameID::REDEYE},
+                                                          {kMonster, Battle::UnitNameID::REDEYE}};
   for (auto [id, name] : cases) EXPECT_EQ(Spawned(id)->UnitID_Enum, name) << id;
 }
 
@@ -197,7 +204,8 @@ TEST_F(CharacterTest, ReinitialisedObjectKeepsNothingOfItsLastUnit) {
   Skill(25011, kHero, 1, 0, 0);
   Build();
   CharacterBase* u = NewUnit();
-  ASSERT_TRUE(u->Init(kHero, kSkin, 30, 1, 0, 10, true, true, false, false, {"guildbattle_supporter"}));
+  ASSERT_TRUE(
+      u->Init(kHero, kSkin, 30, 1, 0, 10, true, true, false, false, {"guildbattle_supporter"}));
   CharacterBase* other = Spawned();
   int raised = 0;
   u->OnAlways.add([&] { ++raised; });
@@ -277,7 +285,8 @@ TEST_F(CharacterTest, PerSecondEventWhileAccumulatorIsStrictlyAboveOne) {
     int raised;
     float left;
   };
-  const Case cases[] = {{{2.5f}, 2, 0.5f}, {{1.0f}, 0, 1.0f}, {{0.5f, 0.5f}, 0, 1.0f}, {{0.75f, 0.5f}, 1, 0.25f}};
+  const Case cases[] = {
+      {{2.5f}, 2, 0.5f}, {{1.0f}, 0, 1.0f}, {{0.5f, 0.5f}, 0, 1.0f}, {{0.75f, 0.5f}, 1, 0.25f}};
   for (const Case& c : cases) {
     CharacterBase* u = Spawned();
     int raised = 0;
@@ -361,7 +370,9 @@ TEST(CharacterStatList, ReadingsByType) {
       {"percent parts read 0", &two, StatType::HP_P, true, 0, 0, 0.0f},
   };
   for (const Case& c : cases)
-    EXPECT_FLOAT_EQ(CharacterBase::GetStatFromListStruct(c.list, c.type, c.apply, c.multHP, c.multMPR), c.expected)
+    EXPECT_FLOAT_EQ(
+        CharacterBase::GetStatFromListStruct(c.list, c.type, c.apply, c.multHP, c.multMPR),
+        c.expected)
         << c.name;
   // One vector: no floor on ATK, resistances read 0.
   EXPECT_FLOAT_EQ(CharacterBase::GetStatFromStruct(two[1].get(), StatType::ATK, true, 0), -30.0f);
@@ -408,7 +419,8 @@ TEST_F(CharacterTest, KeptTotalsFollowEveryChangeOfTheStatList) {
   };
   const auto fast = vector(50, 1.5f), slow = vector(-20, -0.5f);
   auto listReading = [&](StatType type) {
-    return CharacterBase::GetStatFromListStruct(&u->StatList, type, true, u->MultHP_InitData, u->MultMPR);
+    return CharacterBase::GetStatFromListStruct(&u->StatList, type, true, u->MultHP_InitData,
+                                                u->MultMPR);
   };
   const float spawnedHAST = u->GetTotalStat(StatType::HAST);
   const struct {
@@ -419,11 +431,23 @@ TEST_F(CharacterTest, KeptTotalsFollowEveryChangeOfTheStatList) {
       {"another added", [&] { u->AddStat(slow); }},
       {"one removed", [&] { u->RemoveStat(fast); }},
       // The same length, another vector: only the operations themselves tell.
-      {"one swapped for another", [&] { u->RemoveStat(slow); u->AddStat(fast); }},
-      {"swapped back", [&] { u->RemoveStat(fast); u->AddStat(slow); }},
+      {"one swapped for another",
+       [&] {
+         u->RemoveStat(slow);
+         u->AddStat(fast);
+       }},
+      {"swapped back",
+       [&] {
+         u->RemoveStat(fast);
+         u->AddStat(slow);
+       }},
       {"pushed onto the list directly", [&] { u->StatList.push_back(fast); }},
       {"the other removed", [&] { u->RemoveStat(slow); }},
-      {"equipment of none", [&] { const std::vector<ZKShare::Define::SEquip> none; u->SetEquipments(&none); }},
+      {"equipment of none",
+       [&] {
+         const std::vector<ZKShare::Define::SEquip> none;
+         u->SetEquipments(&none);
+       }},
   };
   for (const auto& c : changes) {
     c.change();
@@ -450,8 +474,10 @@ TEST_F(CharacterTest, UnitTotalsEqualTheListReadingBitForBit) {
   }
   u->MultMPR = 0.37f;
   u->MultHP_InitData = 0.13f;
-  for (StatType type : {StatType::HP, StatType::MP, StatType::MPR, StatType::RGHP, StatType::HAST, StatType::SPD}) {
-    const float list = CharacterBase::GetStatFromListStruct(&u->StatList, type, true, u->MultHP_InitData, u->MultMPR);
+  for (StatType type :
+       {StatType::HP, StatType::MP, StatType::MPR, StatType::RGHP, StatType::HAST, StatType::SPD}) {
+    const float list = CharacterBase::GetStatFromListStruct(&u->StatList, type, true,
+                                                            u->MultHP_InitData, u->MultMPR);
     EXPECT_EQ(u->GetTotalStat(type), list) << static_cast<int>(type);
   }
 }
@@ -505,7 +531,8 @@ TEST_F(CharacterTest, EquipmentSignatureAndFirstArtifact) {
     e.lv = 0;
     return e;
   };
-  const std::vector<ZKShare::Define::SEquip> worn = {piece(500), piece(0), piece(20001), piece(20002)};
+  const std::vector<ZKShare::Define::SEquip> worn = {piece(500), piece(0), piece(20001),
+                                                     piece(20002)};
   struct Case {
     const char* name;
     int32_t signature;
@@ -694,16 +721,17 @@ TEST_F(CharacterTest, FollowUpListsFromPriorities) {
   UnlockSlots({2, 3});
   Build();
   CharacterBase* u = Spawned();
-  EXPECT_EQ(u->FindState(StateAndSkillID::IDLE)->NextStateIndexList,
-            Ids({10103, 10101, 10102, 2}));
+  EXPECT_EQ(u->FindState(StateAndSkillID::IDLE)->NextStateIndexList, Ids({10103, 10101, 10102, 2}));
   // Equal priorities: each is inserted at 0, so table order comes out reversed.
   EXPECT_EQ(u->FindState(StateAndSkillID::MOVE)->NextStateIndexList,
             Ids({10103, 10102, 10101, 2, 1}));
   EXPECT_EQ(u->FindState(static_cast<StateAndSkillID>(10101))->NextStateIndexList, Ids({1}));
   // The dash goes first in both lists.
   u->SetStartHAST();
-  EXPECT_EQ(u->FindState(StateAndSkillID::IDLE)->NextStateIndexList.front(), StateAndSkillID::MOVE_STARTHAST);
-  EXPECT_EQ(u->FindState(StateAndSkillID::MOVE)->NextStateIndexList.front(), StateAndSkillID::MOVE_STARTHAST);
+  EXPECT_EQ(u->FindState(StateAndSkillID::IDLE)->NextStateIndexList.front(),
+            StateAndSkillID::MOVE_STARTHAST);
+  EXPECT_EQ(u->FindState(StateAndSkillID::MOVE)->NextStateIndexList.front(),
+            StateAndSkillID::MOVE_STARTHAST);
   // A priority past the list's end appends.
   u->AddStateToNextStateList(StateAndSkillID::STUN, 50, {StateAndSkillID::IDLE});
   EXPECT_EQ(u->FindState(StateAndSkillID::IDLE)->NextStateIndexList.back(), StateAndSkillID::STUN);
@@ -722,21 +750,26 @@ TEST_F(CharacterTest, ChangeStateRefusals) {
   };
   const Case cases[] = {
       {"idle again", [](CharacterBase&) {}, StateAndSkillID::IDLE, StateRecursiveType::NONE, false},
-      {"idle again forced", [](CharacterBase&) {}, StateAndSkillID::IDLE, StateRecursiveType::ENABLE, true},
-      {"idle again never", [](CharacterBase&) {}, StateAndSkillID::IDLE, StateRecursiveType::DISENABLE, false},
+      {"idle again forced", [](CharacterBase&) {}, StateAndSkillID::IDLE,
+       StateRecursiveType::ENABLE, true},
+      {"idle again never", [](CharacterBase&) {}, StateAndSkillID::IDLE,
+       StateRecursiveType::DISENABLE, false},
       {"unknown", [](CharacterBase&) {}, StateAndSkillID::STUN, StateRecursiveType::ENABLE, false},
-      {"dead to idle", [](CharacterBase& u) { u.SetFlag(CharacterFlag::DEATH, true); }, StateAndSkillID::IDLE,
-       StateRecursiveType::ENABLE, false},
-      {"dead to death", [](CharacterBase& u) { u.SetFlag(CharacterFlag::DEATH, true); }, StateAndSkillID::DEATH,
-       StateRecursiveType::NONE, true},
+      {"dead to idle", [](CharacterBase& u) { u.SetFlag(CharacterFlag::DEATH, true); },
+       StateAndSkillID::IDLE, StateRecursiveType::ENABLE, false},
+      {"dead to death", [](CharacterBase& u) { u.SetFlag(CharacterFlag::DEATH, true); },
+       StateAndSkillID::DEATH, StateRecursiveType::NONE, true},
       {"disabled", [](CharacterBase& u) { u.SetEnableState(StateAndSkillID::DEATH, false); },
        StateAndSkillID::DEATH, StateRecursiveType::ENABLE, false},
-      {"move without position", [](CharacterBase&) {}, StateAndSkillID::MOVE, StateRecursiveType::NONE, false},
-      {"move again", [](CharacterBase& u) {
+      {"move without position", [](CharacterBase&) {}, StateAndSkillID::MOVE,
+       StateRecursiveType::NONE, false},
+      {"move again",
+       [](CharacterBase& u) {
          u.MovePOS = CharacterBase::Vec2{1, 0};
          u.ChangeState(StateAndSkillID::MOVE, StateRecursiveType::NONE, false);
          u.MovePOS = CharacterBase::Vec2{1, 0};
-       }, StateAndSkillID::MOVE, StateRecursiveType::NONE, true},
+       },
+       StateAndSkillID::MOVE, StateRecursiveType::NONE, true},
   };
   for (const Case& c : cases) {
     CharacterBase* u = Spawned();
@@ -799,8 +832,8 @@ TEST_F(CharacterTest, PendingStateIsTriedFirstAndDroppedWhenRefused) {
   Build();
   StartWithTargets();
   CharacterBase* u = Spawned();
-  u->SetNextState(StateAndSkillID::MOVE, false);  // refused: no move position
-  u->SetNextState(StateAndSkillID::DEATH, false); // ignored: one is pending
+  u->SetNextState(StateAndSkillID::MOVE, false);   // refused: no move position
+  u->SetNextState(StateAndSkillID::DEATH, false);  // ignored: one is pending
   EXPECT_EQ(u->NextStateEnum, StateAndSkillID::MOVE);
   u->UpdateObject();
   EXPECT_EQ(u->NextState, nullptr);
@@ -824,7 +857,8 @@ TEST_F(CharacterTest, DeathClipComesFromTheBattleGenerator) {
     InGameController::m_RandomClass = before;
     const int32_t pick = InGameController::GetRandomInt(0, 3);
     InGameController::m_RandomClass = after;
-    EXPECT_EQ(static_cast<int32_t>(u->CurAnimID), static_cast<int32_t>(ANIMATION_CLIP::DEATH_01) + pick);
+    EXPECT_EQ(static_cast<int32_t>(u->CurAnimID),
+              static_cast<int32_t>(ANIMATION_CLIP::DEATH_01) + pick);
     seen.insert(pick);
   }
   EXPECT_GT(seen.size(), 1u);
@@ -873,7 +907,8 @@ TEST_F(CharacterTest, SwordcatCounterDrawsFromTheBattleGenerator) {
     cat->OnAvoidWithAttacker.raise(attacker);  // without the dodge buff only hits count
     EXPECT_EQ(cat->CurStateEnum, StateAndSkillID::IDLE);
     cat->OnHitWithAttackerDamage_PreCalc.raise(attacker, 10.0f);
-    const bool drew = !(InGameController::m_RandomClass.Next() == Battle::BattleRandom(before).Next());
+    const bool drew =
+        !(InGameController::m_RandomClass.Next() == Battle::BattleRandom(before).Next());
     EXPECT_EQ(cat->CurStateEnum == StateAndSkillID::SWORDCAT_ATK, c.counters) << c.tier;
     // The idle's counter marks the unit, and the basic attack's own check clears the mark as the
     // counter enters it.
@@ -908,8 +943,8 @@ TEST_F(CharacterTest, PositionFacingAndKnockback) {
     float dir, before, after;
     bool worldBoss;
   };
-  const Flip flips[] = {{1, 1, -1, false}, {1, -1, -1, false}, {-1, -1, 1, false}, {-1, 1, 1, false},
-                        {0, 1, 1, false},  {1, 1, 1, true}};
+  const Flip flips[] = {{1, 1, -1, false}, {1, -1, -1, false}, {-1, -1, 1, false},
+                        {-1, 1, 1, false}, {0, 1, 1, false},   {1, 1, 1, true}};
   for (const Flip& f : flips) {
     u->IsWorldBoss = f.worldBoss;
     u->m_fAnimScaleX = f.before;
@@ -985,11 +1020,11 @@ TEST_F(CharacterTest, ColourWritesSkipTinyChangesAndDisplayOff) {
   Build();
   CharacterBase* u = Spawned();
   const int32_t base = u->m_nColorWrites;
-  u->SetColor({1, 1, 1, 1}, false, true);           // same colour: skipped
-  u->SetColor({1, 1, 1, 1 - 1e-6f}, false, true);   // squared distance below 1e-10: skipped
+  u->SetColor({1, 1, 1, 1}, false, true);          // same colour: skipped
+  u->SetColor({1, 1, 1, 1 - 1e-6f}, false, true);  // squared distance below 1e-10: skipped
   EXPECT_EQ(u->m_nColorWrites, base);
   u->SetColor({0.5f, 1, 1, 1}, false, true);
-  u->SetColor({0.5f, 1, 1, 1}, false, false);        // no test: written
+  u->SetColor({0.5f, 1, 1, 1}, false, false);  // no test: written
   EXPECT_EQ(u->m_nColorWrites, base + 2);
   services.allCameraDisabled = true;
   u->SetColor({0, 0, 0, 1}, false, false);
@@ -1009,7 +1044,8 @@ TEST_F(CharacterTest, BattleEndDisablesSkillsAndEntersAnimationOnlyMode) {
   u->SetColor({0.2f, 0.2f, 0.2f, 1}, false, false);
   u->SetBattleEndState();
   EXPECT_TRUE(u->FlagEquals(CharacterFlag::GAMEEND));
-  for (int32_t id : {10101, 10111}) EXPECT_FALSE(u->FindState(static_cast<StateAndSkillID>(id))->IsStateEnable());
+  for (int32_t id : {10101, 10111})
+    EXPECT_FALSE(u->FindState(static_cast<StateAndSkillID>(id))->IsStateEnable());
   EXPECT_TRUE(u->FindState(StateAndSkillID::IDLE)->IsStateEnable());
   EXPECT_FALSE(u->m_bHit);
   EXPECT_EQ(u->m_fCurBossHitColorTime, 0.0f);

@@ -24,7 +24,7 @@ using Battle::DamageMarkType;
 using Battle::StatTransfer;
 using Battle::StatTransferFlag;
 
-constexpr int32_t kStun = 50;      // a buff that holds the target (no dodge)
+constexpr int32_t kStun = 50;  // a buff that holds the target (no dodge)
 constexpr int32_t kShield = 51;
 constexpr int32_t kFreeze = 52;
 constexpr int32_t kInvincible = 53;
@@ -42,11 +42,11 @@ class DamageTest : public CombatFixture {
     Build();
   }
   void Shield(Battle::ShieldType type, float amount) {
-    TestUnit::Kinds[BuffEffectType::SHIELD] = {
-        {BuffFlag::SHIELD},
-        false,
-        {{ValueType::SHIELD_TYPE, static_cast<float>(type)}, {ValueType::SHIELD_AMOUNT, amount},
-         {ValueType::SHIELD_AMOUNT_MAX, amount}}};
+    TestUnit::Kinds[BuffEffectType::SHIELD] = {{BuffFlag::SHIELD},
+                                               false,
+                                               {{ValueType::SHIELD_TYPE, static_cast<float>(type)},
+                                                {ValueType::SHIELD_AMOUNT, amount},
+                                                {ValueType::SHIELD_AMOUNT_MAX, amount}}};
   }
   // A target held by a control buff, so that no hit is dodged.
   CharacterBase* Target(std::function<void(Battle::CharacterStat&)> stats = {}) {
@@ -61,7 +61,8 @@ class DamageTest : public CombatFixture {
   }
 };
 
-// ---- Direct hits ------------------------------------------------------------------------------------
+// ---- Direct hits
+// ------------------------------------------------------------------------------------
 
 TEST_F(DamageTest, HitChainCases) {
   struct Case {
@@ -75,25 +76,35 @@ TEST_F(DamageTest, HitChainCases) {
   const auto none = [](Battle::CharacterStat&) {};
   const auto nothing = [](StatTransfer&, CharacterBase&, CharacterBase&) {};
   const Case cases[] = {
-      {"defence 100 against 500", AttackType::PHYSICAL, 500, [](auto& s) { s.DEF = 100; }, nothing, 250},
-      {"magic resistance 100 against 500", AttackType::MAGICAL, 500, [](auto& s) { s.MR = 100; }, nothing, 250},
+      {"defence 100 against 500", AttackType::PHYSICAL, 500, [](auto& s) { s.DEF = 100; }, nothing,
+       250},
+      {"magic resistance 100 against 500", AttackType::MAGICAL, 500, [](auto& s) { s.MR = 100; },
+       nothing, 250},
       {"ignore-defence transfer", AttackType::PHYSICAL, 500, [](auto& s) { s.DEF = 100; },
        [](StatTransfer& st, auto&, auto&) { st.SetFlag(StatTransferFlag::IGNORE_DEF, true); }, 500},
-      {"ignore-shield alone does not ignore defence", AttackType::PHYSICAL, 500, [](auto& s) { s.DEF = 100; },
-       [](StatTransfer& st, auto&, auto&) { st.SetFlag(StatTransferFlag::IGNORE_SHIELD, true); }, 250},
-      {"physical reduction 50", AttackType::PHYSICAL, 500, [](auto& s) { s.PRDC = 50; }, nothing, 250},
-      {"physical reduction 150 floors at 1", AttackType::PHYSICAL, 500, [](auto& s) { s.PRDC = 150; }, nothing, 1},
-      {"the floor of 1 still takes the faction", AttackType::PHYSICAL, 500, [](auto& s) { s.PRDC = 150; },
-       [](StatTransfer& st, auto&, auto&) { st.FactionID = 1; }, 1},  // 1.3 truncated
-      {"magical reduction 25", AttackType::MAGICAL, 400, [](auto& s) { s.MRDC = 25; }, nothing, 300},
+      {"ignore-shield alone does not ignore defence", AttackType::PHYSICAL, 500,
+       [](auto& s) { s.DEF = 100; },
+       [](StatTransfer& st, auto&, auto&) { st.SetFlag(StatTransferFlag::IGNORE_SHIELD, true); },
+       250},
+      {"physical reduction 50", AttackType::PHYSICAL, 500, [](auto& s) { s.PRDC = 50; }, nothing,
+       250},
+      {"physical reduction 150 floors at 1", AttackType::PHYSICAL, 500,
+       [](auto& s) { s.PRDC = 150; }, nothing, 1},
+      {"the floor of 1 still takes the faction", AttackType::PHYSICAL, 500,
+       [](auto& s) { s.PRDC = 150; }, [](StatTransfer& st, auto&, auto&) { st.FactionID = 1; },
+       1},  // 1.3 truncated
+      {"magical reduction 25", AttackType::MAGICAL, 400, [](auto& s) { s.MRDC = 25; }, nothing,
+       300},
       // 150 x (1 - 22 x 0.01f) is 116.99999 in single precision (117 in double).
-      {"physical reduction 22 in single precision", AttackType::PHYSICAL, 150, [](auto& s) { s.PRDC = 22; }, nothing,
-       116},
-      {"magical reduction 22 in single precision", AttackType::MAGICAL, 150, [](auto& s) { s.MRDC = 22; }, nothing,
-       116},
+      {"physical reduction 22 in single precision", AttackType::PHYSICAL, 150,
+       [](auto& s) { s.PRDC = 22; }, nothing, 116},
+      {"magical reduction 22 in single precision", AttackType::MAGICAL, 150,
+       [](auto& s) { s.MRDC = 22; }, nothing, 116},
       // A hit reduced to exactly 0 is raised to 1, not dropped.
-      {"physical reduction 100 floors at 1", AttackType::PHYSICAL, 500, [](auto& s) { s.PRDC = 100; }, nothing, 1},
-      {"magical reduction 100 floors at 1", AttackType::MAGICAL, 500, [](auto& s) { s.MRDC = 100; }, nothing, 1},
+      {"physical reduction 100 floors at 1", AttackType::PHYSICAL, 500,
+       [](auto& s) { s.PRDC = 100; }, nothing, 1},
+      {"magical reduction 100 floors at 1", AttackType::MAGICAL, 500, [](auto& s) { s.MRDC = 100; },
+       nothing, 1},
       {"ignore 10% of max HP", AttackType::PHYSICAL, 500, none,
        [](StatTransfer&, CharacterBase& t, auto&) { t.IgnoreDamagePerMaxHP = 0.1f; }, 400},
       {"ignore more than the hit floors at 1", AttackType::PHYSICAL, 50, none,
@@ -104,12 +115,14 @@ TEST_F(DamageTest, HitChainCases) {
        [](StatTransfer& st, CharacterBase& t, auto&) {
          st.FactionID = 1;
          t.MultFactionHitPenalty = 0.5f;
-       }, 115},
+       },
+       115},
       {"penalty 2 leaves the faction factor 1", AttackType::PHYSICAL, 100, none,
        [](StatTransfer& st, CharacterBase& t, auto&) {
          st.FactionID = 1;
          t.MultFactionHitPenalty = 2.0f;
-       }, 100},
+       },
+       100},
       {"water does not beat wind", AttackType::PHYSICAL, 100, none,
        [](StatTransfer& st, auto&, auto&) { st.FactionID = 4; }, 100},
       {"stage multiplier", AttackType::PHYSICAL, 100, none,
@@ -120,14 +133,16 @@ TEST_F(DamageTest, HitChainCases) {
        [](StatTransfer&, CharacterBase& t, CharacterBase& a) {
          a.MultDamageBoss = 0.5f;
          t.IsGuildBoss = true;
-       }, 150},
+       },
+       150},
       {"boss multiplier against a plain unit", AttackType::PHYSICAL, 100, none,
        [](StatTransfer&, auto&, CharacterBase& a) { a.MultDamageBoss = 0.5f; }, 100},
       {"crowd-control multiplier against a held target", AttackType::PHYSICAL, 100, none,
        [](StatTransfer&, CharacterBase& t, CharacterBase& a) {
          a.MultDamageCC = 1.0f;
          t.AddBuff(kStun, nullptr, 0, {});
-       }, 200},
+       },
+       200},
       {"damage taken +50%", AttackType::PHYSICAL, 100, none,
        [](StatTransfer&, CharacterBase& t, auto&) { t.MultHitDamage = 0.5f; }, 150},
       {"magical damage taken counts for magic only", AttackType::PHYSICAL, 100, none,
@@ -170,7 +185,8 @@ TEST_F(DamageTest, AStrongDamageTakenReductionStopsTheWholeHit) {
 TEST_F(DamageTest, HealsThroughTheHitAreTruncatedAndOverTimeAreNot) {
   CharacterBase* target = MakeUnit(true, 1);
   target->SetHP_NoOptions(0.5f, false);
-  const auto hit = target->RecieveDamage(nullptr, StatTransfer::GetHealStat(10.7f, 0.0f), false, std::nullopt);
+  const auto hit =
+      target->RecieveDamage(nullptr, StatTransfer::GetHealStat(10.7f, 0.0f), false, std::nullopt);
   EXPECT_FLOAT_EQ(hit.damage, -10.0f);
   EXPECT_FLOAT_EQ(target->CurHP, 510.0f);
   const auto dot = target->RecieveDotDamage(nullptr, StatTransfer(AttackType::HEAL, 10.7f, 0, 0));
@@ -195,19 +211,22 @@ TEST_F(DamageTest, AHitBeyondTheIntRangeSaturatesAndKills) {
     return [mult](StatTransfer& st, CharacterBase&) { st.DamageMULT_ForStageData = mult; };
   };
   const Case cases[] = {
-      {"3e9 through the stage multiplier", Hit(AttackType::PHYSICAL, 100), stage(3.0e7f), 2147483648.0f, 0, true},
+      {"3e9 through the stage multiplier", Hit(AttackType::PHYSICAL, 100), stage(3.0e7f),
+       2147483648.0f, 0, true},
       {"exactly 2^31", Hit(AttackType::PHYSICAL, 2147483648.0f), nothing, 2147483648.0f, 0, true},
-      {"an infinite stage multiplier", Hit(AttackType::PHYSICAL, 100), stage(kInf), 2147483648.0f, 0, true},
-      {"the largest float below 2^31 is itself", Hit(AttackType::MAGICAL, 2147483520.0f), nothing, 2147483520.0f, 0,
-       true},
-      {"a heal of 3e9 takes the lowest int", StatTransfer::GetHealStat(3.0e9f, 0.0f), nothing, -2147483648.0f, 1000,
-       false},
+      {"an infinite stage multiplier", Hit(AttackType::PHYSICAL, 100), stage(kInf), 2147483648.0f,
+       0, true},
+      {"the largest float below 2^31 is itself", Hit(AttackType::MAGICAL, 2147483520.0f), nothing,
+       2147483520.0f, 0, true},
+      {"a heal of 3e9 takes the lowest int", StatTransfer::GetHealStat(3.0e9f, 0.0f), nothing,
+       -2147483648.0f, 1000, false},
       {"a NaN hit", Hit(AttackType::PHYSICAL, kNaN), nothing, 0, 1000, false},
       {"an infinite hit times no damage taken is NaN", Hit(AttackType::PHYSICAL, 100),
        [](StatTransfer& st, CharacterBase& t) {
          st.DamageMULT_ForStageData = kInf;
          t.MultHitDamage = -1.0f;
-       }, 0, 1000, false},
+       },
+       0, 1000, false},
   };
   for (const Case& c : cases) {
     CharacterBase* target = Target();
@@ -252,7 +271,8 @@ TEST_F(DamageTest, DeadTargetsAndZeroTransfersTakeNothing) {
   EXPECT_FLOAT_EQ(target->CurHP, 1000.0f);
 }
 
-// ---- Dodge and criticals ----------------------------------------------------------------------------
+// ---- Dodge and criticals
+// ----------------------------------------------------------------------------
 
 TEST_F(DamageTest, DodgeChanceCases) {
   struct Case {
@@ -261,8 +281,12 @@ TEST_F(DamageTest, DodgeChanceCases) {
     float p;  // the chance; at 1 or more no draw is made
   };
   const Case cases[] = {
-      {100, 100, false, 0.05f}, {140, 100, false, 40.0f / 80.0f + 0.05f}, {1100, 100, false, 1.0f},
-      {50, 100, false, 0.05f},  {1100, 100, true, 0.2f},                  {140, 100, true, 0.2f},
+      {100, 100, false, 0.05f},
+      {140, 100, false, 40.0f / 80.0f + 0.05f},
+      {1100, 100, false, 1.0f},
+      {50, 100, false, 0.05f},
+      {1100, 100, true, 0.2f},
+      {140, 100, true, 0.2f},
       {110, 100, true, 10.0f / 50.0f + 0.05f > 0.2f ? 0.2f : 10.0f / 50.0f + 0.05f},
   };
   for (const Case& c : cases) {
@@ -282,7 +306,8 @@ TEST_F(DamageTest, AHeldTargetNeverDodges) {
   const Battle::BattleRandom before = InGameController::m_RandomClass;
   EXPECT_FALSE(u->CheckAvoid(0));
   EXPECT_FALSE(u->CheckAvoidForMagicalAttack(0));
-  EXPECT_TRUE(InGameController::m_RandomClass.Next() == Battle::BattleRandom(before).Next());  // no draw
+  EXPECT_TRUE(InGameController::m_RandomClass.Next() ==
+              Battle::BattleRandom(before).Next());  // no draw
 }
 
 TEST_F(DamageTest, ADodgedHitShowsMissAndRaisesItsEvents) {
@@ -294,7 +319,8 @@ TEST_F(DamageTest, ADodgedHitShowsMissAndRaisesItsEvents) {
   target->OnAvoidWithAttacker.add([&](CharacterBase* a) { avoided = a; });
   StatTransfer st = Hit(AttackType::PHYSICAL, 100);
   st.ACC = 0;
-  EXPECT_EQ(target->RecieveDamage(attacker, st, true, std::nullopt), Battle::DamageResult::NoDamage());
+  EXPECT_EQ(target->RecieveDamage(attacker, st, true, std::nullopt),
+            Battle::DamageResult::NoDamage());
   EXPECT_EQ(misses, 1);
   EXPECT_EQ(avoided, attacker);
   ASSERT_EQ(MarkerCount(), 1u);
@@ -314,7 +340,8 @@ TEST_F(DamageTest, CriticalCases) {
       InGameController::m_RandomClass = Battle::BattleRandom(seed);
       const float roll = PeekDraw(0.0f, 100.0f);
       const float chance = c.cri - c.resistance;
-      EXPECT_EQ(CharacterBase::CheckCritical(chance), chance != 0.0f && roll <= chance) << c.cri << " " << seed;
+      EXPECT_EQ(CharacterBase::CheckCritical(chance), chance != 0.0f && roll <= chance)
+          << c.cri << " " << seed;
     }
   }
 }
@@ -335,13 +362,15 @@ TEST_F(DamageTest, ACriticalHitMultipliesAndTellsTheAttacker) {
   EXPECT_TRUE(Marker(0)->IsCritical);
 }
 
-// ---- Reflection, SP, shields and freeze ---------------------------------------------------------------
+// ---- Reflection, SP, shields and freeze
+// ---------------------------------------------------------------
 
 TEST_F(DamageTest, ReflectionAndSPToGain) {
   CharacterBase* target = Target();
   CharacterBase* attacker = MakeUnit(true, 0);
   target->MultMPPAY = 0.5f;
-  target->OnHitWithAttackerDamage_PreCalc.add([&](CharacterBase*, float) { target->TMP_ReflectionDamage = 0.5f; });
+  target->OnHitWithAttackerDamage_PreCalc.add(
+      [&](CharacterBase*, float) { target->TMP_ReflectionDamage = 0.5f; });
   StatTransfer st = Hit(AttackType::PHYSICAL, 100);
   st.MPPAY = 10;
   target->RecieveDamage(attacker, st, false, std::nullopt);
@@ -361,10 +390,14 @@ TEST_F(DamageTest, ShieldAbsorptionByTypeCases) {
   };
   // A shield of 60 against 100.
   const Case cases[] = {
-      {ShieldType::PHYSICAL, AttackType::PHYSICAL, false, false, 40}, {ShieldType::PHYSICAL, AttackType::MAGICAL, false, false, 100},
-      {ShieldType::MAGICAL, AttackType::MAGICAL, false, false, 40},   {ShieldType::MAGICAL, AttackType::PHYSICAL, false, false, 100},
-      {ShieldType::ALL, AttackType::MAGICAL, false, false, 40},       {ShieldType::NONE, AttackType::PHYSICAL, false, false, 40},
-      {ShieldType::ALL, AttackType::PHYSICAL, false, true, 100},      {ShieldType::ALL, AttackType::PHYSICAL, true, true, 40},
+      {ShieldType::PHYSICAL, AttackType::PHYSICAL, false, false, 40},
+      {ShieldType::PHYSICAL, AttackType::MAGICAL, false, false, 100},
+      {ShieldType::MAGICAL, AttackType::MAGICAL, false, false, 40},
+      {ShieldType::MAGICAL, AttackType::PHYSICAL, false, false, 100},
+      {ShieldType::ALL, AttackType::MAGICAL, false, false, 40},
+      {ShieldType::NONE, AttackType::PHYSICAL, false, false, 40},
+      {ShieldType::ALL, AttackType::PHYSICAL, false, true, 100},
+      {ShieldType::ALL, AttackType::PHYSICAL, true, true, 40},
       {ShieldType::PHYSICAL, AttackType::NONE, true, false, 40},
   };
   for (const Case& c : cases) {
@@ -373,10 +406,14 @@ TEST_F(DamageTest, ShieldAbsorptionByTypeCases) {
     target->AddBuff(kShield, nullptr, 0, {});
     StatTransfer st = c.dot ? StatTransfer(c.attack, 100, 0, 0) : Hit(c.attack, 100);
     st.MPPAY = 10;
-    if (c.ignoreFlag) st.SetFlag(StatTransferFlag::IGNORE_DEF, true);  // passes the ignore-shield test too
-    if (c.dot) target->RecieveDotDamage(nullptr, st);
-    else target->RecieveDamage(nullptr, st, false, std::nullopt);
-    EXPECT_FLOAT_EQ(1000.0f - target->CurHP, c.hpLost) << static_cast<int>(c.shield) << " " << static_cast<int>(c.attack);
+    if (c.ignoreFlag)
+      st.SetFlag(StatTransferFlag::IGNORE_DEF, true);  // passes the ignore-shield test too
+    if (c.dot)
+      target->RecieveDotDamage(nullptr, st);
+    else
+      target->RecieveDamage(nullptr, st, false, std::nullopt);
+    EXPECT_FLOAT_EQ(1000.0f - target->CurHP, c.hpLost)
+        << static_cast<int>(c.shield) << " " << static_cast<int>(c.attack);
     const bool absorbed = c.hpLost < 100;
     // A hit that meets a shield grants no SP, whether the shield's type absorbs it or not; the
     // shield's amount goes below 0 by the rest.
@@ -390,19 +427,22 @@ TEST_F(DamageTest, ShieldAbsorptionByTypeCases) {
 }
 
 TEST_F(DamageTest, FreezeAbsorbsBeforeTheShield) {
-  TestUnit::Kinds[BuffEffectType::FREEZE] = {{BuffFlag::FREEZE}, false, {{ValueType::FREEZE_HP, 30}}};
+  TestUnit::Kinds[BuffEffectType::FREEZE] = {
+      {BuffFlag::FREEZE}, false, {{ValueType::FREEZE_HP, 30}}};
   Shield(Battle::ShieldType::ALL, 50);
   CharacterBase* target = Target();
   target->AddBuff(kFreeze, nullptr, 0, {});
   target->AddBuff(kShield, nullptr, 0, {});
   target->RecieveDamage(nullptr, Hit(AttackType::PHYSICAL, 100), false, std::nullopt);
   EXPECT_FLOAT_EQ(target->CurHP, 980.0f);
-  EXPECT_FLOAT_EQ(target->FindBuffWithBuffFlag(BuffFlag::FREEZE)->GetBuffValue(ValueType::FREEZE_HP), -70.0f);
+  EXPECT_FLOAT_EQ(
+      target->FindBuffWithBuffFlag(BuffFlag::FREEZE)->GetBuffValue(ValueType::FREEZE_HP), -70.0f);
   EXPECT_FLOAT_EQ(target->CurShield, -20.0f);
   EXPECT_FLOAT_EQ(target->MaxShield, 50.0f);
 }
 
-// ---- Over time and percentages -------------------------------------------------------------------------
+// ---- Over time and percentages
+// -------------------------------------------------------------------------
 
 TEST_F(DamageTest, OverTimeCases) {
   struct Case {
@@ -434,24 +474,30 @@ TEST_F(DamageTest, PercentageDamageAndImmunity) {
   Buff({.id = 60, .effects = {"IMMUNE_HP_DAMAGE"}});
   Build();
   CharacterBase* u = MakeUnit(false, 5);
-  EXPECT_FLOAT_EQ(u->RecievePercentageDamage(nullptr, 0.25f, AttackType::NONE, 0, 0).damage, 250.0f);
-  EXPECT_FLOAT_EQ(u->RecievePercentageDamage(nullptr, -0.1f, AttackType::HEAL, 0, 0).damage, -100.0f);
+  EXPECT_FLOAT_EQ(u->RecievePercentageDamage(nullptr, 0.25f, AttackType::NONE, 0, 0).damage,
+                  250.0f);
+  EXPECT_FLOAT_EQ(u->RecievePercentageDamage(nullptr, -0.1f, AttackType::HEAL, 0, 0).damage,
+                  -100.0f);
   EXPECT_FLOAT_EQ(u->CurHP, 850.0f);
   u->AddBuff(60, nullptr, 0, {});
   // The immunity refuses negative percentages of other types only.
-  EXPECT_EQ(u->RecievePercentageDamage(nullptr, -0.1f, AttackType::NONE, 0, 0), Battle::DamageResult::NoDamage());
-  EXPECT_FLOAT_EQ(u->RecievePercentageDamage(nullptr, -0.1f, AttackType::HEAL, 0, 0).damage, -100.0f);
+  EXPECT_EQ(u->RecievePercentageDamage(nullptr, -0.1f, AttackType::NONE, 0, 0),
+            Battle::DamageResult::NoDamage());
+  EXPECT_FLOAT_EQ(u->RecievePercentageDamage(nullptr, -0.1f, AttackType::HEAL, 0, 0).damage,
+                  -100.0f);
   EXPECT_FLOAT_EQ(u->RecievePercentageDamage(nullptr, 0.1f, AttackType::NONE, 0, 0).damage, 100.0f);
 }
 
-// ---- AddHP ---------------------------------------------------------------------------------------------
+// ---- AddHP
+// ---------------------------------------------------------------------------------------------
 
 TEST_F(DamageTest, AddHPStatisticsMarkersAndMultiplierCases) {
   struct Case {
     const char* name;
     float startRatio, value, restore;
     bool withCaster;
-    float hp, heal, hit, damage;  // HP after, HEAL of the caster, HIT of the unit, DAMAGE of the caster
+    float hp, heal, hit,
+        damage;  // HP after, HEAL of the caster, HIT of the unit, DAMAGE of the caster
   };
   const Case cases[] = {
       {"heal below max", 0.5f, 100, 0, true, 600, 100, 0, 0},
@@ -477,7 +523,8 @@ TEST_F(DamageTest, AddHPStatisticsMarkersAndMultiplierCases) {
     const bool changed = c.restore > -1.0f;
     ASSERT_EQ(MarkerCount(), changed ? 1u : 0u) << c.name;
     if (changed) {
-      EXPECT_FLOAT_EQ(Marker(0)->Damage, -c.value * (1.0f + (c.value > 0 ? c.restore : 0))) << c.name;
+      EXPECT_FLOAT_EQ(Marker(0)->Damage, -c.value * (1.0f + (c.value > 0 ? c.restore : 0)))
+          << c.name;
     }
   }
 }
@@ -499,7 +546,8 @@ TEST_F(DamageTest, MaxHPEventsAndTheNoLessHPFloor) {
   EXPECT_FALSE(u->IsDeath());
 }
 
-// ---- Rewards -------------------------------------------------------------------------------------------
+// ---- Rewards
+// -------------------------------------------------------------------------------------------
 
 TEST_F(DamageTest, LifeStealAppliesFromOneHP) {
   struct Case {
@@ -528,7 +576,8 @@ TEST_F(DamageTest, AKillGivesTheSkillsSPOrTheBasicCharge) {
     bool summoner;
     float sp;
   };
-  for (const Case c : {Case{9001, false, 35}, Case{0, false, 20}, Case{4242, false, 20}, Case{9001, true, 0}}) {
+  for (const Case c :
+       {Case{9001, false, 35}, Case{0, false, 20}, Case{4242, false, 20}, Case{9001, true, 0}}) {
     CharacterBase* target = Target([](auto& s) { s.HP = 50; });
     CharacterBase* attacker = MakeUnit(true, 0);
     attacker->SetFlag(CharacterFlag::SUMMONER, c.summoner);
@@ -539,14 +588,15 @@ TEST_F(DamageTest, AKillGivesTheSkillsSPOrTheBasicCharge) {
   }
 }
 
-// ---- SP, regeneration and reports ----------------------------------------------------------------------
+// ---- SP, regeneration and reports
+// ----------------------------------------------------------------------
 
 TEST_F(DamageTest, AddSPCases) {
   struct Case {
     float start, value, restore, expected;
   };
-  for (const Case c : {Case{0, 30, 0, 30}, Case{90, 30, 0, 100}, Case{10, -30, 0, 0}, Case{0, 30, 1, 60},
-                       Case{0, 30, -1, 0}, Case{50, -10, -1, 40}}) {
+  for (const Case c : {Case{0, 30, 0, 30}, Case{90, 30, 0, 100}, Case{10, -30, 0, 0},
+                       Case{0, 30, 1, 60}, Case{0, 30, -1, 0}, Case{50, -10, -1, 40}}) {
     CharacterBase* u = MakeUnit(false, 5);
     u->CurMP = c.start;
     u->MultRestoreMP = c.restore;
@@ -562,7 +612,8 @@ TEST_F(DamageTest, RegenerationEveryTenthOfASecondPausedUnderASpecialSkill) {
     s.MPR = 20;
   });
   u->SetHP_NoOptions(0.5f, false);
-  for (int i = 0; i < 10; ++i) u->UpdateHPMP();  // 0.7 s: six ticks, the accumulator kept between steps
+  for (int i = 0; i < 10; ++i)
+    u->UpdateHPMP();  // 0.7 s: six ticks, the accumulator kept between steps
   EXPECT_NEAR(u->CurHP, 506.0f, 1e-3f);
   EXPECT_NEAR(u->CurMP, 12.0f, 1e-3f);
   u->SetFlag(CharacterFlag::SKILL_ULT, true);
@@ -584,7 +635,8 @@ TEST_F(DamageTest, ReportRatiosAreTruncatedFromSinglePrecision) {
   EXPECT_EQ(u->GetHPRatioForReport(), 100000);
 }
 
-// ---- Death ---------------------------------------------------------------------------------------------
+// ---- Death
+// ---------------------------------------------------------------------------------------------
 
 TEST_F(DamageTest, DeathRunsInItsOrder) {
   CharacterBase* u = Target();
@@ -592,7 +644,8 @@ TEST_F(DamageTest, DeathRunsInItsOrder) {
   u->SetFlag(CharacterFlag::UNIT_MAIN, true);
   std::vector<std::string> order;
   u->OnDeath.add([&] {
-    order.push_back(std::string("OnDeath state ") + (u->CurStateEnum == Battle::StateAndSkillID::DEATH ? "DEATH" : "?") +
+    order.push_back(std::string("OnDeath state ") +
+                    (u->CurStateEnum == Battle::StateAndSkillID::DEATH ? "DEATH" : "?") +
                     (u->IsDeath() ? " flagged" : ""));
   });
   Controller().OnUnitDeath.add([&](engine::Ref<CharacterBase>) {
@@ -602,7 +655,8 @@ TEST_F(DamageTest, DeathRunsInItsOrder) {
     order.push_back(std::string("OnKills") + (victim == u && u->IsDeath() ? " flagged" : ""));
   });
   u->RecieveDamage(killer, Hit(AttackType::PHYSICAL, 5000), false, std::nullopt);
-  EXPECT_EQ(order, (std::vector<std::string>{"OnDeath state DEATH", "OnUnitDeath", "OnKills flagged"}));
+  EXPECT_EQ(order,
+            (std::vector<std::string>{"OnDeath state DEATH", "OnUnitDeath", "OnKills flagged"}));
   EXPECT_EQ(u->KilledAttacker, killer);
   EXPECT_FLOAT_EQ(u->CurHP, 0.0f);
   EXPECT_EQ(shown.asked, (std::vector<std::string>{"EndPause"}));
@@ -633,7 +687,8 @@ TEST_F(DamageTest, DeveloperSwitches) {
   EXPECT_TRUE(target->IsDeath());
   Controller().IsCheatEnable_OneKill = 0;
   Controller().IsCheatEnable_Invincible = 1;
-  ally->RecieveDamage(target, Hit(AttackType::PHYSICAL, 100), false, std::nullopt);  // a dead caster still counts
+  ally->RecieveDamage(target, Hit(AttackType::PHYSICAL, 100), false,
+                      std::nullopt);  // a dead caster still counts
   EXPECT_FLOAT_EQ(ally->CurHP, 1000.0f);
   ally->AddHP(-100, nullptr, false, DamageMarkType::NONE);  // no caster: taken
   EXPECT_FLOAT_EQ(ally->CurHP, 900.0f);

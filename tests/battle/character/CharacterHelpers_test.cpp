@@ -55,7 +55,10 @@ class CharacterHelpersTest : public battletest::BattleFixture {
     auto extra = registrytest::AddRow(group->SkillExtraTable);
     extra->ID = 7;
     extra->Param1 = 0.5f;
-    { auto built = TableManager::Init(group); ASSERT_TRUE(built.ok()) << built.error().message; }
+    {
+      auto built = TableManager::Init(group);
+      ASSERT_TRUE(built.ok()) << built.error().message;
+    }
 
     // Bones in skeleton units: the body at (2, 10), the head above it, the fire point ahead.
     skeleton = std::make_shared<engine::anim::SkeletonData>();
@@ -99,7 +102,9 @@ class CharacterHelpersTest : public battletest::BattleFixture {
     EXPECT_TRUE(u->Init(id, 0, 1, 1, tier, -1, false, false, false, false));
     return u;
   }
-  static void StepSeconds(float s) { InGameController::DeltaTimeMult = s / Battle::Constants::DELTA_TIME_SYNC; }
+  static void StepSeconds(float s) {
+    InGameController::DeltaTimeMult = s / Battle::Constants::DELTA_TIME_SYNC;
+  }
 
   Shared<TableData::TableGroup> group;
   std::shared_ptr<engine::anim::SkeletonData> skeleton;
@@ -172,14 +177,17 @@ TEST_F(CharacterHelpersTest, DamageAnchorAboveTheCentreAndCanvasAtTheArtScale) {
     ASSERT_TRUE(u->Init(id, 0, 1, 1, 1, -1, false, false, false, false));
     EXPECT_FLOAT_EQ(anchor->transform().position().y, 10 * kArt + above) << id;
     EXPECT_FLOAT_EQ(anchor->transform().position().x, 1.0f + 2 * kArt) << id;
-    EXPECT_EQ(canvas->transform().local_scale().x, Battle::Constants::DefaultCharacterWorldUICanvasScale.x) << id;
+    EXPECT_EQ(canvas->transform().local_scale().x,
+              Battle::Constants::DefaultCharacterWorldUICanvasScale.x)
+        << id;
   }
 }
 
 TEST_F(CharacterHelpersTest, WithoutSkeletonBonesAreTheCentre) {
   CharacterBase* u = Spawn(kUnit, false);
   u->SetUnitPosition({0.5f, 0.25f}, false);
-  for (BonePositionType t : {BonePositionType::HEAD, BonePositionType::FIREPOINT, BonePositionType::CENTER}) {
+  for (BonePositionType t :
+       {BonePositionType::HEAD, BonePositionType::FIREPOINT, BonePositionType::CENTER}) {
     EXPECT_EQ(u->GetBonePosition(t).x, 0.5f);
     EXPECT_EQ(u->GetBonePosition(t).y, 0.25f);
   }
@@ -195,9 +203,12 @@ TEST_F(CharacterHelpersTest, FacingBySideAndByPoint) {
     float scaleAfter;
   };
   const Case cases[] = {
-      {"left stays left", 1, Direction::LEFT, 0, 1},   {"right from left", 1, Direction::RIGHT, 0, -1},
-      {"left from right", -1, Direction::LEFT, 0, 1},  {"side does nothing", -1, Direction::SIDE, 0, -1},
-      {"point left", -1, Direction::NONE, -3, 1},      {"point right", 1, Direction::NONE, 3, -1},
+      {"left stays left", 1, Direction::LEFT, 0, 1},
+      {"right from left", 1, Direction::RIGHT, 0, -1},
+      {"left from right", -1, Direction::LEFT, 0, 1},
+      {"side does nothing", -1, Direction::SIDE, 0, -1},
+      {"point left", -1, Direction::NONE, -3, 1},
+      {"point right", 1, Direction::NONE, 3, -1},
       {"point level", 1, Direction::NONE, 0.5f, 1},
   };
   for (const Case& c : cases) {
@@ -284,7 +295,8 @@ TEST_F(CharacterHelpersTest, SignatureLevelGatesItsExtraRow) {
     int32_t unitLevel, asked;
     bool enabled;
   };
-  const Case cases[] = {{-1, 0, false}, {-1, -1, true}, {0, 0, true}, {5, 6, false}, {40, 40, true}};
+  const Case cases[] = {
+      {-1, 0, false}, {-1, -1, true}, {0, 0, true}, {5, 6, false}, {40, 40, true}};
   for (const Case& c : cases) {
     CharacterBase* u = Spawn(kUnit, false);
     u->SetSignature(c.unitLevel);
@@ -364,8 +376,9 @@ TEST_F(CharacterHelpersTest, WorldBossVoicesOnTheirSkeletonEvent) {
   std::vector<std::string> voices;
   for (const auto& a : services.asked)
     if (a.rfind("PlayForIngameVoice", 0) == 0) voices.push_back(a);
-  EXPECT_EQ(voices, (std::vector<std::string>{"PlayForIngameVoice Voice_UnitGeneral WORLDBOSS_1_WIN_1",
-                                              "PlayForIngameVoice Voice_UnitGeneral WORLDBOSS_1_DEFEAT_1"}));
+  EXPECT_EQ(voices, (std::vector<std::string>{
+                        "PlayForIngameVoice Voice_UnitGeneral WORLDBOSS_1_WIN_1",
+                        "PlayForIngameVoice Voice_UnitGeneral WORLDBOSS_1_DEFEAT_1"}));
 }
 
 }  // namespace unithelperstest

@@ -38,17 +38,18 @@ class CharacterHitFaceTest : public battletest::BattleFixture {
 
     skeleton = std::make_shared<engine::anim::SkeletonData>();
     skeleton->name = "slime";
-    for (auto [name, parent] : {std::pair{"root", ""}, std::pair{"body_01", "root"}, std::pair{"body_02", "body_01"},
-                                std::pair{"head", "body_02"}}) {
+    for (auto [name, parent] : {std::pair{"root", ""}, std::pair{"body_01", "root"},
+                                std::pair{"body_02", "body_01"}, std::pair{"head", "body_02"}}) {
       engine::anim::BoneData b;
       b.name = name;
       b.parent = parent;
       b.rotation = std::string(name) == "body_02" ? 10.0f : 0.0f;
       skeleton->bones.push_back(b);
     }
-    for (auto [slot, attachment] : {std::pair{"eye_in_01", "eye_in"}, std::pair{"eye_in_hit", ""},
-                                    std::pair{"eye_out_01", "eye_out"}, std::pair{"eye_out_hit", ""},
-                                    std::pair{"mouth_01", "mouth"}, std::pair{"mouth_hit", ""}}) {
+    for (auto [slot, attachment] :
+         {std::pair{"eye_in_01", "eye_in"}, std::pair{"eye_in_hit", ""},
+          std::pair{"eye_out_01", "eye_out"}, std::pair{"eye_out_hit", ""},
+          std::pair{"mouth_01", "mouth"}, std::pair{"mouth_hit", ""}}) {
       engine::anim::SlotData s;
       s.name = slot;
       s.bone = "head";
@@ -57,9 +58,10 @@ class CharacterHitFaceTest : public battletest::BattleFixture {
     }
     engine::anim::SkinData blue;
     blue.name = "blue";
-    for (auto [slot, name] : {std::pair{"eye_in_01", "eye_in"}, std::pair{"eye_in_hit", "eye_in_hit"},
-                              std::pair{"eye_out_01", "eye_out"}, std::pair{"eye_out_hit", "eye_out_hit"},
-                              std::pair{"mouth_01", "mouth"}, std::pair{"mouth_hit", "mouth_hit"}}) {
+    for (auto [slot, name] :
+         {std::pair{"eye_in_01", "eye_in"}, std::pair{"eye_in_hit", "eye_in_hit"},
+          std::pair{"eye_out_01", "eye_out"}, std::pair{"eye_out_hit", "eye_out_hit"},
+          std::pair{"mouth_01", "mouth"}, std::pair{"mouth_hit", "mouth_hit"}}) {
       engine::anim::AttachmentData a;
       a.slot = slot;
       a.name = name;
@@ -121,14 +123,16 @@ TEST_F(CharacterHitFaceTest, HitFaceShowsWhileHitAndReturnsAfter) {
     int32_t unit;
     const char* hitFace;
   };
-  for (const Case& c : {Case{kUnit, "eye_in_hit eye_out_hit mouth_hit"}, Case{kDualcross, "eye_in_hit eye_out_hit mouth"}}) {
+  for (const Case& c : {Case{kUnit, "eye_in_hit eye_out_hit mouth_hit"},
+                        Case{kDualcross, "eye_in_hit eye_out_hit mouth"}}) {
     CharacterBase* u = Spawn(c.unit);
     u->UpdateObject();
     EXPECT_EQ(Face(u), "eye_in eye_out mouth") << c.unit;
     u->HitEffect(true);
     u->UpdateObject();
     EXPECT_EQ(Face(u), c.hitFace) << c.unit;
-    EXPECT_NE(u->m_Skeleton->attachment_of(*u->m_Skeleton->find_slot("eye_in_01")), nullptr) << c.unit;
+    EXPECT_NE(u->m_Skeleton->attachment_of(*u->m_Skeleton->find_slot("eye_in_01")), nullptr)
+        << c.unit;
     for (int i = 0; i < 3; ++i) u->UpdateObject();  // the hit face lasts 0.1 s
     EXPECT_FALSE(u->m_bHit) << c.unit;
     EXPECT_EQ(Face(u), "eye_in eye_out mouth") << c.unit;
@@ -160,7 +164,8 @@ TEST_F(CharacterHitFaceTest, HeadTurnsAndBodyTiltsWhileHit) {
 
 TEST_F(CharacterHitFaceTest, RowSwitchesOffKeepTheSkeletonAsPosed) {
   CharacterBase* u = Spawn();
-  u->m_PoseHandlers.change_face = u->m_PoseHandlers.head_turn = u->m_PoseHandlers.body_rotate = false;
+  u->m_PoseHandlers.change_face = u->m_PoseHandlers.head_turn = u->m_PoseHandlers.body_rotate =
+      false;
   u->HitEffect(true);
   u->UpdateObject();
   EXPECT_EQ(Face(u), "eye_in eye_out mouth");

@@ -119,9 +119,12 @@ TEST_F(CharacterStatusBarTest, InitShowsOrHidesTheBarBySpawnAndMode) {
   };
   const Case cases[] = {
       {"enemy", GameModeType::CAMPAIN, false, false, false, true, false, true, true, true, true},
-      {"ally in the world-boss mode", GameModeType::WORLDBOSS, true, false, false, true, false, true, true, false, false},
-      {"idle battle", GameModeType::CAMPAIN, true, true, false, true, true, false, false, false, true},
-      {"HP view off", GameModeType::CAMPAIN, true, false, false, false, false, false, true, false, true},
+      {"ally in the world-boss mode", GameModeType::WORLDBOSS, true, false, false, true, false,
+       true, true, false, false},
+      {"idle battle", GameModeType::CAMPAIN, true, true, false, true, true, false, false, false,
+       true},
+      {"HP view off", GameModeType::CAMPAIN, true, false, false, false, false, false, true, false,
+       true},
   };
   for (const Case& c : cases) {
     Stage().CurrentGameMode = c.mode;
@@ -223,7 +226,8 @@ TEST_F(CharacterStatusBarTest, GuildWarOptionsAndOwnHeroMarker) {
     int32_t unit;
     bool player, marker;
   };
-  for (const Case& c : {Case{kHero, true, true}, Case{kUnit, true, false}, Case{kHero, false, false}}) {
+  for (const Case& c :
+       {Case{kHero, true, true}, Case{kUnit, true, false}, Case{kHero, false, false}}) {
     Spawn(c.unit, c.player);
     EXPECT_FALSE(bar->object().active_self()) << c.unit;
     EXPECT_TRUE(buffSpace->active_self()) << c.unit;
@@ -251,7 +255,8 @@ TEST_F(CharacterStatusBarTest, GuildWarKillStreak) {
   summon->SetFlag(CharacterFlag::SUMMONER, true);
 
   // Same side, a summon and no unit count nothing.
-  for (CharacterBase* k : {ally, summon, static_cast<CharacterBase*>(nullptr)}) killer->OnKills.raise(k);
+  for (CharacterBase* k : {ally, summon, static_cast<CharacterBase*>(nullptr)})
+    killer->OnKills.raise(k);
   EXPECT_EQ(killer->m_nCurKillCount_GuildBattle, 0);
 
   std::vector<float> cooldowns;

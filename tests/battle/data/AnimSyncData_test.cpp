@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "SyncFileWriter.h"
 #include "core/ResourceManager.h"
 #include "engine/assets/asset_bundle.h"
-#include "support/RegistryFixture.h"
 #include "support/BundleWorld.h"
-#include "SyncFileWriter.h"
+#include "support/RegistryFixture.h"
 #include "tables/TableManager.h"
 #include "tables/registry/Unit.h"
 #include "tables/rows/UnitTables.h"
@@ -167,8 +167,9 @@ TEST_F(AnimSyncDataTest, RecordsReadInFieldOrderWithTheirEnumerationsParsed) {
 
   // Version 7 records have no owner: it stays "CASTER".
   ActorAnimSyncData v7;
-  ASSERT_EQ(AnimSyncIntegratedDataLoader::LoadBinSyncData("11", v7.eventInfoDic, v7.totalEventCount),
-            LoadResult::Success);
+  ASSERT_EQ(
+      AnimSyncIntegratedDataLoader::LoadBinSyncData("11", v7.eventInfoDic, v7.totalEventCount),
+      LoadResult::Success);
   ASSERT_EQ(v7.Events(ANIMATION_CLIP::SP_01).size(), 1u);
   EXPECT_EQ(v7.Events(ANIMATION_CLIP::SP_01)[0].info.sEffectOwnerType, "CASTER");
   EXPECT_EQ(v7.Events(ANIMATION_CLIP::SP_01)[0].eShaderType, Battle::UnitShaderType::DISSOLVE);
@@ -185,7 +186,8 @@ TEST_F(AnimSyncDataTest, MalformedFilesAreReadFailuresAndAreReleased) {
   const Case cases[] = {
       {"ends in the third record", three.substr(0, three.size() - 10), 2},
       {"a varint running past the end", (Header(8, 1) + std::string(56, '\x80')), 0},
-      {"a varint of six bytes", (Header(8, 1) + std::string(5, '\x81') + "\x01").append(60, 'a'), 0},
+      {"a varint of six bytes", (Header(8, 1) + std::string(5, '\x81') + "\x01").append(60, 'a'),
+       0},
       {"a string longer than the bytes left", header + std::string(51, 'a'), 0},
       {"more records counted than written",
        SyncFile{}.Int(8).Int(2).Record(8, "win", "EFFECT").bytes, 1},
@@ -200,8 +202,9 @@ TEST_F(AnimSyncDataTest, MalformedFilesAreReadFailuresAndAreReleased) {
     const std::string name = std::to_string(index++);
     ASSERT_GE(c.bytes.size(), 64u);
     ActorAnimSyncData t;
-    EXPECT_EQ(AnimSyncIntegratedDataLoader::LoadBinSyncData(name, t.eventInfoDic, t.totalEventCount),
-              LoadResult::Failed_Read_CrashFile);
+    EXPECT_EQ(
+        AnimSyncIntegratedDataLoader::LoadBinSyncData(name, t.eventInfoDic, t.totalEventCount),
+        LoadResult::Failed_Read_CrashFile);
     EXPECT_EQ(Total(t), c.events);
     EXPECT_EQ(ResourceManager::Instance()->releasedAssetCount, ++released);
   }

@@ -61,9 +61,8 @@ class AnimationToolTest : public testsupport::SingletonWorld {
     s->auto_advance = false;
     s->starting_animation = "idle";
     s->initialize(true);
-    s->state()->on_start.add([this](engine::anim::TrackEntry* e) {
-      started.push_back(e->animation().name);
-    });
+    s->state()->on_start.add(
+        [this](engine::anim::TrackEntry* e) { started.push_back(e->animation().name); });
     return s;
   }
 
@@ -76,7 +75,8 @@ const std::vector<std::string> kAll = {"idle", "run",   "win",   "atk_01", "atk_
 TEST_F(AnimationToolTest, TheCycleIsThreeIdlesThenOneRandomTypeOfTheEnabledSlots) {
   engine::anim::UiSkeleton* hero = MakeHero(kAll);
   AnimationTool::LinkCharacter(hero, 7);
-  EXPECT_EQ(AnimationTool::m_arrSkillEnable, (std::array<bool, 5>{true, true, false, false, false}));
+  EXPECT_EQ(AnimationTool::m_arrSkillEnable,
+            (std::array<bool, 5>{true, true, false, false, false}));
   EXPECT_TRUE(started.empty());  // idle already plays: linking does not restart it
   for (int i = 0; i < 400; ++i) hero->advance(0.25f);
 
@@ -136,7 +136,10 @@ TEST_F(AnimationToolTest, FailingTypesFallBackInOrder) {
   const Case cases[] = {
       {"a disabled slot falls back to the first type that plays", kAll, ShowType::SKILL_SLOT2, true,
        ShowType::IDLE},
-      {"no win: idle, run, win missing, then slot 0", {"atk_01", "atk_02"}, ShowType::WIN, true,
+      {"no win: idle, run, win missing, then slot 0",
+       {"atk_01", "atk_02"},
+       ShowType::WIN,
+       true,
        ShowType::SKILL_SLOT0},
       {"slot 4 is never a fallback", {"sp_03"}, ShowType::MOVE, false, ShowType::IDLE},
       {"an enabled slot plays", kAll, ShowType::SKILL_SLOT1, true, ShowType::SKILL_SLOT1},

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "engine/assets/asset_bundle.h"
-#include "support/RegistryFixture.h"
 #include "support/BundleWorld.h"
+#include "support/RegistryFixture.h"
 #include "tables/TableManager.h"
 #include "tables/rows/UnitTables.h"
 
@@ -21,8 +21,8 @@ std::shared_ptr<const SkeletonData> CutInData() {
   auto d = std::make_shared<SkeletonData>();
   d->bones = {{"root"}, {"picture", "root", 9.0f, 9.0f}};
   d->slots = {{"bg", "root", "bg"}, {"char", "picture", "char"}};
-  d->skins.push_back({"cut",
-                      {{"bg", "bg", "placeholder_bg", 1, 1}, {"char", "char", "placeholder", 1, 1}}});
+  d->skins.push_back(
+      {"cut", {{"bg", "bg", "placeholder_bg", 1, 1}, {"char", "char", "placeholder", 1, 1}}});
   d->animations.push_back({"flash", 1.0f, {}});
   EXPECT_TRUE(engine::anim::validate_skeleton(*d).ok());
   return d;
@@ -48,20 +48,20 @@ class CutSceneTest : public testsupport::BundleWorld {
 TEST_F(CutSceneTest, RecordsLoadOnlyForTheirOwnIndex) {
   ShipBundle("cutscenedata.pak",
              {{"5", "text", "json",
-                    R"({"id": 5, "offestX": 0.5, "offestY": -1, "scaleX": 2, "scaleY": 3})"},
-                   {"6", "text", "json", R"({"id": 7, "offestX": 0.5})"},
-                   {"8", "text", "json", ""},
-                   {"9", "text", "json", "not a record"},
-                   {"10", "text", "json", R"({"id": 10, "offsetX": 3, "offestY": 0.25})"},
-                   {"12", "text", "json", R"({"offestX": 4})"}});
+               R"({"id": 5, "offestX": 0.5, "offestY": -1, "scaleX": 2, "scaleY": 3})"},
+              {"6", "text", "json", R"({"id": 7, "offestX": 0.5})"},
+              {"8", "text", "json", ""},
+              {"9", "text", "json", "not a record"},
+              {"10", "text", "json", R"({"id": 10, "offsetX": 3, "offestY": 0.25})"},
+              {"12", "text", "json", R"({"offestX": 4})"}});
   struct Case {
     int32_t index;
     float x, y, sx, sy;
   };
   const Case cases[] = {
-      {5, 0.5f, -1, 2, 3},  {6, 0, 0, 1, 1},     {8, 0, 0, 1, 1}, {9, 0, 0, 1, 1},
-      {10, 0, 0.25f, 1, 1},  // only the keys as they stand
-      {11, 0, 0, 1, 1},     {12, 0, 0, 1, 1},    // no id: not the index
+      {5, 0.5f, -1, 2, 3}, {6, 0, 0, 1, 1},      {8, 0, 0, 1, 1},
+      {9, 0, 0, 1, 1},     {10, 0, 0.25f, 1, 1},  // only the keys as they stand
+      {11, 0, 0, 1, 1},    {12, 0, 0, 1, 1},      // no id: not the index
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.index);

@@ -50,7 +50,8 @@ class AudioManagerTest : public testsupport::BundleWorld {
     std::vector<engine::BundleFile> files;
     for (const std::string& n : names) files.push_back({n, "audioclip", "ogg", clip});
     files.push_back({"Voice_Broken", "audioclip", "ogg", clip.substr(0, clip.size() / 2)});
-    ShipBundle(AssetBundleManager::GetBundleName(AssetBundleType::Voice_UnitGeneral, {"ogg"}), files);
+    ShipBundle(AssetBundleManager::GetBundleName(AssetBundleType::Voice_UnitGeneral, {"ogg"}),
+               files);
   }
   size_t Tracks(TrackPlayType t) { return audio->dicTrackList[static_cast<int32_t>(t)].size(); }
   AudioManager::AudioTrack& Track(TrackPlayType t, size_t i = 0) {
@@ -79,14 +80,16 @@ TEST_F(AudioManagerTest, APlayByNameScalesUnitAndUiEffectsAndAllMusicByThreeQuar
     float later;      // ...gives originalVolume x that
   };
   const Case cases[] = {
-      {"a UI button sound", AssetBundleType::Sfx_UI, TrackPlayType::SFX, "Btn_Main", 1.0f, 0.5f, 0.375f, 1.0f, 0.75f},
-      {"a unit's effect", AssetBundleType::Sfx_Unit, TrackPlayType::SFX, "Hit", 1.0f, 1.0f, 0.75f, 0.2f, 0.15f},
-      {"music of any bundle", AssetBundleType::Bgm, TrackPlayType::BGM, "Battle", 0.75f, 1.0f, 0.5625f, 0.5f,
-       0.28125f},
-      {"an effect of another bundle", AssetBundleType::Effect, TrackPlayType::SFX, "Hit", 0.5f, 0.8f, 0.4f, 1.0f,
-       0.5f},
-      {"a voice", AssetBundleType::Voice_UnitGeneral, TrackPlayType::VOICE, "Voice_Cached", 1.0f, 0.6f, 0.6f, 0.3f,
-       0.3f},
+      {"a UI button sound", AssetBundleType::Sfx_UI, TrackPlayType::SFX, "Btn_Main", 1.0f, 0.5f,
+       0.375f, 1.0f, 0.75f},
+      {"a unit's effect", AssetBundleType::Sfx_Unit, TrackPlayType::SFX, "Hit", 1.0f, 1.0f, 0.75f,
+       0.2f, 0.15f},
+      {"music of any bundle", AssetBundleType::Bgm, TrackPlayType::BGM, "Battle", 0.75f, 1.0f,
+       0.5625f, 0.5f, 0.28125f},
+      {"an effect of another bundle", AssetBundleType::Effect, TrackPlayType::SFX, "Hit", 0.5f,
+       0.8f, 0.4f, 1.0f, 0.5f},
+      {"a voice", AssetBundleType::Voice_UnitGeneral, TrackPlayType::VOICE, "Voice_Cached", 1.0f,
+       0.6f, 0.6f, 0.3f, 0.3f},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -101,10 +104,12 @@ TEST_F(AudioManagerTest, APlayByNameScalesUnitAndUiEffectsAndAllMusicByThreeQuar
     EXPECT_FLOAT_EQ(t.audioSource.get()->volume(), c.later);
   }
   // The button-sound form names the clip after the value.
-  audio->Play(AssetBundleType::Sfx_UI, TrackPlayType::SFX, ButtonSound::Btn_Tap, false, false, 1.0f);
+  audio->Play(AssetBundleType::Sfx_UI, TrackPlayType::SFX, ButtonSound::Btn_Tap, false, false,
+              1.0f);
   audio->PrepareClipGroups({{TrackPlayType::SFX, MakeClip("Btn_Tap", 0.1f)}});
   tick(3);  // the first request had to load (there is no bundle): nothing heard
-  audio->Play(AssetBundleType::Sfx_UI, TrackPlayType::SFX, ButtonSound::Btn_Tap, false, false, 1.0f);
+  audio->Play(AssetBundleType::Sfx_UI, TrackPlayType::SFX, ButtonSound::Btn_Tap, false, false,
+              1.0f);
   EXPECT_EQ(Heard().back(), "Btn_Tap");
 }
 
@@ -150,21 +155,27 @@ TEST_F(AudioManagerTest, StopsAndTheirQuestionsCompareNamesExactlyWhilePlaysIgno
     bool playing;
   };
   const Case cases[] = {
-      {"stop by type and the name in another case", [](AudioManager& a) { a.Stop(TrackPlayType::SFX, "btn_main"); },
+      {"stop by type and the name in another case",
+       [](AudioManager& a) { a.Stop(TrackPlayType::SFX, "btn_main"); }, true},
+      {"stop by type and the exact name",
+       [](AudioManager& a) { a.Stop(TrackPlayType::SFX, "Btn_Main"); }, false},
+      {"stop by the clip's name in another case", [](AudioManager& a) { a.Stop("BTN_MAIN"); },
        true},
-      {"stop by type and the exact name", [](AudioManager& a) { a.Stop(TrackPlayType::SFX, "Btn_Main"); }, false},
-      {"stop by the clip's name in another case", [](AudioManager& a) { a.Stop("BTN_MAIN"); }, true},
       {"stop by the clip's exact name", [](AudioManager& a) { a.Stop("Btn_Main"); }, false},
       {"stop another type", [](AudioManager& a) { a.Stop(TrackPlayType::VOICE); }, true},
       {"stop the type", [](AudioManager& a) { a.Stop(TrackPlayType::SFX); }, false},
       {"pause the type", [](AudioManager& a) { a.Pause(TrackPlayType::SFX, true); }, false},
-      {"pause and resume", [](AudioManager& a) { a.Pause(TrackPlayType::SFX, true), a.Pause(TrackPlayType::SFX, false); },
+      {"pause and resume",
+       [](AudioManager& a) {
+         a.Pause(TrackPlayType::SFX, true), a.Pause(TrackPlayType::SFX, false);
+       },
        true},
   };
   audio->Play(TrackPlayType::SFX, "Btn_Main", true, false, 1.0f);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    audio->Play(TrackPlayType::SFX, "btn_MAIN", true, true, 1.0f);  // (re)starts the "Btn_Main" track
+    audio->Play(TrackPlayType::SFX, "btn_MAIN", true, true,
+                1.0f);  // (re)starts the "Btn_Main" track
     c.act(*audio);
     EXPECT_EQ(audio->IsPlaying(TrackPlayType::SFX, "Btn_Main"), c.playing);
   }
@@ -175,9 +186,12 @@ TEST_F(AudioManagerTest, StopsAndTheirQuestionsCompareNamesExactlyWhilePlaysIgno
 
 TEST_F(AudioManagerTest, OneUncachedVoiceIsHeardPerFrameWhileCachedVoicesAreNotLimited) {
   ShipVoices({"Voice_A", "Voice_B", "Voice_C"});
-  audio->Play(AssetBundleType::Voice_UnitGeneral, TrackPlayType::VOICE, "Voice_A", false, false, 1.0f);
-  audio->Play(AssetBundleType::Voice_UnitGeneral, TrackPlayType::VOICE, "Voice_B", false, false, 1.0f);
-  audio->Play(AssetBundleType::Voice_UnitGeneral, TrackPlayType::VOICE, "Voice_Cached", false, false, 1.0f);
+  audio->Play(AssetBundleType::Voice_UnitGeneral, TrackPlayType::VOICE, "Voice_A", false, false,
+              1.0f);
+  audio->Play(AssetBundleType::Voice_UnitGeneral, TrackPlayType::VOICE, "Voice_B", false, false,
+              1.0f);
+  audio->Play(AssetBundleType::Voice_UnitGeneral, TrackPlayType::VOICE, "Voice_Cached", false,
+              false, 1.0f);
   EXPECT_EQ(Heard(), (std::vector<std::string>{"Voice_Cached"}));
   tick(3);
   EXPECT_EQ(Heard(), (std::vector<std::string>{"Voice_Cached", "Voice_A"}));
@@ -188,7 +202,8 @@ TEST_F(AudioManagerTest, OneUncachedVoiceIsHeardPerFrameWhileCachedVoicesAreNotL
   ASSERT_NE(bundle, nullptr);
   EXPECT_EQ(bundle->assetBundle->loaded_count(), 2u);
   // In a later frame the next uncached voice loads and plays.
-  audio->Play(AssetBundleType::Voice_UnitGeneral, TrackPlayType::VOICE, "Voice_C", false, false, 1.0f);
+  audio->Play(AssetBundleType::Voice_UnitGeneral, TrackPlayType::VOICE, "Voice_C", false, false,
+              1.0f);
   tick(3);
   EXPECT_EQ(Heard().back(), "Voice_C");
 }
@@ -210,8 +225,8 @@ TEST_F(AudioManagerTest, PlayCallBackGivesTheLengthAtOnceWhenCachedAfterTheLoadO
   };
   std::vector<std::vector<float>> got(std::size(cases));
   for (size_t i = 0; i < std::size(cases); ++i) {
-    audio->PlayCallBack(AssetBundleType::Voice_UnitGeneral, TrackPlayType::VOICE, cases[i].clip, false, false, 1.0f,
-                        [&got, i](float length) { got[i].push_back(length); });
+    audio->PlayCallBack(AssetBundleType::Voice_UnitGeneral, TrackPlayType::VOICE, cases[i].clip,
+                        false, false, 1.0f, [&got, i](float length) { got[i].push_back(length); });
   }
   for (size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(got[i], cases[i].atOnce) << cases[i].what;
   engine::log::set_echo(false);
@@ -228,8 +243,8 @@ TEST_F(AudioManagerTest, PlayCallBackGivesTheLengthAtOnceWhenCachedAfterTheLoadO
 TEST_F(AudioManagerTest, TwoLoadsOfOneClipStartedBeforeTheFirstEndsCacheAndPlayTwoCopies) {
   ShipVoices({"Voice_A"});
   for (int i = 0; i < 2; ++i) {
-    audio->PlayCallBack(AssetBundleType::Voice_UnitGeneral, TrackPlayType::VOICE, "Voice_A", false, false, 1.0f,
-                        nullptr);
+    audio->PlayCallBack(AssetBundleType::Voice_UnitGeneral, TrackPlayType::VOICE, "Voice_A", false,
+                        false, 1.0f, nullptr);
   }
   tick(3);
   EXPECT_EQ(Heard(), (std::vector<std::string>{"Voice_A", "Voice_A"}));
@@ -328,8 +343,8 @@ TEST_F(AudioManagerTest, ABattleVoiceDucksMusicAndEffectsFrameByFrameAndTheyReco
   audio->SetOriginalVolumeForIngame(true);
   audio->Play(AssetBundleType::Bgm, TrackPlayType::BGM, "Battle", true, false, 0.75f);
   audio->Play(AssetBundleType::Effect, TrackPlayType::SFX, "Hit", true, false, 1.0f);
-  EXPECT_EQ(audio->PlayForIngameVoice(AssetBundleType::Voice_UnitGeneral, TrackPlayType::VOICE, "Voice_Cached",
-                                      true, false),
+  EXPECT_EQ(audio->PlayForIngameVoice(AssetBundleType::Voice_UnitGeneral, TrackPlayType::VOICE,
+                                      "Voice_Cached", true, false),
             3.0f);
   world().create_object("Battle")->add_component<VoiceDucking>();
   const float dt = 1.0f / 60.0f;
@@ -338,7 +353,9 @@ TEST_F(AudioManagerTest, ABattleVoiceDucksMusicAndEffectsFrameByFrameAndTheyReco
   AudioLog::clear();
   tick(kDuck + 60);
   ASSERT_EQ(AudioLog::frames().size(), static_cast<size_t>(kDuck + 60));
-  auto frame = [](int n) -> const engine::AudioMixFrame& { return AudioLog::frames()[static_cast<size_t>(n - 1)]; };
+  auto frame = [](int n) -> const engine::AudioMixFrame& {
+    return AudioLog::frames()[static_cast<size_t>(n - 1)];
+  };
   // Down at 1 / lerp time per second to the target, while the voice speaks at full volume.
   for (int n = 1; n < kDuck; ++n) {
     SCOPED_TRACE("frame " + std::to_string(n));
@@ -369,7 +386,8 @@ TEST_F(AudioManagerTest, ABattleVoiceDucksMusicAndEffectsFrameByFrameAndTheyReco
 TEST_F(AudioManagerTest, AVoiceThatHadToLoadReturnsZeroAndDoesNotDuck) {
   ShipVoices({"Voice_A"});
   audio->m_fRecentPlayClipDuration = 7.0f;
-  EXPECT_EQ(audio->PlayForIngameVoice(AssetBundleType::Voice_UnitGeneral, TrackPlayType::VOICE, "Voice_A", true, false),
+  EXPECT_EQ(audio->PlayForIngameVoice(AssetBundleType::Voice_UnitGeneral, TrackPlayType::VOICE,
+                                      "Voice_A", true, false),
             0.0f);
   EXPECT_EQ(audio->m_fCurVoiceDuration, 0.0f);
   tick(3);
@@ -379,7 +397,8 @@ TEST_F(AudioManagerTest, AVoiceThatHadToLoadReturnsZeroAndDoesNotDuck) {
   audio->AddVoiceDuration(2.0f);
   audio->AddVoiceDuration(1.0f);
   EXPECT_EQ(audio->m_fCurVoiceDuration, 2.0f);
-  EXPECT_EQ(audio->PlayForIngameVoice(AssetBundleType::Voice_UnitGeneral, TrackPlayType::VOICE, "Voice_A", true, false),
+  EXPECT_EQ(audio->PlayForIngameVoice(AssetBundleType::Voice_UnitGeneral, TrackPlayType::VOICE,
+                                      "Voice_A", true, false),
             1.0f);
   EXPECT_EQ(audio->m_fCurVoiceDuration, 2.0f);
 }

@@ -23,16 +23,11 @@ TEST_F(LobbyThemeTest, ThemeAndMusicFollowTheConfiguredSeason) {
     const char* bgm;
   };
   const Case cases[] = {
-      {std::nullopt, -1, "Lobby"},
-      {"spring", 1, "Lobby"},
-      {"Summer", 2, "Main_Summer"},
-      {"SUMMER", 2, "Main_Summer"},
-      {"summer", 2, "Main_Summer"},
-      {"Fall", 3, "Main_Fall"},
-      {"winter", 4, "Main_Winter"},
-      {"1st", 5, "Lobby"},
-      {"autumn", 0, "Lobby"},
-      {"", 0, "Lobby"},
+      {std::nullopt, -1, "Lobby"},  {"spring", 1, "Lobby"},
+      {"Summer", 2, "Main_Summer"}, {"SUMMER", 2, "Main_Summer"},
+      {"summer", 2, "Main_Summer"}, {"Fall", 3, "Main_Fall"},
+      {"winter", 4, "Main_Winter"}, {"1st", 5, "Lobby"},
+      {"autumn", 0, "Lobby"},       {"", 0, "Lobby"},
       {" summer", 0, "Lobby"},  // the value is compared as written, without trimming
   };
   for (const Case& c : cases) {

@@ -24,7 +24,8 @@ namespace {
 
 using TroopModeType = DataStorage::DATA_BATTLE::TroopModeType;
 
-// ---- Entries ---------------------------------------------------------------------------------------
+// ---- Entries
+// ---------------------------------------------------------------------------------------
 
 TEST_F(SetupTest, EachEntryStoresItsFieldsStateAndAsksTheSceneChange) {
   struct Case {
@@ -38,26 +39,64 @@ TEST_F(SetupTest, EachEntryStoresItsFieldsStateAndAsksTheSceneChange) {
   };
   const auto maze = ListOf<D::SConditionHero>({ConditionHero(201, 1, 50000, 2000)});
   const Case cases[] = {
-      {"campaign stage", [](BattleStageManager& s) { s.GoToBattleSceneForStage(GameModeType::CAMPAIN, 1001); },
-       GameModeType::CAMPAIN, BattleStateType::NORMAL, {"tutorial CAMPAIN", "scene"},
+      {"campaign stage",
+       [](BattleStageManager& s) { s.GoToBattleSceneForStage(GameModeType::CAMPAIN, 1001); },
+       GameModeType::CAMPAIN,
+       BattleStateType::NORMAL,
+       {"tutorial CAMPAIN", "scene"},
        {201, 202, 0, 0, 203}},
-      {"guild boss", [](BattleStageManager& s) { s.GoToBattleSceneForGuildHunt(5001); },
-       GameModeType::GUILD_HUNT, BattleStateType::NORMAL, {"scene"}, {201, 0, 0, 0, 0}},
-      {"demo", [](BattleStageManager& s) { s.GoToBattleSceneForDemo(101, 1011); },
-       GameModeType::DEMO, BattleStateType::NORMAL, {"tutorial DEMO", "scene"}, {}, false},
-      {"labyrinth", [&maze](BattleStageManager& s) { s.GoToBattleSceneForMaze(maze); },
-       GameModeType::MAZE, BattleStateType::NORMAL, {"scene"}, {-1, 201, -1, -1, -1}},
-      {"tutorial BOSS", [](BattleStageManager& s) { s.GoToBattleSceneForTutorialBattle(9001, nullptr); },
-       GameModeType::CAMPAIN, BattleStateType::TUTORIAL, {"tutorial CAMPAIN", "scene"}, {201, 0, 0, 0, 0},
+      {"guild boss",
+       [](BattleStageManager& s) { s.GoToBattleSceneForGuildHunt(5001); },
+       GameModeType::GUILD_HUNT,
+       BattleStateType::NORMAL,
+       {"scene"},
+       {201, 0, 0, 0, 0}},
+      {"demo",
+       [](BattleStageManager& s) { s.GoToBattleSceneForDemo(101, 1011); },
+       GameModeType::DEMO,
+       BattleStateType::NORMAL,
+       {"tutorial DEMO", "scene"},
+       {},
        false},
-      {"tutorial GUILDBOSS", [](BattleStageManager& s) { s.GoToBattleSceneForTutorialBattle(9002, nullptr); },
-       GameModeType::GUILD_HUNT, BattleStateType::TUTORIAL, {"scene"}, {}, false},
-      {"ranked PvE", [](BattleStageManager& s) { s.GoToBattleSceneForPVE(7, 1, 0); },
-       GameModeType::PVE_RANKING, BattleStateType::NORMAL, {"scene"}, {0, 201, 0, 0, 202, 0, 0, 0, 0, 0}},
-      {"ranked PvE without a row stops", [](BattleStageManager& s) { s.GoToBattleSceneForPVE(7, 2, 0); },
-       GameModeType::PVE_RANKING, BattleStateType::NONE, {}, {}, false},
-      {"world boss", [](BattleStageManager& s) { s.GoToBattleSceneForWorldBoss(3003, 80, 7, 12345); },
-       GameModeType::WORLDBOSS, BattleStateType::NORMAL, {"scene"}, {3003}},
+      {"labyrinth",
+       [&maze](BattleStageManager& s) { s.GoToBattleSceneForMaze(maze); },
+       GameModeType::MAZE,
+       BattleStateType::NORMAL,
+       {"scene"},
+       {-1, 201, -1, -1, -1}},
+      {"tutorial BOSS",
+       [](BattleStageManager& s) { s.GoToBattleSceneForTutorialBattle(9001, nullptr); },
+       GameModeType::CAMPAIN,
+       BattleStateType::TUTORIAL,
+       {"tutorial CAMPAIN", "scene"},
+       {201, 0, 0, 0, 0},
+       false},
+      {"tutorial GUILDBOSS",
+       [](BattleStageManager& s) { s.GoToBattleSceneForTutorialBattle(9002, nullptr); },
+       GameModeType::GUILD_HUNT,
+       BattleStateType::TUTORIAL,
+       {"scene"},
+       {},
+       false},
+      {"ranked PvE",
+       [](BattleStageManager& s) { s.GoToBattleSceneForPVE(7, 1, 0); },
+       GameModeType::PVE_RANKING,
+       BattleStateType::NORMAL,
+       {"scene"},
+       {0, 201, 0, 0, 202, 0, 0, 0, 0, 0}},
+      {"ranked PvE without a row stops",
+       [](BattleStageManager& s) { s.GoToBattleSceneForPVE(7, 2, 0); },
+       GameModeType::PVE_RANKING,
+       BattleStateType::NONE,
+       {},
+       {},
+       false},
+      {"world boss",
+       [](BattleStageManager& s) { s.GoToBattleSceneForWorldBoss(3003, 80, 7, 12345); },
+       GameModeType::WORLDBOSS,
+       BattleStateType::NORMAL,
+       {"scene"},
+       {3003}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -125,11 +164,13 @@ TEST_F(SetupTest, EventBossAndGuildBossShareTheModeAndDifferInTheFlagAndTroop) {
   EXPECT_EQ(Stage().CurrentGameMode, GameModeType::GUILD_HUNT);
   EXPECT_TRUE(events.m_eventBossBattle);
   EXPECT_TRUE(Stage().IsEventBoss1st());
-  EXPECT_EQ(Stage().ConvertGameModeToTroopMode(GameModeType::GUILD_HUNT), TroopModeType::EVENT_BOSS);
+  EXPECT_EQ(Stage().ConvertGameModeToTroopMode(GameModeType::GUILD_HUNT),
+            TroopModeType::EVENT_BOSS);
   Stage().GoToBattleSceneForGuildHunt(5001);
   EXPECT_FALSE(events.m_eventBossBattle);
   EXPECT_FALSE(Stage().IsEventBoss1st());
-  EXPECT_EQ(Stage().ConvertGameModeToTroopMode(GameModeType::GUILD_HUNT), TroopModeType::GUILD_HUNT);
+  EXPECT_EQ(Stage().ConvertGameModeToTroopMode(GameModeType::GUILD_HUNT),
+            TroopModeType::GUILD_HUNT);
 }
 
 TEST_F(SetupTest, ArenaEntriesByTypeAndTheOtherTypeStopsBeforeTheScene) {
@@ -144,7 +185,8 @@ TEST_F(SetupTest, ArenaEntriesByTypeAndTheOtherTypeStopsBeforeTheScene) {
 
   Stage().GoToBattleSceneForArena(D::ArenaSubType::GENERAL, target, enemies);
   EXPECT_EQ(Stage().CurrentGameMode, GameModeType::ARENA);
-  EXPECT_EQ(Stage().GetEnemyProfileInfo(), PlayerProfileInfo(PlayerProfileType::HIDESEX, 900, "102", 40, 2));
+  EXPECT_EQ(Stage().GetEnemyProfileInfo(),
+            PlayerProfileInfo(PlayerProfileType::HIDESEX, 900, "102", 40, 2));
   EXPECT_FALSE((*Stage().CurrentSpawnInfo_Enemy)[3]->isBlind);
 
   Stage().GoToBattleSceneForArena(D::ArenaSubType::WORLD, target, enemies);
@@ -168,7 +210,8 @@ TEST_F(SetupTest, ArenaEntriesByTypeAndTheOtherTypeStopsBeforeTheScene) {
 TEST_F(SetupTest, DungeonEntryAppliesTheStageOverTheConditionListWithoutRebuilding) {
   DungeonManager& dungeon = *DungeonManager::Instance();
   // No group: each monster addition is 100.
-  const auto enemies = ListOf<D::SConditionHero>({ConditionHero(999, 0, 40000, 0), ConditionHero(999, 1, 100000, 3000)});
+  const auto enemies = ListOf<D::SConditionHero>(
+      {ConditionHero(999, 0, 40000, 0), ConditionHero(999, 1, 100000, 3000)});
   Stage().GoToBattleSceneForDungeon(enemies, 0);
   EXPECT_EQ(Stage().CurrentStageData, nullptr);
   const auto& first = *(*Stage().CurrentSpawnInfo_Enemy)[0];
@@ -268,7 +311,8 @@ TEST_F(SetupTest, IdleAndGameReadyClearWhatTheyName) {
   EXPECT_EQ(s.GetAllyNickname(), "");
 }
 
-// ---- Modes and troops -------------------------------------------------------------------------------
+// ---- Modes and troops
+// -------------------------------------------------------------------------------
 
 TEST_F(SetupTest, ModesMapOntoTroopsAndStageTypesOntoModes) {
   struct TroopCase {
@@ -277,17 +321,25 @@ TEST_F(SetupTest, ModesMapOntoTroopsAndStageTypesOntoModes) {
     TroopModeType troop;
   };
   const TroopCase troops[] = {
-      {GameModeType::CAMPAIN, 0, TroopModeType::CAMPAIN}, {GameModeType::DEMO, 0, TroopModeType::DEMO},
-      {GameModeType::TOWER, 0, TroopModeType::TOWER}, {GameModeType::TOWER_FACTION, 1, TroopModeType::TOWER_FIRE},
+      {GameModeType::CAMPAIN, 0, TroopModeType::CAMPAIN},
+      {GameModeType::DEMO, 0, TroopModeType::DEMO},
+      {GameModeType::TOWER, 0, TroopModeType::TOWER},
+      {GameModeType::TOWER_FACTION, 1, TroopModeType::TOWER_FIRE},
       {GameModeType::TOWER_FACTION, 2, TroopModeType::TOWER_WIND},
       {GameModeType::TOWER_FACTION, 3, TroopModeType::TOWER_NATURE},
       {GameModeType::TOWER_FACTION, 4, TroopModeType::TOWER_WATER},
-      {GameModeType::TOWER_FACTION, 5, TroopModeType::NONE}, {GameModeType::TOWER_FACTION, 0, TroopModeType::NONE},
-      {GameModeType::ARENA, 0, TroopModeType::ARENA}, {GameModeType::ARENA_HIGH, 0, TroopModeType::ARENA_HIGH},
-      {GameModeType::MAZE, 0, TroopModeType::MAZE}, {GameModeType::GUILD_WAR, 0, TroopModeType::GUILD_BATTLE},
-      {GameModeType::DUNGEON, 0, TroopModeType::DUNGEON}, {GameModeType::WORLDBOSS, 0, TroopModeType::WORLDBOSS},
-      {GameModeType::PVE_RANKING, 0, TroopModeType::PVE_RANKING}, {GameModeType::DPS, 0, TroopModeType::NONE},
-      {GameModeType::IDLE, 0, TroopModeType::NONE}, {GameModeType::FRIEND_BATTLE, 0, TroopModeType::NONE},
+      {GameModeType::TOWER_FACTION, 5, TroopModeType::NONE},
+      {GameModeType::TOWER_FACTION, 0, TroopModeType::NONE},
+      {GameModeType::ARENA, 0, TroopModeType::ARENA},
+      {GameModeType::ARENA_HIGH, 0, TroopModeType::ARENA_HIGH},
+      {GameModeType::MAZE, 0, TroopModeType::MAZE},
+      {GameModeType::GUILD_WAR, 0, TroopModeType::GUILD_BATTLE},
+      {GameModeType::DUNGEON, 0, TroopModeType::DUNGEON},
+      {GameModeType::WORLDBOSS, 0, TroopModeType::WORLDBOSS},
+      {GameModeType::PVE_RANKING, 0, TroopModeType::PVE_RANKING},
+      {GameModeType::DPS, 0, TroopModeType::NONE},
+      {GameModeType::IDLE, 0, TroopModeType::NONE},
+      {GameModeType::FRIEND_BATTLE, 0, TroopModeType::NONE},
       {GameModeType::NONE, 0, TroopModeType::NONE},
   };
   for (const TroopCase& c : troops) {
@@ -296,9 +348,11 @@ TEST_F(SetupTest, ModesMapOntoTroopsAndStageTypesOntoModes) {
     EXPECT_EQ(Stage().ConvertGameModeToTroopMode(c.mode), c.troop);
   }
 
-  const std::pair<int32_t, GameModeType> stages[] = {
-      {1001, GameModeType::CAMPAIN}, {9001, GameModeType::CAMPAIN}, {5001, GameModeType::GUILD_HUNT},
-      {5002, GameModeType::NONE}, {0, GameModeType::NONE}};
+  const std::pair<int32_t, GameModeType> stages[] = {{1001, GameModeType::CAMPAIN},
+                                                     {9001, GameModeType::CAMPAIN},
+                                                     {5001, GameModeType::GUILD_HUNT},
+                                                     {5002, GameModeType::NONE},
+                                                     {0, GameModeType::NONE}};
   for (auto [id, mode] : stages) {
     Stage().SetCurrentStageBattleData(id);
     EXPECT_EQ(Stage().GetGameModeWithCurrentStageData(), mode) << id;
@@ -308,7 +362,8 @@ TEST_F(SetupTest, ModesMapOntoTroopsAndStageTypesOntoModes) {
 TEST_F(SetupTest, AFactionTowerOutsideOneToFourKeepsItsTroopUnderNone) {
   StagetowerManager::Instance()->m_factionType = 9;
   auto selection = std::make_shared<std::vector<std::optional<Battle::HeroSelectValue>>>(
-      std::vector<std::optional<Battle::HeroSelectValue>>{Battle::HeroSelectValue(11), Battle::HeroSelectValue(0),
+      std::vector<std::optional<Battle::HeroSelectValue>>{Battle::HeroSelectValue(11),
+                                                          Battle::HeroSelectValue(0),
                                                           Battle::HeroSelectValue(12, 555)});
   Stage().SetHeroSelectList(GameModeType::TOWER_FACTION, selection);
   EXPECT_EQ(DataStorage::DATA_BATTLE::GetTroop(TroopModeType::NONE).size(), 3u);
@@ -329,7 +384,8 @@ TEST_F(SetupTest, AFactionTowerOutsideOneToFourKeepsItsTroopUnderNone) {
   EXPECT_EQ(Stage().GetHeroListCampainClear().size(), 3u);
 }
 
-// ---- Spawn-list builders ------------------------------------------------------------------------------
+// ---- Spawn-list builders
+// ------------------------------------------------------------------------------
 
 TEST_F(SetupTest, TheStageFormRebuildsFromFiveEmptyEntriesWithTheBossAtItsOneBasedSlot) {
   Stage().CurrentGameMode = GameModeType::CAMPAIN;
@@ -405,11 +461,13 @@ TEST_F(SetupTest, TheAllyMpRuleRunsOnlyInTheStageDataModes) {
 
 TEST_F(SetupTest, RecordsOutsideTheirListsSlotsGiveEmptySlots) {
   Stage().CurrentGameMode = GameModeType::ARENA;
-  Stage().SetUnitSpawnInfoList(ListOf<D::SBattleHero>({BattleHero(101, 5), BattleHero(102, -1), BattleHero(103, 2)}),
-                               false);
+  Stage().SetUnitSpawnInfoList(
+      ListOf<D::SBattleHero>({BattleHero(101, 5), BattleHero(102, -1), BattleHero(103, 2)}), false);
   EXPECT_EQ(Units(Stage().CurrentSpawnInfo_Enemy), (std::vector<int32_t>{-1, -1, 103, -1, -1}));
-  Stage().SetUnitSpawnInfoList_ForPveRanking(ListOf<D::SBattleHero>({BattleHero(101, 9), BattleHero(102, 10)}), true);
-  EXPECT_EQ(Units(Stage().CurrentSpawnInfo_Ally), (std::vector<int32_t>{-1, -1, -1, -1, -1, -1, -1, -1, -1, 101}));
+  Stage().SetUnitSpawnInfoList_ForPveRanking(
+      ListOf<D::SBattleHero>({BattleHero(101, 9), BattleHero(102, 10)}), true);
+  EXPECT_EQ(Units(Stage().CurrentSpawnInfo_Ally),
+            (std::vector<int32_t>{-1, -1, -1, -1, -1, -1, -1, -1, -1, 101}));
   Stage().SetUnitSpawnInfoList_WorldBoss(ListOf<D::SBattleHero>({BattleHero(101, 1)}), false);
   EXPECT_EQ(Units(Stage().CurrentSpawnInfo_Enemy), (std::vector<int32_t>{-1}));
   // A missing list keeps the previous one.
@@ -440,8 +498,10 @@ TEST_F(SetupTest, ThePveChallengeFormPlacesUnitsByAscendingFormationPosition) {
   std::vector<int32_t> equips;
   for (const auto& piece : *second.equipList) equips.push_back(piece->tableid);
   EXPECT_EQ(equips, (std::vector<int32_t>{305, 306}));  // ids 4 to 7 that exist
-  EXPECT_EQ(std::tuple(list[0]->signatureLV, list[0]->hpRatio, list[0]->size), std::tuple(-1, 0.0f, 0.0f));
-  EXPECT_EQ(std::tuple(second.signatureLV, second.hpRatio, second.size), std::tuple(-1, 100.0f, 1.0f));
+  EXPECT_EQ(std::tuple(list[0]->signatureLV, list[0]->hpRatio, list[0]->size),
+            std::tuple(-1, 0.0f, 0.0f));
+  EXPECT_EQ(std::tuple(second.signatureLV, second.hpRatio, second.size),
+            std::tuple(-1, 100.0f, 1.0f));
 }
 
 TEST_F(SetupTest, LabyrinthAndDungeonEnemiesTakeTheirAdditions) {
@@ -459,11 +519,23 @@ TEST_F(SetupTest, LabyrinthAndDungeonEnemiesTakeTheirAdditions) {
     float addHP, addDMG;
   };
   const Case cases[] = {
-      {"labyrinth without a row", [&] { Stage().SetUnitSpawnInfoListForMaze(heroes, false); }, false, 0, 0},
-      {"labyrinth", [&] { Stage().CurrentMazeBattleData = &maze; Stage().SetUnitSpawnInfoListForMaze(heroes, false); }, false, 15, 25},
+      {"labyrinth without a row", [&] { Stage().SetUnitSpawnInfoListForMaze(heroes, false); },
+       false, 0, 0},
+      {"labyrinth",
+       [&] {
+         Stage().CurrentMazeBattleData = &maze;
+         Stage().SetUnitSpawnInfoListForMaze(heroes, false);
+       },
+       false, 15, 25},
       {"labyrinth ally", [&] { Stage().SetUnitSpawnInfoListForMaze(heroes, true); }, true, 0, 0},
-      {"dungeon without a group", [&] { Stage().SetUnitSpawnInfoList_ForDungeon(heroes, false); }, false, 100, 100},
-      {"dungeon", [&] { DungeonManager::Instance()->m_CurrentGroup = &group; Stage().SetUnitSpawnInfoList_ForDungeon(heroes, false); }, false, 140, 160},
+      {"dungeon without a group", [&] { Stage().SetUnitSpawnInfoList_ForDungeon(heroes, false); },
+       false, 100, 100},
+      {"dungeon",
+       [&] {
+         DungeonManager::Instance()->m_CurrentGroup = &group;
+         Stage().SetUnitSpawnInfoList_ForDungeon(heroes, false);
+       },
+       false, 140, 160},
       {"dungeon ally", [&] { Stage().SetUnitSpawnInfoList_ForDungeon(heroes, true); }, true, 0, 0},
   };
   for (const Case& c : cases) {
@@ -477,7 +549,8 @@ TEST_F(SetupTest, LabyrinthAndDungeonEnemiesTakeTheirAdditions) {
 }
 
 TEST_F(SetupTest, StageEnemyPreviewAndUnitQueries) {
-  EXPECT_EQ(Units(BattleStageManager::FindUnitStageByTableID(1001)), (std::vector<int32_t>{201, 202, -1, -1, 203}));
+  EXPECT_EQ(Units(BattleStageManager::FindUnitStageByTableID(1001)),
+            (std::vector<int32_t>{201, 202, -1, -1, 203}));
   const auto preview = BattleStageManager::FindUnitStageByTableID(1001);
   EXPECT_TRUE((*preview)[1]->isBoss);
   EXPECT_FLOAT_EQ((*preview)[0]->mpRatio, 10.0f);
@@ -499,16 +572,19 @@ TEST_F(SetupTest, FactionBuffUnitListsSplitTheAlliesAtFiveOrTen) {
   Stage().GoToBattleSceneForStage(GameModeType::CAMPAIN, 1001);
   Stage().CurrentGameMode = GameModeType::WORLDBOSS;
   Stage().SetUnitSpawnInfoList_WorldBoss(allies, true);
-  EXPECT_EQ(Stage().GetCurrentUnitIDListForBuffIcon(FactionBuffType::Ally), (std::vector<int32_t>{100, 101, 103, 104}));
+  EXPECT_EQ(Stage().GetCurrentUnitIDListForBuffIcon(FactionBuffType::Ally),
+            (std::vector<int32_t>{100, 101, 103, 104}));
   EXPECT_EQ(Stage().GetCurrentUnitIDListForBuffIcon(FactionBuffType::Ally2),
             (std::vector<int32_t>{105, 106, 107, 108, 109}));
-  EXPECT_EQ(Stage().GetCurrentUnitIDListForBuffIcon(FactionBuffType::Enemy), (std::vector<int32_t>{201, 202, 203}));
+  EXPECT_EQ(Stage().GetCurrentUnitIDListForBuffIcon(FactionBuffType::Enemy),
+            (std::vector<int32_t>{201, 202, 203}));
   Stage().CurrentGameMode = GameModeType::PVE_RANKING;
   EXPECT_EQ(Stage().GetCurrentUnitIDListForBuffIcon(FactionBuffType::Ally).size(), 9u);
   EXPECT_TRUE(Stage().GetCurrentUnitIDListForBuffIcon(FactionBuffType::Ally2).empty());
 }
 
-// ---- Stat bonuses ---------------------------------------------------------------------------------
+// ---- Stat bonuses
+// ---------------------------------------------------------------------------------
 
 TEST_F(SetupTest, TheOpponentsBonusAppliesOnlyInThePlayerVersusPlayerModes) {
   auto my = std::make_shared<D::SStatBonus>();
@@ -531,7 +607,8 @@ TEST_F(SetupTest, TheOpponentsBonusAppliesOnlyInThePlayerVersusPlayerModes) {
   EXPECT_EQ(Stage().GetCurrentStatBonusForTroop(true)->traininglv, 3);
 }
 
-// ---- Shown level and power -------------------------------------------------------------------------
+// ---- Shown level and power
+// -------------------------------------------------------------------------
 
 TEST_F(SetupTest, ShownLevelsAndCorrectedCombatPower) {
   const auto* row = TableManager::GetStageBattle(1001);
@@ -547,7 +624,8 @@ TEST_F(SetupTest, ShownLevelsAndCorrectedCombatPower) {
   };
   for (const Case& c : {Case{1000, 0, 1000}, Case{1000, 2, 700}, Case{4, 3, 4}, Case{1000, 9, 0},
                         Case{1000, 1, 850}}) {
-    EXPECT_EQ(BattleStageManager::CorrectedCP(c.view, c.monsters), c.expected) << c.view << " " << c.monsters;
+    EXPECT_EQ(BattleStageManager::CorrectedCP(c.view, c.monsters), c.expected)
+        << c.view << " " << c.monsters;
   }
   // The stage has two monster enemies (unit 203 is a boss).
   EXPECT_EQ(BattleStageManager::GetFakeStageDataCP(row), 700);
@@ -564,7 +642,8 @@ TEST_F(SetupTest, ShownLevelsAndCorrectedCombatPower) {
 
   Stage().SetTotalPower(1500, 12'345'678);
   EXPECT_EQ(Stage().GetTotalPower(true), 1500);
-  EXPECT_EQ(Stage().GetTotalPower_String(false), Helper_Currency::ChangeMeasureToNumber(12'345'678));
+  EXPECT_EQ(Stage().GetTotalPower_String(false),
+            Helper_Currency::ChangeMeasureToNumber(12'345'678));
 }
 
 }  // namespace

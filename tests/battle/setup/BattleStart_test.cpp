@@ -77,42 +77,113 @@ TEST_F(BattleStart, EachServerModeSendsItsBeginAndStartsTheControllerWithTheRepl
   };
   const std::string troop = "11;;r555.12";
   const Case cases[] = {
-      {"campaign", GameModeType::CAMPAIN, 1001, [] { StageManager::Instance()->m_eCurrentDifficult = StageDifficult::Normal; },
-       Area::Campaign, std::string(kHeroes) + R"(,"randomseed":321,"campaign":"3-7")", "/Campaign/Begin",
-       {{"heroids", troop}}, {101, -1, -1, 102, -1}, {}, "stage 3-7 start"},
-      {"hard campaign", GameModeType::CAMPAIN, 1001, [] { StageManager::Instance()->m_eCurrentDifficult = StageDifficult::Hard; },
-       Area::HardCampaign, std::string(kHeroes) + R"(,"randomseed":322,"hcampaign":"2-4")", "/HardCampaign/Begin",
-       {{"heroids", troop}}, {101, -1, -1, 102, -1}, {}, "stage 2-4 start"},
-      {"faction tower", GameModeType::TOWER_FACTION, 1001, [] { StagetowerManager::Instance()->m_factionType = 2; },
-       Area::Tower, std::string(kHeroes) + R"(,"randomseed":323,"towerfloor":12)", "/Tower/Begin",
-       {{"heroids", troop}, {"factionid", "2"}}, {101, -1, -1, 102, -1}, {}},
-      {"general tower", GameModeType::TOWER, 1001, [] { StagetowerManager::Instance()->m_factionType = 0; },
-       Area::Tower, std::string(kHeroes) + R"(,"randomseed":324,"towerfloor":13)", "/Tower/Begin",
-       {{"heroids", troop}, {"factionid", "0"}}, {101, -1, -1, 102, -1}, {}, "floor 13 start"},
-      {"labyrinth", GameModeType::MAZE, 0, [] {}, Area::Maze,
-       std::string(kConditionHeroes) + R"(,"randomseed":325)", "/Maze/Begin", {{"heroids", troop}},
-       {101, -1, -1, -1, -1}, {-1, -1, 201, -1, -1}},
-      {"guild boss", GameModeType::GUILD_HUNT, 5001, [] { GuildManager::Instance()->SelectBoss = 3; },
-       Area::Guild, std::string(kHeroes) + R"(,"randomseed":326)", "/Guild/Begin",
-       {{"bossindex", "3"}, {"heroids", troop}}, {101, -1, -1, 102, -1}, {}},
-      {"event boss", GameModeType::GUILD_HUNT, 5002, [] { EventManager::Instance()->m_nCurrentBossIndex = 4; },
-       Area::Event, std::string(kHeroes) + R"(,"randomseed":327)", "/Event/Begin",
-       {{"bossindex", "4"}, {"heroids", troop}}, {101, -1, -1, 102, -1}, {}},
-      {"dungeon", GameModeType::DUNGEON, 0, [] {}, Area::Dungeon,
-       std::string(kConditionHeroes) + R"(,"randomseed":328)", "/Dungeon/Begin", {{"heroids", troop}},
-       {101, -1, -1, -1, -1}, {-1, -1, 201, -1, -1}},
-      {"world boss", GameModeType::WORLDBOSS, 0, [] { WorldBossManager::Instance()->m_bossData.bossIndex = 2; },
-       Area::WorldBoss, std::string(kHeroes) + R"(,"randomseed":329)", "/WorldBoss/Begin",
-       {{"bossindex", "2"}, {"heroids", troop}}, {101, -1, -1, 102, -1, -1, -1, -1, -1, -1}, {}},
-      {"ranked PvE", GameModeType::PVE_RANKING, 0,
+      {"campaign",
+       GameModeType::CAMPAIN,
+       1001,
+       [] { StageManager::Instance()->m_eCurrentDifficult = StageDifficult::Normal; },
+       Area::Campaign,
+       std::string(kHeroes) + R"(,"randomseed":321,"campaign":"3-7")",
+       "/Campaign/Begin",
+       {{"heroids", troop}},
+       {101, -1, -1, 102, -1},
+       {},
+       "stage 3-7 start"},
+      {"hard campaign",
+       GameModeType::CAMPAIN,
+       1001,
+       [] { StageManager::Instance()->m_eCurrentDifficult = StageDifficult::Hard; },
+       Area::HardCampaign,
+       std::string(kHeroes) + R"(,"randomseed":322,"hcampaign":"2-4")",
+       "/HardCampaign/Begin",
+       {{"heroids", troop}},
+       {101, -1, -1, 102, -1},
+       {},
+       "stage 2-4 start"},
+      {"faction tower",
+       GameModeType::TOWER_FACTION,
+       1001,
+       [] { StagetowerManager::Instance()->m_factionType = 2; },
+       Area::Tower,
+       std::string(kHeroes) + R"(,"randomseed":323,"towerfloor":12)",
+       "/Tower/Begin",
+       {{"heroids", troop}, {"factionid", "2"}},
+       {101, -1, -1, 102, -1},
+       {}},
+      {"general tower",
+       GameModeType::TOWER,
+       1001,
+       [] { StagetowerManager::Instance()->m_factionType = 0; },
+       Area::Tower,
+       std::string(kHeroes) + R"(,"randomseed":324,"towerfloor":13)",
+       "/Tower/Begin",
+       {{"heroids", troop}, {"factionid", "0"}},
+       {101, -1, -1, 102, -1},
+       {},
+       "floor 13 start"},
+      {"labyrinth",
+       GameModeType::MAZE,
+       0,
+       [] {},
+       Area::Maze,
+       std::string(kConditionHeroes) + R"(,"randomseed":325)",
+       "/Maze/Begin",
+       {{"heroids", troop}},
+       {101, -1, -1, -1, -1},
+       {-1, -1, 201, -1, -1}},
+      {"guild boss",
+       GameModeType::GUILD_HUNT,
+       5001,
+       [] { GuildManager::Instance()->SelectBoss = 3; },
+       Area::Guild,
+       std::string(kHeroes) + R"(,"randomseed":326)",
+       "/Guild/Begin",
+       {{"bossindex", "3"}, {"heroids", troop}},
+       {101, -1, -1, 102, -1},
+       {}},
+      {"event boss",
+       GameModeType::GUILD_HUNT,
+       5002,
+       [] { EventManager::Instance()->m_nCurrentBossIndex = 4; },
+       Area::Event,
+       std::string(kHeroes) + R"(,"randomseed":327)",
+       "/Event/Begin",
+       {{"bossindex", "4"}, {"heroids", troop}},
+       {101, -1, -1, 102, -1},
+       {}},
+      {"dungeon",
+       GameModeType::DUNGEON,
+       0,
+       [] {},
+       Area::Dungeon,
+       std::string(kConditionHeroes) + R"(,"randomseed":328)",
+       "/Dungeon/Begin",
+       {{"heroids", troop}},
+       {101, -1, -1, -1, -1},
+       {-1, -1, 201, -1, -1}},
+      {"world boss",
+       GameModeType::WORLDBOSS,
+       0,
+       [] { WorldBossManager::Instance()->m_bossData.bossIndex = 2; },
+       Area::WorldBoss,
+       std::string(kHeroes) + R"(,"randomseed":329)",
+       "/WorldBoss/Begin",
+       {{"bossindex", "2"}, {"heroids", troop}},
+       {101, -1, -1, 102, -1, -1, -1, -1, -1, -1},
+       {}},
+      {"ranked PvE",
+       GameModeType::PVE_RANKING,
+       0,
        [] {
          Stage().GoToBattleSceneForPVE(7, 1, 0);
          PveRankingManager::Instance()->m_difficulty = DefinePveRanking::DIFFICULTY::NORMAL;
          PveRankingManager::Instance()->m_battleChallengeNumber = 7;
        },
-       Area::PveRanking, std::string(kHeroes) + R"(,"randomseed":330)", "/PveRanking/Begin",
+       Area::PveRanking,
+       std::string(kHeroes) + R"(,"randomseed":330)",
+       "/PveRanking/Begin",
        {{"difficulty", "1"}, {"challenge", "7"}, {"heroids", troop}},
-       {101, -1, -1, 102, -1, -1, -1, -1, -1, -1}, {}},
+       {101, -1, -1, 102, -1, -1, -1, -1, -1, -1},
+       {}},
   };
   std::vector<std::string> logged;
   AccountEnvironment::LogStage = [&](const std::string& stage, bool start) {
@@ -149,7 +220,8 @@ TEST_F(BattleStart, EachServerModeSendsItsBeginAndStartsTheControllerWithTheRepl
     EXPECT_EQ(Stage().CurrentRandomSeed, seed);
     EXPECT_EQ(Controller().m_nRandomSeed, seed);
     EXPECT_FALSE(Controller().IsReplay);
-    EXPECT_EQ(logged, c.logged.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.logged});
+    EXPECT_EQ(logged,
+              c.logged.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.logged});
     ++seed;
   }
   AccountEnvironment::LogStage = nullptr;
@@ -169,8 +241,9 @@ TEST_F(BattleStart, OnTheDungeonsBossTileTheGroupsStageGoesOverTheReplysEnemies)
   dungeon.m_dungeonID = 3;
   dungeon.m_playerPoint = {0, 0};
   Prepare(GameModeType::DUNGEON, 0);
-  Answer(Area::Dungeon, Action::Begin,
-         R"("randomseed":5,"myheroes":[],"vsheroes":[{"tableid":999,"slot":1,"hp":25000,"mp":4000}])");
+  Answer(
+      Area::Dungeon, Action::Begin,
+      R"("randomseed":5,"myheroes":[],"vsheroes":[{"tableid":999,"slot":1,"hp":25000,"mp":4000}])");
   Stage().StartBattleFromBattleScene();
   Done();
   EXPECT_EQ(Units(Stage().CurrentSpawnInfo_Enemy), (std::vector<int32_t>{201, 202, 0, 0, 203}));
@@ -242,13 +315,19 @@ TEST_F(BattleStart, LocalModesReplaysAndScriptedBattlesStartAtOnceWithTheStoredS
     int32_t seed;
   };
   const Case cases[] = {
-      {"selected replay", GameModeType::CAMPAIN, BattleStateType::REPLAY_SELECT, [] {}, true, false, 41},
-      {"current replay", GameModeType::ARENA, BattleStateType::REPLAY_CURRENT, [] {}, true, false, 41},
+      {"selected replay", GameModeType::CAMPAIN, BattleStateType::REPLAY_SELECT, [] {}, true, false,
+       41},
+      {"current replay", GameModeType::ARENA, BattleStateType::REPLAY_CURRENT, [] {}, true, false,
+       41},
       {"tutorial", GameModeType::CAMPAIN, BattleStateType::TUTORIAL, [] {}, false, false, 41},
       {"custom", GameModeType::TOWER, BattleStateType::CUSTOM, [] {}, false, false, 41},
       {"friend", GameModeType::FRIEND_BATTLE, BattleStateType::NORMAL, [] {}, false, false, 41},
       {"arena simulation", GameModeType::ARENA, BattleStateType::NORMAL,
-       [] { ArenaManager::Instance()->nRandomSeed = 77; Controller().IsSimulation = false; }, false, true, 77},
+       [] {
+         ArenaManager::Instance()->nRandomSeed = 77;
+         Controller().IsSimulation = false;
+       },
+       false, true, 77},
       {"arena shown pass", GameModeType::ARENA_HIGH, BattleStateType::NORMAL_NO_TROOP,
        [] { Controller().IsSimulation = true; }, false, false, 41},
       {"guild-war simulation", GameModeType::GUILD_WAR, BattleStateType::NORMAL,
@@ -287,7 +366,8 @@ TEST_F(BattleStart, ReplaysAndShownPassesReloadTheSceneAsStated) {
   Stage().StartReplay(GameModeType::CAMPAIN, 1001, 99, std::string("1;2"), allies, enemies);
   EXPECT_EQ(Units(Stage().CurrentSpawnInfo_Enemy), (std::vector<int32_t>{201, 202, 0, 0, 203}));
   EXPECT_FLOAT_EQ((*Stage().CurrentSpawnInfo_Ally)[0]->mpRatio, 60.0f);
-  EXPECT_EQ(std::tuple(Stage().CurrentRandomSeed, Stage().CurrentStageReplayData, Stage().CurrentBattleState),
+  EXPECT_EQ(std::tuple(Stage().CurrentRandomSeed, Stage().CurrentStageReplayData,
+                       Stage().CurrentBattleState),
             std::tuple(99, std::string("1;2"), BattleStateType::REPLAY_SELECT));
   EXPECT_EQ(log.back(), "scene");
 
@@ -304,10 +384,14 @@ TEST_F(BattleStart, ReplaysAndShownPassesReloadTheSceneAsStated) {
     std::string scene;
   };
   const Case cases[] = {
-      {"current replay", [] { Stage().StartReplayCurrentStage(); }, BattleStateType::REPLAY_CURRENT, "scene no page"},
-      {"arena result", [] { Stage().StartArenaResult(); }, BattleStateType::NORMAL_NO_TROOP, "scene no page"},
-      {"guild-war result", [] { Stage().StartGuildWarResult(); }, BattleStateType::NORMAL_NO_TROOP, "scene no page"},
-      {"guild-war replay", [] { Stage().StartReplayGuildWar(); }, BattleStateType::REPLAY_SELECT, "scene"},
+      {"current replay", [] { Stage().StartReplayCurrentStage(); }, BattleStateType::REPLAY_CURRENT,
+       "scene no page"},
+      {"arena result", [] { Stage().StartArenaResult(); }, BattleStateType::NORMAL_NO_TROOP,
+       "scene no page"},
+      {"guild-war result", [] { Stage().StartGuildWarResult(); }, BattleStateType::NORMAL_NO_TROOP,
+       "scene no page"},
+      {"guild-war replay", [] { Stage().StartReplayGuildWar(); }, BattleStateType::REPLAY_SELECT,
+       "scene"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -319,7 +403,8 @@ TEST_F(BattleStart, ReplaysAndShownPassesReloadTheSceneAsStated) {
 }
 
 TEST_F(BattleStart, TheFriendBattleChangesSceneOnceTheFriendsDetailArrives) {
-  Answer(Area::Account, Action::Detail, R"("basic":{"playerid":900,"nickname":"Pal","level":33,"profileids":"5;1;1","gender":2})");
+  Answer(Area::Account, Action::Detail,
+         R"("basic":{"playerid":900,"nickname":"Pal","level":33,"profileids":"5;1;1","gender":2})");
   Stage().GoToBattleSceneForFriendBattle(
       std::make_shared<std::vector<Shared<D::SBattleHero>>>(
           std::vector<Shared<D::SBattleHero>>{BattleHero(103, 4)}),
@@ -329,11 +414,15 @@ TEST_F(BattleStart, TheFriendBattleChangesSceneOnceTheFriendsDetailArrives) {
   const auto got = Requests();
   ASSERT_EQ(got.size(), 1u);
   EXPECT_EQ(got[0].path, "/Account/Detail");
-  EXPECT_EQ(got[0].fields, (Fields{{"targetid", "900"}, {"faction", "0"}, {"floor", "0"}, {"arena", "0"},
+  EXPECT_EQ(got[0].fields, (Fields{{"targetid", "900"},
+                                   {"faction", "0"},
+                                   {"floor", "0"},
+                                   {"arena", "0"},
                                    {"token", std::string(nettest::kToken)}}));
   EXPECT_EQ(log, (Log{"scene"}));
   EXPECT_EQ(Stage().GetEnemyNickname(), "Pal");
-  EXPECT_EQ(Stage().GetEnemyProfileInfo(), PlayerProfileInfo(PlayerProfileType::HIDESEX, 900, "5;1;1", 33, 2));
+  EXPECT_EQ(Stage().GetEnemyProfileInfo(),
+            PlayerProfileInfo(PlayerProfileType::HIDESEX, 900, "5;1;1", 33, 2));
   EXPECT_EQ(std::tuple(Stage().CurrentGameMode, Stage().CurrentBattleState),
             std::tuple(GameModeType::FRIEND_BATTLE, BattleStateType::NORMAL));
   EXPECT_EQ(Units(Stage().CurrentSpawnInfo_Enemy), (std::vector<int32_t>{-1, -1, -1, -1, 103}));

@@ -68,7 +68,8 @@ class BattleSystemInitTest : public battletest::SpawnFixture {
   std::map<const CharacterBase*, int> buffs;
 };
 
-// ---- The scene's spawn points ----------------------------------------------------------------------
+// ---- The scene's spawn points
+// ----------------------------------------------------------------------
 
 TEST_F(BattleSystemInitTest, TheBattleSceneHasThePointsEveryModeNeeds) {
   struct Case {
@@ -76,10 +77,14 @@ TEST_F(BattleSystemInitTest, TheBattleSceneHasThePointsEveryModeNeeds) {
     size_t count;
     bool playerSideLeft;
   } cases[] = {
-      {&init->spawnPosListAlly, 5, true},          {&init->spawnPosListEnemy, 5, false},
-      {&init->spawnPosListAlly_Big, 27, true},     {&init->spawnPosListEnemy_Big, 27, false},
-      {&init->spawnPosListAlly_WorldBoss, 10, true}, {&init->spawnPosListAlly_PVE, 10, true},
-      {&init->spawnPosListEnemy_PVE, 10, false},   {&init->spawnPosListAlly_Idle, 1, true},
+      {&init->spawnPosListAlly, 5, true},
+      {&init->spawnPosListEnemy, 5, false},
+      {&init->spawnPosListAlly_Big, 27, true},
+      {&init->spawnPosListEnemy_Big, 27, false},
+      {&init->spawnPosListAlly_WorldBoss, 10, true},
+      {&init->spawnPosListAlly_PVE, 10, true},
+      {&init->spawnPosListEnemy_PVE, 10, false},
+      {&init->spawnPosListAlly_Idle, 1, true},
       {&init->spawnPosListEnemy_Idle, 2, false},
   };
   for (const Case& c : cases) {
@@ -121,7 +126,8 @@ TEST_F(BattleSystemInitTest, PositionIndicesPerMode) {
     Controller().RemoveObjectAll(false);
     Controller().Units_All_Main.clear();
     Controller().m_lisGraphValue.clear();
-    for (int k = 0; k < 20; ++k) Controller().m_lisGraphValue.push_back(std::make_shared<Battle::BattleGraphValue>());
+    for (int k = 0; k < 20; ++k)
+      Controller().m_lisGraphValue.push_back(std::make_shared<Battle::BattleGraphValue>());
     Mode(c.mode);
     Stage().CurrentSpawnInfo_Ally = LineUp(c.units);
     Stage().CurrentSpawnInfo_Enemy = LineUp(c.units);
@@ -131,10 +137,12 @@ TEST_F(BattleSystemInitTest, PositionIndicesPerMode) {
       init->HandleSpawnUnitsForInGameBattle();
     }
     EXPECT_EQ(Positions(Controller().Units_Allies_Current), c.allies) << engine::enum_name(c.mode);
-    EXPECT_EQ(Positions(Controller().Units_Enemies_Current), c.enemies) << engine::enum_name(c.mode);
+    EXPECT_EQ(Positions(Controller().Units_Enemies_Current), c.enemies)
+        << engine::enum_name(c.mode);
     // Every placed unit fills the statistics line of its index.
     for (const auto& u : Controller().Units_All_Current)
-      EXPECT_EQ(Controller().m_lisGraphValue[static_cast<size_t>(u->PositionNumber)]->unitID, u->UnitID);
+      EXPECT_EQ(Controller().m_lisGraphValue[static_cast<size_t>(u->PositionNumber)]->unitID,
+                u->UnitID);
     // Each unit stands on its own point and dashes toward the middle.
     const auto& points = init->GetSpawnPosList(false);
     for (size_t k = 0; k < Controller().Units_Enemies_Current.size(); ++k) {
@@ -213,7 +221,8 @@ TEST_F(BattleSystemInitTest, GuildWarRegistersStatisticsLinesFirstAndCountsSpawn
   Mode(GameModeType::GUILD_WAR);
   InGameController& c = Controller();
   c.m_lisGraphValue.clear();
-  for (int k = 0; k < 40; ++k) c.m_lisGraphValue.push_back(std::make_shared<Battle::BattleGraphValue>());
+  for (int k = 0; k < 40; ++k)
+    c.m_lisGraphValue.push_back(std::make_shared<Battle::BattleGraphValue>());
   BattleStageManager& stage = Stage();
   stage.CurrentSpawnInfo_Ally = LineUp(12);
   stage.CurrentSpawnInfo_Ally->push_back(Entry(0));  // an empty cell
@@ -255,8 +264,10 @@ TEST_F(BattleSystemInitTest, GuildWarSupportUnitComesAtAPointFromTheBattleGenera
   CharacterBase* u = c.Units_Enemies_Current[0].get();
   EXPECT_EQ(u->UnitID, 2003);
   EXPECT_TRUE(u->IsGuildBattleSupportUnit);
-  EXPECT_FLOAT_EQ(u->CenterPosition().x, At(init->spawnPosListEnemy_Big, static_cast<size_t>(point - 1)).x);
-  EXPECT_FLOAT_EQ(u->CenterPosition().y, At(init->spawnPosListEnemy_Big, static_cast<size_t>(point - 1)).y);
+  EXPECT_FLOAT_EQ(u->CenterPosition().x,
+                  At(init->spawnPosListEnemy_Big, static_cast<size_t>(point - 1)).x);
+  EXPECT_FLOAT_EQ(u->CenterPosition().y,
+                  At(init->spawnPosListEnemy_Big, static_cast<size_t>(point - 1)).y);
   EXPECT_EQ(u->PositionNumber, 22);
   EXPECT_FLOAT_EQ(u->CurMP, std::min(30.0f, u->MaxMP()));
   // A support count past the list places nothing.
@@ -271,7 +282,7 @@ TEST_F(BattleSystemInitTest, AMainUnitsDeathBringsTheNextSupportUnitOnTheFollowi
   c.SetBattleSystemInit(init);
   Stage().CurrentSupportSpawnInfo_Ally = LineUp(2, 2001);
   c.m_SupportInfoAlly = {true, InGameController::DeltaTimeReal() * 0.5f, 0, 0};
-  c.SpawnGuildBattleSupportUnit(true);               // a main unit fell
+  c.SpawnGuildBattleSupportUnit(true);                 // a main unit fell
   c.HandleCheckGuildBattleSpawnSupportUnitCooltime();  // the cool time runs out: the unit is called
   EXPECT_EQ(c.m_SupportInfoAlly.curCountSpawnSupportUnit, 1);
   EXPECT_TRUE(c.Units_Allies_Current.empty());  // it comes with the next step's timers
@@ -349,9 +360,15 @@ TEST_F(BattleSystemInitTest, PreparationSubscribesTheModesRoutineAndShowsItsWind
       {GameModeType::CAMPAIN, BattleStateType::NORMAL, {"ShowTroopPopup CAMPAIN"}, 1},
       {GameModeType::DUNGEON, BattleStateType::REPLAY_CURRENT, {"ShowWindow BattleMainWindow"}, 1},
       {GameModeType::PVE_RANKING, BattleStateType::NONE, {"ShowTroopPopup PVE_RANKING"}, 1},
-      {GameModeType::WORLDBOSS, BattleStateType::CUSTOM, {"ShowWindow BattleMainWindow_WorldBoss"}, 1},
+      {GameModeType::WORLDBOSS,
+       BattleStateType::CUSTOM,
+       {"ShowWindow BattleMainWindow_WorldBoss"},
+       1},
       {GameModeType::GUILD_WAR, BattleStateType::TUTORIAL, {"ShowTroopPopup GUILD_WAR"}, 1},
-      {GameModeType::GUILD_WAR, BattleStateType::REPLAY_SELECT, {"ShowWindow BattleMainWindow_GuildWar"}, 1},
+      {GameModeType::GUILD_WAR,
+       BattleStateType::REPLAY_SELECT,
+       {"ShowWindow BattleMainWindow_GuildWar"},
+       1},
       {GameModeType::DEMO, BattleStateType::NORMAL, {"ShowWindow BattleMainWindow"}, 2},
       {GameModeType::DPS, BattleStateType::NORMAL, {"ShowWindow BattleMainWindow"}, 1},
       {GameModeType::IDLE, BattleStateType::NORMAL, {}, 0},
@@ -407,7 +424,8 @@ TEST_F(BattleSystemInitTest, IdleAlliesTakeTheSlotOrderOfTheTroop) {
   const engine::Vec3 first = init->GetIdleAllySpawnPOS();
   const float step = Battle::Constants::BattleConstants->IdleUnitDistanceY;
   EXPECT_FLOAT_EQ(c.Units_Allies_Current[1]->CenterPosition().y, first.y - 3 * step);
-  EXPECT_LE(std::abs(c.Units_Allies_Current[1]->CenterPosition().x - first.x), Battle::Constants::SPAWN_POSX_GAP_MAX);
+  EXPECT_LE(std::abs(c.Units_Allies_Current[1]->CenterPosition().x - first.x),
+            Battle::Constants::SPAWN_POSX_GAP_MAX);
   for (const auto& u : c.Units_Allies_Current) {
     EXPECT_EQ(buffs[u.get()], 1);
     EXPECT_TRUE(u->FlagEquals(CharacterFlag::MAIN_IDLE) == c.IsIdle);
@@ -453,7 +471,8 @@ TEST_F(BattleSystemInitTest, EnteringTheCampaignMenuStartsTheIdleBattleAtTheEndO
 
 TEST_F(BattleSystemInitTest, TheBattleScenePreparesItsModeAndTheInitializePhasePlacesTheLineUps) {
   Build();
-  world().scene_registry().add("Battle", [](engine::World& w) { BattleSystemInit::BuildBattleScene(w); });
+  world().scene_registry().add("Battle",
+                               [](engine::World& w) { BattleSystemInit::BuildBattleScene(w); });
   Stage().CurrentGameMode = GameModeType::CAMPAIN;
   Stage().SetCurrentBattleState(BattleStateType::NORMAL_NO_TROOP);
   Stage().CurrentSpawnInfo_Ally = LineUp(5);

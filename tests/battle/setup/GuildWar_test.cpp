@@ -31,7 +31,8 @@ BattleStageManager::GuildWarHeroList Deck(std::initializer_list<Shared<D::SGuild
   return std::make_shared<std::vector<Shared<D::SGuildWarHero>>>(heroes);
 }
 
-Shared<Battle::BattleGraphValue> Graph(int32_t unit, double damage, double hit, double heal, int32_t kills) {
+Shared<Battle::BattleGraphValue> Graph(int32_t unit, double damage, double hit, double heal,
+                                       int32_t kills) {
   auto g = std::make_shared<Battle::BattleGraphValue>();
   g->unitID = unit;
   g->TotalDamage = damage;
@@ -58,7 +59,8 @@ TEST_F(SetupTest, TheGuildWarEntryStoresOwnersDecksAndSeedThenChangesScene) {
   EXPECT_TRUE(log.empty());
   Stage().GoToBattleSceneForGuildWar(reply);
   BattleStageManager& s = Stage();
-  EXPECT_EQ(std::tuple(s.CurrentFormationID_Ally, s.CurrentFormationID_Enemy, s.CurrentGuildWarDefenseCaptainID),
+  EXPECT_EQ(std::tuple(s.CurrentFormationID_Ally, s.CurrentFormationID_Enemy,
+                       s.CurrentGuildWarDefenseCaptainID),
             std::tuple(0, 4, 9));
   EXPECT_GE(s.CurrentRandomSeed, 1);  // 0 replaced
   EXPECT_EQ(s.CurrentGuildWarMyUnitID, 101);
@@ -69,19 +71,23 @@ TEST_F(SetupTest, TheGuildWarEntryStoresOwnersDecksAndSeedThenChangesScene) {
   // The deck sorted by place, the table id as hero and player id.
   ASSERT_EQ(s.CurrentSGuildWarHero_Ally->size(), 2u);
   const auto& first = *(*s.CurrentSGuildWarHero_Ally)[0];
-  EXPECT_EQ(std::tuple(first.tableid, first.heroid, first.playerid, first.deckid, first.uniqueid, first.factionid),
+  EXPECT_EQ(std::tuple(first.tableid, first.heroid, first.playerid, first.deckid, first.uniqueid,
+                       first.factionid),
             std::tuple(102, 102, int64_t{102}, 0, std::string("u2"), 2));
   EXPECT_NE(s.FindGuildWarHero(101, 101, true), nullptr);
   EXPECT_EQ(s.FindGuildWarHero(101, 77, true), nullptr);
   EXPECT_FALSE(Controller().IsGuildWarTest);
-  EXPECT_EQ(std::tuple(s.CurrentGameMode, s.CurrentBattleState), std::tuple(GameModeType::GUILD_WAR, BattleStateType::NORMAL));
+  EXPECT_EQ(std::tuple(s.CurrentGameMode, s.CurrentBattleState),
+            std::tuple(GameModeType::GUILD_WAR, BattleStateType::NORMAL));
   EXPECT_EQ(log, (Log{"scene"}));
 }
 
 TEST_F(SetupTest, DecksSortStablyAndTheKthFormationCellHoldsDeckPositionK) {
   BattleStageManager& s = Stage();
   // Equal places keep their order.
-  s.SetGuildWarHeroList(Deck({DeckHero(103, 2, 1), DeckHero(101, 0, 1), DeckHero(102, 1, 2), DeckHero(104, 1, 3)}), true);
+  s.SetGuildWarHeroList(
+      Deck({DeckHero(103, 2, 1), DeckHero(101, 0, 1), DeckHero(102, 1, 2), DeckHero(104, 1, 3)}),
+      true);
   std::vector<int32_t> order;
   for (const auto& h : *s.CurrentSGuildWarHero_Ally) order.push_back(h->tableid);
   EXPECT_EQ(order, (std::vector<int32_t>{101, 102, 104, 103}));
@@ -105,7 +111,8 @@ TEST_F(SetupTest, DecksSortStablyAndTheKthFormationCellHoldsDeckPositionK) {
 
   // Tactic 1 lists cells 9, 3 and 5: place 0 stands on cell 2, place 1 on cell 4, place 2 on 8.
   s.SetFormation(1, true);
-  s.SetGuildWarHeroList(Deck({DeckHero(101, 0, 1), DeckHero(102, 1, 1), DeckHero(103, 2, 1)}), true);
+  s.SetGuildWarHeroList(Deck({DeckHero(101, 0, 1), DeckHero(102, 1, 1), DeckHero(103, 2, 1)}),
+                        true);
   s.SetSpawnUnitListWithGuildWarHeros(true);
   const auto& grid = *s.CurrentSpawnInfo_Ally;
   ASSERT_EQ(grid.size(), 27u);
@@ -123,8 +130,9 @@ TEST_F(SetupTest, DecksSortStablyAndTheKthFormationCellHoldsDeckPositionK) {
 TEST_F(SetupTest, SupportersTheirSlotFlagsSkinAndTheUnitCounts) {
   BattleStageManager& s = Stage();
   s.SetFormation(1, false);
-  s.SetGuildWarHeroList(Deck({DeckHero(101, 0, 1), DeckHero(102, 12, 1), DeckHero(103, 10, 2), DeckHero(201, -1, 3)}),
-                        false);
+  s.SetGuildWarHeroList(
+      Deck({DeckHero(101, 0, 1), DeckHero(102, 12, 1), DeckHero(103, 10, 2), DeckHero(201, -1, 3)}),
+      false);
   s.SetSpawnUnitListWithGuildWarHeros(false);
   // Supporters in deck order (10 before 12); the not placed record is left out.
   EXPECT_EQ(Units(s.CurrentSupportSpawnInfo_Enemy), (std::vector<int32_t>{103, 102}));
@@ -141,8 +149,9 @@ TEST_F(SetupTest, SupportersTheirSlotFlagsSkinAndTheUnitCounts) {
   EXPECT_EQ(s.CurrentMaxCPSupportUnitSkinID_Ally, 0);
 
   s.SetGuildBattleUnitCount();
-  EXPECT_EQ(std::tuple(s.GetCurrentGuildBattleUnitCount(true), s.GetCurrentGuildBattleUnitCount(false)),
-            std::tuple(1, 3));  // deck place 9 has no cell in a three-cell tactic
+  EXPECT_EQ(
+      std::tuple(s.GetCurrentGuildBattleUnitCount(true), s.GetCurrentGuildBattleUnitCount(false)),
+      std::tuple(1, 3));  // deck place 9 has no cell in a three-cell tactic
   EXPECT_EQ(s.DiscountGuildBattleUnitCount(false), 2);
 
   EXPECT_EQ(s.FindGuildWarHeroListWithProperty(0), s.CurrentSGuildWarHero_Ally);
@@ -161,12 +170,14 @@ TEST_F(SetupTest, NicknameMapsSwapWhenTheAllyIsNotTheAttacker) {
     bool attacker;
     const char* allyName;
   };
-  for (const Case& c : {Case{"", true, "Ally"}, Case{"Mine", true, "Ally"}, Case{"Other", false, "Enemy"}}) {
+  for (const Case& c :
+       {Case{"", true, "Ally"}, Case{"Mine", true, "Ally"}, Case{"Other", false, "Enemy"}}) {
     SCOPED_TRACE(c.allyBanner);
     s.SetGuildWarGuildInfos(3, 4, 5, c.allyBanner, true);
     EXPECT_EQ(s.GuildWar_AllyIsAttacker(), c.attacker);
     EXPECT_EQ(s.FindGuildWarNicknameWithUnitID(101, true), c.allyName);
-    EXPECT_EQ(s.FindGuildWarNicknameWithUnitID(101, false), std::string(c.attacker ? "Enemy" : "Ally"));
+    EXPECT_EQ(s.FindGuildWarNicknameWithUnitID(101, false),
+              std::string(c.attacker ? "Enemy" : "Ally"));
   }
   EXPECT_EQ(s.CurrentGuildWarGuildInfo_Ally.emblemID, 3);
 }
@@ -188,7 +199,8 @@ TEST_F(SetupTest, TheRecordedBattlesStatisticsGiveFourPartsPerHeroSortedBySlot) 
   history->statistics = statistics;
   Stage().SetGuildWarReplayDatasWithHistory(history);
   BattleStageManager& s = Stage();
-  EXPECT_EQ(std::tuple(s.CurrentGuildWarMyProfileUnitID, s.CurrentGuildWarDefenseCaptainID, s.CurrentGuildWarMyUnitID),
+  EXPECT_EQ(std::tuple(s.CurrentGuildWarMyProfileUnitID, s.CurrentGuildWarDefenseCaptainID,
+                       s.CurrentGuildWarMyUnitID),
             std::tuple(5, 9, 101));
   EXPECT_DOUBLE_EQ(Controller().SpawnedUnitTotalHP_Ally, 1500.5);
   EXPECT_DOUBLE_EQ(Controller().SpawnedUnitTotalHP_Enemy, 2000.0);
@@ -202,9 +214,11 @@ TEST_F(SetupTest, TheRecordedBattlesStatisticsGiveFourPartsPerHeroSortedBySlot) 
   const auto* me = find(s.GW_CurrentGraphList_Ally, 101);
   const auto* foe = find(s.GW_CurrentGraphList_Enemy, 103);
   ASSERT_TRUE(ann && me && foe);
-  EXPECT_EQ(std::tuple(ann->Kills, ann->TotalDamage, ann->TotalHit, ann->TotalHeal), std::tuple(2, 300.5, 10.0, 5.0));
-  EXPECT_EQ(std::tuple(me->Kills, me->TotalDamage, me->level, me->grade, me->factionID, me->skinName),
-            std::tuple(1, 100.0, 4, 2, 1, std::string("skel_101")));
+  EXPECT_EQ(std::tuple(ann->Kills, ann->TotalDamage, ann->TotalHit, ann->TotalHeal),
+            std::tuple(2, 300.5, 10.0, 5.0));
+  EXPECT_EQ(
+      std::tuple(me->Kills, me->TotalDamage, me->level, me->grade, me->factionID, me->skinName),
+      std::tuple(1, 100.0, 4, 2, 1, std::string("skel_101")));
   EXPECT_EQ(std::tuple(foe->Kills, foe->TotalHeal), std::tuple(3, 70.0));
   EXPECT_DOUBLE_EQ(s.GW_CurrentMaxValueDamage(), 300.5);
   EXPECT_DOUBLE_EQ(s.GW_CurrentMaxValueHit(), 60.0);
@@ -223,7 +237,8 @@ TEST_F(SetupTest, TheRecordedBattlesStatisticsGiveFourPartsPerHeroSortedBySlot) 
 
 TEST_F(SetupTest, TheReplayOfARecordedBattleBuildsBothSidesFromTheReply) {
   const auto reply = std::make_shared<ServerProtocol::ResGuildWarReplay>(
-      testsupport::Decode<ServerProtocol::ResGuildWarReplay>(R"({"result":0,"replay":{"randomseed":6,
+      testsupport::Decode<ServerProtocol::ResGuildWarReplay>(
+          R"({"result":0,"replay":{"randomseed":6,
         "left":{"tacticid":1,"heroes":[{"tableid":101,"slot":0},{"tableid":102,"slot":11}]},
         "right":{"tacticid":4,"heroes":[{"tableid":103,"slot":1}]}}})"));
   Stage().SetGuildWarReplayDatas(nullptr);
@@ -241,7 +256,8 @@ TEST_F(SetupTest, TheReplayOfARecordedBattleBuildsBothSidesFromTheReply) {
 TEST_F(SetupTest, TheMvpScoreSortsHighestFirstKeepsTiesAndSurvivesNoSpawnedHP) {
   BattleStageManager& s = Stage();
   Controller().SpawnedUnitTotalHP_Ally = 0.0;
-  const Graphs graphs = {Graph(101, 100, 0, 0, 1), Graph(102, 100, 0, 0, 1), Graph(103, 200, 50, 30, 0)};
+  const Graphs graphs = {Graph(101, 100, 0, 0, 1), Graph(102, 100, 0, 0, 1),
+                         Graph(103, 200, 50, 30, 0)};
   auto heroes = std::make_shared<std::vector<Shared<D::SHero>>>();
   for (int32_t id : {101, 102, 103}) {
     auto hero = std::make_shared<D::SHero>();
@@ -262,7 +278,8 @@ TEST_F(SetupTest, TheMvpScoreSortsHighestFirstKeepsTiesAndSurvivesNoSpawnedHP) {
   EXPECT_EQ(s.CurrentGuildWarMVPInfo.sHero->tableid, 103);
   EXPECT_EQ(s.CurrentGuildWarMVPInfo.nickname, "Cy");
   EXPECT_EQ(s.CurrentGuildWarMVPInfo.skinID, 103);
-  EXPECT_EQ(std::tuple(s.GW_CurrentMaxValueDamage_Ally, s.GW_CurrentMaxValueHit_Ally, s.GW_CurrentMaxValueHeal_Ally),
+  EXPECT_EQ(std::tuple(s.GW_CurrentMaxValueDamage_Ally, s.GW_CurrentMaxValueHit_Ally,
+                       s.GW_CurrentMaxValueHeal_Ally),
             std::tuple(200.0, 50.0, 30.0));
 
   // The reversed list keeps its own tie order; without the flag the MVP stays.
@@ -288,8 +305,9 @@ TEST_F(SetupTest, TheDeveloperTestBattleRequestsBothDecksInTurn) {
   guild.currentDefenseMostHeroList = std::make_shared<std::vector<Shared<D::SStatBonusHero>>>(
       std::vector<Shared<D::SStatBonusHero>>{bonus});
   Stage().GuildWarTest_IsAttackCaptain = false;
-  Answer(Area::GuildWar, Action::Deck,
-         R"("tacticid":4,"heroes":[{"tableid":101,"heroid":1,"playerid":41,"deckid":0,"nickname":"Me"}])");
+  Answer(
+      Area::GuildWar, Action::Deck,
+      R"("tacticid":4,"heroes":[{"tableid":101,"heroid":1,"playerid":41,"deckid":0,"nickname":"Me"}])");
   Stage().GoToBattleSceneForGuildWarTest();
   Done();
   const auto got = Requests();

@@ -29,8 +29,8 @@
 #include "tables/rows/BattleStageTables.h"
 #include "tables/rows/ClientConfigTables.h"
 #include "tables/rows/DemoPveRankingTables.h"
-#include "tables/rows/StageTables.h"
 #include "tables/rows/GuildWarTables.h"
+#include "tables/rows/StageTables.h"
 #include "tables/rows/UnitTables.h"
 
 namespace setuptest {
@@ -103,7 +103,8 @@ inline Shared<D::SBattleHero> BattleHero(int32_t tableid, int32_t slot) {
   return hero;
 }
 
-inline Shared<D::SConditionHero> ConditionHero(int32_t tableid, int32_t slot, int32_t hp, int32_t mp) {
+inline Shared<D::SConditionHero> ConditionHero(int32_t tableid, int32_t slot, int32_t hp,
+                                               int32_t mp) {
   auto hero = std::make_shared<D::SConditionHero>();
   hero->tableid = tableid;
   hero->slot = slot;
@@ -127,8 +128,12 @@ class SetupTest : public battletest::BattleFixtureOn<nettest::NetTest> {
     AddBattleRow(group->BattleTutorialTable, 9002, "GUILDBOSS");
     AddBattleRow(group->BattleGuildbossTable, 5001, "GUILDBOSS");
     AddBattleRow(group->BattleGuildbossTable, 5002, "EVENTBOSS");
-    for (auto [id, type, faction] : {std::tuple{101, "HERO", 1}, {102, "HERO", 2}, {103, "HERO", 3},
-                                     {201, "MONSTER", 4}, {202, "MONSTER", 4}, {203, "BOSS", 4}}) {
+    for (auto [id, type, faction] : {std::tuple{101, "HERO", 1},
+                                     {102, "HERO", 2},
+                                     {103, "HERO", 3},
+                                     {201, "MONSTER", 4},
+                                     {202, "MONSTER", 4},
+                                     {203, "BOSS", 4}}) {
       AddUnit(*group, id, type, faction);
     }
     // Tile (0, 0) of dungeon 3 is a boss battle tile.
@@ -170,8 +175,10 @@ class SetupTest : public battletest::BattleFixtureOn<nettest::NetTest> {
     idle->Index = 1;
     idle->StageBattle = 1001;
     // The MVP factors; a value that is no number reads as 0.
-    for (auto [name, value] : {std::pair{"GB.AtkDmgCf", "1"}, {"GB.GetDmgCf", "0.5"},
-                               {"GB.HealCf", "2"}, {"GB.KillCf", "x"}}) {
+    for (auto [name, value] : {std::pair{"GB.AtkDmgCf", "1"},
+                               {"GB.GetDmgCf", "0.5"},
+                               {"GB.HealCf", "2"},
+                               {"GB.KillCf", "x"}}) {
       auto config = registrytest::AddRow(group->ConfigTable);
       config->Name = name;
       config->Value = value;
@@ -192,7 +199,9 @@ class SetupTest : public battletest::BattleFixtureOn<nettest::NetTest> {
     BattleSetupServices::BeginTutorial = [this](GameModeType mode) {
       log.push_back("tutorial " + engine::enum_name(mode));
     };
-    BattleSetupServices::ShowToast = [this](const std::string& key) { log.push_back("toast " + key); };
+    BattleSetupServices::ShowToast = [this](const std::string& key) {
+      log.push_back("toast " + key);
+    };
     auto heroes = std::make_shared<std::vector<Shared<D::SHero>>>();
     for (auto [heroid, tableid] : {std::pair{11, 101}, {12, 102}}) {
       auto hero = std::make_shared<D::SHero>();

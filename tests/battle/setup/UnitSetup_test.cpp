@@ -42,10 +42,14 @@ TEST_F(UnitSetup, AUnitTakesItsSidesStatBonusByMode) {
     int32_t training;
   };
   const Case cases[] = {
-      {GameModeType::ARENA, 101, true, false, 4},       {GameModeType::ARENA, 101, false, false, 6},
-      {GameModeType::CAMPAIN, 101, false, false, 0},    {GameModeType::CAMPAIN, 101, true, false, 4},
-      {GameModeType::GUILD_WAR, 101, true, false, 8},   {GameModeType::GUILD_WAR, 102, false, false, 9},
-      {GameModeType::GUILD_WAR, 103, false, false, 0},  {GameModeType::IDLE, 101, true, true, 3},
+      {GameModeType::ARENA, 101, true, false, 4},
+      {GameModeType::ARENA, 101, false, false, 6},
+      {GameModeType::CAMPAIN, 101, false, false, 0},
+      {GameModeType::CAMPAIN, 101, true, false, 4},
+      {GameModeType::GUILD_WAR, 101, true, false, 8},
+      {GameModeType::GUILD_WAR, 102, false, false, 9},
+      {GameModeType::GUILD_WAR, 103, false, false, 0},
+      {GameModeType::IDLE, 101, true, true, 3},
       {GameModeType::IDLE, 201, false, true, 0},
   };
   for (const Case& c : cases) {
@@ -111,15 +115,24 @@ TEST_F(UnitSetup, EachModeStartSetsItsFlagsAreaAndCamera) {
     float camera;  // the main camera's last size (origin 4)
   };
   const Case cases[] = {
-      {"campaign", GameModeType::CAMPAIN, &InGameController::InitForCampaign, false, false, false, false, 2.0f, 4.0f},
-      {"arena simulation", GameModeType::ARENA, &InGameController::InitForArenaSimulation, false, true, false, false, 2.0f, 4.0f},
-      {"arena replay", GameModeType::ARENA, &InGameController::InitForReplay, true, false, false, false, 2.0f, 4.0f},
-      {"guild-war simulation", GameModeType::GUILD_WAR, &InGameController::InitForGuildWarSimulation, false, true, true, false, 2.5f, 4.0f},
-      {"guild-war result", GameModeType::GUILD_WAR, &InGameController::InitForGuildWarResult, false, false, true, false, 2.5f, 5.2f},
-      {"guild-war replay", GameModeType::GUILD_WAR, &InGameController::InitForReplay, true, false, true, false, 2.5f, 5.2f},
-      {"world boss", GameModeType::WORLDBOSS, &InGameController::InitForWorldBoss, false, false, false, true, 3.0f, 5.2f},
-      {"world boss replay", GameModeType::WORLDBOSS, &InGameController::InitForReplay, true, false, false, true, 3.0f, 5.2f},
-      {"guild hunt replay", GameModeType::GUILD_HUNT, &InGameController::InitForReplay, true, false, false, false, 2.0f, 4.0f},
+      {"campaign", GameModeType::CAMPAIN, &InGameController::InitForCampaign, false, false, false,
+       false, 2.0f, 4.0f},
+      {"arena simulation", GameModeType::ARENA, &InGameController::InitForArenaSimulation, false,
+       true, false, false, 2.0f, 4.0f},
+      {"arena replay", GameModeType::ARENA, &InGameController::InitForReplay, true, false, false,
+       false, 2.0f, 4.0f},
+      {"guild-war simulation", GameModeType::GUILD_WAR,
+       &InGameController::InitForGuildWarSimulation, false, true, true, false, 2.5f, 4.0f},
+      {"guild-war result", GameModeType::GUILD_WAR, &InGameController::InitForGuildWarResult, false,
+       false, true, false, 2.5f, 5.2f},
+      {"guild-war replay", GameModeType::GUILD_WAR, &InGameController::InitForReplay, true, false,
+       true, false, 2.5f, 5.2f},
+      {"world boss", GameModeType::WORLDBOSS, &InGameController::InitForWorldBoss, false, false,
+       false, true, 3.0f, 5.2f},
+      {"world boss replay", GameModeType::WORLDBOSS, &InGameController::InitForReplay, true, false,
+       false, true, 3.0f, 5.2f},
+      {"guild hunt replay", GameModeType::GUILD_HUNT, &InGameController::InitForReplay, true, false,
+       false, false, 2.0f, 4.0f},
   };
   services.hasMainCamera = true;
   services.orthographicSize = 4.0f;

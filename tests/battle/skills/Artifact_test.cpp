@@ -1,5 +1,3 @@
-#include "battle/skills/artifacts/ArtifactBase.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,6 +11,7 @@
 #include "battle/InGameController.h"
 #include "battle/buff/Buff_Base.h"
 #include "battle/character/CharacterBase.h"
+#include "battle/skills/artifacts/ArtifactBase.h"
 #include "tables/rows/EquipmentTables.h"
 
 namespace {
@@ -25,7 +24,8 @@ class LedgerUnit : public CharacterBase {
  public:
   std::vector<std::pair<int32_t, CharacterBase*>> given;  // (buff id, caster)
   std::vector<int32_t> removedOnce, removed;
-  void AddBuff(int32_t id, CharacterBase* caster, int32_t, float, const std::vector<float>&) override {
+  void AddBuff(int32_t id, CharacterBase* caster, int32_t, float,
+               const std::vector<float>&) override {
     if (id < 1) return;
     given.emplace_back(id, caster);
     ++m_dicBuffStack[id];
@@ -49,14 +49,16 @@ class LedgerUnit : public CharacterBase {
 class StandInShield : public Buff_Base {
  public:
   float amount = 0.0f;
-  float GetBuffValue(BuffValueType type) const override { return type == BuffValueType::SHIELD_AMOUNT ? amount : 0.0f; }
+  float GetBuffValue(BuffValueType type) const override {
+    return type == BuffValueType::SHIELD_AMOUNT ? amount : 0.0f;
+  }
   void SetBuffValue(BuffValueType type, float value) override {
     if (type == BuffValueType::SHIELD_AMOUNT) amount = value;
   }
 };
 
-constexpr int32_t kShield = 20001, kWing = 20002, kNecklace = 20003, kEarring = 20004, kGlass = 20005,
-                  kCrown = 20006, kHeart = 20007;
+constexpr int32_t kShield = 20001, kWing = 20002, kNecklace = 20003, kEarring = 20004,
+                  kGlass = 20005, kCrown = 20006, kHeart = 20007;
 constexpr int32_t kStartBuff = 700, kBuff = 710, kProvoke = 720;
 constexpr float kStep = Battle::Constants::DELTA_TIME_REAL;
 
@@ -107,7 +109,8 @@ TEST_F(ArtifactTest, WornLevelsMapToTheTableLevelsAndTheirStartBuff) {
     EXPECT_EQ(Of(u).ArtifactLV, table) << worn;
     ASSERT_NE(Of(u).m_tArtifactData, nullptr) << worn;
     EXPECT_EQ(Of(u).m_tArtifactData->EquipLV, table) << worn;
-    EXPECT_EQ(u->given, (std::vector<std::pair<int32_t, CharacterBase*>>{{kStartBuff + table, u}})) << worn;
+    EXPECT_EQ(u->given, (std::vector<std::pair<int32_t, CharacterBase*>>{{kStartBuff + table, u}}))
+        << worn;
   }
 }
 
@@ -138,7 +141,8 @@ TEST_F(ArtifactTest, CooldownActionFiresAfterTheInitialCooldownThenEveryCooldown
       if (far->Given(kProvoke) != before) at.push_back(static_cast<float>(step) * kStep);
     }
     ASSERT_EQ(at.size(), c.seconds.size()) << c.name;
-    for (size_t i = 0; i < at.size(); ++i) EXPECT_NEAR(at[i], c.seconds[i], 2 * kStep) << c.name << " " << i;
+    for (size_t i = 0; i < at.size(); ++i)
+      EXPECT_NEAR(at[i], c.seconds[i], 2 * kStep) << c.name << " " << i;
   }
 }
 
@@ -194,10 +198,10 @@ TEST_F(ArtifactTest, WingHealsOnCriticalDamageAndBuffsOncePerCooldown) {
     int buffs;  // buffs given so far
   };
   const Hit hits[] = {
-      {true, 0, 500, 0},    // absorbed by a shield: nothing
-      {false, 100, 500, 0}, // not critical
-      {true, 100, 550, 1},  // heal 50, buff, cool-down restarts
-      {true, 40, 570, 1},   // within the cool-down: heal only
+      {true, 0, 500, 0},     // absorbed by a shield: nothing
+      {false, 100, 500, 0},  // not critical
+      {true, 100, 550, 1},   // heal 50, buff, cool-down restarts
+      {true, 40, 570, 1},    // within the cool-down: heal only
   };
   for (const Hit& h : hits) {
     u->OnHitWithCritical.raise(h.critical);
@@ -302,7 +306,8 @@ TEST_F(ArtifactTest, HeartGivesManaEverySecondAndFromLevelFiveSharesItAtDeath) {
     LedgerUnit* u = Owner(kHeart, level);
     u->OnCheckCooltimePerSecond.raise();
     EXPECT_FLOAT_EQ(u->CurMP, 7) << level;
-    std::vector<LedgerUnit*> allies = {Other(true, {1, 0}), Other(true, {2, 0}), Other(true, {3, 0})};
+    std::vector<LedgerUnit*> allies = {Other(true, {1, 0}), Other(true, {2, 0}),
+                                       Other(true, {3, 0})};
     LedgerUnit* enemy = Other(false, {4, 0});
     u->CurMP = 90;
     u->OnDeath.raise();

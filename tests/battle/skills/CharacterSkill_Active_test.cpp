@@ -23,9 +23,9 @@ using Battle::ColliderType;
 using Result = CharacterState::CheckStateEnableResultType;
 using StatType = Battle::CharacterStat::StatType;
 
-constexpr int32_t kAtk = 500;   // slot 0, DEFAULT
-constexpr int32_t kUlt = 501;   // slot 1, SPECIAL
-constexpr int32_t kSkill = 502; // slot 2, NORMAL
+constexpr int32_t kAtk = 500;    // slot 0, DEFAULT
+constexpr int32_t kUlt = 501;    // slot 1, SPECIAL
+constexpr int32_t kSkill = 502;  // slot 2, NORMAL
 
 // An attack effect of the tests' own: it finds its target, hits what its range holds and gives
 // its buff.
@@ -113,12 +113,72 @@ TEST_F(ActiveSkillTest, InitReadsItsRowLevelCollidersAndCooldown) {
   using M = Battle::GameModeType;
   const ColliderData zero{ColliderType::CIRCLE, 0, 0};
   const Case cases[] = {
-      {"basic attack", kAtk, 1, M::CAMPAIN, 0, false, true, ANIMATION_CLIP::ATK_01, {ColliderType::CIRCLE, 2, 0}, zero, 0},
-      {"ultimate: thin side", kUlt, 1, M::CAMPAIN, 0.2f, false, true, ANIMATION_CLIP::ULT_01, {ColliderType::RECTANGLE, 0.1f, 2}, zero, 12},
-      {"ultimate in guild war", kUlt, 1, M::GUILD_WAR, -0.5f, false, true, ANIMATION_CLIP::ULT_01, {ColliderType::RECTANGLE, 0.1f, 2}, {ColliderType::CIRCLE, 3, 3}, 5},
-      {"support unit's ultimate", kUlt, 1, M::GUILD_WAR, 0, true, true, ANIMATION_CLIP::ULT_01, {ColliderType::RECTANGLE, 0.1f, 2}, {ColliderType::CIRCLE, 3, 3}, 0},
-      {"skill: thin side", kSkill, 2, M::CAMPAIN, 0, false, true, ANIMATION_CLIP::SP_01, {ColliderType::RECTANGLE, 4, 0.1f}, zero, 0},
-      {"skill not unlocked", kSkill, 1, M::CAMPAIN, 0, false, false, ANIMATION_CLIP::SP_01, {}, zero, 0},
+      {"basic attack",
+       kAtk,
+       1,
+       M::CAMPAIN,
+       0,
+       false,
+       true,
+       ANIMATION_CLIP::ATK_01,
+       {ColliderType::CIRCLE, 2, 0},
+       zero,
+       0},
+      {"ultimate: thin side",
+       kUlt,
+       1,
+       M::CAMPAIN,
+       0.2f,
+       false,
+       true,
+       ANIMATION_CLIP::ULT_01,
+       {ColliderType::RECTANGLE, 0.1f, 2},
+       zero,
+       12},
+      {"ultimate in guild war",
+       kUlt,
+       1,
+       M::GUILD_WAR,
+       -0.5f,
+       false,
+       true,
+       ANIMATION_CLIP::ULT_01,
+       {ColliderType::RECTANGLE, 0.1f, 2},
+       {ColliderType::CIRCLE, 3, 3},
+       5},
+      {"support unit's ultimate",
+       kUlt,
+       1,
+       M::GUILD_WAR,
+       0,
+       true,
+       true,
+       ANIMATION_CLIP::ULT_01,
+       {ColliderType::RECTANGLE, 0.1f, 2},
+       {ColliderType::CIRCLE, 3, 3},
+       0},
+      {"skill: thin side",
+       kSkill,
+       2,
+       M::CAMPAIN,
+       0,
+       false,
+       true,
+       ANIMATION_CLIP::SP_01,
+       {ColliderType::RECTANGLE, 4, 0.1f},
+       zero,
+       0},
+      {"skill not unlocked",
+       kSkill,
+       1,
+       M::CAMPAIN,
+       0,
+       false,
+       false,
+       ANIMATION_CLIP::SP_01,
+       {},
+       zero,
+       0},
       {"no row", 9999, 2, M::CAMPAIN, 0, false, false, ANIMATION_CLIP::IDLE, {}, zero, 0},
   };
   for (const Case& c : cases) {
@@ -131,9 +191,13 @@ TEST_F(ActiveSkillTest, InitReadsItsRowLevelCollidersAndCooldown) {
     if (!c.ok) continue;
     EXPECT_EQ(s.m_AnimID, c.clip) << c.name;
     EXPECT_EQ(s.SightCollider_Origin, c.sight) << c.name;
-    EXPECT_EQ(s.SightCollider_Darkness, (ColliderData{c.sight.Type, c.sight.X * 0.5f, c.sight.Y * 0.5f})) << c.name;
+    EXPECT_EQ(s.SightCollider_Darkness,
+              (ColliderData{c.sight.Type, c.sight.X * 0.5f, c.sight.Y * 0.5f}))
+        << c.name;
     EXPECT_EQ(s.FindCollider_Origin, c.find) << c.name;
-    EXPECT_EQ(s.FindCollider_Darkness, (ColliderData{c.find.Type, c.find.X * 0.5f, c.find.Y * 0.5f})) << c.name;
+    EXPECT_EQ(s.FindCollider_Darkness,
+              (ColliderData{c.find.Type, c.find.X * 0.5f, c.find.Y * 0.5f}))
+        << c.name;
     EXPECT_FLOAT_EQ(s.m_fCurCD, c.cd) << c.name;
     EXPECT_EQ(s.m_eTargetType1, Battle::TargetType1::ENEMY) << c.name;
     EXPECT_EQ(s.m_SkillFXTrigger.GetSkillFXCount(), 1) << c.name;
@@ -191,7 +255,8 @@ TEST_F(ActiveSkillTest, StateCheckCases) {
     const char* name;
     int32_t id;
     bool touch;
-    bool started = true, moving = false, idle = false, enemy = true, inSight = true, summoner = false;
+    bool started = true, moving = false, idle = false, enemy = true, inSight = true,
+         summoner = false;
     float globalCD = 0, cd = 0, mp = 100;
     bool ok = true;
     Result result = Result::NONE;
@@ -201,15 +266,49 @@ TEST_F(ActiveSkillTest, StateCheckCases) {
       {.name = "battle not started", .id = kAtk, .touch = false, .started = false, .ok = false},
       {.name = "moving, automatic", .id = kAtk, .touch = false, .moving = true, .ok = false},
       {.name = "moving, touch", .id = kUlt, .touch = true, .moving = true},
-      {.name = "idle unit, skill not for idle", .id = kAtk, .touch = false, .idle = true, .ok = false},
+      {.name = "idle unit, skill not for idle",
+       .id = kAtk,
+       .touch = false,
+       .idle = true,
+       .ok = false},
       {.name = "global cool-down", .id = kSkill, .touch = false, .globalCD = 1, .ok = false},
-      {.name = "own cool-down", .id = kSkill, .touch = false, .cd = 1, .ok = false, .result = Result::CANNOT_USE_TOUCH_SKILL},
-      {.name = "basic attack in sight on cool-down", .id = kAtk, .touch = false, .cd = 1, .ok = false, .result = Result::CANNOT_USE_TOUCH_SKILL},
-      {.name = "basic attack out of sight", .id = kAtk, .touch = false, .inSight = false, .ok = false, .result = Result::CANNOT_USE_TOUCH_SKILL},
+      {.name = "own cool-down",
+       .id = kSkill,
+       .touch = false,
+       .cd = 1,
+       .ok = false,
+       .result = Result::CANNOT_USE_TOUCH_SKILL},
+      {.name = "basic attack in sight on cool-down",
+       .id = kAtk,
+       .touch = false,
+       .cd = 1,
+       .ok = false,
+       .result = Result::CANNOT_USE_TOUCH_SKILL},
+      {.name = "basic attack out of sight",
+       .id = kAtk,
+       .touch = false,
+       .inSight = false,
+       .ok = false,
+       .result = Result::CANNOT_USE_TOUCH_SKILL},
       {.name = "touch skips cool-downs", .id = kUlt, .touch = true, .globalCD = 1, .cd = 1},
-      {.name = "touch still pays mana", .id = kUlt, .touch = true, .mp = 10, .ok = false, .result = Result::CANNOT_USE_TOUCH_SKILL},
-      {.name = "summoner without its ultimate", .id = kUlt, .touch = true, .summoner = true, .ok = false, .result = Result::CANNOT_USE_TOUCH_SKILL},
-      {.name = "no target, automatic", .id = kUlt, .touch = false, .enemy = false, .ok = false, .result = Result::CANNOT_USE_TOUCH_SKILL},
+      {.name = "touch still pays mana",
+       .id = kUlt,
+       .touch = true,
+       .mp = 10,
+       .ok = false,
+       .result = Result::CANNOT_USE_TOUCH_SKILL},
+      {.name = "summoner without its ultimate",
+       .id = kUlt,
+       .touch = true,
+       .summoner = true,
+       .ok = false,
+       .result = Result::CANNOT_USE_TOUCH_SKILL},
+      {.name = "no target, automatic",
+       .id = kUlt,
+       .touch = false,
+       .enemy = false,
+       .ok = false,
+       .result = Result::CANNOT_USE_TOUCH_SKILL},
       {.name = "no target, touch", .id = kUlt, .touch = true, .enemy = false},
   };
   for (const Case& c : cases) {
@@ -288,7 +387,8 @@ TEST_F(ActiveSkillTest, EntryPaysStartsAndRaisesItsEvents) {
     u->CurMP = 50;
     std::vector<std::string> events;
     u->OnAttack.add([&] { events.push_back("attack"); });
-    u->OnSlotSkillStart.add([&](int32_t slot) { events.push_back("slot " + std::to_string(slot)); });
+    u->OnSlotSkillStart.add(
+        [&](int32_t slot) { events.push_back("slot " + std::to_string(slot)); });
     u->OnSkillStart.add([&] { events.push_back("skill"); });
     auto s = State(u, c.id);
     ASSERT_TRUE(s->CheckStateEnable(true)) << c.id;
@@ -335,8 +435,10 @@ TEST_F(ActiveSkillTest, UltimatePausesTheBattleWhereItPauses) {
     bool player, summoner, pauses;
   };
   using M = Battle::GameModeType;
-  const Case cases[] = {{M::CAMPAIN, true, false, true},  {M::CAMPAIN, false, false, false},
-                        {M::ARENA, false, false, true},   {M::GUILD_WAR, true, false, false},
+  const Case cases[] = {{M::CAMPAIN, true, false, true},
+                        {M::CAMPAIN, false, false, false},
+                        {M::ARENA, false, false, true},
+                        {M::GUILD_WAR, true, false, false},
                         {M::CAMPAIN, true, true, false}};
   for (const Case& c : cases) {
     Stage().CurrentGameMode = c.mode;
@@ -346,7 +448,8 @@ TEST_F(ActiveSkillTest, UltimatePausesTheBattleWhereItPauses) {
     u->IsSummonerEnableULT = true;
     auto s = State(u, kUlt);
     s->StartState();
-    EXPECT_EQ(Controller().IsPaused(), c.pauses) << engine::enum_name(c.mode) << c.player << c.summoner;
+    EXPECT_EQ(Controller().IsPaused(), c.pauses)
+        << engine::enum_name(c.mode) << c.player << c.summoner;
     EXPECT_EQ(s->m_bSpecialSkill, !c.summoner);
     s->ExitState();
     // The exit completes the skill's pause (the pause time itself runs out on the clock).
@@ -359,7 +462,9 @@ TEST_F(ActiveSkillTest, UltimatePausesTheBattleWhereItPauses) {
 TEST_F(ActiveSkillTest, WorldBossVoicesItsSlotOneSkill) {
   Build();
   std::vector<std::string> voices;
-  CharacterSkill_Active::PlaySkillVoice = [&](CharacterBase&, const std::string& v) { voices.push_back(v); };
+  CharacterSkill_Active::PlaySkillVoice = [&](CharacterBase&, const std::string& v) {
+    voices.push_back(v);
+  };
   for (bool boss : {false, true}) {
     CharacterBase* u = Caster();
     u->IsWorldBoss = boss;

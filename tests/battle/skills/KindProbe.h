@@ -21,7 +21,8 @@ class CountingUnit : public CharacterBase {
   void RemoveDebuffAll() override { ++debuffAll; }
   void RemoveBuffAll_CC() override { ++ccAll; }
   void RemoveBuff_OneCC(int32_t) override { ++oneCC; }
-  void AddBuff(int32_t id, CharacterBase*, int32_t, float, const std::vector<float>& params) override {
+  void AddBuff(int32_t id, CharacterBase*, int32_t, float,
+               const std::vector<float>& params) override {
     given.emplace_back(id, params);
   }
 };

@@ -36,7 +36,8 @@ class PassiveTest : public skilltest::SkillFixture {
 
   // A passive row of a unit id (its caster id), with an effect of its own.
   Shared<TableData::TableData_Skillbase> Passive(int32_t id, int32_t unitID, const char* condition,
-                                                 float p1 = 0, float p2 = 0, float cd = 0, float cdInit = 0) {
+                                                 float p1 = 0, float p2 = 0, float cd = 0,
+                                                 float cdInit = 0) {
     auto row = Skill(id, 0, "PASSIVE");
     row->CasterID = unitID;
     row->SkillType = "NORMAL";
@@ -50,7 +51,8 @@ class PassiveTest : public skilltest::SkillFixture {
   }
 
   // A unit of the id with its passives made, counting the effects they start.
-  CharacterBase* Owner(int32_t unitID, bool player = true, int32_t tier = 1, int32_t signature = -1) {
+  CharacterBase* Owner(int32_t unitID, bool player = true, int32_t tier = 1,
+                       int32_t signature = -1) {
     CharacterBase* u = Unit(player);
     u->UnitID = unitID;
     u->UnitTier = tier;
@@ -77,7 +79,8 @@ class PassiveTest : public skilltest::SkillFixture {
   int fired = 0;
 };
 
-// ---- Creation -------------------------------------------------------------------------------------
+// ---- Creation
+// -------------------------------------------------------------------------------------
 
 TEST_F(PassiveTest, CreationBySignatureLevelSlotLevelAndCondition) {
   auto signature = Passive(1001, 11, "START");
@@ -118,8 +121,8 @@ TEST_F(PassiveTest, CreationBySignatureLevelSlotLevelAndCondition) {
 
 TEST_F(PassiveTest, ConditionsWithoutAClassMakeNothing) {
   int32_t id = 1100;
-  for (const char* none : {"ALTERNATIVE", "SKILLCHANGE", "DEADSUMMON", "DEADALLYSUMMON", "BUFFEXIST",
-                           "BUFFEND", "ADDFX", "NONE"})
+  for (const char* none : {"ALTERNATIVE", "SKILLCHANGE", "DEADSUMMON", "DEADALLYSUMMON",
+                           "BUFFEXIST", "BUFFEND", "ADDFX", "NONE"})
     Passive(++id, 14, none);
   Passive(++id, 14, "COOLDOWN");
   Build();
@@ -128,11 +131,13 @@ TEST_F(PassiveTest, ConditionsWithoutAClassMakeNothing) {
   EXPECT_EQ(u->m_lisPassive.front()->PassiveID, id);
 }
 
-// ---- Cool-downs -----------------------------------------------------------------------------------
+// ---- Cool-downs
+// -----------------------------------------------------------------------------------
 
 TEST_F(PassiveTest, CooldownPassiveFiresWhenReadyScaledByTheMultiplier) {
   Passive(1201, 21, "COOLDOWN", 0, 0, 5 * Battle::Constants::DELTA_TIME_REAL, 0);
-  Passive(1202, 22, "COOLDOWN", 0, 0, 5 * Battle::Constants::DELTA_TIME_REAL, 2 * Battle::Constants::DELTA_TIME_REAL);
+  Passive(1202, 22, "COOLDOWN", 0, 0, 5 * Battle::Constants::DELTA_TIME_REAL,
+          2 * Battle::Constants::DELTA_TIME_REAL);
   Build();
   struct Case {
     const char* name;
@@ -194,8 +199,10 @@ TEST_F(PassiveTest, NothingFiresOrCountsWhileNotReadyDeadDisabledOrBeforeTheStar
     if (c.disabled) u->IsPassiveEnable = false;
     fired = 0;
     for (int i = 0; i < 6; ++i) {
-      if (c.unit == 33) Steps(u, 1);
-      else u->OnAttack.raise();
+      if (c.unit == 33)
+        Steps(u, 1);
+      else
+        u->OnAttack.raise();
     }
     EXPECT_EQ(fired, c.expected) << c.name;
   }
@@ -245,15 +252,33 @@ TEST_F(PassiveTest, CountersFireOnTheNthEventMadeWhileReady) {
     for (int event = 1; event <= 9; ++event) {
       const int before = fired;
       switch (c.unit) {
-        case 44: u->OnSkillStart.raise(); break;
-        case 45: u->OnCritical.raise(); break;
-        case 46: u->OnAvoidWithAttacker.raise(other); break;
-        case 47: u->OnSlotSkillStart.raise(event % 2 == 1 ? 2 : 1); break;
-        case 48: u->OnSlotSkillStart.raise(event % 4 == 0 ? 3 : event % 4 - 1); break;
-        case 49: u->OnHitWithAttackerDamage_PreCalc.raise(other, 10.0f); break;
-        case 51: u->OnKills.raise(other); break;
-        case 52: u->OnStartSkillFX_FXID.raise(event % 2 == 1 ? 777 : 778); break;
-        default: u->OnAttack.raise(); break;
+        case 44:
+          u->OnSkillStart.raise();
+          break;
+        case 45:
+          u->OnCritical.raise();
+          break;
+        case 46:
+          u->OnAvoidWithAttacker.raise(other);
+          break;
+        case 47:
+          u->OnSlotSkillStart.raise(event % 2 == 1 ? 2 : 1);
+          break;
+        case 48:
+          u->OnSlotSkillStart.raise(event % 4 == 0 ? 3 : event % 4 - 1);
+          break;
+        case 49:
+          u->OnHitWithAttackerDamage_PreCalc.raise(other, 10.0f);
+          break;
+        case 51:
+          u->OnKills.raise(other);
+          break;
+        case 52:
+          u->OnStartSkillFX_FXID.raise(event % 2 == 1 ? 777 : 778);
+          break;
+        default:
+          u->OnAttack.raise();
+          break;
       }
       Steps(u, 1);
       if (fired != before) at.push_back(event);
@@ -262,7 +287,8 @@ TEST_F(PassiveTest, CountersFireOnTheNthEventMadeWhileReady) {
   }
 }
 
-// ---- Chances --------------------------------------------------------------------------------------
+// ---- Chances
+// --------------------------------------------------------------------------------------
 
 TEST_F(PassiveTest, ChanceKindsDrawOnlyWhileReadyAndFireOnTheirSide) {
   const float cd = 100.0f;
@@ -283,8 +309,10 @@ TEST_F(PassiveTest, ChanceKindsDrawOnlyWhileReadyAndFireOnTheirSide) {
       for (int round = 0; round < 20; ++round) {
         const bool ready = p.m_bCoolTimeNone;
         const int before = fired;
-        if (unit == 64) u->OnHitWithAttackerDamage_PreCalc.raise(attacker, 5.0f);
-        else Steps(u, 1);
+        if (unit == 64)
+          u->OnHitWithAttackerDamage_PreCalc.raise(attacker, 5.0f);
+        else
+          Steps(u, 1);
         if (!ready) {
           EXPECT_EQ(fired, before) << unit;
           p.m_bCoolTimeNone = true;  // ready again for the next round
@@ -292,8 +320,10 @@ TEST_F(PassiveTest, ChanceKindsDrawOnlyWhileReadyAndFireOnTheirSide) {
         }
         const float r = static_cast<float>(reference.NextDouble());
         const bool fires = unit == 64 ? r <= chance : r > chance;
-        EXPECT_EQ(fired != before, fires) << "seed " << seed << " unit " << unit << " round " << round;
-        // A chance passive restarts its cool-down on every draw; a damage chance only when it fires.
+        EXPECT_EQ(fired != before, fires)
+            << "seed " << seed << " unit " << unit << " round " << round;
+        // A chance passive restarts its cool-down on every draw; a damage chance only when it
+        // fires.
         EXPECT_EQ(p.m_bCoolTimeNone, unit == 64 && !fires) << "seed " << seed << " unit " << unit;
         if (unit == 64 && fires) {
           EXPECT_EQ(u->Target_Passive.get(), nullptr);  // cleared after firing
@@ -305,7 +335,8 @@ TEST_F(PassiveTest, ChanceKindsDrawOnlyWhileReadyAndFireOnTheirSide) {
   }
 }
 
-// ---- Kinds ----------------------------------------------------------------------------------------
+// ---- Kinds
+// ----------------------------------------------------------------------------------------
 
 TEST_F(PassiveTest, HealthKindsTestTheRatioOnTheirEvent) {
   Passive(1601, 71, "HP_UNDER", 0.5f, 0, 100);
@@ -321,18 +352,24 @@ TEST_F(PassiveTest, HealthKindsTestTheRatioOnTheirEvent) {
     bool fires;
   };
   const Case cases[] = {
-      {"under: below", 71, 400, false, true},   {"under: at", 71, 500, false, true},
-      {"under: above", 71, 600, false, false},  {"over: below", 72, 400, false, false},
-      {"over: at", 72, 500, false, true},       {"change under on a change", 73, 400, true, true},
-      {"change under on a step", 73, 400, false, false}, {"change over on a change", 74, 900, true, true},
+      {"under: below", 71, 400, false, true},
+      {"under: at", 71, 500, false, true},
+      {"under: above", 71, 600, false, false},
+      {"over: below", 72, 400, false, false},
+      {"over: at", 72, 500, false, true},
+      {"change under on a change", 73, 400, true, true},
+      {"change under on a step", 73, 400, false, false},
+      {"change over on a change", 74, 900, true, true},
       {"change over: below", 74, 100, true, false},
   };
   for (const Case& c : cases) {
     CharacterBase* u = Owner(c.unit);
     u->CurHP = c.hp;
     fired = 0;
-    if (c.change) u->OnChangeHP.raise();
-    else Steps(u, 1);
+    if (c.change)
+      u->OnChangeHP.raise();
+    else
+      Steps(u, 1);
     EXPECT_EQ(fired, c.fires ? 1 : 0) << c.name;
   }
 }
@@ -408,8 +445,10 @@ TEST_F(PassiveTest, SightKindsLookForEnemies) {
     bool enemyNear, fires;
   };
   const Case cases[] = {
-      {"free, nobody near", 91, -1, false, true},   {"free, enemy near", 91, -1, true, false},
-      {"not free, nobody near", 92, -1, false, false}, {"not free, enemy near", 92, -1, true, true},
+      {"free, nobody near", 91, -1, false, true},
+      {"free, enemy near", 91, -1, true, false},
+      {"not free, nobody near", 92, -1, false, false},
+      {"not free, enemy near", 92, -1, true, true},
       {"red hood below 30, nobody near", 93, 29, false, false},
       {"red hood at 30, nobody near", 93, 30, false, true},
   };
@@ -586,7 +625,8 @@ TEST_F(PassiveTest, PajamaFiresWhileItsOwnerMoves) {
   }
 }
 
-// ---- Replacement and removal ----------------------------------------------------------------------
+// ---- Replacement and removal
+// ----------------------------------------------------------------------
 
 TEST_F(PassiveTest, RemovalWithdrawsEverySubscriptionAndTheReplacement) {
   Passive(1901, 95, "CHANGE_FX", 4001, 4002);

@@ -13,9 +13,12 @@ TEST(SkillFXIDTest, NamesAndNumbersConvertBothWays) {
     const char* text;
     int32_t id;
   };
-  const Case cases[] = {{"CRUSADER_1_FX3", 150113}, {"CARROT_H_1_FX2", 20040112},
-                        {"REDEYE_2_FX1", 10211},    {"NONE", 0},
-                        {"crusader_1_fx3", 0},      {"150113", 0},
+  const Case cases[] = {{"CRUSADER_1_FX3", 150113},
+                        {"CARROT_H_1_FX2", 20040112},
+                        {"REDEYE_2_FX1", 10211},
+                        {"NONE", 0},
+                        {"crusader_1_fx3", 0},
+                        {"150113", 0},
                         {"", 0}};
   for (const Case& c : cases) {
     EXPECT_EQ(engine::to_underlying(SkillFXID_Converter::StringToEnum(c.text)), c.id) << c.text;

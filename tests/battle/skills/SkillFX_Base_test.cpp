@@ -58,12 +58,13 @@ class SkillFXBaseTest : public skilltest::SkillFixture {
     SkillFixture::TearDown();
   }
   // A record of the owner without effects of its own, and a probe on effect row 1010.
-  Trigger Record(CharacterBase* owner, AttackType attack = AttackType::PHYSICAL, const std::string& hit = "",
-                 int32_t skill = 0) {
-    return Trigger(owner, skill, 1, attack, Battle::ColliderData{}, Trigger::SkillTriggerType::NONE, hit, {});
+  Trigger Record(CharacterBase* owner, AttackType attack = AttackType::PHYSICAL,
+                 const std::string& hit = "", int32_t skill = 0) {
+    return Trigger(owner, skill, 1, attack, Battle::ColliderData{}, Trigger::SkillTriggerType::NONE,
+                   hit, {});
   }
-  void Make(Probe& p, CharacterBase* owner, AttackType attack = AttackType::PHYSICAL, const std::string& hit = "",
-            int32_t skill = 0) {
+  void Make(Probe& p, CharacterBase* owner, AttackType attack = AttackType::PHYSICAL,
+            const std::string& hit = "", int32_t skill = 0) {
     ASSERT_TRUE(p.Init(1010, 1, Record(owner, attack, hit, skill)));
   }
 };
@@ -104,16 +105,20 @@ TEST_F(SkillFXBaseTest, InitReadsTheRowAndItsKinds) {
   using Battle::BuffTargetType;
   using Battle::GameModeType;
   const Case cases[] = {
-      {"buff, guild war", 1010, 5, true, GameModeType::GUILD_WAR, BuffConditionType::CHANCE, BuffTargetType::HIT, 3, 7.0f},
-      {"buff, campaign", 1010, 5, false, GameModeType::CAMPAIN, BuffConditionType::CHANCE, BuffTargetType::HIT, 0, 0.0f},
-      {"no buff id: no buff kinds", 1020, 0, true, GameModeType::GUILD_WAR, BuffConditionType::NONE, BuffTargetType::NONE, 0, 7.0f},
+      {"buff, guild war", 1010, 5, true, GameModeType::GUILD_WAR, BuffConditionType::CHANCE,
+       BuffTargetType::HIT, 3, 7.0f},
+      {"buff, campaign", 1010, 5, false, GameModeType::CAMPAIN, BuffConditionType::CHANCE,
+       BuffTargetType::HIT, 0, 0.0f},
+      {"no buff id: no buff kinds", 1020, 0, true, GameModeType::GUILD_WAR, BuffConditionType::NONE,
+       BuffTargetType::NONE, 0, 7.0f},
   };
   for (const Case& c : cases) {
     (c.id == 1010 ? row : noBuff)->BuffID = c.buff;
     (c.id == 1010 ? row : noBuff)->Buff_MPPay = c.mpPay;
     Stage().CurrentGameMode = c.mode;
     Probe p;
-    ASSERT_TRUE(p.Init(c.id, 2, Record(u, AttackType::MAGICAL))) << c.name;  // level 2 reads level 1
+    ASSERT_TRUE(p.Init(c.id, 2, Record(u, AttackType::MAGICAL)))
+        << c.name;  // level 2 reads level 1
     EXPECT_EQ(p.SkillLV_Table, 1) << c.name;
     EXPECT_EQ(p.m_BuffConditionType, c.cond) << c.name;
     EXPECT_EQ(p.m_BuffTargetType, c.target) << c.name;
@@ -194,7 +199,9 @@ TEST_F(SkillFXBaseTest, CollisionLimitKeepsTheNearestInGuildWarOnly) {
     UnitList expected;
   };
   const Case cases[] = {
-      {"guild war: two nearest, ties in list order", Battle::GameModeType::GUILD_WAR, {nearA, nearB}},
+      {"guild war: two nearest, ties in list order",
+       Battle::GameModeType::GUILD_WAR,
+       {nearA, nearB}},
       {"campaign: everyone", Battle::GameModeType::CAMPAIN, all},
   };
   for (const Case& c : cases) {
@@ -236,7 +243,8 @@ TEST_F(SkillFXBaseTest, StartPublishesItsHitsAndSkipsUnitsWhenAsked) {
   EXPECT_TRUE(p.m_lisCollisionTarget.empty());
   EXPECT_EQ(published, 1);
   // EXCEPT_UNIT turns the skipping on; a start without parameters leaves it on.
-  p.StartFX({SkillFX_Base::SkillFX_Param{SkillFX_Base::SkillFX_ParamsType::EXCEPT_UNIT, nullptr, 0}});
+  p.StartFX(
+      {SkillFX_Base::SkillFX_Param{SkillFX_Base::SkillFX_ParamsType::EXCEPT_UNIT, nullptr, 0}});
   EXPECT_TRUE(p.m_bCollisionUnitExcept);
   EXPECT_EQ(p.GetParamsType(), SkillFX_Base::SkillFX_ParamsType::EXCEPT_UNIT);
   p.collision = {a};
@@ -348,7 +356,8 @@ TEST_F(SkillFXBaseTest, BuffGoesToTheUnitsNamedByItsTargetType) {
     const char* type;
     UnitList expected;
   };
-  const Case cases[] = {{"HIT", {a, b}}, {"SELF", {owner}}, {"TARGET", {target}}, {"NONE", {target}}};
+  const Case cases[] = {
+      {"HIT", {a, b}}, {"SELF", {owner}}, {"TARGET", {target}}, {"NONE", {target}}};
   for (const Case& c : cases) {
     row->BuffTargetType = c.type;
     Build();
@@ -401,7 +410,8 @@ TEST_F(SkillFXBaseTest, BuffConditionsAndTheirDraws) {
     Make(p, owner);
     bool expected = c.expected.value_or(false);
     if (c.draws) {
-      const bool pass = static_cast<float>(reference.NextDouble()) <= c.parameter.value_or(c.bparam);
+      const bool pass =
+          static_cast<float>(reference.NextDouble()) <= c.parameter.value_or(c.bparam);
       if (!c.expected) expected = pass;
     }
     EXPECT_EQ(p.CheckBuffAddible(unit, 5, c.parameter), expected) << c.cond << " " << c.bparam;
@@ -425,7 +435,8 @@ TEST_F(SkillFXBaseTest, BuffGrantPlaysTheBuffHitSound) {
     p.SetTarget(Unit(false));
     p.CheckBuff();
   }
-  EXPECT_EQ(sounds, (std::vector<Battle::Hit_WpnType>{Battle::Hit_WpnType::HIT_BUFF, Battle::Hit_WpnType::HIT_DEBUFF}));
+  EXPECT_EQ(sounds, (std::vector<Battle::Hit_WpnType>{Battle::Hit_WpnType::HIT_BUFF,
+                                                      Battle::Hit_WpnType::HIT_DEBUFF}));
 }
 
 // ---- Damage record ------------------------------------------------------------------------------
@@ -455,13 +466,20 @@ TEST_F(SkillFXBaseTest, DamageRecordFields) {
     float damage, mppay, cri;
   };
   const Case cases[] = {
-      {"physical attack", "ATTACK", "ENEMY", 1.2f, AttackType::PHYSICAL, AttackType::PHYSICAL, 120, 6, 15},
-      {"magical record: magical chance", "ATTACK", "ENEMY", 1.0f, AttackType::MAGICAL, AttackType::MAGICAL, 100, 6, 25},
-      {"negative coefficient heals", "ATTACK", "ENEMY", -0.5f, AttackType::PHYSICAL, AttackType::HEAL, -50, 6, 15},
-      {"heal kind turns the amount", "HEAL", "ALLY", 0.5f, AttackType::MAGICAL, AttackType::HEAL, -50, 0, 25},
-      {"ally aim pays no mana", "ATTACK", "ALLY_ALL", 1.0f, AttackType::PHYSICAL, AttackType::PHYSICAL, 100, 0, 15},
-      {"self aim pays no mana", "ATTACK", "SELF", 1.0f, AttackType::PHYSICAL, AttackType::PHYSICAL, 100, 0, 15},
-      {"heal record: no chance", "ATTACK", "ENEMY", 1.0f, AttackType::HEAL, AttackType::HEAL, 100, 6, 0},
+      {"physical attack", "ATTACK", "ENEMY", 1.2f, AttackType::PHYSICAL, AttackType::PHYSICAL, 120,
+       6, 15},
+      {"magical record: magical chance", "ATTACK", "ENEMY", 1.0f, AttackType::MAGICAL,
+       AttackType::MAGICAL, 100, 6, 25},
+      {"negative coefficient heals", "ATTACK", "ENEMY", -0.5f, AttackType::PHYSICAL,
+       AttackType::HEAL, -50, 6, 15},
+      {"heal kind turns the amount", "HEAL", "ALLY", 0.5f, AttackType::MAGICAL, AttackType::HEAL,
+       -50, 0, 25},
+      {"ally aim pays no mana", "ATTACK", "ALLY_ALL", 1.0f, AttackType::PHYSICAL,
+       AttackType::PHYSICAL, 100, 0, 15},
+      {"self aim pays no mana", "ATTACK", "SELF", 1.0f, AttackType::PHYSICAL, AttackType::PHYSICAL,
+       100, 0, 15},
+      {"heal record: no chance", "ATTACK", "ENEMY", 1.0f, AttackType::HEAL, AttackType::HEAL, 100,
+       6, 0},
   };
   for (const Case& c : cases) {
     row->SkillFXType = c.kind;
@@ -541,15 +559,16 @@ TEST_F(SkillFXBaseTest, DamageEventsInOrderAndTheHitParticleOnTheTarget) {
     EXPECT_EQ(u, other);
     owner->TMP_AddCriticalBeforeCalcDamage = 40;  // a passive raising the chance of this hit
   });
-  owner->OnAttack_SkillSlot_Critical_PostCalc.add([&](int32_t slot, bool) {
-    events.push_back("slot " + std::to_string(slot));
-  });
+  owner->OnAttack_SkillSlot_Critical_PostCalc.add(
+      [&](int32_t slot, bool) { events.push_back("slot " + std::to_string(slot)); });
   owner->OnAttack_Target_FXID_Critical.add([&](CharacterBase*, int32_t id, bool) {
     events.push_back("critical " + std::to_string(id));
   });
-  owner->OnAttack_Target_FXID_Damage.add([&](CharacterBase*, int32_t, float) { events.push_back("damage"); });
+  owner->OnAttack_Target_FXID_Damage.add(
+      [&](CharacterBase*, int32_t, float) { events.push_back("damage"); });
   std::vector<CharacterBase*> particles;
-  SkillFX_Base::SpawnHitParticle = [&](CharacterBase& on, CharacterBase* by, const std::string& name) {
+  SkillFX_Base::SpawnHitParticle = [&](CharacterBase& on, CharacterBase* by,
+                                       const std::string& name) {
     particles.push_back(&on);
     EXPECT_EQ(by, owner);
     EXPECT_EQ(name, "spark");
@@ -563,7 +582,8 @@ TEST_F(SkillFXBaseTest, DamageEventsInOrderAndTheHitParticleOnTheTarget) {
   });
   p.SetTarget(target);
   p.CalcDamage(other);
-  EXPECT_EQ(events, (std::vector<std::string>{"pre", "with target", "slot 2", "critical 1010", "damage"}));
+  EXPECT_EQ(events,
+            (std::vector<std::string>{"pre", "with target", "slot 2", "critical 1010", "damage"}));
   ASSERT_EQ(p.mainHits.size(), 1u);
   EXPECT_FLOAT_EQ(p.mainHits[0].CRI, 40);  // reset to 0 before the event, then raised by it
   EXPECT_EQ(particles, (std::vector<CharacterBase*>{target}));

@@ -93,13 +93,16 @@ TEST_F(SkillFXKindsOnBuffsTest, BuffExitAttacksReactToTimeoutsAndForcedRemovals)
       queries = &p->queries;
       fx = std::move(p);
     };
-    if (std::string(c.type) == "ATTACK_BUFFEXIT") probe(std::make_unique<Probed<SkillFX_Attack_BuffExit>>());
-    else probe(std::make_unique<Probed<SkillFX_Attack_BuffExit_Force>>());
+    if (std::string(c.type) == "ATTACK_BUFFEXIT")
+      probe(std::make_unique<Probed<SkillFX_Attack_BuffExit>>());
+    else
+      probe(std::make_unique<Probed<SkillFX_Attack_BuffExit_Force>>());
     ASSERT_TRUE(fx->Init(1010, 1, Record(owner)));
     owner->AddBuff(510, nullptr, 0, {});
     ASSERT_NE(owner->FindBuffWithBuffID(510), nullptr);
     if (c.timeout) {
-      for (int i = 0; i < 200 && owner->FindBuffWithBuffID(510) != nullptr; ++i) owner->UpdateBuff();
+      for (int i = 0; i < 200 && owner->FindBuffWithBuffID(510) != nullptr; ++i)
+        owner->UpdateBuff();
     } else {
       owner->RemoveBuff(510, true, false, false);
     }

@@ -75,8 +75,8 @@ TEST_F(SkillFXKindsTest, TargetPositionedAttackWithoutTargetDoesNothing) {
     int queries;
   };
   const Case cases[] = {
-      {"TARGET", false, 0},          {"TARGET_FORWARD", false, 0}, {"TARGET_BACKWARD", false, 0},
-      {"TARGET", true, 1},           {"SELF", false, 1},           {"CENTER", false, 1},
+      {"TARGET", false, 0}, {"TARGET_FORWARD", false, 0}, {"TARGET_BACKWARD", false, 0},
+      {"TARGET", true, 1},  {"SELF", false, 1},           {"CENTER", false, 1},
   };
   for (const Case& c : cases) {
     row->RangePOSType = c.pos;
@@ -124,7 +124,9 @@ TEST_F(SkillFXKindsTest, WhatEachKindGivesTheUnitsHit) {
     hit->CurHP = 500;
     hit->CurMP = 10;
     int particles = 0;
-    SkillFX_Base::SpawnHitParticle = [&](CharacterBase&, CharacterBase*, const std::string&) { ++particles; };
+    SkillFX_Base::SpawnHitParticle = [&](CharacterBase&, CharacterBase*, const std::string&) {
+      ++particles;
+    };
     // The kind, with its collision answered by the unit hit.
     std::unique_ptr<SkillFX_Base> probed;
     const std::string type = c.type;
@@ -134,11 +136,16 @@ TEST_F(SkillFXKindsTest, WhatEachKindGivesTheUnitsHit) {
     if (type == "HEAL") probed = std::make_unique<Probed<SkillFX_Heal>>();
     if (type == "ADDHP_RATIO") probed = std::make_unique<Probed<SkillFX_AddHP_Ratio>>();
     ASSERT_TRUE(probed->Init(1010, 1, Record(owner)));
-    if (auto* p = dynamic_cast<Probed<SkillFX_Attack>*>(probed.get())) p->collision = {hit}, p->target = hit;
-    if (auto* p = dynamic_cast<Probed<SkillFX_Attack_AddMP>*>(probed.get())) p->collision = {hit}, p->target = hit;
-    if (auto* p = dynamic_cast<Probed<SkillFX_AddMP>*>(probed.get())) p->collision = {hit}, p->target = hit;
-    if (auto* p = dynamic_cast<Probed<SkillFX_Heal>*>(probed.get())) p->collision = {hit}, p->target = hit;
-    if (auto* p = dynamic_cast<Probed<SkillFX_AddHP_Ratio>*>(probed.get())) p->collision = {hit}, p->target = hit;
+    if (auto* p = dynamic_cast<Probed<SkillFX_Attack>*>(probed.get()))
+      p->collision = {hit}, p->target = hit;
+    if (auto* p = dynamic_cast<Probed<SkillFX_Attack_AddMP>*>(probed.get()))
+      p->collision = {hit}, p->target = hit;
+    if (auto* p = dynamic_cast<Probed<SkillFX_AddMP>*>(probed.get()))
+      p->collision = {hit}, p->target = hit;
+    if (auto* p = dynamic_cast<Probed<SkillFX_Heal>*>(probed.get()))
+      p->collision = {hit}, p->target = hit;
+    if (auto* p = dynamic_cast<Probed<SkillFX_AddHP_Ratio>*>(probed.get()))
+      p->collision = {hit}, p->target = hit;
     probed->StartFX();
     if (std::isnan(c.hpChange)) {
       EXPECT_LT(hit->CurHP, 500) << c.type;
@@ -175,8 +182,9 @@ TEST_F(SkillFXKindsTest, CureKindsRemoveByCountWithoutCharmSwap) {
     bool charm;
   };
   const Case cases[] = {
-      {"CURE", 0, 1, 0, 0, false},     {"CURE_CC", 999, 0, 1, 0, false}, {"CURE_CC", 998, 0, 0, 998, false},
-      {"CURE_CC", 2, 0, 0, 2, false},  {"CURE_CC", 2.5f, 0, 0, 2, false}, {"CURE_CC", 0, 0, 0, 0, false},
+      {"CURE", 0, 1, 0, 0, false},        {"CURE_CC", 999, 0, 1, 0, false},
+      {"CURE_CC", 998, 0, 0, 998, false}, {"CURE_CC", 2, 0, 0, 2, false},
+      {"CURE_CC", 2.5f, 0, 0, 2, false},  {"CURE_CC", 0, 0, 0, 0, false},
       {"CURE_CC", -3, 0, 0, 0, false},
   };
   for (const Case& c : cases) {
@@ -219,9 +227,9 @@ TEST_F(SkillFXKindsTest, CharmSideSwapByKind) {
     bool charm;
   };
   const Case cases[] = {
-      {"ATTACK", 0, 0, true},      {"CURE", 0, 0, false},        {"CURE_BUFFEXIT", 5, 0, true},
-      {"CURE_CC", 1, 0, false},    {"REMOVE_BUFF", 1, 0, false}, {"TICK", 0.5f, 3, false},
-      {"TICK", 0.5f, 0, true},     {"TICK_FOLLOW", 0.5f, 2, false}, {"TICK_BUFF", 5, 0.5f, true},
+      {"ATTACK", 0, 0, true},   {"CURE", 0, 0, false},           {"CURE_BUFFEXIT", 5, 0, true},
+      {"CURE_CC", 1, 0, false}, {"REMOVE_BUFF", 1, 0, false},    {"TICK", 0.5f, 3, false},
+      {"TICK", 0.5f, 0, true},  {"TICK_FOLLOW", 0.5f, 2, false}, {"TICK_BUFF", 5, 0.5f, true},
   };
   for (const Case& c : cases) {
     row->SkillFXType = c.type;
@@ -274,16 +282,19 @@ TEST_F(SkillFXKindsTest, BuffExitKindsActOnTheirBuffsRemoval) {
       fx = std::move(p);
     };
     if (type == "ATTACK_BUFFEXIT") probe(std::make_unique<Probed<SkillFX_Attack_BuffExit>>());
-    if (type == "ATTACK_BUFFEXIT_FORCE") probe(std::make_unique<Probed<SkillFX_Attack_BuffExit_Force>>());
+    if (type == "ATTACK_BUFFEXIT_FORCE")
+      probe(std::make_unique<Probed<SkillFX_Attack_BuffExit_Force>>());
     if (type == "CURE_BUFFEXIT") probe(std::make_unique<Probed<SkillFX_Cure_BuffExit>>());
     ASSERT_TRUE(fx->Init(1010, 1, Record(owner)));
     fx->StartFX();
     EXPECT_EQ(*queries, c.onStart) << c.type;
-    for (const Removal& r : c.removals) owner->OnRemoveBuffWithIDAndForceRemove.raise(r.id, r.forced);
+    for (const Removal& r : c.removals)
+      owner->OnRemoveBuffWithIDAndForceRemove.raise(r.id, r.forced);
     EXPECT_EQ(*queries, c.afterRemovals) << c.type << c.f1;
     // After its exit the kind no longer listens.
     fx->ExitFX();
-    for (const Removal& r : c.removals) owner->OnRemoveBuffWithIDAndForceRemove.raise(r.id, r.forced);
+    for (const Removal& r : c.removals)
+      owner->OnRemoveBuffWithIDAndForceRemove.raise(r.id, r.forced);
     EXPECT_EQ(*queries, c.afterRemovals) << c.type << c.f1;
   }
 }
@@ -380,7 +391,13 @@ TEST_F(SkillFXKindsTest, WarpMovesNextToTheTargetFacingIt) {
       {"behind a target facing right", "TARGET_BACKWARD", true, {3, 0}, false, {2, 0}, false},
       {"behind a target facing left", "TARGET_BACKWARD", true, {-3, 0}, true, {-2, 0}, true},
       {"before a target facing left", "TARGET_FORWARD", true, {3, 0}, true, {2, 0}, false},
-      {"no target: stays, buff still given", "TARGET_BACKWARD", false, {3, 0}, false, {0, 0}, false},
+      {"no target: stays, buff still given",
+       "TARGET_BACKWARD",
+       false,
+       {3, 0},
+       false,
+       {0, 0},
+       false},
   };
   for (const Case& c : cases) {
     row->RangePOSType = c.pos;
@@ -409,13 +426,11 @@ TEST_F(SkillFXKindsTest, TickCountsAndTiming) {
     int exitStep;
   };
   const Case cases[] = {
-      {"TICK", 0.5f, 3, {26, 52, 78}, 79},
-      {"TICK", 0.5f, 0, {}, 1},
+      {"TICK", 0.5f, 3, {26, 52, 78}, 79},   {"TICK", 0.5f, 0, {}, 1},
       {"TICK", 0.5f, 1.9f, {26}, 27},  // count truncated
-      {"TICK_FOLLOW", 0.1f, 2, {6, 12}, 13},
-      {"TICK_CURE", 0.1f, 1, {6}, 7},
-      {"TICK_BUFF", 0, 0.5f, {}, 1},       // no buff id: never ticks
-      {"TICK_BUFF", 5, 0.1f, {}, 6},       // the buff is gone at the first tick
+      {"TICK_FOLLOW", 0.1f, 2, {6, 12}, 13}, {"TICK_CURE", 0.1f, 1, {6}, 7},
+      {"TICK_BUFF", 0, 0.5f, {}, 1},  // no buff id: never ticks
+      {"TICK_BUFF", 5, 0.1f, {}, 6},  // the buff is gone at the first tick
   };
   for (const Case& c : cases) {
     row->SkillFXType = c.type;

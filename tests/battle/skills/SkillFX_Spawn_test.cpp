@@ -27,9 +27,10 @@ TEST_F(SkillFXSpawnTest, SummonsTheRowsUnitOnTheOwnersSideWithItsBuff) {
         InGameController::SpawnModeType::NORMAL, InGameController::SpawnUnitType::MAIN);
     ASSERT_NE(owner, nullptr);
     skilltest::Probed<SkillFX_Spawn> fx;
-    ASSERT_TRUE(fx.Init(1010, 1,
-                        SkillFXTrigger(owner, 0, 1, Battle::AttackType::PHYSICAL, Battle::ColliderData{},
-                                       SkillFXTrigger::SkillTriggerType::NONE, "", {})));
+    ASSERT_TRUE(
+        fx.Init(1010, 1,
+                SkillFXTrigger(owner, 0, 1, Battle::AttackType::PHYSICAL, Battle::ColliderData{},
+                               SkillFXTrigger::SkillTriggerType::NONE, "", {})));
     EXPECT_EQ(fx.m_nSpawnUnitID, kMonster);
     fx.StartFX();
     CharacterBase* summon = fx.m_SpawnUnit.get();

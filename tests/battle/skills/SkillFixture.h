@@ -18,8 +18,9 @@
 namespace skilltest {
 
 // An enemy-hitting, target-positioned attack row at a level, scaled by ATK.
-inline Shared<TableData::TableData_Skillfx> AddFXRow(TableData::TableGroup& group, int32_t id, int32_t skill,
-                                                     int32_t level, const char* type = "ATTACK") {
+inline Shared<TableData::TableData_Skillfx> AddFXRow(TableData::TableGroup& group, int32_t id,
+                                                     int32_t skill, int32_t level,
+                                                     const char* type = "ATTACK") {
   auto row = registrytest::AddRow(group.SkillFXTable);
   row->Index = static_cast<int32_t>(group.SkillFXTable->List.size());
   row->ID = id;
@@ -50,7 +51,8 @@ class SkillFixture : public battletest::BattleFixture {
                                           const char* type = "ATTACK") {
     return AddFXRow(*group, id, skill, level, type);
   }
-  Shared<TableData::TableData_Skillbase> Skill(int32_t id, int32_t slot, const char* active = "ACTIVE") {
+  Shared<TableData::TableData_Skillbase> Skill(int32_t id, int32_t slot,
+                                               const char* active = "ACTIVE") {
     auto row = registrytest::AddRow(group->SkillBaseTable);
     row->Index = static_cast<int32_t>(group->SkillBaseTable->List.size());
     row->ID = id;

@@ -40,9 +40,7 @@ class DirectingTest : public testsupport::SingletonWorld {
     ASSERT_TRUE(LoadTaskManager::BeginPush());
     LoadTaskManager::PushTask(std::make_unique<LoadTask_DirectingProcess>());
   }
-  void Close() {
-    LoadTaskManager::EndPush(LoadPageType::LoadPage_DirectingProcessNotFinishEvent);
-  }
+  void Close() { LoadTaskManager::EndPush(LoadPageType::LoadPage_DirectingProcessNotFinishEvent); }
   int RunFrames() {
     int frames = 0;
     while (LoadTaskManager::IsLoading() && frames < 600) {
@@ -81,8 +79,8 @@ TEST_F(DirectingTest, QueuedSequencesPlayInOrderAlsoThoseAddedDuringPlay) {
   world().tick();
   EXPECT_TRUE(LoadTaskManager::IsLoading());  // busy while the cut-scenes play
   RunFrames();
-  EXPECT_EQ(log, (std::vector<std::string>{"first start", "first end", "second start",
-                                           "second end", "third start", "third end"}));
+  EXPECT_EQ(log, (std::vector<std::string>{"first start", "first end", "second start", "second end",
+                                           "third start", "third end"}));
   EXPECT_EQ(events, 0);
   EXPECT_TRUE(queue.empty());
 }

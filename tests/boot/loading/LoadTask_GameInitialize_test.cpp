@@ -78,7 +78,8 @@ class BootPatchTest : public testsupport::BundleWorld {
     int shown = 0;
     for (int i = 0; i < frames && !task->isDone(); ++i) {
       world().tick();
-      if (driver::find("Front/ConfirmPopup/Frame/Confirm") && driver::visible("Front/ConfirmPopup")) {
+      if (driver::find("Front/ConfirmPopup/Frame/Confirm") &&
+          driver::visible("Front/ConfirmPopup")) {
         titles.push_back(driver::text_of("Front/ConfirmPopup/Frame/Title"));
         messages.push_back(driver::text_of("Front/ConfirmPopup/Frame/Message"));
         if (shown++ >= boxes) break;
@@ -104,7 +105,8 @@ class BootPatchTest : public testsupport::BundleWorld {
 TEST_F(BootPatchTest, FirstRunDownloadsAfterTheSizeNoticeAndTheSecondRunFindsTheCache) {
   ShipBundle("shipped.pak", {{"a", "text", "txt", "x"}});
   ASSERT_TRUE(engine::fs::write_all(temp_->paths().shipped / "AssetBundle" / "manifest.txt",
-                                    "shipped.pak,10,hs\n").ok());
+                                    "shipped.pak,10,hs\n")
+                  .ok());
   transport->on(Method::Get, "/manifest.txt").reply(200, "shipped.pak,10,hs\nui/new.pak,5,hn\n");
   transport->on(Method::Get, "/ui/new.pak").reply(200, "12345");
 
@@ -184,8 +186,10 @@ TEST_F(BootPatchTest, AFailedOrShortDownloadKeepsTheCachedBundleAndIsListedAgain
     transport->clear_rules();
     transport->clear_requests();
     transport->on(Method::Get, "/manifest.txt").reply(200, "b.pak,6,h2\n");
-    if (c.fail) transport->on(Method::Get, "/b.pak").fail(engine::http::TransportError::Connect);
-    else transport->on(Method::Get, "/b.pak").reply(200, c.body);
+    if (c.fail)
+      transport->on(Method::Get, "/b.pak").fail(engine::http::TransportError::Connect);
+    else
+      transport->on(Method::Get, "/b.pak").reply(200, c.body);
     titles.clear();
     Run(/*boxes=*/1, /*frames=*/40);
     EXPECT_FALSE(task->isDone());
@@ -304,10 +308,8 @@ TEST_F(BootPatchTest, TheHashFileChangesOnlyTheBundlesOwnExtension) {
     std::string hashFile;
   };
   const Case cases[] = {
-      {"data1", "ui/x.hash.pak", "ui/x.hash.hash"},
-      {"data2", "ui/x.pak.pak", "ui/x.pak.hash"},
-      {"data3", "pak.hash/a.pak", "pak.hash/a.hash"},
-      {"com.hashgames.zk", "ui/y.pak", "ui/y.hash"},
+      {"data1", "ui/x.hash.pak", "ui/x.hash.hash"},   {"data2", "ui/x.pak.pak", "ui/x.pak.hash"},
+      {"data3", "pak.hash/a.pak", "pak.hash/a.hash"}, {"com.hashgames.zk", "ui/y.pak", "ui/y.hash"},
       {"data.pak", "ui/y.pak", "ui/y.hash"},
   };
   for (const Case& c : cases) {

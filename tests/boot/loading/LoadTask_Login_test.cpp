@@ -47,12 +47,13 @@ std::vector<std::string> StartManagers() {
 }
 
 TEST_F(LoginProcessTest, TheFeatureManagersStartInTheirFixedOrder) {
-  EXPECT_EQ(StartManagers(), (std::vector<std::string>{
-                       "QuestManager", "TutorialManager", "CashShopManager", "RedDotManager",
-                       "MazeManager", "ContentShopManager", "UIScreenEffectManager",
-                       "EnumParserManager", "EventManager", "GuildManager", "TimeEventManager",
-                       "DialogManager", "DungeonManager", "TriggerManager", "TimeManager",
-                       "WorldBossManager", "HousingManager"}));
+  EXPECT_EQ(
+      StartManagers(),
+      (std::vector<std::string>{
+          "QuestManager", "TutorialManager", "CashShopManager", "RedDotManager", "MazeManager",
+          "ContentShopManager", "UIScreenEffectManager", "EnumParserManager", "EventManager",
+          "GuildManager", "TimeEventManager", "DialogManager", "DungeonManager", "TriggerManager",
+          "TimeManager", "WorldBossManager", "HousingManager"}));
 }
 
 // The managers of the contents and the lobby's red dots that the load starts are the classes the

@@ -1,8 +1,6 @@
 // The scene changes: each chain's transition task, its steps and waits (a refused request ends
 // its wait in a restart box), the reopen handler of every game mode after the load, and that a
 // handler runs once and keeps its data.
-#include "boot/scenes/LoadTask_SceneChange.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -13,13 +11,14 @@
 #include <vector>
 
 #include "account/AccountManager.h"
-#include "battle/InGameController.h"
 #include "battle/BattleConstants.h"
+#include "battle/InGameController.h"
 #include "battle/InGamePools.h"
 #include "battle/setup/BattleStageManager.h"
 #include "boot/GameSceneManager.h"
 #include "boot/Scenes.h"
 #include "boot/loading/LoadTaskManager.h"
+#include "boot/scenes/LoadTask_SceneChange.h"
 #include "boot/scenes/SceneChangeServices.h"
 #include "boot/startup/StartupPublisher.h"
 #include "core/GameRestart.h"
@@ -154,32 +153,86 @@ TEST_F(SceneChangeTest, EachChainRunsItsTransitionBeforeTheScene) {
     const char* name;
     std::string from;
     std::function<void()> go;
-    std::string scene;   // the scene loaded at the end
-    bool stopsBattle;    // step 1: the controller removes every battle object
-    int inGameEnds;      // step 2
-    Log crash;           // step 7
-    int64_t unloads;     // step 6's unloads beside the load manager's own one
-    Log opened;          // the reopen handler's work after the load
+    std::string scene;  // the scene loaded at the end
+    bool stopsBattle;   // step 1: the controller removes every battle object
+    int inGameEnds;     // step 2
+    Log crash;          // step 7
+    int64_t unloads;    // step 6's unloads beside the load manager's own one
+    Log opened;         // the reopen handler's work after the load
   };
   const std::vector<Case> cases = {
-      {"battle to main (IDLE)", "Battle", [] { GameSceneManager::GotoMainScene(); }, "Main", true, 1,
-       {"MainScene"}, 1, {}},
-      {"dungeon to main", "Dungeon", [] { GameSceneManager::GotoMainScene(); }, "Main", false, 0,
-       {"MainScene"}, 0,
+      {"battle to main (IDLE)",
+       "Battle",
+       [] { GameSceneManager::GotoMainScene(); },
+       "Main",
+       true,
+       1,
+       {"MainScene"},
+       1,
+       {}},
+      {"dungeon to main",
+       "Dungeon",
+       [] { GameSceneManager::GotoMainScene(); },
+       "Main",
+       false,
+       0,
+       {"MainScene"},
+       0,
        {"MainUserWindow::InitalizeMenu AreaMainWindow events", "DungeonStagePopup::InitPopup"}},
-      {"maze to main", "Maze", [] { GameSceneManager::GotoMainScene(); }, "Main", false, 0,
-       {"MainScene"}, 0, {"MainUserWindow::InitalizeMenu AreaMainWindow events"}},
-      {"other scene to main", "Logo", [] { GameSceneManager::GotoMainScene(); }, "Main", false, 0,
-       {}, 0, {}},
-      {"battle to maze", "Battle", [] { GameSceneManager::GotoMazeScene(); }, "Maze", true, 1,
-       {"MazeScene"}, 1, {"MazeManager::SetPrevSceneName Battle", "MazeWindow"}},
-      {"main to maze", "Main", [] { GameSceneManager::GotoMazeScene(); }, "Maze", true, 0,
-       {"MazeScene"}, 1,
+      {"maze to main",
+       "Maze",
+       [] { GameSceneManager::GotoMainScene(); },
+       "Main",
+       false,
+       0,
+       {"MainScene"},
+       0,
+       {"MainUserWindow::InitalizeMenu AreaMainWindow events"}},
+      {"other scene to main",
+       "Logo",
+       [] { GameSceneManager::GotoMainScene(); },
+       "Main",
+       false,
+       0,
+       {},
+       0,
+       {}},
+      {"battle to maze",
+       "Battle",
+       [] { GameSceneManager::GotoMazeScene(); },
+       "Maze",
+       true,
+       1,
+       {"MazeScene"},
+       1,
+       {"MazeManager::SetPrevSceneName Battle", "MazeWindow"}},
+      {"main to maze",
+       "Main",
+       [] { GameSceneManager::GotoMazeScene(); },
+       "Maze",
+       true,
+       0,
+       {"MazeScene"},
+       1,
        {"MazeManager::SetPrevSceneName Main", "MazeWindow", "Sound Effect_Maze_Entry"}},
-      {"battle to dungeon", "Battle", [] { GameSceneManager::GotoDungeonScene(42); }, "Dungeon",
-       true, 1, {"DungeonScene"}, 1, {"DungeonMainPopup::InitPopup 7"}},
-      {"main to dungeon", "Main", [] { GameSceneManager::GotoDungeonScene(42); }, "Dungeon", true,
-       0, {"DungeonScene"}, 1, {"DungeonMainPopup::InitPopup 42", "Sound Effect_Maze_Entry"}},
+      {"battle to dungeon",
+       "Battle",
+       [] { GameSceneManager::GotoDungeonScene(42); },
+       "Dungeon",
+       true,
+       1,
+       {"DungeonScene"},
+       1,
+       {"DungeonMainPopup::InitPopup 7"}},
+      {"main to dungeon",
+       "Main",
+       [] { GameSceneManager::GotoDungeonScene(42); },
+       "Dungeon",
+       true,
+       0,
+       {"DungeonScene"},
+       1,
+       {"DungeonMainPopup::InitPopup 42", "Sound Effect_Maze_Entry"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -285,13 +338,29 @@ TEST_P(SceneChangeRefusal, ARefusedRequestEndsTheWaitInItsBoxAndLoadsNoScene) {
 
 using ZKShare::Define::ErrorCode;
 const Refusal kRefusals[] = {
-    {"QuestStateRefused", true, "EnterQuest", ErrorCode::NOT_ENOUGH_GOLD, {"EnterQuest"},
+    {"QuestStateRefused",
+     true,
+     "EnterQuest",
+     ErrorCode::NOT_ENOUGH_GOLD,
+     {"EnterQuest"},
      "ui_localize_common_http_error"},
-    {"AccountRefreshRefused", false, "AccountNew", ErrorCode::NOT_ENOUGH_GOLD, {"AccountNew"},
+    {"AccountRefreshRefused",
+     false,
+     "AccountNew",
+     ErrorCode::NOT_ENOUGH_GOLD,
+     {"AccountNew"},
      "ui_localize_common_http_error"},
-    {"AccountRefreshAfterTheQuestState", true, "AccountNew", ErrorCode::FAILED,
-     {"EnterQuest", "AccountNew"}, "ui_localize_common_http_error"},
-    {"ExpiredToken", false, "AccountNew", ErrorCode::EXPIRED_TOKEN, {"AccountNew"},
+    {"AccountRefreshAfterTheQuestState",
+     true,
+     "AccountNew",
+     ErrorCode::FAILED,
+     {"EnterQuest", "AccountNew"},
+     "ui_localize_common_http_error"},
+    {"ExpiredToken",
+     false,
+     "AccountNew",
+     ErrorCode::EXPIRED_TOKEN,
+     {"AccountNew"},
      "ui_localize_common_expired_token"},
 };
 INSTANTIATE_TEST_SUITE_P(Waits, SceneChangeRefusal, testing::ValuesIn(kRefusals),

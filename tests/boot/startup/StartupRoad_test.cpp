@@ -167,8 +167,8 @@ class StartupRoadTest : public ::testing::Test {
     // The sample's art as the main job packs it: the built-in resources and shipped bundles
     // into the client's folders, every bundle for the bundle server.
     const std::filesystem::path server = temp_->paths().data.parent_path() / "bundle-server";
-    auto packed = Packing::PackSample(
-        ZK_SAMPLE_DIR, {temp_->paths().resources, server, temp_->paths().shipped});
+    auto packed = Packing::PackSample(ZK_SAMPLE_DIR,
+                                      {temp_->paths().resources, server, temp_->paths().shipped});
     ASSERT_TRUE(packed.ok()) << packed.error().message;
     for (const Packing::PackedBundle& b : packed->bundles) {
       if (!b.shipped) unshipped_.push_back(b.name);
@@ -220,9 +220,9 @@ class StartupRoadTest : public ::testing::Test {
               *lobbyMenu = static_cast<int>(w->GetCurrentMenuType());
             }
           }
-          openingBattles_ = static_cast<int>(std::count(tutorialUi_->begun.begin(),
-                                                        tutorialUi_->begun.end(),
-                                                        TutorialStartType::JoinFirstTime));
+          openingBattles_ =
+              static_cast<int>(std::count(tutorialUi_->begun.begin(), tutorialUi_->begun.end(),
+                                          TutorialStartType::JoinFirstTime));
           if (engine::World* w = engine::World::current()) {
             openedUrls_ = w->application().opened_urls();
             quit_ = w->application().quit_requested();
@@ -237,7 +237,9 @@ class StartupRoadTest : public ::testing::Test {
     return n;
   }
   // The title's provider buttons, while the first scene is up.
-  static LoginPlatformView* Buttons() { return engine::find_object_of_type<LoginPlatformView>(true); }
+  static LoginPlatformView* Buttons() {
+    return engine::find_object_of_type<LoginPlatformView>(true);
+  }
   static bool ButtonsShown() {
     LoginPlatformView* v = Buttons();
     return v && v->object().active_in_hierarchy();
@@ -252,7 +254,8 @@ class StartupRoadTest : public ::testing::Test {
     for (const auto& got : game_.requests()) {
       // The login and the two first-data calls, in the order sent (the account state sends
       // others of its own after the first data).
-      if (got.path == "/Account/Login" || got.path == "/Account/First" || got.path == "/Account/New") {
+      if (got.path == "/Account/Login" || got.path == "/Account/First" ||
+          got.path == "/Account/New") {
         calls.push_back(got.path);
       }
     }
@@ -281,10 +284,9 @@ TEST_F(StartupRoadTest, FirstStartDownloadsAndAsksThenTheSecondGoesStraightToThe
   int menu = -1;
   StartupRun::Result first = Start(&menu);
   ASSERT_TRUE(first.lobby) << "stopped at " << first.lastStep << " " << first.openBox;
-  EXPECT_EQ(Steps(first),
-            (std::vector<std::string>{"logo", "sdk", "gate", "tables", "game data", "title",
-                                      "bundles", "login", "terms", "first data", "main scene",
-                                      "lobby"}));
+  EXPECT_EQ(Steps(first), (std::vector<std::string>{"logo", "sdk", "gate", "tables", "game data",
+                                                    "title", "bundles", "login", "terms",
+                                                    "first data", "main scene", "lobby"}));
   EXPECT_EQ(first.answered, (std::vector<std::string>{"size notice", "terms"}));
   EXPECT_EQ(menu, static_cast<int>(MainMenuType::CampainMainWindow));
   EXPECT_EQ(BundleGets(unshipped), 1);
@@ -292,7 +294,8 @@ TEST_F(StartupRoadTest, FirstStartDownloadsAndAsksThenTheSecondGoesStraightToThe
             (std::vector<std::string>{"/Account/Login", "/Account/First", "/Account/New"}));
   auto cached = engine::fs::read_all(temp_->paths().data / "AssetBundle" / unshipped);
   ASSERT_TRUE(cached.ok());
-  EXPECT_EQ(*cached, *engine::fs::read_all(temp_->paths().data.parent_path() / "bundle-server" / unshipped));
+  EXPECT_EQ(*cached,
+            *engine::fs::read_all(temp_->paths().data.parent_path() / "bundle-server" / unshipped));
 
   StartupRun::Result second = Start();
   ASSERT_TRUE(second.lobby) << "stopped at " << second.lastStep << " " << second.openBox;
@@ -392,7 +395,8 @@ TEST_F(StartupRoadTest, TheTitleIsHeardFromTheBuiltInSoundsWithoutLoading) {
   };
   Setup setup;
   setup.serve = [&] {
-    game_.answer(gametest::Area::Account, gametest::Action::Login, gametest::LoginReply(data_).after(1.0));
+    game_.answer(gametest::Area::Account, gametest::Action::Login,
+                 gametest::LoginReply(data_).after(1.0));
   };
   setup.eachFrame = [&] {
     if (!effectHeard()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -512,13 +516,15 @@ TEST_F(StartupRoadTest, AProtocolMismatchAfterTheHighClientVersionResendOpensThe
   Setup setup;
   setup.serve = [&] {
     // The first check is answered "client version too high": the client asks again at once.
-    game_.answer_in_turn(gametest::Area::Gate, gametest::Action::Init,
-                         {gametest::Reply(200, "{\"result\":246}"), gametest::GateInitReply(data_, http_.url(""))});
+    game_.answer_in_turn(
+        gametest::Area::Gate, gametest::Action::Init,
+        {gametest::Reply(200, "{\"result\":246}"), gametest::GateInitReply(data_, http_.url(""))});
   };
   setup.eachFrame = [&] {
     const std::string box = "Front/ConfirmPopup/Frame/";
     if (message.empty() && engine::ui::driver::visible("Front/ConfirmPopup")) {
-      message = engine::ui::driver::text_of(box + "Title") + ": " + engine::ui::driver::text_of(box + "Message");
+      message = engine::ui::driver::text_of(box + "Title") + ": " +
+                engine::ui::driver::text_of(box + "Message");
       engine::ui::driver::click(box + "Confirm");
     }
   };
@@ -526,8 +532,8 @@ TEST_F(StartupRoadTest, AProtocolMismatchAfterTheHighClientVersionResendOpensThe
   EXPECT_FALSE(r.ok());
   EXPECT_EQ(r.lastStep, "gate");
   EXPECT_EQ(Requests("/Gate/Init"), 2);
-  EXPECT_EQ(message, "Error: Server protocol " + std::to_string(data_.protocolVersion) + " / client " +
-                         std::to_string(ZKShare::Define::Ver::PROTOCOL_VERSION));
+  EXPECT_EQ(message, "Error: Server protocol " + std::to_string(data_.protocolVersion) +
+                         " / client " + std::to_string(ZKShare::Define::Ver::PROTOCOL_VERSION));
   EXPECT_EQ(openedUrls_, std::vector<std::string>{http_.url("/market")});
   EXPECT_TRUE(quit_);
   EXPECT_EQ(Requests("/Account/Login"), 0);  // start-up does not go on
@@ -669,8 +675,8 @@ TEST_F(StartupRoadTest, TheAccountLoadStartsOnlyAfterTheWholePostLoginTaskAndThe
   // The login task is done a frame after its managers started, and the batch takes its next
   // task a frame after that.
   EXPECT_GE(firstFrame, managersFrame + 2);
-  EXPECT_EQ(descriptions,
-            (std::vector<std::string>{"Loading Localize Resource..", "Checking resource integrity.."}));
+  EXPECT_EQ(descriptions, (std::vector<std::string>{"Loading Localize Resource..",
+                                                    "Checking resource integrity.."}));
   EXPECT_EQ(progress, std::vector<float>{1.0f});
   EXPECT_GT(endFrame, firstFrame);
   EXPECT_EQ(AccountCalls(),
@@ -722,8 +728,9 @@ TEST_F(StartupRoadTest, TheButtonsWaitForATapAfterALogoutAndComeBackAfterAFailed
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     DataStorage::PrefsManager::Init();
-    DataStorage::Option_Game::SaveLoginPlatform(c.loggedOut ? DRAVSDK::DefineDravSDK::DravLoginType::None
-                                                            : DRAVSDK::DefineDravSDK::DravLoginType::Guest);
+    DataStorage::Option_Game::SaveLoginPlatform(c.loggedOut
+                                                    ? DRAVSDK::DefineDravSDK::DravLoginType::None
+                                                    : DRAVSDK::DefineDravSDK::DravLoginType::Guest);
     DataStorage::PrefsManager::Save();
     const int loginsBefore = Requests("/Account/Login");
     int shown = 0, loginsBeforeTap = -1;
@@ -735,7 +742,9 @@ TEST_F(StartupRoadTest, TheButtonsWaitForATapAfterALogoutAndComeBackAfterAFailed
       game_.answer_in_turn(gametest::Area::Account, gametest::Action::Login,
                            {gametest::Reply(200, "{\"result\":1}"), gametest::LoginReply(data_)});
     };
-    setup.services = [](engine::services::LocalServices& s) { s.settings.application_version = "2.5.1"; };
+    setup.services = [](engine::services::LocalServices& s) {
+      s.settings.application_version = "2.5.1";
+    };
     setup.eachFrame = [&] {
       namespace driver = engine::ui::driver;
       if (driver::visible("Front/ConfirmPopup") &&

@@ -14,10 +14,10 @@
 #include "core/Localize.h"
 #include "engine/base/device_clock.h"
 #include "engine/base/log.h"
+#include "engine/io/settings.h"
 #include "engine/ui/driver.h"
 #include "model/DataStorage/Option_Game.h"
 #include "model/DataStorage/PrefsManager.h"
-#include "engine/io/settings.h"
 #include "net/GameServer.h"
 #include "support/SingletonWorld.h"
 #include "ui/windows/GuiManager.h"
@@ -64,7 +64,9 @@ class TermsPopupTest : public testsupport::SingletonWorld {
   }
   void Click(const std::string& name) { driver::click("Front/TermsPopup/Frame/" + name); }
   bool On(const std::string& name) {
-    return driver::find("Front/TermsPopup/Frame/" + name)->get_component<engine::ui::Toggle>()->is_on();
+    return driver::find("Front/TermsPopup/Frame/" + name)
+        ->get_component<engine::ui::Toggle>()
+        ->is_on();
   }
   std::string States() {
     std::string s;
@@ -87,7 +89,7 @@ TEST_F(TermsPopupTest, TheSwitchesKeepInStepWithoutSpreadingBack) {
       {"Privacy", "01100 confirm"},  // a push consent off: accept-all stays off, confirm usable
       {"Push", "01110 confirm"},
       {"NightPush", "11111 confirm"},  // every consent on switches accept-all on
-      {"Terms", "00111 locked"},  // accept-all goes off without switching the others off
+      {"Terms", "00111 locked"},       // accept-all goes off without switching the others off
       {"All", "11111 confirm"},
       {"All", "00000 locked"},  // accept-all off switches every consent off
   };
@@ -105,7 +107,8 @@ TEST_F(TermsPopupTest, ConfirmNeedsEveryMandatoryConsentAndRunsItsStepsInOrder) 
   Click("Privacy");
   Click("NightPush");
   Click("Confirm");
-  EXPECT_EQ(calls, (std::vector<std::string>{"log terms", "agreed", "tracking", "push 01", "ads 1"}));
+  EXPECT_EQ(calls,
+            (std::vector<std::string>{"log terms", "agreed", "tracking", "push 01", "ads 1"}));
   EXPECT_TRUE(DataStorage::Option_Game::LoadPrivacyAgree());
   EXPECT_FALSE(driver::visible("Front/TermsPopup"));
 }
@@ -118,7 +121,7 @@ TEST_F(TermsPopupTest, TheBackKeyDoesNothingAndLinksOpenOnlyAbsoluteWebPages) {
     bool opened;
   };
   const Case cases[] = {{"https://example.test/terms", true}, {"http://example.test/t", true},
-                        {"javascript:alert(1)", false},        {"file:///etc/passwd", false},
+                        {"javascript:alert(1)", false},       {"file:///etc/passwd", false},
                         {"example.test/terms", false},        {"", false}};
   engine::log::set_echo(false);
   for (const Case& c : cases) {

@@ -29,10 +29,10 @@
 #include "net/protocol/AccountRecords.h"
 #include "support/DecodeJson.h"
 #include "support/TableGroups.h"
+#include "tables/rewards/RewardEnvironment.h"
 #include "tables/rows/ArenaMazeTables.h"
 #include "tables/rows/ResonanceVipTables.h"
 #include "tables/rows/WorldArenaConfigBossTables.h"
-#include "tables/rewards/RewardEnvironment.h"
 #include "tables/rows/WorldArenaTrainingTables.h"
 
 namespace {
@@ -192,38 +192,82 @@ TEST_F(ArenaRequests, EachCallSendsItsFieldsAndOnlyTheFinishesGoWithoutTheLoadin
   const Case cases[] = {
       {{"/Arena/Main", "GET", [&] { a.Send_MainArena(nullptr); }, {{"token", token}}}, true},
       {{"/Arena/Enter", "GET", [&] { a.Send_EnterArena(nullptr); }, {{"token", token}}}, true},
-      {{"/Arena/UpdateDeck", "GET", [&] { a.Send_UpdateDeckArena(nullptr, "1;0;2"); },
-        {{"heroids", "1;0;2"}, {"token", token}}}, true},
+      {{"/Arena/UpdateDeck",
+        "GET",
+        [&] { a.Send_UpdateDeckArena(nullptr, "1;0;2"); },
+        {{"heroids", "1;0;2"}, {"token", token}}},
+       true},
       {{"/Arena/Search", "GET", [&] { a.Send_SearchArena(nullptr); }, {{"token", token}}}, true},
-      {{"/Arena/Choice", "GET", [&] { a.Send_ChoiceArena(nullptr, 3); },
-        {{"seqid", "3"}, {"token", token}}}, true},
-      {{"/Arena/Finish", "GET",
+      {{"/Arena/Choice",
+        "GET",
+        [&] { a.Send_ChoiceArena(nullptr, 3); },
+        {{"seqid", "3"}, {"token", token}}},
+       true},
+      {{"/Arena/Finish",
+        "GET",
         [&] { a.Send_FinishArena(nullptr, "1;2", 100, 90, target, "graph", "hp", true); },
-        {{"lcp", "100"}, {"rcp", "90"}, {"statistics", "graph"}, {"heroids", "1;2"},
-         {"win", "True"}, {"hpmps", "hp"}, {"token", token}}}, false},
+        {{"lcp", "100"},
+         {"rcp", "90"},
+         {"statistics", "graph"},
+         {"heroids", "1;2"},
+         {"win", "True"},
+         {"hpmps", "hp"},
+         {"token", token}}},
+       false},
       {{"/Arena/History", "GET", [&] { a.Send_HistoryArena(nullptr); }, {{"token", token}}}, true},
-      {{"/Arena/Ticket", "GET", [&] { a.Send_TicketArena(nullptr, 2); },
-        {{"count", "2"}, {"token", token}}}, true},
-      {{"/Arena/Replay", "GET", [&] { a.Send_ReplayArena(7, history, nullptr); },
-        {{"replayid", "r-9"}, {"token", token}}}, true},
+      {{"/Arena/Ticket",
+        "GET",
+        [&] { a.Send_TicketArena(nullptr, 2); },
+        {{"count", "2"}, {"token", token}}},
+       true},
+      {{"/Arena/Replay",
+        "GET",
+        [&] { a.Send_ReplayArena(7, history, nullptr); },
+        {{"replayid", "r-9"}, {"token", token}}},
+       true},
       {{"/WorldArena/Enter", "GET", [&] { a.Send_EnterWorldArena(nullptr); }, {{"token", token}}},
        true},
-      {{"/WorldArena/UpdateDeck", "GET", [&] { a.Send_UpdateDeckWorldArena(nullptr, "1;0;0;0;0"); },
-        {{"heroids", "1;0;0;0;0"}, {"blinds", "0;1;0;0;0"}, {"token", token}}}, true},
-      {{"/WorldArena/Choice", "GET", [&] { a.Send_ChoiceWorldArena(nullptr, 77); },
-        {{"toplayerid", "77"}, {"token", token}}}, true},
-      {{"/WorldArena/Refresh", "GET", [&] { a.Send_RefreshWorldArena(nullptr); },
-        {{"token", token}}}, true},
-      {{"/WorldArena/Finish", "GET",
+      {{"/WorldArena/UpdateDeck",
+        "GET",
+        [&] { a.Send_UpdateDeckWorldArena(nullptr, "1;0;0;0;0"); },
+        {{"heroids", "1;0;0;0;0"}, {"blinds", "0;1;0;0;0"}, {"token", token}}},
+       true},
+      {{"/WorldArena/Choice",
+        "GET",
+        [&] { a.Send_ChoiceWorldArena(nullptr, 77); },
+        {{"toplayerid", "77"}, {"token", token}}},
+       true},
+      {{"/WorldArena/Refresh",
+        "GET",
+        [&] { a.Send_RefreshWorldArena(nullptr); },
+        {{"token", token}}},
+       true},
+      {{"/WorldArena/Finish",
+        "GET",
         [&] { a.Send_FinishWorldArena(nullptr, "1;2", 100, 90, target, "graph", "hp", false); },
-        {{"lcp", "100"}, {"rcp", "90"}, {"statistics", "graph"}, {"heroids", "1;2"},
-         {"win", "False"}, {"hpmps", "hp"}, {"token", token}}}, false},
-      {{"/WorldArena/History", "GET", [&] { a.Send_HistoryWorldArena(nullptr); },
-        {{"token", token}}}, true},
-      {{"/WorldArena/Ticket", "GET", [&] { a.Send_TicketWorldArena(nullptr, 4); },
-        {{"count", "4"}, {"token", token}}}, true},
-      {{"/WorldArena/Training", "GET", [&] { a.Send_TrainingWorldArena(nullptr); },
-        {{"token", token}}}, true},
+        {{"lcp", "100"},
+         {"rcp", "90"},
+         {"statistics", "graph"},
+         {"heroids", "1;2"},
+         {"win", "False"},
+         {"hpmps", "hp"},
+         {"token", token}}},
+       false},
+      {{"/WorldArena/History",
+        "GET",
+        [&] { a.Send_HistoryWorldArena(nullptr); },
+        {{"token", token}}},
+       true},
+      {{"/WorldArena/Ticket",
+        "GET",
+        [&] { a.Send_TicketWorldArena(nullptr, 4); },
+        {{"count", "4"}, {"token", token}}},
+       true},
+      {{"/WorldArena/Training",
+        "GET",
+        [&] { a.Send_TrainingWorldArena(nullptr); },
+        {{"token", token}}},
+       true},
   };
   for (const Case& c : cases) {
     const size_t shown = ui_->shown.size();
@@ -257,12 +301,33 @@ TEST_F(ArenaRequests, TheGeneralFinishAppliesItsReplyInOrderWithinTheRewardLimit
     Trace trace;
   };
   const Case cases[] = {
-      {"fifth win", true, 4, false, -1, true, 5, 12,
+      {"fifth win",
+       true,
+       4,
+       false,
+       -1,
+       true,
+       5,
+       12,
        {"currency 900", "log start", "log win", "items 1", "callback"}},
-      {"past the limit", true, 5, true, 3, false, 5, 3,
+      {"past the limit",
+       true,
+       5,
+       true,
+       3,
+       false,
+       5,
+       3,
        {"currency 900", "log start", "log win", "items 1", "callback"}},
       {"loss", false, 5, true, 3, true, 5, 3, {"log start", "log loss", "items 1", "callback"}},
-      {"loss without reward", false, 2, false, -1, false, 2, 12,
+      {"loss without reward",
+       false,
+       2,
+       false,
+       -1,
+       false,
+       2,
+       12,
        {"log start", "log loss", "items 1", "callback"}},
   };
   for (const Case& c : cases) {
@@ -379,10 +444,9 @@ TEST_F(ArenaRequests, AFailedCallChangesNothingAndCallsNoCallback) {
   // The battle's handler gets a failed finish.
   nettest::Calls failed;
   game_.answer(Area::Arena, Action::Finish, gametest::Reply(200, R"({"result":5})"));
-  a.Send_FinishArena(Record(), "1", 1, 1, target, "", "", true,
-                     [&failed](int32_t code, std::optional<std::string> args) {
-                       failed.Fail(code, args);
-                     });
+  a.Send_FinishArena(
+      Record(), "1", 1, 1, target, "", "", true,
+      [&failed](int32_t code, std::optional<std::string> args) { failed.Fail(code, args); });
   Done();
   EXPECT_EQ(failed.events, (std::vector<std::string>{"fail 5 -"}));
   EXPECT_EQ(trace, Trace{});
@@ -522,12 +586,33 @@ TEST_F(ArenaRequests, RemovingAHeroRefillsOnlyADeckLeftWithoutHeroes) {
   };
   const Case cases[] = {
       {"one of several", {1, 2}, {2, 0}, 1, {0, 2}, {2, 0}, 5, 6, {}},
-      {"the last of the general deck", {0, 2}, {1, 0}, 2, {first, 0}, {1, 0}, firstPower, 6,
+      {"the last of the general deck",
+       {0, 2},
+       {1, 0},
+       2,
+       {first, 0},
+       {1, 0},
+       firstPower,
+       6,
        {"arena cp " + std::to_string(firstPower)}},
-      {"the last of both", {2}, {0, 2, 2}, 2, {first}, {first, 0, 0}, firstPower, firstPower,
+      {"the last of both",
+       {2},
+       {0, 2, 2},
+       2,
+       {first},
+       {first, 0, 0},
+       firstPower,
+       firstPower,
        {"arena cp " + std::to_string(firstPower), "world cp " + std::to_string(firstPower)}},
       {"no slots", {}, {}, 2, {}, {}, 5, 6, {}},
-      {"not in a deck", {1}, {0}, 2, {1}, {first}, 5, firstPower,
+      {"not in a deck",
+       {1},
+       {0},
+       2,
+       {1},
+       {first},
+       5,
+       firstPower,
        {"world cp " + std::to_string(firstPower)}},
   };
   for (const Case& c : cases) {
@@ -623,7 +708,8 @@ TEST_F(ArenaRequests, TheListAndTicketRepliesAreStoredAndTheMainReplyMakesAWorld
   EXPECT_EQ(arena().GetArenaHistory()->size(), 0u);
 
   trace.clear();
-  Answer(Area::Arena, Action::Ticket, R"("currency":{"gold":40},"items":[{"tableid":1,"count":2}])");
+  Answer(Area::Arena, Action::Ticket,
+         R"("currency":{"gold":40},"items":[{"tableid":1,"count":2}])");
   arena().Send_TicketArena(Record(), 2);
   Done();
   Answer(Area::WorldArena, Action::Ticket, R"("currency":{"gold":30})");
@@ -677,16 +763,26 @@ TEST_F(ArenaRequests, TheWorldEnterTakesTheRewardOfANewBestAndShowsTheRecordsAft
       R"("gain":{"currency":{"gold":5}},"mytoptier":5,"mytoppoint":300,"newmail":true,)"
       R"("currency":{"gold":6})";
   const Case cases[] = {
-      {"nothing new", R"("mytier":5,"mytoptier":5,"mypoint":100,"mytoppoint":200)", false,
+      {"nothing new",
+       R"("mytier":5,"mytoptier":5,"mypoint":100,"mytoppoint":200)",
+       false,
        {"callback"}},
-      {"a new score of a tier without a reward", R"("mytier":4,"mytoptier":4,"mypoint":300,)"
-                                                 R"("mytoppoint":200)",
-       false, {"callback"}},
-      {"a new tier", R"("mytier":5,"mytoptier":4,"mypoint":100,"mytoppoint":200)", true,
+      {"a new score of a tier without a reward",
+       R"("mytier":4,"mytoptier":4,"mypoint":300,)"
+       R"("mytoppoint":200)",
+       false,
+       {"callback"}},
+      {"a new tier",
+       R"("mytier":5,"mytoptier":4,"mypoint":100,"mytoppoint":200)",
+       true,
        {"items 0", "currency 6", "callback", "new records Tier 4>5 0"}},
-      {"a rewarded new score", R"("mytier":5,"mytoptier":5,"mypoint":300,"mytoppoint":200)",
-       true, {"items 0", "currency 6", "callback", "new records Point 200>300 1"}},
-      {"both", R"("mytier":6,"mytoptier":5,"mypoint":300,"mytoppoint":200)", true,
+      {"a rewarded new score",
+       R"("mytier":5,"mytoptier":5,"mypoint":300,"mytoppoint":200)",
+       true,
+       {"items 0", "currency 6", "callback", "new records Point 200>300 1"}},
+      {"both",
+       R"("mytier":6,"mytoptier":5,"mypoint":300,"mytoppoint":200)",
+       true,
        {"items 0", "currency 6", "callback", "new records Tier 5>5 0 Point 200>300 1"}},
   };
   for (const Case& c : cases) {
@@ -796,8 +892,7 @@ TEST_F(ArenaRules, WithoutAWorldRecordTheGettersGiveTheirDefaultsAndUnknownPlaye
     return t;
   };
   a.currentWorldArenaInfo->targets = MakeSharedList({target(20, 2), target(30, 3)});
-  a.currentWorldArenaInfo->ranks =
-      MakeSharedList<Shared<D::SWorldArenaRanker>>({target(40, 5)});
+  a.currentWorldArenaInfo->ranks = MakeSharedList<Shared<D::SWorldArenaRanker>>({target(40, 5)});
   EXPECT_TRUE(a.IsPossiableBlindSystem());
   struct Case {
     int64_t id;
@@ -845,10 +940,10 @@ TEST_F(ArenaTraining, TrainingBonusPerRowPosition) {
     float bonus;
   };
   const Case cases[] = {
-      {StatType::HP, 19, 30},  {StatType::DEF, 19, 30}, {StatType::MR, 19, 20},
-      {StatType::ATK_P, 19, 20}, {StatType::HP, 0, 0},  {StatType::ATK, 1, 0},
-      {StatType::HP, 1, 10},   {StatType::SPD, 19, 0},  // no row names SPD
-      {StatType::MR, 16, 20},  // 8 x 2: every row twice
+      {StatType::HP, 19, 30},    {StatType::DEF, 19, 30}, {StatType::MR, 19, 20},
+      {StatType::ATK_P, 19, 20}, {StatType::HP, 0, 0},    {StatType::ATK, 1, 0},
+      {StatType::HP, 1, 10},     {StatType::SPD, 19, 0},  // no row names SPD
+      {StatType::MR, 16, 20},                             // 8 x 2: every row twice
   };
   for (const Case& c : cases) {
     EXPECT_EQ(ArenaManager::GetTrainingStat(c.stat, c.level), c.bonus)
@@ -890,7 +985,11 @@ TEST_F(ArenaTraining, TheInstalledHooksFillTheManagerFromTheLoginAndTheDay) {
   const Case cases[] = {
       {R"({"result":0,"arenaheroids":[1,0,2],"worldarenaheroids":[3],"worldarenaheroblinds":[0,1],)"
        R"("statbonus":{"traininglv":3},"arenawincount":4})",
-       {1, 0, 2}, {3}, {0, 1}, 3, 4},
+       {1, 0, 2},
+       {3},
+       {0, 1},
+       3,
+       4},
       {R"({"result":0})", {}, {}, {0, 0, 0, 0, 0}, 0, 0},  // no lists: empty decks, five flags
   };
   for (const Case& c : cases) {

@@ -84,8 +84,9 @@ class BountyTest : public contenttest::RequestTestOn<nettest::NetTest> {
     RequestTestOn::TearDown();
   }
   static BountyManager& bounty() { return *BountyManager::Instance(); }
-  static Shared<D::SBountyQuest> Quest(int32_t id, int32_t index, int32_t f1, int32_t f2, const char* expire,
-                                       std::vector<std::string> dispatched = {}, const char* finish = "") {
+  static Shared<D::SBountyQuest> Quest(int32_t id, int32_t index, int32_t f1, int32_t f2,
+                                       const char* expire, std::vector<std::string> dispatched = {},
+                                       const char* finish = "") {
     auto q = std::make_shared<D::SBountyQuest>();
     q->id = id;
     q->index = index;
@@ -127,16 +128,19 @@ TEST_F(BountyTest, QuestsReadTheirVariantSlotsKindAndState) {
     int32_t id, variant;
   };
   for (const Case c : {Case{-17, 4}, Case{14, 1}, Case{13, 14}}) {
-    DefineBounty::BountyData q(*Quest(c.id, 1, 3, 1, "2024-03-02T00:00:00"), *TableManager::Bounty::BountyQuest::Find(1));
+    DefineBounty::BountyData q(*Quest(c.id, 1, 3, 1, "2024-03-02T00:00:00"),
+                               *TableManager::Bounty::BountyQuest::Find(1));
     EXPECT_EQ(q.localizeType, c.variant) << c.id;
     EXPECT_EQ(q.factions, (Ids{3, 3, 1}));
   }
   TableData::TableData_Bountyquest two = *TableManager::Bounty::BountyQuest::Find(1);
   two.Faction2Qty = 0;
-  EXPECT_EQ(DefineBounty::BountyData(*Quest(1, 1, 3, 1, "2024-03-02T00:00:00"), two).factions.size(), 2u);
+  EXPECT_EQ(
+      DefineBounty::BountyData(*Quest(1, 1, 3, 1, "2024-03-02T00:00:00"), two).factions.size(), 2u);
   // A dispatched quest whose finish is now is finished.
-  DefineBounty::BountyData due(*Quest(1, 1, 3, 1, "2024-03-02T00:00:00", {"5"}, "2024-03-01T12:00:00"),
-                               *TableManager::Bounty::BountyQuest::Find(1));
+  DefineBounty::BountyData due(
+      *Quest(1, 1, 3, 1, "2024-03-02T00:00:00", {"5"}, "2024-03-01T12:00:00"),
+      *TableManager::Bounty::BountyQuest::Find(1));
   EXPECT_TRUE(due.IsFinish());
   // Kinds: "team" is a team quest, "Raid" and a quest without a row stay off the board.
   bounty().SetQuestData(MakeSharedList<Shared<D::SBountyQuest>>(
@@ -197,8 +201,9 @@ TEST_F(BountyTest, OneClaimFreesAHeroNamedBusyTwice) {
          Answer(Area::Bounty, Action::Dispatch, "");
          bounty().Send_Dispatch("1207", "31", nullptr);
          Done();
-         Answer(Area::Bounty, Action::Reset,
-                R"("quests":[{"id":1207,"index":1,"faction1":1,"faction2":2,"expire":"2024-03-02T00:00:00","dispatchids":["31"],"finish":"2024-03-01T12:00:00"}])");
+         Answer(
+             Area::Bounty, Action::Reset,
+             R"("quests":[{"id":1207,"index":1,"faction1":1,"faction2":2,"expire":"2024-03-02T00:00:00","dispatchids":["31"],"finish":"2024-03-01T12:00:00"}])");
          bounty().Send_ResetSoloBounty(nullptr);
          Done();
        }},
@@ -228,7 +233,8 @@ TEST_F(BountyTest, TheRewardPreviewAddsTheHousingBonusOfItsKind) {
 }
 
 TEST_F(BountyTest, TheSixRefusalsOfAPickInTheirOrder) {
-  bounty().SetQuestData(MakeSharedList<Shared<D::SBountyQuest>>({Quest(2, 2, 1, 2, "2024-03-02T00:00:00")}));
+  bounty().SetQuestData(
+      MakeSharedList<Shared<D::SBountyQuest>>({Quest(2, 2, 1, 2, "2024-03-02T00:00:00")}));
   const auto& team = *bounty().GetRaidBountyDataList()[0];  // slots [1, 1, 2]
   EXPECT_TRUE(bounty().IsDispatchHero(team, *Own(10, 100), BountyType::SOLO));
   bounty().AddBusyHero(7, 11);
@@ -236,7 +242,8 @@ TEST_F(BountyTest, TheSixRefusalsOfAPickInTheirOrder) {
   bounty().AddSelectDispatchHero(Own(10, 100), BountyType::SOLO);
   EXPECT_FALSE(bounty().IsDispatchHero(team, *Own(10, 102), BountyType::SOLO));  // picked id
   EXPECT_FALSE(bounty().IsDispatchHero(team, *Own(12, 100), BountyType::SOLO));  // same unit
-  EXPECT_FALSE(bounty().IsDispatchHero(team, *Own(13, 300), BountyType::SOLO));  // no slot of faction 3
+  EXPECT_FALSE(
+      bounty().IsDispatchHero(team, *Own(13, 300), BountyType::SOLO));  // no slot of faction 3
   bounty().AddSelectDispatchHero(Own(14, 201), BountyType::SOLO);
   // Two own picks on a team quest of three slots: the last slot is the support hero's.
   EXPECT_FALSE(bounty().IsDispatchHero(team, *Own(15, 103), BountyType::SOLO));
@@ -293,8 +300,9 @@ TEST_F(BountyTest, AnOwnedHerosLevelShowsInItsSlot) {
 }
 
 TEST_F(BountyTest, DispatchClaimAndSupportAgainstTheServer) {
-  Answer(Area::Bounty, Action::Enter,
-         R"("level":2,"solocount":3,"teamcount":1,"quests":[{"id":1207,"index":1,"faction1":1,"faction2":2,"expire":"2024-03-02T00:00:00"},{"id":1211,"index":1,"faction1":1,"faction2":2,"expire":"2024-03-02T00:00:00"}],"supporters":[{"heroid":77,"playerid":9001,"tableid":202,"questid":5}])");
+  Answer(
+      Area::Bounty, Action::Enter,
+      R"("level":2,"solocount":3,"teamcount":1,"quests":[{"id":1207,"index":1,"faction1":1,"faction2":2,"expire":"2024-03-02T00:00:00"},{"id":1211,"index":1,"faction1":1,"faction2":2,"expire":"2024-03-02T00:00:00"}],"supporters":[{"heroid":77,"playerid":9001,"tableid":202,"questid":5}])");
   bounty().Send_BountyEnter(nullptr);
   Done();
   EXPECT_EQ(bounty().GetBountyLevel(), 2);
@@ -307,7 +315,10 @@ TEST_F(BountyTest, DispatchClaimAndSupportAgainstTheServer) {
   Done();
   for (const auto& q : bounty().GetSoloBountyDataList()) EXPECT_TRUE(q->isPlayingBounty) << q->id;
   Shared<DefineBounty::BountyData> second = bounty().GetSoloBountyDataList()[1];
-  EXPECT_LT(std::abs((second->expireTime - *engine::DateTime::parse("2024-03-01T18:00:00")).total_seconds()), 1.0);
+  EXPECT_LT(
+      std::abs(
+          (second->expireTime - *engine::DateTime::parse("2024-03-01T18:00:00")).total_seconds()),
+      1.0);
   // Every hero of both groups is busy, those beside the "," too.
   for (int32_t id : {31, 32, 5}) EXPECT_TRUE(bounty().IsBusyHero(7, id)) << id;
   // A failed claim keeps the quest and its heroes.
@@ -322,7 +333,8 @@ TEST_F(BountyTest, DispatchClaimAndSupportAgainstTheServer) {
   EXPECT_EQ(bounty().GetSoloBountyDataList().size(), 2u);
   EXPECT_TRUE(bounty().IsBusyHero(7, 5));
   // A claim frees own hero 5; the support hero stays busy; the level waits for the popup.
-  Answer(Area::Bounty, Action::Receive, R"("levelup":true,"level":3,"solocount":0,"teamcount":1,"gain":{"currency":{"gold":5}})");
+  Answer(Area::Bounty, Action::Receive,
+         R"("levelup":true,"level":3,"solocount":0,"teamcount":1,"gain":{"currency":{"gold":5}})");
   int levelUps = 0;
   BountyManager::OnShowLevelUpParticle.add([&] { ++levelUps; });
   bounty().Send_Reward(claimed, BountyType::SOLO, nullptr);
@@ -343,9 +355,11 @@ TEST_F(BountyTest, DispatchClaimAndSupportAgainstTheServer) {
   tick(3);
   EXPECT_EQ(game_.requests().size(), sent);
   const auto requests = game_.requests();
-  EXPECT_EQ(requests[1].fields, (gametest::Fields{{"ids", "1207;1211;"}, {"heroids", "31;32,5;9001.77"},
+  EXPECT_EQ(requests[1].fields, (gametest::Fields{{"ids", "1207;1211;"},
+                                                  {"heroids", "31;32,5;9001.77"},
                                                   {"token", std::string(nettest::kToken)}}));
-  EXPECT_EQ(requests[3].fields, (gametest::Fields{{"id", "1211"}, {"token", std::string(nettest::kToken)}}));
+  EXPECT_EQ(requests[3].fields,
+            (gametest::Fields{{"id", "1211"}, {"token", std::string(nettest::kToken)}}));
 }
 
 }  // namespace

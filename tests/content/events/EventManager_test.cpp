@@ -86,7 +86,9 @@ class EventRequests : public contenttest::RequestTestOn<nettest::NetTest> {
     }
     return "(none)";
   }
-  static engine::DateTime At(int d, int h = 12) { return *engine::DateTime::from_fields(2024, 3, d, h, 0, 0); }
+  static engine::DateTime At(int d, int h = 12) {
+    return *engine::DateTime::from_fields(2024, 3, d, h, 0, 0);
+  }
 
   Shared<TableData::TableGroup> group;
 };
@@ -113,7 +115,8 @@ TEST_F(EventRequests, EnteringRebuildsTheListInItsFixedOrderThenAsksForTheQuests
     b->index = 10 + day, b->EventCheckID = 11, b->EventCheckDay = day;
   }
   Start();
-  events().UpdateAttendData(MakeSharedList<Shared<D::SAttend>>({Attend(1, 1), Attend(11, 2)}), nullptr);
+  events().UpdateAttendData(MakeSharedList<Shared<D::SAttend>>({Attend(1, 1), Attend(11, 2)}),
+                            nullptr);
   events().m_passPacketList->push_back(Pass(3, 0, At(20)));
   Answer(Area::Mission, Action::Enter, R"("list":[{"eventid":2,"begin":"2024-03-01T00:00:00"}])");
   Answer(Area::Quest, Action::Enter, "");
@@ -174,7 +177,8 @@ TEST_F(EventRequests, FirstPurchaseOffersFollowTheHistoryAndMoveToTheEndAfterAPu
   const struct {
     int32_t id;
     const char* trigger;
-  } offers[] = {{1, "FIRST_PURCHASE_STORE;ANY"}, {2, "FIRST_PURCHASE_STORE;Daily"},
+  } offers[] = {{1, "FIRST_PURCHASE_STORE;ANY"},
+                {2, "FIRST_PURCHASE_STORE;Daily"},
                 {3, "FIRST_PURCHASE_STORE;Growth"}};
   for (const auto& o : offers) {
     auto row = AddRow(group->EventBuyInAppTable);
@@ -314,7 +318,8 @@ TEST_F(EventRequests, PassesRefreshWhenExpiredClaimStepsAndShowTheirDot) {
   ASSERT_EQ(game_.requests().size(), before + 1);
   EXPECT_EQ(Field(game_.requests()[before].fields, "eventid"), "3");
   ASSERT_EQ(events().m_passPacketList->size(), 2u);
-  EXPECT_EQ(events().m_passPacketList->back()->expire, *engine::DateTime::from_fields(2024, 3, 31, 0, 0, 0));
+  EXPECT_EQ(events().m_passPacketList->back()->expire,
+            *engine::DateTime::from_fields(2024, 3, 31, 0, 0, 0));
   EXPECT_EQ(Listed().back(), "PASS 3");
 
   // Points by the pass's point name; other names are dropped.
@@ -424,7 +429,7 @@ TEST_F(EventRequests, AttendanceShowsWhileARewardWaitsOrDaysRemainAndAClaimRemov
     int32_t days;
     bool waiting, record, shown, dot;
   } cases[] = {
-      {2, false, true, true, false}, {3, false, true, false, false}, {3, true, true, true, true},
+      {2, false, true, true, false},   {3, false, true, false, false}, {3, true, true, true, true},
       {0, true, false, true, false},  // without record a waiting reward still shows, no dot
       {0, false, false, false, false},
   };
@@ -460,8 +465,9 @@ TEST_F(EventRequests, MissionsTakeAndExchangeAndTheirDotsReadTheScores) {
   auto point = AddRow(group->EventMissionPointTable);
   point->index = 5, point->EventMissionID = 2, point->EventMissionPointCount = 10;
   Start();
-  Answer(Area::Mission, Action::Enter,
-         R"("list":[{"eventid":2,"point":4,"list":[{"index":21,"score":9},{"index":22,"score":1}]}])");
+  Answer(
+      Area::Mission, Action::Enter,
+      R"("list":[{"eventid":2,"point":4,"list":[{"index":21,"score":9},{"index":22,"score":1}]}])");
   events().Send_EventMissionEnter(nullptr);
   Done();
   events().InitEvnetMission();
@@ -562,24 +568,35 @@ TEST_F(EventRequests, EveryCallSendsItsFields) {
   reward->rewardid = 70;
   events().m_attendanceRewardPacketList->push_back(reward);
   using Call = std::pair<Area, Action>;
-  for (const Call& call : {Call{Area::Mission, Action::Enter}, Call{Area::Mission, Action::Take},
-                           Call{Area::Mission, Action::Exchange}, Call{Area::Event, Action::PassReward},
-                           Call{Area::Event, Action::AttendReward}, Call{Area::Event, Action::Exchange}}) {
+  for (const Call& call :
+       {Call{Area::Mission, Action::Enter}, Call{Area::Mission, Action::Take},
+        Call{Area::Mission, Action::Exchange}, Call{Area::Event, Action::PassReward},
+        Call{Area::Event, Action::AttendReward}, Call{Area::Event, Action::Exchange}}) {
     Answer(call.first, call.second, "");
   }
   EventManager& e = events();
   const std::string token(nettest::kToken);
   const contenttest::SentCall calls[] = {
       {"/Mission/Enter", "GET", [&] { e.Send_EventMissionEnter(nullptr); }, {{"token", token}}},
-      {"/Mission/Take", "GET", [&] { e.Send_EventMissionTake(23, 2, nullptr); },
+      {"/Mission/Take",
+       "GET",
+       [&] { e.Send_EventMissionTake(23, 2, nullptr); },
        {{"index", "23"}, {"token", token}}},
-      {"/Mission/Exchange", "GET", [&] { e.Send_EventMissionExchange(2, 5, nullptr); },
+      {"/Mission/Exchange",
+       "GET",
+       [&] { e.Send_EventMissionExchange(2, 5, nullptr); },
        {{"index", "5"}, {"token", token}}},
-      {"/Event/PassReward", "GET", [&] { e.Send_BattlePassReward(31, nullptr); },
+      {"/Event/PassReward",
+       "GET",
+       [&] { e.Send_BattlePassReward(31, nullptr); },
        {{"index", "31"}, {"token", token}}},
-      {"/Event/AttendReward", "GET", [&] { e.Send_AttendanceReward(reward, nullptr); },
+      {"/Event/AttendReward",
+       "GET",
+       [&] { e.Send_AttendanceReward(reward, nullptr); },
        {{"rewardid", "70"}, {"token", token}}},
-      {"/Event/Exchange", "GET", [&] { e.Send_EventExchange(51, 3, 5, nullptr); },
+      {"/Event/Exchange",
+       "GET",
+       [&] { e.Send_EventExchange(51, 3, 5, nullptr); },
        {{"index", "51"}, {"count", "3"}, {"token", token}}},
   };
   contenttest::ExpectEachSent(game_, calls, [this] { Done(); });
@@ -605,7 +622,7 @@ TEST_F(EventRequests, TheChapterLockKeepsItsAttendanceOutUntilChapterTwoThenOpen
   Kinds opened;
   EventManager::Hooks().openEventList = [&opened] { opened.push_back("list"); };
   EventManager::Hooks().openEventPage = [&opened](const std::string& page,
-                                                 const TableData::TableData_Event& row) {
+                                                  const TableData::TableData_Event& row) {
     opened.push_back(page + " " + std::to_string(row.TypeEventID));
   };
   AccountManager::Instance()->UpdateCampaign(0, "1-5");
@@ -640,8 +657,8 @@ TEST_F(EventRequests, RemainingTimesCategoriesAndTheRedDotDispatchReadTheRunning
   auto a = AddRow(group->EventAttendanceTable);
   a->index = 1, a->EventCheckID = 1, a->EventCheckDay = 3;
   Start();
-  Localize::SetLookup([](std::string_view key, const std::vector<std::string>& params)
-                          -> std::optional<std::string> {
+  Localize::SetLookup([](std::string_view key,
+                         const std::vector<std::string>& params) -> std::optional<std::string> {
     std::string text(key);
     for (const std::string& p : params) text += " " + p;
     return text;

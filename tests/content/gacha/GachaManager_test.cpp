@@ -106,13 +106,13 @@ TEST_F(GachaTest, TheMainPriceIsPayableOnlyForAPositiveAmountHeld) {
   };
   // 500 gold, no crystal, five of item 901.
   const Case cases[] = {
-      {"CURRENCY", "GOLD", "100", true},    {"currency", "gold", "500", true},
-      {"CURRENCY", "GOLD", "501", false},   {"CURRENCY", "GOLD", "0", false},
-      {"CURRENCY", "GOLD", "", false},      {"CURRENCY", "GOLD", "ten", false},
-      {"CURRENCY", "GOLD", "-5", false},    {"", "", "100", true},  // CURRENCY, GOLD
-      {"CURRENCY", "NOSUCH", "100", true},  {"CURRENCY", "CRYSTAL", "1", false},
-      {"ITEM", "901", "5", true},           {"item", "901", "6", false},
-      {"ITEM", "x", "1", false},            {"HERO", "GOLD", "1", false},
+      {"CURRENCY", "GOLD", "100", true},   {"currency", "gold", "500", true},
+      {"CURRENCY", "GOLD", "501", false},  {"CURRENCY", "GOLD", "0", false},
+      {"CURRENCY", "GOLD", "", false},     {"CURRENCY", "GOLD", "ten", false},
+      {"CURRENCY", "GOLD", "-5", false},   {"", "", "100", true},  // CURRENCY, GOLD
+      {"CURRENCY", "NOSUCH", "100", true}, {"CURRENCY", "CRYSTAL", "1", false},
+      {"ITEM", "901", "5", true},          {"item", "901", "6", false},
+      {"ITEM", "x", "1", false},           {"HERO", "GOLD", "1", false},
       {"EQUIP", "901", "1", false},
   };
   for (const Case& c : cases) {
@@ -156,13 +156,10 @@ TEST_F(GachaTest, WishTextsAreEditedSlotBySlot) {
     const char* after;
   };
   const Case cases[] = {
-      {"1203;1205;", 1, 0, "1203;;"},
-      {"1203;1205;", 2, 1310, "1203;1205;1310"},
-      {"1203;1205;", 0, -3, ";1205;"},
-      {";;", 1, 77, ";77;"},
+      {"1203;1205;", 1, 0, "1203;;"},      {"1203;1205;", 2, 1310, "1203;1205;1310"},
+      {"1203;1205;", 0, -3, ";1205;"},     {";;", 1, 77, ";77;"},
       {"1203;1205;", 3, 9, "1203;1205;"},  // past the pieces: the text stays
-      {"1203;1205;", -1, 9, "1203;1205;"},
-      {"", 0, 42, "42"},
+      {"1203;1205;", -1, 9, "1203;1205;"}, {"", 0, 42, "42"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.text << " slot " << c.slot << " = " << c.value);
@@ -190,9 +187,10 @@ TEST_F(GachaTest, AUnitIdIsFoundAsAPieceBesideASeparator) {
     bool found;
   };
   // A text that is the id alone has no separator and is not found.
-  const Case cases[] = {{"12;5;7", true}, {"12;5", true}, {"5;7", true}, {"5", false},
-                        {"15;7", false},  {"12;55", false}, {"", false},  {";;", false}};
-  for (const Case& c : cases) EXPECT_EQ(GachaManager::IsContainUnitId(c.text, "5"), c.found) << c.text;
+  const Case cases[] = {{"12;5;7", true}, {"12;5", true},   {"5;7", true}, {"5", false},
+                        {"15;7", false},  {"12;55", false}, {"", false},   {";;", false}};
+  for (const Case& c : cases)
+    EXPECT_EQ(GachaManager::IsContainUnitId(c.text, "5"), c.found) << c.text;
   gacha().SetWishList({"12;5;7", ";;"});
   EXPECT_TRUE(gacha().IsUseUnitWishList(1, 5));
   EXPECT_FALSE(gacha().IsUseUnitWishList(2, 5));
@@ -240,7 +238,8 @@ TEST_F(GachaTest, EnterStoresThePoolsAndMovesTheCountersOldOnlyFromNothing) {
   EXPECT_GT(LoadingShown(), loading);
   ASSERT_EQ(game_.requests().size(), 1u);
   EXPECT_EQ(game_.requests()[0].path, "/Gacha/Enter");
-  EXPECT_EQ(game_.requests()[0].fields, (gametest::Fields{{"token", std::string(nettest::kToken)}}));
+  EXPECT_EQ(game_.requests()[0].fields,
+            (gametest::Fields{{"token", std::string(nettest::kToken)}}));
   EXPECT_EQ(trace, (Texts{"entered"}));
   EXPECT_EQ(gacha().GetOldBounsCount(), 57);
   EXPECT_EQ(gacha().GetCurBonusCount(), 57);
@@ -255,7 +254,8 @@ TEST_F(GachaTest, EnterStoresThePoolsAndMovesTheCountersOldOnlyFromNothing) {
     int32_t faction;
     bool open;
   };
-  for (const Case& c : {Case{1, true}, Case{2, false}, Case{4, false}, Case{5, false}, Case{0, false}})
+  for (const Case& c :
+       {Case{1, true}, Case{2, false}, Case{4, false}, Case{5, false}, Case{0, false}})
     EXPECT_EQ(gacha().IsBuyFaction(c.faction), c.open) << c.faction;
   Answer(Area::Gacha, Action::Enter, R"("accgacha":61)");
   gacha().Send_EnterGacha(nullptr);
@@ -285,7 +285,9 @@ TEST_F(GachaTest, BuyAppliesTheWalletTheItemsTheCountersThenCallsBackThenChecksQ
   const auto got = game_.requests();
   ASSERT_EQ(got.size(), 3u);
   EXPECT_EQ(got[1].path, "/Gacha/Buy");
-  EXPECT_EQ(got[1].fields, (gametest::Fields{{"gachaid", "4"}, {"priceid", "1"}, {"factionid", "3"},
+  EXPECT_EQ(got[1].fields, (gametest::Fields{{"gachaid", "4"},
+                                             {"priceid", "1"},
+                                             {"factionid", "3"},
                                              {"token", std::string(nettest::kToken)}}));
   EXPECT_EQ(got[2].path, "/Quest/New");
   EXPECT_EQ(gacha().GetOldBounsCount(), 57);
@@ -495,7 +497,8 @@ TEST_F(GachaTest, DrawnHeroesBecomeTheirUnitIdTexts) {
     h->tableid = id;
     return h;
   };
-  EXPECT_EQ(GachaManager::ConvertSHeroStringAll({hero(1203), nullptr, hero(7)}), (Texts{"1203", "7"}));
+  EXPECT_EQ(GachaManager::ConvertSHeroStringAll({hero(1203), nullptr, hero(7)}),
+            (Texts{"1203", "7"}));
 }
 
 }  // namespace

@@ -145,10 +145,16 @@ struct StepCase {
 
 TEST_F(GuildBoss, ADamageWorksTowardsTheNextStepAndHasReachedThePreviousOne) {
   const StepCase cases[] = {
-      {0, 1, 1, 1000},    {500, 1, 1, 1000},    {999, 1, 1, 1000},    {1000, 2, 1, 5000},
-      {3000, 2, 1, 5000}, {5000, 3, 2, 20000},  {19999, 3, 2, 20000},
+      {0, 1, 1, 1000},
+      {500, 1, 1, 1000},
+      {999, 1, 1, 1000},
+      {1000, 2, 1, 5000},
+      {3000, 2, 1, 5000},
+      {5000, 3, 2, 20000},
+      {19999, 3, 2, 20000},
       // Every threshold reached: one step beyond the last, on its threshold.
-      {20000, 4, 4, 20000}, {25000, 4, 4, 20000},
+      {20000, 4, 4, 20000},
+      {25000, 4, 4, 20000},
   };
   for (const StepCase& c : cases) {
     SCOPED_TRACE(c.damage);
@@ -225,18 +231,29 @@ TEST_F(GuildBoss, EveryBossRequestSendsItsFieldsToItsAddress) {
   guild().SelectBoss = 2;
   const std::string t = Token();
   const contenttest::SentCall calls[] = {
-      {"/Guild/BossOpen", "GET", [&] { guild().Send_BossOpen(2, nullptr); },
+      {"/Guild/BossOpen",
+       "GET",
+       [&] { guild().Send_BossOpen(2, nullptr); },
        {{"bossindex", "2"}, {"token", t}}},
-      {"/Guild/Finish", "GET",
+      {"/Guild/Finish",
+       "GET",
        [&] { guild().Send_BossFinish("st", "pd", 1234, "hp", 10.0, nullptr); },
        {{"lcp", "1234"}, {"statistics", "st"}, {"playdata", "pd"}, {"hpmps", "hp"}, {"token", t}}},
-      {"/Guild/MopUp", "GET", [&] { guild().Send_SweepBoss(2, nullptr); },
+      {"/Guild/MopUp",
+       "GET",
+       [&] { guild().Send_SweepBoss(2, nullptr); },
        {{"bossindex", "2"}, {"token", t}}},
-      {"/Guild/BossHistory", "GET", [&] { guild().Send_BossHistory(2, nullptr); },
+      {"/Guild/BossHistory",
+       "GET",
+       [&] { guild().Send_BossHistory(2, nullptr); },
        {{"bossindex", "2"}, {"token", t}}},
-      {"/Guild/Ranking", "GET", [&] { guild().Send_BossGuildPersonDamageRanking(2, nullptr); },
+      {"/Guild/Ranking",
+       "GET",
+       [&] { guild().Send_BossGuildPersonDamageRanking(2, nullptr); },
        {{"index", "2"}, {"token", t}}},
-      {"/Guild/GuildRanking", "GET", [&] { guild().Send_BossGuildDamageRanking(2, nullptr); },
+      {"/Guild/GuildRanking",
+       "GET",
+       [&] { guild().Send_BossGuildDamageRanking(2, nullptr); },
        {{"index", "2"}, {"token", t}}},
   };
   for (Action a : {Action::BossOpen, Action::Finish, Action::MopUp, Action::BossHistory,
@@ -296,10 +313,9 @@ TEST_F(GuildBoss, AFinishStoresTheTriesAndTheDamageAndRaisesTheBestOnlyWhenHighe
            R"("huntingcount":1,"currency":{"gold":900},"gain":{"currency":{"gold":40}},)"
            R"("usemercenary":{"guildboss":2})");
     int64_t gained = -1;
-    guild().Send_BossFinish("s", "p", 1, "h", c.damage,
-                            [&](Shared<D::SProperty> gain) {
-                              gained = gain && gain->currency ? gain->currency->gold : 0;
-                            });
+    guild().Send_BossFinish("s", "p", 1, "h", c.damage, [&](Shared<D::SProperty> gain) {
+      gained = gain && gain->currency ? gain->currency->gold : 0;
+    });
     Done();
     EXPECT_EQ(gained, 40);
     EXPECT_EQ(wallet, 900);

@@ -92,9 +92,10 @@ TEST_F(GuildWarState, TheDeckSaveSendsItsTypeTacticAndPlacesAndHandsBackTheDefen
   const auto sent = game_.requests();
   ASSERT_FALSE(sent.empty());
   EXPECT_EQ(sent.back().path, "/GuildWar/UpdateDeck");
-  EXPECT_EQ(sent.back().fields,
-            (gametest::Fields{{"type", "1"}, {"tacticid", "5"}, {"uniqueids", ids},
-                              {"token", std::string(nettest::kToken)}}));
+  EXPECT_EQ(sent.back().fields, (gametest::Fields{{"type", "1"},
+                                                  {"tacticid", "5"},
+                                                  {"uniqueids", ids},
+                                                  {"token", std::string(nettest::kToken)}}));
   EXPECT_EQ(calls, 1);
   EXPECT_EQ(got, (std::vector<int32_t>{3}));
 

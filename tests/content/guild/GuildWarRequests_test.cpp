@@ -109,43 +109,69 @@ class GuildWarRequests : public contenttest::RequestTestOn<nettest::NetTest> {
 };
 
 TEST_F(GuildWarRequests, EveryWarRequestSendsItsFieldsToItsAddress) {
-  for (Action a : {Action::Enter, Action::Form, Action::MyFormHero, Action::FormDetail,
-                   Action::SetForm, Action::UnsetForm, Action::Search, Action::Choice,
-                   Action::History, Action::SetCaptain, Action::BuyTactic, Action::Deck,
-                   Action::Ticket, Action::Member, Action::Contribution})
+  for (Action a :
+       {Action::Enter, Action::Form, Action::MyFormHero, Action::FormDetail, Action::SetForm,
+        Action::UnsetForm, Action::Search, Action::Choice, Action::History, Action::SetCaptain,
+        Action::BuyTactic, Action::Deck, Action::Ticket, Action::Member, Action::Contribution})
     Answer(Area::GuildWar, a, "");
   const auto hero = Copy(40, 101, Status::NORMAL, 1, "u40");
   const std::string t = Token();
   const contenttest::SentCall calls[] = {
       {"/GuildWar/Enter", "GET", [&] { guild().Send_EnterGuildWar(nullptr); }, {{"token", t}}},
       {"/GuildWar/Form", "GET", [&] { guild().Send_FormGuildWar(nullptr); }, {{"token", t}}},
-      {"/GuildWar/MyFormHero", "GET", [&] { guild().Send_MyFormGuildWar(nullptr); }, {{"token", t}}},
-      {"/GuildWar/FormDetail", "GET", [&] { guild().Send_FormDetailGuildWar(1, 101, nullptr); },
+      {"/GuildWar/MyFormHero",
+       "GET",
+       [&] { guild().Send_MyFormGuildWar(nullptr); },
+       {{"token", t}}},
+      {"/GuildWar/FormDetail",
+       "GET",
+       [&] { guild().Send_FormDetailGuildWar(1, 101, nullptr); },
        {{"type", "1"}, {"tableid", "101"}, {"token", t}}},
-      {"/GuildWar/SetForm", "GET",
+      {"/GuildWar/SetForm",
+       "GET",
        [&] { guild().Send_SetFormGuildWar(1, hero, "u9", nullptr, nullptr); },
-       {{"type", "1"}, {"uniqueid", "u40"}, {"confirm", "False"}, {"unsetuniqueid", "u9"}, {"token", t}}},
-      {"/GuildWar/SetForm", "GET",
+       {{"type", "1"},
+        {"uniqueid", "u40"},
+        {"confirm", "False"},
+        {"unsetuniqueid", "u9"},
+        {"token", t}}},
+      {"/GuildWar/SetForm",
+       "GET",
        [&] { guild().Send_SetFormGuildWar(0, hero, nullptr, 0, nullptr, nullptr); },
        {{"type", "0"}, {"uniqueid", "u40"}, {"confirm", "True"}, {"token", t}}},
-      {"/GuildWar/UnsetForm", "GET", [&] { guild().Send_UnsetFormGuildWar(0, hero, nullptr, nullptr); },
+      {"/GuildWar/UnsetForm",
+       "GET",
+       [&] { guild().Send_UnsetFormGuildWar(0, hero, nullptr, nullptr); },
        {{"type", "0"}, {"uniqueid", "u40"}, {"token", t}}},
-      {"/GuildWar/Search", "GET", [&] { guild().Send_SearchGuildWar(true, nullptr, nullptr); },
+      {"/GuildWar/Search",
+       "GET",
+       [&] { guild().Send_SearchGuildWar(true, nullptr, nullptr); },
        {{"reset", "True"}, {"token", t}}},
-      {"/GuildWar/Choice", "GET", [&] { guild().Send_ChoiceGuildWar(12, nullptr); },
+      {"/GuildWar/Choice",
+       "GET",
+       [&] { guild().Send_ChoiceGuildWar(12, nullptr); },
        {{"guildid", "12"}, {"token", t}}},
       {"/GuildWar/History", "GET", [&] { guild().Send_HistoryGuildWar(nullptr); }, {{"token", t}}},
-      {"/GuildWar/SetCaptain", "GET",
+      {"/GuildWar/SetCaptain",
+       "GET",
        [&] { guild().Send_SetCaptain(40, D::GuildWarAuth::DEFEND, nullptr); },
        {{"playerid", "40"}, {"auth", "1"}, {"token", t}}},
-      {"/GuildWar/BuyTactic", "GET", [&] { guild().Send_BuyTactic(3, nullptr); },
+      {"/GuildWar/BuyTactic",
+       "GET",
+       [&] { guild().Send_BuyTactic(3, nullptr); },
        {{"tacticid", "3"}, {"token", t}}},
-      {"/GuildWar/Deck", "GET", [&] { guild().Send_GuildWarDeck(1, nullptr); },
+      {"/GuildWar/Deck",
+       "GET",
+       [&] { guild().Send_GuildWarDeck(1, nullptr); },
        {{"type", "1"}, {"token", t}}},
-      {"/GuildWar/Ticket", "GET", [&] { guild().Send_GuildWarBuyTicket(2, nullptr); },
+      {"/GuildWar/Ticket",
+       "GET",
+       [&] { guild().Send_GuildWarBuyTicket(2, nullptr); },
        {{"count", "2"}, {"token", t}}},
       {"/GuildWar/Member", "GET", [&] { guild().Send_GuildWarMember(nullptr); }, {{"token", t}}},
-      {"/GuildWar/Contribution", "GET", [&] { guild().Send_GuildWarContribution(nullptr); },
+      {"/GuildWar/Contribution",
+       "GET",
+       [&] { guild().Send_GuildWarContribution(nullptr); },
        {{"token", t}}},
   };
   contenttest::ExpectEachSent(game_, calls, [this] { Done(); });
@@ -154,7 +180,8 @@ TEST_F(GuildWarRequests, EveryWarRequestSendsItsFieldsToItsAddress) {
 TEST_F(GuildWarRequests, TicketsComeWithTheSearchShrinkTheLimitWhenBoughtAndResetOnEnter) {
   Answer(Area::GuildWar, Action::Search, R"("ticket":2,"buylimit":5,"targets":[{"guildid":3}])");
   size_t targets = 0;
-  guild().Send_SearchGuildWar(false, [&](auto list) { targets = list->size(); }, nullptr);
+  guild().Send_SearchGuildWar(
+      false, [&](auto list) { targets = list->size(); }, nullptr);
   Done();
   EXPECT_EQ(targets, 1u);
   EXPECT_EQ(guild().guildWarInfomation.ticket, 2);
@@ -218,11 +245,12 @@ TEST_F(GuildWarRequests, TheLineUpFetchGivesCaptainsTheirAuthorityUnlessTheyAreT
     Members(c.myPosition);
     guild().guildWarInfomation.myauth = 0;
     trace.clear();
-    Answer(Area::GuildWar, Action::Form,
-           R"("newatkdeck":true,"attack":{"captain":{"playerid":)" + std::to_string(c.attack) +
-               R"(,"profileids":"15;2"},"tableids":[101,102],"heroes":[{"tableid":101,"playerid":40}]},)"
-               R"("defense":{"captain":{"playerid":)" + std::to_string(c.defense) +
-               R"(,"profileids":"16"},"tableids":[103]})");
+    Answer(
+        Area::GuildWar, Action::Form,
+        R"("newatkdeck":true,"attack":{"captain":{"playerid":)" + std::to_string(c.attack) +
+            R"(,"profileids":"15;2"},"tableids":[101,102],"heroes":[{"tableid":101,"playerid":40}]},)"
+            R"("defense":{"captain":{"playerid":)" +
+            std::to_string(c.defense) + R"(,"profileids":"16"},"tableids":[103]})");
     guild().Send_FormGuildWar([this] { trace.push_back("success"); });
     Done();
     EXPECT_EQ(trace, (Trace{"portraits 15 16", "success"}));
@@ -261,7 +289,8 @@ TEST_F(GuildWarRequests, ACaptainChangeMovesTheAuthorityEvenToTheLocalMaster) {
   EXPECT_EQ(guild().currentDefenseCaptainPlayer->playerid, 41);
 }
 
-TEST_F(GuildWarRequests, PlacingAHeroFreesTheSidesCopyBlocksTheOwnersAndOffersTheStrongestToTheOtherSide) {
+TEST_F(GuildWarRequests,
+       PlacingAHeroFreesTheSidesCopyBlocksTheOwnersAndOffersTheStrongestToTheOtherSide) {
   auto& legion = *guild().currentLegionHeroList;
   const auto onDefence = Copy(41, 101, Status::DEFENSE, 1, "a");
   const auto mine = Copy(kMe, 101, Status::NORMAL, 3, "b");
@@ -278,7 +307,7 @@ TEST_F(GuildWarRequests, PlacingAHeroFreesTheSidesCopyBlocksTheOwnersAndOffersTh
   for (const auto& h : legion) statuses.push_back(h->status);
   // The other defence copy is free, the owner's copies are in use, the hero defends.
   EXPECT_EQ(statuses, (std::vector<int32_t>{kStatus[2], kStatus[1], kStatus[3], kStatus[2],
-                                             kStatus[2], kStatus[0]}));
+                                            kStatus[2], kStatus[0]}));
   EXPECT_EQ(guild().currentDefenseUsingHeroIds, (std::vector<int32_t>{101}));  // once
   EXPECT_EQ(Tables(guild().currentDefenseMostHeroList), (std::vector<int32_t>{10107}));
   // The strongest free copy (the first of equal power) goes to the attack list.
@@ -297,7 +326,8 @@ TEST_F(GuildWarRequests, AFullSideOpensTheRemovalPopupAndItsPickPlacesTheHeroAnd
   guild().currentLegionHeroList->push_back(hero);
   Answer(Area::GuildWar, Action::SetForm, R"("formheroes":[{"tableid":5},{"tableid":6}])");
   int successes = 0;
-  guild().Send_SetFormGuildWar(1, hero, "", [&](auto, int64_t) { ++successes; }, nullptr);
+  guild().Send_SetFormGuildWar(
+      1, hero, "", [&](auto, int64_t) { ++successes; }, nullptr);
   Done();
   EXPECT_EQ(successes, 0);
   EXPECT_EQ(trace, (Trace{"war unset popup Defender 101 2"}));
@@ -312,7 +342,8 @@ TEST_F(GuildWarRequests, AFullSideOpensTheRemovalPopupAndItsPickPlacesTheHeroAnd
   const auto sent = game_.requests();
   ASSERT_GE(sent.size(), 2u);
   EXPECT_EQ(sent[sent.size() - 2].path, "/GuildWar/SetForm");
-  EXPECT_EQ(sent[sent.size() - 2].fields[3], (std::pair<std::string, std::string>{"unsetuniqueid", "u5"}));
+  EXPECT_EQ(sent[sent.size() - 2].fields[3],
+            (std::pair<std::string, std::string>{"unsetuniqueid", "u5"}));
   EXPECT_EQ(sent.back().path, "/GuildWar/Form");
   // The defence entry of the placed hero's owner is gone from the chat hub's view.
   EXPECT_EQ(trace, (Trace{"chat defence 40 0 0", "portraits 0 0", "war line-up replaced"}));
@@ -322,13 +353,14 @@ TEST_F(GuildWarRequests, AFullSideOpensTheRemovalPopupAndItsPickPlacesTheHeroAnd
   trace.clear();
   Answer(Area::GuildWar, Action::SetForm, R"("already":{"heroid":9},"alreadyplayerid":41)");
   int64_t owner = 0;
-  guild().Send_SetFormGuildWar(0, hero, "", [&](Shared<D::SHero> h, int64_t p) { owner = h ? p : -1; },
-                               nullptr);
+  guild().Send_SetFormGuildWar(
+      0, hero, "", [&](Shared<D::SHero> h, int64_t p) { owner = h ? p : -1; }, nullptr);
   Done();
   EXPECT_EQ(owner, 41);
   EXPECT_EQ(hero->status, kStatus[1]);  // unchanged
   // A refused placement goes to the caller with its code and arguments.
-  game_.answer(Area::GuildWar, Action::SetForm, gametest::Reply(200, R"({"result":33})", {{"zkargs", "a"}}));
+  game_.answer(Area::GuildWar, Action::SetForm,
+               gametest::Reply(200, R"({"result":33})", {{"zkargs", "a"}}));
   int32_t code = 0;
   guild().Send_SetFormGuildWar(0, hero, "", nullptr, [&](int32_t c, std::string) { code = c; });
   Done();
@@ -343,7 +375,8 @@ TEST_F(GuildWarRequests, RemovingADefenceHeroFreesTheOwnerAndTellsTheChatHub) {
   guild().currentDefenseUsingHeroIds = {101, 101};
   guild().currentDefenseMostHeroList->push_back(hero);
   Answer(Area::GuildWar, Action::UnsetForm, "");
-  guild().Send_UnsetFormGuildWar(1, hero, [this] { trace.push_back("success"); }, nullptr);
+  guild().Send_UnsetFormGuildWar(
+      1, hero, [this] { trace.push_back("success"); }, nullptr);
   Done();
   EXPECT_EQ(trace, (Trace{"chat defence 40 0 0", "success"}));
   EXPECT_EQ(hero->status, kStatus[2]);
@@ -359,10 +392,10 @@ TEST_F(GuildWarRequests, TheCaptainTestsReadTheRecordTheCaptainsAndTheWarAuthori
     int64_t attackCaptain, defenseCaptain;
     bool attack, defense;
   } cases[] = {
-      {0, 0, 0, 0, 0, false, false}, {0, 2, 0, 0, 0, true, false}, {0, 1, 0, 0, 0, false, true},
+      {0, 0, 0, 0, 0, false, false},  {0, 2, 0, 0, 0, true, false},   {0, 1, 0, 0, 0, false, true},
       {2, 0, 0, 0, 0, true, false},  // the master counts as the attack captain
-      {0, 0, 0, kMe, 0, true, false}, {0, 0, 0, 0, kMe, false, true},
-      {0, 0, 2, 0, 0, true, false},   {0, 0, 1, 0, 0, false, true},
+      {0, 0, 0, kMe, 0, true, false}, {0, 0, 0, 0, kMe, false, true}, {0, 0, 2, 0, 0, true, false},
+      {0, 0, 1, 0, 0, false, true},
   };
   for (const auto& c : cases) {
     Members(c.position, c.auth);
@@ -385,7 +418,8 @@ TEST_F(GuildWarRequests, TheCaptainTestsReadTheRecordTheCaptainsAndTheWarAuthori
 TEST_F(GuildWarRequests, TheDeckHistoryMembersAndContributionsReachTheirCallbacks) {
   Answer(Area::GuildWar, Action::Deck, R"("tacticid":4,"heroes":[{"heroid":1},{"heroid":2}])");
   guild().Send_GuildWarDeck(0, nullptr);
-  Answer(Area::GuildWar, Action::Contribution, R"("rewardindex":3,"members":[{"playerid":7,"warcb":9}])");
+  Answer(Area::GuildWar, Action::Contribution,
+         R"("rewardindex":3,"members":[{"playerid":7,"warcb":9}])");
   int32_t reward = 0;
   guild().Send_GuildWarContribution([&](auto, int32_t index) { reward = index; });
   Answer(Area::GuildWar, Action::MyFormHero, R"("atkheroid":11,"defheroid":12)");

@@ -83,7 +83,8 @@ class HeroPromotion : public HeroTest {
 TEST_F(HeroPromotion, FeedSearchOfOneGrade) {
   struct Case {
     const char* name;
-    std::initializer_list<RosterHero> roster;  // (heroid, tableid, level, grade, levelsync, faction)
+    std::initializer_list<RosterHero>
+        roster;  // (heroid, tableid, level, grade, levelsync, faction)
     int32_t grade;
     std::vector<int32_t> excluded;
     std::vector<std::string> entries;

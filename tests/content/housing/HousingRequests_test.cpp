@@ -23,8 +23,6 @@
 #include "content/housing/HousingManager.h"
 #include "content/housing/HousingServices.h"
 #include "content/quest/UnlockManager.h"
-#include "tables/rows/QuestTables.h"
-#include "tables/rows/SystemTables.h"
 #include "core/TimeManager.h"
 #include "net/NetTestSupport.h"
 #include "net/protocol/AccountRecords.h"
@@ -34,6 +32,8 @@
 #include "tables/TableManager.h"
 #include "tables/rewards/RecordingRewardUi.h"
 #include "tables/rewards/RewardEnvironment.h"
+#include "tables/rows/QuestTables.h"
+#include "tables/rows/SystemTables.h"
 
 namespace {
 

@@ -44,7 +44,8 @@ Shared<D::SArtifact> MakeArtifact(int32_t id, int32_t level) {
 std::vector<std::string> Levels(const ArtifactManager::ArtifactList& list) {
   std::vector<std::string> out;
   if (list) {
-    for (const auto& a : *list) out.push_back(std::to_string(a->artifactid) + "/" + std::to_string(a->level));
+    for (const auto& a : *list)
+      out.push_back(std::to_string(a->artifactid) + "/" + std::to_string(a->level));
   }
   return out;
 }
@@ -59,10 +60,24 @@ TEST(ArtifactInventory, IncreaseAdoptsTheFirstListAndAppendsOnlyNewIds) {
     std::vector<std::string> expected;
   };
   const Case cases[] = {
-      {"adopted before any list", {}, false, {{20001, 0}, {20002, 2}}, false, {"20001/0", "20002/2"}},
-      {"an owned id keeps its level, a new one is added", {{20001, 3}}, true, {{20001, 0}, {20005, 0}}, false,
+      {"adopted before any list",
+       {},
+       false,
+       {{20001, 0}, {20002, 2}},
+       false,
+       {"20001/0", "20002/2"}},
+      {"an owned id keeps its level, a new one is added",
+       {{20001, 3}},
+       true,
+       {{20001, 0}, {20005, 0}},
+       false,
        {"20001/3", "20005/0"}},
-      {"a repeat inside the reward is added once", {}, true, {{20003, 1}, {20003, 4}}, false, {"20003/1"}},
+      {"a repeat inside the reward is added once",
+       {},
+       true,
+       {{20003, 1}, {20003, 4}},
+       false,
+       {"20003/1"}},
       {"no list changes nothing", {{20002, 5}}, true, {}, true, {"20002/5"}},
   };
   for (const Case& c : cases) {
@@ -115,7 +130,8 @@ class ArtifactRequests : public contenttest::RequestTestOn<HeroTestOn<nettest::N
   // the guild-war hero; hero 2 wears nothing.
   void Reset() {
     auto roster = Roster({{1, 101, 10, 5, 0, 1}, {2, 102, 5, 3, 0, 2}});
-    auto owned = MakeSharedList<Shared<D::SArtifact>>({MakeArtifact(20001, 2), MakeArtifact(20005, 0)});
+    auto owned =
+        MakeSharedList<Shared<D::SArtifact>>({MakeArtifact(20001, 2), MakeArtifact(20005, 0)});
     artifacts().SetArtifactList(owned);
     roster->at(0)->artifact = owned->at(0);
     AccountManager::Instance()->UpdateSAsset(std::make_shared<D::SCurrency>());
@@ -148,13 +164,21 @@ TEST_F(ArtifactRequests, EachRequestSendsItsAddressMethodAndFields) {
   const std::string token(nettest::kToken);
   ArtifactManager& a = artifacts();
   const contenttest::SentCall calls[] = {
-      {"/Equip/ArtifactReinforce", "GET", [&] { a.Send_ArtifactReinforce(20001, nullptr); },
+      {"/Equip/ArtifactReinforce",
+       "GET",
+       [&] { a.Send_ArtifactReinforce(20001, nullptr); },
        {{"artifactid", "20001"}, {"token", token}}},
-      {"/Hero/ArtifactEquip", "GET", [&] { a.Send_ArtifactEquip(2, 20005, nullptr); },
+      {"/Hero/ArtifactEquip",
+       "GET",
+       [&] { a.Send_ArtifactEquip(2, 20005, nullptr); },
        {{"heroid", "2"}, {"artifactid", "20005"}, {"token", token}}},
-      {"/Hero/ArtifactSwap", "GET", [&] { a.Send_ArtifactSwap(1, 2, nullptr); },
+      {"/Hero/ArtifactSwap",
+       "GET",
+       [&] { a.Send_ArtifactSwap(1, 2, nullptr); },
        {{"heroid", "1"}, {"destheroid", "2"}, {"token", token}}},
-      {"/Hero/ArtifactUnequip", "GET", [&] { a.Send_ArtifactUnEquip(1, nullptr); },
+      {"/Hero/ArtifactUnequip",
+       "GET",
+       [&] { a.Send_ArtifactUnEquip(1, nullptr); },
        {{"heroid", "1"}, {"token", token}}},
   };
   contenttest::ExpectEachSent(game_, calls, [this] { Done(); });
@@ -169,12 +193,21 @@ TEST_F(ArtifactRequests, ReinforceWritesTheLevelSeenByEveryHolderAndTheWearersNe
     std::vector<std::string> owned;
   };
   const Case cases[] = {
-      {"worn by the guild-war hero", 20001,
-       {"currency 80", "power 89950 owned 0", "power 100000 owned 0", "guildwar 75", "callback hero 1"},
-       "20001/4", {"20001/4", "20005/0"}},
-      {"worn by nobody: the level only", 20005, {"currency 80", "callback none"}, "20001/2",
+      {"worn by the guild-war hero",
+       20001,
+       {"currency 80", "power 89950 owned 0", "power 100000 owned 0", "guildwar 75",
+        "callback hero 1"},
+       "20001/4",
+       {"20001/4", "20005/0"}},
+      {"worn by nobody: the level only",
+       20005,
+       {"currency 80", "callback none"},
+       "20001/2",
        {"20001/2", "20005/4"}},
-      {"not owned: called back with none", 20007, {"currency 80", "callback none"}, "20001/2",
+      {"not owned: called back with none",
+       20007,
+       {"currency 80", "callback none"},
+       "20001/2",
        {"20001/2", "20005/0"}},
   };
   for (const Case& c : cases) {
@@ -207,8 +240,8 @@ TEST_F(ArtifactRequests, EquipSwapAndUnequipWriteTheHeroRecords) {
   };
   const Case cases[] = {
       {"equip an owned artifact on hero 2", Action::ArtifactEquip,
-       [](ArtifactManager& a, auto cb) { a.Send_ArtifactEquip(2, 20005, cb); }, "20001/2", "20005/0",
-       "callback hero 2", false, true},
+       [](ArtifactManager& a, auto cb) { a.Send_ArtifactEquip(2, 20005, cb); }, "20001/2",
+       "20005/0", "callback hero 2", false, true},
       {"equip an artifact not owned: only the note", Action::ArtifactEquip,
        [](ArtifactManager& a, auto cb) { a.Send_ArtifactEquip(2, 20007, cb); }, "20001/2", "none",
        "callback none", false, false},
@@ -221,8 +254,9 @@ TEST_F(ArtifactRequests, EquipSwapAndUnequipWriteTheHeroRecords) {
       {"swap with a hero no longer held", Action::ArtifactSwap,
        [](ArtifactManager& a, auto cb) { a.Send_ArtifactSwap(1, 9, cb); }, "20001/2", "none",
        "callback none", false, false},
-      {"unequip", Action::ArtifactUnequip, [](ArtifactManager& a, auto cb) { a.Send_ArtifactUnEquip(1, cb); },
-       "none", "none", "callback hero 1", true, false},
+      {"unequip", Action::ArtifactUnequip,
+       [](ArtifactManager& a, auto cb) { a.Send_ArtifactUnEquip(1, cb); }, "none", "none",
+       "callback hero 1", true, false},
       {"unequip a hero no longer held", Action::ArtifactUnequip,
        [](ArtifactManager& a, auto cb) { a.Send_ArtifactUnEquip(9, cb); }, "20001/2", "none",
        "callback none", false, false},
@@ -246,7 +280,8 @@ TEST_F(ArtifactRequests, EquipSwapAndUnequipWriteTheHeroRecords) {
     }
     // Hero 1 is the guild-war hero: its note comes with every request naming it, before the
     // callback; a swap names hero 1 first.
-    const bool names1 = c.action != Action::ArtifactEquip && !(c.action == Action::ArtifactUnequip && !c.replaced1);
+    const bool names1 =
+        c.action != Action::ArtifactEquip && !(c.action == Action::ArtifactUnequip && !c.replaced1);
     EXPECT_EQ(std::count(trace.begin(), trace.end(), "guildwar 75"), names1 ? 1 : 0);
     called = nullptr;
   }
@@ -266,10 +301,14 @@ TEST_F(ArtifactRequests, FailedRepliesChangeNothingAndCallBackNobody) {
     std::function<void(ArtifactManager&, ArtifactManager::HeroCallback)> send;
   };
   const Case cases[] = {
-      {Area::Equip, Action::ArtifactReinforce, [](ArtifactManager& a, auto cb) { a.Send_ArtifactReinforce(20001, cb); }},
-      {Area::Hero, Action::ArtifactEquip, [](ArtifactManager& a, auto cb) { a.Send_ArtifactEquip(2, 20005, cb); }},
-      {Area::Hero, Action::ArtifactSwap, [](ArtifactManager& a, auto cb) { a.Send_ArtifactSwap(1, 2, cb); }},
-      {Area::Hero, Action::ArtifactUnequip, [](ArtifactManager& a, auto cb) { a.Send_ArtifactUnEquip(1, cb); }},
+      {Area::Equip, Action::ArtifactReinforce,
+       [](ArtifactManager& a, auto cb) { a.Send_ArtifactReinforce(20001, cb); }},
+      {Area::Hero, Action::ArtifactEquip,
+       [](ArtifactManager& a, auto cb) { a.Send_ArtifactEquip(2, 20005, cb); }},
+      {Area::Hero, Action::ArtifactSwap,
+       [](ArtifactManager& a, auto cb) { a.Send_ArtifactSwap(1, 2, cb); }},
+      {Area::Hero, Action::ArtifactUnequip,
+       [](ArtifactManager& a, auto cb) { a.Send_ArtifactUnEquip(1, cb); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(engine::enum_name(c.action));
@@ -282,7 +321,8 @@ TEST_F(ArtifactRequests, FailedRepliesChangeNothingAndCallBackNobody) {
     EXPECT_EQ(heroes().FindHerobyHeroID(1), hero1);
     EXPECT_EQ(Wears(1), "20001/2");
     EXPECT_EQ(Wears(2), "none");
-    EXPECT_EQ(Levels(artifacts().GetArtifactList()), (std::vector<std::string>{"20001/2", "20005/0"}));
+    EXPECT_EQ(Levels(artifacts().GetArtifactList()),
+              (std::vector<std::string>{"20001/2", "20005/0"}));
     EXPECT_EQ(AccountManager::Instance()->Gold(), 500);
   }
 }
@@ -296,7 +336,8 @@ TEST_F(ArtifactRequests, TheFirstDataAndARewardBagReachTheArtifacts) {
   const auto bag = std::make_shared<D::SProperty>(testsupport::Decode<D::SProperty>(
       R"({"artifacts":[{"artifactid":20002,"level":0},{"artifactid":20006,"level":0}]})"));
   Helper_Reward::UpdateReward(bag);
-  EXPECT_EQ(Levels(artifacts().GetArtifactList()), (std::vector<std::string>{"20002/5", "20003/0", "20006/0"}));
+  EXPECT_EQ(Levels(artifacts().GetArtifactList()),
+            (std::vector<std::string>{"20002/5", "20003/0", "20006/0"}));
 }
 
 }  // namespace

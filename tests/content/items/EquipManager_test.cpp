@@ -1,3 +1,5 @@
+#include "content/items/EquipManager.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -8,7 +10,6 @@
 #include "../LookupFixture.h"
 #include "../heroes/HeroFixture.h"
 #include "content/items/EnumParserManager.h"
-#include "content/items/EquipManager.h"
 #include "support/TableGroups.h"
 #include "tables/registry/Equip.h"
 #include "tables/rows/EquipmentTables.h"
@@ -134,9 +135,9 @@ TEST_F(EquipOrder, TheComparerOrdersByGradeLevelPartAndSubType) {
 }
 
 TEST_F(EquipOrder, TheOwnedListSortsByTheComparerAndKeepsTiesInOrder) {
-  auto list = MakeSharedList<Shared<D::SEquip>>(
-      {Piece(10, 1), Piece(11, 3), nullptr, Piece(12, 77), Piece(13, 5), Piece(14, 3),
-       Piece(15, 4), Piece(16, 2, 1)});
+  auto list = MakeSharedList<Shared<D::SEquip>>({Piece(10, 1), Piece(11, 3), nullptr, Piece(12, 77),
+                                                 Piece(13, 5), Piece(14, 3), Piece(15, 4),
+                                                 Piece(16, 2, 1)});
   equipment().SetEquipList(list);
   EXPECT_EQ(equipment().GetEquipList(), list);  // that very list
   // Grade 4; then grade 3 at level 1; then boots by sub-type, the ties 11 and 14 in order; the
@@ -236,8 +237,11 @@ TEST_F(EquipWearers, HeroesWithTheirFirstMatchingPieceInRosterOrder) {
     std::vector<std::pair<int32_t, int32_t>> pairs;  // (hero, piece)
   };
   const Case cases[] = {
-      {"weapons: the first weapon each hero wears", 0, D::EquipParts::WEAPON,
-       D::EquipmentType::STR, {{1, 12}, {2, 21}}},
+      {"weapons: the first weapon each hero wears",
+       0,
+       D::EquipParts::WEAPON,
+       D::EquipmentType::STR,
+       {{1, 12}, {2, 21}}},
       {"one hero left out", 2, D::EquipParts::WEAPON, D::EquipmentType::STR, {{1, 12}}},
       {"helmets", 0, D::EquipParts::HELMET, D::EquipmentType::STR, {{1, 11}, {3, 31}}},
       {"another family matches nothing", 0, D::EquipParts::WEAPON, D::EquipmentType::INT, {}},

@@ -189,9 +189,7 @@ TEST_F(InventoryRequests, ItemUseRepliesInOrder) {
       {"a table id not held leaves the stacks",
        R"("tableid":7,"count":4)" + rest,
        {"currency 80", "items 1:5 2:1 3:2", "items 1:5 2:1 3:2", "callback 3:2"}},
-      {"no currency and no gain",
-       R"("tableid":1,"count":1)",
-       {"items 1:1 2:1", "callback none"}},
+      {"no currency and no gain", R"("tableid":1,"count":1)", {"items 1:1 2:1", "callback none"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -233,16 +231,15 @@ TEST_F(InventoryRequests, ReinforceAndPromoteRepliesInOrder) {
        Action::Reinforce,
        31,
        worn5 + R"(,"feedidlist":[40,99,40])" + paid,
-       {"power 89749 owned 1", "power 100300 owned 1", "guildwar 75", "items 1:4 2:1",
-        "items 1:4", "currency 100", "callback piece 31", "quest"},
+       {"power 89749 owned 1", "power 100300 owned 1", "guildwar 75", "items 1:4 2:1", "items 1:4",
+        "currency 100", "callback piece 31", "quest"},
        {41},
        {"31/5/1"}},
       {"reinforce whose worn entry the request does not name: only the power report",
        Action::Reinforce,
        77,
        worn5 + R"(,"feedidlist":[41])" + paid,
-       {"guildwar 75", "items 1:4 2:1", "items 1:4", "currency 100", "callback piece 31",
-        "quest"},
+       {"guildwar 75", "items 1:4 2:1", "items 1:4", "currency 100", "callback piece 31", "quest"},
        {40},
        {"31/2/1"}},
       {"reinforce of an unworn piece changes no record",
@@ -309,8 +306,11 @@ TEST_F(InventoryRequests, FactionBonusRerollAndConfirmation) {
        R"("equipid":31,"newbonusid":3,"items":[{"tableid":1,"count":2},{"tableid":3,"count":1}])",
        {"items 1:2 2:1", "items 1:2 2:1 3:1", "callback bonus 3"},
        {"31/2/1"}},
-      {"reroll without items", Action::ResetFactionBonus, R"("equipid":31,"newbonusid":4)",
-       {"callback bonus 4"}, {"31/2/1"}},
+      {"reroll without items",
+       Action::ResetFactionBonus,
+       R"("equipid":31,"newbonusid":4)",
+       {"callback bonus 4"},
+       {"31/2/1"}},
       // Bonus 1 matched faction 1 (+1); bonus 3 no longer does.
       {"confirmation of a worn piece: written back, no power report and no quests",
        Action::ConfirmFactionBonus,
@@ -392,7 +392,7 @@ TEST_F(InventoryRequests, TheFirstDataAndARewardBagReachBothInventories) {
   EXPECT_EQ(ItemManager::Instance()->GetItemIndex(1), 0);  // sorted, the zero stack kept
   EXPECT_EQ(equipment().GetEquipList(), first.equiplist);
   EXPECT_EQ(Owned(), (std::vector<int32_t>{50, 51}));  // sorted: grade 13 before grade 12
-  EXPECT_TRUE(trace.empty());  // no item event at login
+  EXPECT_TRUE(trace.empty());                          // no item event at login
 
   const auto bag = std::make_shared<D::SProperty>(testsupport::Decode<D::SProperty>(
       R"({"items":[{"tableid":1,"count":2},{"tableid":2,"count":1}],

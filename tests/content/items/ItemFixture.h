@@ -44,8 +44,8 @@ struct RowSpec {
   const char* type;
   int32_t count = 0;
 };
-inline constexpr RowSpec kRows[] = {{1, "Consumable"}, {2, "Fixed"},  {3, "SoulStone", 10},
-                                    {4, "Equipment"},  {5, "Bogus"},  {6, "Random"},
+inline constexpr RowSpec kRows[] = {{1, "Consumable"}, {2, "Fixed"}, {3, "SoulStone", 10},
+                                    {4, "Equipment"},  {5, "Bogus"}, {6, "Random"},
                                     {7, "Event"}};
 
 inline ItemManager::ItemList List(const Stacks& stacks) {

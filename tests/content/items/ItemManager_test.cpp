@@ -1,6 +1,8 @@
 // The item inventory: the absolute, gain and spending writes with their sorts and events, the
 // login list, the lookups, the order by item kind and the red dot.
 
+#include "content/items/ItemManager.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -11,7 +13,6 @@
 #include <vector>
 
 #include "ItemFixture.h"
-#include "content/items/ItemManager.h"
 
 namespace {
 
@@ -39,48 +40,82 @@ TEST_F(ItemTest, EachWriteChangesTheStacksAndRaisesItsEvents) {
        1},
       {"import new with 0 adds nothing", [&](ItemManager& m) { m.ImportItem(one(3, 0)); }, kHeld,
        1},
-      {"import held with 0 removes", [&](ItemManager& m) { m.ImportItem(one(1, 0)); },
-       {{4, 2}, {2, 1}}, 1},
-      {"import held with -3 removes", [&](ItemManager& m) { m.ImportItem(one(4, -3)); },
-       {{1, 5}, {2, 1}}, 1},
-      {"import held sets in place", [&](ItemManager& m) { m.ImportItem(one(1, 9)); },
-       {{4, 2}, {1, 9}, {2, 1}}, 1},
+      {"import held with 0 removes",
+       [&](ItemManager& m) { m.ImportItem(one(1, 0)); },
+       {{4, 2}, {2, 1}},
+       1},
+      {"import held with -3 removes",
+       [&](ItemManager& m) { m.ImportItem(one(4, -3)); },
+       {{1, 5}, {2, 1}},
+       1},
+      {"import held sets in place",
+       [&](ItemManager& m) { m.ImportItem(one(1, 9)); },
+       {{4, 2}, {1, 9}, {2, 1}},
+       1},
       // Import of a list: one event per record, none for an empty or missing list.
-      {"import list", [](ItemManager& m) { m.ImportItem(List({{3, 1}, {1, 0}, {7, 4}})); },
-       {{4, 2}, {2, 1}, {3, 1}, {7, 4}}, 3},
+      {"import list",
+       [](ItemManager& m) {
+         m.ImportItem(List({{3, 1}, {1, 0}, {7, 4}}));
+       },
+       {{4, 2}, {2, 1}, {3, 1}, {7, 4}},
+       3},
       {"import empty list", [](ItemManager& m) { m.ImportItem(List({})); }, kHeld, 0},
-      {"import missing list", [](ItemManager& m) { m.ImportItem(ItemManager::ItemList()); },
-       kHeld, 0},
+      {"import missing list", [](ItemManager& m) { m.ImportItem(ItemManager::ItemList()); }, kHeld,
+       0},
       // Increase: in place or appended; sort and event only when asked.
-      {"increase held quietly", [&](ItemManager& m) { m.IncreaseItem(one(1, 3), false); },
-       {{4, 2}, {1, 8}, {2, 1}}, 0},
+      {"increase held quietly",
+       [&](ItemManager& m) { m.IncreaseItem(one(1, 3), false); },
+       {{4, 2}, {1, 8}, {2, 1}},
+       0},
       {"increase new quietly appends even 0",
        [&](ItemManager& m) { m.IncreaseItem(one(7, 0), false); },
-       {{4, 2}, {1, 5}, {2, 1}, {7, 0}}, 0},
-      {"increase new with sort", [&](ItemManager& m) { m.IncreaseItem(one(3, 2), true); },
-       {{1, 5}, {2, 1}, {3, 2}, {4, 2}}, 1},
-      {"increase none with sort", [](ItemManager& m) { m.IncreaseItem(Shared<D::SItem>(), true); },
-       {{1, 5}, {2, 1}, {4, 2}}, 1},
-      {"increase list", [](ItemManager& m) { m.IncreaseItem(List({{1, 1}, {7, 2}, {1, 1}})); },
-       {{1, 7}, {2, 1}, {4, 2}, {7, 2}}, 1},
-      {"increase empty list sorts and raises", [](ItemManager& m) { m.IncreaseItem(List({})); },
-       {{1, 5}, {2, 1}, {4, 2}}, 1},
+       {{4, 2}, {1, 5}, {2, 1}, {7, 0}},
+       0},
+      {"increase new with sort",
+       [&](ItemManager& m) { m.IncreaseItem(one(3, 2), true); },
+       {{1, 5}, {2, 1}, {3, 2}, {4, 2}},
+       1},
+      {"increase none with sort",
+       [](ItemManager& m) { m.IncreaseItem(Shared<D::SItem>(), true); },
+       {{1, 5}, {2, 1}, {4, 2}},
+       1},
+      {"increase list",
+       [](ItemManager& m) {
+         m.IncreaseItem(List({{1, 1}, {7, 2}, {1, 1}}));
+       },
+       {{1, 7}, {2, 1}, {4, 2}, {7, 2}},
+       1},
+      {"increase empty list sorts and raises",
+       [](ItemManager& m) { m.IncreaseItem(List({})); },
+       {{1, 5}, {2, 1}, {4, 2}},
+       1},
       {"increase missing list", [](ItemManager& m) { m.IncreaseItem(ItemManager::ItemList()); },
        kHeld, 0},
       // Decrease: below 1 removes; without a stack nothing changes.
-      {"decrease part", [&](ItemManager& m) { m.DecreaseItem(one(1, 2), false); },
-       {{4, 2}, {1, 3}, {2, 1}}, 0},
-      {"decrease to exactly 0 removes", [&](ItemManager& m) { m.DecreaseItem(one(1, 5), false); },
-       {{4, 2}, {2, 1}}, 0},
-      {"decrease more than held removes", [&](ItemManager& m) { m.DecreaseItem(one(2, 9), true); },
-       {{1, 5}, {4, 2}}, 1},
+      {"decrease part",
+       [&](ItemManager& m) { m.DecreaseItem(one(1, 2), false); },
+       {{4, 2}, {1, 3}, {2, 1}},
+       0},
+      {"decrease to exactly 0 removes",
+       [&](ItemManager& m) { m.DecreaseItem(one(1, 5), false); },
+       {{4, 2}, {2, 1}},
+       0},
+      {"decrease more than held removes",
+       [&](ItemManager& m) { m.DecreaseItem(one(2, 9), true); },
+       {{1, 5}, {4, 2}},
+       1},
       {"decrease not held, with sort",
        [&](ItemManager& m) { m.DecreaseItem(one(3, 1), true); },
-       {{1, 5}, {2, 1}, {4, 2}}, 1},
+       {{1, 5}, {2, 1}, {4, 2}},
+       1},
       {"decrease not held, quietly", [&](ItemManager& m) { m.DecreaseItem(one(3, 1), false); },
        kHeld, 0},
-      {"decrease list", [](ItemManager& m) { m.DecreaseItem(List({{4, 1}, {2, 1}, {9, 1}})); },
-       {{1, 5}, {4, 1}}, 1},
+      {"decrease list",
+       [](ItemManager& m) {
+         m.DecreaseItem(List({{4, 1}, {2, 1}, {9, 1}}));
+       },
+       {{1, 5}, {4, 1}},
+       1},
       {"decrease missing list", [](ItemManager& m) { m.DecreaseItem(ItemManager::ItemList()); },
        kHeld, 0},
   };
@@ -160,7 +195,10 @@ TEST_F(ItemTest, StackSumsHoldAtTheLimitsOfTheCount) {
       {"a gain at the limit", kMax, [&](ItemManager& m) { m.IncreaseItem(one(1, kMax), false); },
        kMax},
       {"a list of gains past the limit", kMax - 1,
-       [](ItemManager& m) { m.IncreaseItem(List({{1, 1}, {1, 1}, {1, 1}})); }, kMax},
+       [](ItemManager& m) {
+         m.IncreaseItem(List({{1, 1}, {1, 1}, {1, 1}}));
+       },
+       kMax},
       {"spending a negative count past the limit", kMax - 1,
        [&](ItemManager& m) { m.DecreaseItem(one(1, -5), false); }, kMax},
       {"spending past the lower limit removes", -5,
@@ -218,9 +256,9 @@ TEST_F(ItemTest, AmountChecksNeedAStack) {
     int64_t amount;
     bool valid;
   };
-  for (Case c : {Case{1, 5, true}, Case{1, 6, false}, Case{1, 0, true}, Case{1, -1, true},
-                 Case{2, 0, true}, Case{2, 1, false}, Case{3, 0, false}, Case{3, -5, false},
-                 Case{99, 0, false}}) {
+  for (Case c :
+       {Case{1, 5, true}, Case{1, 6, false}, Case{1, 0, true}, Case{1, -1, true}, Case{2, 0, true},
+        Case{2, 1, false}, Case{3, 0, false}, Case{3, -5, false}, Case{99, 0, false}}) {
     EXPECT_EQ(items().IsVaildItemAmount(c.id, c.amount), c.valid) << c.id << " " << c.amount;
   }
   EXPECT_EQ(items().GetItemAmount(3), 0);

@@ -1,6 +1,6 @@
 // What the battle results read of the contents: the quest state request and the boards its reply
-// stores, the visit report, the ranked PvE's tries left, the dungeon's tile kind and row, and the arena's
-// world-arena opponent tiers and the housing's effect values.
+// stores, the visit report, the ranked PvE's tries left, the dungeon's tile kind and row, and the
+// arena's world-arena opponent tiers and the housing's effect values.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -17,11 +17,11 @@
 #include "content/items/ItemManager.h"
 #include "content/pveranking/PveRankingManager.h"
 #include "content/quest/QuestManager.h"
-#include "engine/core/world.h"
-#include "support/SingletonWorld.h"
 #include "core/TimeManager.h"
+#include "engine/core/world.h"
 #include "model/define/HeroRecords.h"
 #include "net/protocol/QuestRecords.h"
+#include "support/SingletonWorld.h"
 #include "tables/TableManager.h"
 #include "tables/rows/ClientConfigTables.h"
 #include "tables/rows/DungeonTables.h"
@@ -75,15 +75,17 @@ TEST_F(QuestRequest, TheReplysBoardsAreStoredBeforeTheCallbackAndAFailureCallsNo
 }
 
 TEST_F(QuestRequest, BoardsKeepOneRowPerTableQuestInTableOrder) {
-  Answer(Area::Quest, Action::Enter,
-         R"("daily":{"list":[{"index":103,"score":5},{"index":999,"score":2},{"index":101,"score":1},)"
-         R"({"index":101,"score":7}]})");
+  Answer(
+      Area::Quest, Action::Enter,
+      R"("daily":{"list":[{"index":103,"score":5},{"index":999,"score":2},{"index":101,"score":1},)"
+      R"({"index":101,"score":7}]})");
   QuestManager* quests = QuestManager::Instance();
   quests->Send_EnterQuest(nullptr);
   Done();
   std::vector<std::pair<int32_t, int32_t>> daily;
   for (const auto& row : *quests->m_DailyQuest->list) daily.emplace_back(row->index, row->score);
-  EXPECT_EQ(daily, (std::vector<std::pair<int32_t, int32_t>>{{3, 0}, {101, 1}, {102, 0}, {103, 5}}));
+  EXPECT_EQ(daily,
+            (std::vector<std::pair<int32_t, int32_t>>{{3, 0}, {101, 1}, {102, 0}, {103, 5}}));
   // A reply without a weekly board gives the table's rows with score 0.
   ASSERT_NE(quests->m_WeeklyQuest, nullptr);
   ASSERT_EQ(quests->m_WeeklyQuest->list->size(), 1u);

@@ -30,8 +30,8 @@
 
 namespace {
 
-using registrytest::AddRow;
 using DefineEvent::TriggerData;
+using registrytest::AddRow;
 using Texts = std::vector<std::string>;
 using Tab = DefineCashShop::CashShopTabType;
 using Category = DefineCashShop::CashShopCategoryType;
@@ -54,7 +54,8 @@ class TriggerRows : public testsupport::ClockWorld {
     row->Trigger = kind;
     row->Main = main;
     row->Sub = sub;
-    row->Title = "title_" + kind + (main.empty() ? "" : "_" + main) + (sub.empty() ? "" : "_" + sub);
+    row->Title =
+        "title_" + kind + (main.empty() ? "" : "_" + main) + (sub.empty() ? "" : "_" + sub);
     row->Desc = "desc_" + kind + (main.empty() ? "" : "_" + main) + (sub.empty() ? "" : "_" + sub);
     return *row;
   }
@@ -205,9 +206,9 @@ TEST_F(TriggerRows, UnlockFollowsTheContentUnlockAndGuildContentsNeedAGuild) {
     const char* trigger;
     bool withoutGuild, withGuild;
   } cases[] = {
-      {"USER_LEVEL;3", true, true},     {"GACHA;1", true, true},
-      {"SHOP_BUY;1", false, false},     {"GTE;ARENA_WIN;1", true, true},  // no row
-      {"TRY;GUILDBOSS", false, true},   {"TRY;ARENA", false, false},
+      {"USER_LEVEL;3", true, true},          {"GACHA;1", true, true},
+      {"SHOP_BUY;1", false, false},          {"GTE;ARENA_WIN;1", true, true},  // no row
+      {"TRY;GUILDBOSS", false, true},        {"TRY;ARENA", false, false},
       {"CURRENCY;GUILDCOIN;5", false, true}, {"CLEAN_GUILDROOM", false, true},
   };
   for (const auto& c : cases) {

@@ -128,8 +128,9 @@ TEST_F(CashShopResetTest, DailyResetClaimsTheSubscriptionsAndCountsTheirDays) {
     int mailDots = 0;
     CashShopHooks::RefreshMailReddot = [&] { ++mailDots; };
     shop().BuildCatalogue();
-    shop().SetSubScriptPurchaseDataList(std::make_shared<std::vector<Shared<ZKShare::Define::SSubscriptGoods>>>(
-        std::vector{Subscription("ended", 0), Subscription("month", 1)}));
+    shop().SetSubScriptPurchaseDataList(
+        std::make_shared<std::vector<Shared<ZKShare::Define::SSubscriptGoods>>>(
+            std::vector{Subscription("ended", 0), Subscription("month", 1)}));
     Answer(Area::CashShop, Action::Claim, c.newrecv ? R"("newrecv":true)" : "");
     const size_t before = game_.requests().size();
     shop().DailyReset();
@@ -158,18 +159,16 @@ constexpr double kDay = 86400;
 const BoundaryCase kBoundaries[] = {
     {"DailyBeforeMidnight", When(2024, 3, 1, 23, 59, 50), When(2024, 3, 1, 23, 59, 50), Tab::Daily,
      11},
-    {"DailyDeviceAZoneAhead", When(2024, 3, 1, 23, 59, 50), When(2024, 3, 2, 8, 59, 50),
-     Tab::Daily, 11},
+    {"DailyDeviceAZoneAhead", When(2024, 3, 1, 23, 59, 50), When(2024, 3, 2, 8, 59, 50), Tab::Daily,
+     11},
     // The day's whole seconds leave out whole days: at 00:00:00 the wait is the 1 s added alone.
     {"DailyAtMidnight", When(2024, 3, 2), When(2024, 3, 1, 15), Tab::Daily, 1},
-    {"WeeklyOnSundayNight", When(2024, 3, 3, 23, 59, 50), When(2024, 3, 3, 23, 59, 50),
-     Tab::Weekly, 11},
-    {"WeeklyOnMonday", When(2024, 3, 4, 0, 0, 10), When(2024, 3, 3, 14), Tab::Weekly,
-     7 * kDay - 9},
+    {"WeeklyOnSundayNight", When(2024, 3, 3, 23, 59, 50), When(2024, 3, 3, 23, 59, 50), Tab::Weekly,
+     11},
+    {"WeeklyOnMonday", When(2024, 3, 4, 0, 0, 10), When(2024, 3, 3, 14), Tab::Weekly, 7 * kDay - 9},
     {"MonthlyInALeapFebruary", When(2024, 2, 28, 23, 59, 50), When(2024, 2, 28, 23, 59, 50),
      Tab::Monthly, kDay + 11},
-    {"MonthlyAtTheYearsEnd", When(2024, 12, 31, 23, 59, 50), When(2025, 1, 1, 5), Tab::Monthly,
-     11},
+    {"MonthlyAtTheYearsEnd", When(2024, 12, 31, 23, 59, 50), When(2025, 1, 1, 5), Tab::Monthly, 11},
 };
 
 class CashShopBoundaryTest : public CashShopResetTest,

@@ -248,8 +248,8 @@ TEST_F(SpecialSellerTest, LoginDataFillsThePurchaseStateOffersAndDefeats) {
 TEST_F(SpecialSellerTest, OffersLeaveWhenTheyExpireOnRealTime) {
   const engine::DateTime now = Day(1, 12);
   TimeManager::Instance()->SetBaseTime(now);
-  shop().SetSpecialSeller(std::make_shared<std::vector<Shared<ZKShare::Define::SInstant>>>(std::vector{
-      Offer(3, now.add_seconds(90)), Offer(1, Day(1)), Offer(2, now.add_seconds(30))}));
+  shop().SetSpecialSeller(std::make_shared<std::vector<Shared<ZKShare::Define::SInstant>>>(
+      std::vector{Offer(3, now.add_seconds(90)), Offer(1, Day(1)), Offer(2, now.add_seconds(30))}));
   // Already past when the list arrives: removed at once.
   EXPECT_EQ(expired, (std::vector<int32_t>{1}));
   Pass(29.0);

@@ -49,7 +49,8 @@ class TowerTest : public contenttest::RequestTestOn<nettest::NetTest> {
     // Floors: general tower 4, fire 2, wind 1.
     DataStorage::DATA_PLAYINFO::SaveBalanceMD5(contenttest::kDigest);
     game_.set_table_digest(contenttest::kDigest);
-    AccountManager::Instance()->SetUserDataInfo(testsupport::Decode<ServerProtocol::ResAccountLogin_Normal>(
+    AccountManager::Instance()->SetUserDataInfo(testsupport::Decode<
+                                                ServerProtocol::ResAccountLogin_Normal>(
         R"({"result":0,"token":")" + std::string(nettest::kToken) +
         R"(","now":"2024-03-04T12:00:00","currency":{"gold":500},"towerfloors":[4,2,1],"basic":{"playerid":7}})"));
     Today(4);
@@ -99,19 +100,30 @@ TEST_F(TowerTest, OpenWeekdaysFollowTheServersDay) {
     bool open;
   };
   const Case cases[] = {
-      {"[MON,WED]", 4, true},   {"[MON,WED]", 6, true},   {"[MON,WED]", 5, false},
-      {"[MON,WED]", 3, false},  {"ALL", 5, true},         {"all", 3, true},
-      {"", 4, false},           {"  ", 4, false},
+      {"[MON,WED]", 4, true},
+      {"[MON,WED]", 6, true},
+      {"[MON,WED]", 5, false},
+      {"[MON,WED]", 3, false},
+      {"ALL", 5, true},
+      {"all", 3, true},
+      {"", 4, false},
+      {"  ", 4, false},
       // Written by hand: blanks around a piece and its letter case do not matter.
-      {"[MON, WED]", 6, true},  {"[MON, WED]", 3, false}, {"[ mon ,Wed ]", 4, true},
-      {"[ mon ,Wed ]", 6, true}, {" All ", 5, true},
+      {"[MON, WED]", 6, true},
+      {"[MON, WED]", 3, false},
+      {"[ mon ,Wed ]", 4, true},
+      {"[ mon ,Wed ]", 6, true},
+      {" All ", 5, true},
       // A piece that names no day opens no day: not Sunday.
-      {"[MON,XYZ]", 3, false},  {"[MON,XYZ]", 4, true},   {"[,MON]", 3, false},
+      {"[MON,XYZ]", 3, false},
+      {"[MON,XYZ]", 4, true},
+      {"[,MON]", 3, false},
       {"[SUNDAY]", 3, false},
   };
   for (const Case& c : cases) {
     Today(c.dayOfMonth);
-    EXPECT_EQ(StagetowerManager::IsUnlockDay(c.days), c.open) << c.days << " on day " << c.dayOfMonth;
+    EXPECT_EQ(StagetowerManager::IsUnlockDay(c.days), c.open)
+        << c.days << " on day " << c.dayOfMonth;
   }
   // One data-fault line for a text with pieces naming no day, none for a sound one.
   auto faults = [] {
@@ -157,7 +169,8 @@ TEST_F(TowerTest, TheDailyLimitAndItsResetOnOpenAndClosedDays) {
 TEST_F(TowerTest, TheLoginsCountsStartAtTheFirstFactionAndTheFloorsFallBackToOne) {
   tower().m_challengeCountDic[0] = 9;
   tower().SetChallengeCount(MakeSharedList<int32_t>({2, 0, 1, 0}));
-  EXPECT_EQ(tower().m_challengeCountDic, (std::map<int32_t, int32_t>{{0, 9}, {1, 2}, {2, 0}, {3, 1}, {4, 0}, {5, 0}, {6, 0}}));
+  EXPECT_EQ(tower().m_challengeCountDic,
+            (std::map<int32_t, int32_t>{{0, 9}, {1, 2}, {2, 0}, {3, 1}, {4, 0}, {5, 0}, {6, 0}}));
   EXPECT_EQ(StagetowerManager::GetFactionFloor(0), 4);
   EXPECT_EQ(StagetowerManager::GetFactionFloor(4), 1);  // the list has 3 entries
   tower().SetFactionType(4);
@@ -181,7 +194,8 @@ TEST_F(TowerTest, AFactionTowerTakesOwnOrRentedHeroesOfItsFactionOnly) {
     h->factionid = faction;
     return h;
   };
-  HeroManager::Instance()->SetHeroList(MakeSharedList<Shared<D::SHero>>({hero(1, 1), hero(2, 1), hero(3, 2)}));
+  HeroManager::Instance()->SetHeroList(
+      MakeSharedList<Shared<D::SHero>>({hero(1, 1), hero(2, 1), hero(3, 2)}));
   auto rent = std::make_shared<D::SMercenaryRent>();
   rent->heroid = 50;
   rent->factionid = 1;
@@ -192,11 +206,10 @@ TEST_F(TowerTest, AFactionTowerTakesOwnOrRentedHeroesOfItsFactionOnly) {
     bool accepted;
   };
   const Case cases[] = {
-      {1, {1, 2, 50}, true},
-      {1, {1, 0, 2, -1, 50}, true},  // empty slots are skipped
-      {1, {1, 50, 3}, false},        // an own wind hero after the rented fire hero
-      {1, {1, 99}, false},           // neither owned nor rented
-      {0, {3, 99}, true},            // any troop in the general tower
+      {1, {1, 2, 50}, true},  {1, {1, 0, 2, -1, 50}, true},  // empty slots are skipped
+      {1, {1, 50, 3}, false},  // an own wind hero after the rented fire hero
+      {1, {1, 99}, false},     // neither owned nor rented
+      {0, {3, 99}, true},      // any troop in the general tower
   };
   for (const Case& c : cases) {
     tower().SetFactionType(c.faction);
@@ -239,8 +252,9 @@ TEST_F(TowerTest, EachInfoReplyReachesTheCallbackOfItsOwnRequest) {
   for (const auto& r : game_.requests()) fields.push_back(r.fields);
   std::sort(fields.begin(), fields.end());
   const std::string token(nettest::kToken);
-  EXPECT_EQ(fields, (std::vector<gametest::Fields>{{{"floor", "3"}, {"factionid", "0"}, {"token", token}},
-                                                   {{"floor", "4"}, {"factionid", "0"}, {"token", token}}}));
+  EXPECT_EQ(fields, (std::vector<gametest::Fields>{
+                        {{"floor", "3"}, {"factionid", "0"}, {"token", token}},
+                        {{"floor", "4"}, {"factionid", "0"}, {"token", token}}}));
 }
 
 TEST_F(TowerTest, BeginAndFinishApplyTheirRepliesInOrder) {
@@ -249,7 +263,8 @@ TEST_F(TowerTest, BeginAndFinishApplyTheirRepliesInOrder) {
     trace.push_back(std::string(start ? "log start " : "log end ") + std::to_string(floor));
   };
   RewardEnvironment::UpdateSAsset = [&](Shared<D::SCurrency> c) {
-    trace.push_back("currency " + std::to_string(c ? c->gold : -1) + ", floor " + std::to_string(Floors()[0]));
+    trace.push_back("currency " + std::to_string(c ? c->gold : -1) + ", floor " +
+                    std::to_string(Floors()[0]));
     AccountManager::Instance()->UpdateSAsset(std::move(c));
   };
   tower().SetFactionType(0);
@@ -259,8 +274,9 @@ TEST_F(TowerTest, BeginAndFinishApplyTheirRepliesInOrder) {
   });
   Done();
   EXPECT_EQ(AccountManager::Instance()->GetCurrency()->gold, 400);
-  Answer(Area::Tower, Action::Finish,
-         R"("towerfloor":5,"currency":{"gold":900},"gain":{"currency":{"gold":500}},"usemercenary":{"tower":2})");
+  Answer(
+      Area::Tower, Action::Finish,
+      R"("towerfloor":5,"currency":{"gold":900},"gain":{"currency":{"gold":500}},"usemercenary":{"tower":2})");
   tower().Send_StageTowerEnd("replay", "1;2;3", 1234, "100;0", [&](Shared<D::SProperty> gain) {
     trace.push_back(std::string("callback ") + (gain ? "with gain" : "without") + ", count " +
                     std::to_string(tower().m_challengeCountDic[0]) + ", effect " +
@@ -276,7 +292,8 @@ TEST_F(TowerTest, BeginAndFinishApplyTheirRepliesInOrder) {
   for (const auto& r : game_.requests())
     if (r.path.rfind("/Tower/", 0) == 0) requests.push_back(r);
   ASSERT_EQ(requests.size(), 2u);
-  EXPECT_EQ(requests[0].fields, (gametest::Fields{{"heroids", "1;2;;;"}, {"factionid", "0"},
+  EXPECT_EQ(requests[0].fields, (gametest::Fields{{"heroids", "1;2;;;"},
+                                                  {"factionid", "0"},
                                                   {"token", std::string(nettest::kToken)}}));
   EXPECT_EQ(requests[1].path, "/Tower/Finish");
 
@@ -285,8 +302,9 @@ TEST_F(TowerTest, BeginAndFinishApplyTheirRepliesInOrder) {
   tower().SetFactionType(1);
   game_.answer_result(Area::Tower, Action::Finish, 5);
   int32_t failed = 0;
-  tower().Send_StageTowerEnd("", "", 0, "", [&](Shared<D::SProperty>) { trace.push_back("callback"); },
-                             [&](int32_t code) { failed = code; });
+  tower().Send_StageTowerEnd(
+      "", "", 0, "", [&](Shared<D::SProperty>) { trace.push_back("callback"); },
+      [&](int32_t code) { failed = code; });
   Done();
   EXPECT_EQ(failed, 5);
   EXPECT_TRUE(trace.empty());

@@ -60,7 +60,8 @@ class VipTest : public contenttest::RequestTestOn<nettest::NetTest> {
     RequestTestOn::TearDown();
   }
   // The Vip table of these rows (levels by position) and "VipShow" as given (none: absent).
-  static void Tables(const std::vector<VipRow>& rows, std::optional<std::string> vipShow = std::nullopt) {
+  static void Tables(const std::vector<VipRow>& rows,
+                     std::optional<std::string> vipShow = std::nullopt) {
     auto group = registrytest::MakeMinimalGroup();
     group->VipTable = std::make_shared<TableData::VipTable>();
     int32_t level = 0;
@@ -101,9 +102,12 @@ TEST_F(VipTest, TheLevelWalksTheRunningSumOfUpPoints) {
     int32_t points, level, target, start;
   };
   const Case cases[] = {
-      {kThreeLevels, 0, 0, 10, 0},      {kThreeLevels, 9, 0, 10, 0},
-      {kThreeLevels, 10, 1, 30, 10},    {kThreeLevels, 25, 1, 30, 10},
-      {kThreeLevels, 29, 1, 30, 10},    {kThreeLevels, 30, 2, 60, 30},
+      {kThreeLevels, 0, 0, 10, 0},
+      {kThreeLevels, 9, 0, 10, 0},
+      {kThreeLevels, 10, 1, 30, 10},
+      {kThreeLevels, 25, 1, 30, 10},
+      {kThreeLevels, 29, 1, 30, 10},
+      {kThreeLevels, 30, 2, 60, 30},
       {kThreeLevels, 1000, 2, 60, 30},
       // A first row of 0 up points makes every player level 1 at least.
       {{{0}, {10}, {10}}, 0, 1, 10, 0},
@@ -183,7 +187,8 @@ TEST_F(VipTest, TheFastIdleCollectionsFollowTheLevelChange) {
 }
 
 TEST_F(VipTest, ARiseOverSeveralLevelsListsEachAndOpensOnePopupOnceNothingIsInTheWay) {
-  Tables({{10, ""}, {10, ""}, {10, ""}, {10, "CURRENCY,GOLD,3"}, {10, ""}, {10, "CURRENCY,GOLD,5"}});
+  Tables(
+      {{10, ""}, {10, ""}, {10, ""}, {10, "CURRENCY,GOLD,3"}, {10, ""}, {10, "CURRENCY,GOLD,5"}});
   Points(25);  // level 2
   VipServices::Install();
   vip().AddRewardVIP(Levels{});
@@ -221,7 +226,8 @@ TEST_F(VipTest, AClaimAppliesTheReplyAndShowsTheTablesRewardOfTheLevel) {
   tick(3);
   EXPECT_TRUE(game_.requests().empty());
 
-  Answer(Area::CashShop, Action::VIPReward, R"("currency":{"gold":700},"gain":{"currency":{"gold":999}})");
+  Answer(Area::CashShop, Action::VIPReward,
+         R"("currency":{"gold":700},"gain":{"currency":{"gold":999}})");
   vip().Send_RewardVip(1, [&] { trace.push_back("callback"); });
   Done();
   ASSERT_EQ(game_.requests().size(), 1u);

@@ -1,5 +1,3 @@
-#include "engine/anim/animation_state.h"
-
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -12,6 +10,7 @@
 #include <vector>
 
 #include "engine/anim/anim_log.h"
+#include "engine/anim/animation_state.h"
 
 namespace engine::anim {
 namespace {
@@ -63,8 +62,8 @@ TEST(AnimationStateTest, TrackTimeGrowsByTheStateAndEntryScales) {
   struct Case {
     float state_scale, entry_scale, dt, track_time;
   };
-  const Case cases[] = {{1, 1, 0.25f, 0.25f}, {2, 1, 0.25f, 0.5f}, {2, 0.5f, 0.25f, 0.25f},
-                        {0.5f, 0.5f, 0.5f, 0.125f}, {0, 1, 0.5f, 0}, {1, 0, 0.5f, 0}};
+  const Case cases[] = {{1, 1, 0.25f, 0.25f},       {2, 1, 0.25f, 0.5f}, {2, 0.5f, 0.25f, 0.25f},
+                        {0.5f, 0.5f, 0.5f, 0.125f}, {0, 1, 0.5f, 0},     {1, 0, 0.5f, 0}};
   auto data = MakeData();
   for (const Case& c : cases) {
     AnimationState s(data);
@@ -89,21 +88,43 @@ TEST(AnimationStateTest, EventsCompletionsAndWrapsFollowTheAdvances) {
   };
   const Case cases[] = {
       {"an event at 0 fires on a first advance of 0", "a", false, {0}, {"event a a0"}, 0},
-      {"time scale 0 holds the first frame: nothing after the event at 0", "a", false, {0, 0, 0},
-       {"event a a0"}, 0},
-      {"last < t <= now: an event at 0.5 fires in the advance reaching 0.5", "a", false,
-       {0.25f, 0.25f, 0.25f}, {"event a a0", "event a a5"}, 0.75f},
-      {"a non-looping entry completes once and holds", "a", false, {0.75f, 0.5f, 1.0f},
-       {"event a a0", "event a a5", "event a a10", "complete a"}, 1.0f},
-      {"a loop: events before the end, the completion, the events after the wrap", "a", true,
+      {"time scale 0 holds the first frame: nothing after the event at 0",
+       "a",
+       false,
+       {0, 0, 0},
+       {"event a a0"},
+       0},
+      {"last < t <= now: an event at 0.5 fires in the advance reaching 0.5",
+       "a",
+       false,
+       {0.25f, 0.25f, 0.25f},
+       {"event a a0", "event a a5"},
+       0.75f},
+      {"a non-looping entry completes once and holds",
+       "a",
+       false,
+       {0.75f, 0.5f, 1.0f},
+       {"event a a0", "event a a5", "event a a10", "complete a"},
+       1.0f},
+      {"a loop: events before the end, the completion, the events after the wrap",
+       "a",
+       true,
        {0.75f, 0.5f},
-       {"event a a0", "event a a5", "event a a10", "complete a", "event a a0"}, 0.25f},
-      {"a loop completes at each wrap, also several in one advance", "a", true, {2.25f},
+       {"event a a0", "event a a5", "event a a10", "complete a", "event a a0"},
+       0.25f},
+      {"a loop completes at each wrap, also several in one advance",
+       "a",
+       true,
+       {2.25f},
        {"event a a0", "event a a5", "event a a10", "complete a", "event a a0", "event a a5",
         "event a a10", "complete a", "event a a0"},
        0.25f},
-      {"a zero-length animation fires its events and completes once", "z", true, {0.1f, 0.1f},
-       {"event z z0", "complete z"}, 0},
+      {"a zero-length animation fires its events and completes once",
+       "z",
+       true,
+       {0.1f, 0.1f},
+       {"event z z0", "complete z"},
+       0},
   };
   auto data = MakeData();
   for (const Case& c : cases) {
@@ -128,11 +149,13 @@ TEST(AnimationStateTest, OneAdvanceAndManySummingToItFireTheSame) {
   };
   const Case cases[] = {
       {"a loop", [](AnimationState& s) { s.set_animation(0, "a", true); }, 3.5f},
-      {"a queue", [](AnimationState& s) {
+      {"a queue",
+       [](AnimationState& s) {
          s.set_animation(0, "a", false);
          s.add_animation(0, "b", true, 0);
          s.add_animation(0, "a", false, 0.75f);
-       }, 3.0f},
+       },
+       3.0f},
       {"a faster entry", [](AnimationState& s) { s.set_animation(0, "b", true)->time_scale = 2; },
        2.0f},
   };
@@ -157,8 +180,8 @@ TEST_F(AnimationStateRig, TracksRunInIndexOrderWithinAnAdvance) {
   s.set_animation(0, "a", false);
   r.take();
   s.advance(0.5f, sk);
-  EXPECT_EQ(r.take(), (std::vector<std::string>{"event a a0", "event a a5", "event b b25",
-                                                "complete b"}));
+  EXPECT_EQ(r.take(),
+            (std::vector<std::string>{"event a a0", "event a a5", "event b b25", "complete b"}));
 }
 
 TEST_F(AnimationStateRig, TracksPastTheFirstKeepTheirEntriesAndTheIndexOrder) {
@@ -173,8 +196,8 @@ TEST_F(AnimationStateRig, TracksPastTheFirstKeepTheirEntriesAndTheIndexOrder) {
   EXPECT_EQ(s.current(4)->animation().name, "b");
   r.take();
   s.advance(0.5f, sk);
-  EXPECT_EQ(r.take(), (std::vector<std::string>{"event a a0", "event a a5", "event z z0", "complete z",
-                                                "event b b25", "complete b"}));
+  EXPECT_EQ(r.take(), (std::vector<std::string>{"event a a0", "event a a5", "event z z0",
+                                                "complete z", "event b b25", "complete b"}));
   s.clear_track(4);
   EXPECT_EQ(s.current(4), nullptr);
   EXPECT_EQ(s.track_count(), 5);
@@ -323,7 +346,8 @@ struct BitsRig {
       for (std::string& call : r.take()) out.push_back(call);
       for (int t = 0; t < s.track_count(); ++t) {
         if (const TrackEntry* e = s.current(t))
-          out.push_back(e->animation().name + " " + Bits(e->track_time()) + " " + Bits(e->animation_time()));
+          out.push_back(e->animation().name + " " + Bits(e->track_time()) + " " +
+                        Bits(e->animation_time()));
       }
       const Bone& arm = *sk.find_bone("arm");
       out.push_back("arm " + Bits(arm.x()) + " " + Bits(arm.world_x()));
@@ -431,9 +455,8 @@ TEST(AnimationStateTest, TheLogRecordsCallsAndCallbacksWhileEnabled) {
   s.set_animation(0, "b", false);
   s.advance(1.0f, sk);
   s.clear_track(0);
-  EXPECT_EQ(AnimLog::calls(), (std::vector<std::string>{"set_animation b", "start b",
-                                                        "event b b25", "complete b", "clear b",
-                                                        "end b"}));
+  EXPECT_EQ(AnimLog::calls(), (std::vector<std::string>{"set_animation b", "start b", "event b b25",
+                                                        "complete b", "clear b", "end b"}));
   EXPECT_EQ(AnimLog::entries().front().object, "hero");
   // Off, the calls and callbacks leave the record as it was.
   on.reset();
@@ -458,7 +481,8 @@ TEST(AnimationStateTest, TheLogKeepsItsNewestRecordsInOrderWhenFull) {
   ASSERT_EQ(kept.size(), 5000u - AnimLog::kMaxEntries / 4);
   EXPECT_EQ(kept.front().animation, std::to_string(5000 - kept.size()));
   EXPECT_EQ(kept.back().animation, "4999");
-  for (size_t i = 1; i < kept.size(); ++i) ASSERT_EQ(std::stoi(kept[i].animation), std::stoi(kept[i - 1].animation) + 1);
+  for (size_t i = 1; i < kept.size(); ++i)
+    ASSERT_EQ(std::stoi(kept[i].animation), std::stoi(kept[i - 1].animation) + 1);
   AnimLog::clear();
   AnimLog::record("unit", "start", "idle");
   EXPECT_EQ(AnimLog::calls(), std::vector<std::string>{"start idle"});

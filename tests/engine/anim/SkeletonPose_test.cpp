@@ -1,5 +1,3 @@
-#include "engine/anim/skeleton_pose.h"
-
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -12,6 +10,7 @@
 
 #include "engine/anim/animation_state.h"
 #include "engine/anim/skeleton.h"
+#include "engine/anim/skeleton_pose.h"
 #include "engine/assets/asset_bundle.h"
 #include "engine/assets/resources.h"
 #include "engine/io/fs.h"
@@ -133,10 +132,14 @@ TEST(SkeletonPoseTest, AWorldTransformFollowsEveryChangeOfARotation) {
     for (const char* name : {"body", "head"}) {
       const Bone* a = turned.find_bone(name);
       const Bone* b = fresh.find_bone(name);
-      EXPECT_EQ(std::bit_cast<uint32_t>(a->a()), std::bit_cast<uint32_t>(b->a())) << name << " " << rotation;
-      EXPECT_EQ(std::bit_cast<uint32_t>(a->b()), std::bit_cast<uint32_t>(b->b())) << name << " " << rotation;
-      EXPECT_EQ(std::bit_cast<uint32_t>(a->c()), std::bit_cast<uint32_t>(b->c())) << name << " " << rotation;
-      EXPECT_EQ(std::bit_cast<uint32_t>(a->d()), std::bit_cast<uint32_t>(b->d())) << name << " " << rotation;
+      EXPECT_EQ(std::bit_cast<uint32_t>(a->a()), std::bit_cast<uint32_t>(b->a()))
+          << name << " " << rotation;
+      EXPECT_EQ(std::bit_cast<uint32_t>(a->b()), std::bit_cast<uint32_t>(b->b()))
+          << name << " " << rotation;
+      EXPECT_EQ(std::bit_cast<uint32_t>(a->c()), std::bit_cast<uint32_t>(b->c()))
+          << name << " " << rotation;
+      EXPECT_EQ(std::bit_cast<uint32_t>(a->d()), std::bit_cast<uint32_t>(b->d()))
+          << name << " " << rotation;
       EXPECT_EQ(a->world_x(), b->world_x()) << name << " " << rotation;
       EXPECT_EQ(a->world_y(), b->world_y()) << name << " " << rotation;
     }
@@ -147,7 +150,8 @@ TEST(SkeletonPoseTest, AWorldTransformFollowsEveryChangeOfARotation) {
 std::vector<uint32_t> WorldBits(const Skeleton& s) {
   std::vector<uint32_t> out;
   for (const Bone& b : s.bones()) {
-    for (float v : {b.a(), b.b(), b.c(), b.d(), b.world_x(), b.world_y()}) out.push_back(std::bit_cast<uint32_t>(v));
+    for (float v : {b.a(), b.b(), b.c(), b.d(), b.world_x(), b.world_y()})
+      out.push_back(std::bit_cast<uint32_t>(v));
   }
   return out;
 }
@@ -170,16 +174,19 @@ TEST(SkeletonPoseTest, AWorldTransformReadLateIsThePoseTakenAtItsUpdate) {
   const Write writes[] = {
       {"local edit", [](Skeleton& s) { Shift(s.find_bone("body"), 0.75f); }},
       {"rotation", [](Skeleton& s) { Turn(s.find_bone("head"), -33.0f); }},
-      {"scale", [](Skeleton& s) { s.find_bone("head")->set_scale_x(-s.find_bone("head")->scale_x()); }},
+      {"scale",
+       [](Skeleton& s) { s.find_bone("head")->set_scale_x(-s.find_bone("head")->scale_x()); }},
       {"flip x", [](Skeleton& s) { s.flip_x = !s.flip_x; }},
       {"flip y", [](Skeleton& s) { s.flip_y = !s.flip_y; }},
-      {"setup edit", [](Skeleton& s) {
+      {"setup edit",
+       [](Skeleton& s) {
          s.find_bone("body")->edit_setup().y = 1.5f;
          s.set_bones_to_setup_pose();
        }},
       {"pose", [&](Skeleton& s) { anim.apply(s); }},
       {"setup pose", [](Skeleton& s) { s.set_to_setup_pose(); }},
-      {"edit and update", [](Skeleton& s) {
+      {"edit and update",
+       [](Skeleton& s) {
          Turn(s.find_bone("body"), 10.0f);
          s.update_world_transform();
        }},
@@ -204,7 +211,8 @@ TEST(SkeletonPoseTest, AWorldTransformReadLateIsThePoseTakenAtItsUpdate) {
       EXPECT_EQ(late.bounds().min_x, bounds.min_x) << w.what;
       EXPECT_EQ(late.bounds().max_y, bounds.max_y) << w.what;
       EXPECT_EQ(std::bit_cast<uint32_t>(copied.world_y()),
-                std::bit_cast<uint32_t>(late.find_bone("head")->world_y())) << w.what;
+                std::bit_cast<uint32_t>(late.find_bone("head")->world_y()))
+          << w.what;
     }
   }
 }
@@ -216,7 +224,8 @@ std::shared_ptr<const SkeletonData> WithWalk() {
   AnimationData walk;
   walk.name = "walk";
   walk.duration = 0.5f;
-  auto key = [](float time, float x, float y, float rotation, float scale_x, float scale_y, bool stepped) {
+  auto key = [](float time, float x, float y, float rotation, float scale_x, float scale_y,
+                bool stepped) {
     BoneKey k;
     k.time = time;
     k.x = x;
@@ -319,18 +328,23 @@ TEST(SkeletonPoseTest, APoseComputedWhenFirstReadIsThePoseAskedFor) {
        {pose, [](Rig& r) { r.skeleton.find_bone("head")->set_to_setup_pose(); }, world}},
       {"copies of a bone", {pose, copy, world, copy, pose, copy}},
       {"bones assigned back", {pose, world, pose, assign_back, world, pose, world, assign_back}},
-      {"mixing between two clips", {walk, pose, pose, world, pose, world, pose, pose, read_world, pose}},
+      {"mixing between two clips",
+       {walk, pose, pose, world, pose, world, pose, pose, read_world, pose}},
       {"flips", {pose, [](Rig& r) { r.skeleton.flip_x = !r.skeleton.flip_x; }, world, pose}},
       {"a skin", {pose, [](Rig& r) { r.skeleton.set_skin("fire"); }, world, read_world}},
       {"poses taken with their world transform", {pose_world, pose_world, read_world, pose_world}},
       {"a pose with its world transform after a pending one",
-       {pose, pose_world, read_world, pose, world, pose_world, read_world, edit, world, pose_world}},
-      {"edits after a pose with its world transform", {pose_world, edit, read_world, pose_world, edit, world}},
-      {"mixing, posed with the world transform", {walk, pose_world, pose_world, read_world, pose_world}},
+       {pose, pose_world, read_world, pose, world, pose_world, read_world, edit, world,
+        pose_world}},
+      {"edits after a pose with its world transform",
+       {pose_world, edit, read_world, pose_world, edit, world}},
+      {"mixing, posed with the world transform",
+       {walk, pose_world, pose_world, read_world, pose_world}},
       {"bones assigned back or regrown before a pose with its world transform",
        {pose_world, assign_back, pose_world, copy, regrow, pose_world, copy, read_world}},
       {"flips before a pose with its world transform",
-       {pose_world, [](Rig& r) { r.skeleton.flip_y = !r.skeleton.flip_y; }, pose_world, read_world}},
+       {pose_world, [](Rig& r) { r.skeleton.flip_y = !r.skeleton.flip_y; }, pose_world,
+        read_world}},
   };
   for (const Case& c : cases) {
     Rig eager(data), lazy(data);
@@ -456,9 +470,10 @@ TEST_F(SkeletonComponentTest, CallbacksSeeThePoseAndTheLocalEditsBeforeTheWorldT
   });
   view->on_event.add([&](const EventData& e) {
     const Bone* head = view->skeleton()->find_bone("head");
-    calls.push_back(e.name + " rotation " + std::to_string(static_cast<int>(head->rotation())) +
-                    " body scale " + std::to_string(static_cast<int>(
-                                         view->skeleton()->find_bone("body")->scale_y())));
+    calls.push_back(
+        e.name + " rotation " + std::to_string(static_cast<int>(head->rotation())) +
+        " body scale " +
+        std::to_string(static_cast<int>(view->skeleton()->find_bone("body")->scale_y())));
   });
   view->advance(0.5f);
   EXPECT_EQ(calls, (std::vector<std::string>{"local", "effect rotation 45 body scale 3"}));

@@ -20,10 +20,14 @@ TEST_F(SkeletonTest, EventsAndCompletionFollowTheAdvances) {
   };
   const Case cases[] = {
       {"an event at 0 fires on the first advance, even of 0", false, {0.0f}, {"start"}},
-      {"two events at one time, then the completion once", false, {0.5f, 0.6f, 1.0f},
+      {"two events at one time, then the completion once",
+       false,
+       {0.5f, 0.6f, 1.0f},
        {"start", "mid", "mid2", "complete"}},
       {"one long advance fires the same", false, {3.0f}, {"start", "mid", "mid2", "complete"}},
-      {"a loop completes at each wrap and fires its events again", true, {1.2f, 0.4f},
+      {"a loop completes at each wrap and fires its events again",
+       true,
+       {1.2f, 0.4f},
        {"start", "mid", "mid2", "complete", "start", "mid", "mid2"}},
   };
   for (const Case& c : cases) {

@@ -2,7 +2,6 @@
 #include <zip.h>
 
 #include <ctime>
-
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -42,7 +41,8 @@ class AssetsTest : public engine::testing::Harness {
     ASSERT_TRUE(engine::fs::write_all(paths_.resources / relative, bytes).ok());
   }
 
-  std::filesystem::path pack(const std::string& file, const std::vector<engine::BundleFile>& files) {
+  std::filesystem::path pack(const std::string& file,
+                             const std::vector<engine::BundleFile>& files) {
     const auto path = paths_.shipped / file;
     EXPECT_TRUE(engine::pack_bundle(path, files).ok());
     return path;
@@ -63,10 +63,8 @@ TEST_F(AssetsTest, ResourcesLoadByPathWithoutExtension) {
     const char* text;  // nullptr: none
   };
   const Case cases[] = {
-      {"Config/ServerList", "live"},
-      {"UI/Popup/Shop", "{}"},
-      {"UI/Popup/Shop.part", "not Shop"},
-      {"Config/Missing", nullptr},
+      {"Config/ServerList", "live"},      {"UI/Popup/Shop", "{}"},
+      {"UI/Popup/Shop.part", "not Shop"}, {"Config/Missing", nullptr},
       {"Nowhere/ServerList", nullptr},  // no such folder
       {"Atlas/Icons", nullptr},         // a file of another kind
       {"config/ServerList", nullptr},   // folders match in exact case
@@ -85,8 +83,13 @@ TEST_F(AssetsTest, ResourcesLoadByPathWithoutExtension) {
 TEST_F(AssetsTest, ResourcesRefusePathsThatCouldLeaveTheFolder) {
   write_resource("Config/ServerList.txt", "live");
   ASSERT_TRUE(engine::fs::write_all(paths_.data / "secret.txt", "x").ok());
-  const char* refused[] = {"../data/secret", "Config/../Config/ServerList", "/Config/ServerList",
-                           "Config\\ServerList", "", "Config//ServerList", "Config/",
+  const char* refused[] = {"../data/secret",
+                           "Config/../Config/ServerList",
+                           "/Config/ServerList",
+                           "Config\\ServerList",
+                           "",
+                           "Config//ServerList",
+                           "Config/",
                            "Config/Server List"};
   for (const char* p : refused) {
     EXPECT_FALSE(Resources::valid_path(p)) << p;
@@ -198,7 +201,8 @@ TEST_F(AssetsTest, BundleRequestsCompleteAfterTheirFrames) {
 }
 
 TEST_F(AssetsTest, TheSameFilesPackToTheSameBytesWhenEverTheyArePacked) {
-  const std::vector<engine::BundleFile> files = {{"A", "text", "txt", "one"}, {"B", "text", "csv", "x,y"}};
+  const std::vector<engine::BundleFile> files = {{"A", "text", "txt", "one"},
+                                                 {"B", "text", "csv", "x,y"}};
   const auto path = pack("a.pak", files);
   const auto first = engine::fs::read_all(path);
   const auto second = engine::fs::read_all(pack("b.pak", files));

@@ -91,14 +91,8 @@ TEST(TimeSpan, FromSecondsOfNaNOrPastTheRangeClamps) {
     double seconds;
     int64_t milliseconds;
   } cases[] = {
-      {std::nan(""), 0},
-      {-std::nan(""), 0},
-      {1e300, kLongest},
-      {INFINITY, kLongest},
-      {-1e300, -kLongest},
-      {-INFINITY, -kLongest},
-      {1.5, 1500},
-      {-0.0004, 0},
+      {std::nan(""), 0},   {-std::nan(""), 0},     {1e300, kLongest}, {INFINITY, kLongest},
+      {-1e300, -kLongest}, {-INFINITY, -kLongest}, {1.5, 1500},       {-0.0004, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.seconds);

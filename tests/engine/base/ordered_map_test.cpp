@@ -13,7 +13,9 @@ namespace {
 // keys are.
 struct KeyHash {
   template <class T>
-  size_t operator()(const T& key) const { return std::hash<T>{}(key); }
+  size_t operator()(const T& key) const {
+    return std::hash<T>{}(key);
+  }
   size_t operator()(const std::tuple<int32_t, int32_t>& key) const {
     return std::hash<int32_t>{}(std::get<0>(key)) * 31u + std::hash<int32_t>{}(std::get<1>(key));
   }

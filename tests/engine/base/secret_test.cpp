@@ -10,7 +10,9 @@ namespace engine {
 namespace {
 
 template <class T>
-concept Streamable = requires(std::ostream& os, const T& v) { os << v; };
+concept Streamable = requires(std::ostream& os, const T& v) {
+  os << v;
+};
 
 // Printing a secret by accident does not compile.
 static_assert(Streamable<std::string>);

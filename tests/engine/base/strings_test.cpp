@@ -14,8 +14,7 @@ TEST(Strings, TrimRemovesAsciiAndUnicodeSpaces) {
 }
 
 TEST(Strings, SplitKeepsEmptyPartsUnlessAsked) {
-  EXPECT_EQ(engine::split("101;102;;;", ';'),
-            (std::vector<std::string>{"101", "102", "", "", ""}));
+  EXPECT_EQ(engine::split("101;102;;;", ';'), (std::vector<std::string>{"101", "102", "", "", ""}));
   EXPECT_EQ(engine::split("101;102;;;", ';', true), (std::vector<std::string>{"101", "102"}));
   EXPECT_EQ(engine::split("", ','), (std::vector<std::string>{""}));
   EXPECT_EQ(engine::split("a\r\nb", "\r\n"), (std::vector<std::string>{"a", "b"}));
@@ -29,18 +28,24 @@ TEST(Strings, NumbersParseCultureIndependently) {
     const char* text;
     std::optional<int32_t> expected;
   };
-  const IntCase ints[] = {{" 42 ", 42},        {"-7", -7},        {"+3", 3},
-                          {"2147483647", 2147483647}, {"-2147483648", INT32_MIN},
-                          {"2147483648", std::nullopt}, {"1.0", std::nullopt},
-                          {"", std::nullopt},  {"-", std::nullopt}, {"1 2", std::nullopt}};
+  const IntCase ints[] = {{" 42 ", 42},
+                          {"-7", -7},
+                          {"+3", 3},
+                          {"2147483647", 2147483647},
+                          {"-2147483648", INT32_MIN},
+                          {"2147483648", std::nullopt},
+                          {"1.0", std::nullopt},
+                          {"", std::nullopt},
+                          {"-", std::nullopt},
+                          {"1 2", std::nullopt}};
   for (const auto& c : ints) EXPECT_EQ(engine::parse_int32(c.text), c.expected) << c.text;
 
   struct FloatCase {
     const char* text;
     std::optional<double> expected;
   };
-  const FloatCase floats[] = {{"1.5", 1.5},     {" -2e3 ", -2000.0}, {"1,5", 15.0},
-                              {"+0.25", 0.25},  {"abc", std::nullopt}, {"", std::nullopt},
+  const FloatCase floats[] = {{"1.5", 1.5},           {" -2e3 ", -2000.0},   {"1,5", 15.0},
+                              {"+0.25", 0.25},        {"abc", std::nullopt}, {"", std::nullopt},
                               {"1.2.3", std::nullopt}};
   for (const auto& c : floats) EXPECT_EQ(engine::parse_double(c.text), c.expected) << c.text;
 
@@ -75,7 +80,10 @@ TEST(Utf8, RepairReplacesBadSequences) {
   EXPECT_TRUE(engine::is_valid_utf8("h\xC3\xA9"));
   EXPECT_FALSE(engine::is_valid_utf8("\xC3"));
   EXPECT_FALSE(engine::is_valid_utf8("\xED\xA0\x80"));  // a surrogate
-  EXPECT_EQ(engine::repair_utf8("a\xC3" "b"), "a\xEF\xBF\xBD" "b");
+  EXPECT_EQ(engine::repair_utf8("a\xC3"
+                                "b"),
+            "a\xEF\xBF\xBD"
+            "b");
   EXPECT_EQ(engine::repair_utf8("\xEF\xBB\xBFok"), "ok");
 }
 

@@ -19,14 +19,16 @@ TEST(Utf16, LengthCountsCodeUnits) {
   const Case cases[] = {
       {"", 0},
       {"abc", 3},
-      {"\xEA\xB0\x80\xEB\x82\x98", 2},              // two Hangul syllables, six bytes
-      {kSmile, 2},                                   // one character outside the BMP
+      {"\xEA\xB0\x80\xEB\x82\x98", 2},  // two Hangul syllables, six bytes
+      {kSmile, 2},                      // one character outside the BMP
       {std::string("a") + kSmile + "b", 4},
-      {"\xC2\xA0", 1},                               // no-break space
-      {"a\xFF" "b", 3},                              // an invalid byte counts as one U+FFFD
-      {"\xE2\x82", 1},                               // a cut sequence is one U+FFFD
-      {"\xC0\xAF", 2},                               // C0 starts no sequence: two U+FFFD
-      {"\xED\xA0\x80", 3},                           // an encoded surrogate is no character
+      {"\xC2\xA0", 1},  // no-break space
+      {"a\xFF"
+       "b",
+       3},                  // an invalid byte counts as one U+FFFD
+      {"\xE2\x82", 1},      // a cut sequence is one U+FFFD
+      {"\xC0\xAF", 2},      // C0 starts no sequence: two U+FFFD
+      {"\xED\xA0\x80", 3},  // an encoded surrogate is no character
   };
   for (const auto& c : cases) EXPECT_EQ(engine::length16(c.text), c.units) << c.text;
 }
@@ -52,11 +54,13 @@ TEST(Utf16, SubstringClampsAndCutsPairsIntoReplacement) {
       {0, 2, "ab"},
       {2, 2, kSmile},
       {1, engine::npos16, std::string("b") + kSmile + "cd"},
-      {4, 100, "cd"},                  // length past the end is clamped
-      {6, 1, ""},                      // start at the end
-      {99, 1, ""},                     // start past the end
-      {0, 3, "ab\xEF\xBF\xBD"},        // the high half alone
-      {3, 2, "\xEF\xBF\xBD" "c"},      // the low half alone
+      {4, 100, "cd"},            // length past the end is clamped
+      {6, 1, ""},                // start at the end
+      {99, 1, ""},               // start past the end
+      {0, 3, "ab\xEF\xBF\xBD"},  // the high half alone
+      {3, 2,
+       "\xEF\xBF\xBD"
+       "c"},  // the low half alone
       {1, 0, ""},
   };
   for (const auto& c : cases) {
@@ -72,9 +76,8 @@ TEST(Utf16, IndexOfIsOrdinalInUnits) {
     std::optional<size_t> expected;
   };
   const Case cases[] = {
-      {"a", 0, 2},  {"-", 0, 3},      {"-", 4, 5},          {"\xEA\xB0\x80", 0, 6},
-      {"A", 0, {}}, {"-b-", 0, 3},    {"", 3, 3},           {"", 7, 7},
-      {"a", 8, {}}, {kSmile, 0, 0},   {"x", 0, {}},
+      {"a", 0, 2}, {"-", 0, 3}, {"-", 4, 5},  {"\xEA\xB0\x80", 0, 6}, {"A", 0, {}}, {"-b-", 0, 3},
+      {"", 3, 3},  {"", 7, 7},  {"a", 8, {}}, {kSmile, 0, 0},         {"x", 0, {}},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(engine::index_of16(s, c.needle, c.start), c.expected) << c.needle << "@" << c.start;

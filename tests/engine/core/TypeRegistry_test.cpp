@@ -1,8 +1,7 @@
-#include "engine/core/type_registry.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/assets/templates.h"
+#include "engine/core/type_registry.h"
 #include "engine/testing/harness.h"
 
 namespace engine {

@@ -49,8 +49,10 @@ TEST_F(Hierarchy, ChildrenKeepTheirOrderWhileManyComeAndGo) {
   }
   Names expected;
   for (int i = 0; i < 200; ++i) {
-    if (i % 3 == 0) kids[static_cast<size_t>(i)]->set_parent(user);
-    else expected.push_back(std::to_string(i));
+    if (i % 3 == 0)
+      kids[static_cast<size_t>(i)]->set_parent(user);
+    else
+      expected.push_back(std::to_string(i));
   }
   ASSERT_EQ(holder->child_count(), static_cast<int>(expected.size()));
   EXPECT_EQ(holder->find_child("3"), nullptr);
@@ -78,8 +80,7 @@ struct SiblingCase {
   Names order;
 };
 
-class SiblingOrder : public testing::Harness,
-                     public ::testing::WithParamInterface<SiblingCase> {};
+class SiblingOrder : public testing::Harness, public ::testing::WithParamInterface<SiblingCase> {};
 
 TEST_P(SiblingOrder, ChildrenFollowTheSiblingIndex) {
   SceneObject* p = world().create_object("p");
@@ -100,8 +101,8 @@ TEST_P(SiblingOrder, ChildrenFollowTheSiblingIndex) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, SiblingOrder,
     ::testing::Values(
-        SiblingCase{"CreationOrder", [](SceneObject*, SceneObject*, SceneObject*) {},
-                    {"a", "b", "c"}},
+        SiblingCase{
+            "CreationOrder", [](SceneObject*, SceneObject*, SceneObject*) {}, {"a", "b", "c"}},
         SiblingCase{"LastToFirst",
                     [](SceneObject*, SceneObject*, SceneObject* c) { c->set_first_sibling(); },
                     {"c", "a", "b"}},
@@ -268,8 +269,8 @@ TEST_F(Hierarchy, FindObjectsOfTypeInCreationOrder) {
 
   EXPECT_EQ(world().find_objects_of_type<Base>(), (std::vector<Base*>{d, c}));
   EXPECT_EQ(world().find_objects_of_type<Base>(true), (std::vector<Base*>{d, h, c}));
-  EXPECT_EQ(world().find_objects_of_type<Derived>(true), (std::vector<Derived*>{
-                                                             static_cast<Derived*>(d)}));
+  EXPECT_EQ(world().find_objects_of_type<Derived>(true),
+            (std::vector<Derived*>{static_cast<Derived*>(d)}));
   EXPECT_EQ(world().find_object_of_type<Base>(), d);
   first->set_active(false);
   EXPECT_EQ(world().find_object_of_type<Base>(), nullptr);

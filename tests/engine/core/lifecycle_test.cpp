@@ -74,11 +74,20 @@ TEST_P(StartFrame, StartRunsOnceInTheNextFramesStartPass) {
     add(world().create_object("late"), "B");
   };
   switch (GetParam()) {
-    case SpawnIn::IoPhase: world().add_phase_hook(Phase::Io, spawn_once); break;
-    case SpawnIn::StartPass: spawner->actions.start = spawn_once; break;
-    case SpawnIn::Update: spawner->actions.update = spawn_once; break;
-    case SpawnIn::LateUpdate: spawner->actions.late_update = spawn_once; break;
-    case SpawnIn::BetweenFrames: break;
+    case SpawnIn::IoPhase:
+      world().add_phase_hook(Phase::Io, spawn_once);
+      break;
+    case SpawnIn::StartPass:
+      spawner->actions.start = spawn_once;
+      break;
+    case SpawnIn::Update:
+      spawner->actions.update = spawn_once;
+      break;
+    case SpawnIn::LateUpdate:
+      spawner->actions.late_update = spawn_once;
+      break;
+    case SpawnIn::BetweenFrames:
+      break;
   }
   tick();
   if (GetParam() == SpawnIn::BetweenFrames) spawn_once();
@@ -134,18 +143,16 @@ TEST_F(Lifecycle, ActivationAndDeactivationWalkPreOrder) {
 
   root->set_active(true);
   EXPECT_EQ(trace().take(),
-            (Events{"R1.on_create", "R1.on_enable", "R2.on_create", "R2.on_enable",
-                    "F.on_create", "F.on_enable", "G.on_create", "G.on_enable", "S.on_create",
-                    "S.on_enable"}));
+            (Events{"R1.on_create", "R1.on_enable", "R2.on_create", "R2.on_enable", "F.on_create",
+                    "F.on_enable", "G.on_create", "G.on_enable", "S.on_create", "S.on_enable"}));
 
   root->set_active(false);
-  EXPECT_EQ(trace().take(),
-            (Events{"R1.on_disable", "R2.on_disable", "F.on_disable", "G.on_disable",
-                    "S.on_disable"}));
+  EXPECT_EQ(trace().take(), (Events{"R1.on_disable", "R2.on_disable", "F.on_disable",
+                                    "G.on_disable", "S.on_disable"}));
 
   root->set_active(true);
-  EXPECT_EQ(trace().take(), (Events{"R1.on_enable", "R2.on_enable", "F.on_enable",
-                                    "G.on_enable", "S.on_enable"}));
+  EXPECT_EQ(trace().take(),
+            (Events{"R1.on_enable", "R2.on_enable", "F.on_enable", "G.on_enable", "S.on_enable"}));
 }
 
 TEST_F(Lifecycle, ReparentingChangesActivity) {
@@ -176,9 +183,8 @@ TEST_F(Lifecycle, UpdatesRunInComponentCreationOrderThenLateUpdates) {
 
   tick();
   EXPECT_EQ(trace().take(),
-            (Events{"1.on_update", "2.on_update", "3.on_update", "4.on_update",
-                    "1.on_late_update", "2.on_late_update", "3.on_late_update",
-                    "4.on_late_update"}));
+            (Events{"1.on_update", "2.on_update", "3.on_update", "4.on_update", "1.on_late_update",
+                    "2.on_late_update", "3.on_late_update", "4.on_late_update"}));
 }
 
 // Components disabled or on an inactive object come back to the updates in creation order, and one
@@ -287,16 +293,16 @@ TEST_F(Lifecycle, DestroyIsDeferredToTheDestroyPass) {
   killer->actions.update = [&] {
     if (frame() != 2) return;
     world().destroy(target);
-    present_after_call = target_ref.present() && child_ref.present() &&
-                         world().find_object("target/child") == child;
+    present_after_call =
+        target_ref.present() && child_ref.present() && world().find_object("target/child") == child;
     EXPECT_TRUE(target->destroy_pending());
     EXPECT_TRUE(child->destroy_pending());
   };
   tick();
   EXPECT_TRUE(present_after_call);
-  EXPECT_EQ(trace().take(), (Events{"T.on_update", "C.on_update", "T.on_late_update",
-                                    "C.on_late_update", "T.on_disable", "T.on_destroy",
-                                    "C.on_disable", "C.on_destroy"}));
+  EXPECT_EQ(trace().take(),
+            (Events{"T.on_update", "C.on_update", "T.on_late_update", "C.on_late_update",
+                    "T.on_disable", "T.on_destroy", "C.on_disable", "C.on_destroy"}));
   EXPECT_FALSE(target_ref.present());
   EXPECT_FALSE(child_ref.present());
   EXPECT_EQ(world().find_object("target"), nullptr);
@@ -313,9 +319,9 @@ TEST_F(Lifecycle, DestroyOfAComponentLeavesItsObject) {
   world().destroy(a);
   EXPECT_TRUE(a_ref.present());
   tick();
-  EXPECT_EQ(trace().take(), (Events{"A.on_start", "B.on_start", "A.on_update", "B.on_update",
-                                    "A.on_late_update", "B.on_late_update", "A.on_disable",
-                                    "A.on_destroy"}));
+  EXPECT_EQ(trace().take(),
+            (Events{"A.on_start", "B.on_start", "A.on_update", "B.on_update", "A.on_late_update",
+                    "B.on_late_update", "A.on_disable", "A.on_destroy"}));
   EXPECT_FALSE(a_ref.present());
   EXPECT_EQ(o->components().size(), 1u);
   EXPECT_EQ(o->get_component<Recorder>()->label(), "B");
@@ -334,8 +340,10 @@ TEST_F(Lifecycle, DestroyImmediateRunsHooksAtOnce) {
     Ref<Component> a_ref(a);
     trace().clear();
 
-    if (c.whole_object) world().destroy_immediate(o);
-    else world().destroy_immediate(a);
+    if (c.whole_object)
+      world().destroy_immediate(o);
+    else
+      world().destroy_immediate(a);
     EXPECT_EQ(trace().take(), (Events{"A.on_disable", "A.on_destroy"}));
     EXPECT_FALSE(a_ref.present());
     EXPECT_EQ(o_ref.present(), !c.whole_object);
@@ -360,16 +368,30 @@ class Thrower : public Recorder {
   Thrower(testing::Trace& t, std::string hook) : Recorder(t, "T"), hook_(std::move(hook)) {}
 
  protected:
-  void on_create() override { run("on_create", [this] { Recorder::on_create(); }); }
-  void on_enable() override { run("on_enable", [this] { Recorder::on_enable(); }); }
-  void on_start() override { run("on_start", [this] { Recorder::on_start(); }); }
+  void on_create() override {
+    run("on_create", [this] { Recorder::on_create(); });
+  }
+  void on_enable() override {
+    run("on_enable", [this] { Recorder::on_enable(); });
+  }
+  void on_start() override {
+    run("on_start", [this] { Recorder::on_start(); });
+  }
   void on_fixed_update() override {
     run("on_fixed_update", [this] { Recorder::on_fixed_update(); });
   }
-  void on_update() override { run("on_update", [this] { Recorder::on_update(); }); }
-  void on_late_update() override { run("on_late_update", [this] { Recorder::on_late_update(); }); }
-  void on_disable() override { run("on_disable", [this] { Recorder::on_disable(); }); }
-  void on_destroy() override { run("on_destroy", [this] { Recorder::on_destroy(); }); }
+  void on_update() override {
+    run("on_update", [this] { Recorder::on_update(); });
+  }
+  void on_late_update() override {
+    run("on_late_update", [this] { Recorder::on_late_update(); });
+  }
+  void on_disable() override {
+    run("on_disable", [this] { Recorder::on_disable(); });
+  }
+  void on_destroy() override {
+    run("on_destroy", [this] { Recorder::on_destroy(); });
+  }
 
  private:
   template <class F>
@@ -408,9 +430,9 @@ TEST_P(HookException, IsLoggedAndTheFrameGoesOn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryHook, HookException,
-                         ::testing::Values("on_create", "on_enable", "on_start",
-                                           "on_fixed_update", "on_update", "on_late_update",
-                                           "on_disable", "on_destroy"),
+                         ::testing::Values("on_create", "on_enable", "on_start", "on_fixed_update",
+                                           "on_update", "on_late_update", "on_disable",
+                                           "on_destroy"),
                          [](const auto& info) { return std::string(info.param); });
 
 }  // namespace

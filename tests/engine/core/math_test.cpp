@@ -1,12 +1,13 @@
 // Rotations: euler angles (degrees, applied about z, then x, then y) to quaternions and back,
 // and quaternions applied to vectors.
 
+#include "engine/core/math.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
 
-#include "engine/core/math.h"
 #include "engine/core/world.h"
 #include "engine/testing/harness.h"
 
@@ -110,8 +111,7 @@ TEST_F(TransformAngles, EulerAnglesReadBackAsSetAndRotationsAsCanonical) {
   Transform& t = world().create_object("o")->transform();
   t.set_local_euler_angles({0, 400, -10});
   EXPECT_EQ(t.local_euler_angles(), (Vec3{0, 400, -10}));
-  expect_near(t.local_rotation() * Vec3{1, 0, 0},
-              Quat::from_euler({0, 40, 350}) * Vec3{1, 0, 0});
+  expect_near(t.local_rotation() * Vec3{1, 0, 0}, Quat::from_euler({0, 40, 350}) * Vec3{1, 0, 0});
 
   t.set_local_rotation(Quat::from_euler({0, 400, -10}));
   expect_angles(t.local_euler_angles(), {0, 40, 350});

@@ -72,11 +72,11 @@ TEST_F(Scenes, LoadDuringAFrameTakesEffectInTheFinishPhase) {
 
   tick();
   EXPECT_TRUE(requested);
-  EXPECT_EQ(trace().take(),
-            (Events{"M.on_update", "MC.on_update", "M.on_late_update", "MC.on_late_update",
-                    "M.on_disable", "M.on_destroy", "MC.on_disable", "MC.on_destroy",
-                    "unloaded:menu", "build.level@finish", "L.on_create", "L.on_enable",
-                    "loaded:level"}));
+  EXPECT_EQ(
+      trace().take(),
+      (Events{"M.on_update", "MC.on_update", "M.on_late_update", "MC.on_late_update",
+              "M.on_disable", "M.on_destroy", "MC.on_disable", "MC.on_destroy", "unloaded:menu",
+              "build.level@finish", "L.on_create", "L.on_enable", "loaded:level"}));
   EXPECT_FALSE(menu_root.present());
   EXPECT_EQ(world().active_scene()->name(), "level");
   EXPECT_NE(world().active_scene()->handle(), menu_handle);
@@ -149,8 +149,7 @@ TEST_F(Scenes, PersistentObjectsSurviveALoad) {
   ASSERT_TRUE(child_ref.present());
   EXPECT_TRUE(keeper_child->active_in_hierarchy());
   EXPECT_EQ(world().find_object("keeper/keeper_child"), keeper_child);
-  EXPECT_EQ(world().root_objects(world().persistent_scene()),
-            (std::vector<SceneObject*>{keeper}));
+  EXPECT_EQ(world().root_objects(world().persistent_scene()), (std::vector<SceneObject*>{keeper}));
 
   trace().clear();
   tick();

@@ -1,6 +1,8 @@
 // Timed sequences: in which frame and pass each wait resumes, how sequences nest and are
 // ordered, and every way one is stopped.
 
+#include "engine/core/sequence.h"
+
 #include <gtest/gtest.h>
 
 #include <deque>
@@ -11,7 +13,6 @@
 #include <vector>
 
 #include "engine/base/log.h"
-#include "engine/core/sequence.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "engine/testing/harness.h"
@@ -68,8 +69,16 @@ class Sequences : public testing::Harness {
 
 // ---- Resumption of each wait ----------------------------------------------------------------
 
-enum class Wait { NextFrame, Frames3, EndOfFrame, Seconds, SecondsZero, RealSeconds, HugeSeconds,
-                  Forever };
+enum class Wait {
+  NextFrame,
+  Frames3,
+  EndOfFrame,
+  Seconds,
+  SecondsZero,
+  RealSeconds,
+  HugeSeconds,
+  Forever
+};
 // Where the wait begins: between frames (the test body), in on_update, in the sequence pass
 // (after a next_frame), in on_late_update, or in the end-of-frame pass (after an end_of_frame).
 enum class When { BetweenFrames, Update, SequencePass, LateUpdate, EndOfFrame };
@@ -84,14 +93,30 @@ Sequence AwaitOne(Wait wait, When when, Stamp* began, Stamp* resumed) {
   if (when == When::EndOfFrame) co_await end_of_frame();
   *began = {current_frame(), current_world().phase()};
   switch (wait) {
-    case Wait::NextFrame: co_await next_frame(); break;
-    case Wait::Frames3: co_await frames(3); break;
-    case Wait::EndOfFrame: co_await end_of_frame(); break;
-    case Wait::Seconds: co_await seconds(0.5f); break;
-    case Wait::SecondsZero: co_await seconds(0.0f); break;
-    case Wait::RealSeconds: co_await real_seconds(0.5f); break;
-    case Wait::HugeSeconds: co_await seconds(3.4e38f); break;
-    case Wait::Forever: co_await forever(); break;
+    case Wait::NextFrame:
+      co_await next_frame();
+      break;
+    case Wait::Frames3:
+      co_await frames(3);
+      break;
+    case Wait::EndOfFrame:
+      co_await end_of_frame();
+      break;
+    case Wait::Seconds:
+      co_await seconds(0.5f);
+      break;
+    case Wait::SecondsZero:
+      co_await seconds(0.0f);
+      break;
+    case Wait::RealSeconds:
+      co_await real_seconds(0.5f);
+      break;
+    case Wait::HugeSeconds:
+      co_await seconds(3.4e38f);
+      break;
+    case Wait::Forever:
+      co_await forever();
+      break;
   }
   *resumed = {current_frame(), current_world().phase()};
 }
@@ -167,13 +192,11 @@ INSTANTIATE_TEST_SUITE_P(
         WaitCase{"SecondsDoubleSpeed", Wait::Seconds, When::Update, 2, 16, kSeq},
         WaitCase{"SecondsPaused", Wait::Seconds, When::Update, 0, -1, kSeq},
         WaitCase{"SecondsZeroFromUpdate", Wait::SecondsZero, When::Update, 1, 1, kSeq},
-        WaitCase{"SecondsZeroFromSequencePass", Wait::SecondsZero, When::SequencePass, 1, 1,
-                 kSeq},
+        WaitCase{"SecondsZeroFromSequencePass", Wait::SecondsZero, When::SequencePass, 1, 1, kSeq},
         WaitCase{"SecondsZeroPaused", Wait::SecondsZero, When::Update, 0, 1, kSeq},
         WaitCase{"RealSeconds", Wait::RealSeconds, When::Update, 1, 32, kSeq},
         WaitCase{"RealSecondsPaused", Wait::RealSeconds, When::Update, 0, 32, kSeq},
-        WaitCase{"RealSecondsFromSequencePass", Wait::RealSeconds, When::SequencePass, 0, 32,
-                 kSeq},
+        WaitCase{"RealSecondsFromSequencePass", Wait::RealSeconds, When::SequencePass, 0, 32, kSeq},
         WaitCase{"HugeSecondsNever", Wait::HugeSeconds, When::Update, 1, -1, kSeq},
         WaitCase{"ForeverNever", Wait::Forever, When::Update, 1, -1, kSeq}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -211,8 +234,10 @@ TEST_F(Sequences, EndlessWaitsStopAndDestroyTheirFrame) {
 // ---- Conditions -----------------------------------------------------------------------------
 
 Sequence AwaitCondition(bool use_while, std::function<bool()> pred, Stamp* resumed) {
-  if (use_while) co_await wait_while(pred);
-  else co_await until(pred);
+  if (use_while)
+    co_await wait_while(pred);
+  else
+    co_await until(pred);
   *resumed = {current_frame(), current_world().phase()};
 }
 
@@ -272,7 +297,9 @@ TEST_F(Sequences, ConditionMetInTheFrameItWasAwaitedResumesNextFrame) {
   auto* setter = world().create_object("setter")->add_component<Recorder>();
   tick();
   host_->actions.update = [&] {
-    if (frame() == 2) host_->start(AwaitCondition(false, [&] { return ++calls, holds; }, &resumed));
+    if (frame() == 2)
+      host_->start(AwaitCondition(
+          false, [&] { return ++calls, holds; }, &resumed));
   };
   setter->actions.update = [&] {
     if (frame() == 2) holds = true;
@@ -384,8 +411,8 @@ TEST_F(Nested, ChildRunsAtOnceAndTheParentResumesInThePassTheChildEnds) {
   EXPECT_TRUE(child.alive);
 
   tick();
-  EXPECT_EQ(trace().take(), (Events{"s.on_update", "s.child.end@2", "s.parent.after@2",
-                                    "s.on_late_update"}));
+  EXPECT_EQ(trace().take(),
+            (Events{"s.on_update", "s.child.end@2", "s.parent.after@2", "s.on_late_update"}));
   EXPECT_FALSE(child.alive);
   tick();
   EXPECT_EQ(trace().take(), (Events{"s.on_update", "s.parent.end@3", "s.on_late_update"}));
@@ -396,9 +423,9 @@ TEST_F(Nested, ChildExceptionReachesTheParent) {
   Probe& child = probe();
   SequenceHandle h = rec_->start(Parent(rec_, &child, true));
   tick();
-  EXPECT_EQ(trace().take(), (Events{"s.parent.before", "s.child.begin", "s.on_update",
-                                    "s.parent.caught child failed", "s.parent.after@2",
-                                    "s.on_late_update"}));
+  EXPECT_EQ(trace().take(),
+            (Events{"s.parent.before", "s.child.begin", "s.on_update",
+                    "s.parent.caught child failed", "s.parent.after@2", "s.on_late_update"}));
   EXPECT_TRUE(h.running());
 }
 
@@ -515,8 +542,7 @@ TEST_F(Sequences, StopAllSequencesStopsOnlyThatComponents) {
   EXPECT_TRUE(world().sequences().running_of(*host_).empty());
 }
 
-Sequence StopsItself(const SequenceHandle* self, Probe* p, bool* running_after_stop,
-                     Recorder* r) {
+Sequence StopsItself(const SequenceHandle* self, Probe* p, bool* running_after_stop, Recorder* r) {
   Alive a(&p->alive);
   co_await next_frame();
   self->stop();
@@ -596,11 +622,10 @@ INSTANTIATE_TEST_SUITE_P(
         OwnerCase{"DestroyObject",
                   [](World& w, SceneObject*, SceneObject* o, Component*) { w.destroy(o); }, false,
                   3},
-        OwnerCase{"DestroyParentImmediately",
-                  [](World& w, SceneObject* p, SceneObject*, Component*) {
-                    w.destroy_immediate(p);
-                  },
-                  false, 2}),
+        OwnerCase{
+            "DestroyParentImmediately",
+            [](World& w, SceneObject* p, SceneObject*, Component*) { w.destroy_immediate(p); },
+            false, 2}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Sequences, SlotReplacesThePreviousSequence) {

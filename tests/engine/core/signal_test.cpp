@@ -1,6 +1,8 @@
 // Multicast signals: handler order and identity, changes made during a raise, destroyed targets
 // and exceptions.
 
+#include "engine/core/signal.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -8,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/signal.h"
 #include "engine/core/world.h"
 #include "engine/testing/harness.h"
 

@@ -94,13 +94,13 @@ TEST_F(Teardown, AChildMovedOutByADestroyHookIsNotTornDownAndLivesOn) {
 
   world().destroy(holder);
   tick();
-  EXPECT_EQ(trace().take(), (Events{"H.on_update", "E.on_update", "S.on_update", "H.on_late_update",
-                                    "E.on_late_update", "S.on_late_update", "H.on_disable",
-                                    "H.on_destroy"}));
+  EXPECT_EQ(trace().take(),
+            (Events{"H.on_update", "E.on_update", "S.on_update", "H.on_late_update",
+                    "E.on_late_update", "S.on_late_update", "H.on_disable", "H.on_destroy"}));
   ASSERT_EQ(effect->parent(), pool);
   tick();
-  EXPECT_EQ(trace().take(), (Events{"E.on_update", "S.on_update", "E.on_late_update",
-                                    "S.on_late_update"}));
+  EXPECT_EQ(trace().take(),
+            (Events{"E.on_update", "S.on_update", "E.on_late_update", "S.on_late_update"}));
 }
 
 TEST_F(Teardown, DestroyingItselfFromItsDestroyHookEndsOnce) {
@@ -131,8 +131,10 @@ class Button : public Component {
   ~Button() override { *freed_ = true; }
   // What the method sees of itself after its request returns.
   bool Click(bool quit) {
-    if (quit) object().world().quit();
-    else object().world().load_scene("next");
+    if (quit)
+      object().world().quit();
+    else
+      object().world().load_scene("next");
     return !*freed_ && clicks_++ == 0;
   }
 

@@ -1,11 +1,12 @@
 // The frame clocks: scaled and unscaled deltas, the stall cap, and the fixed-step pass.
 
+#include "engine/core/time.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "engine/testing/harness.h"
 
@@ -101,14 +102,15 @@ TEST_P(FixedUpdates, CountPerFrame) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, FixedUpdates,
-    ::testing::Values(
-        FixedCase{"SixtiethFrames", 1.0f, {1 / 60.0, 1 / 60.0, 1 / 60.0, 1 / 60.0, 1 / 60.0},
-                  {0, 1, 1, 1, 1}},
-        FixedCase{"LongAndShortFrames", 1.0f, {0.05, 0.013, 0.023}, {2, 1, 1}},
-        FixedCase{"DoubleSpeed", 2.0f, {1 / 60.0, 1 / 60.0}, {1, 2}},
-        FixedCase{"Paused", 0.0f, {0.05, 0.05, 0.05}, {0, 0, 0}},
-        // A 5 s stall counts as a third of a second: 16 steps, not 250.
-        FixedCase{"StallIsCapped", 1.0f, {1 / 60.0}, {16}, 5.0}),
+    ::testing::Values(FixedCase{"SixtiethFrames",
+                                1.0f,
+                                {1 / 60.0, 1 / 60.0, 1 / 60.0, 1 / 60.0, 1 / 60.0},
+                                {0, 1, 1, 1, 1}},
+                      FixedCase{"LongAndShortFrames", 1.0f, {0.05, 0.013, 0.023}, {2, 1, 1}},
+                      FixedCase{"DoubleSpeed", 2.0f, {1 / 60.0, 1 / 60.0}, {1, 2}},
+                      FixedCase{"Paused", 0.0f, {0.05, 0.05, 0.05}, {0, 0, 0}},
+                      // A 5 s stall counts as a third of a second: 16 steps, not 250.
+                      FixedCase{"StallIsCapped", 1.0f, {1 / 60.0}, {16}, 5.0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -64,7 +64,9 @@ TEST(CryptoHex, RoundTripAndBadInput) {
       {"0g", "hex: bad character 'g' at 1"},
       {"0x12", "hex: bad character 'x' at 1"},
       {" 0a ", "hex: bad character ' ' at 0"},
-      {"\xff" "0", "hex: bad character 0xFF at 0"},
+      {"\xff"
+       "0",
+       "hex: bad character 0xFF at 0"},
   };
   for (const Bad& b : bad) {
     auto r = from_hex(b.text);
@@ -79,8 +81,13 @@ TEST(CryptoBase64, Rfc4648Vectors) {
     const char* encoded;
   };
   const Vector vectors[] = {
-      {"", ""},         {"f", "Zg=="},         {"fo", "Zm8="},       {"foo", "Zm9v"},
-      {"foob", "Zm9vYg=="}, {"fooba", "Zm9vYmE="}, {"foobar", "Zm9vYmFy"},
+      {"", ""},
+      {"f", "Zg=="},
+      {"fo", "Zm8="},
+      {"foo", "Zm9v"},
+      {"foob", "Zm9vYg=="},
+      {"fooba", "Zm9vYmE="},
+      {"foobar", "Zm9vYmFy"},
   };
   for (const Vector& v : vectors) {
     EXPECT_EQ(base64_encode(bytes_of(v.plain)), v.encoded);

@@ -132,12 +132,23 @@ TEST(FsGlob, Matches) {
     bool match;
   };
   const Case cases[] = {
-      {"*", "", true},          {"*", "anything", true}, {"", "", true},
-      {"", "a", false},         {"?", "", false},        {"?", "a", true},
-      {"?", "ab", false},       {"a*b", "ab", true},     {"a*b", "axxb", true},
-      {"a*b", "axxbx", false},  {"a*b*c", "abbbcbc", true}, {"*.*", "noext", false},
-      {"*a", "baaa", true},     {"**x", "x", true},      {"a?c", "abc", true},
-      {"a?c", "ac", false},     {"abc", "ABC", false},
+      {"*", "", true},
+      {"*", "anything", true},
+      {"", "", true},
+      {"", "a", false},
+      {"?", "", false},
+      {"?", "a", true},
+      {"?", "ab", false},
+      {"a*b", "ab", true},
+      {"a*b", "axxb", true},
+      {"a*b", "axxbx", false},
+      {"a*b*c", "abbbcbc", true},
+      {"*.*", "noext", false},
+      {"*a", "baaa", true},
+      {"**x", "x", true},
+      {"a?c", "abc", true},
+      {"a?c", "ac", false},
+      {"abc", "ABC", false},
       {"*aaab", "aaaaaaaaaaaaaaaaaaaaaaaac", false},
   };
   for (const auto& c : cases) {
@@ -177,15 +188,18 @@ TEST_F(FsTest, MissingFilesGiveErrorsNamingPathAndOperation) {
     Result<void> (*run)(const stdfs::path&);
   };
   const Case cases[] = {
-      {"read_all", [](const stdfs::path& p) -> Result<void> {
+      {"read_all",
+       [](const stdfs::path& p) -> Result<void> {
          auto r = fs::read_all(p);
          return r.ok() ? ok() : Result<void>(r.error());
        }},
-      {"read_lines", [](const stdfs::path& p) -> Result<void> {
+      {"read_lines",
+       [](const stdfs::path& p) -> Result<void> {
          auto r = fs::read_lines(p, 1);
          return r.ok() ? ok() : Result<void>(r.error());
        }},
-      {"size", [](const stdfs::path& p) -> Result<void> {
+      {"size",
+       [](const stdfs::path& p) -> Result<void> {
          auto r = fs::size(p);
          return r.ok() ? ok() : Result<void>(r.error());
        }},
@@ -297,11 +311,25 @@ TEST(FsSafeName, AcceptsOnlyPlainNames) {
     bool safe;
   };
   const Case cases[] = {
-      {"save1.dat", true},  {"a", true},          {"A-Z_0.9", true},   {"...", true},
-      {".hidden", true},    {"", false},          {".", false},        {"..", false},
-      {"a/b", false},       {"/etc", false},      {"a\\b", false},     {"C:", false},
-      {"c:file", false},    {"with space", false}, {"tab\t", false},   {"é", false},
-      {"a*", false},        {"q?", false},        {std::string_view("a\0b", 3), false},
+      {"save1.dat", true},
+      {"a", true},
+      {"A-Z_0.9", true},
+      {"...", true},
+      {".hidden", true},
+      {"", false},
+      {".", false},
+      {"..", false},
+      {"a/b", false},
+      {"/etc", false},
+      {"a\\b", false},
+      {"C:", false},
+      {"c:file", false},
+      {"with space", false},
+      {"tab\t", false},
+      {"é", false},
+      {"a*", false},
+      {"q?", false},
+      {std::string_view("a\0b", 3), false},
   };
   for (const auto& c : cases) EXPECT_EQ(fs::safe_name(c.name), c.safe) << "'" << c.name << "'";
 }

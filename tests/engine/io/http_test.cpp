@@ -146,7 +146,8 @@ TEST_F(HttpScripted, RulesByMethodAndPath) {
   };
   std::vector<std::shared_ptr<Exchange>> sent;
   for (const Case& c : cases) {
-    sent.push_back(client_->send({c.method, std::string("http://game.test") + c.path, {{"k", "v"}}, 5}));
+    sent.push_back(
+        client_->send({c.method, std::string("http://game.test") + c.path, {{"k", "v"}}, 5}));
   }
   tick();
   for (size_t i = 0; i < std::size(cases); ++i) {
@@ -316,7 +317,8 @@ TEST_F(HttpScripted, CallbacksReleaseAndClientTeardown) {
 
 TEST_F(HttpScripted, LogsNameMethodAndPathOnly) {
   scripted_->on(Method::PostForm, "/user/login").reply(200, "token=SECRET-REPLY");
-  auto ex = client_->send({Method::PostForm, "http://game.test/user/login?token=SECRET-QUERY",
+  auto ex = client_->send({Method::PostForm,
+                           "http://game.test/user/login?token=SECRET-QUERY",
                            {{"pw", "SECRET-FORM"}}});
   tick();
   ASSERT_TRUE(ex->ok());
@@ -351,12 +353,14 @@ struct Awaited {
 
 Sequence AwaitSend(Client* client, std::string url, Awaited* out) {
   std::shared_ptr<Exchange> ex = co_await client->send({Method::Get, std::move(url)});
-  *out = {ex->outcome().describe(), World::current()->time().frame_count(), World::current()->phase()};
+  *out = {ex->outcome().describe(), World::current()->time().frame_count(),
+          World::current()->phase()};
 }
 
 Sequence AwaitWaitFor(std::shared_ptr<Exchange> ex, Awaited* out) {
   co_await engine::wait_for(ex);
-  *out = {ex->outcome().describe(), World::current()->time().frame_count(), World::current()->phase()};
+  *out = {ex->outcome().describe(), World::current()->time().frame_count(),
+          World::current()->phase()};
 }
 
 TEST_F(HttpScripted, AwaitedFromASequence) {
@@ -580,7 +584,8 @@ TEST_F(HttpCurl, AFrameNeverBlocks) {
   for (int i = 0; i < 50; ++i) {
     const auto t0 = std::chrono::steady_clock::now();
     tick();
-    longest = std::max(longest, std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+    longest = std::max(
+        longest, std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
   }
   EXPECT_FALSE(ex->done());
   EXPECT_LT(longest, 0.1);  // the time-out is 30 s
@@ -600,8 +605,9 @@ TEST_F(HttpCurl, AwaitedFromASequence) {
 }
 
 TEST_F(HttpCurl, BadUrlWithoutTraffic) {
-  for (const std::string& url : {server_.url("").substr(7), "ftp://127.0.0.1:" +
-                                std::to_string(server_.port()) + "/x", std::string("http:///x")}) {
+  for (const std::string& url :
+       {server_.url("").substr(7), "ftp://127.0.0.1:" + std::to_string(server_.port()) + "/x",
+        std::string("http:///x")}) {
     SCOPED_TRACE(url);
     auto ex = client_->send({Method::Get, url});
     EXPECT_EQ(ex->outcome().describe(), "transport_error bad_url");

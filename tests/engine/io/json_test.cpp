@@ -50,7 +50,7 @@ TEST(Json, DecodesEveryKindOfField) {
   ASSERT_TRUE(r.ok()) << r.error().message;
   const Rec& v = *r;
   EXPECT_EQ(v.id, 7);
-  EXPECT_EQ(v.signature, -1);  // missing keeps the default
+  EXPECT_EQ(v.signature, -1);     // missing keeps the default
   EXPECT_EQ(v.big, 12345678901);  // matched ignoring case
   EXPECT_EQ(v.ratio, 0.5f);
   EXPECT_TRUE(v.flag);
@@ -212,10 +212,14 @@ TEST(Json, KeysMatchTheirFieldWholeAtEveryLength) {
 }
 
 TEST(Json, InvalidUtf8IsRepairedNotRejected) {
-  std::string text = "{\"text\":\"a\xFF" "b\"}";
+  std::string text =
+      "{\"text\":\"a\xFF"
+      "b\"}";
   auto r = engine::json::decode<Rec>(text);
   ASSERT_TRUE(r.ok()) << r.error().message;
-  EXPECT_EQ(r->text, "a\xEF\xBF\xBD" "b");
+  EXPECT_EQ(r->text,
+            "a\xEF\xBF\xBD"
+            "b");
 }
 
 // A leading UTF-8 byte-order mark is dropped whether the rest is valid or needs repair, so both
@@ -312,7 +316,9 @@ TEST(Json, TheOnePassReadsAsTheTreeDoes) {
       {R"({"unknown":.5})", false},
       {R"({"ids":[1 2]})", false},
       {R"({"ids":[1,2})", false},
-      {"{\"text\":\"a\x01" "b\"}", false},
+      {"{\"text\":\"a\x01"
+       "b\"}",
+       false},
       {R"({"id")", false},
       {R"()", false},
       {R"(null)", false},
@@ -552,10 +558,9 @@ TEST(Json, EncodesWireNamesInOrderAndReadsBack) {
   v.texts.insert_or_assign("k", "v");
   v.new_ = 1;
   std::string s = engine::json::encode(v);
-  EXPECT_EQ(s,
-            R"({"id":3,"signature":-1,"big":0,"ratio":0.1,"flag":false,"text":"a\"b\n",)"
-            R"("when":"2020-01-06T00:00:00","color":1,"inner":null,"ids":[4,5],"inners":null,)"
-            R"("texts":{"k":"v"},"counts":{},"new":1})");
+  EXPECT_EQ(s, R"({"id":3,"signature":-1,"big":0,"ratio":0.1,"flag":false,"text":"a\"b\n",)"
+               R"("when":"2020-01-06T00:00:00","color":1,"inner":null,"ids":[4,5],"inners":null,)"
+               R"("texts":{"k":"v"},"counts":{},"new":1})");
   auto back = engine::json::decode<Rec>(s);
   ASSERT_TRUE(back.ok()) << back.error().message;
   EXPECT_EQ(engine::json::encode(*back), s);

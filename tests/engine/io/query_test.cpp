@@ -18,9 +18,9 @@ TEST(Query, EscapesDecodeAndBrokenOnesStayAsTheyStand) {
     bool plusIsSpace;
     const char* decoded;
   } cases[] = {
-      {"x%20y", false, "x y"},   {"%3b%3B", false, ";;"},     {"a+b", false, "a+b"},
-      {"a+b", true, "a b"},      {"100%", false, "100%"},     {"%4", false, "%4"},
-      {"%zz1", false, "%zz1"},   {"%41", false, "A"},         {"", false, ""},
+      {"x%20y", false, "x y"}, {"%3b%3B", false, ";;"}, {"a+b", false, "a+b"},
+      {"a+b", true, "a b"},    {"100%", false, "100%"}, {"%4", false, "%4"},
+      {"%zz1", false, "%zz1"}, {"%41", false, "A"},     {"", false, ""},
   };
   for (const Case& c : cases) EXPECT_EQ(percent_decode(c.text, c.plusIsSpace), c.decoded) << c.text;
 }
@@ -41,7 +41,8 @@ TEST(Query, PartsSplitAtAmpersandsInOrder) {
 }
 
 TEST(Query, AnEncodedFormReadsBackAsItWas) {
-  const Form form = {{"token", "t/k+1=2"}, {"hpmps", "100000;0;0;0"}, {"name", "a b&c"}, {"empty", ""}};
+  const Form form = {
+      {"token", "t/k+1=2"}, {"hpmps", "100000;0;0;0"}, {"name", "a b&c"}, {"empty", ""}};
   EXPECT_EQ(decode_form(engine::http::encode_form(form), false), form);
 }
 

@@ -130,8 +130,14 @@ TEST_F(SettingsTest, AbsentKeysGiveDefaults) {
 }
 
 TEST_F(SettingsTest, KeysAreExact) {
-  const char* keys[] = {"MusicVolume", "musicvolume", "Music Volume", " MusicVolume",
-                        "MusicVolume ", "MusicVolumme", "", "ключ"};
+  const char* keys[] = {"MusicVolume",
+                        "musicvolume",
+                        "Music Volume",
+                        " MusicVolume",
+                        "MusicVolume ",
+                        "MusicVolumme",
+                        "",
+                        "ключ"};
   {
     auto s = open();
     for (int i = 0; i < static_cast<int>(std::size(keys)); ++i) s->set_int(keys[i], i + 1);

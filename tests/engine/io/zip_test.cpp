@@ -219,8 +219,8 @@ TEST_F(ZipTest, ReadAllStopsAtTheFirstFailingEntry) {
 }
 
 TEST_F(ZipTest, CorruptArchives) {
-  for (const std::string& garbage : {std::string(), std::string("not a zip archive at all"),
-                                    std::string("PK\x03\x04", 4)}) {
+  for (const std::string& garbage :
+       {std::string(), std::string("not a zip archive at all"), std::string("PK\x03\x04", 4)}) {
     auto archive = Archive::open(garbage, Secret(kPassword));
     ASSERT_FALSE(archive.ok()) << garbage;
     EXPECT_EQ(archive.error().message.rfind("zip: cannot open archive: ", 0), 0u);
@@ -231,8 +231,8 @@ TEST_F(ZipTest, CorruptArchives) {
   // password, which still never shows in the message.
   const std::string body(200, 'x');
   const std::string name = std::string("dir/") + kPassword + ".csv";
-  std::string bytes = make({{"ok.csv", "fine", ZIP_CM_STORE},
-                            {name, body, ZIP_CM_STORE, ZIP_EM_TRAD_PKWARE}});
+  std::string bytes =
+      make({{"ok.csv", "fine", ZIP_CM_STORE}, {name, body, ZIP_CM_STORE, ZIP_EM_TRAD_PKWARE}});
   const Layout l = layout_of(bytes);
   ASSERT_EQ(l.data.size(), 2u);
   bytes[l.data[1] + 12 + 100] ^= 0x55;  // past the 12-byte encryption header
@@ -251,8 +251,8 @@ TEST_F(ZipTest, CorruptArchives) {
 // with the scheme's error and leaves nothing behind (the sanitizer build checks for leaks), and
 // the entries before it still read.
 TEST_F(ZipTest, AnEntryOfAnUnknownEncryptionSchemeFailsItsRead) {
-  std::string bytes = make({{"a.csv", "plain", ZIP_CM_STORE},
-                            {"b.csv", "locked", ZIP_CM_STORE, ZIP_EM_TRAD_PKWARE}});
+  std::string bytes = make(
+      {{"a.csv", "plain", ZIP_CM_STORE}, {"b.csv", "locked", ZIP_CM_STORE, ZIP_EM_TRAD_PKWARE}});
   // Mark the second entry's flags (local header offset 6, central header offset 8) "strong".
   const std::string local("PK\x03\x04", 4), central("PK\x01\x02", 4);
   size_t seen = 0;
@@ -302,7 +302,8 @@ TEST_F(ZipTest, TruncatedArchivesKeepTheirLeadingEntries) {
       const char* reason;
     };
     const Cut cuts[] = {
-        {"mid-data of the third", l.data[2] + l.data_size[2] / 2, 2, "entry 2 \"t/three.csv\" is cut off"},
+        {"mid-data of the third", l.data[2] + l.data_size[2] / 2, 2,
+         "entry 2 \"t/three.csv\" is cut off"},
         {"mid-header of the third", l.local[2] + 20, 2, "entry 2 is cut off in its header"},
         {"mid-signature of the third", l.local[2] + 2, 2, "cut off in a header"},
         {"right before the third", l.local[2], 2, "the data ends there"},
@@ -340,9 +341,8 @@ TEST_F(ZipTest, TruncatedArchivesKeepTheirLeadingEntries) {
 // with or without the descriptor's signature.
 TEST_F(ZipTest, TruncatedArchiveWithDataDescriptors) {
   const std::vector<std::string> bodies = {text_of(600, 'a'), "short", text_of(800, 'm')};
-  const std::string full = make({{"one.csv", bodies[0]},
-                                 {"two.csv", bodies[1], ZIP_CM_STORE},
-                                 {"three.csv", bodies[2]}});
+  const std::string full = make(
+      {{"one.csv", bodies[0]}, {"two.csv", bodies[1], ZIP_CM_STORE}, {"three.csv", bodies[2]}});
   const Layout l = layout_of(full);
   ASSERT_EQ(l.local.size(), 3u);
 

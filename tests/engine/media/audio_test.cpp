@@ -132,8 +132,8 @@ TEST_F(AudioModel, TimeRunsOnTheUnscaledClockUntilTheClipEndsOrWrapsWhenLooping)
 
 TEST_F(AudioModel, CallsAreLoggedWhenTheyChangeTheSourceAndPauseHoldsTheTime) {
   AudioSource* s = Source("Battle", 10.0f);
-  s->stop();      // not playing: nothing to log
-  s->unpause();   // not paused
+  s->stop();     // not playing: nothing to log
+  s->unpause();  // not paused
   s->play();
   s->set_volume(0.5f);
   s->set_volume(0.5f);  // no change
@@ -151,9 +151,10 @@ TEST_F(AudioModel, CallsAreLoggedWhenTheyChangeTheSourceAndPauseHoldsTheTime) {
   s->play();            // restarts from 0
   EXPECT_EQ(s->time(), 0.0f);
   s->stop();
-  EXPECT_EQ(AudioLog::calls(), (std::vector<std::string>{"play Battle", "volume Battle 0.5", "pause Battle",
-                                                          "unpause Battle", "volume Battle 1",
-                                                          "play Battle", "stop Battle"}));
+  EXPECT_EQ(AudioLog::calls(),
+            (std::vector<std::string>{"play Battle", "volume Battle 0.5", "pause Battle",
+                                      "unpause Battle", "volume Battle 1", "play Battle",
+                                      "stop Battle"}));
   EXPECT_EQ(AudioLog::entries().front().source, s->id());
   EXPECT_EQ(AudioLog::entries().front().frame, 0);
   EXPECT_EQ(AudioLog::entries()[2].frame, 6);

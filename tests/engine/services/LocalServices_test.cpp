@@ -296,11 +296,14 @@ TEST_F(LocalServicesTest, RewardedAdsLoadShowAndFailFromTheSettings) {
   RewardedAds* ads = current()->rewarded_ads;
   ASSERT_NE(ads, nullptr);
   Strings events;
-  auto c1 = ads->opened.add_scoped([&](AdHandle h) { events.push_back("opened " + std::to_string(h)); });
+  auto c1 =
+      ads->opened.add_scoped([&](AdHandle h) { events.push_back("opened " + std::to_string(h)); });
   auto c2 = ads->paid.add_scoped([&](AdHandle h, const AdValue& v) {
-    events.push_back("paid " + std::to_string(h) + " " + std::to_string(v.micros) + " " + v.currency);
+    events.push_back("paid " + std::to_string(h) + " " + std::to_string(v.micros) + " " +
+                     v.currency);
   });
-  auto c3 = ads->closed.add_scoped([&](AdHandle h) { events.push_back("closed " + std::to_string(h)); });
+  auto c3 =
+      ads->closed.add_scoped([&](AdHandle h) { events.push_back("closed " + std::to_string(h)); });
   auto c4 = ads->failed_to_show.add_scoped(
       [&](AdHandle h) { events.push_back("failed " + std::to_string(h)); });
 
@@ -314,7 +317,8 @@ TEST_F(LocalServicesTest, RewardedAdsLoadShowAndFailFromTheSettings) {
   EXPECT_FALSE(ads->can_show(ad));
   tick();
   const std::string h = std::to_string(ad);
-  EXPECT_EQ(events, (Strings{"opened " + h, "paid " + h + " 1250000 USD", "reward 10", "closed " + h}));
+  EXPECT_EQ(events,
+            (Strings{"opened " + h, "paid " + h + " 1250000 USD", "reward 10", "closed " + h}));
   EXPECT_EQ(ads->adapter_source_name(ad), "local_ad_source");
 
   // Showing it again, or with the show failing, raises the failure only.

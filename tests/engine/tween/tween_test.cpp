@@ -20,7 +20,8 @@ class TweenTest : public testing::Harness {
  protected:
   // A linear tween of `value` toward end over duration.
   tw::Tween Tween(float end, float duration) {
-    return tw::to([this] { return value; }, [this](float v) { value = v; }, end, duration).ease(tw::Ease::Linear);
+    return tw::to([this] { return value; }, [this](float v) { value = v; }, end, duration)
+        .ease(tw::Ease::Linear);
   }
   float value = 0.0f;
 };
@@ -30,10 +31,10 @@ TEST(TweenEase, ValuesAtTheEndsAndMidway) {
     tw::Ease ease;
     float mid;
   };
-  const Case cases[] = {{tw::Ease::Linear, 0.5f},     {tw::Ease::InQuad, 0.25f},
-                        {tw::Ease::OutQuad, 0.75f},   {tw::Ease::InOutQuad, 0.5f},
-                        {tw::Ease::InSine, 0.29289f}, {tw::Ease::OutSine, 0.70711f},
-                        {tw::Ease::InOutSine, 0.5f},  {tw::Ease::OutExpo, 0.96875f},
+  const Case cases[] = {{tw::Ease::Linear, 0.5f},        {tw::Ease::InQuad, 0.25f},
+                        {tw::Ease::OutQuad, 0.75f},      {tw::Ease::InOutQuad, 0.5f},
+                        {tw::Ease::InSine, 0.29289f},    {tw::Ease::OutSine, 0.70711f},
+                        {tw::Ease::InOutSine, 0.5f},     {tw::Ease::OutExpo, 0.96875f},
                         {tw::Ease::InBack, -0.0876975f}, {tw::Ease::OutBack, 1.0876975f}};
   for (const Case& c : cases) {
     EXPECT_NEAR(tw::evaluate(c.ease, 0.0f), 0.0f, 1e-6f) << static_cast<int>(c.ease);
@@ -79,7 +80,8 @@ TEST_F(TweenTest, UpdateTypesTakeTheirClock) {
 
 TEST_F(TweenTest, CompletionAndTheWaysATweenEnds) {
   std::vector<std::string> log;
-  auto a = Tween(1.0f, 0.0f).on_complete([&] { log.push_back("a done at " + std::to_string(value)); });
+  auto a =
+      Tween(1.0f, 0.0f).on_complete([&] { log.push_back("a done at " + std::to_string(value)); });
   tick();  // a duration of 0 ends in its first pass
   EXPECT_FALSE(a.alive());
 
@@ -89,7 +91,7 @@ TEST_F(TweenTest, CompletionAndTheWaysATweenEnds) {
   auto d = Tween(9.0f, 10.0f).target(obj).on_complete([&] { log.push_back("d done"); });
   tick();
   EXPECT_EQ(tw::active().size(), 3u);
-  b.kill();  // no completion
+  b.kill();                           // no completion
   EXPECT_EQ(tw::kill(obj, true), 2);  // c and d jump to their ends and complete
   EXPECT_EQ(value, 9.0f);
   EXPECT_EQ(tw::kill(obj, true), 0);

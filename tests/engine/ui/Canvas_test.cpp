@@ -90,7 +90,10 @@ TEST_F(CanvasTest, ClicksGoThroughTheRaycastSoOverlaysAndDisabledButtonsCount) {
   const Case cases[] = {
       {"plain", [] {}, 1},
       {"an overlay on a higher canvas takes the press",
-       [&] { overlay = Box(*front, "Overlay", {0, 0}, {400, 400}); }, 0},
+       [&] {
+         overlay = Box(*front, "Overlay", {0, 0}, {400, 400});
+       },
+       0},
       {"an overlay that is no raycast target lets it through",
        [&] { overlay->get_component<Image>()->raycast_target = false; }, 1},
       {"a canvas group that does not block raycasts lets it through",
@@ -143,8 +146,8 @@ TEST_F(CanvasTest, TextMetricsAndRichTextAreDeterministic) {
       {"<size=40>a</size>b", 20, "ab", 33, 48},
       {"<<color=red>45%</color> / 100%>", 10, "<45% / 100%>", 66, 12},
       {"<color=notacolor>x</color>", 10, "<color=notacolor>x", 99, 12},
-      {"<color=#F00>a</color>", 10, "a", 5.5f, 12},        // one digit per channel
-      {"<color=ff000080>a</color>", 10, "a", 5.5f, 12},    // bare hex with alpha
+      {"<color=#F00>a</color>", 10, "a", 5.5f, 12},                   // one digit per channel
+      {"<color=ff000080>a</color>", 10, "a", 5.5f, 12},               // bare hex with alpha
       {"<color=#12345>a</color>", 10, "<color=#12345>a", 82.5f, 12},  // five digits
       {"a\nbb", 10, "a\nbb", 11, 24},
       // Broken UTF-8 is shown as written and measured as U+FFFD, one for each maximal subpart.
@@ -177,8 +180,7 @@ TEST_F(CanvasTest, ATextsRenderedHeightWrapsAtItsRectangleOnlyWhenItWraps) {
       {"aaaa bbbb", false, 30, 12},  // one line, however narrow the box
       {"aaaa bbbb", true, 60, 12},   // fits
       {"aaaa bbbb", true, 30, 24},   // breaks at the space
-      {"aaaa bbbb cc\ndd", true, 30, 48},
-      {"<size=20>a</size> b", true, 100, 24},
+      {"aaaa bbbb cc\ndd", true, 30, 48}, {"<size=20>a</size> b", true, 100, 24},
   };
   SceneObject* canvas = MakeCanvas("C", 0);
   for (const Case& c : cases) {

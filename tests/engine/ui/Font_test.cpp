@@ -19,7 +19,8 @@ TEST(Font, AFontFileNamesItsFaceAndTheBuiltInFontIsAlwaysThere) {
   std::ofstream(temp.resources / "Localize" / "Plain.otf") << "";
   std::ofstream(temp.resources / "Localize" / "Notes.txt") << "not a font";
 
-  engine::Ref<engine::ui::Font> bold = engine::Resources::load<engine::ui::Font>("Localize/Title-Bold");
+  engine::Ref<engine::ui::Font> bold =
+      engine::Resources::load<engine::ui::Font>("Localize/Title-Bold");
   ASSERT_TRUE(bold);
   EXPECT_EQ(bold->name(), "Title-Bold");
   EXPECT_EQ(bold->family(), "Title Sans Bold");

@@ -53,25 +53,46 @@ TEST_F(LayoutTest, GroupsPlaceTheirChildrenInARowOrAColumn) {
     Rect a, b;
   };
   const Case cases[] = {
-      {"row from the top left", false, TextAnchor::UpperLeft, false, {350, 1040, 100, 50},
+      {"row from the top left",
+       false,
+       TextAnchor::UpperLeft,
+       false,
+       {350, 1040, 100, 50},
        {455, 1050, 60, 40}},
       // 225 left along the row and 280 − size across it, shared on both sides.
-      {"row in the middle", false, TextAnchor::MiddleCenter, false, {462.5f, 925, 100, 50},
+      {"row in the middle",
+       false,
+       TextAnchor::MiddleCenter,
+       false,
+       {462.5f, 925, 100, 50},
        {567.5f, 930, 60, 40}},
-      {"row to the lower right", false, TextAnchor::LowerRight, false, {575, 810, 100, 50},
+      {"row to the lower right",
+       false,
+       TextAnchor::LowerRight,
+       false,
+       {575, 810, 100, 50},
        {680, 810, 60, 40}},
       // Preferred widths 100 and 60 grow by half of the 225 left each.
-      {"row, controlled and expanded", false, TextAnchor::UpperLeft, true,
-       {350, 1040, 212.5f, 50}, {567.5f, 1050, 172.5f, 40}},
-      {"column from the top left", true, TextAnchor::UpperLeft, false, {350, 1040, 100, 50},
+      {"row, controlled and expanded",
+       false,
+       TextAnchor::UpperLeft,
+       true,
+       {350, 1040, 212.5f, 50},
+       {567.5f, 1050, 172.5f, 40}},
+      {"column from the top left",
+       true,
+       TextAnchor::UpperLeft,
+       false,
+       {350, 1040, 100, 50},
        {350, 995, 60, 40}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    if (auto* old = group->get_component<HorizontalOrVerticalLayout>()) world().destroy_immediate(old);
-    HorizontalOrVerticalLayout* l = c.vertical
-                                        ? static_cast<HorizontalOrVerticalLayout*>(Layout<VerticalLayout>(c.align))
-                                        : Layout<HorizontalLayout>(c.align);
+    if (auto* old = group->get_component<HorizontalOrVerticalLayout>())
+      world().destroy_immediate(old);
+    HorizontalOrVerticalLayout* l =
+        c.vertical ? static_cast<HorizontalOrVerticalLayout*>(Layout<VerticalLayout>(c.align))
+                   : Layout<HorizontalLayout>(c.align);
     if (c.controlExpandMain) {
       l->child_control_width = l->child_force_expand_width = true;
       a->add_component<LayoutElement>()->preferred_width = 100;
@@ -139,7 +160,8 @@ TEST_F(LayoutTest, AGridPlacesItsActiveChildrenInCellsRowByRow) {
   grid->padding = {10, 0, 20, 0};
   grid->cell_size = {100, 50};
   grid->spacing = {20, 5};
-  std::vector<SceneObject*> cells{a, b, Child("C", {10, 10}), Child("D", {10, 10}), Child("E", {10, 10})};
+  std::vector<SceneObject*> cells{a, b, Child("C", {10, 10}), Child("D", {10, 10}),
+                                  Child("E", {10, 10})};
   struct Case {
     const char* what;
     int constraint;
@@ -148,15 +170,27 @@ TEST_F(LayoutTest, AGridPlacesItsActiveChildrenInCellsRowByRow) {
     Vec2 preferred;
   };
   const Case cases[] = {
-      {"as many as fit", 0, false,
-       {{350, 1040, 100, 50}, {470, 1040, 100, 50}, {590, 1040, 100, 50}, {350, 985, 100, 50},
+      {"as many as fit",
+       0,
+       false,
+       {{350, 1040, 100, 50},
+        {470, 1040, 100, 50},
+        {590, 1040, 100, 50},
+        {350, 985, 100, 50},
         {470, 985, 100, 50}},
        {350, 125}},
-      {"a fixed count of two", 2, false,
-       {{350, 1040, 100, 50}, {470, 1040, 100, 50}, {350, 985, 100, 50}, {470, 985, 100, 50},
+      {"a fixed count of two",
+       2,
+       false,
+       {{350, 1040, 100, 50},
+        {470, 1040, 100, 50},
+        {350, 985, 100, 50},
+        {470, 985, 100, 50},
         {350, 930, 100, 50}},
        {230, 180}},
-      {"an inactive child takes no cell", 2, true,
+      {"an inactive child takes no cell",
+       2,
+       true,
        {{350, 1040, 100, 50}, {}, {470, 1040, 100, 50}, {350, 985, 100, 50}, {470, 985, 100, 50}},
        {230, 125}},
   };

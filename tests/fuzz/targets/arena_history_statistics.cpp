@@ -75,9 +75,9 @@ ZK_FUZZ_TARGET(arena_history_statistics) {
   for (const auto& v : values) {
     // The damage was read as a 64-bit integer; its largest value comes back as 2^63.
     const bool top = v->TotalDamage >= static_cast<double>(std::numeric_limits<int64_t>::max());
-    written += (written.empty() ? "" : ";") +
-               (top ? std::to_string(std::numeric_limits<int64_t>::max())
-                    : std::to_string(static_cast<int64_t>(v->TotalDamage)));
+    written +=
+        (written.empty() ? "" : ";") + (top ? std::to_string(std::numeric_limits<int64_t>::max())
+                                            : std::to_string(static_cast<int64_t>(v->TotalDamage)));
     for (double n : {v->TotalHit, v->TotalHeal}) written += ";" + Written(n);
   }
   const SharedList<Shared<D::SSmallHero>> none;

@@ -1,11 +1,12 @@
 // Asset bundles as downloads deliver them: a zip file with an index and the assets' files. The
 // first byte picks the form: the input as the whole bundle file, or the input as the index text
 // of a bundle that also holds two files. Then the assets the index could name are asked for.
+#include "engine/assets/asset_bundle.h"
+
 #include <filesystem>
 #include <string>
 
 #include "engine/assets/asset.h"
-#include "engine/assets/asset_bundle.h"
 #include "engine/io/fs.h"
 #include "engine/io/paths.h"
 #include "fuzz/FuzzTarget.h"

@@ -22,10 +22,12 @@ ZK_FUZZ_TARGET(bounty_dispatch) {
   for (size_t q = 0; q < groups.size(); ++q) {
     ZK_FUZZ_CHECK(again[q].size() == groups[q].size());
     for (size_t h = 0; h < groups[q].size(); ++h) {
-      ZK_FUZZ_CHECK(again[q][h].heroid == groups[q][h].heroid && again[q][h].playerid == groups[q][h].playerid);
+      ZK_FUZZ_CHECK(again[q][h].heroid == groups[q][h].heroid &&
+                    again[q][h].playerid == groups[q][h].playerid);
       std::vector<SP::BountyDispatch> one{{0, {groups[q][h]}}};
       const auto alone = SP::ReadBountyDispatchHero(SP::BuildBountyDispatchHeroIds(one));
-      ZK_FUZZ_CHECK(alone && alone->heroid == groups[q][h].heroid && alone->playerid == groups[q][h].playerid);
+      ZK_FUZZ_CHECK(alone && alone->heroid == groups[q][h].heroid &&
+                    alone->playerid == groups[q][h].playerid);
     }
   }
   return 0;

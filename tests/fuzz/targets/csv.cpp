@@ -1,6 +1,7 @@
 // The RFC 4180 reader and the line splitter: any text reads to its end, every cell index below
 // size() answers and the one at size() fails.
 #include "engine/io/csv.h"
+
 #include "fuzz/FuzzTarget.h"
 
 ZK_FUZZ_TARGET(csv) {

@@ -2,11 +2,12 @@
 // parses back to the same instant and the JSON decoder takes the same texts; arithmetic with
 // spans read from the input clamps to the representable range, and the minute-second text of any
 // count of seconds prints.
+#include "engine/base/datetime.h"
+
 #include <cstring>
 #include <string>
 
 #include "core/Utils_Date.h"
-#include "engine/base/datetime.h"
 #include "engine/io/json.h"
 #include "fuzz/FuzzTarget.h"
 

@@ -21,7 +21,8 @@ using fuzz::Same;
 using fuzz::Written;
 
 bool Same(const H::HeroStatistics& a, const H::HeroStatistics& b) {
-  return a.kills == b.kills && Same(a.damage, b.damage) && Same(a.hit, b.hit) && Same(a.heal, b.heal);
+  return a.kills == b.kills && Same(a.damage, b.damage) && Same(a.hit, b.hit) &&
+         Same(a.heal, b.heal);
 }
 
 std::string Written(const H::HeroStatistics& hero) {
@@ -35,17 +36,20 @@ ZK_FUZZ_TARGET(guild_war_history) {
   const auto [selector, rest] = fuzz::Pick(data, size);
   const size_t nul = rest.find('\0');
   const std::string_view outputText = rest.substr(0, nul);
-  const std::string_view statisticsText = nul == std::string_view::npos ? std::string_view() : rest.substr(nul + 1);
+  const std::string_view statisticsText =
+      nul == std::string_view::npos ? std::string_view() : rest.substr(nul + 1);
 
   const H::Output output = H::ReadOutput(outputText);
   ZK_FUZZ_CHECK(output.allyHP.has_value() == output.enemyHP.has_value());
   ZK_FUZZ_CHECK(!(output.fault && output.allyHP));
   if (output.allyHP) {
     const H::Output again = H::ReadOutput(Written(*output.allyHP) + ";" + Written(*output.enemyHP));
-    ZK_FUZZ_CHECK(again.allyHP && Same(*again.allyHP, *output.allyHP) && Same(*again.enemyHP, *output.enemyHP));
+    ZK_FUZZ_CHECK(again.allyHP && Same(*again.allyHP, *output.allyHP) &&
+                  Same(*again.enemyHP, *output.enemyHP));
   }
 
-  const size_t counts[2] = {static_cast<size_t>(selector & 15u), static_cast<size_t>(selector >> 4u)};
+  const size_t counts[2] = {static_cast<size_t>(selector & 15u),
+                            static_cast<size_t>(selector >> 4u)};
   const size_t starts[2] = {0, H::kEnemyStatisticsStart};
   H::Statistics statistics(statisticsText);
   size_t needed = 0;
@@ -60,7 +64,8 @@ ZK_FUZZ_TARGET(guild_war_history) {
 
   // The read values written back, side by side from part 0, read as the same heroes.
   std::string written;
-  for (const H::HeroStatistics& hero : heroes) written += (written.empty() ? "" : ";") + Written(hero);
+  for (const H::HeroStatistics& hero : heroes)
+    written += (written.empty() ? "" : ";") + Written(hero);
   H::Statistics again(written);
   for (size_t i = 0; i < heroes.size(); ++i) ZK_FUZZ_CHECK(Same(again.Hero(0, i), heroes[i]));
   ZK_FUZZ_CHECK(!again.Short());

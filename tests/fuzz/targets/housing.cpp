@@ -103,8 +103,7 @@ ZK_FUZZ_TARGET(housing) {
     ZK_FUZZ_CHECK(again.ok() && again.value() == bytes.value());
   }
   // The raw bytes as a well-formed text.
-  const std::string encoded =
-      engine::crypto::base64_encode(std::span<const uint8_t>(data, size));
+  const std::string encoded = engine::crypto::base64_encode(std::span<const uint8_t>(data, size));
   (void)Helper_Housing::GetHousingGroupDataList(encoded);
   HousingFuzzTexts(text);
   return 0;

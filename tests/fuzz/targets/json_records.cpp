@@ -26,9 +26,8 @@ void Decode(std::string_view text) {
 
 using Decoder = void (*)(std::string_view);
 #define ZK_FUZZ_RECORD(R) &Decode<ServerProtocol::R>,
-constexpr Decoder kRecords[] = {
-    ZK_FUZZ_RECORD(ResAccountFirst) ZK_REPLIES_AccountLogin(ZK_FUZZ_RECORD)
-        ZK_REPLIES_DungeonMove(ZK_FUZZ_RECORD)};
+constexpr Decoder kRecords[] = {ZK_FUZZ_RECORD(ResAccountFirst) ZK_REPLIES_AccountLogin(
+    ZK_FUZZ_RECORD) ZK_REPLIES_DungeonMove(ZK_FUZZ_RECORD)};
 #undef ZK_FUZZ_RECORD
 
 }  // namespace

@@ -8,8 +8,12 @@ ZK_FUZZ_TARGET(legacy_csv) {
   if (text.size() > 4096) return 0;
   CSVReader::OnSplitFailure = [] {};
   switch (selector % 3) {
-    case 0: (void)CSVReader::ReadString(text, (selector & 0x80) != 0); break;
-    case 1: (void)CSVReader::ReadDic(text); break;
+    case 0:
+      (void)CSVReader::ReadString(text, (selector & 0x80) != 0);
+      break;
+    case 1:
+      (void)CSVReader::ReadDic(text);
+      break;
     default:
       for (const std::string& line : CSVReader::SplitLines(text)) (void)CSVReader::SplitCells(line);
   }

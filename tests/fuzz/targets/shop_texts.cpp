@@ -3,9 +3,10 @@
 // Selector even: the input is a trigger; its parts written back with ";" give the text again, a
 // defeat trigger's count and kind come from its parts, and the floor and stage readers take any
 // parameter. The same input as a stock line reads as seven numbers or not at all (the seven
-// written back read the same line), and as a badge its key is the text before the first ";". Selector odd: the input is a window, its texts separated by NUL; whether it reads is
-// the same at every time, and the times on sale form one span (on sale at two times, on sale at
-// every time between).
+// written back read the same line), and as a badge its key is the text before the first ";".
+// Selector odd: the input is a window, its texts separated by NUL; whether it reads is the same at
+// every time, and the times on sale form one span (on sale at two times, on sale at every time
+// between).
 #include <string>
 #include <vector>
 
@@ -37,12 +38,12 @@ ZK_FUZZ_TARGET(shop_texts) {
     (void)ShopTriggers::ReadFloor(param);
     (void)ShopTriggers::ReadStage(param);
     if (const auto goods = ServerProtocol::ReadContentShopGoods(text)) {
-      const std::string again =
-          std::to_string(goods->index) + ";" + std::to_string(goods->subidx) + ";" +
-          std::to_string(goods->purchaseCount) + ";" +
-          std::to_string(static_cast<int32_t>(goods->wealth)) + ";" +
-          std::to_string(goods->tableId) + ";" + std::to_string(goods->itemCount) + ";" +
-          std::to_string(goods->price);
+      const std::string again = std::to_string(goods->index) + ";" + std::to_string(goods->subidx) +
+                                ";" + std::to_string(goods->purchaseCount) + ";" +
+                                std::to_string(static_cast<int32_t>(goods->wealth)) + ";" +
+                                std::to_string(goods->tableId) + ";" +
+                                std::to_string(goods->itemCount) + ";" +
+                                std::to_string(goods->price);
       const auto reread = ServerProtocol::ReadContentShopGoods(again);
       ZK_FUZZ_CHECK(reread && reread->index == goods->index && reread->price == goods->price &&
                     reread->wealth == goods->wealth);
@@ -54,11 +55,10 @@ ZK_FUZZ_TARGET(shop_texts) {
   std::vector<std::string> parts = engine::split(text, '\0');
   parts.resize(4);
   const TableData::PackageSaleWindow window{parts[0], parts[1], parts[2], parts[3]};
-  const engine::DateTime times[] = {engine::DateTime::min_value(),
-                                    *engine::DateTime::from_fields(2024, 5, 1, 0, 0, 0),
-                                    *engine::DateTime::from_fields(2024, 5, 1, 12, 0, 0),
-                                    *engine::DateTime::from_fields(9999, 12, 1, 0, 0, 0),
-                                    engine::DateTime::max_value()};
+  const engine::DateTime times[] = {
+      engine::DateTime::min_value(), *engine::DateTime::from_fields(2024, 5, 1, 0, 0, 0),
+      *engine::DateTime::from_fields(2024, 5, 1, 12, 0, 0),
+      *engine::DateTime::from_fields(9999, 12, 1, 0, 0, 0), engine::DateTime::max_value()};
   bool seen = false;
   bool ended = false;
   for (const engine::DateTime now : times) {

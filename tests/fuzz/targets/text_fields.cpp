@@ -18,8 +18,12 @@
 ZK_FUZZ_TARGET(text_fields) {
   const auto [selector, text] = fuzz::Pick(data, size);
   switch (selector % 5) {
-    case 0: (void)engine::parse_html_color(text); break;
-    case 1: (void)Utils::GetHtmlColor(text); break;
+    case 0:
+      (void)engine::parse_html_color(text);
+      break;
+    case 1:
+      (void)Utils::GetHtmlColor(text);
+      break;
     case 2: {
       // (A list of one empty slot writes as the empty text, which holds no slot.)
       const auto ids = ServerProtocol::SplitSlotIds(text);
@@ -30,7 +34,8 @@ ZK_FUZZ_TARGET(text_fields) {
       const size_t items = static_cast<size_t>(std::count(text.begin(), text.end(), ';')) + 1;
       const std::string normal =
           ServerProtocol::NormalizedTroopHeroIds(text, [](int32_t id) { return id % 2 == 0; });
-      ZK_FUZZ_CHECK(static_cast<size_t>(std::count(normal.begin(), normal.end(), ';')) + 1 == items);
+      ZK_FUZZ_CHECK(static_cast<size_t>(std::count(normal.begin(), normal.end(), ';')) + 1 ==
+                    items);
       const int32_t hero = ids.empty() ? 0 : ids.front();
       if (const auto cleaned = ServerProtocol::TroopHeroIdsWithout(text, hero)) {
         ZK_FUZZ_CHECK(static_cast<size_t>(std::count(cleaned->begin(), cleaned->end(), ';')) + 1 ==
@@ -43,7 +48,9 @@ ZK_FUZZ_TARGET(text_fields) {
       }
       break;
     }
-    case 3: (void)Utils::SplitJsonParams(text); break;
+    case 3:
+      (void)Utils::SplitJsonParams(text);
+      break;
     default: {
       (void)Utils::ParseProfileIDs(text, static_cast<char>(selector >> 3));
       // One part per ";"-separated piece; a part past the end reads none.

@@ -18,7 +18,8 @@ namespace {
 int64_t TriggerFuzzNumber(std::string_view& rest) {
   uint64_t value = 0;
   const size_t n = rest.size() < 8 ? rest.size() : 8;
-  for (size_t i = 0; i < n; ++i) value |= static_cast<uint64_t>(static_cast<uint8_t>(rest[i])) << (8 * i);
+  for (size_t i = 0; i < n; ++i)
+    value |= static_cast<uint64_t>(static_cast<uint8_t>(rest[i])) << (8 * i);
   rest.remove_prefix(n);
   return static_cast<int64_t>(value);
 }

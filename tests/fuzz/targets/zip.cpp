@@ -1,8 +1,9 @@
 // The in-memory zip reader with a password: any bytes open or fail, and every entry reads or
 // fails, the password never showing in an error.
+#include "engine/io/zip.h"
+
 #include <string>
 
-#include "engine/io/zip.h"
 #include "fuzz/FuzzTarget.h"
 
 ZK_FUZZ_TARGET(zip) {

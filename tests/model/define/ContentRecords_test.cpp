@@ -220,9 +220,8 @@ TEST(ContentRecords, EncodeOrderOfADerivedRecord) {
   dungeon.coinrewardrecvs = MakeSharedList<std::string>({"1"});
   dungeon.progress = 0.5f;
   dungeon.makecoin = 12;
-  const std::string wire =
-      R"({"dungeonid":3,"coinrewardrecvs":["1"],"condrewardrecvs":null,)"
-      R"("progress":0.5,"makecoin":12})";
+  const std::string wire = R"({"dungeonid":3,"coinrewardrecvs":["1"],"condrewardrecvs":null,)"
+                           R"("progress":0.5,"makecoin":12})";
   EXPECT_EQ(engine::json::encode(dungeon), wire);
   EXPECT_EQ(engine::json::encode(Decode<SDungeon>(wire)), wire);
 }

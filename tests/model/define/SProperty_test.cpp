@@ -444,8 +444,10 @@ TEST(SPropertyBounds, EntriesMadeOneByOneAreBounded) {
         break;
       case Reader::Bonus: {
         auto made = SProperty::WithBonus(c.rewards, c.factor);
-        if (made.ok()) bag = **made;
-        else result = made.error();
+        if (made.ok())
+          bag = **made;
+        else
+          result = made.error();
         break;
       }
       case Reader::AddReward:
@@ -453,8 +455,10 @@ TEST(SPropertyBounds, EntriesMadeOneByOneAreBounded) {
         break;
       case Reader::Scale: {
         auto made = Bag(c.rewards) * c.factor;
-        if (made.ok()) bag = std::move(made).value();
-        else result = made.error();
+        if (made.ok())
+          bag = std::move(made).value();
+        else
+          result = made.error();
         break;
       }
     }

@@ -44,9 +44,8 @@ TEST_F(CallWalk, AnUnfitReplyFailsNamingTheRecordAndTheFieldPath) {
     bool handled = false;
     if (c.area == gametest::Area::Dungeon) {
       SendOnce([&] {
-        net().Send_DungeonMove(true, {},
-                               [&](Shared<ServerProtocol::ResDungeonMove>) { handled = true; },
-                               nullptr);
+        net().Send_DungeonMove(
+            true, {}, [&](Shared<ServerProtocol::ResDungeonMove>) { handled = true; }, nullptr);
       });
       // No failure handler: the error filter's box for an unreadable reply.
       EXPECT_FALSE(Boxes().empty());

@@ -25,8 +25,8 @@ namespace {
 using recordcheck::At;
 using recordcheck::Base;
 using recordcheck::KeptSample;
-using recordcheck::QueryCase;
 using recordcheck::kToken;
+using recordcheck::QueryCase;
 using ZKShare::Define::RecordKind;
 
 TEST(ArenaRecords, RequestQueriesListOwnFieldsThenTheToken) {
@@ -58,7 +58,8 @@ TEST(ArenaRecords, RequestQueriesListOwnFieldsThenTheToken) {
       {"ReqWorldArenaHistory", BuildQuery(ReqWorldArenaHistory(kToken)), "token=K&"},
       {"ReqWorldArenaChoice", BuildQuery(ReqWorldArenaChoice(kToken, 9000000003)),
        "toplayerid=9000000003&token=K&"},
-      {"ReqWorldArenaFinish", BuildQuery(ReqWorldArenaFinish(kToken, 10, 20, "s", "4;5", true, "h")),
+      {"ReqWorldArenaFinish",
+       BuildQuery(ReqWorldArenaFinish(kToken, 10, 20, "s", "4;5", true, "h")),
        "lcp=10&rcp=20&statistics=s&heroids=4%3B5&win=True&hpmps=h&token=K&"},
       {"ReqWorldArenaTraining", BuildQuery(ReqWorldArenaTraining(kToken)), "token=K&"},
       // PveRanking

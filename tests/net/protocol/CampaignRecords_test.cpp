@@ -27,8 +27,8 @@ namespace {
 using recordcheck::At;
 using recordcheck::Base;
 using recordcheck::KeptSample;
-using recordcheck::QueryCase;
 using recordcheck::kToken;
+using recordcheck::QueryCase;
 using ZKShare::Define::RecordKind;
 
 TEST(CampaignRecords, RequestQueriesListOwnFieldsThenTheToken) {
@@ -79,7 +79,8 @@ TEST(CampaignRecords, RequestQueriesListOwnFieldsThenTheToken) {
       {"ReqBountyDispatch", BuildQuery(ReqBountyDispatch(kToken, "11;", "3;4")),
        "ids=11%3B&heroids=3%3B4&token=K&"},
       {"ReqBountySupporter", BuildQuery(ReqBountySupporter(kToken)), "token=K&"},
-      {"ReqBountySetSupporter", BuildQuery(ReqBountySetSupporter(kToken, 31)), "heroid=31&token=K&"},
+      {"ReqBountySetSupporter", BuildQuery(ReqBountySetSupporter(kToken, 31)),
+       "heroid=31&token=K&"},
       {"ReqBountyReleaseSupporter", BuildQuery(ReqBountyReleaseSupporter(kToken, 32)),
        "heroid=32&token=K&"},
       {"ReqBountyReceive", BuildQuery(ReqBountyReceive(kToken, 11)), "id=11&token=K&"},

@@ -1,6 +1,8 @@
 // The requests of the hero, equipment, item, skin, relation, resonance, ability and troop calls:
 // the queries and forms they make, and the texts their list fields carry.
 
+#include "net/protocol/HeroCallRecords.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -15,7 +17,6 @@
 #include "engine/io/http.h"
 #include "net/protocol/AbilityRecords.h"
 #include "net/protocol/EquipRecords.h"
-#include "net/protocol/HeroCallRecords.h"
 #include "net/protocol/ItemRecords.h"
 #include "net/protocol/RelationRecords.h"
 #include "net/protocol/RequestFields.h"
@@ -54,8 +55,7 @@ TEST(HeroCallRecordsRequest, EveryQueryListsOwnFieldsInOrderThenTheToken) {
        "heroid=501&count=10&fast=True&token=tk&"},
       {"Hero/LevelUp", BuildQuery(ReqHeroLevelUp(Tok(), 501, 1, false)),
        "heroid=501&count=1&fast=False&token=tk&"},
-      {"Hero/Lock", BuildQuery(ReqHeroLock(Tok(), 501, true)),
-       "heroid=501&locking=True&token=tk&"},
+      {"Hero/Lock", BuildQuery(ReqHeroLock(Tok(), 501, true)), "heroid=501&locking=True&token=tk&"},
       {"Hero/Lock off", BuildQuery(ReqHeroLock(Tok(), 501, false)),
        "heroid=501&locking=False&token=tk&"},
       {"Hero/ExtendSlot", BuildQuery(ReqHeroExtendSlot(Tok())), "token=tk&"},
@@ -94,8 +94,7 @@ TEST(HeroCallRecordsRequest, EveryQueryListsOwnFieldsInOrderThenTheToken) {
       {"Relation/Activate", BuildQuery(ReqRelationActivate(Tok(), 12)), "index=12&token=tk&"},
       // Resonance
       {"Resonance/Enter", BuildQuery(ReqResonanceEnter(Tok())), "token=tk&"},
-      {"Resonance/Open type 0 is kept", BuildQuery(ReqResonanceOpen(Tok(), 0)),
-       "type=0&token=tk&"},
+      {"Resonance/Open type 0 is kept", BuildQuery(ReqResonanceOpen(Tok(), 0)), "type=0&token=tk&"},
       {"Resonance/Open", BuildQuery(ReqResonanceOpen(Tok(), 1)), "type=1&token=tk&"},
       {"Resonance/Clean", BuildQuery(ReqResonanceClean(Tok(), 3)), "syncid=3&token=tk&"},
       {"Resonance/Push", BuildQuery(ReqResonancePush(Tok(), 3, 501)),
@@ -151,7 +150,9 @@ TEST(HeroCallRecordsRequest, FormPostedCallsKeepEmptyTexts) {
        Form{{"heroids", ""}, {"token", "tk"}}},
       {"Equip/Reinforce with pieces only",
        BuildForm(ReqEquipReinforce(Tok(), 9001, "AQAAAAABAAA=", "")),
-       Form{{"equipid", "9001"}, {"feedequipids", "AQAAAAABAAA="}, {"feeditemids", ""},
+       Form{{"equipid", "9001"},
+            {"feedequipids", "AQAAAAABAAA="},
+            {"feeditemids", ""},
             {"token", "tk"}}},
       {"Equip/Signature", BuildForm(ReqEquipSignature(Tok(), 501, 2)),
        Form{{"heroid", "501"}, {"count", "2"}, {"token", "tk"}}},
@@ -259,15 +260,36 @@ TEST(HeroCallRecordsText, PromoteMultiPacksEachPromotionWithItsFeedCount) {
     std::string hex;
   };
   std::vector<int32_t> many(257, 2);  // the count byte wraps at 256
-  std::string manyHex = "01000000" "01";
+  std::string manyHex =
+      "01000000"
+      "01";
   for (size_t i = 0; i < many.size(); ++i) manyHex += "02000000";
   const Case cases[] = {
-      {"hero 7 consuming 8 and 9", {{7, {8, 9}}}, "07000000" "02" "08000000" "09000000"},
-      {"hero 1 consuming 2 and 3", {{1, {2, 3}}}, "01000000" "02" "02000000" "03000000"},
+      {"hero 7 consuming 8 and 9",
+       {{7, {8, 9}}},
+       "07000000"
+       "02"
+       "08000000"
+       "09000000"},
+      {"hero 1 consuming 2 and 3",
+       {{1, {2, 3}}},
+       "01000000"
+       "02"
+       "02000000"
+       "03000000"},
       {"two promotions concatenated before the Base64 step",
        {{7, {8, 9}}, {20, {21}}},
-       "07000000" "02" "08000000" "09000000" "14000000" "01" "15000000"},
-      {"a promotion without feeds", {{7, {}}}, "07000000" "00"},
+       "07000000"
+       "02"
+       "08000000"
+       "09000000"
+       "14000000"
+       "01"
+       "15000000"},
+      {"a promotion without feeds",
+       {{7, {}}},
+       "07000000"
+       "00"},
       {"257 feeds: the count is taken modulo 256", {{1, many}}, manyHex},
   };
   for (const Case& c : cases) {

@@ -10,9 +10,9 @@
 #include <tuple>
 #include <vector>
 
+#include "RecordChecks.h"
 #include "engine/base/datetime.h"
 #include "engine/io/json.h"
-#include "RecordChecks.h"
 #include "net/protocol/AbilityRecords.h"
 #include "net/protocol/EquipRecords.h"
 #include "net/protocol/HeroCallRecords.h"
@@ -146,8 +146,8 @@ TEST(HeroCallRecordsReply, TroopsKeepLongIndexesAndTheirSlotTexts) {
             (std::vector<int32_t>{12, 0, 34, 0, 0}));
   EXPECT_TRUE(ReadTroopHeroIds(loaded.troops->at(1)->heroids).empty());
 
-  const auto order = Decode<ResTroopUpdateOrder>(
-      R"({"result":0,"index":8000000002,"newindex":8000000000})");
+  const auto order =
+      Decode<ResTroopUpdateOrder>(R"({"result":0,"index":8000000002,"newindex":8000000000})");
   EXPECT_EQ(order.index, 8000000002LL);
   EXPECT_EQ(order.newindex, 8000000000LL);
 }
@@ -193,8 +193,7 @@ TEST(HeroCallRecordsReply, DismissCarriesNoHeroList) {
 TEST(HeroCallRecordsReply, ResultOnlyKeepsTheDefaults) {
   recordcheck::ExpectBareReplies<ResHeroInven, ResHeroEquip, ResHeroPromote, ResHeroWagon,
                                  ResHeroDismiss, ResEquipPromote, ResEquipReinforce, ResItemUse,
-                                 ResSkinBuy, ResResonanceEnter, ResAbilityItemRoll,
-                                 ResTroopMake>();
+                                 ResSkinBuy, ResResonanceEnter, ResAbilityItemRoll, ResTroopMake>();
 
   // What a caller must check before applying: the V3 bases' currencies and items, and the lists
   // and records of the reply itself.
@@ -235,7 +234,8 @@ TEST(HeroCallRecordsReply, EncodeDecodeRoundTrip) {
            "grades":[3],"feedids":[8,9],"gain":{"vippoint":4},"top5":[{"heroid":7,"level":9}]})"},
       {"ResHeroLevelUp", &ExpectKeepsSample<ResHeroLevelUp>,
        R"({"result":0,"heroid":501,"level":81,"resonancelv":160})"},
-      {"ResHeroLock", &ExpectKeepsSample<ResHeroLock>, R"({"result":0,"heroid":501,"locking":true})"},
+      {"ResHeroLock", &ExpectKeepsSample<ResHeroLock>,
+       R"({"result":0,"heroid":501,"locking":true})"},
       {"ResHeroBookReward", &ExpectKeepsSample<ResHeroBookReward>,
        R"({"result":0,"tableid":1203,"currency":{"star":50}})"},
       {"ResHeroWagon", &ExpectKeepsSample<ResHeroWagon>,
@@ -252,7 +252,8 @@ TEST(HeroCallRecordsReply, EncodeDecodeRoundTrip) {
            "currency":{"gold":5},"items":[]})"},
       {"ResEquipReinforce", &ExpectKeepsSample<ResEquipReinforce>,
        R"({"result":0,"equip":{"equipid":9,"lv":6,"exp":120},"feedidlist":[1,256]})"},
-      {"ResEquipSignature", &ExpectKeepsSample<ResEquipSignature>, R"({"result":0,"signaturelv":4})"},
+      {"ResEquipSignature", &ExpectKeepsSample<ResEquipSignature>,
+       R"({"result":0,"signaturelv":4})"},
       {"ResEquipArtifactReinforce", &ExpectKeepsSample<ResEquipArtifactReinforce>,
        R"({"result":0,"artifactlv":5})"},
       {"ResItemUse", &ExpectKeepsSample<ResItemUse>,
@@ -266,8 +267,10 @@ TEST(HeroCallRecordsReply, EncodeDecodeRoundTrip) {
       {"ResResonanceUnlock", &ExpectKeepsSample<ResResonanceUnlock>,
        R"({"result":0,"cleanings":[{"slot":1,"open":"2024-05-01T10:00:00"}],
            "herolist":[{"heroid":610,"slot":1,"reallevel":40}]})"},
-      {"ResResonanceReinforce", &ExpectKeepsSample<ResResonanceReinforce>, R"({"result":0,"count":6})"},
-      {"ResResonanceLevelUp", &ExpectKeepsSample<ResResonanceLevelUp>, R"({"result":0,"level":161})"},
+      {"ResResonanceReinforce", &ExpectKeepsSample<ResResonanceReinforce>,
+       R"({"result":0,"count":6})"},
+      {"ResResonanceLevelUp", &ExpectKeepsSample<ResResonanceLevelUp>,
+       R"({"result":0,"level":161})"},
       {"ResAbilityCurrencyRoll", &ExpectKeepsSample<ResAbilityCurrencyRoll>,
        R"({"result":0,"currency":{"crystal":10},"newability":{"tableid":4,"abilitys":[1,2]}})"},
       {"ResAbilityConfirm", &ExpectKeepsSample<ResAbilityConfirm>,

@@ -147,7 +147,8 @@ TEST(HousingReplies, RepliesSurviveEncodeAndDecode) {
   ExpectKeepsSample<ResHousingClearEnd>(wastes);
   ExpectKeepsSample<ResHousingFastOpen>(
       R"({"result":0,"housingopenfloor":2,"housingfloortime":"2024-05-01T10:00:00.5"})");
-  ExpectKeepsSample<ResHousingOpenStart>(R"({"result":0,"housingfloortime":"2024-05-01T10:00:00"})");
+  ExpectKeepsSample<ResHousingOpenStart>(
+      R"({"result":0,"housingfloortime":"2024-05-01T10:00:00"})");
   ExpectKeepsSample<ResHousingUpdate>(
       R"({"result":0,"housingobjs":[{"housingobjid":1,"tableid":2,"loc":{"floor":1,"x":3}}],
           "housingeffects":[{"type":1,"value":1.5}],"housinggroup":"AQ=="})");
@@ -155,7 +156,8 @@ TEST(HousingReplies, RepliesSurviveEncodeAndDecode) {
   ExpectKeepsSample<ResHousingObjDismiss>(effects);
   ExpectKeepsSample<ResHousingObjPurchase>(
       R"({"result":0,"housingobj":{"housingobjid":9,"tableid":70010},"housinggroup":"AQ=="})");
-  ExpectKeepsSample<ResHousingSendPoint>(R"({"result":0,"toplayerid":9000000001,"todaylikesend":3})");
+  ExpectKeepsSample<ResHousingSendPoint>(
+      R"({"result":0,"toplayerid":9000000001,"todaylikesend":3})");
   ExpectKeepsSample<ResHousingTakePoint>(R"({"result":0,"fromplayerid":-2,"todaylikerecv":1})");
   ExpectKeepsSample<ResHousingAllPoint>(
       R"({"result":0,"visitors":[{"playerid":5,"dayid":20240501}],"todaylikerecv":2})");

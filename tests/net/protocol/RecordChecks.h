@@ -11,16 +11,15 @@
 //   included, at the same path (the encoding also holds the fields the sample leaves out, at
 //   their defaults); decoding that encoding again gives the same text. Arrays keep their length,
 //   objects stay objects, a null stays null (a date-time field reads it as its earliest value),
-//   numbers keep their value, date-times their instant. A misspelled wire name, a field of too narrow a type or a lost
-//   nested record fails it. KeptSample returns the record for the checks a sample alone cannot
-//   show.
-//   RoundTrip<T>(json): a body decodes and encoding the record then decoding that again gives
-//   the same text; returns the wire names of the fields the body left at the values of a new
-//   record (FieldsAtDefault). Unlike KeptSample it lets a body hold keys no field takes, for the
-//   bodies that show such keys are passed over.
-//   ExpectBareReply<T>() / ExpectBareReplies<T...>(): a reply of only {"result":0} leaves every
-//   field at its default: records and lists absent, numbers 0, truth values false, texts empty,
-//   date-times at their earliest value, the checksum absent; and it encodes as a new record does.
+//   numbers keep their value, date-times their instant. A misspelled wire name, a field of too
+//   narrow a type or a lost nested record fails it. KeptSample returns the record for the checks a
+//   sample alone cannot show. RoundTrip<T>(json): a body decodes and encoding the record then
+//   decoding that again gives the same text; returns the wire names of the fields the body left at
+//   the values of a new record (FieldsAtDefault). Unlike KeptSample it lets a body hold keys no
+//   field takes, for the bodies that show such keys are passed over. ExpectBareReply<T>() /
+//   ExpectBareReplies<T...>(): a reply of only {"result":0} leaves every field at its default:
+//   records and lists absent, numbers 0, truth values false, texts empty, date-times at their
+//   earliest value, the checksum absent; and it encodes as a new record does.
 //   ExpectReplyKinds<Root, Alternatives...>(): the kind tag of each record of a call with several
 //   replies, the call's reply record first: its place in the call's list, the record's name as
 //   the server spells it in the response header, and kept through decoding.
@@ -151,9 +150,10 @@ inline Flat Flatten(std::string_view text) {
 inline bool SameValue(const std::string& have, const std::string& want) {
   if (have == want) return true;
   if (want == "null") {
-    const auto when = have.size() >= 2 && have.front() == '"'
-                          ? engine::DateTime::parse(std::string_view(have).substr(1, have.size() - 2))
-                          : std::nullopt;
+    const auto when =
+        have.size() >= 2 && have.front() == '"'
+            ? engine::DateTime::parse(std::string_view(have).substr(1, have.size() - 2))
+            : std::nullopt;
     return when && *when == engine::DateTime::min_value();
   }
   if (have.size() < 2 || want.size() < 2 || have.front() != '"' || want.front() != '"') {
@@ -172,8 +172,8 @@ inline void ExpectTextContains(std::string_view encoded, std::string_view sample
     if (it == have.end()) {
       ADD_FAILURE() << path << ": no field of that name";
     } else {
-      EXPECT_TRUE(SameValue(it->second, value)) << path << " = " << value << " became "
-                                                << it->second;
+      EXPECT_TRUE(SameValue(it->second, value))
+          << path << " = " << value << " became " << it->second;
     }
   }
 }
@@ -202,7 +202,8 @@ std::vector<std::string> FieldsAtDefault(const T& record) {
   auto check = [&](const auto& field) {
     if (record.*(field.member) == fresh.*(field.member)) names.emplace_back(field.name);
   };
-  engine::json::apply_fields(T::engine_fields(), [&](const auto&... field) { (check(field), ...); });
+  engine::json::apply_fields(T::engine_fields(),
+                             [&](const auto&... field) { (check(field), ...); });
   return names;
 }
 

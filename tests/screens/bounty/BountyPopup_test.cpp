@@ -13,12 +13,14 @@
 #include <string>
 #include <vector>
 
+#include "battle/skills/fx/ParticleBase.h"
 #include "content/RequestFixture.h"
 #include "core/TimeManager.h"
 #include "engine/assets/templates.h"
 #include "engine/ui/driver.h"
 #include "engine/ui/input.h"
 #include "net/NetTestSupport.h"
+#include "screens/bounty/BountyScreensTest.h"
 #include "screens/lobby/LobbyHubWindows.h"
 #include "screens/lobby/LobbySources.h"
 #include "screens/lobby/MainUserWindow.h"
@@ -31,8 +33,6 @@
 #include "tables/rewards/RewardEnvironment.h"
 #include "tables/rows/BountyTables.h"
 #include "tables/rows/ClientConfigTables.h"
-#include "battle/skills/fx/ParticleBase.h"
-#include "screens/bounty/BountyScreensTest.h"
 #include "ui/popups/ToastMessagePopup.h"
 #include "ui/service/RedDotManager.h"
 #include "ui/windows/GuiManager.h"
@@ -59,7 +59,8 @@ std::string Quest(int32_t id, int32_t index, const char* expire, const char* fin
 std::string Board(const std::vector<std::string>& quests, int32_t level = 2) {
   std::string list;
   for (const std::string& q : quests) list += (list.empty() ? "" : ",") + q;
-  return R"("level":)" + std::to_string(level) + R"(,"solocount":0,"teamcount":0,"quests":[)" + list + "]";
+  return R"("level":)" + std::to_string(level) + R"(,"solocount":0,"teamcount":0,"quests":[)" +
+         list + "]";
 }
 
 class BountyPopupTest : public bountytest::BountyScreensTest {
@@ -92,7 +93,8 @@ class BountyPopupTest : public bountytest::BountyScreensTest {
   }
   static std::string Text(const engine::Ref<LocalizeString>& label) {
     std::string out = label->key;
-    for (const std::string& p : label->paramList.value_or(std::vector<std::string>{})) out += " " + p;
+    for (const std::string& p : label->paramList.value_or(std::vector<std::string>{}))
+      out += " " + p;
     return out;
   }
   // How many requests of "/Bounty/<action>" arrived.
@@ -101,12 +103,11 @@ class BountyPopupTest : public bountytest::BountyScreensTest {
     return static_cast<size_t>(
         std::ranges::count_if(game_.requests(), [&path](const auto& r) { return r.path == path; }));
   }
-  static std::string Shown(const engine::Ref<LocalizeString>& label) {
-    return label->GetText();
-  }
+  static std::string Shown(const engine::Ref<LocalizeString>& label) { return label->GetText(); }
 
-  std::vector<std::pair<std::string, std::string>> config = {
-      {"Bounty.SoloResetHour", "24"}, {"Bounty.RaidAddHour", "48"}, {"Bounty.SoloResetPrice", "50"}};
+  std::vector<std::pair<std::string, std::string>> config = {{"Bounty.SoloResetHour", "24"},
+                                                             {"Bounty.RaidAddHour", "48"},
+                                                             {"Bounty.SoloResetPrice", "50"}};
 };
 
 TEST(BountyCycleTest, TheCountdownRunsToTheEndOfTheCurrentPeriodOfItsHours) {
@@ -120,22 +121,24 @@ TEST(BountyCycleTest, TheCountdownRunsToTheEndOfTheCurrentPeriodOfItsHours) {
       {48, "2020-01-08T00:00:00", TimeSpan::from_hours(48)},  // a new period starts
       {36, "2020-01-07T11:00:00", TimeSpan::from_hours(1)},   // periods of 36 hours from the base
       {6, "2020-01-06T05:00:00", TimeSpan::from_hours(1)},
-      {24, "2019-12-31T23:00:00", TimeSpan::from_hours(1)},   // before the base date
+      {24, "2019-12-31T23:00:00", TimeSpan::from_hours(1)},  // before the base date
       {0, "2024-03-01T21:15:30", std::nullopt},
       {-1, "2024-03-01T21:15:30", std::nullopt},  // a missing key
   };
   for (const Case& c : cases)
     EXPECT_EQ(BountyScreens::CycleLeft(c.hours, At(c.now)), c.left) << c.hours << " " << c.now;
   // Only the hours within the day show: 26 hours read 02:00:00.
-  EXPECT_EQ(BountyScreens::ClockParams(TimeSpan::from_hours(26)), (std::vector<std::string>{"02", "00", "00"}));
+  EXPECT_EQ(BountyScreens::ClockParams(TimeSpan::from_hours(26)),
+            (std::vector<std::string>{"02", "00", "00"}));
 }
 
 TEST_F(BountyPopupTest, TheAdventureButtonFetchesTheBoardAndShowsTheSoloTab) {
   // Offered at 14:00, under way until 18:00, finished at 11:00, offered at 13:00; one team quest.
-  BountyPopup* popup = Open({Quest(11, 1, "2024-03-01T14:00:00"),
-                             Quest(12, 1, "2024-03-01T20:00:00", "2024-03-01T18:00:00"),
-                             Quest(13, 1, "2024-03-01T20:00:00", "2024-03-01T11:00:00"),
-                             Quest(14, 1, "2024-03-01T13:00:00"), Quest(21, 2, "2024-03-02T18:00:00")});
+  BountyPopup* popup =
+      Open({Quest(11, 1, "2024-03-01T14:00:00"),
+            Quest(12, 1, "2024-03-01T20:00:00", "2024-03-01T18:00:00"),
+            Quest(13, 1, "2024-03-01T20:00:00", "2024-03-01T11:00:00"),
+            Quest(14, 1, "2024-03-01T13:00:00"), Quest(21, 2, "2024-03-02T18:00:00")});
   ASSERT_NE(popup, nullptr);
   EXPECT_EQ(Sent("Enter"), 1u);
   EXPECT_EQ(popup->m_currencyBountyTab, BountyType::SOLO);
@@ -153,7 +156,8 @@ TEST_F(BountyPopupTest, TheAdventureButtonFetchesTheBoardAndShowsTheSoloTab) {
   // Three of six stars.
   std::vector<std::string> stars;
   for (const auto& star : finished->m_stars) stars.push_back(star->GetImageName());
-  EXPECT_EQ(stars, (std::vector<std::string>{"Star1", "Star1", "Star1", "Star_Slot1", "Star_Slot1", "Star_Slot1"}));
+  EXPECT_EQ(stars, (std::vector<std::string>{"Star1", "Star1", "Star1", "Star_Slot1", "Star_Slot1",
+                                             "Star_Slot1"}));
   BountyQuestEntity* offered = Rows(*popup)[1];
   EXPECT_TRUE(drv::visible(offered->m_dispatchButtonObject.get()));
   EXPECT_EQ(Text(offered->m_questTimeText), "ui_localize_bounty_extime 6");
@@ -163,7 +167,8 @@ TEST_F(BountyPopupTest, TheAdventureButtonFetchesTheBoardAndShowsTheSoloTab) {
 
 TEST_F(BountyPopupTest, TheTeamTabShowsLifetimesAndTheEmptyTextOfItsKind) {
   SetNow("2024-03-01T12:00:00");
-  BountyPopup* popup = Open({Quest(21, 2, "2024-03-02T18:00:00"), Quest(22, 2, "2024-03-01T17:10:00")});
+  BountyPopup* popup =
+      Open({Quest(21, 2, "2024-03-02T18:00:00"), Quest(22, 2, "2024-03-01T17:10:00")});
   ASSERT_NE(popup, nullptr);
   // The solo tab has no quest.
   EXPECT_TRUE(drv::visible(&popup->m_emptyText->object()));
@@ -174,7 +179,8 @@ TEST_F(BountyPopupTest, TheTeamTabShowsLifetimesAndTheEmptyTextOfItsKind) {
   std::vector<std::string> lifetimes;
   for (BountyQuestEntity* row : Rows(*popup)) lifetimes.push_back(Text(row->m_expireText));
   // Expiring in 5 hours 10 minutes, then in 30 hours.
-  EXPECT_EQ(lifetimes, (std::vector<std::string>{"ui_localize_time_hours 5", "ui_localize_bounty_limit 1"}));
+  EXPECT_EQ(lifetimes,
+            (std::vector<std::string>{"ui_localize_time_hours 5", "ui_localize_bounty_limit 1"}));
   // The team tab shows help instead of the reset, and its own countdown title.
   EXPECT_TRUE(drv::visible(&popup->m_bountyTopMenu->m_helpButton->object()));
   EXPECT_FALSE(drv::visible(&popup->m_bountyTopMenu->m_resetButton->object()));
@@ -200,7 +206,8 @@ TEST_F(BountyPopupTest, TheResetCountdownTicksAndFetchesTheBoardOnceAtZero) {
   EXPECT_EQ(Ids(*popup), (std::vector<int32_t>{15}));
   Wait(3.0);
   EXPECT_EQ(Sent("Enter"), 2u);
-  EXPECT_EQ(Text(menu.m_resetTimeText).substr(0, 43), "ui_localize_instant_purchase_time_out 23 59");
+  EXPECT_EQ(Text(menu.m_resetTimeText).substr(0, 43),
+            "ui_localize_instant_purchase_time_out 23 59");
 }
 
 TEST_F(BountyPopupTest, AResetValueOfNoHoursShowsNoCountdownAndFetchesNothing) {
@@ -239,7 +246,9 @@ TEST_F(BountyPopupTest, ARowCountsDownToItsClaimAndTheClaimRaisesTheLevelWhenThe
   EXPECT_EQ(popup->m_emptyText->key, "ui_localize_bounty_allsoloclear");
   int particles = 0;
   engine::Connection count = BountyManager::OnShowLevelUpParticle.add([&] { ++particles; });
-  const auto levelUps = [] { return std::ranges::count(testsupport::HeardClips(), std::string("Effect_Levelup_User")); };
+  const auto levelUps = [] {
+    return std::ranges::count(testsupport::HeardClips(), std::string("Effect_Levelup_User"));
+  };
   const auto before = levelUps();
   for (const auto& s : rewards->shown)
     if (s.exit) s.exit();
@@ -276,7 +285,8 @@ TEST_F(BountyPopupTest, ClosingTheBoardRefreshesTheAreaMenuDot) {
   BountyPopup* popup = Open({});
   ASSERT_NE(popup, nullptr);
   std::vector<RedDotType> refreshed;
-  engine::Connection c = RedDotManager::OnRefresh.add([&](RedDotType t) { refreshed.push_back(t); });
+  engine::Connection c =
+      RedDotManager::OnRefresh.add([&](RedDotType t) { refreshed.push_back(t); });
   popup->OnExit();
   EXPECT_EQ(GuiManager::Instance()->Find<BountyPopup>(), nullptr);
   RedDotManager::OnRefresh.remove(c);

@@ -12,11 +12,11 @@
 #include <vector>
 
 #include "account/AccountManager.h"
+#include "battle/setup/BattleStageManager.h"
 #include "content/campaign/StageManager.h"
 #include "core/TimeManager.h"
 #include "engine/ui/driver.h"
 #include "engine/ui/input.h"
-#include "battle/setup/BattleStageManager.h"
 #include "screens/battle/results/ResultPopupTemplates.h"
 #include "screens/battle/results/ResultPopups.h"
 #include "screens/campaign/CampainMainWindow.h"
@@ -93,8 +93,7 @@ class CampaignRoad : public ::testing::Test {
     o.seed = 5;
     o.allies.assign(std::begin(battlesample::kHeroes), std::end(battlesample::kHeroes));
     o.campaignStage = battlesample::kEmptyStage;
-    o.finishBody =
-        R"({"result":0,"campaign":"1-2","currency":{"gold":900},"gain":{"userexp":0}})";
+    o.finishBody = R"({"result":0,"campaign":"1-2","currency":{"gold":900},"gain":{"userexp":0}})";
     return o;
   }
 };

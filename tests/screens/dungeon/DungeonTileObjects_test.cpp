@@ -138,9 +138,8 @@ TEST_F(DungeonTileObjectTest, TheSkinAndPictureOfAnArtifactChestAndOfAHeldElemen
       EXPECT_EQ(Clip(), "idle") << at;
     }
     // The boxes' picture: the artifact chest's skin, every other tile its object image.
-    const std::string picture = c.skin == "DG_Fixed2"
-                                    ? c.skin
-                                    : "Image" + std::to_string(TileId(c.kind));
+    const std::string picture =
+        c.skin == "DG_Fixed2" ? c.skin : "Image" + std::to_string(TileId(c.kind));
     EXPECT_EQ(tile->GetTileRepresentImage(), picture) << at;
   }
 }

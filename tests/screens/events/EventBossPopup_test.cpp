@@ -41,9 +41,9 @@ using gametest::Action;
 using gametest::Area;
 using Paths = std::vector<std::string>;
 
-constexpr int32_t kBoss = 77;       // the boss row's index, the records' and requests' boss
-constexpr int32_t kBossEvent = 5;   // its EventBossID, the boss event's TypeEventID
-constexpr int32_t kBossUnit = 900;  // its BossID
+constexpr int32_t kBoss = 77;          // the boss row's index, the records' and requests' boss
+constexpr int32_t kBossEvent = 5;      // its EventBossID, the boss event's TypeEventID
+constexpr int32_t kBossUnit = 900;     // its BossID
 constexpr int32_t kBossBattle = 4001;  // its BattleID
 
 class EventBossPage : public eventscreentest::EventScreenTest {

@@ -50,7 +50,7 @@ TEST_F(GachaCharacterTest, AWalkGoesToAPointOfTheAreaOrAboveABoxFacingWhereItRun
   struct Case {
     const char* what;
     engine::Vec3 dist, center;
-    int32_t box;  // 0 none, else HandleOnMoveBox(single = box == 1)
+    int32_t box;        // 0 none, else HandleOnMoveBox(single = box == 1)
     float scaleX;       // 2 when running leftwards, -2 rightwards
     engine::Vec3 dest;  // a box's; a point of the area is the one drawn
   };

@@ -37,8 +37,8 @@ class GachaDismissSelectTest : public contenttest::RequestTestOn<nettest::NetTes
     // Grade-5 types 501, 502, 503 between a grade-4 type.
     auto group = registrytest::MakeMinimalGroup();
     int32_t index = 1;
-    for (const auto& [id, maxGrade] : std::vector<std::pair<int32_t, int32_t>>{
-             {501, 5}, {400, 4}, {502, 5}, {503, 5}}) {
+    for (const auto& [id, maxGrade] :
+         std::vector<std::pair<int32_t, int32_t>>{{501, 5}, {400, 4}, {502, 5}, {503, 5}}) {
       auto row = registrytest::AddRow(group->UnitBaseTable);
       row->Index = index++;
       row->ID = id;
@@ -58,14 +58,16 @@ class GachaDismissSelectTest : public contenttest::RequestTestOn<nettest::NetTes
     RequestTestOn::TearDown();
   }
   GachaDismissSelectPopup* Open() {
-    auto* popup = GuiManager::Instance()->Show<GachaDismissSelectPopup>(GuiManager::ELayerType::Front, true);
+    auto* popup =
+        GuiManager::Instance()->Show<GachaDismissSelectPopup>(GuiManager::ELayerType::Front, true);
     EXPECT_NE(popup, nullptr);
     if (popup) popup->InitPopup([this](Ids ids) { returned = std::move(ids); });
     world().tick();
     return popup;
   }
   static void Tap(int32_t slot) {
-    ASSERT_TRUE(drv::click(std::string(kMain) + "Slot" + std::to_string(slot) + "/Cache/Button/LongPress"));
+    ASSERT_TRUE(
+        drv::click(std::string(kMain) + "Slot" + std::to_string(slot) + "/Cache/Button/LongPress"));
   }
   // Per shown slot: whether its shade and its mark are shown (both must agree).
   static std::vector<bool> Marked(GachaDismissSelectPopup& popup) {

@@ -92,7 +92,8 @@ class WishListPopupTest : public contenttest::RequestTestOn<nettest::NetTest> {
     for (int32_t i = 0; i < list->itemCount(); ++i) {
       engine::SceneObject* o = list->GetInstanceObject(i);
       WishPropertySlot* slot = o ? o->get_component<WishPropertySlot>() : nullptr;
-      if (slot && slot->GetBase()) out.emplace_back(slot->GetBase()->ID, drv::visible(slot->m_Fade.get()));
+      if (slot && slot->GetBase())
+        out.emplace_back(slot->GetBase()->ID, drv::visible(slot->m_Fade.get()));
     }
     return out;
   }

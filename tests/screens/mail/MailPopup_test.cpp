@@ -13,13 +13,14 @@
 #include <vector>
 
 #include "account/AccountManager.h"
-#include "content/mail/MailManager.h"
 #include "content/RequestFixture.h"
+#include "content/mail/MailManager.h"
 #include "core/TimeManager.h"
 #include "engine/ui/driver.h"
 #include "engine/ui/input.h"
 #include "model/DefineSpriteAtlas.h"
 #include "net/NetTestSupport.h"
+#include "screens/devtools/ConsoleCheatManager.h"
 #include "screens/items/RewardPopup.h"
 #include "screens/lobby/LobbyWorld.h"
 #include "screens/lobby/MainUserWindow.h"
@@ -30,10 +31,9 @@
 #include "tables/TableManager.h"
 #include "tables/rewards/RewardEnvironment.h"
 #include "tables/rows/ClientConfigTables.h"
+#include "ui/helpers/MainMenuType.h"
 #include "ui/popups/LoadingPopup.h"
 #include "ui/popups/PopupTemplates.h"
-#include "ui/helpers/MainMenuType.h"
-#include "screens/devtools/ConsoleCheatManager.h"
 #include "ui/service/RedDotBase.h"
 #include "ui/service/RedDotManager.h"
 #include "ui/widgets/MenuSpread.h"
@@ -381,13 +381,15 @@ TEST_F(MailScreenTest, ABackgroundRequestEndingFirstLeavesTakeAllCoveredUntilIts
   NetworkManager::SetUi(std::make_shared<GuiNetworkUi>());
   MailPopup* popup = Open({Mail(2, 9, false, true)});
   ASSERT_NE(popup, nullptr);
-  game_.answer(Area::Mail, Action::TakeAll,
-               gametest::Reply(200, "{\"result\":0,\"table\":\"" + std::string(contenttest::kDigest) +
-                                        "\",\"mailids\":[2],\"gain\":{\"currency\":{\"gold\":10}}}")
-                   .after(0.5));
+  game_.answer(
+      Area::Mail, Action::TakeAll,
+      gametest::Reply(200, "{\"result\":0,\"table\":\"" + std::string(contenttest::kDigest) +
+                               "\",\"mailids\":[2],\"gain\":{\"currency\":{\"gold\":10}}}")
+          .after(0.5));
   ASSERT_TRUE(drv::click(std::string(kFrame) + "Right"));
   MailManager::Instance()->Send_SearchMail(nullptr);  // answered at once
-  ASSERT_TRUE(Pump([&] { return net().HttpClient().pending() == 1 && Requests("/Mail/Inbox") == 2; }));
+  ASSERT_TRUE(
+      Pump([&] { return net().HttpClient().pending() == 1 && Requests("/Mail/Inbox") == 2; }));
   tick(2);
   drv::click(std::string(kFrame) + "Right");
   Done();

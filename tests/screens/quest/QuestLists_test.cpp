@@ -52,8 +52,10 @@ TEST_F(QuestListsTest, ABoxWaitsWhenUnopenedWithItsPointsHeld) {
     for (const auto& c : cases) {
       SCOPED_TRACE(std::string(engine::enum_name(group)) + ": " + c.name);
       QuestManager* quests = QuestManager::Instance();
-      quests->m_DailyQuest = group == QuestGroupType::DAILY ? Board(c.point, c.opened) : Board(100, {});
-      quests->m_WeeklyQuest = group == QuestGroupType::WEEKLY ? Board(c.point, c.opened) : Board(100, {});
+      quests->m_DailyQuest =
+          group == QuestGroupType::DAILY ? Board(c.point, c.opened) : Board(100, {});
+      quests->m_WeeklyQuest =
+          group == QuestGroupType::WEEKLY ? Board(c.point, c.opened) : Board(100, {});
       EXPECT_EQ(QuestLists::BoxReady(group, c.boxes), c.ready);
     }
   }
@@ -94,7 +96,9 @@ TEST_F(QuestListsTest, TheMainLinesShowEachEntrysStep) {
       {"nothing more shows the step before, last",
        {{1, 3, Status::NO_MORE}, {2, 2, Status::NOT_COMPLETE}},
        {22, 12}},
-      {"a step without package is left out", {{1, 4, Status::NOT_COMPLETE}, {2, 3, Status::COMPLETED}}, {23}},
+      {"a step without package is left out",
+       {{1, 4, Status::NOT_COMPLETE}, {2, 3, Status::COMPLETED}},
+       {23}},
       {"an entry of no listed line is left out", {{7, 1, Status::NOT_COMPLETE}}, {}},
   };
   for (const auto& c : cases) {

@@ -42,7 +42,8 @@ class QuestSortTest : public contenttest::LookupTest {
     return package;
   }
   // The board's rows, by Quest row Index and score; a score of none leaves the quest without row.
-  static Shared<D::SQuest> Board(std::initializer_list<std::pair<int32_t, std::optional<int32_t>>> scores) {
+  static Shared<D::SQuest> Board(
+      std::initializer_list<std::pair<int32_t, std::optional<int32_t>>> scores) {
     auto board = std::make_shared<D::SQuest>();
     board->list = std::make_shared<std::vector<Shared<D::SQuestRow>>>();
     for (const auto& entry : scores) {
@@ -107,18 +108,42 @@ TEST_F(QuestSortTest, TheMainOrderDecidesKeyByKey) {
     Entry xe, ye;
     int expected;
   } cases[] = {
-      {"nothing more after a running line", {1, 0, 10}, {2, 9, 10}, {9, Status::NO_MORE},
-       {0, Status::INDISTINGUISHABLE}, 1},
-      {"two with nothing more go on", {1, 0, 10}, {2, 9, 10}, {1, Status::NO_MORE},
-       {1, Status::NO_MORE}, -1},
-      {"claimed after unclaimed", {1, 0, 10}, {2, 9, 10}, {-1, Status::COMPLETED},
-       {0, Status::NOT_COMPLETE}, 1},
-      {"achieved before the priority", {1, 9, 10}, {2, 0, 10}, {10, Status::COMPLETED},
-       {3, Status::NOT_COMPLETE}, -1},
-      {"priority before the progress", {1, 1, 10}, {2, 2, 10}, {1, Status::NOT_COMPLETE},
-       {9, Status::NOT_COMPLETE}, -1},
-      {"higher progress last", {1, 1, 10}, {2, 1, 10}, {1, Status::NOT_COMPLETE},
-       {9, Status::NOT_COMPLETE}, 1},
+      {"nothing more after a running line",
+       {1, 0, 10},
+       {2, 9, 10},
+       {9, Status::NO_MORE},
+       {0, Status::INDISTINGUISHABLE},
+       1},
+      {"two with nothing more go on",
+       {1, 0, 10},
+       {2, 9, 10},
+       {1, Status::NO_MORE},
+       {1, Status::NO_MORE},
+       -1},
+      {"claimed after unclaimed",
+       {1, 0, 10},
+       {2, 9, 10},
+       {-1, Status::COMPLETED},
+       {0, Status::NOT_COMPLETE},
+       1},
+      {"achieved before the priority",
+       {1, 9, 10},
+       {2, 0, 10},
+       {10, Status::COMPLETED},
+       {3, Status::NOT_COMPLETE},
+       -1},
+      {"priority before the progress",
+       {1, 1, 10},
+       {2, 2, 10},
+       {1, Status::NOT_COMPLETE},
+       {9, Status::NOT_COMPLETE},
+       -1},
+      {"higher progress last",
+       {1, 1, 10},
+       {2, 1, 10},
+       {1, Status::NOT_COMPLETE},
+       {9, Status::NOT_COMPLETE},
+       1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

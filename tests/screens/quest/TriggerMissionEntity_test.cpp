@@ -55,8 +55,8 @@ class TriggerMissionRows : public uitest::LobbyServerTest {
         row->Title = std::string("title_") + r.kind, row->Desc = std::string("desc_") + r.kind;
       }
     });
-    Localize::SetLookup([](std::string_view key, const std::vector<std::string>& params)
-                            -> std::optional<std::string> {
+    Localize::SetLookup([](std::string_view key,
+                           const std::vector<std::string>& params) -> std::optional<std::string> {
       // Finished texts come back as they are; keys show with their parameters.
       if (key.find('[') != std::string_view::npos) return std::string(key);
       return testsupport::KeyText(key, params);
@@ -82,7 +82,9 @@ class TriggerMissionRows : public uitest::LobbyServerTest {
     DefineEvent::Hooks() = {};
   }
   static bool Shown(const char* path) { return drv::visible(std::string("Front/Row/") + path); }
-  static std::string Text(const char* path) { return drv::text_of(std::string("Front/Row/") + path); }
+  static std::string Text(const char* path) {
+    return drv::text_of(std::string("Front/Row/") + path);
+  }
   static RewardList Gold(int n) {
     RewardList list;
     for (int i = 0; i < n; ++i) {

@@ -13,6 +13,7 @@
 
 #include "../ShownRows.h"
 #include "../guild/GuildScreenFixture.h"
+#include "account/AccountManager.h"
 #include "content/guild/GuildManager.h"
 #include "content/ranking/RankBoardManager.h"
 #include "engine/ui/driver.h"
@@ -24,13 +25,12 @@
 #include "screens/ranking/RankingBoardCategoryRankPopup.h"
 #include "screens/ranking/RankingBoardPopup.h"
 #include "screens/ranking/RankingBoardRewardPopup.h"
-#include "support/TableGroups.h"
-#include "tables/rewards/Helper_Reward.h"
-#include "ui/widgets/ItemSlotTemplate.h"
-#include "account/AccountManager.h"
 #include "support/DecodeJson.h"
+#include "support/TableGroups.h"
 #include "tables/TableManager.h"
+#include "tables/rewards/Helper_Reward.h"
 #include "ui/widgets/FormationRows.h"
+#include "ui/widgets/ItemSlotTemplate.h"
 #include "ui/windows/GuiManager.h"
 
 namespace {
@@ -129,7 +129,8 @@ class RankingScreens : public guildscreentest::GuildScreenTest {
   }
   // A bare row with every part, as the list's template makes it.
   RankBoardRankEntity* Row() {
-    engine::SceneObject* o = engine::create_object("Row", &GuiManager::Instance()->FrontCanvas()->object());
+    engine::SceneObject* o =
+        engine::create_object("Row", &GuiManager::Instance()->FrontCanvas()->object());
     RankBoardRankEntity::Build(*o);
     return o->get_component<RankBoardRankEntity>();
   }
@@ -156,8 +157,7 @@ TEST_F(RankingScreens, TheCampEntrySendsEnterAndTheOverviewShowsEachBoardsFirstP
       {overview->m_factionEntitys[1].get(), "ui_localize_rank_wind_property_point", "f2", "20",
        true},
       // The server sent two faction first places: the others show none and no dot.
-      {overview->m_factionEntitys[3].get(), "ui_localize_rank_water_property_point", "", "",
-       false},
+      {overview->m_factionEntitys[3].get(), "ui_localize_rank_water_property_point", "", "", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.title);
@@ -285,17 +285,15 @@ TEST_F(RankingScreens, ARowsPlaceColourAndProfileKindFollowItsBoard) {
 TEST_F(RankingScreens, GuildRowsShowTheGuildOrDashesAndTheScoreGrouped) {
   RankBoardRankEntity* row = Row();
   // The own row of the guild board: the guild damage ranking's guild and score.
-  GuildManager::Instance()->m_bossDamageGuildData =
-      GuildRanking(
-          R"({"result":0,"myrank":2,"myscore":1234567,"myguild":{"guildid":3,"name":"G","level":4}})");
+  GuildManager::Instance()->m_bossDamageGuildData = GuildRanking(
+      R"({"result":0,"myrank":2,"myscore":1234567,"myguild":{"guildid":3,"name":"G","level":4}})");
   row->InitializeEntity(T::GUILDBOSS, 2, "", -1, "");
   EXPECT_EQ(Text(row->m_Nickname), "G");
   EXPECT_EQ(Text(row->m_guildTotalDamage), "1,234,567");
   EXPECT_FALSE(Visible(row->m_ProfileSlot));  // the emblem stands in its place
   EXPECT_TRUE(Visible(row->m_guildEmblemProfileSlot));
   // Without a guild and with a negative score.
-  GuildManager::Instance()->m_bossDamageGuildData =
-      GuildRanking(R"({"result":0,"myscore":-1})");
+  GuildManager::Instance()->m_bossDamageGuildData = GuildRanking(R"({"result":0,"myscore":-1})");
   row->InitializeEntity(T::GUILDBOSS, 0, "", -1, "");
   EXPECT_EQ(Text(row->m_Nickname), "---");
   EXPECT_EQ(Text(row->m_guildTotalDamage), "---");
@@ -318,8 +316,7 @@ TEST_F(RankingScreens, GuildRowsShowTheGuildOrDashesAndTheScoreGrouped) {
 TEST_F(RankingScreens, TheGuildBossTabsSwitchBoardsAndTheShownTabSendsNothing) {
   GuildManager::Instance()->SelectBoss = 2;
   GuildManager::Instance()->m_bossDamageGuildData =
-      GuildRanking(
-          R"({"result":0,"ranks":[{"guildid":1,"name":"A","score":5}],"myrank":1})");
+      GuildRanking(R"({"result":0,"ranks":[{"guildid":1,"name":"A","score":5}],"myrank":1})");
   auto* popup = OpenBoard(T::GUILDBOSS, 1, "");
   ASSERT_NE(popup, nullptr);
   EXPECT_TRUE(Visible(popup->m_guildMenus.get()));
@@ -390,7 +387,8 @@ TEST_F(RankingScreens, TheRewardButtonListsTheMilestonesAndATakeRebindsTheRowsAn
   ASSERT_TRUE(Settle());
   EXPECT_EQ(LastPath(), "/Board/TakeReward");
   EXPECT_EQ(game_.requests().back().fields,
-            (gametest::Fields{{"type", "10"}, {"index", "102"}, {"token", std::string(nettest::kToken)}}));
+            (gametest::Fields{
+                {"type", "10"}, {"index", "102"}, {"token", std::string(nettest::kToken)}}));
   rows = screenstest::ShownRows(*rewards->m_ScrollContent);
   ASSERT_EQ(rows.size(), 2u);
   EXPECT_FALSE(Visible(rows[1]->m_RewardButton));
@@ -461,28 +459,31 @@ TEST(RankingBoardRewardPopupRules, TheFirstScrollIsBeforeTheFirstOpenMilestone) 
     EXPECT_EQ(RankingBoardRewardPopup::FirstScrollIndex(states(c.received)), c.first);
   }
   using G = QuestGroupType;
-  const std::pair<T, G> groups[] = {
-      {T::CAMPAIGN, G::STAGE},      {T::TOWER, G::TOWER},        {T::FACTION_FIRE, G::FIRE},
-      {T::FACTION_WIND, G::WIND},   {T::FACTION_NATURE, G::NATURE}, {T::FACTION_WATER, G::WATER},
-      {T::HARDCAMPAIGN, G::HARDMODE}, {T::ARENA, G::None},      {T::GUILDBOSS, G::None}};
+  const std::pair<T, G> groups[] = {{T::CAMPAIGN, G::STAGE},        {T::TOWER, G::TOWER},
+                                    {T::FACTION_FIRE, G::FIRE},     {T::FACTION_WIND, G::WIND},
+                                    {T::FACTION_NATURE, G::NATURE}, {T::FACTION_WATER, G::WATER},
+                                    {T::HARDCAMPAIGN, G::HARDMODE}, {T::ARENA, G::None},
+                                    {T::GUILDBOSS, G::None}};
   for (const auto& [type, group] : groups)
     EXPECT_EQ(RankingBoardRewardPopup::BoardQuestGroup(type), group) << engine::to_underlying(type);
 }
 
 TEST_F(RankingScreens, ARewardRowShowsItsRangeOrPlaceAndAtMostItsSlotsRewards) {
-  engine::SceneObject* o = engine::create_object("RewardRow", &GuiManager::Instance()->FrontCanvas()->object());
+  engine::SceneObject* o =
+      engine::create_object("RewardRow", &GuiManager::Instance()->FrontCanvas()->object());
   auto* row = o->add_component<RankRewardEntity>();
   row->m_rankIcon = RankBoardImage(*o, "Medal", {0, 0}, {60, 60});
   row->m_rankText = PopupTemplates::Label(*o, "Text", {0, 0}, {100, 50});
   row->m_playerGroupFrame = engine::create_object("Mine", o);
   for (int i = 0; i < 2; ++i)
     row->m_rewardSlotList.push_back(ItemSlotTemplate::Create<ItemTableRewardSlot>(*o));
-  const RewardList three = Helper_Reward::ReturnRewards("CURRENCY,GOLD,1,CURRENCY,GOLD,2,CURRENCY,GOLD,3", 0, 0).value();
+  const RewardList three =
+      Helper_Reward::ReturnRewards("CURRENCY,GOLD,1,CURRENCY,GOLD,2,CURRENCY,GOLD,3", 0, 0).value();
   struct Case {
     int32_t value;
     ArenaRankType type;
     bool mine;
-    const char* text;  // nullptr: hidden
+    const char* text;   // nullptr: hidden
     const char* medal;  // nullptr: hidden
   };
   const Case cases[] = {

@@ -46,8 +46,9 @@ class TowerListTest : public uitest::UiWorld {
     PopupTemplates::RegisterCommonPopups();
     StageTowerListPopup::Register();
     testsupport::PrepareUiSounds();
-    AccountManager::Instance()->SetUserDataInfo(testsupport::Decode<ServerProtocol::ResAccountLogin_Normal>(
-        R"({"result":0,"token":"t","now":"2024-03-04T12:00:00","towerfloors":[7,3,2,1,1]})"));
+    AccountManager::Instance()->SetUserDataInfo(
+        testsupport::Decode<ServerProtocol::ResAccountLogin_Normal>(
+            R"({"result":0,"token":"t","now":"2024-03-04T12:00:00","towerfloors":[7,3,2,1,1]})"));
   }
   void TearDown() override {
     TowerHooks::OpenTowerScreen = nullptr;
@@ -78,8 +79,12 @@ class TowerListTest : public uitest::UiWorld {
     world().tick();
     return list;
   }
-  static StageTowerDoorEntity& Door(StageTowerListPopup& list, size_t i) { return *list.m_doorEntitys[i].get(); }
-  static bool Locked(const StageTowerDoorEntity& d) { return d.m_isLock && drv::visible(d.m_lockObject.get()); }
+  static StageTowerDoorEntity& Door(StageTowerListPopup& list, size_t i) {
+    return *list.m_doorEntitys[i].get();
+  }
+  static bool Locked(const StageTowerDoorEntity& d) {
+    return d.m_isLock && drv::visible(d.m_lockObject.get());
+  }
 };
 
 TEST_F(TowerListTest, EachDoorShowsItsFloorAndLocksOnItsClosedDays) {
@@ -93,9 +98,9 @@ TEST_F(TowerListTest, EachDoorShowsItsFloorAndLocksOnItsClosedDays) {
     std::vector<bool> locked;
     std::string fireDays;  // the fire door's open-day key while locked
   };
-  const Case cases[] = {{6, {false, false, false, true, true}, ""},   // Wednesday
-                        {5, {false, true, false, false, true}, "/"},  // Tuesday
-                        {4, {false, false, false, false, false}, ""}};      // Monday
+  const Case cases[] = {{6, {false, false, false, true, true}, ""},     // Wednesday
+                        {5, {false, true, false, false, true}, "/"},    // Tuesday
+                        {4, {false, false, false, false, false}, ""}};  // Monday
   for (const Case& c : cases) {
     Today(c.day);
     StageTowerListPopup* list = Open();

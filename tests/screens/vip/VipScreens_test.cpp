@@ -3,18 +3,16 @@
 // level below, a claim by a click; the popup opened by a level-up once the reward popup is closed,
 // with its one-second presentation; and the cash shop's VIP widget between two thresholds.
 
-#include "screens/vip/VipRewardPopup.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "account/AccountManager.h"
-#include "content/RequestFixture.h"
 #include "account/AccountEnvironment.h"
+#include "account/AccountManager.h"
 #include "account/AccountRequestHooks.h"
+#include "content/RequestFixture.h"
 #include "content/vip/VIPManager.h"
 #include "content/vip/VipHooks.h"
 #include "content/vip/VipServices.h"
@@ -23,6 +21,7 @@
 #include "net/NetTestSupport.h"
 #include "screens/items/RewardPopup.h"
 #include "screens/vip/CashShopVIPInfo.h"
+#include "screens/vip/VipRewardPopup.h"
 #include "support/AudioClips.h"
 #include "support/TableGroups.h"
 #include "support/net/LoopbackGameServer.h"
@@ -123,7 +122,7 @@ class VipScreenTest : public contenttest::RequestTestOn<nettest::NetTest> {
       if (!e) continue;
       const int32_t shownType = drv::visible(e->m_newImage.get())  ? 1
                                 : drv::visible(e->m_upImage.get()) ? 2
-                                                                        : 0;
+                                                                   : 0;
       out.emplace_back(shownType, drv::text_of(&e->m_text->object()));
     }
     return out;
@@ -173,11 +172,15 @@ TEST_F(VipScreenTest, TheBenefitLinesListNewThenChangedThenKept) {
   VipRewardPopup* popup = Open();
   ASSERT_NE(popup, nullptr);
   using Line = std::pair<int32_t, std::string>;
-  EXPECT_EQ(Lines(*popup), (std::vector<Line>{{1, "Hero slots +5"}, {2, "Fast rewards +2"}, {0, "Battle speed x3"}}));
+  EXPECT_EQ(
+      Lines(*popup),
+      (std::vector<Line>{{1, "Hero slots +5"}, {2, "Fast rewards +2"}, {0, "Battle speed x3"}}));
   // Level 4 has nothing: fast rewards and hero slots dropped to 0 (changed), speed switched off
   // (changed).
   ASSERT_TRUE(drv::click(std::string(kMain) + "Next"));
-  EXPECT_EQ(Lines(*popup), (std::vector<Line>{{2, "Fast rewards +0"}, {2, "Hero slots +0"}, {2, "Battle speed x3"}}));
+  EXPECT_EQ(
+      Lines(*popup),
+      (std::vector<Line>{{2, "Fast rewards +0"}, {2, "Hero slots +0"}, {2, "Battle speed x3"}}));
 }
 
 TEST_F(VipScreenTest, AClickClaimsTheLevelAndChecksItsSlots) {

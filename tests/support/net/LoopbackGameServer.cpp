@@ -2,9 +2,8 @@
 
 #include <algorithm>
 #include <atomic>
-#include <memory>
-
 #include <cctype>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <utility>

@@ -9,7 +9,11 @@
 
 namespace gametest {
 
-Fields LoopbackGameServer::ParseQuery(std::string_view query) { return engine::http::decode_form(query, false); }
-Fields LoopbackGameServer::ParseForm(std::string_view body) { return engine::http::decode_form(body, true); }
+Fields LoopbackGameServer::ParseQuery(std::string_view query) {
+  return engine::http::decode_form(query, false);
+}
+Fields LoopbackGameServer::ParseForm(std::string_view body) {
+  return engine::http::decode_form(body, true);
+}
 
 }  // namespace gametest

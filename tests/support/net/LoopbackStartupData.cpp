@@ -144,8 +144,9 @@ std::string LargeAccountJson(const StartupData& data) {
     const int32_t unit = data.heroUnits[static_cast<size_t>(k) % data.heroUnits.size()];
     if (!heroes.empty()) heroes += ",";
     heroes += "{\"heroid\":" + std::to_string(k + 1) + ",\"tableid\":" + std::to_string(unit) +
-              ",\"grade\":" + std::to_string(1 + k % 5) + ",\"level\":" +
-              std::to_string(1 + k % 240) + ",\"locking\":" + (k % 3 == 0 ? "true" : "false") +
+              ",\"grade\":" + std::to_string(1 + k % 5) +
+              ",\"level\":" + std::to_string(1 + k % 240) +
+              ",\"locking\":" + (k % 3 == 0 ? "true" : "false") +
               ",\"signature\":-1,\"abilitys\":[11,24,37],\"equips\":[" + own + "]}";
   }
   return "\"equiplist\":[" + equips + "],\"herolist\":[" + heroes + "]";
@@ -226,11 +227,12 @@ engine::Result<StartupData> MakeStartupData(int32_t rowsPerLargeTable) {
 
 Reply GateInitReply(const StartupData& data, const std::string& selfUrl) {
   const std::string now = "\"" + data.now.to_iso() + "\"";
-  return Reply(200, Ok("\"now\":" + now + ",\"protocolver\":" + std::to_string(data.protocolVersion) +
-                       ",\"randomguestid\":true,\"zone\":\"ASIA2\",\"privacyurl\":\"" + selfUrl +
-                       "/privacy\",\"termsurl\":\"" + selfUrl + "/terms\",\"customerurl\":\"" +
-                       selfUrl + "/customer\",\"marketurl\":\"" + selfUrl +
-                       "/market\",\"bundleurl\":\"" + selfUrl + "/bundles\""));
+  return Reply(
+      200, Ok("\"now\":" + now + ",\"protocolver\":" + std::to_string(data.protocolVersion) +
+              ",\"randomguestid\":true,\"zone\":\"ASIA2\",\"privacyurl\":\"" + selfUrl +
+              "/privacy\",\"termsurl\":\"" + selfUrl + "/terms\",\"customerurl\":\"" + selfUrl +
+              "/customer\",\"marketurl\":\"" + selfUrl + "/market\",\"bundleurl\":\"" + selfUrl +
+              "/bundles\""));
 }
 
 Reply LoginReply(const StartupData& data) {
@@ -265,15 +267,14 @@ void ServeStartupData(LoopbackGameServer& game, const StartupData& data,
   const std::array<uint8_t, 16> md5 = engine::crypto::md5(data.balanceArchive);
   const std::string full = data.balanceArchive + std::string(md5.begin(), md5.end());
   const std::string digest = data.balanceDigest;
-  game.http().route("GET", "/Balance/Data",
-                    [full, digest](const LoopbackServer::Received& got) {
-                      return Md5Field(got.query) == digest ? Reply(200, std::string(1, '\0'))
-                                                           : Reply(200, full);
-                    });
+  game.http().route("GET", "/Balance/Data", [full, digest](const LoopbackServer::Received& got) {
+    return Md5Field(got.query) == digest ? Reply(200, std::string(1, '\0')) : Reply(200, full);
+  });
   game.answer(Area::Balance, Action::Localize, Reply(200, data.localizeArchive));
   // The bundle server: the gate reply's bundle address is this server's "/bundles".
   game.http().route("GET", "/bundles/manifest.txt", Reply(200, data.bundleManifest));
-  for (const SampleBundle& b : data.bundles) game.http().route("GET", "/bundles/" + b.name, Reply(200, b.bytes));
+  for (const SampleBundle& b : data.bundles)
+    game.http().route("GET", "/bundles/" + b.name, Reply(200, b.bytes));
   game.answer(Area::Account, Action::Login, LoginReply(data));
   // The data's heroes; equipment and items named by the generated tables' first ids.
   const std::string first =
@@ -293,7 +294,8 @@ void ServeStartupData(LoopbackGameServer& game, const StartupData& data,
     ServeAdminConsole(game, first);
   else
     game.answer(Area::Account, Action::First, Reply(200, first));
-  game.answer(Area::Account, Action::UpdateAttend, Reply(200, Ok(table + ",\"attends\":[],\"attendrewards\":[]")));
+  game.answer(Area::Account, Action::UpdateAttend,
+              Reply(200, Ok(table + ",\"attends\":[],\"attendrewards\":[]")));
   game.answer(Area::Account, Action::New, Reply(200, Ok("\"newmail\":true")));
   game.answer(Area::Account, Action::Notice, Reply(200, Ok(table + ",\"notices\":[]")));
   // The server areas: the player's character in area 1 of three.
@@ -303,7 +305,8 @@ void ServeStartupData(LoopbackGameServer& game, const StartupData& data,
   game.answer(Area::Account, Action::PreviewIdle,
               Reply(200, Ok(table + ",\"gain\":{\"currency\":{\"gold\":120}}")));
   game.answer(Area::Account, Action::Idle,
-              Reply(200, Ok(table + ",\"lastidle\":" + now + ",\"fastidle\":2,"
+              Reply(200, Ok(table + ",\"lastidle\":" + now +
+                            ",\"fastidle\":2,"
                             "\"currency\":{\"gold\":10120,\"star\":500},"
                             "\"gain\":{\"currency\":{\"gold\":120}}")));
   // The battle sample's campaign: the begin places the heroes the request names, a won battle's

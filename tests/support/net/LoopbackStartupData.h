@@ -37,8 +37,8 @@ struct SampleBundle {
 };
 
 struct StartupData {
-  std::string balanceArchive;  // the zip of the table set
-  std::string balanceDigest;   // its MD5 as 32 lower-case hex digits
+  std::string balanceArchive;   // the zip of the table set
+  std::string balanceDigest;    // its MD5 as 32 lower-case hex digits
   std::string localizeArchive;  // the zip of one language table and the word filter
   engine::DateTime now;         // the server time of the gate and login replies
   std::string token = "loopback-token";
@@ -71,9 +71,9 @@ struct StartupData {
 // The tables the battle sample's campaign replaces in the generated set: units, skills, buffs,
 // the campaign's stages and battles, and the opening tutorials with their troop and battles.
 inline constexpr const char* kBattleSampleTables[] = {
-    "UnitBase", "UnitGrade", "UnitLV",      "UnitTier", "SkillBase", "SkillFX",
-    "SkillLV",  "Buff",      "FactionBuff", "Basic",    "Stage",     "BattleCampaign",
-    "BattleTutorial", "Tutorial", "TutorialBattleHero"};
+    "UnitBase", "UnitGrade",      "UnitLV",         "UnitTier",    "SkillBase",
+    "SkillFX",  "SkillLV",        "Buff",           "FactionBuff", "Basic",
+    "Stage",    "BattleCampaign", "BattleTutorial", "Tutorial",    "TutorialBattleHero"};
 
 // The generated set of `rowsPerLargeTable` rows with the battle sample's tables of the folder
 // (samples/battle/tables) in place of its own, archived again: the player's heroes become the

@@ -12,8 +12,8 @@
 #include "engine/io/json.h"
 #include "engine/io/msgpack.h"
 #include "model/define/ServerEnums.h"
-#include "support/net/LoopbackAdminConsole.h"
 #include "support/ZipTexts.h"
+#include "support/net/LoopbackAdminConsole.h"
 #include "tables/BalanceConfig.h"
 #include "tables/TableList.h"
 

@@ -337,7 +337,8 @@ TEST_F(RegistryHousing, SettingsIgnoreLetterCaseBothWays) {
   setting->Name = "Nonrotating.Furniture";
   setting->Value = "1,2";
   InitOk();
-  EXPECT_EQ(TableManager::Housing::Find("NONROTATING.furniture"), std::optional<std::string>("1,2"));
+  EXPECT_EQ(TableManager::Housing::Find("NONROTATING.furniture"),
+            std::optional<std::string>("1,2"));
   EXPECT_EQ(TableManager::Housing::Find("Rotating.Furniture"), std::nullopt);
   AddRow(group->HousingTable)->Name = "nonrotating.FURNITURE";
   EXPECT_NE(InitFails().find("mHousing"), std::string::npos);
@@ -383,8 +384,10 @@ TEST_F(RegistryHousing, EmptyFloorOrSummonTableAndRepeatedFloorsFail) {
 }
 
 TEST_F(RegistryHousing, EffectLevelsAndKinds) {
-  for (auto [type, effect, level, hero] : {std::tuple{"Desk", "Gold", 1, 0}, {"Desk", "Gold", 2, 31},
-                                          {"Lamp", "Exp", 1, 31}, {"Desk", "Exp", 3, 0}}) {
+  for (auto [type, effect, level, hero] : {std::tuple{"Desk", "Gold", 1, 0},
+                                           {"Desk", "Gold", 2, 31},
+                                           {"Lamp", "Exp", 1, 31},
+                                           {"Desk", "Exp", 3, 0}}) {
     auto row = AddRow(group->FurnitureLevelTypeListTable);
     row->Furniture_LevelUpType = type;
     row->Furniture_EffectType = effect;
@@ -506,7 +509,8 @@ TEST_F(RegistryHousing, RepeatedKeysFail) {
 // keys that differ in letter case are separate entries and never collide.
 TEST_F(RegistryHousing, OtherTextKeysKeepLetterCase) {
   for (const char* name : {"Gold", "gold"}) AddRow(group->FurnitureEffectTypeTable)->Type = name;
-  for (const char* name : {"Wood", "wood"}) AddRow(group->HousingFloorPatternTable)->PatternID = name;
+  for (const char* name : {"Wood", "wood"})
+    AddRow(group->HousingFloorPatternTable)->PatternID = name;
   for (const char* name : {"SS", "ss"}) AddRow(group->FurnitureExpTable)->FurnitureGrade = name;
   for (const char* name : {"Desk", "desk"}) {
     auto row = AddRow(group->FurnitureLevelTypeListTable);
@@ -564,7 +568,8 @@ TEST_F(RegistryHousing, ASecondInitOnANewGroupKeepsNothingOfTheFirst) {
       {"Furniture", [] { return H::Furniture::Find(1) != nullptr; }},
       {"LevelType", [] { return H::Effect::FindLevelType("Desk", 0) != nullptr; }},
       {"LevelTypeByHero", [] { return H::Effect::FindLevelType(1) != nullptr; }},
-      {"LevelTypeByEffect", [] { return H::Effect::FindLevelTypeMany_EffectType("Gold") != nullptr; }},
+      {"LevelTypeByEffect",
+       [] { return H::Effect::FindLevelTypeMany_EffectType("Gold") != nullptr; }},
       {"EffectType", [] { return H::Effect::FindEffectType("Gold") != nullptr; }},
       {"ShopList", [] { return H::Furniture::FindShopListMany(0) != nullptr; }},
       {"Shop", [] { return H::Furniture::FindShop(1) != nullptr; }},

@@ -148,18 +148,17 @@ TEST_F(RegistryEquip, SlotOfEveryKindAndPiecesOfATypeInTableOrder) {
     const char* slot;
     int32_t want;
   };
-  const Case cases[] = {{1, "HELMET", 0}, {2, "ARMOR", 1},     {3, "WEAPON", 2},
-                        {4, "BOOTS", 3},  {5, "SIGNATURE", 4}, {6, "ARTIFACT", 5},
-                        {7, "helmet", -1}, {8, "", -1}};
+  const Case cases[] = {{1, "HELMET", 0},    {2, "ARMOR", 1},    {3, "WEAPON", 2},  {4, "BOOTS", 3},
+                        {5, "SIGNATURE", 4}, {6, "ARTIFACT", 5}, {7, "helmet", -1}, {8, "", -1}};
   for (const Case& c : cases) AddEquip(*group, c.index, c.slot, "HELM", c.index, "A");
   InitOk();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.slot);
     EXPECT_EQ(TableManager::Equip::FindEquipSlot(c.index), c.want);
     // Every piece is in the slot-grade-class index under its parsed slot.
-    EXPECT_EQ(TableManager::Equip::FindBySlotGradeClass(static_cast<EquipParts>(c.want), c.index,
-                                                        "A"),
-              TableManager::Equip::Find(c.index));
+    EXPECT_EQ(
+        TableManager::Equip::FindBySlotGradeClass(static_cast<EquipParts>(c.want), c.index, "A"),
+        TableManager::Equip::Find(c.index));
     // Only the worn pieces (and unparsable slots) are in the type-grade index.
     EXPECT_EQ(TableManager::Equip::FindByTypeGrade("HELM", c.index)->Index,
               c.want == 4 || c.want == 5 ? 0 : c.index);
@@ -187,8 +186,8 @@ TEST_F(RegistryArtifact, OwnedArtifactPicksCurrentAndNextLevel) {
     bool current;
     int32_t want;  // the level of the row answered, -1 for nothing
   };
-  const Case cases[] = {{7, true, 5}, {7, false, 10}, {10, true, 10},
-                        {10, false, -1}, {0, false, 5}, {-1, true, -1}};
+  const Case cases[] = {{7, true, 5},    {7, false, 10}, {10, true, 10},
+                        {10, false, -1}, {0, false, 5},  {-1, true, -1}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.level) + (c.current ? " current" : " next"));
     ZKShare::Define::SArtifact owned;

@@ -30,9 +30,7 @@ TEST_F(RegistryEvent, BonusTriggersAreGroupedByTheirFirstFieldWithEveryField) {
     std::vector<std::string> fields;
   };
   const Case cases[] = {
-      {"A;B;C", "A", {"A", "B", "C"}},
-      {"A", "A", {"A"}},
-      {"", "", {""}},
+      {"A;B;C", "A", {"A", "B", "C"}},    {"A", "A", {"A"}}, {"", "", {""}},
       {"A;;C;", "A", {"A", "", "C", ""}},  // empty fields kept
       {" A ;B", " A ", {" A ", "B"}},      // nothing trimmed
   };
@@ -62,13 +60,15 @@ TEST_F(RegistryEvent, BonusTriggersAreGroupedByTheirFirstFieldWithEveryField) {
     EXPECT_TRUE(found);
   }
   EXPECT_TRUE(TableManager::Event::Bonus::FindMany("B").empty());
-  EXPECT_EQ(TableManager::Event::CurrencyLocal::Find(2), group->EventCurrencyLocalTable->List[1].get());
+  EXPECT_EQ(TableManager::Event::CurrencyLocal::Find(2),
+            group->EventCurrencyLocalTable->List[1].get());
   EXPECT_EQ(TableManager::Event::CurrencyLocal::Find(9), nullptr);
   EXPECT_EQ(&TableManager::Event::CurrencyLocal::FindAll(), &group->EventCurrencyLocalTable->List);
 }
 
 TEST_F(RegistryEvent, PassIdsByPointAndNameIgnoreLetterCase) {
-  for (auto [id, name, point] : {std::tuple{7, "RoyalPass", "RoyalExp"}, {8, "Battle", "BattleExp"}}) {
+  for (auto [id, name, point] :
+       {std::tuple{7, "RoyalPass", "RoyalExp"}, {8, "Battle", "BattleExp"}}) {
     auto row = AddRow(group->EventPassTable);
     row->EventID = id;
     row->PassName = name;
@@ -145,8 +145,7 @@ TEST_F(RegistryEvent, EveryEventFinderOnAHitAndAMiss) {
       {"Boss::Find", E::Boss::Find(21), E::Boss::Find(20)},
       {"Boss::Reward", E::Boss::Reward::FindMany(22), E::Boss::Reward::FindMany(21)},
       {"Complete", E::Complete::FindMany(23), E::Complete::FindMany(24)},
-      {"Complete::Mission", E::Complete::Mission::FindMany(24),
-       E::Complete::Mission::FindMany(23)},
+      {"Complete::Mission", E::Complete::Mission::FindMany(24), E::Complete::Mission::FindMany(23)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.finder);
@@ -301,8 +300,8 @@ TEST_F(RegistryEvent, ASecondBuildReplacesTheIndexes) {
 using RegistryArena = RegistryTest;
 
 TEST_F(RegistryArena, ProfileSkinsNotInUseLeaveTheTable) {
-  for (auto [type, index, use] : {std::tuple{"icon", 1, true}, {"ICON", 2, false},
-                                  {"Icon", 3, true}, {"PROFILE", 1, true}}) {
+  for (auto [type, index, use] :
+       {std::tuple{"icon", 1, true}, {"ICON", 2, false}, {"Icon", 3, true}, {"PROFILE", 1, true}}) {
     auto row = AddRow(group->ProfileSkinTable);
     row->ProfileSkinType = type;
     row->index = index;
@@ -358,9 +357,11 @@ TEST_F(RegistryArena, RanksEmoticonsTiersAndTraining) {
 }
 
 TEST_F(RegistryArena, WorldArenaSettingsParseTheirValues) {
-  for (auto [name, value] : {std::pair{"DailyFreeTicket", "5"}, {"AttackerWinF1", "1.5"},
+  for (auto [name, value] : {std::pair{"DailyFreeTicket", "5"},
+                             {"AttackerWinF1", "1.5"},
                              {"WorldArenaSeasonStart", "2024-05-01 10:00:00"},
-                             {"DailyBreakTime", "soon"}, {"dailyfreeticket", "9"}}) {
+                             {"DailyBreakTime", "soon"},
+                             {"dailyfreeticket", "9"}}) {
     auto row = AddRow(group->ArenaConfigTable);
     row->Name = name;
     row->Value = value;
@@ -400,8 +401,12 @@ TEST_F(RegistryArena, TierRewardSearchGoesUpToTheNextRewardedTier) {
     std::string text;
   };
   const Case cases[] = {
-      {0, false, 3, "reward of 3"}, {2, false, 3, "reward of 3"}, {3, false, 6, "reward of 6"},
-      {5, false, 6, "reward of 6"}, {6, true, 7, ""},             {9, true, 7, ""},
+      {0, false, 3, "reward of 3"},
+      {2, false, 3, "reward of 3"},
+      {3, false, 6, "reward of 6"},
+      {5, false, 6, "reward of 6"},
+      {6, true, 7, ""},
+      {9, true, 7, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.tier);
@@ -455,7 +460,8 @@ TEST_F(RegistryGuild, LevelsBossesHuntingAndTactics) {
 }
 
 TEST_F(RegistryGuild, GuildWarSettingsAreCaseSensitive) {
-  for (auto [name, value] : {std::pair{"SearchAPtRange", "30"}, {"searchaptrange", "99"},
+  for (auto [name, value] : {std::pair{"SearchAPtRange", "30"},
+                             {"searchaptrange", "99"},
                              {"GuildArenaReset", "Monday"}}) {
     auto row = AddRow(group->GuildWarTable);
     row->Name = name;

@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <iterator>
 #include <cstdint>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -316,7 +316,8 @@ TEST(RegistryGenerated, FindersHitGeneratedKeys) {
       {"unit", [] { return TM::Unit::Base::Find(7) != nullptr; }},
       {"unit grade", [] { return TM::Unit::Grade::Find(1, kUnitGrades) != nullptr; }},
       {"unit tier", [] { return TM::Unit::Tier::Find(2, kUnitTiers) != nullptr; }},
-      {"highest unit level from its grade", [] { return TM::GetMaxUnitLV(kUnitGrades) == kUnitGrades; }},
+      {"highest unit level from its grade",
+       [] { return TM::GetMaxUnitLV(kUnitGrades) == kUnitGrades; }},
       {"skin of a unit", [] { return TM::Skin::FindSkin(9) != nullptr; }},
       {"voice", [] { return TM::Skin::FindVoice(2, "Key_5") != nullptr; }},
       {"skill", [] { return TM::Skill::Base::Find(12) != nullptr; }},
@@ -327,17 +328,24 @@ TEST(RegistryGenerated, FindersHitGeneratedKeys) {
       {"equipment", [] { return TM::Equip::Find(33)->Index == 33; }},
       {"equipment slot", [] { return TM::Equip::FindEquipSlot(2) == 0; }},  // HELMET
       {"artifact level", [] { return TM::Artifact::Find(3, kArtifactLevels) != nullptr; }},
-      {"stage by battle", [] { return TM::FindStageToBattleID(kCampaignBattleBase + 1) != nullptr; }},
-      {"stages of a chapter", [] { return TM::FindStageList(3) && TM::FindStageList(3)->size() == 10; }},
-      {"hard-mode battle", [] { return TM::GetStageBattle(kHardCampaignBattleBase + 1) != nullptr; }},
-      {"guild boss battle", [] { return TM::GetStageBattle(kGuildBossBattleBase + kRows) != nullptr; }},
+      {"stage by battle",
+       [] { return TM::FindStageToBattleID(kCampaignBattleBase + 1) != nullptr; }},
+      {"stages of a chapter",
+       [] { return TM::FindStageList(3) && TM::FindStageList(3)->size() == 10; }},
+      {"hard-mode battle",
+       [] { return TM::GetStageBattle(kHardCampaignBattleBase + 1) != nullptr; }},
+      {"guild boss battle",
+       [] { return TM::GetStageBattle(kGuildBossBattleBase + kRows) != nullptr; }},
       {"tower floor", [] { return TM::Tower::Find(4, kRows) != nullptr; }},
-      {"tower floor by battle", [] { return TM::Tower::FindByBattleID(0, kTowerBattleBase + 1) != nullptr; }},
-      {"tower top floor", [] { return TM::Tower::FindLast(4) && TM::Tower::FindLast(4)->FloorID == kRows; }},
+      {"tower floor by battle",
+       [] { return TM::Tower::FindByBattleID(0, kTowerBattleBase + 1) != nullptr; }},
+      {"tower top floor",
+       [] { return TM::Tower::FindLast(4) && TM::Tower::FindLast(4)->FloorID == kRows; }},
       {"quest", [] { return TM::Quest::Find(47) != nullptr; }},
       {"daily quest list",
        [] {
-         const std::vector<int32_t>& daily = TM::Quest::FindIndices(ZKShare::Define::QuestType::DAILY);
+         const std::vector<int32_t>& daily =
+             TM::Quest::FindIndices(ZKShare::Define::QuestType::DAILY);
          return std::find(daily.begin(), daily.end(), 47) != daily.end();
        }},
       {"quest condition", [] { return TM::Quest::StageClear::Find("QuestID_3") != nullptr; }},
@@ -349,24 +357,29 @@ TEST(RegistryGenerated, FindersHitGeneratedKeys) {
       {"dungeon", [] { return TM::Dungeon::Find(5) != nullptr; }},
       {"dungeon groups", [] { return TM::Dungeon::DungeonGroup::FindMany(1) != nullptr; }},
       {"event boss", [] { return TM::Event::Boss::Find(7) != nullptr; }},
-      {"pass by point name", [] { return TM::Event::Pass::FindEventIDByPointName("resetpointtype_3") == 3; }},
-      {"faction summons", [] { return TM::Gacha::FindMany(GachaFactionType::Rotation) != nullptr; }},
+      {"pass by point name",
+       [] { return TM::Event::Pass::FindEventIDByPointName("resetpointtype_3") == 3; }},
+      {"faction summons",
+       [] { return TM::Gacha::FindMany(GachaFactionType::Rotation) != nullptr; }},
       {"guild level", [] { return TM::Guild::GuildLevel::Find(10) != nullptr; }},
       {"guild war setting",
        [] {
          using Key = TM::Guild::GuildWar::GuildWarConfigType;
-         return TM::Guild::GuildWar::GetConfig(Key::SearchAPtRange) == std::optional<std::string>("4");
+         return TM::Guild::GuildWar::GetConfig(Key::SearchAPtRange) ==
+                std::optional<std::string>("4");
        }},
       {"world arena setting",
        [] {
          using Key = TM::WorldArena::WorldArenaConfigKey;
          return TM::WorldArena::GetConfigInt(Key::DailyFreeTicket) == 5;
        }},
-      {"training step of a stat", [] { return TM::WorldArena::GetTraining(StatType::ATK) != nullptr; }},
+      {"training step of a stat",
+       [] { return TM::WorldArena::GetTraining(StatType::ATK) != nullptr; }},
       {"profile decoration",
        [] { return TM::Profile::Find(ProfileSkinType::BACKGROUND, 3) != nullptr; }},
       {"configuration number", [] { return TM::Config::FindInt("NAME_3") == 3; }},
-      {"configuration text", [] { return TM::Config::Find("name_2") == std::optional<std::string>("Value_2"); }},
+      {"configuration text",
+       [] { return TM::Config::Find("name_2") == std::optional<std::string>("Value_2"); }},
       {"housing floor", [] { return TM::Housing::Floor::Find(3) != nullptr; }},
       {"highest housing floor", [] { return TM::Housing::Floor::MaxFloor() == kRows; }},
       {"ability reset of a grade", [] { return TM::Ability::AbilityReset::Find("SS") != nullptr; }},

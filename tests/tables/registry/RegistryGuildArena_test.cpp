@@ -5,7 +5,6 @@
 #include <tuple>
 #include <vector>
 
-#include "tables/rewards/Rewards.h"
 #include "support/RegistryFixture.h"
 #include "tables/TableManager.h"
 #include "tables/registry/Arena.h"
@@ -14,6 +13,7 @@
 #include "tables/registry/GuildFields.h"
 #include "tables/registry/MiniGame.h"
 #include "tables/registry/MiniGameFields.h"
+#include "tables/rewards/Rewards.h"
 
 namespace {
 
@@ -47,7 +47,8 @@ TEST_F(RegistryGuildArena, RepeatedKeysFail) {
        }},
       {"Table: GuildWarRankReward.csv, index: mGuildWarRankReward, key: \"G7\"",
        [](TableData::TableGroup& g) {
-         for (int i = 0; i < 2; ++i) AddRow(g.GuildWarRankRewardTable)->GuildArenaRankRewardGroup = "G7";
+         for (int i = 0; i < 2; ++i)
+           AddRow(g.GuildWarRankRewardTable)->GuildArenaRankRewardGroup = "G7";
        }},
       {"Table: GuildWarTactic.csv, index: mGuildTactic, key: 7",
        [](TableData::TableGroup& g) {
@@ -357,8 +358,10 @@ TEST_F(RegistryGuildArena, ASecondInitOnANewGroupKeepsNothingOfTheFirst) {
       {"GuildBoss", [] { return !G::GuildBoss::FindAll().empty(); }},
       {"GuildHunting", [] { return G::GuildHuntingReward::FindMany(1) != nullptr; }},
       {"GuildWarConfig",
-       [] { return G::GuildWar::GetConfig(G::GuildWar::GuildWarConfigType::SeasonStartPoint)
-                       .has_value(); }},
+       [] {
+         return G::GuildWar::GetConfig(G::GuildWar::GuildWarConfigType::SeasonStartPoint)
+             .has_value();
+       }},
       {"GuildWarOrganize",
        [] { return G::GuildWar::FindGuildWarOrganize(GuildWarPosition::General) != nullptr; }},
       {"GuildRanks", [] { return G::GuildWar::FindGuildRanks(5) != nullptr; }},
@@ -418,8 +421,9 @@ TEST_F(RegistryMiniGame, RunRewardsByLevelBand) {
     int32_t level;
     int32_t band;
   };
-  const Case cases[] = {{37, 30}, {5, 10}, {99, 30}, {10, 10}, {29, 20}, {-15, 10}, {0, 10},
-                        {2147483647, 30}, {-2147483647 - 1, 10}};
+  const Case cases[] = {{37, 30}, {5, 10},          {99, 30},
+                        {10, 10}, {29, 20},         {-15, 10},
+                        {0, 10},  {2147483647, 30}, {-2147483647 - 1, 10}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.level);
     const auto* row = TableManager::Run::FindReward(c.level);

@@ -27,8 +27,8 @@ using ZKShare::Define::BillingType;
 using RegistryGacha = RegistryTest;
 
 TEST_F(RegistryGacha, CategoriesFactionKindsAndBonusPoints) {
-  for (auto [index, category, faction] : {std::tuple{1, 20, "Random"}, {2, 10, "Rotation"},
-                                          {3, 20, "Unknown"}, {4, 10, "Random"}}) {
+  for (auto [index, category, faction] :
+       {std::tuple{1, 20, "Random"}, {2, 10, "Rotation"}, {3, 20, "Unknown"}, {4, 10, "Random"}}) {
     auto row = AddRow(group->GachaTable);
     row->Index = index;
     row->Category = category;
@@ -78,8 +78,9 @@ TEST_F(RegistryGacha, TwoFactionTextsOfOneKindFail) {
     group = MakeMinimalGroup();
     for (const char* text : {c.first, c.second}) AddRow(group->GachaTable)->FactionType = text;
     const std::string message = InitFails();
-    EXPECT_NE(message.find("Table: Gacha.csv, index: mGachaFactionType, key: " + std::string(c.key)),
-              std::string::npos)
+    EXPECT_NE(
+        message.find("Table: Gacha.csv, index: mGachaFactionType, key: " + std::string(c.key)),
+        std::string::npos)
         << message;
   }
   // The same text on many rows is one group.
@@ -111,8 +112,10 @@ TEST_F(RegistryGacha, DropPatternsAndHighGacha) {
 using RegistryItem = RegistryTest;
 
 TEST_F(RegistryItem, ItemsNamesAndKinds) {
-  for (auto [index, name, type] : {std::tuple{1, "Potion", "Consumable"}, {2, "Box", "Random"},
-                                   {3, "Odd", "NotAKind"}, {4, "Elixir", "Consumable"}}) {
+  for (auto [index, name, type] : {std::tuple{1, "Potion", "Consumable"},
+                                   {2, "Box", "Random"},
+                                   {3, "Odd", "NotAKind"},
+                                   {4, "Elixir", "Consumable"}}) {
     auto row = AddRow(group->ItemTable);
     row->Index = index;
     row->Name = name;
@@ -253,8 +256,10 @@ TEST_F(RegistryShop, StoreColumnFollowsTheBillingType) {
   InitOk();
   using TableManager::CashShop::ShopIndex::GetPlatformProductKeyList;
   using TableManager::CashShop::ShopIndex::GetProductIDToPackageKey;
-  EXPECT_EQ(GetProductIDToPackageKey("P1", BillingType::APPLE), std::optional<std::string>("ios.1"));
-  EXPECT_EQ(GetProductIDToPackageKey("P1", BillingType::GOOGLE), std::optional<std::string>("and.1"));
+  EXPECT_EQ(GetProductIDToPackageKey("P1", BillingType::APPLE),
+            std::optional<std::string>("ios.1"));
+  EXPECT_EQ(GetProductIDToPackageKey("P1", BillingType::GOOGLE),
+            std::optional<std::string>("and.1"));
   EXPECT_EQ(GetProductIDToPackageKey("P1", BillingType::ONESTORE),
             std::optional<std::string>("one.1"));
   EXPECT_EQ(GetProductIDToPackageKey("P1", BillingType::NONE), std::optional<std::string>("P1"));

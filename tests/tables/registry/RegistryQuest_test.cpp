@@ -53,9 +53,9 @@ TEST_F(RegistryQuest, ContentGroupsAreKeyedByTextThenParsed) {
   InitOk();
   std::vector<QuestContentType> keys;
   for (const auto& [key, rows] : TableManager::mQuestContentType) keys.push_back(key);
-  EXPECT_EQ(keys, (std::vector<QuestContentType>{QuestContentType::Quest,
-                                                 QuestContentType::RankingBoard,
-                                                 QuestContentType::None}));
+  EXPECT_EQ(keys,
+            (std::vector<QuestContentType>{QuestContentType::Quest, QuestContentType::RankingBoard,
+                                           QuestContentType::None}));
   const auto& quests = TableManager::Quest::FindMany(QuestContentType::Quest);
   ASSERT_EQ(quests.size(), 2u);
   EXPECT_EQ(quests[0], quest);
@@ -64,12 +64,13 @@ TEST_F(RegistryQuest, ContentGroupsAreKeyedByTextThenParsed) {
   EXPECT_EQ(TableManager::Quest::FindMany(QuestContentType::None)[0], odd);
   EXPECT_TRUE(TableManager::Quest::FindMany(QuestContentType::End).empty());
 
-  const auto& pair = TableManager::Quest::FindMany(QuestContentType::RankingBoard,
-                                                    QuestGroupType::STAGE);
+  const auto& pair =
+      TableManager::Quest::FindMany(QuestContentType::RankingBoard, QuestGroupType::STAGE);
   ASSERT_EQ(pair.size(), 1u);
   EXPECT_EQ(pair[0], ranking);
   ASSERT_EQ(TableManager::Quest::FindMany(QuestContentType::None, QuestGroupType::None).size(), 1u);
-  EXPECT_TRUE(TableManager::Quest::FindMany(QuestContentType::Quest, QuestGroupType::TOWER).empty());
+  EXPECT_TRUE(
+      TableManager::Quest::FindMany(QuestContentType::Quest, QuestGroupType::TOWER).empty());
 }
 
 TEST_F(RegistryQuest, TwoContentTextsOfOneKindFailButPairsOfUnparsableTextsShareAGroup) {
@@ -128,7 +129,8 @@ TEST_F(RegistryQuest, GroupStepsAndTheQuestOfAGroup) {
     row->QuestStep = step;
   }
   InitOk();
-  EXPECT_EQ(TableManager::Quest::Group::FindAllKeys(), (std::vector<std::string>{"G.Two", "G.One"}));
+  EXPECT_EQ(TableManager::Quest::Group::FindAllKeys(),
+            (std::vector<std::string>{"G.Two", "G.One"}));
   const auto& steps = TableManager::Quest::Group::FindMany("G.Two");
   ASSERT_EQ(steps.size(), 2u);
   EXPECT_EQ(steps[1]->QuestStep, 2);
@@ -146,22 +148,22 @@ TEST_F(RegistryQuest, GroupStepsAndTheQuestOfAGroup) {
 }
 
 TEST_F(RegistryQuest, EveryConditionTableIsFoundByItsQuestId) {
-#define REGISTRYTEST_CONDITION_(field, table, finder)                                  \
-  {                                                                                    \
-    auto row = AddRow(group->table##Table);                                            \
-    row->QuestID = #finder ".1";                                                       \
-    AddRow(group->table##Table)->QuestID = #finder ".2";                               \
+#define REGISTRYTEST_CONDITION_(field, table, finder)    \
+  {                                                      \
+    auto row = AddRow(group->table##Table);              \
+    row->QuestID = #finder ".1";                         \
+    AddRow(group->table##Table)->QuestID = #finder ".2"; \
   }
   ZK_REGISTRY_QUEST_CONDITIONS(REGISTRYTEST_CONDITION_)
 #undef REGISTRYTEST_CONDITION_
   InitOk();
-#define REGISTRYTEST_CONDITION_(field, table, finder)                                    \
-  {                                                                                      \
-    SCOPED_TRACE(#table);                                                                \
-    const auto* hit = TableManager::Quest::finder::Find(#finder ".1");                   \
-    EXPECT_EQ(hit, group->table##Table->List[0].get());                                  \
-    EXPECT_EQ(TableManager::Quest::finder::Find(#finder ".3"), nullptr);                 \
-    EXPECT_EQ(TableManager::Quest::finder::Find("Other.1"), nullptr);                    \
+#define REGISTRYTEST_CONDITION_(field, table, finder)                    \
+  {                                                                      \
+    SCOPED_TRACE(#table);                                                \
+    const auto* hit = TableManager::Quest::finder::Find(#finder ".1");   \
+    EXPECT_EQ(hit, group->table##Table->List[0].get());                  \
+    EXPECT_EQ(TableManager::Quest::finder::Find(#finder ".3"), nullptr); \
+    EXPECT_EQ(TableManager::Quest::finder::Find("Other.1"), nullptr);    \
   }
   ZK_REGISTRY_QUEST_CONDITIONS(REGISTRYTEST_CONDITION_)
 #undef REGISTRYTEST_CONDITION_
@@ -179,10 +181,10 @@ TEST_F(RegistryQuest, EveryConditionTableRefusesARepeatedQuestIdOfItsOwn) {
     const char* file;
     void (*fill)(TableData::TableGroup&);
   };
-#define REGISTRYTEST_CONDITION_(field, table, finder)  \
+#define REGISTRYTEST_CONDITION_(field, table, finder)    \
   {#field, #table ".csv", [](TableData::TableGroup& g) { \
-     AddRow(g.table##Table)->QuestID = "Q";             \
-     AddRow(g.table##Table)->QuestID = "Q";             \
+     AddRow(g.table##Table)->QuestID = "Q";              \
+     AddRow(g.table##Table)->QuestID = "Q";              \
    }},
   const Case cases[] = {ZK_REGISTRY_QUEST_CONDITIONS(REGISTRYTEST_CONDITION_)};
 #undef REGISTRYTEST_CONDITION_
@@ -234,6 +236,5 @@ TEST_F(RegistryQuest, AFailedInitKeepsTheIndexesItDidNotReach) {
   EXPECT_EQ(TableManager::Quest::Group::FindAllKeys(), (std::vector<std::string>{"Old"}));
   EXPECT_NE(TableManager::Quest::Move::Find("M.Old"), nullptr);
 }
-
 
 }  // namespace

@@ -57,8 +57,8 @@ TEST_F(RegistryBuff, KindsAreParsedOnceWithTheirDefaults) {
 using RegistrySkill = RegistryTest;
 
 Shared<TableData::TableData_Skillbase> AddSkill(TableData::TableGroup& g, int32_t id,
-                                                 int32_t caster, int32_t slot,
-                                                 const char* skillType, const char* activeType) {
+                                                int32_t caster, int32_t slot, const char* skillType,
+                                                const char* activeType) {
   auto row = AddRow(g.SkillBaseTable);
   row->ID = id;
   row->CasterID = caster;

@@ -63,9 +63,7 @@ TEST_F(RegistryInit, MinimalGroupBuildsAndKeepsTheGroupAndItsSingleRows) {
   EXPECT_EQ(TableManager::Dungeon::Config(), group->DungeonSettingTable->List.front().get());
 }
 
-TEST_F(RegistryInit, MissingGroupFails) {
-  EXPECT_FALSE(TableManager::Init(nullptr).ok());
-}
+TEST_F(RegistryInit, MissingGroupFails) { EXPECT_FALSE(TableManager::Init(nullptr).ok()); }
 
 TEST_F(RegistryInit, EmptySingleRowTableFailsAndLeavesLaterFieldsAsTheyWere) {
   // A first build holds a buff; the second group has the buff table changed but no Basic row.
@@ -82,8 +80,8 @@ TEST_F(RegistryInit, EmptySingleRowTableFailsAndLeavesLaterFieldsAsTheyWere) {
   ASSERT_FALSE(built.ok());
   EXPECT_NE(built.error().message.find("Basic"), std::string::npos) << built.error().message;
   EXPECT_NE(built.error().message.find("mBasic"), std::string::npos);
-  EXPECT_EQ(TableManager::Group(), second);      // the group is kept first
-  EXPECT_EQ(TableManager::Basic(), oldBasic);     // the failing field keeps its value
+  EXPECT_EQ(TableManager::Group(), second);         // the group is kept first
+  EXPECT_EQ(TableManager::Basic(), oldBasic);       // the failing field keeps its value
   EXPECT_EQ(TableManager::Buff::Find(1), oldBuff);  // later steps never ran
   EXPECT_EQ(TableManager::Buff::Find(2), nullptr);
 }
@@ -168,9 +166,9 @@ TEST_F(RegistryFilters, DisabledHeroesAndTheirSkinsLeaveEveryIndexAndTheGroup) {
     bool kept;
   };
   const UnitCase units[] = {
-      {1, "HERO", true, true},         {2, "HERO", false, false},
-      {3, "HERO_SKIN", false, false},  {4, "MONSTER", false, true},
-      {5, "BOSS", false, true},        {6, "hero", false, true},  // only the exact name counts
+      {1, "HERO", true, true},        {2, "HERO", false, false},
+      {3, "HERO_SKIN", false, false}, {4, "MONSTER", false, true},
+      {5, "BOSS", false, true},       {6, "hero", false, true},  // only the exact name counts
   };
   for (const UnitCase& u : units) {
     auto row = AddRow(group->UnitBaseTable);
@@ -313,7 +311,9 @@ const StepMarker kStepMarkers[] = {
        return HoldsRowOf(g.ContentUnlockTable, TableManager::mContentUnlockIndex, kMarkerKey);
      }},
     {"Maze", [](G& g, int) { AddRow(g.MazeBattleTable)->Index = kMarkerKey; }, nullptr,
-     [](const G& g) { return HoldsRowOf(g.MazeBattleTable, TableManager::mMazeBattle2, kMarkerKey); }},
+     [](const G& g) {
+       return HoldsRowOf(g.MazeBattleTable, TableManager::mMazeBattle2, kMarkerKey);
+     }},
     {"CashShop", [](G& g, int) { AddRow(g.CashShopInstantTable)->Index = kMarkerKey; }, nullptr,
      [](const G& g) {
        return HoldsRowOf(g.CashShopInstantTable, TableManager::mCashShopInstantMap, kMarkerKey);
@@ -347,7 +347,9 @@ const StepMarker kStepMarkers[] = {
        return value && *value == g.ConfigTable->List.front()->Value;
      }},
     {"Guild", [](G& g, int) { AddRow(g.GuildLevelTable)->GuildLV = kMarkerKey; }, nullptr,
-     [](const G& g) { return HoldsRowOf(g.GuildLevelTable, TableManager::mGuildLevel, kMarkerKey); }},
+     [](const G& g) {
+       return HoldsRowOf(g.GuildLevelTable, TableManager::mGuildLevel, kMarkerKey);
+     }},
     {"Vip", [](G& g, int) { AddRow(g.VipTable)->VIPLevel = kMarkerKey; }, nullptr,
      [](const G& g) { return HoldsRowOf(g.VipTable, TableManager::mVip2, kMarkerKey); }},
     {"Bounty", [](G& g, int) { AddRow(g.BountyQuestTable)->Index = kMarkerKey; }, nullptr,
@@ -421,9 +423,9 @@ TEST_F(RegistryConfig, TextAndIntegerLookupsIgnoreLetterCase) {
     int32_t number;
   };
   const Case cases[] = {
-      {"Foo.Bar", "12", 12},       {"foo.bar", "12", 12},         {"FOO.BAR", "12", 12},
-      {"foo.half", "1.5", -1},     {"Foo.Padded", " -7 ", -7},    {"Foo.Word", "seven", -1},
-      {"Foo.Big", "2147483648", -1}, {"Foo.Empty", "", -1},       {"Foo.Absent", std::nullopt, -1},
+      {"Foo.Bar", "12", 12},         {"foo.bar", "12", 12},      {"FOO.BAR", "12", 12},
+      {"foo.half", "1.5", -1},       {"Foo.Padded", " -7 ", -7}, {"Foo.Word", "seven", -1},
+      {"Foo.Big", "2147483648", -1}, {"Foo.Empty", "", -1},      {"Foo.Absent", std::nullopt, -1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -522,8 +524,8 @@ TEST_F(RegistryConfig, AdRewardListsReadTheirKeys) {
   EXPECT_EQ((*rewards)[1].wealth, ZKShare::Define::Wealth::CURRENCY);
   EXPECT_EQ((*rewards)[1].Currency.Amount, 50);
   // A type outside 1 to 5, a key without a value and an absent key give nothing.
-  for (auto type : {static_cast<AdsRewardType>(0), AdsRewardType::ADReward2,
-                    AdsRewardType::ADReward3}) {
+  for (auto type :
+       {static_cast<AdsRewardType>(0), AdsRewardType::ADReward2, AdsRewardType::ADReward3}) {
     EXPECT_FALSE(TableManager::Ads::GetRewards(type).has_value()) << static_cast<int>(type);
   }
 }
@@ -591,7 +593,7 @@ TEST_F(RegistryFinders, EveryFinderAnswersItsRowOrNothing) {
   EXPECT_EQ((*hardStages)[1], hard2);
   EXPECT_EQ(TableManager::FindHardStageList(1), nullptr);
   EXPECT_EQ(TableManager::FindStageList(2), nullptr);  // the normal campaign has no stages
-  EXPECT_EQ(TableManager::GetChapterCount(), 0);     // nor chapters
+  EXPECT_EQ(TableManager::GetChapterCount(), 0);       // nor chapters
   EXPECT_EQ(TableManager::FindHardStageToBattleID(202), hard2.get());
   EXPECT_EQ(TableManager::FindHardStageToBattleID(203), nullptr);
   EXPECT_EQ(TableManager::FindStageToBattleID(202), nullptr);

@@ -41,8 +41,10 @@ TEST(HelperCurrency, TableValuesAndValuesOutsideIt) {
   EXPECT_EQ(Helper_Currency::GetCurrencyQuality(Currency::PVECOIN1, false), 2);
   EXPECT_EQ(Helper_Currency::GetCurrencyQuality(Currency::GOLD, true), 4);
   EXPECT_EQ(Helper_Currency::GetCurrencyQuality(Currency::PVECOIN2), 3);
-  EXPECT_EQ(Helper_Currency::GetCurrencyTooltipDesc(Currency::HERO_EXP), "Tooltip_Currency_HeroExp");
-  EXPECT_EQ(Helper_Currency::GetCurrencyTooltipDesc(Currency::PVECOIN2), "Tooltip_Currency_PveCoin2");
+  EXPECT_EQ(Helper_Currency::GetCurrencyTooltipDesc(Currency::HERO_EXP),
+            "Tooltip_Currency_HeroExp");
+  EXPECT_EQ(Helper_Currency::GetCurrencyTooltipDesc(Currency::PVECOIN2),
+            "Tooltip_Currency_PveCoin2");
   const auto outside = static_cast<Currency>(14);
   EXPECT_EQ(Helper_Currency::GetCurrencyQuality(outside), 1);
   EXPECT_EQ(Helper_Currency::GetCurrencyTooltipDesc(outside), "");

@@ -41,9 +41,9 @@ TEST_F(RewardApply, ABagReachesItsTenReceiversInOrderWalletFirst) {
   bag->frames = MakeSharedList<Shared<D::SFrame>>();
   auto newWallet = std::make_shared<D::SCurrency>();
   Helper_Reward::UpdateReward(newWallet, bag);
-  EXPECT_EQ(trace, (Trace{"wallet", "heroes none", "equips none", "items", "passpoints none",
-                          "skins none", "artifacts none", "profile frames", "guild frames",
-                          "housing none"}));
+  EXPECT_EQ(trace,
+            (Trace{"wallet", "heroes none", "equips none", "items", "passpoints none", "skins none",
+                   "artifacts none", "profile frames", "guild frames", "housing none"}));
   EXPECT_EQ(wallet, newWallet);
   EXPECT_EQ(Helper_Reward::lastCurrentLevel, 0);  // no experience, no level change
   trace.clear();
@@ -63,13 +63,16 @@ TEST_F(RewardApply, LevelUps) {
   const Case cases[] = {
       {"nothing gained", 5, 80, 0, {}, 0},
       {"negative gain", 5, 80, -10, {}, 0},
-      {"two levels", 5, 80, 250,
-       {"adjust 6", "drav 6", "adjust 7", "drav 7", "level 7 30"}, 5},
+      {"two levels", 5, 80, 250, {"adjust 6", "drav 6", "adjust 7", "drav 7", "level 7 30"}, 5},
       {"short of the next", 5, 10, 50, {"level 5 60"}, 5},
       {"exactly enough", 5, 50, 50, {"adjust 6", "drav 6", "level 6 0"}, 5},
       {"at the top", 8, 150, 1000, {"level 8 1150"}, 8},
-      {"up to the top", 5, 0, 10'000,
-       {"adjust 6", "drav 6", "adjust 7", "drav 7", "adjust 8", "drav 8", "level 8 9600"}, 5},
+      {"up to the top",
+       5,
+       0,
+       10'000,
+       {"adjust 6", "drav 6", "adjust 7", "drav 7", "adjust 8", "drav 8", "level 8 9600"},
+       5},
       // A level without a row ends the climb.
       {"no row", 0, 0, 500, {"level 0 500"}, 0},
   };
@@ -104,8 +107,8 @@ TEST_F(RewardApply, TheLevelUpPopupOpensOncePerLevelUp) {
   EXPECT_FALSE(ui->shown[1].flag);
   // Two gains before one popup: only the last step shows.
   exp = 50;
-  Helper_Reward::UpdatePlayerLevel(20);   // 7, 70
-  Helper_Reward::UpdatePlayerLevel(40);   // 8, 10
+  Helper_Reward::UpdatePlayerLevel(20);  // 7, 70
+  Helper_Reward::UpdatePlayerLevel(40);  // 8, 10
   EXPECT_EQ(Helper_Reward::lastCurrentLevel, 7);
   ui->shown.clear();
   EXPECT_TRUE(Helper_Reward::ShowLevelReward());

@@ -11,10 +11,10 @@
 
 namespace {
 
-using ZKShare::Define::Currency;
-using ZKShare::Define::Wealth;
 using rewardtest::Gold;
 using rewardtest::OfKind;
+using ZKShare::Define::Currency;
+using ZKShare::Define::Wealth;
 
 class RewardCosts : public rewardtest::RewardWorld {
  protected:
@@ -45,19 +45,24 @@ TEST_F(RewardCosts, DiscountsAndImpressionsTruncate) {
   const Case cases[] = {
       {"15% off 1000", Gold(1000), [](Rewards r) { return Helper_Reward::Discount(r, 15); }, 850},
       {"50% off 999", Gold(999), [](Rewards r) { return Helper_Reward::Discount(r, 50); }, 499},
-      {"101% is ignored", Gold(1000), [](Rewards r) { return Helper_Reward::Discount(r, 101); }, 1000},
-      {"-5% is ignored", Gold(1000), [](Rewards r) { return Helper_Reward::Discount(r, -5); }, 1000},
+      {"101% is ignored", Gold(1000), [](Rewards r) { return Helper_Reward::Discount(r, 101); },
+       1000},
+      {"-5% is ignored", Gold(1000), [](Rewards r) { return Helper_Reward::Discount(r, -5); },
+       1000},
       {"100% off", Gold(1000), [](Rewards r) { return Helper_Reward::Discount(r, 100); }, 0},
       {"item 30% off 10", Item(10), [](Rewards r) { return Helper_Reward::Discount(r, 30); }, 7},
-      {"12.5% off 1000", Gold(1000), [](Rewards r) { return Helper_Reward::Discount(r, 12.5f); }, 875},
+      {"12.5% off 1000", Gold(1000), [](Rewards r) { return Helper_Reward::Discount(r, 12.5f); },
+       875},
       {"float 101% is ignored", Gold(1000),
        [](Rewards r) { return Helper_Reward::Discount(r, 100.5f); }, 1000},
       // 0.7 is not exact in single precision: 99.3f × 3 truncates to 297, not 297.9.
       {"0.7% off 3", Gold(3), [](Rewards r) { return Helper_Reward::Discount(r, 0.7f); }, 2},
       {"20% on 1000", Gold(1000), [](Rewards r) { return Helper_Reward::Impression(r, 20); }, 1200},
       {"item 50% on 3", Item(3), [](Rewards r) { return Helper_Reward::Impression(r, 50); }, 4},
-      {"-1% is ignored", Gold(1000), [](Rewards r) { return Helper_Reward::Impression(r, -1); }, 1000},
-      {"2.5% on 1000", Gold(1000), [](Rewards r) { return Helper_Reward::Impression(r, 2.5f); }, 1025},
+      {"-1% is ignored", Gold(1000), [](Rewards r) { return Helper_Reward::Impression(r, -1); },
+       1000},
+      {"2.5% on 1000", Gold(1000), [](Rewards r) { return Helper_Reward::Impression(r, 2.5f); },
+       1025},
       {"float -0.5% is ignored", Gold(1000),
        [](Rewards r) { return Helper_Reward::Impression(r, -0.5f); }, 1000},
       // In single precision 16777217 is 16777216: the bonus comes from the rounded amount.
@@ -149,8 +154,7 @@ TEST_F(RewardCosts, IdleYieldPerMinute) {
       {"7 seconds give 8", 7, "CURRENCY,HERO_EXP,3,CURRENCY,GOLD,1", 1, 0, 0, 0, {8, 24, 8}},
       {"first gold only", 60, "CURRENCY,GOLD,10,CURRENCY,GOLD,99", 0, 0, 0, 0, {10, 0, 0}},
       // 100 + 100·15/100 + 100·0.1 + 100·0.05 in float: 130 for both.
-      {"bonuses", 60, "CURRENCY,GOLD,100,CURRENCY,HERO_EXP,100", 0, 15, 0.1f, 0.05f,
-       {130, 130, 0}},
+      {"bonuses", 60, "CURRENCY,GOLD,100,CURRENCY,HERO_EXP,100", 0, 15, 0.1f, 0.05f, {130, 130, 0}},
       // 10 + 0.7 truncates to 10.
       {"truncated", 60, "CURRENCY,GOLD,10", 0, 7, 0, 0, {10, 0, 0}},
   };
@@ -161,10 +165,10 @@ TEST_F(RewardCosts, IdleYieldPerMinute) {
     row.BasicReward = c.basic;
     row.UserExp = c.userExp;
     RewardEnvironment::TrainingStat = [t = c.training](Currency) { return t; };
-    RewardEnvironment::IdleGoldAddPercent = RewardEnvironment::IdleHeroExpAddPercent =
-        [v = c.vip] { return v; };
-    RewardEnvironment::HousingGoldPercent = RewardEnvironment::HousingHeroExpPercent =
-        [h = c.housing] { return h; };
+    RewardEnvironment::IdleGoldAddPercent =
+        RewardEnvironment::IdleHeroExpAddPercent = [v = c.vip] { return v; };
+    RewardEnvironment::HousingGoldPercent =
+        RewardEnvironment::HousingHeroExpPercent = [h = c.housing] { return h; };
     EXPECT_EQ(Helper_Reward::GetIdleMinutesRewards(), c.expected) << c.name;
   }
   RewardEnvironment::CurrentStageIdle = nullptr;  // no stage: nothing

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "tables/TableManager.h"
 #include "support/RegistryFixture.h"
+#include "tables/TableManager.h"
 #include "tables/rewards/RewardBuilders.h"
 
 namespace {

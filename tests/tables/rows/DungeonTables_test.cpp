@@ -32,7 +32,10 @@ TEST(DungeonTablesTest, TriggerConditions) {
       {"DUNGEONENTER;3;First", true, false, TRIGGERS::DUNGEONENTER, {"DUNGEONENTER", "3", "First"}},
       {"GTE;USER_LEVEL;30", true, true, TRIGGERS::USER_LEVEL, {"USER_LEVEL", "30"}},
       {"USER_LEVEL;30", true, false, TRIGGERS::USER_LEVEL, {"USER_LEVEL", "30"}},
-      {"dungeonprogress;2;50", true, false, TRIGGERS::DUNGEONPROGRESS,
+      {"dungeonprogress;2;50",
+       true,
+       false,
+       TRIGGERS::DUNGEONPROGRESS,
        {"dungeonprogress", "2", "50"}},
       // The marker is exact: a lower-case one is the kind name, which names nothing.
       {"gte;USER_LEVEL;30", true, false, TRIGGERS::NULL_, {"gte", "USER_LEVEL", "30"}},
@@ -106,8 +109,13 @@ Shared<const TableData_Dungeondialog> Line(int32_t group, std::string trigger) {
 
 TEST(DungeonTablesTest, FirstNonBlankTriggerStartsADialogue) {
   const std::vector<Shared<const TableData_Dungeondialog>> lines = {
-      Line(1, ""),   Line(2, " "),  Line(1, "DUNGEONENTER;2;First"), Line(3, "DUNGEONFIND;2;50"),
-      Line(1, "DUNGEONPROGRESS;2;10"), Line(2, ""), nullptr,
+      Line(1, ""),
+      Line(2, " "),
+      Line(1, "DUNGEONENTER;2;First"),
+      Line(3, "DUNGEONFIND;2;50"),
+      Line(1, "DUNGEONPROGRESS;2;10"),
+      Line(2, ""),
+      nullptr,
   };
   struct Case {
     int32_t group;
@@ -165,16 +173,11 @@ TEST(DungeonTablesTest, TileKindsAreReadUpperCased) {
     bool range;
   };
   const Case cases[] = {
-      {"BATTLE", TILETYPE::BATTLE, false},
-      {"battleboss", TILETYPE::BATTLEBOSS, false},
-      {"wall_fire", TILETYPE::WALL_FIRE, false},
-      {"", TILETYPE::NORMAL, false},
-      {"LAVA", TILETYPE::NORMAL, false},
-      {"NULL", TILETYPE::NULL_, false},
-      {"BUFFATK", TILETYPE::BUFFATK, true},
-      {"buffdefence", TILETYPE::BUFFDEFENCE, true},
-      {"DEBUFFATK", TILETYPE::DEBUFFATK, true},
-      {"DebuffDefence", TILETYPE::DEBUFFDEFENCE, true},
+      {"BATTLE", TILETYPE::BATTLE, false},       {"battleboss", TILETYPE::BATTLEBOSS, false},
+      {"wall_fire", TILETYPE::WALL_FIRE, false}, {"", TILETYPE::NORMAL, false},
+      {"LAVA", TILETYPE::NORMAL, false},         {"NULL", TILETYPE::NULL_, false},
+      {"BUFFATK", TILETYPE::BUFFATK, true},      {"buffdefence", TILETYPE::BUFFDEFENCE, true},
+      {"DEBUFFATK", TILETYPE::DEBUFFATK, true},  {"DebuffDefence", TILETYPE::DEBUFFDEFENCE, true},
       {"BUFFRESET", TILETYPE::BUFFRESET, false},
   };
   for (const Case& c : cases) {
@@ -194,15 +197,11 @@ TEST(DungeonTablesTest, TileValues) {
     int32_t bound;
   };
   const Case cases[] = {
-      {"HEAL", "25", false, 25, 0},
-      {"HEAL", "", false, 0, 0},
-      {"HEAL", "x", false, 0, 0},
-      {"COINREWARD", " 40 ", false, 40, 0},
-      {"BUFFATK", "3~7", true, 3, 7},
-      {"debuffdefence", "-5~-1", true, -5, -1},
+      {"HEAL", "25", false, 25, 0},     {"HEAL", "", false, 0, 0},
+      {"HEAL", "x", false, 0, 0},       {"COINREWARD", " 40 ", false, 40, 0},
+      {"BUFFATK", "3~7", true, 3, 7},   {"debuffdefence", "-5~-1", true, -5, -1},
       {"BUFFDEFENCE", "5", true, 0, 0},  // not a range
-      {"DEBUFFATK", "3~x", true, 0, 0},
-      {"BUFFATK", "1~2~3", true, 0, 0},
+      {"DEBUFFATK", "3~x", true, 0, 0}, {"BUFFATK", "1~2~3", true, 0, 0},
       {"HEAL", "3~7", false, 0, 0},  // a range for a kind of one value
   };
   for (const Case& c : cases) {
@@ -263,9 +262,9 @@ TEST(DungeonTablesTest, ObjectPositionOnItsTile) {
     float y;
   };
   const Case cases[] = {
-      {"", 0.0f, 0.05f},          {"  ", 0.0f, 0.05f},      {"0.5,-0.25", 0.5f, -0.25f},
-      {" 1 , 2 ", 1.0f, 2.0f},    {"1", 0.0f, 0.05f},       {"a,b", 0.0f, 0.05f},
-      {"1,2,3", 0.0f, 0.05f},     {"0.1,", 0.0f, 0.05f},
+      {"", 0.0f, 0.05f},       {"  ", 0.0f, 0.05f},   {"0.5,-0.25", 0.5f, -0.25f},
+      {" 1 , 2 ", 1.0f, 2.0f}, {"1", 0.0f, 0.05f},    {"a,b", 0.0f, 0.05f},
+      {"1,2,3", 0.0f, 0.05f},  {"0.1,", 0.0f, 0.05f},
   };
   for (const Case& c : cases) {
     TableData_Dungeontile row;

@@ -30,7 +30,7 @@ TEST(EventBossTablesTest, AnEmptyDamageCellFailsTheTable) {
 
 TEST(EventBossTablesTest, HeadersMustBeSpeltAsTheFilesSpellThem) {
   tables_test::ExpectMisspeltColumnFails<TableData::EventCompleteTable>("ExchageCurrency",
-                                                                      "ExchangeCurrency");
+                                                                        "ExchangeCurrency");
 }
 
 Shared<const RewardRow> Step(int32_t index, int32_t step, int64_t upDamage) {

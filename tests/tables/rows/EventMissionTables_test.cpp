@@ -13,11 +13,12 @@ namespace {
 ZK_ROWS_TEST_EVERY_TABLE(EventMissionTablesTest, ZK_TABLES_EventMission)
 
 TEST(EventMissionTablesTest, HeadersMustBeSpeltAsTheFilesSpellThem) {
-  tables_test::ExpectMisspeltColumnFails<TableData::EventMissionTable>("MissonCount", "MissionCount");
+  tables_test::ExpectMisspeltColumnFails<TableData::EventMissionTable>("MissonCount",
+                                                                       "MissionCount");
   tables_test::ExpectMisspeltColumnFails<TableData::EventMissionTable>("EventMissonPoint",
-                                                                     "EventMissionPoint");
+                                                                       "EventMissionPoint");
   tables_test::ExpectMisspeltColumnFails<TableData::EventPassTable>("NotReceivedMaildesc",
-                                                                  "NotReceivedMailDesc");
+                                                                    "NotReceivedMailDesc");
 }
 
 Shared<const TableData::TableData_Eventmission> Mission(int32_t eventMissionID, int32_t step) {

@@ -38,14 +38,14 @@ TEST(EventTablesTest, KindCellsStayTextUntilTheirReadersParseThem) {
 
 TEST(EventTablesTest, HeadersMustBeSpeltAsTheFilesSpellThem) {
   tables_test::ExpectMisspeltColumnFails<TableData::EventExchangeTable>("EventExchageID",
-                                                                      "EventExchangeID");
+                                                                        "EventExchangeID");
   tables_test::ExpectMisspeltColumnFails<TableData::EventExchangeTable>("EventExchageReward",
-                                                                      "EventExchangeReward");
+                                                                        "EventExchangeReward");
   tables_test::ExpectMisspeltColumnFails<TableData::EventTimeSectionTable>("EventeTimeSectionEnd",
-                                                                         "EventTimeSectionEnd");
+                                                                           "EventTimeSectionEnd");
   tables_test::ExpectMisspeltColumnFails<TableData::EventTable>("TapBottonTitle", "TapButtonTitle");
   tables_test::ExpectMisspeltColumnFails<TableData::EventPresetTable>("BannerinfoColor",
-                                                                    "BannerInfoColor");
+                                                                      "BannerInfoColor");
 }
 
 TEST(EventTablesTest, EventKinds) {

@@ -125,7 +125,7 @@ TEST(FurnitureTablesTest, PlaceAndBuyLimits) {
   };
   const Case cases[] = {
       {0, 0, false}, {0, 50, false}, {-1, 3, false},  // no limit
-      {1, 0, false}, {1, 1, true},   {3, 2, false}, {3, 4, true},
+      {1, 0, false}, {1, 1, true},   {3, 2, false},  {3, 4, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "limit " << c.limit << ", count " << c.count);
@@ -188,10 +188,15 @@ TEST(FurnitureTablesTest, LevelExperience) {
     int32_t exp;
   };
   const Case cases[] = {
-      {"A", &base, 0, 5},       {"A", &base, 1, 15},     {"A", &base, 2, 35},
-      {"a", &base, 3, 65},      {"S", &base, 9, 605},    {"S", nullptr, 2, 300},
+      {"A", &base, 0, 5},
+      {"A", &base, 1, 15},
+      {"A", &base, 2, 35},
+      {"a", &base, 3, 65},
+      {"S", &base, 9, 605},
+      {"S", nullptr, 2, 300},
       // A B piece carries its base experience only.
-      {"B", &base, 3, 5}, {"A", &base, -1, 5},
+      {"B", &base, 3, 5},
+      {"A", &base, -1, 5},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.grade << " level " << c.level);
@@ -210,13 +215,12 @@ TEST(FurnitureTablesTest, UpgradeTimesAndFastPrice) {
     int32_t price;
   };
   const Case cases[] = {
-      {0, 1, 10, 10, 6, 6},     // all the time left: the full price
-      {0, 1, 5, 10, 6, 3},      // half the time left
-      {1, 3, 25, 50, 30, 15},   // two levels: minutes and prices add up
-      {0, 3, 60, 60, 36, 36},
-      {0, 3, 0, 60, 36, 0},     // finished: nothing to pay
-      {2, 9, 30, 30, 18, 18},   // only levels that have rows count
-      {2, 2, 30, 0, 0, 0},      // nothing to upgrade
+      {0, 1, 10, 10, 6, 6},                          // all the time left: the full price
+      {0, 1, 5, 10, 6, 3},                           // half the time left
+      {1, 3, 25, 50, 30, 15},                        // two levels: minutes and prices add up
+      {0, 3, 60, 60, 36, 36}, {0, 3, 0, 60, 36, 0},  // finished: nothing to pay
+      {2, 9, 30, 30, 18, 18},                        // only levels that have rows count
+      {2, 2, 30, 0, 0, 0},                           // nothing to upgrade
       {3, 1, 30, 0, 0, 0},
   };
   for (const Case& c : cases) {
@@ -224,9 +228,9 @@ TEST(FurnitureTablesTest, UpgradeTimesAndFastPrice) {
     const FurnitureUpgradeCost cost = GetFurnitureUpgradeCost(levels, c.from, c.to);
     EXPECT_EQ(cost.minutes, c.minutes);
     EXPECT_EQ(cost.fastCost, c.cost);
-    EXPECT_EQ(GetFurnitureUpgradeFastPrice(levels, c.from, c.to,
-                                           engine::TimeSpan::from_minutes(c.left)),
-              c.price);
+    EXPECT_EQ(
+        GetFurnitureUpgradeFastPrice(levels, c.from, c.to, engine::TimeSpan::from_minutes(c.left)),
+        c.price);
   }
   // A part of a minute left counts as a whole minute.
   EXPECT_EQ(GetFurnitureUpgradeFastPrice(levels, 0, 1, engine::TimeSpan::from_seconds(270)), 3);

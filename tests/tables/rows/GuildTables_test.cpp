@@ -74,7 +74,7 @@ TEST(GuildTablesTest, HuntingStepOfADamage) {
     int32_t step;  // the matching row's step; 4 is the built step beyond the last
   };
   const Case cases[] = {
-      {-5, 1}, {0, 1}, {99, 1}, {100, 2},  // a damage equal to StepUpDamage is the next step
+      {-5, 1},  {0, 1},   {99, 1},  {100, 2},  // a damage equal to StepUpDamage is the next step
       {499, 2}, {500, 3}, {999, 3}, {1000, 4}, {5000000000LL, 4},
   };
   for (const Case& c : cases) {

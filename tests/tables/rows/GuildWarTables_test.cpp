@@ -23,8 +23,8 @@ TEST(GuildWarTablesTest, IntegerSettings) {
     int32_t read;
   };
   const Case cases[] = {
-      {"30", 30}, {" 7 ", 7},      {"-3", -3},          {"", 0},  // missing
-      {"abc", 0}, {"1.5", 0},      {"2147483648", 0},   {"CURRENCY,STAR,50", 0},
+      {"30", 30}, {" 7 ", 7}, {"-3", -3},        {"", 0},  // missing
+      {"abc", 0}, {"1.5", 0}, {"2147483648", 0}, {"CURRENCY,STAR,50", 0},
   };
   for (const Case& c : cases) EXPECT_EQ(GuildWarSettingInt(c.value), c.read) << c.value;
 }
@@ -57,11 +57,11 @@ TEST(GuildWarTablesTest, PermissionRowsSetThePositionStatus) {
       {"AttackCaptain", "AttackSetting", "true"},
       {"AttackCaptain", "DefenceSetting", "FALSE"},
       {"AttackCaptain", "DefencePickDispatch", "TRUE"},
-      {"AttackCaptain", "Unknown", "True"},          // names no field
-      {"AttackCaptain", "attackdispatch", "True"},   // field names are exact
-      {"AttackCaptain", "Position", "General"},      // not a permission
+      {"AttackCaptain", "Unknown", "True"},               // names no field
+      {"AttackCaptain", "attackdispatch", "True"},        // field names are exact
+      {"AttackCaptain", "Position", "General"},           // not a permission
       {"AttackCaptain", "AttackFormationSelect", "yes"},  // not a boolean
-      {"AttackCaptain", "MaximumDispatch", "many"},  // not an integer: the 5 stays
+      {"AttackCaptain", "MaximumDispatch", "many"},       // not an integer: the 5 stays
   });
   ASSERT_TRUE(table.ok()) << table.error().message;
 
@@ -71,8 +71,8 @@ TEST(GuildWarTablesTest, PermissionRowsSetThePositionStatus) {
   std::vector<bool> set;
   for (const auto& row : (*table)->List) set.push_back(status.SetField(row->Key, row->Valuse));
 
-  EXPECT_EQ(set, (std::vector<bool>{true, true, true, true, true, true, false, false, false,
-                                    false, false}));
+  EXPECT_EQ(set, (std::vector<bool>{true, true, true, true, true, true, false, false, false, false,
+                                    false}));
   EXPECT_EQ(status.Position, GuildWarPosition::AttackCaptain);
   EXPECT_EQ(status.MaximumDispatch, 5);
   EXPECT_EQ(status.DispatchChar, 3);
@@ -112,8 +112,8 @@ TEST(GuildWarTablesTest, MemberRewardByRank) {
     int32_t rank;
     const char* reward;  // nullptr: no reward
   };
-  const Case cases[] = {{1, "r1"}, {2, "r2"}, {55, "r55"}, {56, nullptr}, {0, nullptr},
-                        {-1, nullptr}};
+  const Case cases[] = {{1, "r1"},     {2, "r2"},    {55, "r55"},
+                        {56, nullptr}, {0, nullptr}, {-1, nullptr}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.rank);
     const TableData::TableText* reward = GuildWarRankMemberReward(row, c.rank);

@@ -53,10 +53,10 @@ TEST(HighGachaTablesTest, AlternativePriceIsOfferedFirstWhenPayable) {
     int32_t priceId;
   };
   const Case cases[] = {
-      {"1", true, 1},    // the alternative price
-      {"1", false, 0},   // cannot pay it: the main price
-      {"0", true, 0},    // an amount of 0 always offers the main price
-      {"", true, 0},     // as does a missing amount
+      {"1", true, 1},   // the alternative price
+      {"1", false, 0},  // cannot pay it: the main price
+      {"0", true, 0},   // an amount of 0 always offers the main price
+      {"", true, 0},    // as does a missing amount
       {"-1", true, 0},
   };
   for (const Case& c : cases) {
@@ -79,8 +79,12 @@ TEST(HighGachaTablesTest, LuckyHeroDrop) {
     bool rate;    // listed as the lucky hero in the rates popup
   };
   const Case cases[] = {
-      {"HERO", true, true},         {"hero", true, false},   {"Hero", true, false},
-      {"", false, false},           {" HERO", false, false}, {"HERO,1001,1", false, false},
+      {"HERO", true, true},
+      {"hero", true, false},
+      {"Hero", true, false},
+      {"", false, false},
+      {" HERO", false, false},
+      {"HERO,1001,1", false, false},
       {"CURRENCY,GOLD,100", false, false},
   };
   for (const Case& c : cases) {

@@ -18,9 +18,9 @@ ZK_ROWS_TEST_EVERY_TABLE(HousingTablesTest, ZK_TABLES_Housing)
 TEST(HousingTablesTest, HeadersMustBeSpeltAsTheFilesSpellThem) {
   // The floor columns mix the "Floor_" and "FloorWaste_" prefixes.
   tables_test::ExpectMisspeltColumnFails<TableData::HousingFloorTable>("FloorWaste_ClearTime",
-                                                                     "Floor_ClearTime");
+                                                                       "Floor_ClearTime");
   tables_test::ExpectMisspeltColumnFails<TableData::HousingFloorTable>("Floor_OpenFastCost",
-                                                                     "FloorOpenFastCost");
+                                                                       "FloorOpenFastCost");
 }
 
 TEST(HousingTablesTest, FastFinishPrice) {

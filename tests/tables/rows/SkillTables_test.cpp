@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "model/battle/BattleEnums.h"
 #include "core/Utils.h"
+#include "model/battle/BattleEnums.h"
 #include "tables/rows/NamedRowCells.h"
 #include "tables/rows/TableRowsTestSupport.h"
 
@@ -21,19 +21,32 @@ ZK_ROWS_TEST_EVERY_TABLE(SkillTablesTest, ZK_TABLES_Skill)
 // A float column takes no empty cell: an empty MPPay fails the whole table.
 TEST(SkillTablesTest, AnEmptyFloatCellFailsTheEffectTable) {
   const tables_test::NamedCells named = {
-      {"Index", "9"},           {"ID", "5001"},
-      {"SkillFXName", "slash"}, {"SkillBaseID", "101202"},
-      {"SkillLV", "2"},         {"COEFType", "DEF"},
-      {"COEFSet", "A"},         {"COEFNum", "1.75"},
-      {"MPPay", "50"},          {"TargetType1", "ENEMY"},
-      {"TargetType2", "MAGICAL"}, {"TargetType3", "MIN_HP_RATIO"},
-      {"RangePOSType", "TARGET_FORWARD"}, {"RangeDIRType", "FORWARD"},
-      {"RangeColliderType", "RECTANGLE"}, {"RangeX", "2"},
-      {"RangeY", "0.5"},        {"BuffCOND", "CHANCE"},
-      {"BParam1", "30"},        {"KnockBack", "0.2"},
-      {"SkillDESC", "desc_5001"}, {"SkillFXType", "DEBUFF"},
-      {"FParam3", "7"},         {"BuffTargetType", "HIT"},
-      {"Hit_WpnType", "HIT_MAGIC_C"}, {"MaxCollision", "4"},
+      {"Index", "9"},
+      {"ID", "5001"},
+      {"SkillFXName", "slash"},
+      {"SkillBaseID", "101202"},
+      {"SkillLV", "2"},
+      {"COEFType", "DEF"},
+      {"COEFSet", "A"},
+      {"COEFNum", "1.75"},
+      {"MPPay", "50"},
+      {"TargetType1", "ENEMY"},
+      {"TargetType2", "MAGICAL"},
+      {"TargetType3", "MIN_HP_RATIO"},
+      {"RangePOSType", "TARGET_FORWARD"},
+      {"RangeDIRType", "FORWARD"},
+      {"RangeColliderType", "RECTANGLE"},
+      {"RangeX", "2"},
+      {"RangeY", "0.5"},
+      {"BuffCOND", "CHANCE"},
+      {"BParam1", "30"},
+      {"KnockBack", "0.2"},
+      {"SkillDESC", "desc_5001"},
+      {"SkillFXType", "DEBUFF"},
+      {"FParam3", "7"},
+      {"BuffTargetType", "HIT"},
+      {"Hit_WpnType", "HIT_MAGIC_C"},
+      {"MaxCollision", "4"},
       {"Buff_MPPay", "true"},
   };
   ASSERT_TRUE(LoadCells<SkillFXTable>({CellsByName<SkillFXTable>(named)}).ok());

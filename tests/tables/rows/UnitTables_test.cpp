@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "model/battle/BattleEnums.h"
 #include "core/Utils.h"
+#include "model/battle/BattleEnums.h"
 #include "tables/rows/NamedRowCells.h"
 #include "tables/rows/TableRowsTestSupport.h"
 
@@ -31,20 +31,34 @@ TEST(UnitTablesTest, AnEmptyConstantFailsTheBasicTable) {
 
 TEST(UnitTablesTest, UnitBaseEnumerationCellsAndFloatStats) {
   const tables_test::NamedCells named = {
-      {"Index", "12"},          {"ID", "1012"},
-      {"UnitType", "HERO"},     {"Enable", "true"},
-      {"Name", "unit_name_1012"}, {"AttackType", "MAGICAL"},
-      {"Class", "RANGER"},      {"EquipmentType", "DEX"},
-      {"FactionID", "4"},       {"INITGrade", "3"},
-      {"MaxGrade", "6"},        {"HP", "1200.5"},
-      {"HP_CF", "1.25"},        {"ATK_CF", "0.75"},
-      {"MR_CF", "2"},           {"MCRI", "7.5"},
-      {"ColliderType", "RECTANGLE"}, {"ColliderX", "0.4"},
-      {"ColliderY", "0.6"},     {"Signiture", "TRUE"},
-      {"SIGUnlockGrade", "5"},  {"SkeletonDataName", "redeye"},
-      {"SkeletonHitBodyDegree", "-15"}, {"SkeletonHitFaceChange", "true"},
-      {"DeathSoundName", "death_1012"}, {"NewHero", "true"},
-      {"SignatureID", "90012"}, {"MateMazeAppearance", "3"},
+      {"Index", "12"},
+      {"ID", "1012"},
+      {"UnitType", "HERO"},
+      {"Enable", "true"},
+      {"Name", "unit_name_1012"},
+      {"AttackType", "MAGICAL"},
+      {"Class", "RANGER"},
+      {"EquipmentType", "DEX"},
+      {"FactionID", "4"},
+      {"INITGrade", "3"},
+      {"MaxGrade", "6"},
+      {"HP", "1200.5"},
+      {"HP_CF", "1.25"},
+      {"ATK_CF", "0.75"},
+      {"MR_CF", "2"},
+      {"MCRI", "7.5"},
+      {"ColliderType", "RECTANGLE"},
+      {"ColliderX", "0.4"},
+      {"ColliderY", "0.6"},
+      {"Signiture", "TRUE"},
+      {"SIGUnlockGrade", "5"},
+      {"SkeletonDataName", "redeye"},
+      {"SkeletonHitBodyDegree", "-15"},
+      {"SkeletonHitFaceChange", "true"},
+      {"DeathSoundName", "death_1012"},
+      {"NewHero", "true"},
+      {"SignatureID", "90012"},
+      {"MateMazeAppearance", "3"},
   };
   auto table = LoadCells<UnitBaseTable>({CellsByName<UnitBaseTable>(named)});
   ASSERT_TRUE(table.ok()) << table.error().message;
@@ -75,8 +89,8 @@ TEST(UnitTablesTest, UnitRowRules) {
     int32_t origin;
     bool skin;
   };
-  for (const SkinCase& c : {SkinCase{0, false}, SkinCase{-1, false}, SkinCase{1, true},
-                            SkinCase{1012, true}}) {
+  for (const SkinCase& c :
+       {SkinCase{0, false}, SkinCase{-1, false}, SkinCase{1, true}, SkinCase{1012, true}}) {
     unit.OriginUnitID = c.origin;
     EXPECT_EQ(IsSkinUnit(unit), c.skin) << c.origin;
   }

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "model/content/pvp/TrainningStatusType.h"
 #include "core/Utils.h"
+#include "model/content/pvp/TrainningStatusType.h"
 #include "tables/rows/TableRowsTestSupport.h"
 
 namespace {
@@ -28,9 +28,8 @@ TEST(WorldArenaTrainingTablesTest, TrainingStepKinds) {
   const TrainningStatusType kinds[] = {TrainningStatusType::Status, TrainningStatusType::Auto,
                                        TrainningStatusType::Status};
   for (size_t i = 0; i < list.size(); ++i) {
-    EXPECT_EQ(
-        Utils::ParseEnum<TrainningStatusType>(list[i]->StepType, TrainningStatusType::Status),
-        kinds[i])
+    EXPECT_EQ(Utils::ParseEnum<TrainningStatusType>(list[i]->StepType, TrainningStatusType::Status),
+              kinds[i])
         << list[i]->StepType;
   }
 }

@@ -1,6 +1,8 @@
 // The headless battle runner on the sample line-ups: the battle runs to its result, the per-step
 // digests repeat exactly for the same seed and line-ups, and change with the seed or the line-up.
 
+#include "tools/battle/HeadlessBattle.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,7 +14,6 @@
 #include "engine/base/strings.h"
 #include "support/BattleSample.h"
 #include "tables/TableManager.h"
-#include "tools/battle/HeadlessBattle.h"
 
 namespace {
 
@@ -35,7 +36,8 @@ class HeadlessBattleTest : public ::testing::Test {
 
 TEST_F(HeadlessBattleTest, TheSampleBattleRunsToItsResultOnTheTimeLimit) {
   const headless::BattleOutcome out = RunOnce(Sample(7));
-  ASSERT_TRUE(out.decided) << "phase " << out.finalPhase << " limit " << out.limitLeft << " units " << out.units << " steps " << out.steps;
+  ASSERT_TRUE(out.decided) << "phase " << out.finalPhase << " limit " << out.limitLeft << " units "
+                           << out.units << " steps " << out.steps;
   // Skill kinds without behaviour deal no damage: both sides stand until the 90-second limit,
   // which a campaign battle loses.
   EXPECT_TRUE(out.timeOut);
@@ -69,7 +71,8 @@ TEST_F(HeadlessBattleTest, FramesOfManyStepsRunTheSameSteps) {
     // so longer frames run a few more steps before the result.
     ASSERT_EQ(out.gameOverStep, one.gameOverStep) << stepsPerFrame;
     ASSERT_GE(out.hashes.size(), static_cast<size_t>(out.gameOverStep));
-    EXPECT_TRUE(std::equal(one.hashes.begin(), one.hashes.begin() + one.gameOverStep, out.hashes.begin()))
+    EXPECT_TRUE(
+        std::equal(one.hashes.begin(), one.hashes.begin() + one.gameOverStep, out.hashes.begin()))
         << stepsPerFrame;
     EXPECT_TRUE(out.decided);
     EXPECT_LT(out.frames, one.frames) << stepsPerFrame;
@@ -151,7 +154,9 @@ TEST_F(CampaignEntryTest, TheStageEntrySendsOneBeginAndItsBattleLosesOnTheTimeLi
   EXPECT_EQ(out.hashes.size(), static_cast<size_t>(out.steps));
   // A lost campaign battle sends no finish and opens the loss.
   EXPECT_TRUE(out.RequestsTo("/Campaign/Finish").empty());
-  EXPECT_EQ(std::count(out.resultAsks.begin(), out.resultAsks.end(), "ResultPopup_Campaign.InitializeLose"), 1);
+  EXPECT_EQ(std::count(out.resultAsks.begin(), out.resultAsks.end(),
+                       "ResultPopup_Campaign.InitializeLose"),
+            1);
   // No one dealt damage: ten slots of three zero totals, and every unit at full HP.
   EXPECT_EQ(Numbers(out.statistics), 30u);
   EXPECT_EQ(out.statistics.find_first_not_of("0;"), std::string::npos) << out.statistics;
@@ -197,7 +202,9 @@ TEST_F(CampaignEntryTest, AFailedFinishOpensNoPopupAndTheRunStillEnds) {
   // The network client tries the finish twice; the second failure reaches the battle, which shows
   // no box of its own because the error filter's restart box ends the session.
   EXPECT_EQ(out.RequestsTo("/Campaign/Finish").size(), 2u);
-  EXPECT_EQ(std::count(out.resultAsks.begin(), out.resultAsks.end(), "SendFinish StageManager::Send_CampaignFinish"), 1);
+  EXPECT_EQ(std::count(out.resultAsks.begin(), out.resultAsks.end(),
+                       "SendFinish StageManager::Send_CampaignFinish"),
+            1);
   for (const std::string& ask : out.resultAsks) {
     EXPECT_EQ(ask.find("ResultPopup_"), std::string::npos) << ask;
     EXPECT_EQ(ask.find("MessageBox "), std::string::npos) << ask;
@@ -212,9 +219,11 @@ TEST_F(CampaignEntryTest, AFinishTheServerRefusesEndsTheRunAtTheBattlesBox) {
   const headless::BattleOutcome out = RunOnce(o);
   EXPECT_TRUE(out.decided);
   EXPECT_EQ(out.RequestsTo("/Campaign/Finish").size(), 1u);
-  EXPECT_NE(std::find(out.resultAsks.begin(), out.resultAsks.end(), "MessageBox ui_localize_alarm ERROR_ALREADY_FRIEND"),
+  EXPECT_NE(std::find(out.resultAsks.begin(), out.resultAsks.end(),
+                      "MessageBox ui_localize_alarm ERROR_ALREADY_FRIEND"),
             out.resultAsks.end());
-  for (const std::string& ask : out.resultAsks) EXPECT_EQ(ask.find("ResultPopup_"), std::string::npos) << ask;
+  for (const std::string& ask : out.resultAsks)
+    EXPECT_EQ(ask.find("ResultPopup_"), std::string::npos) << ask;
   // The box is the battle's last word: the run ends there, as at the popup, without the wait.
   EXPECT_EQ(out.steps, good.steps);
   EXPECT_EQ(out.frames, good.frames);
@@ -265,7 +274,8 @@ TEST_F(CampaignEntryTest, FramesOfManyStepsRunTheSameCampaignSteps) {
   ASSERT_TRUE(out.decided);
   ASSERT_EQ(out.gameOverStep, one.gameOverStep);
   ASSERT_GE(out.hashes.size(), static_cast<size_t>(out.gameOverStep));
-  EXPECT_TRUE(std::equal(one.hashes.begin(), one.hashes.begin() + one.gameOverStep, out.hashes.begin()));
+  EXPECT_TRUE(
+      std::equal(one.hashes.begin(), one.hashes.begin() + one.gameOverStep, out.hashes.begin()));
   EXPECT_EQ(out.hpmp, one.hpmp);
   EXPECT_LT(out.frames, one.frames);
 }

@@ -39,7 +39,8 @@ enum class LineUp {
   kRanged,          // the sample set's shooters and hero-state strikers, standing until the limit
   kHeroEffects,     // the sample set's heroes with hero effects of their own, at their signatures
   kBoss,            // the sample set's boss with bulwarks and menders against the endurance allies
-  kHeroChoices,     // the sample set's heroes whose effects choose buffs and recipients, move mana, react
+  kHeroChoices,     // the sample set's heroes whose effects choose buffs and recipients, move mana,
+                    // react
   kHeroBuffs,       // the sample set's heroes whose buffs are hero kinds: mark, shield, heal-back
   kHeroFields,      // the sample set's heroes that summon, rain, walk a list, wait, push and pull
 };

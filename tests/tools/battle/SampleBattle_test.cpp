@@ -52,13 +52,16 @@ class SampleBattleTest : public testsupport::SampleSetTest {
   }
   static BattleOptions Endurance(int32_t seed) {
     BattleOptions o = Campaign(seed);
-    o.allies.assign(std::begin(SampleLineUps::kEnduranceAllies), std::end(SampleLineUps::kEnduranceAllies));
-    o.enemies.assign(std::begin(SampleLineUps::kEnduranceEnemies), std::end(SampleLineUps::kEnduranceEnemies));
+    o.allies.assign(std::begin(SampleLineUps::kEnduranceAllies),
+                    std::end(SampleLineUps::kEnduranceAllies));
+    o.enemies.assign(std::begin(SampleLineUps::kEnduranceEnemies),
+                     std::end(SampleLineUps::kEnduranceEnemies));
     return o;
   }
   // The battle counting every buff application, by the id its unit's newest container carries
   // when the battle hears of it.
-  static BattleOptions CountingApplications(const BattleOptions& o, std::map<int32_t, int32_t>& applied) {
+  static BattleOptions CountingApplications(const BattleOptions& o,
+                                            std::map<int32_t, int32_t>& applied) {
     BattleOptions watched = o;
     watched.display = [&applied](InGameController& c) {
       c.OnAddBuff.add([&applied](engine::Ref<CharacterBase> unit) {
@@ -89,7 +92,8 @@ class SampleBattleTest : public testsupport::SampleSetTest {
   // The numbers of a ";"-joined text that are not 0.
   static size_t NonZero(const std::string& text) {
     const std::vector<std::string> cells = engine::split(text, ';');
-    return static_cast<size_t>(std::count_if(cells.begin(), cells.end(), [](const std::string& c) { return c != "0"; }));
+    return static_cast<size_t>(
+        std::count_if(cells.begin(), cells.end(), [](const std::string& c) { return c != "0"; }));
   }
   static std::vector<uint64_t> UpToGameOver(const BattleOutcome& out) {
     return {out.hashes.begin(), out.hashes.begin() + out.gameOverStep};
@@ -97,7 +101,8 @@ class SampleBattleTest : public testsupport::SampleSetTest {
 };
 
 TEST_F(SampleBattleTest, TheCampaignEnemiesComeFromTheStageRow) {
-  EXPECT_EQ(samples->CampaignEnemies(SampleLineUps::kCampaignBattleID), (std::vector<int32_t>{21, 22, 23, 24, 25}));
+  EXPECT_EQ(samples->CampaignEnemies(SampleLineUps::kCampaignBattleID),
+            (std::vector<int32_t>{21, 22, 23, 24, 25}));
   EXPECT_TRUE(samples->CampaignEnemies(99).empty());
 }
 
@@ -232,8 +237,9 @@ TEST_F(SampleBattleTest, PresentationOnAndOffGiveTheSameDigests) {
   EXPECT_TRUE(off.particles.empty());
   ASSERT_FALSE(shown.sounds.empty());
   ASSERT_FALSE(shown.particles.empty());
-  EXPECT_TRUE(std::any_of(shown.sounds.begin(), shown.sounds.end(),
-                          [](const std::string& s) { return s.find("sample_hit_blade") != std::string::npos; }));
+  EXPECT_TRUE(std::any_of(shown.sounds.begin(), shown.sounds.end(), [](const std::string& s) {
+    return s.find("sample_hit_blade") != std::string::npos;
+  }));
   for (const char* played : {"play fx_swing", "play fx_burst", "play fx_aura"}) {
     EXPECT_TRUE(std::any_of(shown.particles.begin(), shown.particles.end(),
                             [&](const std::string& s) { return s == played; }))
@@ -241,10 +247,12 @@ TEST_F(SampleBattleTest, PresentationOnAndOffGiveTheSameDigests) {
   }
 }
 
-TEST_F(SampleBattleTest, TheCampaignSkillsGiveTheirBuffsAndTheReplayRepeatsEveryDigestDisplayOnAndOff) {
+TEST_F(SampleBattleTest,
+       TheCampaignSkillsGiveTheirBuffsAndTheReplayRepeatsEveryDigestDisplayOnAndOff) {
   // Each campaign unit's skill effect names a buff row (an id without one gives nothing, silently);
   // together they give stat, modifier and control kinds, some by chance.
-  const int32_t skillEffects[] = {50211, 80311, 100311, 110211, 210311, 190211, 300311, 320311, 530211, 350211};
+  const int32_t skillEffects[] = {50211,  80311,  100311, 110211, 210311,
+                                  190211, 300311, 320311, 530211, 350211};
   std::vector<Battle::BuffEffectType> kinds;
   int32_t byChance = 0;
   for (int32_t fx : skillEffects) {
@@ -255,9 +263,11 @@ TEST_F(SampleBattleTest, TheCampaignSkillsGiveTheirBuffsAndTheReplayRepeatsEvery
     kinds.push_back(TableManager::Buff::FindEffectType1(row->BuffID));
   }
   EXPECT_GT(byChance, 0);
-  for (auto kind : {Battle::BuffEffectType::STAT, Battle::BuffEffectType::MULT_HIT_DAMAGE, Battle::BuffEffectType::STUN,
-                    Battle::BuffEffectType::FREEZE, Battle::BuffEffectType::HORROR})
-    EXPECT_NE(std::find(kinds.begin(), kinds.end(), kind), kinds.end()) << static_cast<int32_t>(kind);
+  for (auto kind : {Battle::BuffEffectType::STAT, Battle::BuffEffectType::MULT_HIT_DAMAGE,
+                    Battle::BuffEffectType::STUN, Battle::BuffEffectType::FREEZE,
+                    Battle::BuffEffectType::HORROR})
+    EXPECT_NE(std::find(kinds.begin(), kinds.end(), kind), kinds.end())
+        << static_cast<int32_t>(kind);
   // The battle with its buffs repeats from its seed and cast record, whether it is shown or not.
   ExpectReplaysRepeat(Campaign(7), RunOnce(Campaign(7)));
 }
@@ -355,19 +365,21 @@ TEST_F(SampleBattleTest, TheChainLineUpsGiveEveryChainingBuffAndRepeatDisplayOnA
     kinds.insert(TableManager::Buff::FindEffectType3(row->BuffID));
   }
   using T = Battle::BuffEffectType;
-  for (T kind : {T::DOT_DAMAGE, T::BLOOD, T::BURN, T::DOT_MP_P3, T::SHIELD, T::REFLECTION, T::SACRIFICE,
-                 T::ADDBUFF_LESSHP, T::ADDBUFF_ATTACK, T::RENEW_KILL, T::STACK_ADD, T::STACK_CHANGE,
-                 T::RELEASE_DAMAGE_MAGIC, T::RELEASE_ADDMP})
+  for (T kind : {T::DOT_DAMAGE, T::BLOOD, T::BURN, T::DOT_MP_P3, T::SHIELD, T::REFLECTION,
+                 T::SACRIFICE, T::ADDBUFF_LESSHP, T::ADDBUFF_ATTACK, T::RENEW_KILL, T::STACK_ADD,
+                 T::STACK_CHANGE, T::RELEASE_DAMAGE_MAGIC, T::RELEASE_ADDMP})
     EXPECT_TRUE(kinds.contains(kind)) << static_cast<int32_t>(kind);
   BattleOptions o = Endurance(5);
   o.allies.assign(std::begin(SampleLineUps::kChainAllies), std::end(SampleLineUps::kChainAllies));
-  o.enemies.assign(std::begin(SampleLineUps::kChainEnemies), std::end(SampleLineUps::kChainEnemies));
+  o.enemies.assign(std::begin(SampleLineUps::kChainEnemies),
+                   std::end(SampleLineUps::kChainEnemies));
   std::map<int32_t, int32_t> applied;
   const BattleOptions watched = CountingApplications(o, applied);
   const BattleOutcome first = RunOnce(watched);
   // The skills' buffs, the exposure their attack trigger and stacks add, and the stun the third
   // brand turns into.
-  for (int32_t id : {7201, 7202, 7203, 7204, 7205, 7206, 7003, 7002}) EXPECT_GT(applied[id], 0) << id;
+  for (int32_t id : {7201, 7202, 7203, 7204, 7205, 7206, 7003, 7002})
+    EXPECT_GT(applied[id], 0) << id;
   ASSERT_TRUE(first.decided);
   EXPECT_TRUE(first.timeOut);
   EXPECT_EQ(first.alliesLeft, 5);
@@ -421,7 +433,8 @@ TEST_F(SampleBattleTest, TheBossStrikesWithItsThreeAttacksAndRepeatsAtAnyDisplay
       CharacterBase* u = ref.get();
       if (u == nullptr || u->UnitID != kBossUnit) continue;
       u->OnStartSkillFX_FXID.add([&starts](int32_t id) { ++starts[id]; });
-      u->OnAttack_Target_FXID_Damage.add([&hits](CharacterBase*, int32_t id, float) { ++hits[id]; });
+      u->OnAttack_Target_FXID_Damage.add(
+          [&hits](CharacterBase*, int32_t id, float) { ++hits[id]; });
     }
   };
   const BattleOutcome first = RunOnce(watched);
@@ -455,8 +468,10 @@ TEST_F(SampleBattleTest, TheGearedLineUpMakesItsPassivesAndArtifactsAndRepeatsDi
   BattleOptions o = Endurance(5);
   o.allies.assign(std::begin(SampleLineUps::kGearAllies), std::end(SampleLineUps::kGearAllies));
   o.enemies.assign(std::begin(SampleLineUps::kGearEnemies), std::end(SampleLineUps::kGearEnemies));
-  o.allyGear.assign(std::begin(SampleLineUps::kGearAllyGear), std::end(SampleLineUps::kGearAllyGear));
-  o.enemyGear.assign(std::begin(SampleLineUps::kGearEnemyGear), std::end(SampleLineUps::kGearEnemyGear));
+  o.allyGear.assign(std::begin(SampleLineUps::kGearAllyGear),
+                    std::end(SampleLineUps::kGearAllyGear));
+  o.enemyGear.assign(std::begin(SampleLineUps::kGearEnemyGear),
+                     std::end(SampleLineUps::kGearEnemyGear));
   // What each place holds at spawn: the passives opened from signature level 3 (3103, 3203) and
   // 5 (3104, 3204), and the heart's table level (-1: no artifact).
   struct Made {
@@ -481,8 +496,9 @@ TEST_F(SampleBattleTest, TheGearedLineUpMakesItsPassivesAndArtifactsAndRepeatsDi
     std::vector<int32_t> passives;
     int32_t artifactLV;
   } cases[] = {
-      {0, {3103, 3104}, 0}, {1, {3203, 3204}, 2}, {2, {3103}, -1}, {3, {3203, 3204}, 5}, {4, {}, -1},
-      {5, {3203}, -1},      {6, {3103, 3104}, -1}, {7, {}, -1},    {8, {3103}, -1},   {9, {}, -1},
+      {0, {3103, 3104}, 0}, {1, {3203, 3204}, 2}, {2, {3103}, -1},       {3, {3203, 3204}, 5},
+      {4, {}, -1},          {5, {3203}, -1},      {6, {3103, 3104}, -1}, {7, {}, -1},
+      {8, {3103}, -1},      {9, {}, -1},
   };
   for (const auto& c : cases) {
     ASSERT_TRUE(made.contains(c.place)) << c.place;
@@ -508,9 +524,12 @@ TEST_F(SampleBattleTest, TheGearedLineUpMakesItsPassivesAndArtifactsAndRepeatsDi
 
 TEST_F(SampleBattleTest, TheHeroEffectLineUpUsesItsSignaturesAndRepeatsDisplayOnAndOff) {
   BattleOptions o = Endurance(5);
-  o.allies.assign(std::begin(SampleLineUps::kHeroEffectAllies), std::end(SampleLineUps::kHeroEffectAllies));
-  o.enemies.assign(std::begin(SampleLineUps::kHeroEffectEnemies), std::end(SampleLineUps::kHeroEffectEnemies));
-  o.allyGear.assign(std::begin(SampleLineUps::kHeroEffectAllyGear), std::end(SampleLineUps::kHeroEffectAllyGear));
+  o.allies.assign(std::begin(SampleLineUps::kHeroEffectAllies),
+                  std::end(SampleLineUps::kHeroEffectAllies));
+  o.enemies.assign(std::begin(SampleLineUps::kHeroEffectEnemies),
+                   std::end(SampleLineUps::kHeroEffectEnemies));
+  o.allyGear.assign(std::begin(SampleLineUps::kHeroEffectAllyGear),
+                    std::end(SampleLineUps::kHeroEffectAllyGear));
   std::map<int32_t, int32_t> applied;
   const BattleOptions watched = CountingApplications(o, applied);
   const BattleOutcome first = RunOnce(watched);
@@ -529,8 +548,10 @@ TEST_F(SampleBattleTest, TheHeroEffectLineUpUsesItsSignaturesAndRepeatsDisplayOn
 
 TEST_F(SampleBattleTest, TheHeroChoiceLineUpUsesItsEffectsAndRepeatsDisplayOnAndOff) {
   BattleOptions o = Endurance(5);
-  o.allies.assign(std::begin(SampleLineUps::kHeroChoiceAllies), std::end(SampleLineUps::kHeroChoiceAllies));
-  o.enemies.assign(std::begin(SampleLineUps::kHeroChoiceEnemies), std::end(SampleLineUps::kHeroChoiceEnemies));
+  o.allies.assign(std::begin(SampleLineUps::kHeroChoiceAllies),
+                  std::end(SampleLineUps::kHeroChoiceAllies));
+  o.enemies.assign(std::begin(SampleLineUps::kHeroChoiceEnemies),
+                   std::end(SampleLineUps::kHeroChoiceEnemies));
   std::map<int32_t, int32_t> applied;
   const BattleOutcome first = RunOnce(CountingApplications(o, applied));
   // The brace by chance and the focus it gives its caster, the inspiration passed along, and the
@@ -722,7 +743,8 @@ class SampleFolderTest : public ::testing::Test {
   void SetUp() override {
     temp_.emplace();
     folder_ = temp_->paths().data / "samples";
-    std::filesystem::copy(headless::DefaultSamplesFolder(), folder_, std::filesystem::copy_options::recursive);
+    std::filesystem::copy(headless::DefaultSamplesFolder(), folder_,
+                          std::filesystem::copy_options::recursive);
   }
   void TearDown() override { temp_.reset(); }
   void Write(const std::string& relative, const std::string& text) {
@@ -753,11 +775,15 @@ TEST_F(SampleFolderTest, ABadFileFailsWithItsName) {
       {"tables/UnitBase.csv", "Index,ID\nInt,Int\n11,11\n", ""},
       {"tables/SkillFX.csv", "", ""},
       {"tables/NoSuchTable.csv", "Index\nInt\n1\n", "no balance table"},
-      {"skeletons/slime_01.skel.json", "{\"name\": \"slime_01\", \"bones\": [{\"name\": \"a\", \"parent\": \"b\"}]}", ""},
+      {"skeletons/slime_01.skel.json",
+       "{\"name\": \"slime_01\", \"bones\": [{\"name\": \"a\", \"parent\": \"b\"}]}", ""},
       {"sync/11.json", "{\"sAnimState\": \"atk_01\"}\nnot json\n", "line 2"},
-      {"sync/12.json", "{\"sAnimState\": \"atk_01\", \"sEventType\": \"SKILL_FX\", \"sSkillFXID\": \"NO_SUCH_FX\"}\n",
+      {"sync/12.json",
+       "{\"sAnimState\": \"atk_01\", \"sEventType\": \"SKILL_FX\", \"sSkillFXID\": "
+       "\"NO_SUCH_FX\"}\n",
        "unknown skill effect"},
-      {"sync/13.json", "{\"sAnimState\": \"atk_01\", \"sEventType\": \"LOUD\"}\n", "unknown event type"},
+      {"sync/13.json", "{\"sAnimState\": \"atk_01\", \"sEventType\": \"LOUD\"}\n",
+       "unknown event type"},
       {"sync/77.json", "{\"sAnimState\": \"atk_01\"}\n", "no unit row"},
       {"settings/BattleConstants.asset", "{\"SkillPauseDuration\": \"long\"}", ""},
       {"settings/Unknown.asset", "{}", "not a battle settings record"},
@@ -768,7 +794,8 @@ TEST_F(SampleFolderTest, ABadFileFailsWithItsName) {
     auto loaded = headless::LoadBattleSamples(folder_);
     ASSERT_FALSE(loaded.ok()) << c.file;
     const std::string& message = loaded.error().message;
-    EXPECT_NE(message.find((folder_ / c.file).string()), std::string::npos) << c.file << ": " << message;
+    EXPECT_NE(message.find((folder_ / c.file).string()), std::string::npos)
+        << c.file << ": " << message;
     EXPECT_NE(message.find(c.message), std::string::npos) << c.file << ": " << message;
     TearDown();
   }

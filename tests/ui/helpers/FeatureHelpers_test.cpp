@@ -17,12 +17,12 @@
 #include "tables/rows/EquipmentTables.h"
 #include "tables/rows/UnitTables.h"
 #include "ui/UiWorld.h"
-#include "ui/popups/PopupBase.h"
 #include "ui/helpers/Helper_Account.h"
 #include "ui/helpers/Helper_Color.h"
 #include "ui/helpers/Helper_FactionBuff.h"
 #include "ui/helpers/Helper_GuiAction.h"
 #include "ui/helpers/Helper_Handler.h"
+#include "ui/popups/PopupBase.h"
 
 // The profile popup of these tests, shown under the key of the real one.
 class FakeProfilePopup : public PopupBase, public IOtherProfileInfomationPopup {
@@ -101,10 +101,19 @@ TEST_F(FeatureHelpers, ProfileRequestsAndThePopupTheyFill) {
   };
   const Case cases[] = {
       {"player", [] { Helper_Account::HandlerOpenProfile(11); }, {11, "", 0, 0, 0}, "window"},
-      {"campaign", [] { Helper_Account::HandlerOpenProfile(12, std::string("3-7")); }, {12, "3-7", 0, 0, 0}, "window"},
-      {"tower floor", [] { Helper_Account::HandlerOpenProfile(13, 2, 40); }, {13, "", 2, 40, 0}, "window"},
+      {"campaign",
+       [] { Helper_Account::HandlerOpenProfile(12, std::string("3-7")); },
+       {12, "3-7", 0, 0, 0},
+       "window"},
+      {"tower floor",
+       [] { Helper_Account::HandlerOpenProfile(13, 2, 40); },
+       {13, "", 2, 40, 0},
+       "window"},
       {"arena", [] { Helper_Account::HandlerOpenProfile_Arena(14); }, {14, "", 0, 0, 1}, "window"},
-      {"world arena", [] { Helper_Account::HandlerOpenProfile_WorldArena(15); }, {15, "", 0, 0, 2}, "window"},
+      {"world arena",
+       [] { Helper_Account::HandlerOpenProfile_WorldArena(15); },
+       {15, "", 0, 0, 2},
+       "window"},
       {"guild", [] { Helper_Account::HandlerOpenProfile_Guild(16); }, {16, "", 0, 0, 0}, "guild"},
   };
   int likes = 100;
@@ -173,13 +182,17 @@ TEST_F(FeatureHelpers, FactionBuffListsAreMadeByTheFirstSetOnly) {
   Helper_FactionBuff::SetFactionBuffEnable(2, true, T::Ally2);
   EXPECT_TRUE(Helper_FactionBuff::m_bStartInit);
   EXPECT_EQ(Helper_FactionBuff::m_nBuffDataCount, 3);
-  EXPECT_EQ(Helper_FactionBuff::FactionBuffEnableListAlly, (std::vector<bool>{false, false, false}));
-  EXPECT_EQ(Helper_FactionBuff::FactionBuffEnableListAlly2, (std::vector<bool>{false, false, true}));
-  EXPECT_EQ(Helper_FactionBuff::FactionBuffEnableListEnemy, (std::vector<bool>{false, false, false}));
+  EXPECT_EQ(Helper_FactionBuff::FactionBuffEnableListAlly,
+            (std::vector<bool>{false, false, false}));
+  EXPECT_EQ(Helper_FactionBuff::FactionBuffEnableListAlly2,
+            (std::vector<bool>{false, false, true}));
+  EXPECT_EQ(Helper_FactionBuff::FactionBuffEnableListEnemy,
+            (std::vector<bool>{false, false, false}));
   Helper_FactionBuff::SetFactionBuffEnable(3, true, T::Enemy);  // outside: nothing
   Helper_FactionBuff::SetFactionBuffEnable(-1, true, T::Enemy);
   Helper_FactionBuff::SetFactionBuffEnable(0, true, T::Enemy);
-  EXPECT_EQ(Helper_FactionBuff::FactionBuffEnableListEnemy, (std::vector<bool>{true, false, false}));
+  EXPECT_EQ(Helper_FactionBuff::FactionBuffEnableListEnemy,
+            (std::vector<bool>{true, false, false}));
   EXPECT_TRUE(Helper_FactionBuff::GetFactionBuffEnable(2, T::Ally2));
   EXPECT_FALSE(Helper_FactionBuff::GetFactionBuffEnable(2, T::Ally));
   EXPECT_TRUE(Helper_FactionBuff::GetFactionBuffEnable(0, T::Enemy));
@@ -218,46 +231,72 @@ TEST_F(FeatureHelpers, EachScreenStackQueuesItsWindowsAndCalls) {
     Calls calls;
   };
   const Case cases[] = {
-      {"main window", [] { Helper_GuiAction::AddMainUserWindowInitalizeMenu(MainMenuType::ChatMainWindow); }, false,
+      {"main window",
+       [] { Helper_GuiAction::AddMainUserWindowInitalizeMenu(MainMenuType::ChatMainWindow); },
+       false,
        {{"MainUserWindow", L::Front}},
        {{"MainUserWindow", {C{"InitalizeMenu", V{int64_t{2}, true}}}}}},
-      {"hero book of the last unit", [] { Helper_GuiAction::AddHeroManagePopup_Book(); }, false,
+      {"hero book of the last unit",
+       [] { Helper_GuiAction::AddHeroManagePopup_Book(); },
+       false,
        {{"HeroManagePopup", L::Front}},
        {{"HeroManagePopup", {C{"InitalizeBook", V{int64_t{27}, true}}}}}},
-      {"hero book with arguments", [] { Helper_GuiAction::AddHeroManagePopup_Book(V{int64_t{15}, false}); }, false,
+      {"hero book with arguments",
+       [] {
+         Helper_GuiAction::AddHeroManagePopup_Book(V{int64_t{15}, false});
+       },
+       false,
        {{"HeroManagePopup", L::Front}},
        {{"HeroManagePopup", {C{"InitalizeBook", V{int64_t{15}, false}}}}}},
-      {"hero book screen", [] { Helper_GuiAction::OpenHeroInfo_HeroBook(); }, true,
+      {"hero book screen",
+       [] { Helper_GuiAction::OpenHeroInfo_HeroBook(); },
+       true,
        {{"MainUserWindow", L::Front}, {"HeroMainWindow", L::Back}, {"HeroManagePopup", L::Front}},
        {{"MainUserWindow", {C{"InitalizeMenu", V{int64_t{4}, true}}}},
         {"HeroMainWindow", {C{"SetCurrentMenu", V{int64_t{2}}}}},
         {"HeroManagePopup", {C{"InitalizeBook", V{int64_t{27}, true}}}}}},
-      {"relation", [&] { Helper_GuiAction::OpenHeroInfo_Relation(unit15, false, &relation); }, true,
-       {{"MainUserWindow", L::Front}, {"RelationListPopup", L::Front}, {"RelationDetailPopup", L::Front},
+      {"relation",
+       [&] { Helper_GuiAction::OpenHeroInfo_Relation(unit15, false, &relation); },
+       true,
+       {{"MainUserWindow", L::Front},
+        {"RelationListPopup", L::Front},
+        {"RelationDetailPopup", L::Front},
         {"HeroManagePopup", L::Front}},
        {{"MainUserWindow", {C{"InitalizeMenu", V{int64_t{5}, true}}}},
         {"RelationListPopup", {C{"InitializePopup", V{}}}},
         {"RelationDetailPopup", {C{"InitializePopup", V{int64_t{8}}}}},
         {"HeroManagePopup", {C{"InitalizeBook", V{int64_t{15}, false}}}}}},
-      {"shop", [] { Helper_GuiAction::OpenHeroInfo_Shop(3, DefineCashShop::CashShopTabType::Hero, 15); }, true,
+      {"shop",
+       [] { Helper_GuiAction::OpenHeroInfo_Shop(3, DefineCashShop::CashShopTabType::Hero, 15); },
+       true,
        {{"MainUserWindow", L::Front}, {"CashShopPopup", L::Front}, {"HeroManagePopup", L::Front}},
        {{"MainUserWindow", {C{"InitalizeMenu", V{int64_t{1}, true}}}},
         {"CashShopPopup", {C{"InitializePopup", V{int64_t{3}, int64_t{6}}}}},
         {"HeroManagePopup", {C{"InitalizeBook", V{int64_t{15}, true}}}}}},
-      {"shop of an unknown hero", [] { Helper_GuiAction::OpenHeroInfo_Shop(0, DefineCashShop::CashShopTabType::Daily, 999); }, true,
+      {"shop of an unknown hero",
+       [] { Helper_GuiAction::OpenHeroInfo_Shop(0, DefineCashShop::CashShopTabType::Daily, 999); },
+       true,
        {{"MainUserWindow", L::Front}, {"CashShopPopup", L::Front}, {"HeroManagePopup", L::Front}},
        {{"MainUserWindow", {C{"InitalizeMenu", V{int64_t{1}, true}}}},
         {"CashShopPopup", {C{"InitializePopup", V{int64_t{0}, int64_t{0}}}}},
         {"HeroManagePopup", {C{"InitalizeBook", V{int64_t{0}, true}}}}}},
-      {"skin room of the book", [&] { Helper_GuiAction::OpenHeroInfo_SkinRoom(unit15, &hero, 2, true); }, true,
-       {{"MainUserWindow", L::Front}, {"HeroMainWindow", L::Back}, {"HeroManagePopup", L::Front},
+      {"skin room of the book",
+       [&] { Helper_GuiAction::OpenHeroInfo_SkinRoom(unit15, &hero, 2, true); },
+       true,
+       {{"MainUserWindow", L::Front},
+        {"HeroMainWindow", L::Back},
+        {"HeroManagePopup", L::Front},
         {"HeroSkinPopup", L::Front}},
        {{"MainUserWindow", {C{"InitalizeMenu", V{int64_t{4}, true}}}},
         {"HeroMainWindow", {C{"SetCurrentMenu", V{int64_t{2}}}}},
         {"HeroManagePopup", {C{"InitalizeBook", V{int64_t{27}, true}}}},
         {"HeroSkinPopup", {C{"InitializeFastSkin", V{int64_t{15}, int64_t{2}, true}}}}}},
-      {"skin room of an owned hero", [&] { Helper_GuiAction::OpenHeroInfo_SkinRoom(unit15, &hero, 1, false); }, true,
-       {{"MainUserWindow", L::Front}, {"HeroMainWindow", L::Back}, {"HeroManagePopup", L::Front},
+      {"skin room of an owned hero",
+       [&] { Helper_GuiAction::OpenHeroInfo_SkinRoom(unit15, &hero, 1, false); },
+       true,
+       {{"MainUserWindow", L::Front},
+        {"HeroMainWindow", L::Back},
+        {"HeroManagePopup", L::Front},
         {"HeroSkinPopup", L::Front}},
        {{"MainUserWindow", {C{"InitalizeMenu", V{int64_t{4}, true}}}},
         {"HeroMainWindow", {C{"SetCurrentMenu", V{int64_t{0}}}}},

@@ -1,6 +1,8 @@
 // The atlas sprite setters: each list setter inside, at both edges and outside its list under
 // its index rule, and the setters with rules of their own.
 
+#include "ui/helpers/Utils_Atlas.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -9,7 +11,6 @@
 
 #include "model/DefineSpriteAtlas.h"
 #include "ui/UiWorld.h"
-#include "ui/helpers/Utils_Atlas.h"
 
 namespace uitest {
 namespace {
@@ -63,47 +64,82 @@ TEST_F(AtlasSetters, ListSettersFollowTheirIndexRule) {
   auto small = [](auto fn) { return [fn](AtlasImage* i, int32_t v) { fn(i, v, false); }; };
   const ListSetter setters[] = {
       {"SetPropertySprite", SetPropertySprite, AtlasType::UIICON, D::PROPERTYICON, Rule::Direct},
-      {"SetIllustBgSprite", SetIllustBgSprite, AtlasType::UIUNIT, D::ILLUSTBACKGROUND, Rule::OneBased},
-      {"SetIllustFrameSprite", SetIllustFrameSprite, AtlasType::UIUNIT, D::ILLUSTFRAME, Rule::OneBased},
-      {"SetHeroSlotFrameSprite", SetHeroSlotFrameSprite, AtlasType::UIUNIT, D::HEROSLOTFRAME, Rule::OneBasedOrLast},
-      {"SetHeroSlotBgSprite", SetHeroSlotBgSprite, AtlasType::UIUNIT, D::HEROSLOTBACKGROUND, Rule::OneBasedOrLast},
-      {"SetHeroBattleSlotFrameSprite", SetHeroBattleSlotFrameSprite, AtlasType::UIUNIT, D::HEROSLOTFRAME, Rule::OneBasedOrLast},
-      {"SetHeroBattleSlotBackgroundSprite", SetHeroBattleSlotBackgroundSprite, AtlasType::UIUNIT, D::HEROSLOTBACKGROUND, Rule::OneBasedOrLast},
-      {"SetEquipSlotFrameSprite", SetEquipSlotFrameSprite, AtlasType::UIUNIT, D::EQUIPSLOTFRAME, Rule::OneBased},
-      {"SetEquipSlotBgSprite", SetEquipSlotBgSprite, AtlasType::UIUNIT, D::EQUIPSLOTBACKGROUND, Rule::OneBased},
-      {"SetItemSlotFrameSprite", SetItemSlotFrameSprite, AtlasType::UIUNIT, D::ITEMSLOTFRAME, Rule::OneBased},
-      {"SetItemSlotBgSprite", SetItemSlotBgSprite, AtlasType::UIUNIT, D::ITEMSLOTBACKGROUND, Rule::OneBased},
-      {"SetPropertyCardEnableSprite", SetPropertyCardEnableSprite, AtlasType::UISUMMON, D::GACHAPROPERTYCARD_ENABLE, Rule::OneBased},
-      {"SetPropertyCardDisableSprite", SetPropertyCardDisableSprite, AtlasType::UISUMMON, D::GACHAPROPERTYCARD_DISABLE, Rule::OneBased},
-      {"SetGachaCardFrameSprite", SetGachaCardFrameSprite, AtlasType::UISUMMON, D::GACHAUNITFRAME, Rule::Direct},
-      {"SetGachaCardBackgroundSprite", SetGachaCardBackgroundSprite, AtlasType::UISUMMON, D::GACHAUNITBACKGROUND, Rule::Direct},
-      {"SetGradeTitleBackgroundSprite", SetGradeTitleBackgroundSprite, AtlasType::UIUNIT, D::UNITGRADETITLEBACKGROUND, Rule::OneBasedOrLast},
-      {"SetGradeTextImageSprite", SetGradeTextImageSprite, AtlasType::UIUNIT, D::UNITGRADETEXTIMAGE, Rule::OneBasedOrLast},
-      {"SetHeroFootHoldSprite", SetHeroFootHoldSprite, AtlasType::UIUNIT, D::HEROFOOTHOLD, Rule::OneBasedOrLast},
-      {"SetStatusTypeIconSprite", SetStatusTypeIconSprite, AtlasType::UIICON, D::STATUSTYPEICON, Rule::Direct},
-      {"SetClassTypeIconSprite", SetClassTypeIconSprite, AtlasType::UIICON, D::CLASSTYPEICON, Rule::OneBased},
+      {"SetIllustBgSprite", SetIllustBgSprite, AtlasType::UIUNIT, D::ILLUSTBACKGROUND,
+       Rule::OneBased},
+      {"SetIllustFrameSprite", SetIllustFrameSprite, AtlasType::UIUNIT, D::ILLUSTFRAME,
+       Rule::OneBased},
+      {"SetHeroSlotFrameSprite", SetHeroSlotFrameSprite, AtlasType::UIUNIT, D::HEROSLOTFRAME,
+       Rule::OneBasedOrLast},
+      {"SetHeroSlotBgSprite", SetHeroSlotBgSprite, AtlasType::UIUNIT, D::HEROSLOTBACKGROUND,
+       Rule::OneBasedOrLast},
+      {"SetHeroBattleSlotFrameSprite", SetHeroBattleSlotFrameSprite, AtlasType::UIUNIT,
+       D::HEROSLOTFRAME, Rule::OneBasedOrLast},
+      {"SetHeroBattleSlotBackgroundSprite", SetHeroBattleSlotBackgroundSprite, AtlasType::UIUNIT,
+       D::HEROSLOTBACKGROUND, Rule::OneBasedOrLast},
+      {"SetEquipSlotFrameSprite", SetEquipSlotFrameSprite, AtlasType::UIUNIT, D::EQUIPSLOTFRAME,
+       Rule::OneBased},
+      {"SetEquipSlotBgSprite", SetEquipSlotBgSprite, AtlasType::UIUNIT, D::EQUIPSLOTBACKGROUND,
+       Rule::OneBased},
+      {"SetItemSlotFrameSprite", SetItemSlotFrameSprite, AtlasType::UIUNIT, D::ITEMSLOTFRAME,
+       Rule::OneBased},
+      {"SetItemSlotBgSprite", SetItemSlotBgSprite, AtlasType::UIUNIT, D::ITEMSLOTBACKGROUND,
+       Rule::OneBased},
+      {"SetPropertyCardEnableSprite", SetPropertyCardEnableSprite, AtlasType::UISUMMON,
+       D::GACHAPROPERTYCARD_ENABLE, Rule::OneBased},
+      {"SetPropertyCardDisableSprite", SetPropertyCardDisableSprite, AtlasType::UISUMMON,
+       D::GACHAPROPERTYCARD_DISABLE, Rule::OneBased},
+      {"SetGachaCardFrameSprite", SetGachaCardFrameSprite, AtlasType::UISUMMON, D::GACHAUNITFRAME,
+       Rule::Direct},
+      {"SetGachaCardBackgroundSprite", SetGachaCardBackgroundSprite, AtlasType::UISUMMON,
+       D::GACHAUNITBACKGROUND, Rule::Direct},
+      {"SetGradeTitleBackgroundSprite", SetGradeTitleBackgroundSprite, AtlasType::UIUNIT,
+       D::UNITGRADETITLEBACKGROUND, Rule::OneBasedOrLast},
+      {"SetGradeTextImageSprite", SetGradeTextImageSprite, AtlasType::UIUNIT, D::UNITGRADETEXTIMAGE,
+       Rule::OneBasedOrLast},
+      {"SetHeroFootHoldSprite", SetHeroFootHoldSprite, AtlasType::UIUNIT, D::HEROFOOTHOLD,
+       Rule::OneBasedOrLast},
+      {"SetStatusTypeIconSprite", SetStatusTypeIconSprite, AtlasType::UIICON, D::STATUSTYPEICON,
+       Rule::Direct},
+      {"SetClassTypeIconSprite", SetClassTypeIconSprite, AtlasType::UIICON, D::CLASSTYPEICON,
+       Rule::OneBased},
       {"SetSexIconSprite", SetSexIconSprite, AtlasType::UIICON, D::GENDER, Rule::Direct},
-      {"SetGenderSprite", [](AtlasImage* i, int32_t v) { SetGenderSprite(i, static_cast<ZKShare::Define::Gender>(v)); },
+      {"SetGenderSprite",
+       [](AtlasImage* i, int32_t v) {
+         SetGenderSprite(i, static_cast<ZKShare::Define::Gender>(v));
+       },
        AtlasType::UIICON, D::GENDER, Rule::Direct},
-      {"SetGuildBuildingSprite", SetGuildBuildingSprite, AtlasType::UIGUILD, D::GUILD_BUILDING, Rule::Direct},
+      {"SetGuildBuildingSprite", SetGuildBuildingSprite, AtlasType::UIGUILD, D::GUILD_BUILDING,
+       Rule::Direct},
       {"SetPlatformIcon", SetPlatformIcon, AtlasType::UIICON, D::PLATFORM_ICON, Rule::OneBased},
-      {"SetTierIcon big", big(SetTierIcon), AtlasType::UIICON, D::ARENA_TIER_ICON_BIG, Rule::Direct},
-      {"SetTierIcon small", small(SetTierIcon), AtlasType::UIICON, D::ARENA_TIER_ICON_SMALL, Rule::Direct},
-      {"SetDungeonItemIcon big", big(SetDungeonItemIcon), AtlasType::UIICON, D::DUNGEON_ITEM_ICON_BIG, Rule::OneBased},
-      {"SetDungeonItemIcon small", small(SetDungeonItemIcon), AtlasType::UIICON, D::DUNGEON_ITEM_ICON_SMALL, Rule::OneBased},
-      {"SetFactionRankBgSprite", SetFactionRankBgSprite, AtlasType::UIRANKINGBOARD, D::FACTION_RANK_BACKGROUND, Rule::OneBased},
-      {"SetFactionRankBannerSprite", SetFactionRankBannerSprite, AtlasType::UIRANKINGBOARD, D::FACTION_RANK_BANNER, Rule::OneBased},
-      {"SetFurnitureBG", SetFurnitureBG, AtlasType::UIHOUSING, D::FURNITURE_BACKGROUND, Rule::Direct},
+      {"SetTierIcon big", big(SetTierIcon), AtlasType::UIICON, D::ARENA_TIER_ICON_BIG,
+       Rule::Direct},
+      {"SetTierIcon small", small(SetTierIcon), AtlasType::UIICON, D::ARENA_TIER_ICON_SMALL,
+       Rule::Direct},
+      {"SetDungeonItemIcon big", big(SetDungeonItemIcon), AtlasType::UIICON,
+       D::DUNGEON_ITEM_ICON_BIG, Rule::OneBased},
+      {"SetDungeonItemIcon small", small(SetDungeonItemIcon), AtlasType::UIICON,
+       D::DUNGEON_ITEM_ICON_SMALL, Rule::OneBased},
+      {"SetFactionRankBgSprite", SetFactionRankBgSprite, AtlasType::UIRANKINGBOARD,
+       D::FACTION_RANK_BACKGROUND, Rule::OneBased},
+      {"SetFactionRankBannerSprite", SetFactionRankBannerSprite, AtlasType::UIRANKINGBOARD,
+       D::FACTION_RANK_BANNER, Rule::OneBased},
+      {"SetFurnitureBG", SetFurnitureBG, AtlasType::UIHOUSING, D::FURNITURE_BACKGROUND,
+       Rule::Direct},
       {"SetAbilityGrade", SetAbilityGrade, AtlasType::UIUNIT, D::ABILITY_GRADE, Rule::Direct},
       {"SetAbilityBG", SetAbilityBG, AtlasType::UIABILITY, D::ABILITY_BG, Rule::Direct},
       {"SetAbilityBG2", SetAbilityBG2, AtlasType::UIUNIT, D::ABILITY_BG2, Rule::Direct},
       {"SetPveFrame", SetPveFrame, AtlasType::UIPVERANK, D::PVEFRAME, Rule::Direct},
       {"SetPveTop3", SetPveTop3, AtlasType::UIPVERANK, D::PVETOP3, Rule::Direct},
-      {"SetBattlePassButton", SetBattlePassButton, AtlasType::UIRESDEFAULT, D::PASS_BUTTON, Rule::Direct},
-      {"SetBattlePassLine on", big(SetBattlePassLine), AtlasType::UICOMMON, D::BATTLEPASS_LINE_ENABLE, Rule::Direct},
-      {"SetBattlePassLine off", small(SetBattlePassLine), AtlasType::UICOMMON, D::BATTLEPASS_LINE_DISABLE, Rule::Direct},
-      {"SetBattlePassSlot on", big(SetBattlePassSlot), AtlasType::UICOMMON, D::BATTLEPASS_SLOT_ENABLE, Rule::Direct},
-      {"SetBattlePassSlot off", small(SetBattlePassSlot), AtlasType::UICOMMON, D::BATTLEPASS_SLOT_DISABLE, Rule::Direct},
+      {"SetBattlePassButton", SetBattlePassButton, AtlasType::UIRESDEFAULT, D::PASS_BUTTON,
+       Rule::Direct},
+      {"SetBattlePassLine on", big(SetBattlePassLine), AtlasType::UICOMMON,
+       D::BATTLEPASS_LINE_ENABLE, Rule::Direct},
+      {"SetBattlePassLine off", small(SetBattlePassLine), AtlasType::UICOMMON,
+       D::BATTLEPASS_LINE_DISABLE, Rule::Direct},
+      {"SetBattlePassSlot on", big(SetBattlePassSlot), AtlasType::UICOMMON,
+       D::BATTLEPASS_SLOT_ENABLE, Rule::Direct},
+      {"SetBattlePassSlot off", small(SetBattlePassSlot), AtlasType::UICOMMON,
+       D::BATTLEPASS_SLOT_DISABLE, Rule::Direct},
   };
   const std::pair<AtlasType, std::string> unchanged{kSentinelAtlas, kSentinel};
   for (const ListSetter& s : setters) {
@@ -125,19 +161,29 @@ TEST_F(AtlasSetters, ListSettersFollowTheirIndexRule) {
 TEST_F(AtlasSetters, NamedCasesOfTheListSetters) {
   using namespace Utils;
   const Named cases[] = {
-      {"hero slot frame of grade 0", [](AtlasImage* i) { SetHeroSlotFrameSprite(i, 0); }, AtlasType::UIUNIT, "Character_Frame6"},
-      {"hero slot frame above the list", [](AtlasImage* i) { SetHeroSlotFrameSprite(i, 11); }, AtlasType::UIUNIT, "Character_Frame6"},
-      {"equip slot frame of grade 0", [](AtlasImage* i) { SetEquipSlotFrameSprite(i, 0); }, kSentinelAtlas, kSentinel},
+      {"hero slot frame of grade 0", [](AtlasImage* i) { SetHeroSlotFrameSprite(i, 0); },
+       AtlasType::UIUNIT, "Character_Frame6"},
+      {"hero slot frame above the list", [](AtlasImage* i) { SetHeroSlotFrameSprite(i, 11); },
+       AtlasType::UIUNIT, "Character_Frame6"},
+      {"equip slot frame of grade 0", [](AtlasImage* i) { SetEquipSlotFrameSprite(i, 0); },
+       kSentinelAtlas, kSentinel},
       {"pve top 3 of rank 3", [](AtlasImage* i) { SetPveTop3(i, 3); }, kSentinelAtlas, kSentinel},
       {"arrow of 0", [](AtlasImage* i) { SetUpDownArrowIcon(i, 0); }, AtlasType::UICOMMON, "Up1"},
       {"arrow of 5", [](AtlasImage* i) { SetUpDownArrowIcon(i, 5); }, AtlasType::UICOMMON, "Up1"},
-      {"arrow of -0.5", [](AtlasImage* i) { SetUpDownArrowIcon(i, -0.5); }, AtlasType::UICOMMON, "Down1"},
-      {"roulette plain", [](AtlasImage* i) { SetRewardSpinBG(i, false); }, AtlasType::UIEVENT, "Roulette_List1"},
-      {"roulette banner", [](AtlasImage* i) { SetRewardSpinBG(i, true); }, AtlasType::UIEVENT, "Roulette_List2"},
-      {"user exp small", [](AtlasImage* i) { SetUserExpSpritem(i, false); }, AtlasType::UIICON, "EXP1"},
-      {"user exp big", [](AtlasImage* i) { SetUserExpSpritem(i, true); }, AtlasType::UIICON, "EXP1_Big1"},
-      {"vip small", [](AtlasImage* i) { SetVipPointSpritem(i, false); }, AtlasType::UIICON, "VipPoint_Small1"},
-      {"vip big", [](AtlasImage* i) { SetVipPointSpritem(i, true); }, AtlasType::UIICON, "VipPoint_Big1"},
+      {"arrow of -0.5", [](AtlasImage* i) { SetUpDownArrowIcon(i, -0.5); }, AtlasType::UICOMMON,
+       "Down1"},
+      {"roulette plain", [](AtlasImage* i) { SetRewardSpinBG(i, false); }, AtlasType::UIEVENT,
+       "Roulette_List1"},
+      {"roulette banner", [](AtlasImage* i) { SetRewardSpinBG(i, true); }, AtlasType::UIEVENT,
+       "Roulette_List2"},
+      {"user exp small", [](AtlasImage* i) { SetUserExpSpritem(i, false); }, AtlasType::UIICON,
+       "EXP1"},
+      {"user exp big", [](AtlasImage* i) { SetUserExpSpritem(i, true); }, AtlasType::UIICON,
+       "EXP1_Big1"},
+      {"vip small", [](AtlasImage* i) { SetVipPointSpritem(i, false); }, AtlasType::UIICON,
+       "VipPoint_Small1"},
+      {"vip big", [](AtlasImage* i) { SetVipPointSpritem(i, true); }, AtlasType::UIICON,
+       "VipPoint_Big1"},
   };
   for (const Named& c : cases) {
     SCOPED_TRACE(c.what);
@@ -170,7 +216,9 @@ TEST_F(AtlasSetters, CurrencyAndResetPointIcons) {
   }
   EXPECT_EQ(After([](AtlasImage* i) { Utils::SetCurrencySpritem(i, Currency::STAR, true); }).second,
             "Jewel_Big1");
-  EXPECT_EQ(After([](AtlasImage* i) { Utils::SetCurrencySpritem(i, static_cast<Currency>(14), true); }).second,
+  EXPECT_EQ(After([](AtlasImage* i) {
+              Utils::SetCurrencySpritem(i, static_cast<Currency>(14), true);
+            }).second,
             kSentinel);
   using ZKShare::Define::ResetPointType;
   const std::pair<ResetPointType, const char*> points[] = {
@@ -190,32 +238,58 @@ TEST_F(AtlasSetters, CurrencyAndResetPointIcons) {
 TEST_F(AtlasSetters, SettersWithRulesOfTheirOwn) {
   using namespace Utils;
   const Named cases[] = {
-      {"name card 1", [](AtlasImage* i) { SetGradeNameCard(i, 1); }, AtlasType::UIUNIT, "Hero_Slime1"},
-      {"name card 4", [](AtlasImage* i) { SetGradeNameCard(i, 4); }, AtlasType::UIUNIT, "Hero_Elite1"},
-      {"name card 2", [](AtlasImage* i) { SetGradeNameCard(i, 2); }, AtlasType::UIUNIT, "Hero_Normal1"},
-      {"name card 0", [](AtlasImage* i) { SetGradeNameCard(i, 0); }, AtlasType::UIUNIT, "Hero_Normal1"},
-      {"emblem 12", [](AtlasImage* i) { SetGuildEmblemSprite(i, 12); }, AtlasType::UIGUILD, "GuildEmblem_Slot12"},
-      {"emblem 0", [](AtlasImage* i) { SetGuildEmblemSprite(i, 0); }, AtlasType::UIGUILD, "GuildEmblem_Slot0"},
-      {"boss box 1", [](AtlasImage* i) { SetGuildBossRewardBox(i, 1); }, AtlasType::UIICON, "GuildReward_1"},
-      {"boss box 5", [](AtlasImage* i) { SetGuildBossRewardBox(i, 5); }, AtlasType::UIICON, "GuildReward_1"},
-      {"boss box 6", [](AtlasImage* i) { SetGuildBossRewardBox(i, 6); }, AtlasType::UIICON, "GuildReward_2"},
-      {"boss box 15", [](AtlasImage* i) { SetGuildBossRewardBox(i, 15); }, AtlasType::UIICON, "GuildReward_3"},
-      {"boss box 16", [](AtlasImage* i) { SetGuildBossRewardBox(i, 16); }, AtlasType::UIICON, "GuildReward_4"},
-      {"boss box 40", [](AtlasImage* i) { SetGuildBossRewardBox(i, 40); }, AtlasType::UIICON, "GuildReward_4"},
-      {"boss box 0 counts as step 1", [](AtlasImage* i) { SetGuildBossRewardBox(i, 0); }, AtlasType::UIICON, "GuildReward_1"},
-      {"boss box -7 counts as step 1", [](AtlasImage* i) { SetGuildBossRewardBox(i, -7); }, AtlasType::UIICON, "GuildReward_1"},
-      {"tower 0", [](AtlasImage* i) { SetStageTowerBackground(i, 0); }, AtlasType::UITOWER, "TowerBG_1"},
-      {"tower 1", [](AtlasImage* i) { SetStageTowerBackground(i, 1); }, AtlasType::UITOWER, "TowerBG_2"},
-      {"tower 4", [](AtlasImage* i) { SetStageTowerBackground(i, 4); }, AtlasType::UITOWER, "TowerBG_5"},
-      {"tower 5", [](AtlasImage* i) { SetStageTowerBackground(i, 5); }, AtlasType::UITOWER, "TowerBG_1"},
-      {"tower 7", [](AtlasImage* i) { SetStageTowerBackground(i, 7); }, AtlasType::UITOWER, "TowerBG_1"},
-      {"door 0", [](AtlasImage* i) { SetStageTowerDoorBackground(i, 0); }, AtlasType::UITOWER, "Tower_List_Origin1"},
-      {"door 1", [](AtlasImage* i) { SetStageTowerDoorBackground(i, 1); }, AtlasType::UITOWER, "Tower_List_Fire1"},
-      {"door 2", [](AtlasImage* i) { SetStageTowerDoorBackground(i, 2); }, AtlasType::UITOWER, "Tower_List_Wind1"},
-      {"door 3", [](AtlasImage* i) { SetStageTowerDoorBackground(i, 3); }, AtlasType::UITOWER, "Tower_List_Nature1"},
-      {"door 4", [](AtlasImage* i) { SetStageTowerDoorBackground(i, 4); }, AtlasType::UITOWER, "Tower_List_Water1"},
-      {"door 5", [](AtlasImage* i) { SetStageTowerDoorBackground(i, 5); }, kSentinelAtlas, kSentinel},
-      {"door -1", [](AtlasImage* i) { SetStageTowerDoorBackground(i, -1); }, kSentinelAtlas, kSentinel},
+      {"name card 1", [](AtlasImage* i) { SetGradeNameCard(i, 1); }, AtlasType::UIUNIT,
+       "Hero_Slime1"},
+      {"name card 4", [](AtlasImage* i) { SetGradeNameCard(i, 4); }, AtlasType::UIUNIT,
+       "Hero_Elite1"},
+      {"name card 2", [](AtlasImage* i) { SetGradeNameCard(i, 2); }, AtlasType::UIUNIT,
+       "Hero_Normal1"},
+      {"name card 0", [](AtlasImage* i) { SetGradeNameCard(i, 0); }, AtlasType::UIUNIT,
+       "Hero_Normal1"},
+      {"emblem 12", [](AtlasImage* i) { SetGuildEmblemSprite(i, 12); }, AtlasType::UIGUILD,
+       "GuildEmblem_Slot12"},
+      {"emblem 0", [](AtlasImage* i) { SetGuildEmblemSprite(i, 0); }, AtlasType::UIGUILD,
+       "GuildEmblem_Slot0"},
+      {"boss box 1", [](AtlasImage* i) { SetGuildBossRewardBox(i, 1); }, AtlasType::UIICON,
+       "GuildReward_1"},
+      {"boss box 5", [](AtlasImage* i) { SetGuildBossRewardBox(i, 5); }, AtlasType::UIICON,
+       "GuildReward_1"},
+      {"boss box 6", [](AtlasImage* i) { SetGuildBossRewardBox(i, 6); }, AtlasType::UIICON,
+       "GuildReward_2"},
+      {"boss box 15", [](AtlasImage* i) { SetGuildBossRewardBox(i, 15); }, AtlasType::UIICON,
+       "GuildReward_3"},
+      {"boss box 16", [](AtlasImage* i) { SetGuildBossRewardBox(i, 16); }, AtlasType::UIICON,
+       "GuildReward_4"},
+      {"boss box 40", [](AtlasImage* i) { SetGuildBossRewardBox(i, 40); }, AtlasType::UIICON,
+       "GuildReward_4"},
+      {"boss box 0 counts as step 1", [](AtlasImage* i) { SetGuildBossRewardBox(i, 0); },
+       AtlasType::UIICON, "GuildReward_1"},
+      {"boss box -7 counts as step 1", [](AtlasImage* i) { SetGuildBossRewardBox(i, -7); },
+       AtlasType::UIICON, "GuildReward_1"},
+      {"tower 0", [](AtlasImage* i) { SetStageTowerBackground(i, 0); }, AtlasType::UITOWER,
+       "TowerBG_1"},
+      {"tower 1", [](AtlasImage* i) { SetStageTowerBackground(i, 1); }, AtlasType::UITOWER,
+       "TowerBG_2"},
+      {"tower 4", [](AtlasImage* i) { SetStageTowerBackground(i, 4); }, AtlasType::UITOWER,
+       "TowerBG_5"},
+      {"tower 5", [](AtlasImage* i) { SetStageTowerBackground(i, 5); }, AtlasType::UITOWER,
+       "TowerBG_1"},
+      {"tower 7", [](AtlasImage* i) { SetStageTowerBackground(i, 7); }, AtlasType::UITOWER,
+       "TowerBG_1"},
+      {"door 0", [](AtlasImage* i) { SetStageTowerDoorBackground(i, 0); }, AtlasType::UITOWER,
+       "Tower_List_Origin1"},
+      {"door 1", [](AtlasImage* i) { SetStageTowerDoorBackground(i, 1); }, AtlasType::UITOWER,
+       "Tower_List_Fire1"},
+      {"door 2", [](AtlasImage* i) { SetStageTowerDoorBackground(i, 2); }, AtlasType::UITOWER,
+       "Tower_List_Wind1"},
+      {"door 3", [](AtlasImage* i) { SetStageTowerDoorBackground(i, 3); }, AtlasType::UITOWER,
+       "Tower_List_Nature1"},
+      {"door 4", [](AtlasImage* i) { SetStageTowerDoorBackground(i, 4); }, AtlasType::UITOWER,
+       "Tower_List_Water1"},
+      {"door 5", [](AtlasImage* i) { SetStageTowerDoorBackground(i, 5); }, kSentinelAtlas,
+       kSentinel},
+      {"door -1", [](AtlasImage* i) { SetStageTowerDoorBackground(i, -1); }, kSentinelAtlas,
+       kSentinel},
   };
   for (const Named& c : cases) {
     SCOPED_TRACE(c.what);
@@ -272,7 +346,8 @@ TEST_F(AtlasSetters, TrainingIconsOfCurrenciesAndStats) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.value);
     AtlasImage* answered = nullptr;
-    auto got = After([&](AtlasImage* i) { answered = Utils::SetTrainningStatusIcon(i, c.type, c.value); });
+    auto got =
+        After([&](AtlasImage* i) { answered = Utils::SetTrainningStatusIcon(i, c.type, c.value); });
     EXPECT_EQ(answered, image);
     EXPECT_EQ(got.second, c.name);
   }
@@ -313,7 +388,8 @@ TEST_F(AtlasSetters, RewardIconsByKind) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    EXPECT_EQ(After([&](AtlasImage* i) { Utils::SetRewardIcon(i, c.reward, c.big); }).second, c.name);
+    EXPECT_EQ(After([&](AtlasImage* i) { Utils::SetRewardIcon(i, c.reward, c.big); }).second,
+              c.name);
   }
 }
 

@@ -45,10 +45,10 @@ TEST_F(ImageBoxTest, ThePictureIsScaledDownUniformlyToFitTheLimit) {
     float scale;
   };
   const Case cases[] = {
-      {"wide", 0.5f},    // twice the limit's width, within its height
-      {"small", 1.0f},   // smaller than the limit: never enlarged
-      {"tall", 0.25f},   // four times the limit's height
-      {"huge", 0.25f},   // both too large: the smaller factor
+      {"wide", 0.5f},   // twice the limit's width, within its height
+      {"small", 1.0f},  // smaller than the limit: never enlarged
+      {"tall", 0.25f},  // four times the limit's height
+      {"huge", 0.25f},  // both too large: the smaller factor
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.sprite);
@@ -93,11 +93,26 @@ TEST_F(ImageBoxTest, TextsButtonsAndAnswersAreThoseOfTheMessageBox) {
     const char* confirmLabel;
   };
   const Case cases[] = {
-      {"two parameters give one button", {"t", "m"}, false, "Confirm", {"true"}, false,
+      {"two parameters give one button",
+       {"t", "m"},
+       false,
+       "Confirm",
+       {"true"},
+       false,
        "ui_localize_Check"},
-      {"four parameters give two buttons", {"t", "m", "ok", "no"}, false, "Cancel", {"false"},
-       true, "ok"},
-      {"the back key answers false", {"t", "m"}, true, nullptr, {"false"}, true,
+      {"four parameters give two buttons",
+       {"t", "m", "ok", "no"},
+       false,
+       "Cancel",
+       {"false"},
+       true,
+       "ok"},
+      {"the back key answers false",
+       {"t", "m"},
+       true,
+       nullptr,
+       {"false"},
+       true,
        "ui_localize_Check"},
   };
   for (const Case& c : cases) {
@@ -105,9 +120,9 @@ TEST_F(ImageBoxTest, TextsButtonsAndAnswersAreThoseOfTheMessageBox) {
     gui->HideGuiBaseAll(true);
     ClearSounds();
     Strings answers;
-    gui->ShowImageMessageBox(Layer::Front, AtlasType::UIILLUST, "small",
-                             [&](bool yes) { answers.push_back(yes ? "true" : "false"); },
-                             c.isYesNo, false, c.params);
+    gui->ShowImageMessageBox(
+        Layer::Front, AtlasType::UIILLUST, "small",
+        [&](bool yes) { answers.push_back(yes ? "true" : "false"); }, c.isYesNo, false, c.params);
     EXPECT_EQ(driver::visible("Front/ImageConfirmPopup/Frame/Cancel"), c.cancelShown);
     EXPECT_EQ(driver::text_of("Front/ImageConfirmPopup/Frame/Confirm"), c.confirmLabel);
     if (c.press) {
@@ -139,13 +154,29 @@ TEST_F(AnswerPopupsTest, TwoButtonAndInputBoxesAnswerOnce) {
       {"two buttons: confirm", false, nullptr, Input::Confirm, {"true"}, {normal}},
       {"two buttons: cancel", false, nullptr, Input::Cancel, {"false"}, {back}},
       {"two buttons: back key", false, nullptr, Input::Back, {"false"}, {}},
-      {"input: confirm gives the typed text", true, "Base B", Input::Confirm, {"true:Base B"},
+      {"input: confirm gives the typed text",
+       true,
+       "Base B",
+       Input::Confirm,
+       {"true:Base B"},
        {open, normal}},
-      {"input: confirm untouched gives the starting text", true, nullptr, Input::Confirm,
-       {"true:Base A"}, {open, normal}},
-      {"input: cancel gives the starting text", true, "Base B", Input::Cancel, {"false:Base A"},
+      {"input: confirm untouched gives the starting text",
+       true,
+       nullptr,
+       Input::Confirm,
+       {"true:Base A"},
+       {open, normal}},
+      {"input: cancel gives the starting text",
+       true,
+       "Base B",
+       Input::Cancel,
+       {"false:Base A"},
        {open, back}},
-      {"input: back key gives the starting text", true, "Base B", Input::Back, {"false:Base A"},
+      {"input: back key gives the starting text",
+       true,
+       "Base B",
+       Input::Back,
+       {"false:Base A"},
        {open}},
   };
   for (const Case& c : cases) {
@@ -176,9 +207,15 @@ TEST_F(AnswerPopupsTest, TwoButtonAndInputBoxesAnswerOnce) {
       EXPECT_EQ(driver::text_of(root + "Cancel"), "ui_localize_Cancellation");
     }
     switch (c.input) {
-      case Input::Confirm: EXPECT_TRUE(driver::click(root + "Confirm")); break;
-      case Input::Cancel: EXPECT_TRUE(driver::click(root + "Cancel")); break;
-      case Input::Back: EXPECT_TRUE(gui->OnEscape()); break;
+      case Input::Confirm:
+        EXPECT_TRUE(driver::click(root + "Confirm"));
+        break;
+      case Input::Cancel:
+        EXPECT_TRUE(driver::click(root + "Cancel"));
+        break;
+      case Input::Back:
+        EXPECT_TRUE(gui->OnEscape());
+        break;
     }
     EXPECT_FALSE(gui->IsShowExistGUI<InputConfirmPopup>());
     EXPECT_FALSE(gui->IsShowExistGUI<ConfirmButtonPopup>());
@@ -218,7 +255,8 @@ TEST_F(AnswerPopupsTest, TheInputPlaceholderShowsTheEmptyMessageOnlyForAnEmptyFi
     SCOPED_TRACE(std::string(c.start) + "|" + c.emptyMessage);
     gui->Show<InputConfirmPopup>(Layer::Front, true)
         ->InitPopup("t", "n", "y", c.start, c.emptyMessage, nullptr);
-    EXPECT_EQ(driver::visible("Front/InputConfirmPopup/Frame/Input/Placeholder"), c.placeholderShown);
+    EXPECT_EQ(driver::visible("Front/InputConfirmPopup/Frame/Input/Placeholder"),
+              c.placeholderShown);
     EXPECT_EQ(gui->Find<InputConfirmPopup>()->m_empty->GetText(), c.placeholder);
   }
 }

@@ -3,13 +3,13 @@
 #include <limits>
 
 #include "core/GameRestart.h"
-#include "net/NetworkManager.h"
 #include "engine/ui/event_system.h"
+#include "net/NetworkManager.h"
+#include "tables/rewards/RewardEnvironment.h"
 #include "ui/UiWorld.h"
 #include "ui/popups/ConfirmPopup.h"
 #include "ui/popups/LoadingPopup.h"
 #include "ui/popups/ToastMessagePopup.h"
-#include "tables/rewards/RewardEnvironment.h"
 #include "ui/windows/GuiServices.h"
 #include "ui/windows/UIScreenEffect.h"
 
@@ -38,22 +38,110 @@ TEST_F(CommonPopupsTest, EachMessageBoxAnswersOnce) {
   };
   const ButtonSound open = ButtonSound::Effect_Popup_Open, back = ButtonSound::Effect_Back;
   const Case cases[] = {
-      {"two parameters, one button", {"t", "m"}, false, false, false, true, Input::Confirm,
-       {"true"}, false, "ui_localize_Check", "", false, {open}},
-      {"yes/no", {"t", "m"}, true, false, false, true, Input::Cancel, {"false"}, true,
-       "ui_localize_Check", "ui_localize_Cancellation", false, {open}},
-      {"four parameters give two buttons whatever isYesNo says", {"t", "m", "ok", "no"}, false,
-       false, false, true, Input::Cancel, {"false"}, true, "ok", "no", false, {open}},
-      {"back key answers false", {"t", "m"}, true, false, false, true, Input::Back, {"false"},
-       true, "ui_localize_Check", "ui_localize_Cancellation", false, {open}},
-      {"back key with EnableCancel closes without an answer", {"t", "m"}, true, false, true, true,
-       Input::Back, {}, true, "ui_localize_Check", "ui_localize_Cancellation", false, {open}},
-      {"background tap without isBgExit does nothing", {"t", "m"}, false, false, false, true,
-       Input::Background, {}, false, "ui_localize_Check", "", true, {open}},
-      {"background tap with isBgExit is the back key", {"t", "m"}, false, true, false, true,
-       Input::Background, {"false"}, false, "ui_localize_Check", "", false, {open}},
-      {"confirm without callback plays the back sound", {"t", "m"}, false, false, false, false,
-       Input::Confirm, {}, false, "ui_localize_Check", "", false, {open, back}},
+      {"two parameters, one button",
+       {"t", "m"},
+       false,
+       false,
+       false,
+       true,
+       Input::Confirm,
+       {"true"},
+       false,
+       "ui_localize_Check",
+       "",
+       false,
+       {open}},
+      {"yes/no",
+       {"t", "m"},
+       true,
+       false,
+       false,
+       true,
+       Input::Cancel,
+       {"false"},
+       true,
+       "ui_localize_Check",
+       "ui_localize_Cancellation",
+       false,
+       {open}},
+      {"four parameters give two buttons whatever isYesNo says",
+       {"t", "m", "ok", "no"},
+       false,
+       false,
+       false,
+       true,
+       Input::Cancel,
+       {"false"},
+       true,
+       "ok",
+       "no",
+       false,
+       {open}},
+      {"back key answers false",
+       {"t", "m"},
+       true,
+       false,
+       false,
+       true,
+       Input::Back,
+       {"false"},
+       true,
+       "ui_localize_Check",
+       "ui_localize_Cancellation",
+       false,
+       {open}},
+      {"back key with EnableCancel closes without an answer",
+       {"t", "m"},
+       true,
+       false,
+       true,
+       true,
+       Input::Back,
+       {},
+       true,
+       "ui_localize_Check",
+       "ui_localize_Cancellation",
+       false,
+       {open}},
+      {"background tap without isBgExit does nothing",
+       {"t", "m"},
+       false,
+       false,
+       false,
+       true,
+       Input::Background,
+       {},
+       false,
+       "ui_localize_Check",
+       "",
+       true,
+       {open}},
+      {"background tap with isBgExit is the back key",
+       {"t", "m"},
+       false,
+       true,
+       false,
+       true,
+       Input::Background,
+       {"false"},
+       false,
+       "ui_localize_Check",
+       "",
+       false,
+       {open}},
+      {"confirm without callback plays the back sound",
+       {"t", "m"},
+       false,
+       false,
+       false,
+       false,
+       Input::Confirm,
+       {},
+       false,
+       "ui_localize_Check",
+       "",
+       false,
+       {open, back}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -70,9 +158,15 @@ TEST_F(CommonPopupsTest, EachMessageBoxAnswersOnce) {
       EXPECT_EQ(driver::text_of("Front/ConfirmPopup/Frame/Cancel"), c.cancelLabel);
     }
     switch (c.input) {
-      case Input::Confirm: EXPECT_TRUE(driver::click("Front/ConfirmPopup/Frame/Confirm")); break;
-      case Input::Cancel: EXPECT_TRUE(driver::click("Front/ConfirmPopup/Frame/Cancel")); break;
-      case Input::Back: EXPECT_TRUE(gui->OnEscape()); break;
+      case Input::Confirm:
+        EXPECT_TRUE(driver::click("Front/ConfirmPopup/Frame/Confirm"));
+        break;
+      case Input::Cancel:
+        EXPECT_TRUE(driver::click("Front/ConfirmPopup/Frame/Cancel"));
+        break;
+      case Input::Back:
+        EXPECT_TRUE(gui->OnEscape());
+        break;
       // A corner of the screen, outside the frame.
       case Input::Background:
         engine::ui::pointer_press({5, 5});
@@ -140,7 +234,11 @@ TEST_F(CommonPopupsTest, AToastWithoutAFinitePositiveDurationShowsForTheDefault)
     float duration, shows;  // asked, shown
   };
   const Case cases[] = {
-      {std::numeric_limits<float>::quiet_NaN(), 1.0f}, {kInf, 1.0f}, {-kInf, 1.0f}, {0.0f, 1.0f}, {-2.0f, 1.0f},
+      {std::numeric_limits<float>::quiet_NaN(), 1.0f},
+      {kInf, 1.0f},
+      {-kInf, 1.0f},
+      {0.0f, 1.0f},
+      {-2.0f, 1.0f},
       {2.5f, 2.5f},
   };
   for (const Case& c : cases) {
@@ -226,8 +324,9 @@ TEST_F(CommonPopupsTest, TheNetworkClientsBoxesRunOnTheWindowManager) {
   EXPECT_FALSE(world().application().quit_requested());
   EXPECT_TRUE(driver::click("Front/ConfirmPopup/Frame/Confirm"));
   EXPECT_TRUE(world().application().quit_requested());
-  GameDataManager::Ui->ShowMessageBox(GameDataUi::ELayerType::Front, [&](bool) { answers.push_back("table"); },
-                                      false, false, {"title", "text", "button"});
+  GameDataManager::Ui->ShowMessageBox(GameDataUi::ELayerType::Front,
+                                      [&](bool) { answers.push_back("table"); }, false, false,
+                                      {"title", "text", "button"});
   EXPECT_EQ(driver::text_of("Front/ConfirmPopup/Frame/Confirm"), "button");
   EXPECT_TRUE(driver::click("Front/ConfirmPopup/Frame/Confirm"));
   EXPECT_EQ(answers, (Strings{"n", "table"}));
@@ -244,10 +343,12 @@ TEST_F(ScreenWipeTest, TheSwitchRunsWhileCoveredAndTheBackKeyWaitsForTheLastWipe
   using DefineUIScreenEffect::CALLBACK_TYPE;
   using DefineUIScreenEffect::UISCREEN_EFFECT_TYPE;
   int switched = 0;
-  fx->PlayScreenEffect(UISCREEN_EFFECT_TYPE::EFFECT_PAGE, DefineUIScreenEffect::WIPE,
-                       [&] { ++switched; }, CALLBACK_TYPE::EVENT);
+  fx->PlayScreenEffect(
+      UISCREEN_EFFECT_TYPE::EFFECT_PAGE, DefineUIScreenEffect::WIPE, [&] { ++switched; },
+      CALLBACK_TYPE::EVENT);
   EXPECT_TRUE(fx->IsPlayingEffect());
-  EXPECT_EQ(GuiManager::Instance()->GetCanvasChildCount(GuiManager::ELayerType::MostFront, true), 1);
+  EXPECT_EQ(GuiManager::Instance()->GetCanvasChildCount(GuiManager::ELayerType::MostFront, true),
+            1);
   world().run_seconds(0.2);
   fx->PlayScreenEffect(UISCREEN_EFFECT_TYPE::EFFECT_PAGE, DefineUIScreenEffect::WIPE, nullptr,
                        CALLBACK_TYPE::NULL_);
@@ -259,7 +360,8 @@ TEST_F(ScreenWipeTest, TheSwitchRunsWhileCoveredAndTheBackKeyWaitsForTheLastWipe
   world().run_seconds(0.3);
   EXPECT_FALSE(fx->IsPlayingEffect());
   world().tick();
-  EXPECT_EQ(GuiManager::Instance()->GetCanvasChildCount(GuiManager::ELayerType::MostFront, true), 0);
+  EXPECT_EQ(GuiManager::Instance()->GetCanvasChildCount(GuiManager::ELayerType::MostFront, true),
+            0);
 }
 
 TEST_F(ScreenWipeTest, ATypeWithoutTemplateCallsBackAtOnce) {
@@ -269,7 +371,8 @@ TEST_F(ScreenWipeTest, ATypeWithoutTemplateCallsBackAtOnce) {
   using DefineUIScreenEffect::UISCREEN_EFFECT_TYPE;
   for (CALLBACK_TYPE type : {CALLBACK_TYPE::EVENT, CALLBACK_TYPE::COMPLETE_EVENT}) {
     int called = 0;
-    fx->PlayScreenEffect(UISCREEN_EFFECT_TYPE::NULL_, [&] { ++called; }, type);
+    fx->PlayScreenEffect(
+        UISCREEN_EFFECT_TYPE::NULL_, [&] { ++called; }, type);
     EXPECT_EQ(called, 1);
     EXPECT_FALSE(fx->IsPlayingEffect());
   }

@@ -61,9 +61,9 @@ TEST_F(ServiceManagerTest, NewNoticeCasesOnAFixedServerClock) {
   struct Case {
     const char* name;
     engine::DateTime begin, expire;
-    int stored;        // -1 nothing stored, else the stored mark
-    bool isNew;        // the test's answer for this notice alone
-    bool markedRead;   // the mark afterwards
+    int stored;       // -1 nothing stored, else the stored mark
+    bool isNew;       // the test's answer for this notice alone
+    bool markedRead;  // the mark afterwards
   };
   const std::vector<Case> cases = {
       {"unread, running", past, later, -1, true, false},

@@ -1,8 +1,6 @@
 // The notice button against the loopback game server: Account/Notice goes out with the loading
 // mark and the login token; its reply replaces the notice list and opens the notice popup with
 // the caller's exit; a refused, unanswered or unreadable reply opens nothing and keeps the list.
-#include "ui/service/ServiceManager.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -16,6 +14,7 @@
 #include "net/protocol/AccountRecords.h"
 #include "support/net/LoggedInPlayer.h"
 #include "support/net/LoopbackGameServer.h"
+#include "ui/service/ServiceManager.h"
 
 namespace {
 

@@ -23,7 +23,8 @@ class AtlasTest : public UiWorld {
                R"({"sprites": [{"name": "frame", "rect": [0, 0, 120, 80]},
                                {"name": "frame_on", "rect": [0, 0, 120, 80]},
                                {"name": "icon", "rect": [0, 0, 100, 100]}]})");
-    engine::SceneObject* o = engine::create_object("Picture", &GuiManager::Instance()->FrontCanvas()->object());
+    engine::SceneObject* o =
+        engine::create_object("Picture", &GuiManager::Instance()->FrontCanvas()->object());
     o->add_component<engine::ui::Image>();
     image = o->add_component<AtlasImage>();
   }
@@ -32,7 +33,9 @@ class AtlasTest : public UiWorld {
     UiWorld::TearDown();
   }
   void WriteAtlas(const std::string& name, const std::string& json) {
-    ASSERT_TRUE(engine::fs::write_all(temp.paths().resources / "Atlas" / (name + ".spriteatlas"), json).ok());
+    ASSERT_TRUE(
+        engine::fs::write_all(temp.paths().resources / "Atlas" / (name + ".spriteatlas"), json)
+            .ok());
   }
   std::string Shown() {
     auto s = image->GetSprite();
@@ -51,8 +54,8 @@ TEST_F(AtlasTest, PicturesFollowTheirNamesAndKeepTheOldSpriteWhenOneIsMissing) {
     bool missing;
   };
   const Step steps[] = {
-      {"SetAtlas applies before it returns", [](AtlasImage& i) { i.SetAtlas(AtlasType::UICOMMON, "frame"); },
-       "frame(Clone)", false},
+      {"SetAtlas applies before it returns",
+       [](AtlasImage& i) { i.SetAtlas(AtlasType::UICOMMON, "frame"); }, "frame(Clone)", false},
       {"a name the atlas lacks keeps the picture and sets the mark",
        [](AtlasImage& i) { i.SetImageName("nothing"); }, "frame(Clone)", true},
       {"a later valid name clears the mark", [](AtlasImage& i) { i.SetImageName("icon"); },
@@ -90,7 +93,8 @@ TEST_F(AtlasTest, AtlasesLoadOncePerKindAndAMissingKindIsTriedAgain) {
   EXPECT_EQ(AtlasManager::m_dicAtlas.count(static_cast<int32_t>(AtlasType::UICOMMON)), 1u);
   EXPECT_EQ(m->RequestAtlasSprite(AtlasType::UIICON, "star", false), nullptr);
   EXPECT_EQ(AtlasManager::m_dicAtlas.count(static_cast<int32_t>(AtlasType::UIICON)), 0u);
-  EXPECT_EQ(m->RequestAtlasSprite(AtlasType::UIICON, "star", true), nullptr);  // no load with alreadyCheck
+  EXPECT_EQ(m->RequestAtlasSprite(AtlasType::UIICON, "star", true),
+            nullptr);  // no load with alreadyCheck
   WriteAtlas("UIICON", R"({"sprites": [{"name": "star", "rect": [0, 0, 10, 10]}]})");
   auto star = m->RequestAtlasSprite(AtlasType::UIICON, "star", false);
   ASSERT_NE(star, nullptr);
@@ -98,7 +102,8 @@ TEST_F(AtlasTest, AtlasesLoadOncePerKindAndAMissingKindIsTriedAgain) {
 }
 
 TEST_F(AtlasTest, AButtonsSpriteSwapStatesComeFromTheImagesAtlas) {
-  engine::SceneObject* o = engine::create_object("Button", &GuiManager::Instance()->FrontCanvas()->object());
+  engine::SceneObject* o =
+      engine::create_object("Button", &GuiManager::Instance()->FrontCanvas()->object());
   o->set_active(false);
   o->add_component<engine::ui::Image>();
   auto* button = o->add_component<engine::ui::Button>();
@@ -140,7 +145,8 @@ TEST_F(AtlasTest, StretchAndSpriteSizes) {
 }
 
 TEST_F(AtlasTest, TheStartTimeRefreshRetakesTheTemplatesSpriteFromTheAtlas) {
-  engine::SceneObject* o = engine::create_object("Templated", &GuiManager::Instance()->FrontCanvas()->object());
+  engine::SceneObject* o =
+      engine::create_object("Templated", &GuiManager::Instance()->FrontCanvas()->object());
   auto* img = o->add_component<engine::ui::Image>();
   auto stale = std::make_shared<engine::ui::Sprite>();
   stale->name = "icon(Clone)";

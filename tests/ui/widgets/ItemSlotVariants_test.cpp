@@ -17,7 +17,6 @@
 #include "tables/registry/Unit.h"
 #include "tables/rewards/RewardEnvironment.h"
 #include "tables/rows/EquipmentTables.h"
-#include "ui/widgets/InfoPopups.h"
 #include "tables/rows/SystemTables.h"
 #include "tables/rows/UnitTables.h"
 #include "ui/popups/ToastMessagePopup.h"
@@ -323,9 +322,12 @@ TEST(InfoPopupsArgs, ASlotViewsArgumentsGiveTheRowLevelAndFaction) {
     const char* args;
     std::optional<int32_t> id;
     int32_t level, faction;
-  } cases[] = {{"301,lv 4,faction 2", 301, 4, 2}, {"301,lv 4", 301, 4, 0},
-               {"null,lv 4,faction 2", std::nullopt, 4, 2}, {"", std::nullopt, 0, 0},
-               {"12,lv x,faction", 12, 0, 0}, {"7,faction 3,lv 9", 7, 9, 3}};
+  } cases[] = {{"301,lv 4,faction 2", 301, 4, 2},
+               {"301,lv 4", 301, 4, 0},
+               {"null,lv 4,faction 2", std::nullopt, 4, 2},
+               {"", std::nullopt, 0, 0},
+               {"12,lv x,faction", 12, 0, 0},
+               {"7,faction 3,lv 9", 7, 9, 3}};
   for (const Case& c : cases) {
     const InfoPopups::SlotViewArgs read = InfoPopups::ReadSlotViewArgs(c.args);
     EXPECT_EQ(read.id, c.id) << c.args;

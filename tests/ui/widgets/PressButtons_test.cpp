@@ -319,7 +319,8 @@ TEST_F(PressButtonsTest, ButtonTapBaseShowsItsLooksAndAddsItsRedDotOnce) {
   tap->SelectButton();
   EXPECT_EQ(pressed, 1);
   EXPECT_EQ(SoundList(), (std::vector<ButtonSound>{ButtonSound::Btn_Tap}));
-  EXPECT_FLOAT_EQ(Sounds().front().volume, 0.75f);  // a sound of the UI sound bundle: three quarters
+  EXPECT_FLOAT_EQ(Sounds().front().volume,
+                  0.75f);  // a sound of the UI sound bundle: three quarters
 }
 
 }  // namespace

@@ -35,8 +35,8 @@ class BundleLoadingTest : public UiWorld {
     engine::TemplateRegistry::add("UI/Popup/BuiltInWindow", BuildTraceWindow<BuiltInWindow>);
   }
   void TearDown() override {
-    for (const char* name : {"Test/BundleWindowBuilder", "Test/BuiltInWindowBuilder",
-                             "UI/Popup/BuiltInWindow"}) {
+    for (const char* name :
+         {"Test/BundleWindowBuilder", "Test/BuiltInWindowBuilder", "UI/Popup/BuiltInWindow"}) {
       engine::TemplateRegistry::remove(name);
     }
     engine::Resources::unload_all();
@@ -62,12 +62,17 @@ TEST_F(BundleLoadingTest, AWindowWithoutBuiltInTemplateComesFromThePopupBundle) 
     Strings trace;  // the hooks of the first frame and, for a refused copy, of its end
   };
   const Case cases[] = {
-      {"BundleWindow", true, {"BundleWindow.OnCreate", "BundleWindow.OnEnter", "BundleWindow.OnStart+k"}},
-      {"BuiltInWindow", true, {"BuiltInWindow.OnCreate", "BuiltInWindow.OnEnter", "BuiltInWindow.OnStart+k"}},
+      {"BundleWindow",
+       true,
+       {"BundleWindow.OnCreate", "BundleWindow.OnEnter", "BundleWindow.OnStart+k"}},
+      {"BuiltInWindow",
+       true,
+       {"BuiltInWindow.OnCreate", "BuiltInWindow.OnEnter", "BuiltInWindow.OnStart+k"}},
       {"UnknownBuilderWindow", false, {}},
       {"NoEntryWindow", false, {}},
       // A template whose window is of another class is made, refused and destroyed.
-      {"WrongBuilderWindow", false,
+      {"WrongBuilderWindow",
+       false,
        {"BundleWindow.OnCreate", "BundleWindow.OnEnter", "BundleWindow.OnLeave",
         "BundleWindow.OnDelete"}},
   };

@@ -16,7 +16,7 @@ TEST_F(GuiManagerTest, HooksAndParametersFollowTheFourCasesOfShow) {
   struct Step {
     const char* what;
     std::function<void(GuiManager&)> act;
-    Strings hooks;  // during the call
+    Strings hooks;        // during the call
     Strings after_frame;  // during the next frame
   };
   const Step steps[] = {
@@ -25,15 +25,21 @@ TEST_F(GuiManagerTest, HooksAndParametersFollowTheFourCasesOfShow) {
        {"WindowA.OnCreate", "WindowA.OnEnter"},
        {"WindowA.OnStart+p+k"}},
       {"shown again: new parameters, no hook",
-       [](GuiManager& m) { m.Show<WindowA>(Layer::Back, true, Strings{"y"}); }, {}, {}},
+       [](GuiManager& m) { m.Show<WindowA>(Layer::Back, true, Strings{"y"}); },
+       {},
+       {}},
       {"hidden: finish, leave",
        [](GuiManager& m) { m.Hide<WindowA>(); },
-       {"WindowA.OnFinish+p+k", "WindowA.OnLeave+p+k"}, {}},
+       {"WindowA.OnFinish+p+k", "WindowA.OnLeave+p+k"},
+       {}},
       {"revived: enter sees the new parameters, no second create or start",
        [](GuiManager& m) { m.Show<WindowA>(Layer::Back, true, Strings{"z"}); },
-       {"WindowA.OnEnter+p+k"}, {}},
-      {"hidden by pShow false", [](GuiManager& m) { m.Show<WindowA>(Layer::Back, false); },
-       {"WindowA.OnFinish+p+k", "WindowA.OnLeave+p+k"}, {}},
+       {"WindowA.OnEnter+p+k"},
+       {}},
+      {"hidden by pShow false",
+       [](GuiManager& m) { m.Show<WindowA>(Layer::Back, false); },
+       {"WindowA.OnFinish+p+k", "WindowA.OnLeave+p+k"},
+       {}},
       {"hiding a hidden window does nothing", [](GuiManager& m) { m.Hide<WindowA>(); }, {}, {}},
   };
   for (const Step& s : steps) {
@@ -139,7 +145,9 @@ TEST_F(GuiManagerTest, TheQueueOpensWindowsByNameAndReplaysTheirCalls) {
          GuiManager::Add<WindowA>(Layer::Back);
          GuiManager::AddAction<WindowA>("InitalizeMenu", {int64_t{2}, false});
        },
-       {"WindowB", "WindowA"}, {"InitalizeMenu(2,false)"}, false},
+       {"WindowB", "WindowA"},
+       {"InitalizeMenu(2,false)"},
+       false},
       {"a method the class lacks and wrong arguments are skipped",
        [] {
          GuiManager::Add<WindowA>(Layer::Back);
@@ -147,20 +155,26 @@ TEST_F(GuiManagerTest, TheQueueOpensWindowsByNameAndReplaysTheirCalls) {
          GuiManager::AddAction<WindowA>("InitalizeMenu", {std::string("x"), true});
          GuiManager::AddAction<WindowA>("InitalizeMenu", {int64_t{4}, true});
        },
-       {"WindowA"}, {"InitalizeMenu(4,true)"}, false},
+       {"WindowA"},
+       {"InitalizeMenu(4,true)"},
+       false},
       {"Remove drops the entry and its calls",
        [] {
          GuiManager::Add<WindowA>(Layer::Back);
          GuiManager::AddAction<WindowA>("InitalizeMenu", {int64_t{5}, true});
          GuiManager::Remove("WindowA");
        },
-       {}, {}, true},
+       {},
+       {},
+       true},
       {"a key that names no window class is skipped",
        [] {
          GuiManager::AddKey("NoSuchWindow", Layer::Front);
          GuiManager::Add<WindowB>(Layer::Front);
        },
-       {"WindowB"}, {}, false},
+       {"WindowB"},
+       {},
+       false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -1,7 +1,8 @@
 #pragma once
 // Small questions the hero buff kinds share: whether an object still runs (a removed object's
 // kind is NONE, and a raise that began before the removal still calls its handler once), their
-// subscriptions, the battle's effect names, the unit lists of a side, and the spawn of a one-shot effect on a unit.
+// subscriptions, the battle's effect names, the unit lists of a side, and the spawn of a one-shot
+// effect on a unit.
 
 #include <string>
 
@@ -41,9 +42,10 @@ inline Battle::UnitListType CurrentList(const CharacterBase& unit, bool ownSide)
 }
 
 // A one-shot effect following the unit, stepped with the battle, no offset.
-inline void SpawnOnce(const std::string& name, CharacterBase* owner, CharacterBase* caster, CharacterBase* unit) {
-  InGameController::Instance()->SpawnParticleToUnit(name, owner, caster, unit, {0.0f, 0.0f, 0.0f}, nullptr, false,
-                                                    true);
+inline void SpawnOnce(const std::string& name, CharacterBase* owner, CharacterBase* caster,
+                      CharacterBase* unit) {
+  InGameController::Instance()->SpawnParticleToUnit(name, owner, caster, unit, {0.0f, 0.0f, 0.0f},
+                                                    nullptr, false, true);
 }
 
 }  // namespace HeroBuff

@@ -24,7 +24,8 @@ const TableData::TableData_Skillextra* CookSignatureRow(const CharacterBase* cas
 
 }  // namespace
 
-// ---- PARU ----------------------------------------------------------------------------------------
+// ---- PARU
+// ----------------------------------------------------------------------------------------
 
 void Buff_PARU_DotHeal::InitChild() { m_fDotHealTime = RowParam(1); }
 
@@ -47,7 +48,8 @@ void Buff_PARU_DotHeal::HandleHit(CharacterBase*, float damage) {
   // A time below one second has no whole part to tick: its entry would go unhealed; one of 0 or
   // less has no parts to divide into.
   if (!HeroBuff::Active(*this) || m_fDotHealTime <= 0.0f) return;
-  m_lisDotHeal.push_back({damage / m_fDotHealTime, m_fDotHealTime, engine::trunc_to_int32(m_fDotHealTime) - 1});
+  m_lisDotHeal.push_back(
+      {damage / m_fDotHealTime, m_fDotHealTime, engine::trunc_to_int32(m_fDotHealTime) - 1});
 }
 
 void Buff_PARU_DotHeal::HandleAlways() {
@@ -71,7 +73,8 @@ void Buff_PARU_DotHeal::HandleAlways() {
   }
 }
 
-// ---- COOK ----------------------------------------------------------------------------------------
+// ---- COOK
+// ----------------------------------------------------------------------------------------
 
 void Buff_Cook_Food::InitChild() {
   m_fHealRatio = RowParam(1);
@@ -89,7 +92,9 @@ void Buff_Cook_Food::StartBuffAfterInit() {
 
 void Buff_Cook_Food::UpdateChild() {
   CharacterBase* owner = Owner.get();
-  if (owner == nullptr || owner->GetBuffCommonCooltime(BuffID) > 0.0f || owner->GetHPRatio() > m_fConditionHP) return;
+  if (owner == nullptr || owner->GetBuffCommonCooltime(BuffID) > 0.0f ||
+      owner->GetHPRatio() > m_fConditionHP)
+    return;
   // 1-2.
   owner->SetBuffCommonCooltime(BuffID, m_fCooltime);
   CharacterBase* caster = Caster.get();
@@ -131,7 +136,8 @@ void Buff_Cook_DotHeal::RemoveWithUpdate() {
   AddBuffToTarget(owner, caster, m_nBuffID);
 }
 
-// ---- BABA and SUGAR ------------------------------------------------------------------------------
+// ---- BABA and SUGAR
+// ------------------------------------------------------------------------------
 
 void Buff_Baba_DOT_Heal::InitDotDamage() {
   const float time = m_tBuffData != nullptr ? m_tBuffData->Time : 0.0f;
@@ -139,8 +145,10 @@ void Buff_Baba_DOT_Heal::InitDotDamage() {
   SetDotDamage(m_arrParams.empty() || time == 0.0f ? 0.0f : -m_arrParams.front() / time);
 }
 
-Battle::DamageResult Buff_SUGAR_DOT_Heal::RecieveDotDamageToTarget(CharacterBase* attacker, CharacterBase* target,
-                                                                   float damage, AttackType attackType,
+Battle::DamageResult Buff_SUGAR_DOT_Heal::RecieveDotDamageToTarget(CharacterBase* attacker,
+                                                                   CharacterBase* target,
+                                                                   float damage,
+                                                                   AttackType attackType,
                                                                    int32_t factionID) {
   if (const CharacterBase* caster = Caster.get()) damage = damage * caster->Sugar_fMultHPMP;
   return Buff_DOT_Damage::RecieveDotDamageToTarget(attacker, target, damage, attackType, factionID);
@@ -156,7 +164,8 @@ void Buff_SUGAR_Powder::RemoveInitChild() {
   if (CharacterBase* owner = Owner.get()) owner->Sugar_fMultHPMP = 1.0f;
 }
 
-// ---- Bleeds --------------------------------------------------------------------------------------
+// ---- Bleeds
+// --------------------------------------------------------------------------------------
 
 void Buff_Darkelf_Blood::InitChild() {
   Buff_Blood::InitChild();
@@ -164,13 +173,16 @@ void Buff_Darkelf_Blood::InitChild() {
   m_fAddHP = RowParam(1);
 }
 
-Battle::DamageResult Buff_Darkelf_Blood::RecieveDotDamageToTarget(CharacterBase* attacker, CharacterBase* target,
-                                                                  float damage, AttackType attackType,
+Battle::DamageResult Buff_Darkelf_Blood::RecieveDotDamageToTarget(CharacterBase* attacker,
+                                                                  CharacterBase* target,
+                                                                  float damage,
+                                                                  AttackType attackType,
                                                                   int32_t factionID) {
   const Battle::DamageResult result =
       Buff_Blood::RecieveDotDamageToTarget(attacker, target, damage, attackType, factionID);
   if (CharacterBase* caster = Caster.get())
-    RecieveDamageToTarget(caster, caster, Battle::StatTransfer::GetHealStat(m_fAddHP * result.damage, 0.0f));
+    RecieveDamageToTarget(caster, caster,
+                          Battle::StatTransfer::GetHealStat(m_fAddHP * result.damage, 0.0f));
   return result;
 }
 
@@ -202,7 +214,8 @@ void Buff_WATER_Blood_Mult::RemoveInitChild() {
   m_bAddMult = false;
 }
 
-// ---- BDRAGON -------------------------------------------------------------------------------------
+// ---- BDRAGON
+// -------------------------------------------------------------------------------------
 
 void Buff_BDragon_DOT_MP::InitChild() {
   m_fAddMP = RowParam(1);
@@ -213,8 +226,9 @@ void Buff_BDragon_DOT_MP::StartBuffAfterInit() {
   if (m_fAddMP > 0.0f) SetUpdate(true);
   CharacterBase* owner = Owner.get();
   if (owner == nullptr) return;
-  m_Particle = InGameController::Instance()->SpawnParticleToUnit(HeroBuff::Names().UNIT_28_SP_03, owner, Caster.get(),
-                                                                 owner, {0.0f, 0.0f, 0.0f}, owner, true, true);
+  m_Particle = InGameController::Instance()->SpawnParticleToUnit(
+      HeroBuff::Names().UNIT_28_SP_03, owner, Caster.get(), owner, {0.0f, 0.0f, 0.0f}, owner, true,
+      true);
 }
 
 void Buff_BDragon_DOT_MP::UpdateChild() {
@@ -232,11 +246,13 @@ void Buff_BDragon_DOT_MP::UpdateChild() {
 }
 
 void Buff_BDragon_DOT_MP::RemoveInitChild() {
-  if (ParticleBase* particle = m_Particle.get()) InGameController::Instance()->RemoveParticle(particle);
+  if (ParticleBase* particle = m_Particle.get())
+    InGameController::Instance()->RemoveParticle(particle);
   m_Particle = nullptr;
 }
 
-// ---- FLOWER --------------------------------------------------------------------------------------
+// ---- FLOWER
+// --------------------------------------------------------------------------------------
 
 void Buff_Flower_Seed::InitChild() {
   m_fUnderHPRatio = RowParam(1);
@@ -251,7 +267,8 @@ void Buff_Flower_Seed::StartBuffAfterInit() {
 }
 
 void Buff_Flower_Seed::RemoveInitChild() {
-  if (CharacterBase* owner = Owner.get()) owner->OnChangeHP.remove(this, &Buff_Flower_Seed::HandleCheckHP);
+  if (CharacterBase* owner = Owner.get())
+    owner->OnChangeHP.remove(this, &Buff_Flower_Seed::HandleCheckHP);
 }
 
 void Buff_Flower_Seed::HandleCheckHP() {

@@ -82,8 +82,9 @@ class Buff_Baba_DOT_Heal : public Buff_DOT_Damage {
 // Each tick times the caster's SUGAR multiplier (unchanged without a caster).
 class Buff_SUGAR_DOT_Heal : public Buff_DOT_Damage {
  public:
-  Battle::DamageResult RecieveDotDamageToTarget(CharacterBase* attacker, CharacterBase* target, float damage,
-                                                Battle::AttackType attackType, int32_t factionID) override;
+  Battle::DamageResult RecieveDotDamageToTarget(CharacterBase* attacker, CharacterBase* target,
+                                                float damage, Battle::AttackType attackType,
+                                                int32_t factionID) override;
 };
 
 // The owner's SUGAR multiplier is Param1 while it lasts and 1 after, whatever it was before.
@@ -102,8 +103,9 @@ class Buff_SUGAR_Powder : public Buff_Base {
 class Buff_Darkelf_Blood : public Buff_Blood {
  public:
   void InitChild() override;
-  Battle::DamageResult RecieveDotDamageToTarget(CharacterBase* attacker, CharacterBase* target, float damage,
-                                                Battle::AttackType attackType, int32_t factionID) override;
+  Battle::DamageResult RecieveDotDamageToTarget(CharacterBase* attacker, CharacterBase* target,
+                                                float damage, Battle::AttackType attackType,
+                                                int32_t factionID) override;
 
  private:
   float m_fAddHP = 0.0f;

@@ -15,7 +15,8 @@ using Battle::DamageMarkType;
 using Battle::UnitNameID;
 using StatType = Battle::CharacterStat::StatType;
 
-// ---- ASS -----------------------------------------------------------------------------------------
+// ---- ASS
+// -----------------------------------------------------------------------------------------
 
 void Buff_ASS_Mark::InitChild() {
   m_fMultDamageRatio = RowParam(1);
@@ -26,18 +27,22 @@ void Buff_ASS_Mark::InitChild() {
 void Buff_ASS_Mark::StartBuffAfterInit() {
   if (CharacterBase* owner = Owner.get())
     HeroBuff::Listen(owner->OnHitWithAttackerDamage_PreCalc, this, &Buff_ASS_Mark::HandleHit);
-  if (CharacterBase* caster = Caster.get()) HeroBuff::Listen(caster->OnKills, this, &Buff_ASS_Mark::HandleCasterKill);
+  if (CharacterBase* caster = Caster.get())
+    HeroBuff::Listen(caster->OnKills, this, &Buff_ASS_Mark::HandleCasterKill);
 }
 
 void Buff_ASS_Mark::RemoveInitChild() {
   if (CharacterBase* owner = Owner.get())
     owner->OnHitWithAttackerDamage_PreCalc.remove(this, &Buff_ASS_Mark::HandleHit);
-  if (CharacterBase* caster = Caster.get()) caster->OnKills.remove(this, &Buff_ASS_Mark::HandleCasterKill);
+  if (CharacterBase* caster = Caster.get())
+    caster->OnKills.remove(this, &Buff_ASS_Mark::HandleCasterKill);
 }
 
 void Buff_ASS_Mark::HandleHit(CharacterBase* attacker, float) {
   CharacterBase* owner = Owner.get();
-  if (!HeroBuff::Active(*this) || owner == nullptr || attacker == nullptr || attacker != Caster.get()) return;
+  if (!HeroBuff::Active(*this) || owner == nullptr || attacker == nullptr ||
+      attacker != Caster.get())
+    return;
   owner->TMP_MultHitDamage += m_fMultDamageRatio;
 }
 
@@ -48,7 +53,8 @@ void Buff_ASS_Mark::HandleCasterKill(CharacterBase* killed) {
   AddBuffToTarget(caster, caster, m_nAddBuffID);
 }
 
-// ---- DARKELF -------------------------------------------------------------------------------------
+// ---- DARKELF
+// -------------------------------------------------------------------------------------
 
 void Buff_Darkelf_Mark::InitChild() {
   m_fCasterHPDown = RowParam(2);
@@ -57,19 +63,22 @@ void Buff_Darkelf_Mark::InitChild() {
 
 void Buff_Darkelf_Mark::StartBuffAfterInit() {
   CharacterBase* owner = Owner.get();
-  if (CharacterBase* caster = Caster.get()) caster->AddHPWithRatio_CurHP(m_fCasterHPDown, owner, DamageMarkType::MARK);
+  if (CharacterBase* caster = Caster.get())
+    caster->AddHPWithRatio_CurHP(m_fCasterHPDown, owner, DamageMarkType::MARK);
   if (owner == nullptr) return;
   HeroBuff::Listen(owner->OnDeath, this, &Buff_Darkelf_Mark::HandleDeath);
 }
 
 void Buff_Darkelf_Mark::RemoveInitChild() {
-  if (CharacterBase* owner = Owner.get()) owner->OnDeath.remove(this, &Buff_Darkelf_Mark::HandleDeath);
+  if (CharacterBase* owner = Owner.get())
+    owner->OnDeath.remove(this, &Buff_Darkelf_Mark::HandleDeath);
 }
 
 void Buff_Darkelf_Mark::HandleDeath() {
   const CharacterBase* owner = Owner.get();
   if (!HeroBuff::Active(*this) || owner == nullptr) return;
-  InGameController::Instance()->AddHPtoAllTeamUnits(HeroBuff::CurrentList(*owner, false), m_fCasterTeamHPAdd);
+  InGameController::Instance()->AddHPtoAllTeamUnits(HeroBuff::CurrentList(*owner, false),
+                                                    m_fCasterTeamHPAdd);
 }
 
 void Buff_Darkelf_Bind::InitChild() {
@@ -94,7 +103,8 @@ void Buff_Darkelf_Bind::RemoveInitChild() {
 void Buff_Darkelf_Bind::HandleHit(CharacterBase*, float damage) {
   CharacterBase* caster = Caster.get();
   if (!HeroBuff::Active(*this) || caster == nullptr) return;
-  RecieveDamageToTarget(caster, caster, Battle::StatTransfer::GetHealStat(m_fAddHPRatio * damage, 0.0f));
+  RecieveDamageToTarget(caster, caster,
+                        Battle::StatTransfer::GetHealStat(m_fAddHPRatio * damage, 0.0f));
 }
 
 void Buff_Darkelf_Bind::HandleDeath() {
@@ -102,7 +112,8 @@ void Buff_Darkelf_Bind::HandleDeath() {
   if (HeroBuff::Active(*this) && caster != nullptr) caster->AddSP(m_fAddMPAmount);
 }
 
-// ---- MIDNIGHT ------------------------------------------------------------------------------------
+// ---- MIDNIGHT
+// ------------------------------------------------------------------------------------
 
 void Buff_MIDNIGHT_Mark::InitChild() {
   m_fConditionHP = RowParam(1);
@@ -149,7 +160,8 @@ void Buff_MIDNIGHT_Mark::HandleAlways() {
 
 void Buff_MIDNIGHT_Mark::HandleHit(CharacterBase* attacker, float) {
   CharacterBase* owner = Owner.get();
-  if (!HeroBuff::Active(*this) || owner == nullptr || !HeroBuff::FromOtherSide(attacker, *owner)) return;
+  if (!HeroBuff::Active(*this) || owner == nullptr || !HeroBuff::FromOtherSide(attacker, *owner))
+    return;
   // 1.
   CharacterBase* caster = Caster.get();
   if (caster == nullptr || caster->IsDeath()) {
@@ -178,7 +190,8 @@ void Buff_MIDNIGHT_Mark::HandleHit(CharacterBase* attacker, float) {
   }
 }
 
-// ---- QUEEN ---------------------------------------------------------------------------------------
+// ---- QUEEN
+// ---------------------------------------------------------------------------------------
 
 void Buff_QUEEN_Mark::InitChild() {
   m_fAddATKRatio = RowParam(1);
@@ -243,7 +256,8 @@ void Buff_QUEEN_Slow::Renew() {
   if (CharacterBase* caster = Caster.get()) caster->Queen_bDebuffSuccess = true;
 }
 
-// ---- RDRAGON -------------------------------------------------------------------------------------
+// ---- RDRAGON
+// -------------------------------------------------------------------------------------
 
 void Buff_RDRAGON_Mark::InitChild() {
   Buff_AddBuff_LessHP::InitChild();
@@ -262,7 +276,8 @@ void Buff_RDRAGON_Mark::StartBuffAfterInit() {
 
 void Buff_RDRAGON_Mark::RemoveInitChild() {
   Buff_AddBuff_LessHP::RemoveInitChild();
-  if (CharacterBase* caster = Caster.get()) caster->OnDeath.remove(this, &Buff_RDRAGON_Mark::HandleCasterDeath);
+  if (CharacterBase* caster = Caster.get())
+    caster->OnDeath.remove(this, &Buff_RDRAGON_Mark::HandleCasterDeath);
 }
 
 void Buff_RDRAGON_Mark::ActionLessHP() {
@@ -271,7 +286,8 @@ void Buff_RDRAGON_Mark::ActionLessHP() {
   if (owner == nullptr) return;
   if (caster != nullptr) {
     const engine::ui::Vec2 centre = owner->CenterPosition();
-    const float x = owner->GetDirection() == Battle::Direction::RIGHT ? centre.x + m_fDistance : centre.x - m_fDistance;
+    const float x = owner->GetDirection() == Battle::Direction::RIGHT ? centre.x + m_fDistance
+                                                                      : centre.x - m_fDistance;
     caster->SetUnitPosition({x, centre.y}, false);
   }
   AddBuffToTarget(owner, caster, m_nBuffID);
@@ -283,7 +299,8 @@ void Buff_RDRAGON_Mark::HandleCasterDeath() {
   if (HeroBuff::Active(*this)) RemoveNotByUpdate();
 }
 
-// ---- REDHOOD -------------------------------------------------------------------------------------
+// ---- REDHOOD
+// -------------------------------------------------------------------------------------
 
 void Buff_Redhood::InitChild() {
   Buff_MultHitDamage::InitChild();
@@ -309,7 +326,8 @@ void Buff_Redhood::HandleHit(CharacterBase*, float damage) {
     caster->AddHP(m_fAddHPRatio * damage, nullptr, false, DamageMarkType::MARK);
 }
 
-// ---- PIRATE --------------------------------------------------------------------------------------
+// ---- PIRATE
+// --------------------------------------------------------------------------------------
 
 void Buff_Pirate::InitChild() {
   m_fDrainMPRatio = RowParam(1);
@@ -346,10 +364,12 @@ void Buff_Pirate::HandleHit(CharacterBase* attacker, float damage) {
 void Buff_Pirate::HandleDeath() {
   const CharacterBase* owner = Owner.get();
   if (!HeroBuff::Active(*this) || owner == nullptr) return;
-  InGameController::Instance()->AddSPtoAllTeamUnits(HeroBuff::CurrentList(*owner, false), m_fDeathAddMPAmount);
+  InGameController::Instance()->AddSPtoAllTeamUnits(HeroBuff::CurrentList(*owner, false),
+                                                    m_fDeathAddMPAmount);
 }
 
-// ---- FLOWER --------------------------------------------------------------------------------------
+// ---- FLOWER
+// --------------------------------------------------------------------------------------
 
 void Buff_Flower_Provoke_Target::InitChild() {
   Buff_Provoke_Target::InitChild();
@@ -366,7 +386,8 @@ void Buff_Flower_Provoke_Target::StartBuffAfterInit() {
   }
   CharacterBase* owner = Owner.get();
   if (owner != nullptr && m_fPercentage > 0.0f && m_nBuffID > 0) {
-    HeroBuff::Listen(owner->OnAttack_Target_FXID_Critical, this, &Buff_Flower_Provoke_Target::HandleAttack);
+    HeroBuff::Listen(owner->OnAttack_Target_FXID_Critical, this,
+                     &Buff_Flower_Provoke_Target::HandleAttack);
   }
 }
 
@@ -389,14 +410,16 @@ void Buff_Flower_Provoke_Target::HandleAttack(CharacterBase* target, int32_t, bo
   if (InGameController::GetRandom() <= m_fPercentage) AddBuffToOwner(caster, m_nBuffID);
 }
 
-// ---- GAMBLER -------------------------------------------------------------------------------------
+// ---- GAMBLER
+// -------------------------------------------------------------------------------------
 
 void Buff_Gambler_Card::StartBuffAfterInit() {
   CharacterBase* owner = Owner.get();
   if (owner == nullptr) return;
   // 1. All four suits, each the first object of its kind.
-  static constexpr std::array<BuffEffectType, 4> kSuits{BuffEffectType::SPADE, BuffEffectType::HEART,
-                                                         BuffEffectType::CLOVER, BuffEffectType::DIAMOND};
+  static constexpr std::array<BuffEffectType, 4> kSuits{
+      BuffEffectType::SPADE, BuffEffectType::HEART, BuffEffectType::CLOVER,
+      BuffEffectType::DIAMOND};
   std::array<Buff_Base*, 4> found{};
   for (size_t i = 0; i < kSuits.size(); ++i)
     if ((found[i] = owner->FindBuffWithBuffEffectType(kSuits[i])) == nullptr) return;
@@ -412,12 +435,22 @@ void Buff_Gambler_Card::StartBuffAfterInit() {
   const TableData::TableData_Skillextra* sig =
       caster->GetSignatureData(20, static_cast<Battle::SkillExtraID>(kSignatureRow));
   if (sig == nullptr) return;
-  const CharacterSkill_Active* ult = caster->FindActiveSkillWithSlot(static_cast<int32_t>(Battle::SkillSlotType::ULT));
+  const CharacterSkill_Active* ult =
+      caster->FindActiveSkillWithSlot(static_cast<int32_t>(Battle::SkillSlotType::ULT));
   switch (ult != nullptr ? ult->SkillLV : 0) {
-    case 1: m_SIG_nBuffID_Heart = engine::trunc_to_int32(sig->Param1); break;
-    case 2: m_SIG_nBuffID_Heart = engine::trunc_to_int32(sig->Param2); break;
-    case 3: m_SIG_nBuffID_Heart = engine::trunc_to_int32(sig->Param3); break;
-    default: m_SIG_nBuffID_Heart = 0; break;
+    case 1:
+      m_SIG_nBuffID_Heart = engine::trunc_to_int32(sig->Param1);
+      break;
+    case 2:
+      m_SIG_nBuffID_Heart = engine::trunc_to_int32(sig->Param2);
+      break;
+    case 3:
+      m_SIG_nBuffID_Heart = engine::trunc_to_int32(sig->Param3);
+      break;
+    default:
+      m_SIG_nBuffID_Heart = 0;
+      break;
   }
-  if (InGameController::GetRandom() <= sig->Param4) AddBuffToTarget(owner, caster, m_SIG_nBuffID_Heart);
+  if (InGameController::GetRandom() <= sig->Param4)
+    AddBuffToTarget(owner, caster, m_SIG_nBuffID_Heart);
 }

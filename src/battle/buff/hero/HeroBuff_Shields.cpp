@@ -11,7 +11,8 @@
 using Battle::AttackType;
 using Battle::UnitNameID;
 
-// ---- Slime ---------------------------------------------------------------------------------------
+// ---- Slime
+// ---------------------------------------------------------------------------------------
 
 void Buff_Shield_Slime::CreateShieldEffect() {
   // The slime hero (901 to 906) and the slime monsters (1001 to 1006) share their effects.
@@ -25,7 +26,8 @@ void Buff_Shield_Slime::CreateShieldEffect() {
   Buff_Shield::CreateShieldEffect();
 }
 
-// ---- BABA ----------------------------------------------------------------------------------------
+// ---- BABA
+// ----------------------------------------------------------------------------------------
 
 void Buff_Shield_Baba::InitChild() {
   Buff_Shield::InitChild();
@@ -38,7 +40,8 @@ void Buff_Shield_Baba::RemoveInitChild() {
   // Before the shield's own removal clears the amount left.
   CharacterBase* owner = Owner.get();
   if (owner != nullptr && m_fCurShieldAmount > 0.0f && CurrentCoolTime() <= 0.0f)
-    RecieveDamageToTarget(owner, owner, Battle::StatTransfer::GetHealStat(m_fRecoveryHPRatio * owner->MaxHP(), 0.0f));
+    RecieveDamageToTarget(
+        owner, owner, Battle::StatTransfer::GetHealStat(m_fRecoveryHPRatio * owner->MaxHP(), 0.0f));
   Buff_Shield::RemoveInitChild();
 }
 
@@ -69,11 +72,13 @@ void Buff_Shield_BABA_SIG::RemoveWithUpdate() {
 
 void Buff_Shield_BABA_SIG::HandleHit(CharacterBase* attacker, float) {
   CharacterBase* owner = Owner.get();
-  if (!HeroBuff::Active(*this) || owner == nullptr || !HeroBuff::FromOtherSide(attacker, *owner)) return;
+  if (!HeroBuff::Active(*this) || owner == nullptr || !HeroBuff::FromOtherSide(attacker, *owner))
+    return;
   AddBuffToTarget(attacker, owner, m_SIG_AddBuffID);
 }
 
-// ---- RDRAGON -------------------------------------------------------------------------------------
+// ---- RDRAGON
+// -------------------------------------------------------------------------------------
 
 void Buff_Shield_RDRAGON_SIG::InitChild() {
   Buff_Shield::InitChild();
@@ -86,7 +91,8 @@ void Buff_Shield_RDRAGON_SIG::RemoveWithAttack() {
   Buff_Shield::RemoveWithAttack();
 }
 
-// ---- FIANCE --------------------------------------------------------------------------------------
+// ---- FIANCE
+// --------------------------------------------------------------------------------------
 
 namespace {
 
@@ -94,8 +100,9 @@ namespace {
 // has that state.
 void StartSpecialSkillFX(CharacterBase* owner, int32_t fxID) {
   if (owner == nullptr) return;
-  const auto state = owner->UnitID_Enum == UnitNameID::FIANCE_H ? Battle::StateAndSkillID::FIANCE_H_ULT_01
-                                                                 : Battle::StateAndSkillID::FIANCE_ULT_01;
+  const auto state = owner->UnitID_Enum == UnitNameID::FIANCE_H
+                         ? Battle::StateAndSkillID::FIANCE_H_ULT_01
+                         : Battle::StateAndSkillID::FIANCE_ULT_01;
   if (CharacterState* s = owner->FindState(state)) s->StartFX(fxID);
 }
 
@@ -152,7 +159,8 @@ void Buff_Fiance_SIG_Reflection::NeedleAttack() {
   HeroBuff::SpawnOnce(HeroBuff::Names().UNIT_22_ULT, owner, Caster.get(), owner);
 }
 
-// ---- EVILPET -------------------------------------------------------------------------------------
+// ---- EVILPET
+// -------------------------------------------------------------------------------------
 
 void Buff_EVILPET_Reflection::InitChild() {
   m_fReflectionRatio = RowParam(1);
@@ -162,10 +170,12 @@ void Buff_EVILPET_Reflection::InitChild() {
 void Buff_EVILPET_Reflection::StartBuffAfterInit() {
   CharacterBase* owner = Owner.get();
   if (owner == nullptr) return;
-  HeroBuff::Listen(owner->OnHitWithAttackerDamage_PostCalc, this, &Buff_EVILPET_Reflection::HandleHit);
+  HeroBuff::Listen(owner->OnHitWithAttackerDamage_PostCalc, this,
+                   &Buff_EVILPET_Reflection::HandleHit);
   m_fTotalRecieveDamage = 0.0f;
   m_shieldParticle = InGameController::Instance()->SpawnParticleToUnit(
-      HeroBuff::Names().EVILPET_ULT_SHIELD, owner, Caster.get(), owner, {0.0f, 0.0f, 0.0f}, owner, true, true);
+      HeroBuff::Names().EVILPET_ULT_SHIELD, owner, Caster.get(), owner, {0.0f, 0.0f, 0.0f}, owner,
+      true, true);
 }
 
 void Buff_EVILPET_Reflection::HandleHit(CharacterBase*, float damage) {
@@ -181,8 +191,9 @@ void Buff_EVILPET_Reflection::RemoveInitChild() {
   // Every enemy takes the whole amount; a hit may take a unit off the list, so it is read by index.
   const bool player = owner->IsPlayer();
   const auto& enemies = controller->GetTargetList_Current(player, true);
-  const Battle::StatTransfer reflected(AttackType::MAGICAL, 99999.0f, m_fTotalRecieveDamage * m_fReflectionRatio, 0.0f,
-                                       -9999.0f, 0.0f, 0.0f, 0, SkillID(), Battle::Hit_WpnType::NONE);
+  const Battle::StatTransfer reflected(AttackType::MAGICAL, 99999.0f,
+                                       m_fTotalRecieveDamage * m_fReflectionRatio, 0.0f, -9999.0f,
+                                       0.0f, 0.0f, 0, SkillID(), Battle::Hit_WpnType::NONE);
   for (size_t i = 0; i < enemies.size(); ++i) {
     CharacterBase* enemy = enemies[i].get();
     if (!InGameController::CheckTargetEnable(enemy, player)) continue;

@@ -91,13 +91,16 @@ void Artifact_KasimShield::UpdateChild() {
   int32_t inRange = 0;
   for (const auto& ref : controller->GetTargetList_Current(u.IsPlayer(), true)) {
     const CharacterBase* enemy = ref.get();
-    if (enemy != nullptr && controller->IsColliderBump(m_SightCollider, u.CenterPosition(), enemy->HitCollider,
-                                                       enemy->CenterPosition(), false))
+    if (enemy != nullptr &&
+        controller->IsColliderBump(m_SightCollider, u.CenterPosition(), enemy->HitCollider,
+                                   enemy->CenterPosition(), false))
       ++inRange;
   }
   m_nCurrentBuffCount = u.GetBuffCount(m_nBuffID_Def);
-  for (int32_t i = m_nCurrentBuffCount; i < inRange; ++i) u.AddBuff(m_nBuffID_Def, &u, 0, std::vector<float>{});
-  for (int32_t i = inRange; i < m_nCurrentBuffCount; ++i) u.RemoveBuff_Once(m_nBuffID_Def, true, false, false);
+  for (int32_t i = m_nCurrentBuffCount; i < inRange; ++i)
+    u.AddBuff(m_nBuffID_Def, &u, 0, std::vector<float>{});
+  for (int32_t i = inRange; i < m_nCurrentBuffCount; ++i)
+    u.RemoveBuff_Once(m_nBuffID_Def, true, false, false);
 }
 
 void Artifact_KasimShield::StartArtifactChildWithCooltime() {
@@ -171,10 +174,12 @@ void Artifact_KasimNecklace::HandleLifeStealAfter(float amount) {
   using Value = Buff_Base::BuffValueType;
   if (Buff_Base* shield = u.FindBuffWithBuffID(m_nBuffID)) {
     shield->RenewCooltime();
-    shield->SetBuffValue(Value::SHIELD_AMOUNT, shield->GetBuffValue(Value::SHIELD_AMOUNT) + overflow);
+    shield->SetBuffValue(Value::SHIELD_AMOUNT,
+                         shield->GetBuffValue(Value::SHIELD_AMOUNT) + overflow);
   } else {
     u.AddBuff(m_nBuffID, &u, 0, std::vector<float>{});
-    if (Buff_Base* added = u.FindBuffWithBuffID(m_nBuffID)) added->SetBuffValue(Value::SHIELD_AMOUNT, overflow);
+    if (Buff_Base* added = u.FindBuffWithBuffID(m_nBuffID))
+      added->SetBuffValue(Value::SHIELD_AMOUNT, overflow);
   }
   u.CheckShieldAmountWithBuff();
 }
@@ -186,9 +191,13 @@ void Artifact_KasimEarring::InitChild() {
   m_Owner->OnCritical.add<&Artifact_KasimEarring::HandleCritical>(this);
 }
 
-void Artifact_KasimEarring::RemoveInitChild() { m_Owner->OnCritical.remove(this, &Artifact_KasimEarring::HandleCritical); }
+void Artifact_KasimEarring::RemoveInitChild() {
+  m_Owner->OnCritical.remove(this, &Artifact_KasimEarring::HandleCritical);
+}
 
-void Artifact_KasimEarring::HandleCritical() { m_Owner->AddBuff(m_nBuffID, m_Owner, 0, std::vector<float>{}); }
+void Artifact_KasimEarring::HandleCritical() {
+  m_Owner->AddBuff(m_nBuffID, m_Owner, 0, std::vector<float>{});
+}
 
 // ---- Glass: its buff while no enemy is in range -------------------------------------------------
 
@@ -202,8 +211,9 @@ void Artifact_KasimGlass::UpdateChild() {
   bool collision = false;
   for (const auto& ref : controller->GetTargetList_Current(u.IsPlayer(), true)) {
     const CharacterBase* enemy = ref.get();
-    if (enemy != nullptr && controller->IsColliderBump(m_SightCollider, u.CenterPosition(), enemy->HitCollider,
-                                                       enemy->CenterPosition(), false)) {
+    if (enemy != nullptr &&
+        controller->IsColliderBump(m_SightCollider, u.CenterPosition(), enemy->HitCollider,
+                                   enemy->CenterPosition(), false)) {
       collision = true;
       break;
     }
@@ -211,8 +221,10 @@ void Artifact_KasimGlass::UpdateChild() {
   if (m_bCheckFirst && collision == m_bCollision) return;
   m_bCheckFirst = true;
   m_bCollision = collision;
-  if (collision) u.RemoveBuff(m_nBuffID, true, false, false);
-  else u.AddBuff(m_nBuffID, &u, 0, std::vector<float>{});
+  if (collision)
+    u.RemoveBuff(m_nBuffID, true, false, false);
+  else
+    u.AddBuff(m_nBuffID, &u, 0, std::vector<float>{});
 }
 
 // ---- Crown: from level 5 its start buff also goes to the weakest other ally ---------------------

@@ -64,7 +64,8 @@ void SkillFX_Base::StartFX(const std::vector<SkillFX_Param>& parameters) {
   m_lisCollisionTarget.clear();
   StartFXChild();
   CharacterBase* unit = m_Character();
-  if (m_bSetCollisionList && unit != nullptr) unit->SetCurCollisionList(m_lisCollisionTarget, CalcFXStartPOS());
+  if (m_bSetCollisionList && unit != nullptr)
+    unit->SetCurCollisionList(m_lisCollisionTarget, CalcFXStartPOS());
   if (unit != nullptr) unit->OnStartSkillFX_FXID.raise(ID);
 }
 
@@ -81,8 +82,10 @@ void SkillFX_Base::RemoveInitFX() {
 
 void SkillFX_Base::SetParams(const std::vector<SkillFX_Param>& parameters) {
   // A start without parameters (every start but a source's own SetParams) only empties the list.
-  if (parameters.empty()) m_arrParams.clear();
-  else m_arrParams = parameters;
+  if (parameters.empty())
+    m_arrParams.clear();
+  else
+    m_arrParams = parameters;
   // Parameters turn the skipping of units already hit on, never off.
   if (!m_arrParams.empty() && m_arrParams.front().type == SkillFX_ParamsType::EXCEPT_UNIT)
     m_bCollisionUnitExcept = true;
@@ -99,8 +102,9 @@ bool SkillFX_Base::FindTarget(CharacterBase* exceptUnit) {
 bool SkillFX_Base::FindTarget(const UnitList& exceptList) {
   const auto state = IsPassive() ? InGameController::GetTargetState::SKILLFX_PASSIVE
                                  : InGameController::GetTargetState::NONE;
-  CharacterBase* target = m_InGameController->GetTarget(m_Owner.get(), m_TargetType1, m_TargetType2, m_TargetType3,
-                                                        m_SightCollider(), state, &exceptList);
+  CharacterBase* target =
+      m_InGameController->GetTarget(m_Owner.get(), m_TargetType1, m_TargetType2, m_TargetType3,
+                                    m_SightCollider(), state, &exceptList);
   SetTarget(target);
   return m_Target.present();
 }
@@ -108,7 +112,8 @@ bool SkillFX_Base::FindTarget(const UnitList& exceptList) {
 void SkillFX_Base::SetTarget(CharacterBase* unit) {
   m_Target = unit;
   CharacterBase* owner = m_Character();
-  if (m_TargetType3 != Battle::TargetType3::NONE && m_Target.present() && !IsPassive() && owner != nullptr) {
+  if (m_TargetType3 != Battle::TargetType3::NONE && m_Target.present() && !IsPassive() &&
+      owner != nullptr) {
     owner->SetPrevTarget(unit);
     owner->SetCurTarget(unit);
   }
@@ -123,7 +128,8 @@ bool SkillFX_Base::CheckAttackCollision() {
   CharacterBase* owner = m_Character();
   // A range of no size hits the one unit it is centred on: written straight into the hit list,
   // which the count limit below then reads in place.
-  if (target != nullptr && m_RangePOSType == Battle::RangePositionType::SELF && m_RangeCollider.X == 0.0f) {
+  if (target != nullptr && m_RangePOSType == Battle::RangePositionType::SELF &&
+      m_RangeCollider.X == 0.0f) {
     m_lisTarget.assign(1, owner);
     chosen = &m_lisTarget;
   } else if (target != nullptr && m_RangePOSType == Battle::RangePositionType::TARGET &&
@@ -154,20 +160,23 @@ const SkillFX_Base::UnitList& SkillFX_Base::KeepNearestUnits(std::optional<Vec2>
   // Stable: equal distances keep list order.
   std::stable_sort(m_lisDistanceScratch.begin(), m_lisDistanceScratch.end(),
                    [](const auto& a, const auto& b) { return a.first < b.first; });
-  const size_t keep = std::min(m_lisDistanceScratch.size(), static_cast<size_t>(m_nMaxCollisionCount));
+  const size_t keep =
+      std::min(m_lisDistanceScratch.size(), static_cast<size_t>(m_nMaxCollisionCount));
   m_lisCollisionScratch.clear();
-  for (size_t k = 0; k < keep; ++k) m_lisCollisionScratch.push_back(m_lisTarget[m_lisDistanceScratch[k].second]);
+  for (size_t k = 0; k < keep; ++k)
+    m_lisCollisionScratch.push_back(m_lisTarget[m_lisDistanceScratch[k].second]);
   m_lisTarget.swap(m_lisCollisionScratch);
   return m_lisTarget;
 }
 
 const SkillFX_Base::UnitList& SkillFX_Base::GetCollisionList() {
   CharacterBase* owner = m_Character();
-  const Battle::Direction facing =
-      owner != nullptr && owner->IsFacingLeft() ? Battle::Direction::LEFT : Battle::Direction::RIGHT;
-  m_CollisionList = m_InGameController->CheckAttackCollision(m_Owner.get(), m_TargetType1, m_RangeDIRType, facing,
-                                                             CalcFXStartPOS(), m_RangeCollider, m_bCheckCollisionCharm,
-                                                             &m_lisExceptCollision, IsProjectile());
+  const Battle::Direction facing = owner != nullptr && owner->IsFacingLeft()
+                                       ? Battle::Direction::LEFT
+                                       : Battle::Direction::RIGHT;
+  m_CollisionList = m_InGameController->CheckAttackCollision(
+      m_Owner.get(), m_TargetType1, m_RangeDIRType, facing, CalcFXStartPOS(), m_RangeCollider,
+      m_bCheckCollisionCharm, &m_lisExceptCollision, IsProjectile());
   return *m_CollisionList;
 }
 
@@ -211,7 +220,8 @@ void SkillFX_Base::CheckBuff(int32_t buffID, bool useMPPay) {
   switch (m_BuffTargetType) {
     case Battle::BuffTargetType::HIT:
       // By index: a grant may not change the list, but a hook of a subclass might.
-      for (size_t i = 0; i < m_lisTarget.size(); ++i) AddBuffToTarget(m_lisTarget[i], caster, buffID, mpPay, kNoParameters);
+      for (size_t i = 0; i < m_lisTarget.size(); ++i)
+        AddBuffToTarget(m_lisTarget[i], caster, buffID, mpPay, kNoParameters);
       break;
     case Battle::BuffTargetType::SELF:
       AddBuffToTarget(caster, caster, buffID, mpPay, kNoParameters);
@@ -222,7 +232,8 @@ void SkillFX_Base::CheckBuff(int32_t buffID, bool useMPPay) {
   }
 }
 
-bool SkillFX_Base::CheckBuffAddible(CharacterBase* unit, int32_t /*buffID*/, std::optional<float> parameter) {
+bool SkillFX_Base::CheckBuffAddible(CharacterBase* unit, int32_t /*buffID*/,
+                                    std::optional<float> parameter) {
   const float p = parameter ? *parameter : (SkillFXData != nullptr ? SkillFXData->BParam1 : 0.0f);
   switch (m_BuffConditionType) {
     case Battle::BuffConditionType::CHANCE:
@@ -235,17 +246,21 @@ bool SkillFX_Base::CheckBuffAddible(CharacterBase* unit, int32_t /*buffID*/, std
   }
 }
 
-void SkillFX_Base::AddBuffToTarget(CharacterBase* unit, CharacterBase* caster, int32_t buffID, float mpPay,
-                                   const std::vector<float>& parameters) {
+void SkillFX_Base::AddBuffToTarget(CharacterBase* unit, CharacterBase* caster, int32_t buffID,
+                                   float mpPay, const std::vector<float>& parameters) {
   if (unit == nullptr || !CheckBuffAddible(unit, buffID, std::nullopt)) return;
-  for (int32_t i = 0; i < m_nAddBuffCount; ++i) unit->AddBuff(buffID, caster, SkillBaseID(), mpPay, parameters);
-  if ((m_eHitWeaponType == Battle::Hit_WpnType::HIT_BUFF || m_eHitWeaponType == Battle::Hit_WpnType::HIT_DEBUFF) &&
+  for (int32_t i = 0; i < m_nAddBuffCount; ++i)
+    unit->AddBuff(buffID, caster, SkillBaseID(), mpPay, parameters);
+  if ((m_eHitWeaponType == Battle::Hit_WpnType::HIT_BUFF ||
+       m_eHitWeaponType == Battle::Hit_WpnType::HIT_DEBUFF) &&
       PlayHitSound)
     PlayHitSound(*unit, m_eHitWeaponType);
 }
 
-void SkillFX_Base::AddBuffToOwner(CharacterBase* caster, int32_t buffID, const std::vector<float>& parameters) {
-  if (CharacterBase* owner = m_Character()) owner->AddBuff(buffID, caster, SkillBaseID(), 0.0f, parameters);
+void SkillFX_Base::AddBuffToOwner(CharacterBase* caster, int32_t buffID,
+                                  const std::vector<float>& parameters) {
+  if (CharacterBase* owner = m_Character())
+    owner->AddBuff(buffID, caster, SkillBaseID(), 0.0f, parameters);
 }
 
 // ---- Positions ----------------------------------------------------------------------------------
@@ -253,7 +268,8 @@ void SkillFX_Base::AddBuffToOwner(CharacterBase* caster, int32_t buffID, const s
 SkillFX_Base::Vec2 SkillFX_Base::OwnerCenter() const {
   ObjectBase* owner = m_Owner.get();
   CharacterBase* unit = m_Character();
-  if (owner != nullptr && unit != nullptr && owner == static_cast<ObjectBase*>(unit)) return unit->CenterPosition();
+  if (owner != nullptr && unit != nullptr && owner == static_cast<ObjectBase*>(unit))
+    return unit->CenterPosition();
   return owner != nullptr ? owner->GetCenterPOS() : Vec2{};
 }
 
@@ -263,7 +279,8 @@ SkillFX_Base::Vec2 SkillFX_Base::CalcFXStartPOS() {
   // fallback of the target kinds.
   auto firstTarget = [this] {
     const CharacterBase* unit = m_Character();
-    return unit != nullptr ? Vec2{unit->m_vFirstTargetPosition.x, unit->m_vFirstTargetPosition.y} : Vec2{};
+    return unit != nullptr ? Vec2{unit->m_vFirstTargetPosition.x, unit->m_vFirstTargetPosition.y}
+                           : Vec2{};
   };
   using Battle::RangePositionType;
   switch (m_RangePOSType) {
@@ -324,7 +341,8 @@ bool SkillFX_Base::CheckSignatureEnable(int32_t level) const {
   return unit != nullptr && unit->SignatureLV >= level;
 }
 
-const TableData::TableData_Skillextra* SkillFX_Base::GetSignatureData(int32_t level, int32_t extraID) const {
+const TableData::TableData_Skillextra* SkillFX_Base::GetSignatureData(int32_t level,
+                                                                      int32_t extraID) const {
   if (!CheckSignatureEnable(level)) return nullptr;
   return TableManager::Skill::Extra::Find(static_cast<Battle::SkillExtraID>(extraID));
 }

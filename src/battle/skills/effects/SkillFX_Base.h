@@ -116,9 +116,10 @@ class SkillFX_Base {
   virtual float GetAddDamageMultRatio(CharacterBase* /*unit*/) { return 0.0f; }
   virtual void CheckBuff() { CheckBuff(BuffID(), true); }
   virtual void CheckBuff(int32_t buffID, bool useMPPay);
-  virtual bool CheckBuffAddible(CharacterBase* unit, int32_t buffID, std::optional<float> parameter);
-  virtual void AddBuffToTarget(CharacterBase* unit, CharacterBase* caster, int32_t buffID, float mpPay,
-                               const std::vector<float>& parameters);
+  virtual bool CheckBuffAddible(CharacterBase* unit, int32_t buffID,
+                                std::optional<float> parameter);
+  virtual void AddBuffToTarget(CharacterBase* unit, CharacterBase* caster, int32_t buffID,
+                               float mpPay, const std::vector<float>& parameters);
   virtual Battle::StatTransfer GetStatTransfer();
   virtual float GetCOEF();
   virtual Vec2 CalcFXStartPOS();
@@ -138,7 +139,8 @@ class SkillFX_Base {
   // The units nearest to the centre (CalcFXStartPOS() without one), at most m_nMaxCollisionCount;
   // equal distances keep list order. Writes m_lisTarget. Without a limit (every mode but the
   // guild war) it only copies the units, inline: every collision check asks.
-  const UnitList& GetUnitListWithMaxCollisionUnitCount(const UnitList& units, std::optional<Vec2> centre = {}) {
+  const UnitList& GetUnitListWithMaxCollisionUnitCount(const UnitList& units,
+                                                       std::optional<Vec2> centre = {}) {
     if (&units != &m_lisTarget) m_lisTarget = units;
     if (m_nMaxCollisionCount <= 0 || m_lisTarget.empty()) return m_lisTarget;
     return KeepNearestUnits(centre);

@@ -12,7 +12,9 @@
 using StatType = Battle::CharacterStat::StatType;
 
 namespace {
-float RowCOEFNum(const TableData::TableData_Skillfx* row) { return row != nullptr ? row->COEFNum : 0.0f; }
+float RowCOEFNum(const TableData::TableData_Skillfx* row) {
+  return row != nullptr ? row->COEFNum : 0.0f;
+}
 }  // namespace
 
 void SkillFX_Base::CalcDamage(CharacterBase* unit) {
@@ -26,7 +28,8 @@ void SkillFX_Base::CalcDamage(CharacterBase* unit) {
   }
   // The hit particle goes on the effect's current target, once per unit damaged.
   if (m_SkillFXTrigger.UseHitEffect && SpawnHitParticle) {
-    if (CharacterBase* target = m_Target.get()) SpawnHitParticle(*target, m_Character(), m_SkillFXTrigger.HitEffectName);
+    if (CharacterBase* target = m_Target.get())
+      SpawnHitParticle(*target, m_Character(), m_SkillFXTrigger.HitEffectName);
   }
 }
 
@@ -42,11 +45,15 @@ void SkillFX_Base::GiveDamageToTarget(CharacterBase* unit) {
   if (m_damageResult.isCritical) IsCritical = true;
 }
 
-Battle::StatTransfer SkillFX_Base::GetStatTransfer() { return GetStatTransferWithCOEF(RowCOEFNum(SkillFXData)); }
+Battle::StatTransfer SkillFX_Base::GetStatTransfer() {
+  return GetStatTransferWithCOEF(RowCOEFNum(SkillFXData));
+}
 
 float SkillFX_Base::GetCOEF() { return GetCOEF(RowCOEFNum(SkillFXData)); }
 float SkillFX_Base::GetCOEF(float c) const { return OwnerStat(m_COEFType) * c; }
-float SkillFX_Base::GetCOEF(StatType stat) const { return OwnerStat(stat) * RowCOEFNum(SkillFXData); }
+float SkillFX_Base::GetCOEF(StatType stat) const {
+  return OwnerStat(stat) * RowCOEFNum(SkillFXData);
+}
 float SkillFX_Base::GetCOEF(StatType stat, float c) const { return OwnerStat(stat) * c; }
 
 Battle::StatTransfer SkillFX_Base::GetStatTransferWithCOEF(float c) {
@@ -55,11 +62,13 @@ Battle::StatTransfer SkillFX_Base::GetStatTransferWithCOEF(float c) {
 Battle::StatTransfer SkillFX_Base::GetStatTransferWithCOEF(Battle::AttackType type, float c) {
   return GetStarTransferWithDamage(type, GetCOEF(c));
 }
-Battle::StatTransfer SkillFX_Base::GetStatTransferWithCOEF(StatType stat, Battle::AttackType type, float c) {
+Battle::StatTransfer SkillFX_Base::GetStatTransferWithCOEF(StatType stat, Battle::AttackType type,
+                                                           float c) {
   return GetStarTransferWithDamage(type, GetCOEF(stat, c));
 }
 Battle::StatTransfer SkillFX_Base::GetStatTransferWithCOEF(StatType stat, float c) {
-  return GetStarTransferWithDamage(c < 0.0f ? Battle::AttackType::HEAL : m_eAttackType, GetCOEF(stat, c));
+  return GetStarTransferWithDamage(c < 0.0f ? Battle::AttackType::HEAL : m_eAttackType,
+                                   GetCOEF(stat, c));
 }
 
 float SkillFX_Base::OwnerStat(StatType stat) const {
@@ -67,7 +76,8 @@ float SkillFX_Base::OwnerStat(StatType stat) const {
   return owner != nullptr ? owner->GetTotalStat(stat) : 0.0f;
 }
 
-Battle::StatTransfer SkillFX_Base::GetStarTransferWithDamage(Battle::AttackType type, float amount) {
+Battle::StatTransfer SkillFX_Base::GetStarTransferWithDamage(Battle::AttackType type,
+                                                             float amount) {
   Battle::StatTransfer t;
   t.Damage = amount;
   t.AttackType = type;
@@ -79,20 +89,30 @@ Battle::StatTransfer SkillFX_Base::GetStarTransferWithDamage(Battle::AttackType 
   }
   // The owner's stats are read from the unit resolved once; without a unit each reads 0.
   const CharacterBase* owner = m_Character();
-  auto ownerStat = [owner](StatType stat) { return owner != nullptr ? owner->GetTotalStat(stat) : 0.0f; };
+  auto ownerStat = [owner](StatType stat) {
+    return owner != nullptr ? owner->GetTotalStat(stat) : 0.0f;
+  };
   t.DamageMULT_ForStageData = owner != nullptr ? owner->MultDamage_InitData : 0.0f;
   t.FactionID = owner != nullptr ? owner->FactionID : 0;
   t.ACC = ownerStat(StatType::ACC);
-  t.MPPAY = m_TargetType1 == Battle::TargetType1::ENEMY && SkillFXData != nullptr ? SkillFXData->MPPay : 0.0f;
+  t.MPPAY = m_TargetType1 == Battle::TargetType1::ENEMY && SkillFXData != nullptr
+                ? SkillFXData->MPPay
+                : 0.0f;
   t.CRIMult = owner != nullptr ? owner->MultDamageCritical() : 0.0f;
   t.HitWeaponType = m_eHitWeaponType;
   t.SkillID = m_SkillFXTrigger.SkillID;
   // The chance follows the source's attack type, not the argument.
   const float bonus = owner != nullptr ? owner->TMP_AddCriticalBeforeCalcDamage : 0.0f;
   switch (m_SkillFXTrigger.AttackType) {
-    case Battle::AttackType::MAGICAL: t.CRI = ownerStat(StatType::MCRI) + bonus; break;
-    case Battle::AttackType::PHYSICAL: t.CRI = ownerStat(StatType::PCRI) + bonus; break;
-    default: t.CRI = 0.0f; break;
+    case Battle::AttackType::MAGICAL:
+      t.CRI = ownerStat(StatType::MCRI) + bonus;
+      break;
+    case Battle::AttackType::PHYSICAL:
+      t.CRI = ownerStat(StatType::PCRI) + bonus;
+      break;
+    default:
+      t.CRI = 0.0f;
+      break;
   }
   return t;
 }
@@ -131,14 +151,16 @@ void SkillFX_Base::RecieveDamage(CharacterBase* unit, Battle::StatTransfer recor
 
 void SkillFX_Base::RecieveAddDamage(CharacterBase* unit, const Battle::StatTransfer& record) {
   if (unit == nullptr) return;
-  m_damageResult = m_damageResult + unit->RecieveDamage(m_Character(), record, true, HitPosition(*this));
+  m_damageResult =
+      m_damageResult + unit->RecieveDamage(m_Character(), record, true, HitPosition(*this));
 }
 
 void SkillFX_Base::InvokeEventsAfterCalcDamage(CharacterBase* unit) {
   OnDamageWithTarget.raise(unit, m_damageResult.damage);
   CharacterBase* owner = m_Character();
   if (owner == nullptr) return;
-  owner->OnAttack_SkillSlot_Critical_PostCalc.raise(m_SkillFXTrigger.SkillSlot, m_damageResult.isCritical);
+  owner->OnAttack_SkillSlot_Critical_PostCalc.raise(m_SkillFXTrigger.SkillSlot,
+                                                    m_damageResult.isCritical);
   owner->OnAttack_Target_FXID_Critical.raise(unit, ID, m_damageResult.isCritical);
   owner->OnAttack_Target_FXID_Damage.raise(unit, ID, m_damageResult.damage);
 }

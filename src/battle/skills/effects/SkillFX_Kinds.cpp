@@ -50,7 +50,8 @@ void SkillFX_Attack::AttackSequence() {
 
 bool SkillFX_Attack::IsTargetPositioned() const {
   using Battle::RangePositionType;
-  return m_RangePOSType == RangePositionType::TARGET || m_RangePOSType == RangePositionType::TARGET_FORWARD ||
+  return m_RangePOSType == RangePositionType::TARGET ||
+         m_RangePOSType == RangePositionType::TARGET_FORWARD ||
          m_RangePOSType == RangePositionType::TARGET_BACKWARD;
 }
 
@@ -95,8 +96,8 @@ void SkillFX_Attack_BuffExit_Force::HandleBuffExit(int32_t buffID, bool forced) 
 void SkillFX_Heal::InitChild() { SetAttackType(Battle::AttackType::HEAL); }
 
 Battle::StatTransfer SkillFX_Heal::GetStatTransfer() {
-  Battle::StatTransfer t =
-      GetStatTransferWithCOEF(Battle::AttackType::HEAL, SkillFXData != nullptr ? SkillFXData->COEFNum : 0.0f);
+  Battle::StatTransfer t = GetStatTransferWithCOEF(
+      Battle::AttackType::HEAL, SkillFXData != nullptr ? SkillFXData->COEFNum : 0.0f);
   if (t.Damage > 0.0f) t.Damage = -t.Damage;
   t.AttackType = Battle::AttackType::HEAL;
   return t;
@@ -169,17 +170,21 @@ void SkillFX_AddHP_Ratio::InitChild() { m_fAddHPRatio = F1(SkillFXData); }
 
 const SkillFX_Base::UnitList& SkillFX_AddHP_Ratio::GetCollisionList() {
   CharacterBase* owner = m_Character();
-  const Battle::Direction facing =
-      owner != nullptr && owner->IsFacingLeft() ? Battle::Direction::LEFT : Battle::Direction::RIGHT;
+  const Battle::Direction facing = owner != nullptr && owner->IsFacingLeft()
+                                       ? Battle::Direction::LEFT
+                                       : Battle::Direction::RIGHT;
   // Always with the charm side swap, skipping nobody, never as a projectile.
-  m_CollisionList = m_InGameController->CheckAttackCollision(m_Owner.get(), m_TargetType1, m_RangeDIRType, facing,
-                                                             CalcFXStartPOS(), m_RangeCollider, true, nullptr, false);
+  m_CollisionList = m_InGameController->CheckAttackCollision(
+      m_Owner.get(), m_TargetType1, m_RangeDIRType, facing, CalcFXStartPOS(), m_RangeCollider, true,
+      nullptr, false);
   return *m_CollisionList;
 }
 
 void SkillFX_AddHP_Ratio::CollisionEffect(const UnitList& units) {
   for (CharacterBase* u : units)
-    if (u != nullptr) m_damageResult = u->RecievePercentageDamage(m_Character(), -m_fAddHPRatio, Battle::AttackType::NONE, 0, 0);
+    if (u != nullptr)
+      m_damageResult =
+          u->RecievePercentageDamage(m_Character(), -m_fAddHPRatio, Battle::AttackType::NONE, 0, 0);
 }
 
 void SkillFX_QUEEN_SIG_AddHP_Ratio::InitChild() {
@@ -267,13 +272,15 @@ void SkillFX_ChangeBuff_3Prev1Post::StartFXChild() {
   SkillFX_Base::StartFXChild();
   CharacterBase* unit = m_Character();
   if (unit == nullptr) return;
-  for (int32_t prev : {m_nPrevBuffID_1, m_nPrevBuffID_2, m_nPrevBuffID_3}) unit->AddChangeBuff(prev, m_nPostBuffID);
+  for (int32_t prev : {m_nPrevBuffID_1, m_nPrevBuffID_2, m_nPrevBuffID_3})
+    unit->AddChangeBuff(prev, m_nPostBuffID);
 }
 
 void SkillFX_ChangeBuff_3Prev1Post::ExitFXChild() {
   CharacterBase* unit = m_Character();
   if (unit == nullptr) return;
-  for (int32_t prev : {m_nPrevBuffID_1, m_nPrevBuffID_2, m_nPrevBuffID_3}) unit->RemoveChangeBuff(prev);
+  for (int32_t prev : {m_nPrevBuffID_1, m_nPrevBuffID_2, m_nPrevBuffID_3})
+    unit->RemoveChangeBuff(prev);
 }
 
 // ---- Movement and summoning ---------------------------------------------------------------------
@@ -283,12 +290,14 @@ void SkillFX_Warp::StartFXChild() {
   CharacterBase* unit = m_Character();
   CharacterBase* target = m_Target.get();
   if (unit != nullptr && target != nullptr) {
-    const Vec2 to = InGameController::CurrentMode_IsWorldBoss() && target->IsWorldBoss
-                        ? m_InGameController->GetWorldBossNearPosition(unit->CenterPosition(), target)
-                        : CalcFXStartPOS();
+    const Vec2 to =
+        InGameController::CurrentMode_IsWorldBoss() && target->IsWorldBoss
+            ? m_InGameController->GetWorldBossNearPosition(unit->CenterPosition(), target)
+            : CalcFXStartPOS();
     unit->SetUnitPosition(to, true);
-    unit->SetDirection(target->CenterPosition().x < unit->CenterPosition().x ? Battle::Direction::LEFT
-                                                                             : Battle::Direction::RIGHT);
+    unit->SetDirection(target->CenterPosition().x < unit->CenterPosition().x
+                           ? Battle::Direction::LEFT
+                           : Battle::Direction::RIGHT);
   }
   CheckBuff();
 }
@@ -314,9 +323,9 @@ CharacterBase* SkillFX_Spawn::SpawnUnit() {
   CharacterBase* owner = m_Character();
   if (owner == nullptr || m_InGameController == nullptr) return nullptr;
   const int32_t level = Utils::ToInt(m_fSpawnUnitLevelRatio * static_cast<float>(owner->UnitLV));
-  m_SpawnUnit = m_InGameController->SpawnCharacterForSummoner(&owner->EquipList, m_nSpawnUnitID, m_nSpawnUnitID, level,
-                                                              owner->UnitGrade, owner->UnitTier, owner->IsPlayer(),
-                                                              CalcFXStartPOS(), 1.0f);
+  m_SpawnUnit = m_InGameController->SpawnCharacterForSummoner(
+      &owner->EquipList, m_nSpawnUnitID, m_nSpawnUnitID, level, owner->UnitGrade, owner->UnitTier,
+      owner->IsPlayer(), CalcFXStartPOS(), 1.0f);
   return m_SpawnUnit.get();
 }
 
@@ -326,7 +335,8 @@ SkillFX_Tick::~SkillFX_Tick() { Unsubscribe(); }
 
 void SkillFX_Tick::Unsubscribe() {
   if (!m_bSubscribed) return;
-  if (InGameController* c = m_StepController.get()) c->OnSyncUpdate.remove(this, &SkillFX_Tick::HandleCheckTickCondition);
+  if (InGameController* c = m_StepController.get())
+    c->OnSyncUpdate.remove(this, &SkillFX_Tick::HandleCheckTickCondition);
   InGameController::OnGameEnd.remove(this, &SkillFX_Tick::HandleGameEnd);
   m_StepController.reset();
   m_bSubscribed = false;
@@ -360,7 +370,8 @@ void SkillFX_Tick::StartFXChild() {
   // Each once: remove, then add.
   Unsubscribe();
   m_StepController = m_InGameController;
-  if (m_InGameController != nullptr) m_InGameController->OnSyncUpdate.add(this, &SkillFX_Tick::HandleCheckTickCondition);
+  if (m_InGameController != nullptr)
+    m_InGameController->OnSyncUpdate.add(this, &SkillFX_Tick::HandleCheckTickCondition);
   InGameController::OnGameEnd.add(this, &SkillFX_Tick::HandleGameEnd);
   m_bSubscribed = true;
 }

@@ -92,7 +92,8 @@ void ParticleBase::UpdateObject() {
     }
   }
   if (m_bPuased || m_fParticleSpeed <= 0.0f) return;
-  if (m_SkeletalAnimation != nullptr) m_SkeletalAnimation->advance(InGameController::DeltaTimeReal());
+  if (m_SkeletalAnimation != nullptr)
+    m_SkeletalAnimation->advance(InGameController::DeltaTimeReal());
   if (m_bLoop) return;
   if (m_fTime > 0.0f) {
     m_fTime -= StepTime();

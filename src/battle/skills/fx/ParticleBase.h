@@ -47,9 +47,10 @@ class ParticleBase : public ObjectBase {
   Battle::BonePositionType PositionType = Battle::BonePositionType::CENTER;
   float xPosFactor = 0.0f, yPosFactor = 0.0f, zPosForward = 0.0f;
 
-  // ---- Battle ------------------------------------------------------------------------------------
-  // Prepares a pooled effect for battle: the object to follow (or none), the battle object whose
-  // unit owns the effect, and the unit whose removal after death removes it (or none).
+  // ---- Battle
+  // ------------------------------------------------------------------------------------ Prepares a
+  // pooled effect for battle: the object to follow (or none), the battle object whose unit owns the
+  // effect, and the unit whose removal after death removes it (or none).
   virtual void InitParticleForBattle(engine::Transform* parent, ObjectBase* owner,
                                      CharacterBase* ownerDeath);
   // Caches the systems of a projectile's travelling effect; nothing else.
@@ -64,9 +65,10 @@ class ParticleBase : public ObjectBase {
   CharacterBase* OwnerDeath() const;
   void SetOwnerDeath(CharacterBase* unit);
 
-  // ---- Screens -----------------------------------------------------------------------------------
-  // Prepares and restarts an effect on a screen at a speed of its own (not divided by the normal
-  // battle speed); the second form then loops (or not) every child system.
+  // ---- Screens
+  // ----------------------------------------------------------------------------------- Prepares
+  // and restarts an effect on a screen at a speed of its own (not divided by the normal battle
+  // speed); the second form then loops (or not) every child system.
   void InitParticleForUI(engine::Transform* parent, float speed);
   void InitParticleForUI(engine::Transform* parent, bool isLoop, float speed);
   void SetParticleSpeedForUI(float speed);
@@ -74,8 +76,9 @@ class ParticleBase : public ObjectBase {
   // takes a positive remaining time to 0 or below.
   bool UpdateTimer(float fDeltaTime);
 
-  // ---- Switches ----------------------------------------------------------------------------------
-  // Play or stop every child system; nothing with the display off.
+  // ---- Switches
+  // ---------------------------------------------------------------------------------- Play or stop
+  // every child system; nothing with the display off.
   void PlayParticle();
   void StopParticle();
   // The pause of a special skill; nothing with the display off, a no-pause effect keeps running.
@@ -92,7 +95,8 @@ class ParticleBase : public ObjectBase {
   virtual void SetDirection(Battle::Direction direction);
   void SetDirectionToOrigin();
 
-  // ---- The skeleton ------------------------------------------------------------------------------
+  // ---- The skeleton
+  // ------------------------------------------------------------------------------
   void SetSkeletonAnimation(const std::string& sAnimationName, bool bLoop);
   void SetSkeletonSkin(const std::string& sSkinName);
 
@@ -110,7 +114,8 @@ class ParticleBase : public ObjectBase {
     SubscribeSkeletonComplete();
   }
 
-  // ---- State, read by the battle and by tests ----------------------------------------------------
+  // ---- State, read by the battle and by tests
+  // ----------------------------------------------------
   float RemainingTime() const { return m_fTime; }
   float Speed() const { return m_fSpeed; }
   float ParticleSpeed() const { return m_fParticleSpeed; }

@@ -59,10 +59,9 @@ void ShaderChanger::Initialize() {
     if (view->atlas_material() != nullptr)
       view->custom_material_overrides.emplace_back(view->atlas_material(), data.CurrentMaterial);
   }
-  data.CurrentMaterial->name =
-      data.SkeletonData != nullptr
-          ? data.SkeletonDataName + "_" + std::to_string(++count)
-          : std::string(m_InstanceMaterialName);
+  data.CurrentMaterial->name = data.SkeletonData != nullptr
+                                   ? data.SkeletonDataName + "_" + std::to_string(++count)
+                                   : std::string(m_InstanceMaterialName);
 }
 
 void ShaderChanger_Dissolve::SetShader() {
@@ -81,7 +80,9 @@ void ShaderChanger_Dissolve::SetFloatProperty(float ratio) {
 
 void ShaderChanger_Dissolve::ExitShader() { SetFloatProperty(1.0f); }
 
-void ShaderChanger_Dissolve::SetColor(float r, float g, float b, float a) { m_Color = {r, g, b, a}; }
+void ShaderChanger_Dissolve::SetColor(float r, float g, float b, float a) {
+  m_Color = {r, g, b, a};
+}
 
 void ShaderChanger_Original::Initialize() {
   ShaderChanger::Initialize();
@@ -100,7 +101,8 @@ void ShaderChanger_Gray::SetEnableGray(bool on) {
   if (graphic == nullptr) return;
   m_IsEnableGray = on;
   if (curMaterial == nullptr) {
-    curMaterial = graphic->material ? graphic->material->copy() : std::make_shared<engine::Material>();
+    curMaterial =
+        graphic->material ? graphic->material->copy() : std::make_shared<engine::Material>();
     graphic->material = curMaterial;
   }
   curMaterial->set_float(EnableGray, on ? 1.0f : 0.0f);

@@ -7,8 +7,8 @@
 #include "battle/skills/hero_effects/SkillFX_Hero_BuffChoices.h"
 #include "battle/skills/hero_effects/SkillFX_Hero_BuffRecipients.h"
 #include "battle/skills/hero_effects/SkillFX_Hero_Cleanses.h"
-#include "battle/skills/hero_effects/SkillFX_Hero_Fields.h"
 #include "battle/skills/hero_effects/SkillFX_Hero_ExtraHits.h"
+#include "battle/skills/hero_effects/SkillFX_Hero_Fields.h"
 #include "battle/skills/hero_effects/SkillFX_Hero_Heals.h"
 #include "battle/skills/hero_effects/SkillFX_Hero_HitModifiers.h"
 #include "battle/skills/hero_effects/SkillFX_Hero_Mana.h"
@@ -16,4 +16,3 @@
 #include "battle/skills/hero_effects/SkillFX_Hero_Reactions.h"
 #include "battle/skills/hero_effects/SkillFX_Hero_Summons.h"
 #include "battle/skills/hero_effects/SkillFX_Hero_Tracked.h"
-

@@ -15,11 +15,14 @@ using HeroFX::Trunc;
 
 namespace herofx_fields {
 
-float F4(const SkillFX_Base& fx) { return fx.SkillFXData != nullptr ? fx.SkillFXData->FParam4 : 0.0f; }
+float F4(const SkillFX_Base& fx) {
+  return fx.SkillFXData != nullptr ? fx.SkillFXData->FParam4 : 0.0f;
+}
 
 }  // namespace herofx_fields
 
-// ---- The scythe aura -----------------------------------------------------------------------------
+// ---- The scythe aura
+// -----------------------------------------------------------------------------
 
 void SkillFX_DEATHSCYTHE_2_FX1::InitChild() {
   m_fRemoveBuffPercentage = F3(*this);
@@ -55,12 +58,14 @@ void SkillFX_DEATHSCYTHE_2_FX1::CalcDamage(CharacterBase* unit) {
   SkillFX_Tick_Follow::CalcDamage(unit);
   if (m_sig_0_HealRatio > 0.0f && m_damageResult.damage > 0.0f)
     if (CharacterBase* hero = m_Character())
-      RecieveDamage(hero, GetStarTransferWithDamage(Battle::AttackType::HEAL, m_damageResult.damage * m_sig_0_HealRatio));
+      RecieveDamage(hero, GetStarTransferWithDamage(Battle::AttackType::HEAL,
+                                                    m_damageResult.damage * m_sig_0_HealRatio));
 }
 
 Battle::StatTransfer SkillFX_DEATHSCYTHE_2_FX1::GetStatTransfer() {
   if (m_sig_10_AddDamage > 0.0f)
-    return GetStatTransferWithCOEF(m_sig_10_AddDamage + (SkillFXData != nullptr ? SkillFXData->COEFNum : 0.0f));
+    return GetStatTransferWithCOEF(m_sig_10_AddDamage +
+                                   (SkillFXData != nullptr ? SkillFXData->COEFNum : 0.0f));
   return SkillFX_Tick_Follow::GetStatTransfer();
 }
 
@@ -77,7 +82,8 @@ void SkillFX_DEATHSCYTHE_2_FX1::ExitFXChild() {
   if (CharacterBase* hero = m_Character()) hero->Deathscythe_bUseSP01 = false;
 }
 
-// ---- The delayed blast ---------------------------------------------------------------------------
+// ---- The delayed blast
+// ---------------------------------------------------------------------------
 
 void SkillFX_FLORA_1_FX1::InitChild() {
   SkillFX_Tick::InitChild();
@@ -104,8 +110,9 @@ void SkillFX_FLORA_1_FX1::CollisionEffect(const UnitList& units) {
   const Vec2 at = GetFXStartPOS();
   CharacterBase* owner = m_Character();
   // Only shown: skipped while the display is off.
-  m_InGameController->SpawnParticleToPosition(Battle::Constants::Names->UNIT_48_ULT_EXP, owner, owner, {at.x, at.y, 0.0f},
-                                              nullptr, false, false, true);
+  m_InGameController->SpawnParticleToPosition(Battle::Constants::Names->UNIT_48_ULT_EXP, owner,
+                                              owner, {at.x, at.y, 0.0f}, nullptr, false, false,
+                                              true);
 }
 
 void SkillFX_FLORA_1_FX1::CalcDamage(CharacterBase* unit) {
@@ -114,7 +121,8 @@ void SkillFX_FLORA_1_FX1::CalcDamage(CharacterBase* unit) {
     SpawnHitParticle(*unit, m_Character(), Battle::Constants::Names->UNIT_48_ULT_HIT);
 }
 
-// ---- The fall field ------------------------------------------------------------------------------
+// ---- The fall field
+// ------------------------------------------------------------------------------
 
 SkillFX_FLORA_2_FX1::~SkillFX_FLORA_2_FX1() {
   for (const auto& ref : m_lisFallWatched)
@@ -137,7 +145,8 @@ void SkillFX_FLORA_2_FX1::Watch(CharacterBase* unit) {
 void SkillFX_FLORA_2_FX1::TickEffect() {
   SkillFX_Tick::TickEffect();
   if (m_InGameController == nullptr) return;
-  for (const auto& ref : m_InGameController->GetTargetList_Current(HeroFX::EffectSide(*this), true)) {
+  for (const auto& ref :
+       m_InGameController->GetTargetList_Current(HeroFX::EffectSide(*this), true)) {
     CharacterBase* u = ref.get();
     if (u == nullptr) continue;
     // One handler per enemy: remove, then add.
@@ -161,7 +170,8 @@ void SkillFX_FLORA_2_FX1::ExitFXChild() {
     if (CharacterBase* u = ref.get()) u->OnFall.remove(this, &SkillFX_FLORA_2_FX1::HandleCheckFall);
 }
 
-// ---- The healing flower --------------------------------------------------------------------------
+// ---- The healing flower
+// --------------------------------------------------------------------------
 
 void SkillFX_FLOWER_1_FX1::InitChild() {
   SkillFX_Tick::InitChild();
@@ -174,11 +184,12 @@ void SkillFX_FLOWER_1_FX1::StartFXChild() {
   SkillFX_Tick::StartFXChild();
   if (m_bRemovedFromStartFX) return;
   CharacterBase* owner = m_Character();
-  const float x = owner != nullptr && owner->GetDirection() == Battle::Direction::RIGHT ? -m_fFlowerOffsetPosX
-                                                                                        : m_fFlowerOffsetPosX;
+  const float x = owner != nullptr && owner->GetDirection() == Battle::Direction::RIGHT
+                      ? -m_fFlowerOffsetPosX
+                      : m_fFlowerOffsetPosX;
   if (Battle::Constants::Names && m_InGameController != nullptr)
-    m_InGameController->SpawnParticleToUnit(Battle::Constants::Names->UNIT_26_ULT, owner, owner, m_Target.get(),
-                                            {x, 0.0f, 0.0f}, nullptr, false, false);
+    m_InGameController->SpawnParticleToUnit(Battle::Constants::Names->UNIT_26_ULT, owner, owner,
+                                            m_Target.get(), {x, 0.0f, 0.0f}, nullptr, false, false);
   SetFXStartPOS(Vec2{x, 0.0f});
   m_vFlowerPOS = GetStartPOS();
 }

@@ -12,7 +12,9 @@ namespace herofx_moves {
 // The push of the hero's blasts and hooks.
 constexpr float kMoveSeconds = 0.2f;
 
-float KnockBack(const SkillFX_Base& fx) { return fx.SkillFXData != nullptr ? fx.SkillFXData->KnockBack : 0.0f; }
+float KnockBack(const SkillFX_Base& fx) {
+  return fx.SkillFXData != nullptr ? fx.SkillFXData->KnockBack : 0.0f;
+}
 
 // The warp's landing point: the target's centre moved RangeX in x, toward plus for a target on
 // the player's side when `plusForPlayer` is set (minus for any other target), the other way round
@@ -49,19 +51,26 @@ void SkillFX_DARKTEMPLAR_3_FX1::KnockBackProcess(const UnitList& units) {
   if (hero == nullptr) return;
   Vec2 gather = hero->CenterPosition();
   const Battle::Direction facing = hero->GetDirection();
-  if (facing == Battle::Direction::LEFT) gather.x -= 1.0f;
-  else if (facing == Battle::Direction::RIGHT) gather.x += 1.0f;
+  if (facing == Battle::Direction::LEFT)
+    gather.x -= 1.0f;
+  else if (facing == Battle::Direction::RIGHT)
+    gather.x += 1.0f;
   for (CharacterBase* u : units) {
     if (u == nullptr) continue;
     const Vec2 c = u->CenterPosition();
     const Vec2 scatter = InGameController::GetRandomCircle(kScatterRadius, true);
-    u->SetKnockBack(Vec2{gather.x - c.x + scatter.x, gather.y - c.y + scatter.y}, herofx_moves::kMoveSeconds);
+    u->SetKnockBack(Vec2{gather.x - c.x + scatter.x, gather.y - c.y + scatter.y},
+                    herofx_moves::kMoveSeconds);
   }
 }
 
-SkillFX_Base::Vec2 SkillFX_MIDNIGHT_1_FX1::CalcFXStartPOS() { return herofx_moves::BesideTarget(*this, true); }
+SkillFX_Base::Vec2 SkillFX_MIDNIGHT_1_FX1::CalcFXStartPOS() {
+  return herofx_moves::BesideTarget(*this, true);
+}
 
-SkillFX_Base::Vec2 SkillFX_MIDNIGHT_2_FX1::CalcFXStartPOS() { return herofx_moves::BesideTarget(*this, false); }
+SkillFX_Base::Vec2 SkillFX_MIDNIGHT_2_FX1::CalcFXStartPOS() {
+  return herofx_moves::BesideTarget(*this, false);
+}
 
 const SkillFX_Base::UnitList& SkillFX_MIDNIGHT_3_FX1::GetCollisionList() {
   m_lisOwnHalf = SkillFX_Tick::GetCollisionList();
@@ -77,7 +86,8 @@ const SkillFX_Base::UnitList& SkillFX_MIDNIGHT_3_FX1::GetCollisionList() {
 void SkillFX_MIDNIGHT_3_FX1::KnockBackProcess(const UnitList& units) {
   const float distance = herofx_moves::KnockBack(*this);
   if (distance == 0.0f) return;
-  const Battle::Direction toward = HeroFX::EffectSide(*this) ? Battle::Direction::RIGHT : Battle::Direction::LEFT;
+  const Battle::Direction toward =
+      HeroFX::EffectSide(*this) ? Battle::Direction::RIGHT : Battle::Direction::LEFT;
   for (CharacterBase* u : units)
     if (u != nullptr) u->SetKnockBack(toward, distance, kKnockBackSeconds);
 }

@@ -25,14 +25,14 @@ namespace herofx_summons {
 void Launch(SkillFX_Base& fx, std::string Battle::BattleNameGroup::*name, CharacterBase* owner,
             engine::ui::Vec2 from, engine::ui::Vec2 to, const std::vector<int32_t>& ids) {
   if (!Battle::Constants::Names || fx.m_InGameController == nullptr) return;
-  fx.m_InGameController->SpawnProjectile((*Battle::Constants::Names).*name, owner, {from.x, from.y, 0.0f}, to,
-                                         fx.SkillLV_Trigger(), ids);
+  fx.m_InGameController->SpawnProjectile((*Battle::Constants::Names).*name, owner,
+                                         {from.x, from.y, 0.0f}, to, fx.SkillLV_Trigger(), ids);
 }
 
 // The falling projectile of a tick: a random point within RangeX of the start position (one draw
 // for the angle, one for the radius), where the projectile both starts and lands.
-void DropAtRandomPoint(SkillFX_Tick& fx, std::string Battle::BattleNameGroup::*name, engine::Vec3& from,
-                       engine::ui::Vec2& to, const std::vector<int32_t>& ids) {
+void DropAtRandomPoint(SkillFX_Tick& fx, std::string Battle::BattleNameGroup::*name,
+                       engine::Vec3& from, engine::ui::Vec2& to, const std::vector<int32_t>& ids) {
   const float radius = fx.SkillFXData != nullptr ? fx.SkillFXData->RangeX : 0.0f;
   const engine::ui::Vec2 start = fx.GetFXStartPOS();
   const engine::ui::Vec2 offset = InGameController::GetRandomCircle(radius, true);
@@ -43,7 +43,8 @@ void DropAtRandomPoint(SkillFX_Tick& fx, std::string Battle::BattleNameGroup::*n
 
 }  // namespace herofx_summons
 
-// ---- The alter ego -------------------------------------------------------------------------------
+// ---- The alter ego
+// -------------------------------------------------------------------------------
 
 SkillFX_FOXY_4_FX1::~SkillFX_FOXY_4_FX1() { UnsubscribeAlter(); }
 
@@ -55,7 +56,8 @@ void SkillFX_FOXY_4_FX1::UnsubscribeAlter() {
 }
 
 void SkillFX_FOXY_4_FX1::InitChild() {
-  const HeroFX::ExtraRow* sig = HeroFX::SignatureRow(*this, {.lv30 = 3404, .lv20 = 3403, .lv10 = 3402, .lv0 = 3401});
+  const HeroFX::ExtraRow* sig =
+      HeroFX::SignatureRow(*this, {.lv30 = 3404, .lv20 = 3403, .lv10 = 3402, .lv0 = 3401});
   m_SIG_Buff_Alter = sig != nullptr ? Utils::ToInt(sig->Param1) : 0;
   m_SIG_Buff1_Caster = sig != nullptr ? Utils::ToInt(sig->Param2) : 0;
   m_SIG_Buff2_Caster = sig != nullptr ? Utils::ToInt(sig->Param3) : 0;
@@ -68,13 +70,14 @@ void SkillFX_FOXY_4_FX1::StartFXChild() {
   CharacterBase* hero = m_Character();
   if (hero == nullptr || m_InGameController == nullptr) return;
   // One alter ego at a time: the earlier one goes first.
-  if (CharacterBase* old = m_Alter.get();
-      old != nullptr && old->FlagEquals(Battle::CharacterFlag::SUMMONER) && old->UnitID_Enum == Battle::UnitNameID::FOXY)
+  if (CharacterBase* old = m_Alter.get(); old != nullptr &&
+                                          old->FlagEquals(Battle::CharacterFlag::SUMMONER) &&
+                                          old->UnitID_Enum == Battle::UnitNameID::FOXY)
     old->Death(nullptr);
   UnsubscribeAlter();
-  m_Alter = m_InGameController->SpawnCharacterForSummoner(&hero->EquipList, hero->UnitID, hero->SkinID, hero->UnitLV,
-                                                          hero->UnitGrade, hero->UnitTier, hero->IsPlayer(),
-                                                          hero->CenterPosition(), hero->UnitSize);
+  m_Alter = m_InGameController->SpawnCharacterForSummoner(
+      &hero->EquipList, hero->UnitID, hero->SkinID, hero->UnitLV, hero->UnitGrade, hero->UnitTier,
+      hero->IsPlayer(), hero->CenterPosition(), hero->UnitSize);
   CharacterBase* alter = m_Alter.get();
   if (alter != nullptr) {
     alter->OnDeath.add(this, &SkillFX_FOXY_4_FX1::HandlerAlterdeath);
@@ -123,8 +126,10 @@ void SkillFX_FOXY_4_FX1::Jump(CharacterBase& hero) {
 void SkillFX_FOXY_4_FX1::Provoke(CharacterBase& hero, CharacterBase& alter) {
   const bool player = hero.IsPlayer();
   m_lisEnemyScratch.clear();
-  for (const auto& ref : m_InGameController->GetTargetList_Current(player, true)) m_lisEnemyScratch.push_back(ref.get());
-  const UnitList& enemies = GetUnitListWithMaxCollisionUnitCount(m_lisEnemyScratch, alter.CenterPosition());
+  for (const auto& ref : m_InGameController->GetTargetList_Current(player, true))
+    m_lisEnemyScratch.push_back(ref.get());
+  const UnitList& enemies =
+      GetUnitListWithMaxCollisionUnitCount(m_lisEnemyScratch, alter.CenterPosition());
   // By index: a grant may not change the list, but a hook of a subclass might.
   for (size_t i = 0; i < enemies.size(); ++i)
     if (InGameController::CheckTargetEnable(enemies[i], player))
@@ -142,7 +147,9 @@ void SkillFX_FOXY_4_FX1::HandlerAlterdeath() {
 void SkillFX_FOXY_4_FX1::HandleCheckHit(CharacterBase* unit) {
   const CharacterBase* hero = m_Character();
   CharacterBase* alter = m_Alter.get();
-  if (unit == nullptr || alter == nullptr || (hero != nullptr && unit->IsPlayer() == hero->IsPlayer())) return;
+  if (unit == nullptr || alter == nullptr ||
+      (hero != nullptr && unit->IsPlayer() == hero->IsPlayer()))
+    return;
   if (alter->CurHP > 0.0f) return;
   alter->OnChangeHPWithCaster.remove(this, &SkillFX_FOXY_4_FX1::HandleCheckHit);
   HeroFX::HealOwnerByMaxHP(*this, m_fAddHPRatio);
@@ -153,13 +160,15 @@ void SkillFX_FOXY_4_FX1::ExitFXChild() {
     alter->OnChangeHPWithCaster.remove(this, &SkillFX_FOXY_4_FX1::HandleCheckHit);
 }
 
-// ---- The signature summon ------------------------------------------------------------------------
+// ---- The signature summon
+// ------------------------------------------------------------------------
 
 void SkillFX_MIDDLE_2_FX1::InitChild() {
   SkillFX_Spawn::InitChild();
   // Every tier has a step, so the lowest tier decides whether the signature counts at all.
   m_bSignatureEnable = CheckSignatureEnable(0);
-  if (const HeroFX::ExtraRow* sig = HeroFX::SignatureRow(*this, {.lv30 = 2704, .lv20 = 2703, .lv10 = 2702, .lv0 = 2701})) {
+  if (const HeroFX::ExtraRow* sig =
+          HeroFX::SignatureRow(*this, {.lv30 = 2704, .lv20 = 2703, .lv10 = 2702, .lv0 = 2701})) {
     m_UnitSizeMult = sig->Param1;
     m_UnitATKMult = sig->Param2;
     m_UnitHPMult = sig->Param3;
@@ -172,9 +181,9 @@ CharacterBase* SkillFX_MIDDLE_2_FX1::SpawnUnit() {
   m_SpawnUnit = nullptr;
   if (hero == nullptr || m_InGameController == nullptr) return nullptr;
   const int32_t level = Utils::ToInt(F2(*this) * static_cast<float>(hero->UnitLV));
-  m_SpawnUnit = m_InGameController->SpawnCharacterForSummoner(&hero->EquipList, m_nSpawnUnitID, m_nSpawnUnitID, level,
-                                                              hero->UnitGrade, hero->UnitTier, hero->IsPlayer(),
-                                                              GetFXStartPOS(), m_UnitSizeMult);
+  m_SpawnUnit = m_InGameController->SpawnCharacterForSummoner(
+      &hero->EquipList, m_nSpawnUnitID, m_nSpawnUnitID, level, hero->UnitGrade, hero->UnitTier,
+      hero->IsPlayer(), GetFXStartPOS(), m_UnitSizeMult);
   CharacterBase* unit = m_SpawnUnit.get();
   if (unit == nullptr || !m_bSignatureEnable) return unit;
   unit->IsSummonerEnableULT = m_UnitMP > 0.0f;
@@ -189,10 +198,12 @@ CharacterBase* SkillFX_MIDDLE_2_FX1::SpawnUnit() {
 
 void SkillFX_MIDDLE_2_FX1::StartFXChild() {
   SkillFX_Spawn::StartFXChild();
-  if (CharacterBase* unit = m_SpawnUnit.get(); unit != nullptr && m_UnitMP > 0.0f) unit->SetEnableMPSlider(true);
+  if (CharacterBase* unit = m_SpawnUnit.get(); unit != nullptr && m_UnitMP > 0.0f)
+    unit->SetEnableMPSlider(true);
 }
 
-// ---- Projectiles ---------------------------------------------------------------------------------
+// ---- Projectiles
+// ---------------------------------------------------------------------------------
 
 void SkillFX_MIKO_1_FX1::StartFXChild() {
   m_nProjectileSkillFXID = Trunc(F1(*this));
@@ -201,18 +212,18 @@ void SkillFX_MIKO_1_FX1::StartFXChild() {
   if (hero == nullptr || m_InGameController == nullptr) return;
   const bool player = hero->IsPlayer();
   if (CharacterBase* provoker = m_InGameController->GetProvokeTarget(hero, player)) {
-    herofx_summons::Launch(*this, &Battle::BattleNameGroup::UNIT_36_ULT_ARROW, hero, hero->FirePosition(),
-                           provoker->CenterPosition(), m_lisProjectileFX);
+    herofx_summons::Launch(*this, &Battle::BattleNameGroup::UNIT_36_ULT_ARROW, hero,
+                           hero->FirePosition(), provoker->CenterPosition(), m_lisProjectileFX);
     return;
   }
   m_CollisionList = m_InGameController->CheckAttackCollision(
-      m_Owner.get(), m_TargetType1, Battle::RangeDirectionType::ALL, Battle::Direction::SIDE, hero->CenterPosition(),
-      Battle::Constants::COLLIDER_INFINITE, true, nullptr, false);
+      m_Owner.get(), m_TargetType1, Battle::RangeDirectionType::ALL, Battle::Direction::SIDE,
+      hero->CenterPosition(), Battle::Constants::COLLIDER_INFINITE, true, nullptr, false);
   const UnitList& units = GetUnitListWithMaxCollisionUnitCount(*m_CollisionList, GetFXStartPOS());
   for (size_t i = 0; i < units.size(); ++i)
     if (InGameController::CheckTargetEnable(units[i], player))
-      herofx_summons::Launch(*this, &Battle::BattleNameGroup::UNIT_36_ULT_ARROW, hero, hero->FirePosition(),
-                             units[i]->CenterPosition(), m_lisProjectileFX);
+      herofx_summons::Launch(*this, &Battle::BattleNameGroup::UNIT_36_ULT_ARROW, hero,
+                             hero->FirePosition(), units[i]->CenterPosition(), m_lisProjectileFX);
 }
 
 void SkillFX_SABRE_4_FX1::StartFXChild() {
@@ -221,8 +232,8 @@ void SkillFX_SABRE_4_FX1::StartFXChild() {
   m_lisProjectileFX.assign(1, kSwordFXID);
   const CharacterBase* target = hero->Sabre_ULT_Target.get();
   const Vec2 to = target != nullptr ? target->CenterPosition() : hero->CenterPosition();
-  herofx_summons::Launch(*this, &Battle::BattleNameGroup::UNIT_44_ULT_SWORD, hero, hero->CenterPosition(), to,
-                         m_lisProjectileFX);
+  herofx_summons::Launch(*this, &Battle::BattleNameGroup::UNIT_44_ULT_SWORD, hero,
+                         hero->CenterPosition(), to, m_lisProjectileFX);
 }
 
 void SkillFX_HIGHELF_1_FX1::InitChild() {
@@ -232,8 +243,9 @@ void SkillFX_HIGHELF_1_FX1::InitChild() {
 }
 
 void SkillFX_HIGHELF_1_FX1::TickEffect() {
-  herofx_summons::DropAtRandomPoint(*this, &Battle::BattleNameGroup::UNIT_09_ULT_SWORD, m_vecProjectilePos,
-                                    m_vecProjectileTargetPos, m_lisProjectileFX);
+  herofx_summons::DropAtRandomPoint(*this, &Battle::BattleNameGroup::UNIT_09_ULT_SWORD,
+                                    m_vecProjectilePos, m_vecProjectileTargetPos,
+                                    m_lisProjectileFX);
 }
 
 void SkillFX_PIRATE_1_FX1::InitChild() {
@@ -243,6 +255,7 @@ void SkillFX_PIRATE_1_FX1::InitChild() {
 }
 
 void SkillFX_PIRATE_1_FX1::TickEffect() {
-  herofx_summons::DropAtRandomPoint(*this, &Battle::BattleNameGroup::UNIT_12_ULT_BALL, m_vecProjectilePos,
-                                    m_vecProjectileTargetPos, m_lisProjectileFX);
+  herofx_summons::DropAtRandomPoint(*this, &Battle::BattleNameGroup::UNIT_12_ULT_BALL,
+                                    m_vecProjectilePos, m_vecProjectileTargetPos,
+                                    m_lisProjectileFX);
 }

@@ -19,7 +19,8 @@ namespace herofx_tracked {
 // spent after the execution; none without one.
 std::shared_ptr<Buff_Base> LoadedMagazine(const CharacterBase* hero) {
   if (hero == nullptr) return nullptr;
-  const Buff_Base* found = hero->FindBuffWithBuffEffectType(Battle::BuffEffectType::AKIMBO_MAGAZINE);
+  const Buff_Base* found =
+      hero->FindBuffWithBuffEffectType(Battle::BuffEffectType::AKIMBO_MAGAZINE);
   if (found == nullptr) return nullptr;
   for (const auto& b : hero->m_lisBuff)
     if (b.get() == found) return b;
@@ -35,21 +36,24 @@ void RunLoaded(CharacterBase* hero, bool& magnum, Execution&& execution) {
   execution();
   if (!magnum || hero == nullptr) return;
   const auto& buffs = hero->m_lisBuff;
-  if (std::find(buffs.begin(), buffs.end(), magazine) != buffs.end()) hero->RemoveBuff(magazine.get(), true, false, false);
+  if (std::find(buffs.begin(), buffs.end(), magazine) != buffs.end())
+    hero->RemoveBuff(magazine.get(), true, false, false);
 }
 
 // The shared target of the sword strikes: a valid unit becomes the target; otherwise the search
 // fails and the previous target stays.
 bool StrikeTarget(SkillFX_Base& fx, CharacterBase* target) {
   const CharacterBase* hero = fx.m_Character();
-  if (hero == nullptr || !InGameController::CheckTargetEnable(target, hero->IsPlayer())) return false;
+  if (hero == nullptr || !InGameController::CheckTargetEnable(target, hero->IsPlayer()))
+    return false;
   fx.SetTarget(target);
   return true;
 }
 
 }  // namespace herofx_tracked
 
-// ---- The gunslinger's ultimate -------------------------------------------------------------------
+// ---- The gunslinger's ultimate
+// -------------------------------------------------------------------
 
 void SkillFX_AKIMBO_1_FX2::StartFXChild() {
   FindTarget(static_cast<CharacterBase*>(nullptr));
@@ -61,9 +65,9 @@ void SkillFX_AKIMBO_1_FX2::StartFXChild() {
     list.emplace_back(provoker);
     return;
   }
-  m_CollisionList = m_InGameController->CheckAttackCollision(m_Owner.get(), m_TargetType1, Battle::RangeDirectionType::ALL,
-                                                             Battle::Direction::SIDE, hero->CenterPosition(),
-                                                             m_SightCollider(), true, nullptr, false);
+  m_CollisionList = m_InGameController->CheckAttackCollision(
+      m_Owner.get(), m_TargetType1, Battle::RangeDirectionType::ALL, Battle::Direction::SIDE,
+      hero->CenterPosition(), m_SightCollider(), true, nullptr, false);
   for (CharacterBase* u : *m_CollisionList) list.emplace_back(u);
 }
 
@@ -76,7 +80,8 @@ void SkillFX_AKIMBO_1_FX1::StartFXChild() {
 
 bool SkillFX_AKIMBO_1_FX1::FindTarget(const UnitList& exceptList) {
   const CharacterBase* hero = m_Character();
-  if (hero == nullptr || hero->Akimbo_ULT_TargetList.empty()) return SkillFX_Attack::FindTarget(exceptList);
+  if (hero == nullptr || hero->Akimbo_ULT_TargetList.empty())
+    return SkillFX_Attack::FindTarget(exceptList);
   const auto& list = hero->Akimbo_ULT_TargetList;
   for (;;) {
     // Past the last entry: this shot searches as usual and the next starts the list again.
@@ -99,7 +104,8 @@ void SkillFX_AKIMBO_1_FX1::RecieveDamage(CharacterBase* unit, Battle::StatTransf
   if (m_bMagnum) RecieveAddDamage(unit, GetStatTransferWithCOEF(m_fAddDamageRatio));
 }
 
-void SkillFX_AKIMBO_1_FX1::AddBuffToTarget(CharacterBase* unit, CharacterBase* caster, int32_t buffID, float mpPay,
+void SkillFX_AKIMBO_1_FX1::AddBuffToTarget(CharacterBase* unit, CharacterBase* caster,
+                                           int32_t buffID, float mpPay,
                                            const std::vector<float>& parameters) {
   if (m_bMagnum) SkillFX_Attack::AddBuffToTarget(unit, caster, buffID, mpPay, parameters);
 }
@@ -109,16 +115,20 @@ void SkillFX_AKIMBO_0_FX1::InitChild() {
   m_nFindSkillFXID = Trunc(F1(*this));
   const CharacterBase* hero = m_Character();
   GameDataManager* data = GameDataManager::Instance();
-  const int32_t level = data->GetCurSkillLV(hero != nullptr ? hero->UnitID : 0, hero != nullptr ? hero->UnitTier : 1, 1);
-  if (const TableData::TableData_Skillfx* found = data->FindSkillFXData(m_nFindSkillFXID, level)) m_SkillFXData = *found;
+  const int32_t level = data->GetCurSkillLV(hero != nullptr ? hero->UnitID : 0,
+                                            hero != nullptr ? hero->UnitTier : 1, 1);
+  if (const TableData::TableData_Skillfx* found = data->FindSkillFXData(m_nFindSkillFXID, level))
+    m_SkillFXData = *found;
   if (SkillFXData != nullptr) {
     // The row is the effect's own copy (made just above), so writing it leaves the table alone.
     auto* own = const_cast<TableData::TableData_Skillfx*>(SkillFXData);
     own->BuffID = m_SkillFXData.BuffID;
     own->BParam1 = m_SkillFXData.BParam1;
   }
-  const Battle::SkillEnumGroup* group = TableManager::Skill::FX::FindEnum(m_SkillFXData.ID, m_SkillFXData.SkillLV);
-  m_BuffConditionType = group != nullptr ? group->buffConditionType : Battle::BuffConditionType::NONE;
+  const Battle::SkillEnumGroup* group =
+      TableManager::Skill::FX::FindEnum(m_SkillFXData.ID, m_SkillFXData.SkillLV);
+  m_BuffConditionType =
+      group != nullptr ? group->buffConditionType : Battle::BuffConditionType::NONE;
   m_fAddDamageRatio = m_SkillFXData.FParam1;
 }
 
@@ -131,18 +141,21 @@ void SkillFX_AKIMBO_0_FX1::RecieveDamage(CharacterBase* unit, Battle::StatTransf
   if (m_bMagnum) RecieveAddDamage(unit, GetStatTransferWithCOEF(m_fAddDamageRatio));
 }
 
-void SkillFX_AKIMBO_0_FX1::AddBuffToTarget(CharacterBase* unit, CharacterBase* caster, int32_t buffID, float mpPay,
+void SkillFX_AKIMBO_0_FX1::AddBuffToTarget(CharacterBase* unit, CharacterBase* caster,
+                                           int32_t buffID, float mpPay,
                                            const std::vector<float>& parameters) {
   if (m_bMagnum) SkillFX_Attack::AddBuffToTarget(unit, caster, buffID, mpPay, parameters);
 }
 
-// ---- The swordswoman's strikes -------------------------------------------------------------------
+// ---- The swordswoman's strikes
+// -------------------------------------------------------------------
 
 void SkillFX_Sabre_1_FX1::InitChild() { m_nAddBuff_Sentence = Trunc(F1(*this)); }
 
 bool SkillFX_Sabre_1_FX1::FindTarget(const UnitList& /*exceptList*/) {
   const CharacterBase* hero = m_Character();
-  return herofx_tracked::StrikeTarget(*this, hero != nullptr ? hero->Sabre_ULT_Target.get() : nullptr);
+  return herofx_tracked::StrikeTarget(*this,
+                                      hero != nullptr ? hero->Sabre_ULT_Target.get() : nullptr);
 }
 
 void SkillFX_Sabre_1_FX1::CheckAttack() {
@@ -157,7 +170,8 @@ void SkillFX_Sabre_1_FX1::CheckAttack() {
   const int32_t before = hero->Sabre_ULT_ProjectileCount;
   hero->Sabre_ULT_ProjectileCount -= 1;
   if (before != 1) return;
-  if (CharacterBase* target = hero->Sabre_ULT_Target.get()) target->RemoveBuffAllWithBuffFlag(Battle::BuffFlag::BUFF);
+  if (CharacterBase* target = hero->Sabre_ULT_Target.get())
+    target->RemoveBuffAllWithBuffFlag(Battle::BuffFlag::BUFF);
 }
 
 void SkillFX_SABRE_5_FX1::InitChild() {
@@ -167,28 +181,33 @@ void SkillFX_SABRE_5_FX1::InitChild() {
 
 bool SkillFX_SABRE_5_FX1::FindTarget(const UnitList& /*exceptList*/) {
   const CharacterBase* hero = m_Character();
-  return herofx_tracked::StrikeTarget(*this, hero != nullptr ? hero->Sabre_SP03_Target.get() : nullptr);
+  return herofx_tracked::StrikeTarget(*this,
+                                      hero != nullptr ? hero->Sabre_SP03_Target.get() : nullptr);
 }
 
 Battle::StatTransfer SkillFX_SABRE_5_FX1::GetStatTransfer() {
   Battle::StatTransfer record = SkillFX_Attack::GetStatTransfer();
   const CharacterBase* hero = m_Character();
   if (m_fAddDamagePercent > 0.0f && hero != nullptr)
-    record.Damage *= 1.0f + m_fAddDamagePercent *
-                                static_cast<float>(hero->GetBuffCount(Battle::BuffEffectType::SABRE_SENTENCE));
+    record.Damage *=
+        1.0f + m_fAddDamagePercent *
+                   static_cast<float>(hero->GetBuffCount(Battle::BuffEffectType::SABRE_SENTENCE));
   return record;
 }
 
 void SkillFX_SABRE_5_FX1::OnKills() {
   CharacterBase* hero = m_Character();
   if (!(m_fHealPercent > 0.0f) || hero == nullptr) return;
-  const float stacks = static_cast<float>(hero->GetBuffCount(Battle::BuffEffectType::SABRE_SENTENCE));
-  Battle::StatTransfer heal = GetStarTransferWithDamage(Battle::AttackType::HEAL, hero->MaxHP() * m_fHealPercent * stacks);
+  const float stacks =
+      static_cast<float>(hero->GetBuffCount(Battle::BuffEffectType::SABRE_SENTENCE));
+  Battle::StatTransfer heal =
+      GetStarTransferWithDamage(Battle::AttackType::HEAL, hero->MaxHP() * m_fHealPercent * stacks);
   heal.HitWeaponType = Battle::Hit_WpnType::HIT_HEAL;
   RecieveDamage(hero, heal);
 }
 
-// ---- One pass per enemy --------------------------------------------------------------------------
+// ---- One pass per enemy
+// --------------------------------------------------------------------------
 
 void SkillFX_JACKRABBIT_3_FX1::StartFXChild() {
   const CharacterBase* hero = m_Character();
@@ -196,7 +215,8 @@ void SkillFX_JACKRABBIT_3_FX1::StartFXChild() {
   const bool player = hero->IsPlayer();
   // A copy: the passes may take units off the current list.
   m_lisEnemyScratch.clear();
-  for (const auto& ref : m_InGameController->GetTargetList_Current(player, true)) m_lisEnemyScratch.push_back(ref.get());
+  for (const auto& ref : m_InGameController->GetTargetList_Current(player, true))
+    m_lisEnemyScratch.push_back(ref.get());
   for (size_t i = 0; i < m_lisEnemyScratch.size(); ++i) {
     CharacterBase* enemy = m_lisEnemyScratch[i];
     if (!InGameController::CheckTargetEnable(enemy, player)) continue;

@@ -18,7 +18,8 @@ bool Passive_Base::Init(CharacterBase* unit, int32_t skillID) {
   const TableData::TableData_Skillbase& row = *m_tSkillBase;
   m_eAttackType = TableManager::Skill::Base::FindAttackType(skillID);
   m_ePassiveCondition = TableManager::Skill::Base::FindPCType(skillID);
-  m_SightCollider = {TableManager::Skill::Base::FindSightColliderType(skillID), row.SightX, row.SightY};
+  m_SightCollider = {TableManager::Skill::Base::FindSightColliderType(skillID), row.SightX,
+                     row.SightY};
 
   int32_t level = 0;
   SkillFXTrigger::SkillTriggerType triggerType = SkillFXTrigger::SkillTriggerType::SKILL;
@@ -31,7 +32,8 @@ bool Passive_Base::Init(CharacterBase* unit, int32_t skillID) {
     level = GameDataManager::Instance()->GetCurSkillLV(unit->UnitID, unit->UnitTier, row.SkillSlot);
     if (level < 1) return false;
   }
-  m_SkillFXTrigger = SkillFXTrigger(unit, skillID, level, m_eAttackType, m_SightCollider, triggerType, "", {});
+  m_SkillFXTrigger =
+      SkillFXTrigger(unit, skillID, level, m_eAttackType, m_SightCollider, triggerType, "", {});
 
   m_fCoolTime = row.CD;
   m_fCurCoolTime = row.CDINIT;
@@ -40,7 +42,8 @@ bool Passive_Base::Init(CharacterBase* unit, int32_t skillID) {
   // The cool-down handler comes before any handler of the kind on the same event.
   unit->OnAlways.remove(this, &Passive_Base::HandleCheckCoolTime);
   unit->OnAlways.add<&Passive_Base::HandleCheckCoolTime>(this);
-  m_OnRemoveInit.push_back([this] { m_Character->OnAlways.remove(this, &Passive_Base::HandleCheckCoolTime); });
+  m_OnRemoveInit.push_back(
+      [this] { m_Character->OnAlways.remove(this, &Passive_Base::HandleCheckCoolTime); });
   InitChild();
   return true;
 }
@@ -98,12 +101,16 @@ void Passive_Base::StartFX(CharacterBase* unit, float value) {
   if (CheckCondition_Common() && CheckCondition_Child(unit, value)) StartFXAll(true);
 }
 void Passive_Base::StartFX_Ref(const engine::Ref<CharacterBase>& unit) { StartFX(unit.get()); }
-void Passive_Base::StartFX_Ref(const engine::Ref<CharacterBase>& unit, float value) { StartFX(unit.get(), value); }
+void Passive_Base::StartFX_Ref(const engine::Ref<CharacterBase>& unit, float value) {
+  StartFX(unit.get(), value);
+}
 
 void Passive_Base::HandleCheckCoolTime() {
   if (m_bCoolTimeNone) return;
-  if (m_fCurCoolTime > 0.0f) m_fCurCoolTime -= InGameController::DeltaTimeReal();
-  else m_bCoolTimeNone = true;
+  if (m_fCurCoolTime > 0.0f)
+    m_fCurCoolTime -= InGameController::DeltaTimeReal();
+  else
+    m_bCoolTimeNone = true;
 }
 
 template <class Sig, class M>
@@ -143,15 +150,19 @@ void Passive_Base::SetActionStartFX(engine::Signal<CharacterBase*>& event) {
   Subscribe(event, static_cast<void (Passive_Base::*)(CharacterBase*)>(&Passive_Base::StartFX));
 }
 void Passive_Base::SetActionStartFX(engine::Signal<CharacterBase*, float>& event) {
-  Subscribe(event, static_cast<void (Passive_Base::*)(CharacterBase*, float)>(&Passive_Base::StartFX));
+  Subscribe(event,
+            static_cast<void (Passive_Base::*)(CharacterBase*, float)>(&Passive_Base::StartFX));
 }
-void Passive_Base::SetActionStartFX(engine::Signal<engine::Ref<CharacterBase>> InGameController::*event) {
+void Passive_Base::SetActionStartFX(
+    engine::Signal<engine::Ref<CharacterBase>> InGameController::*event) {
   SubscribeController(event, static_cast<void (Passive_Base::*)(const engine::Ref<CharacterBase>&)>(
                                  &Passive_Base::StartFX_Ref));
 }
-void Passive_Base::SetActionStartFX(engine::Signal<engine::Ref<CharacterBase>, float> InGameController::*event) {
-  SubscribeController(event, static_cast<void (Passive_Base::*)(const engine::Ref<CharacterBase>&, float)>(
-                                 &Passive_Base::StartFX_Ref));
+void Passive_Base::SetActionStartFX(
+    engine::Signal<engine::Ref<CharacterBase>, float> InGameController::*event) {
+  SubscribeController(event,
+                      static_cast<void (Passive_Base::*)(const engine::Ref<CharacterBase>&, float)>(
+                          &Passive_Base::StartFX_Ref));
 }
 
 bool Passive_Base::CountUp(int32_t& count, int32_t target) {

@@ -102,7 +102,8 @@ class Passive_Base {
   void SubscribeController(Sig InGameController::*event, M method);
 };
 
-// ---- The kinds ------------------------------------------------------------------------------------
+// ---- The kinds
+// ------------------------------------------------------------------------------------
 
 class Passive_Start : public Passive_Base {
  public:

@@ -36,7 +36,8 @@ bool Passive_Death_Target_Attacker::CheckCondition_Child() {
 }
 
 void Passive_Free::InitChild() {
-  m_eFreeType = m_ePassiveCondition == Battle::PassiveConditionType::NOTFREE ? FreeType::NOTFREE : FreeType::FREE;
+  m_eFreeType = m_ePassiveCondition == Battle::PassiveConditionType::NOTFREE ? FreeType::NOTFREE
+                                                                             : FreeType::FREE;
   SetActionStartFX(m_Character->OnAlways);
 }
 
@@ -78,12 +79,14 @@ bool Passive_HP_EVILPET::CheckCondition_Common() { return CheckCondition_Alive_R
 bool Passive_HP_EVILPET::CheckCondition_Child() { return m_Character->GetHPRatio() <= m_fHPRatio; }
 
 void Passive_RABBIT_HP::InitChild() {
-  if (m_tSkillBase->PParam1 > 0.0f && m_tSkillBase->PParam2 > 0.0f) SetActionStartFX(&InGameController::OnHealHP);
+  if (m_tSkillBase->PParam1 > 0.0f && m_tSkillBase->PParam2 > 0.0f)
+    SetActionStartFX(&InGameController::OnHealHP);
 }
 
 bool Passive_RABBIT_HP::CheckCondition_Child(CharacterBase* healed, float amount) {
   CharacterBase& u = *m_Character;
-  if (amount <= 0.0f || healed == nullptr || healed == &u || healed->IsPlayer() != u.IsPlayer()) return false;
+  if (amount <= 0.0f || healed == nullptr || healed == &u || healed->IsPlayer() != u.IsPlayer())
+    return false;
   if (u.GetHPRatio() > m_tSkillBase->PParam1) return false;
   const Battle::StatTransfer heal(Battle::AttackType::HEAL, m_tSkillBase->PParam2 * amount, 0.0f,
                                   Battle::Hit_WpnType::HIT_HEAL);
@@ -114,7 +117,9 @@ void Passive_ChangeFX::RemoveInitChild() {
   if (m_nPreviousFX != 0) m_Character->RemoveFXChanger(m_nPreviousFX);
 }
 
-void Passive_Damaged::InitChild() { SetActionStartFX(m_Character->OnHitWithAttackerDamage_PreCalc); }
+void Passive_Damaged::InitChild() {
+  SetActionStartFX(m_Character->OnHitWithAttackerDamage_PreCalc);
+}
 
 bool Passive_Damaged::CheckCondition_Child(CharacterBase* attacker, float /*damage*/) {
   if (!CountUp(m_nCount, ParamInt(m_tSkillBase->PParam1))) return false;
@@ -122,7 +127,9 @@ bool Passive_Damaged::CheckCondition_Child(CharacterBase* attacker, float /*dama
   return true;
 }
 
-void Passive_Damaged_Chance::InitChild() { SetActionStartFX(m_Character->OnHitWithAttackerDamage_PreCalc); }
+void Passive_Damaged_Chance::InitChild() {
+  SetActionStartFX(m_Character->OnHitWithAttackerDamage_PreCalc);
+}
 
 // A roll above the parameter misses and costs no cool-down.
 bool Passive_Damaged_Chance::CheckCondition_Child(CharacterBase* attacker, float /*damage*/) {
@@ -132,30 +139,38 @@ bool Passive_Damaged_Chance::CheckCondition_Child(CharacterBase* attacker, float
 }
 
 void Passive_Attack::InitChild() { SetActionStartFX(m_Character->OnAttack); }
-bool Passive_Attack::CheckCondition_Child() { return CountUp(m_nCount, ParamInt(m_tSkillBase->PParam1)); }
+bool Passive_Attack::CheckCondition_Child() {
+  return CountUp(m_nCount, ParamInt(m_tSkillBase->PParam1));
+}
 
 // The collision list is a member of the unit: it is always there.
 void Passive_AttackSkillFX::InitChild() { SetActionStartFX(m_Character->OnSetAttackCollisionList); }
 
 void Passive_StartSkill::InitChild() { SetActionStartFX(m_Character->OnSkillStart); }
-bool Passive_StartSkill::CheckCondition_Child() { return CountUp(m_nCount, ParamInt(m_tSkillBase->PParam1)); }
+bool Passive_StartSkill::CheckCondition_Child() {
+  return CountUp(m_nCount, ParamInt(m_tSkillBase->PParam1));
+}
 
 void Passive_UseSkillSlot::InitChild() { SetActionStartFX(m_Character->OnSlotSkillStart); }
 bool Passive_UseSkillSlot::CheckCondition_Child(int32_t slot) {
-  return slot == ParamInt(m_tSkillBase->PParam1) && CountUp(m_nCount, ParamInt(m_tSkillBase->PParam2));
+  return slot == ParamInt(m_tSkillBase->PParam1) &&
+         CountUp(m_nCount, ParamInt(m_tSkillBase->PParam2));
 }
 
 void Passive_StartSkillFX::InitChild() {
   if (ParamInt(m_tSkillBase->PParam1) != 0) SetActionStartFX(m_Character->OnStartSkillFX_FXID);
 }
-bool Passive_StartSkillFX::CheckCondition_Child(int32_t fxID) { return fxID == ParamInt(m_tSkillBase->PParam1); }
+bool Passive_StartSkillFX::CheckCondition_Child(int32_t fxID) {
+  return fxID == ParamInt(m_tSkillBase->PParam1);
+}
 
 void Passive_DeathAlly::InitChild() {
   m_bPlayer = m_Character->IsPlayer();
   SetActionStartFX(&InGameController::OnUnitDeath);
 }
 bool Passive_DeathAlly::CheckCondition_Child(CharacterBase* dead) {
-  return dead != nullptr && dead->IsPlayer() == m_bPlayer && CountUp(m_nCount, ParamInt(m_tSkillBase->PParam1));
+  return dead != nullptr && dead->IsPlayer() == m_bPlayer &&
+         CountUp(m_nCount, ParamInt(m_tSkillBase->PParam1));
 }
 
 void Passive_Avoid::InitChild() { SetActionStartFX(m_Character->OnAvoidWithAttacker); }
@@ -164,12 +179,16 @@ bool Passive_Avoid::CheckCondition_Child(CharacterBase* /*attacker*/) {
 }
 
 void Passive_Critical::InitChild() { SetActionStartFX(m_Character->OnCritical); }
-bool Passive_Critical::CheckCondition_Child() { return CountUp(m_nCount, ParamInt(m_tSkillBase->PParam1)); }
+bool Passive_Critical::CheckCondition_Child() {
+  return CountUp(m_nCount, ParamInt(m_tSkillBase->PParam1));
+}
 
 void Passive_AddBuff_CC::InitChild() { SetActionStartFX(&InGameController::OnAddBuff_CC); }
 bool Passive_AddBuff_CC::CheckCondition_Child(CharacterBase* unit) {
   const bool player = m_Character->IsPlayer();
-  if (unit == nullptr || unit->IsPlayer() != player || !InGameController::CheckTargetEnable(unit, player)) return false;
+  if (unit == nullptr || unit->IsPlayer() != player ||
+      !InGameController::CheckTargetEnable(unit, player))
+    return false;
   m_Character->Target_Passive = unit;
   return true;
 }
@@ -221,14 +240,16 @@ bool Passive_Cleric_Retreat::CheckCondition_Child() {
 void Passive_DEATHSCYTHE_SIG_Death::InitChild() {
   m_bPlayer = m_Character->IsPlayer();
   if (const auto* fx = TableManager::Skill::FX::Find(430211, 1)) {
-    m_RangeCollider = {Utils::ParseEnum(fx->RangeColliderType, Battle::ColliderType::CIRCLE), fx->RangeX, fx->RangeY};
+    m_RangeCollider = {Utils::ParseEnum(fx->RangeColliderType, Battle::ColliderType::CIRCLE),
+                       fx->RangeX, fx->RangeY};
   }
   if (static_cast<float>(m_Character->SignatureLV) >= m_tSkillBase->PParam1)
     SetActionStartFX(&InGameController::OnUnitDeath);
 }
 bool Passive_DEATHSCYTHE_SIG_Death::CheckCondition_Child(CharacterBase* dead) {
   CharacterBase& u = *m_Character;
-  if (dead == nullptr || dead->IsPlayer() != m_bPlayer || dead == &u || !u.Deathscythe_bUseSP01) return false;
+  if (dead == nullptr || dead->IsPlayer() != m_bPlayer || dead == &u || !u.Deathscythe_bUseSP01)
+    return false;
   return m_InGameController->IsColliderBump(m_RangeCollider, u.CenterPosition(), dead->HitCollider,
                                             dead->CenterPosition(), false);
 }
@@ -245,14 +266,18 @@ bool Passive_BULLYGIRL_SIG_Shield_Removed::CheckCondition_Child(int32_t effectTy
   return forced && effectType == static_cast<int32_t>(Battle::BuffEffectType::BULLYGIRL_SHIELD);
 }
 
-bool Passive_LADYDEATH_UseSkill::CheckCondition_Child(int32_t slot) { return slot >= 0 && slot <= 2; }
+bool Passive_LADYDEATH_UseSkill::CheckCondition_Child(int32_t slot) {
+  return slot >= 0 && slot <= 2;
+}
 
 void Passive_REDHOOD_NotFree::InitChild() {
   Passive_Free::InitChild();
   m_eFreeType = FreeType::NOTFREE;
   m_bAlways = m_Character->CheckSignatureEnable(30);
 }
-bool Passive_REDHOOD_NotFree::CheckCondition_Child() { return m_bAlways || Passive_Free::CheckCondition_Child(); }
+bool Passive_REDHOOD_NotFree::CheckCondition_Child() {
+  return m_bAlways || Passive_Free::CheckCondition_Child();
+}
 
 void Passive_SHAMAN_Horror::InitChild() { SetActionStartFX(m_Character->OnAlways); }
 bool Passive_SHAMAN_Horror::CheckCondition_Child() {

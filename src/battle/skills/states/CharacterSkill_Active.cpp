@@ -24,21 +24,29 @@ ColliderData Half(const ColliderData& c) { return {c.Type, c.X * 0.5f, c.Y * 0.5
 
 ANIMATION_CLIP ClipOfSlot(int32_t slot) {
   switch (slot) {
-    case 0: return ANIMATION_CLIP::ATK_01;
-    case 1: return ANIMATION_CLIP::ULT_01;
-    case 2: return ANIMATION_CLIP::SP_01;
-    case 3: return ANIMATION_CLIP::SP_02;
-    case 4: return ANIMATION_CLIP::SP_03;
-    default: return ANIMATION_CLIP::NONE;
+    case 0:
+      return ANIMATION_CLIP::ATK_01;
+    case 1:
+      return ANIMATION_CLIP::ULT_01;
+    case 2:
+      return ANIMATION_CLIP::SP_01;
+    case 3:
+      return ANIMATION_CLIP::SP_02;
+    case 4:
+      return ANIMATION_CLIP::SP_03;
+    default:
+      return ANIMATION_CLIP::NONE;
   }
 }
 }  // namespace
 
 ColliderData CharacterSkill_Active::SightCollider() const {
-  return m_Character != nullptr && m_Character->IsDarkness ? SightCollider_Darkness : SightCollider_Origin;
+  return m_Character != nullptr && m_Character->IsDarkness ? SightCollider_Darkness
+                                                           : SightCollider_Origin;
 }
 ColliderData CharacterSkill_Active::FindCollider() const {
-  return m_Character != nullptr && m_Character->IsDarkness ? FindCollider_Darkness : FindCollider_Origin;
+  return m_Character != nullptr && m_Character->IsDarkness ? FindCollider_Darkness
+                                                           : FindCollider_Origin;
 }
 
 // ---- Life cycle ---------------------------------------------------------------------------------
@@ -54,15 +62,19 @@ bool CharacterSkill_Active::InitStateChild() {
   m_eActiveType = TableManager::Skill::Base::FindActiveType(StateID);
   m_eAttackType = TableManager::Skill::Base::FindAttackType(StateID);
 
-  SightCollider_Origin = {TableManager::Skill::Base::FindSightColliderType(StateID), row.SightX, row.SightY};
+  SightCollider_Origin = {TableManager::Skill::Base::FindSightColliderType(StateID), row.SightX,
+                          row.SightY};
   // A rectangle with one side 0 gets a thin side, so that it still touches anything.
   if (SightCollider_Origin.Type == Battle::ColliderType::RECTANGLE) {
-    if (SightCollider_Origin.X == 0.0f && SightCollider_Origin.Y > 0.0f) SightCollider_Origin.X = 0.1f;
-    if (SightCollider_Origin.Y == 0.0f && SightCollider_Origin.X > 0.0f) SightCollider_Origin.Y = 0.1f;
+    if (SightCollider_Origin.X == 0.0f && SightCollider_Origin.Y > 0.0f)
+      SightCollider_Origin.X = 0.1f;
+    if (SightCollider_Origin.Y == 0.0f && SightCollider_Origin.X > 0.0f)
+      SightCollider_Origin.Y = 0.1f;
   }
   SightCollider_Darkness = Half(SightCollider_Origin);
   FindCollider_Origin = InGameController::CurrentMode_IsGuildWar()
-                            ? ColliderData{TableManager::Skill::Base::FindFindColliderType(StateID), row.FindX, row.FindY}
+                            ? ColliderData{TableManager::Skill::Base::FindFindColliderType(StateID),
+                                           row.FindX, row.FindY}
                             : ColliderData{Battle::ColliderType::CIRCLE, 0.0f, 0.0f};
   FindCollider_Darkness = Half(FindCollider_Origin);
   if (SkillLV < 1) return false;
@@ -97,9 +109,13 @@ void CharacterSkill_Active::RegistCheckCooltime(bool on) {
   if (on) m_Character->AddCooltimeCountdown(this);
 }
 
-void CharacterSkill_Active::SetCooltime(float seconds) { m_fCurCD = seconds * (1.0f + m_Character->MultCooltime); }
+void CharacterSkill_Active::SetCooltime(float seconds) {
+  m_fCurCD = seconds * (1.0f + m_Character->MultCooltime);
+}
 void CharacterSkill_Active::SetGlobalCD(float seconds) { m_Character->CurGlobalCD = seconds; }
-void CharacterSkill_Active::AddCooltime(float seconds) { m_fCurCD = std::max(0.0f, m_fCurCD + seconds); }
+void CharacterSkill_Active::AddCooltime(float seconds) {
+  m_fCurCD = std::max(0.0f, m_fCurCD + seconds);
+}
 
 // ---- The state check ----------------------------------------------------------------------------
 
@@ -172,15 +188,16 @@ bool CharacterSkill_Active::SetTarget(bool setUnitTarget) {
 }
 
 CharacterBase* CharacterSkill_Active::FindTarget(const ColliderData& collider) {
-  return m_InGameController->GetTarget(m_Character, m_eTargetType1, m_eTargetType2, m_eTargetType3, collider,
-                                       InGameController::GetTargetState::NONE, nullptr);
+  return m_InGameController->GetTarget(m_Character, m_eTargetType1, m_eTargetType2, m_eTargetType3,
+                                       collider, InGameController::GetTargetState::NONE, nullptr);
 }
 
 bool CharacterSkill_Active::CheckSkillEnable() {
   CharacterBase* target = m_CurTarget.get();
-  const bool inSight = m_bCurTargetChoosable && target != nullptr
-                           ? m_InGameController->IsChoosableTargetInSight(m_Character, target, SightCollider())
-                           : m_InGameController->IsTargetInSight(m_Character, target, SightCollider());
+  const bool inSight =
+      m_bCurTargetChoosable && target != nullptr
+          ? m_InGameController->IsChoosableTargetInSight(m_Character, target, SightCollider())
+          : m_InGameController->IsTargetInSight(m_Character, target, SightCollider());
   m_bCurTargetChoosable = false;
   switch (m_eSkillType) {
     case SkillType::DEFAULT:
@@ -208,7 +225,9 @@ void CharacterSkill_Active::SetMovePOS() {
   }
 }
 
-void CharacterSkill_Active::SetFirstPOS() { m_Character->SetFirstTargetPostiion(m_CurTarget.get()); }
+void CharacterSkill_Active::SetFirstPOS() {
+  m_Character->SetFirstTargetPostiion(m_CurTarget.get());
+}
 
 // ---- Entry, effects and exit --------------------------------------------------------------------
 
@@ -225,19 +244,22 @@ void CharacterSkill_Active::StartStateChild() {
   StartSkill();
   u.OnAttack.raise();
   u.OnSlotSkillStart.raise(GetSkillSlot());
-  if (m_eSkillType == SkillType::NORMAL || m_eSkillType == SkillType::SPECIAL) u.OnSkillStart.raise();
+  if (m_eSkillType == SkillType::NORMAL || m_eSkillType == SkillType::SPECIAL)
+    u.OnSkillStart.raise();
 }
 
 void CharacterSkill_Active::StartSkill() {
   CharacterBase& u = *m_Character;
   // One draw per basic attack picks its variant.
   if (m_eSkillType == SkillType::DEFAULT) {
-    m_AnimID = InGameController::GetRandomInt(0, 2) != 0 ? ANIMATION_CLIP::ATK_02 : ANIMATION_CLIP::ATK_01;
+    m_AnimID =
+        InGameController::GetRandomInt(0, 2) != 0 ? ANIMATION_CLIP::ATK_02 : ANIMATION_CLIP::ATK_01;
   } else if (u.IsWorldBoss && SkillSlot == Battle::SkillSlotType::ULT && PlaySkillVoice) {
     PlaySkillVoice(u, kWorldBossUltVoice);
   }
   StartSkillSettings();
-  if (IsSpecialSkill() && !u.IsSummoner() && u.IsPauseWhenSpecialSkillStart() && !u.IsNoPauseStateWhenSpecialSkill())
+  if (IsSpecialSkill() && !u.IsSummoner() && u.IsPauseWhenSpecialSkillStart() &&
+      !u.IsNoPauseStateWhenSpecialSkill())
     m_InGameController->PauseGameForSpecialSkillStart(&u, kSpecialSkillPauseSeconds);
 }
 
@@ -255,7 +277,8 @@ void CharacterSkill_Active::FlipToTarget() {
 }
 
 bool CharacterSkill_Active::InvokeAnimEvent(const AnimEvent& e) {
-  const bool effect = e.eEventType == ANIMEVENT_TYPE::EFFECT || e.eEventType == ANIMEVENT_TYPE::SKILL_FX;
+  const bool effect =
+      e.eEventType == ANIMEVENT_TYPE::EFFECT || e.eEventType == ANIMEVENT_TYPE::SKILL_FX;
   if (!effect || e.eSkillFXID == Battle::SkillFXID::NONE) return false;
   return m_SkillFXTrigger.StartFX(static_cast<int32_t>(e.eSkillFXID));
 }

@@ -49,46 +49,46 @@ MazeUi* MazeManager::Ui() { return g_ui.get(); }
 void MazeManager::Send_RequestMazeEnter(std::function<void()> callBack, FinishFailed failed) {
   m_isExpireMaze = false;
   BindHeroManagePopupEvent();
-  Net().Send_MazeEnter(true, Proto::ReqMazeEnter(Account().UserToken()),
-                       [this, callBack = std::move(callBack)](Shared<Proto::ResMazeEnter> res) {
-                         if (const Shared<D::SMaze>& maze = res->maze) {
-                           m_mazeStep = maze->step;
-                           m_mazeCourseId = maze->courseid;
-                           m_mazeTileIds = maze->tileids;
-                           m_isTileDone = maze->tiledone;
-                           m_heroPositionIndex = maze->pos;
-                           m_isMazeClear = maze->clear;
-                           if (!maze->history) DataFault("enter reply without a move history");
-                           m_history = maze->history ? maze->history : MakeSharedList<int32_t>();
-                         } else {
-                           DataFault("enter reply without a board");
-                         }
-                         m_enemyBattleHeroList = res->enemies;
-                         m_battleTileRewardResponse = res->battlereward;
-                         m_mateCandiDateList = res->candidates;
-                         m_isShowMazeAwakeEffect = res->firstenter;
-                         if (!res->dicevalues) DataFault("enter reply without a dice list");
-                         m_diceList = res->dicevalues ? res->dicevalues : MakeSharedList<int32_t>();
-                         m_enemyIndex = res->battleindex;
-                         m_selectDiceCost = res->decidecost && res->decidecost->currency
-                                                ? res->decidecost->currency->star
-                                                : 0;
-                         UpdateHeroList(res->mates);
-                         UpdateHeroConditions(res->conditions);
-                         InitMapData(m_mazeCourseId);
-                         OnNewMazeCreate.raise();
-                         SortDice();
-                         Call(callBack);
-                         SetFinishPassPoints();
-                         if (res->firstenter) LogLabyrinth(m_mazeStep, true);
-                       },
-                       [failed = std::move(failed)](int32_t code) {
-                         if (failed) {
-                           failed(code);
-                         } else {
-                           NetworkManager::ToFiliterOutErrorCode(code);
-                         }
-                       });
+  Net().Send_MazeEnter(
+      true, Proto::ReqMazeEnter(Account().UserToken()),
+      [this, callBack = std::move(callBack)](Shared<Proto::ResMazeEnter> res) {
+        if (const Shared<D::SMaze>& maze = res->maze) {
+          m_mazeStep = maze->step;
+          m_mazeCourseId = maze->courseid;
+          m_mazeTileIds = maze->tileids;
+          m_isTileDone = maze->tiledone;
+          m_heroPositionIndex = maze->pos;
+          m_isMazeClear = maze->clear;
+          if (!maze->history) DataFault("enter reply without a move history");
+          m_history = maze->history ? maze->history : MakeSharedList<int32_t>();
+        } else {
+          DataFault("enter reply without a board");
+        }
+        m_enemyBattleHeroList = res->enemies;
+        m_battleTileRewardResponse = res->battlereward;
+        m_mateCandiDateList = res->candidates;
+        m_isShowMazeAwakeEffect = res->firstenter;
+        if (!res->dicevalues) DataFault("enter reply without a dice list");
+        m_diceList = res->dicevalues ? res->dicevalues : MakeSharedList<int32_t>();
+        m_enemyIndex = res->battleindex;
+        m_selectDiceCost =
+            res->decidecost && res->decidecost->currency ? res->decidecost->currency->star : 0;
+        UpdateHeroList(res->mates);
+        UpdateHeroConditions(res->conditions);
+        InitMapData(m_mazeCourseId);
+        OnNewMazeCreate.raise();
+        SortDice();
+        Call(callBack);
+        SetFinishPassPoints();
+        if (res->firstenter) LogLabyrinth(m_mazeStep, true);
+      },
+      [failed = std::move(failed)](int32_t code) {
+        if (failed) {
+          failed(code);
+        } else {
+          NetworkManager::ToFiliterOutErrorCode(code);
+        }
+      });
 }
 
 void MazeManager::SetFinishPassPoints() {

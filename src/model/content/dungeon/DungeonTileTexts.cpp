@@ -1,6 +1,5 @@
 #include "model/content/dungeon/DungeonTileTexts.h"
 
-
 #include "engine/base/strings.h"
 #include "model/content/dungeon/DefineDungeon.h"
 
@@ -26,7 +25,9 @@ std::optional<float> ReadMirror(std::string_view parameters) {
   return scale;
 }
 
-int32_t ReadValue(std::string_view tileValue) { return DefineDungeon::ReadTextInt(tileValue).value_or(0); }
+int32_t ReadValue(std::string_view tileValue) {
+  return DefineDungeon::ReadTextInt(tileValue).value_or(0);
+}
 
 ValueRange ReadRange(std::string_view tileValue) {
   const std::vector<std::string> sides = SplitValues(tileValue, '~');

@@ -237,7 +237,8 @@ bool IsClearTriggerByClient(const TriggerData& trigger) {
     case TRIGGERS::CAMPAIGN_CLEAR: {
       const auto goal = TriggerStagePart(trigger.Part(1));
       if (!goal) return false;
-      const auto [chapter, stage] = TriggerFact<std::pair<int32_t, int32_t>>(facts.currentNormalStage);
+      const auto [chapter, stage] =
+          TriggerFact<std::pair<int32_t, int32_t>>(facts.currentNormalStage);
       return chapter > goal->first || (chapter == goal->first && stage > goal->second);
     }
     case TRIGGERS::TOWER_CLEAR: {
@@ -253,8 +254,9 @@ bool IsClearTriggerByClient(const TriggerData& trigger) {
         return TriggerPercent(h.conditionReward, id);
       });
     case TRIGGERS::DUNGEONPROGRESS:
-      return TriggerPercentReaches(
-          trigger, [](const TriggerHooks& h, int32_t id) { return TriggerPercent(h.progress, id); });
+      return TriggerPercentReaches(trigger, [](const TriggerHooks& h, int32_t id) {
+        return TriggerPercent(h.progress, id);
+      });
     case TRIGGERS::DUNGEONENTER:
       return TriggerDungeonEnter(trigger);
     case TRIGGERS::DUNGEONFIND:

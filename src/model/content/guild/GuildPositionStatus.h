@@ -14,18 +14,18 @@
 #include "engine/io/json.h"
 #include "model/define/ServerEnums.h"
 
-#define ZK_FIELDS_GuildPositionStatus(F, W)                                           \
+#define ZK_FIELDS_GuildPositionStatus(F, W)                                               \
   F(ZKShare::Define::GuildWarPosition, Position, ZKShare::Define::GuildWarPosition::None) \
-  F(int32_t, MaximumDispatch, 0)                                                      \
-  F(int32_t, DispatchChar, 0)                                                         \
-  F(bool, Combat, false)                                                              \
-  F(bool, AttackDispatch, false)                                                      \
-  F(bool, AttackSetting, false)                                                       \
-  F(bool, AttackFormationSelect, false)                                               \
-  F(bool, AttackPickDispatch, false)                                                  \
-  F(bool, DefenceSetting, false)                                                      \
-  F(bool, DefenceDispatch, false)                                                     \
-  F(bool, DefenceFormationSelect, false)                                              \
+  F(int32_t, MaximumDispatch, 0)                                                          \
+  F(int32_t, DispatchChar, 0)                                                             \
+  F(bool, Combat, false)                                                                  \
+  F(bool, AttackDispatch, false)                                                          \
+  F(bool, AttackSetting, false)                                                           \
+  F(bool, AttackFormationSelect, false)                                                   \
+  F(bool, AttackPickDispatch, false)                                                      \
+  F(bool, DefenceSetting, false)                                                          \
+  F(bool, DefenceDispatch, false)                                                         \
+  F(bool, DefenceFormationSelect, false)                                                  \
   F(bool, DefencePickDispatch, false)
 
 struct GuildPositionStatus {

@@ -14,10 +14,9 @@
 #include "engine/io/json.h"
 #include "model/RaceTileType.h"
 
-#define ZK_FIELDS_RunRaceResultData(F, W)                                       \
-  F(UnitMap, Unit, {})                                                          \
-  F(TileMap, Tile, {}) F(SpeedMap, Speed, {}) F(std::vector<int32_t>, Rank, {}) \
-  F(TimeMap, Time, {})
+#define ZK_FIELDS_RunRaceResultData(F, W) \
+  F(UnitMap, Unit, {})                    \
+  F(TileMap, Tile, {}) F(SpeedMap, Speed, {}) F(std::vector<int32_t>, Rank, {}) F(TimeMap, Time, {})
 struct RunRaceResultData {
   // Track index to the unit table id of its runner.
   using UnitMap = engine::OrderedMap<int32_t, int32_t>;

@@ -8,9 +8,9 @@
 
 namespace DefineCashShop {
 
-#define ZK_ENUM_DefineCashShop_CashShopDrawType(X)                                    \
-  X(Draw1HN, 0) X(Draw1N, 1) X(Draw2N, 2) X(Draw3N, 3) X(Draw2L, 4) X(Draw3L, 5)      \
-  X(DrawGrow1N, 6) X(Null, 7)
+#define ZK_ENUM_DefineCashShop_CashShopDrawType(X) \
+  X(Draw1HN, 0)                                    \
+  X(Draw1N, 1) X(Draw2N, 2) X(Draw3N, 3) X(Draw2L, 4) X(Draw3L, 5) X(DrawGrow1N, 6) X(Null, 7)
 ENGINE_ENUM(CashShopDrawType, int32_t, ZK_ENUM_DefineCashShop_CashShopDrawType)
 
 }  // namespace DefineCashShop

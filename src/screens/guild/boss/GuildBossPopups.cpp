@@ -35,7 +35,10 @@ std::string DamageText(int64_t damage) { return engine::format("{0:N0}", damage)
 void ShowMemberProfile(PlayerProfileSlot* slot, const PlayerProfileInfo& info) {
   if (!slot) return;
   slot->InitializeSlot(
-      info, [](const PlayerProfileInfo& shown) { Helper_Account::HandlerOpenProfile_Guild(shown.playerid); },
+      info,
+      [](const PlayerProfileInfo& shown) {
+        Helper_Account::HandlerOpenProfile_Guild(shown.playerid);
+      },
       false);
 }
 
@@ -56,7 +59,8 @@ Helper_Hero::BattleGraphValues RecordGraphSides(Helper_Hero::BattleGraphValues v
 void GuildBossRecordEntity::Fill(const D::SGuildBossHistory& sHistory, int32_t bossIndex) {
   m_sHistory = sHistory;
   m_bossIndex = bossIndex;
-  ShowMemberProfile(m_playerProfileSlot.get(), PlayerProfileInfo(PlayerProfileType::GENERIC, sHistory));
+  ShowMemberProfile(m_playerProfileSlot.get(),
+                    PlayerProfileInfo(PlayerProfileType::GENERIC, sHistory));
   if (LocalizeString* label = m_playerNameText.get())
     label->SetCustomText(RichText::Escape(sHistory.nickname));
   if (LocalizeString* label = m_damageText.get()) label->SetCustomText(DamageText(sHistory.damage));
@@ -115,8 +119,8 @@ void GuildBossRecordPopup::InitPopup(SharedList<Shared<D::SGuildBossHistory>> hi
       HandleScrollContent(index, row);
     };
   }
-  m_historyList = historyList ? std::move(historyList)
-                              : MakeSharedList<Shared<D::SGuildBossHistory>>();
+  m_historyList =
+      historyList ? std::move(historyList) : MakeSharedList<Shared<D::SGuildBossHistory>>();
   m_bossIndex = bossIndex;
   SetScrollContent();
 }
@@ -153,12 +157,15 @@ void GuildBossBestRecordPopup::InitPopup(int32_t bossIndex) {
   PopupTemplates::PlayUiSound(ButtonSound::Effect_Popup_Open);
   m_bossIndex = bossIndex;
   m_sGuildBoss = RecordGuild().FindUnlockBoss(bossIndex);
-  m_sGuildMemeber = m_sGuildBoss ? RecordGuild().FindMemberData(m_sGuildBoss->topplayerid) : nullptr;
+  m_sGuildMemeber =
+      m_sGuildBoss ? RecordGuild().FindMemberData(m_sGuildBoss->topplayerid) : nullptr;
   if (!m_sGuildBoss || !m_sGuildMemeber) return;
   show(true);
   ScrollContent_ItemInfoSlot* list = m_scrollContent.get();
   if (list) {
-    list->eventItemUpdate = [this](int32_t index, ItemInfoSlot* slot) { HandleScrollContent(index, slot); };
+    list->eventItemUpdate = [this](int32_t index, ItemInfoSlot* slot) {
+      HandleScrollContent(index, slot);
+    };
     list->TryListUpdate(0);
   }
   if (LocalizeString* label = m_bestPlayerNameText.get())
@@ -170,8 +177,8 @@ void GuildBossBestRecordPopup::InitPopup(int32_t bossIndex) {
   // A reused popup must not keep another boss's rewards.
   m_rewardList.clear();
   const auto row = GuildManager::FindBossRow(bossIndex);
-  const auto* steps = row ? TableManager::Guild::GuildHuntingReward::FindMany(row->HuntingRewardID)
-                          : nullptr;
+  const auto* steps =
+      row ? TableManager::Guild::GuildHuntingReward::FindMany(row->HuntingRewardID) : nullptr;
   if (steps == nullptr || steps->empty()) {
     engine::log::warning("data fault: no hunting reward rows for guild boss " +
                          std::to_string(bossIndex));
@@ -186,7 +193,8 @@ void GuildBossBestRecordPopup::InitPopup(int32_t bossIndex) {
     reached = step.get();
   }
   if (reached)
-    m_rewardList = Helper_Reward::ReturnRewards(reached->DailyBestReward, 0, 0).value_or(RewardList{});
+    m_rewardList =
+        Helper_Reward::ReturnRewards(reached->DailyBestReward, 0, 0).value_or(RewardList{});
   if (list) list->TryListUpdate(static_cast<int32_t>(m_rewardList.size()));
 }
 
@@ -214,8 +222,9 @@ void GuildBossOpenPopup::InitPopup(int32_t bossIndex) {
     return;
   }
   if (LocalizeString* label = m_desc.get())
-    label->SetLocaleKey("ui_localize_guild_boss_unlock_desc",
-                        {std::to_string(row->RequireContribution), std::to_string(row->RemainTime)});
+    label->SetLocaleKey(
+        "ui_localize_guild_boss_unlock_desc",
+        {std::to_string(row->RequireContribution), std::to_string(row->RemainTime)});
   if (LocalizeString* label = m_point.get())
     label->SetCustomText(engine::format("<color=#fbe8a7>{0}</color>/{1}",
                                         RecordGuild().GetConsumeGuildPoint(),
@@ -241,9 +250,9 @@ void GuildBossFastHuntPopup::InitPopup(int32_t bossIndex) {
   if (LocalizeString* label = m_prevDamageText.get())
     label->SetCustomText(DamageText(m_sGuildBoss->lastdamage));
   const auto row = GuildManager::FindBossRow(bossIndex);
-  const auto step = row ? GuildManager::GetGuildHuntingRewardData(row->HuntingRewardID,
-                                                                  m_sGuildBoss->lastdamage)
-                        : nullptr;
+  const auto step =
+      row ? GuildManager::GetGuildHuntingRewardData(row->HuntingRewardID, m_sGuildBoss->lastdamage)
+          : nullptr;
   if (LocalizeString* label = m_rewardCountText.get())
     label->SetCustomText(step ? std::to_string(step->HuntingRewardStep - 1) : std::string());
 }

@@ -87,8 +87,7 @@ class GuildGeneralBossPopup : public PopupBase {
                              const TableData::TableData_Unitbase& unit, int32_t tier);
   // The time a countdown shows for a boss row and its record: until the record's expiry for a
   // boss that opens for hours (none without a record), else until HuntingTime of the server day.
-  static std::optional<engine::TimeSpan> HuntingTimeLeft(
-      const TableData::TableData_Guildboss& row);
+  static std::optional<engine::TimeSpan> HuntingTimeLeft(const TableData::TableData_Guildboss& row);
 
   static void Register();
 

@@ -80,8 +80,8 @@ std::optional<ResultPopup_GuildBoss::DamageSteps> ResultPopup_GuildBoss::Steps()
 
 void ResultPopup_GuildBoss::ShowDamage(const DamageSteps& steps) {
   if (LocalizeString* label = m_totalDamageText.get())
-    label->SetCustomText(engine::format("<color=#d2b54f>{0:N0}</color>/{1:N0}", steps.damage,
-                                        steps.nextThreshold));
+    label->SetCustomText(
+        engine::format("<color=#d2b54f>{0:N0}</color>/{1:N0}", steps.damage, steps.nextThreshold));
   m_progress = steps.Progress();
   if (engine::ui::Slider* slider = m_slider.get()) slider->set_value(m_progress);
 }

@@ -151,10 +151,10 @@ engine::Sequence GuildFieldCharacter::CoMove() {
 
 engine::Sequence GuildFieldCharacter::CoRest() {
   m_wantRest = true;
-  co_await engine::seconds(static_cast<float>(
-      m_guildCharacterData.minRestTime +
-      (m_guildCharacterData.maxRestTime - m_guildCharacterData.minRestTime) *
-          static_cast<float>(WalkDraw(0, 1000)) / 1000.0f));
+  co_await engine::seconds(
+      static_cast<float>(m_guildCharacterData.minRestTime +
+                         (m_guildCharacterData.maxRestTime - m_guildCharacterData.minRestTime) *
+                             static_cast<float>(WalkDraw(0, 1000)) / 1000.0f));
   m_wantRest = false;
 }
 
@@ -343,8 +343,8 @@ void GuildMap::HideCharacters() {
 GuildFieldCharacter* GuildFieldCharacter::Build(engine::SceneObject& parent) {
   engine::SceneObject* root = PopupTemplates::Child(parent, "Walker", {0, 0}, {80, 120});
   auto* walker = root->add_component<GuildFieldCharacter>();
-  walker->m_baseCharacterSkel =
-      PopupTemplates::Child(*root, "Figure", {0, 0}, {80, 120})->add_component<engine::anim::UiSkeleton>();
+  walker->m_baseCharacterSkel = PopupTemplates::Child(*root, "Figure", {0, 0}, {80, 120})
+                                    ->add_component<engine::anim::UiSkeleton>();
   engine::SceneObject* plate = PopupTemplates::Child(*root, "NameBG", {0, 80}, {120, 36});
   plate->add_component<engine::ui::Image>()->raycast_target = false;
   walker->m_characterNameBG = plate->add_component<AtlasImage>();
@@ -446,9 +446,11 @@ void GuildNpcCharacter::AnimationState_Complete(engine::anim::TrackEntry*) {
 engine::Sequence GuildNpcCharacter::CoWrite() {
   for (;;) {
     co_await engine::seconds(3.0f + static_cast<float>(WalkDraw(0, 2001)) / 1000.0f);
-    UpdateCharacterAnim("idle_write", false, 1.0f, false, [self = engine::Ref<GuildNpcCharacter>(this)] {
-      if (GuildNpcCharacter* npc = self.get()) npc->UpdateCharacterAnim("idle", true, 1.0f, false, nullptr);
-    });
+    UpdateCharacterAnim("idle_write", false, 1.0f, false,
+                        [self = engine::Ref<GuildNpcCharacter>(this)] {
+                          if (GuildNpcCharacter* npc = self.get())
+                            npc->UpdateCharacterAnim("idle", true, 1.0f, false, nullptr);
+                        });
   }
 }
 
@@ -492,9 +494,10 @@ GuildNpcCharacter* GuildNpcCharacter::Build(engine::SceneObject& parent, engine:
   engine::SceneObject* root = PopupTemplates::Child(parent, "HouseNpc", pos, {200, 260});
   auto* npc = root->add_component<GuildNpcCharacter>();
   npc->m_baseCharacterSkel = root->add_component<engine::anim::UiSkeleton>();
-  root->add_component<engine::ui::Button>()->on_click.add([n = engine::Ref<GuildNpcCharacter>(npc)] {
-    if (GuildNpcCharacter* p = n.get()) p->OnClickCharacter();
-  });
+  root->add_component<engine::ui::Button>()->on_click.add(
+      [n = engine::Ref<GuildNpcCharacter>(npc)] {
+        if (GuildNpcCharacter* p = n.get()) p->OnClickCharacter();
+      });
   engine::SceneObject* bubble = PopupTemplates::Child(*root, "Bubble", {0, 180}, {360, 100});
   bubble->add_component<engine::ui::Image>()->raycast_target = false;
   npc->m_dialogCanvas = bubble->add_component<engine::ui::CanvasGroup>();

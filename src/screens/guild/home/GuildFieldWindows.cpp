@@ -25,8 +25,7 @@ GuildManager& WindowsGuild() { return *GuildManager::Instance(); }
 
 // ---- Building window ----
 
-bool GuildBuildingWindow::CanMoveCamp(int32_t viewerPosition, bool ownCamp,
-                                      int32_t ownerPosition) {
+bool GuildBuildingWindow::CanMoveCamp(int32_t viewerPosition, bool ownCamp, int32_t ownerPosition) {
   using P = GuildDefine::GUILD_POSITION;
   if (ownCamp || viewerPosition == static_cast<int32_t>(P::MASTER)) return true;
   return viewerPosition == static_cast<int32_t>(P::ELDER) &&
@@ -49,7 +48,8 @@ void GuildBuildingWindow::InitWindow(GuildTile* tile) {
   const auto viewer = static_cast<int32_t>(guild.GetLocalPlayerGuildPosition());
   if (move) move->set_active(CanMoveCamp(viewer, own, owner->position));
   if (house && !own)
-    house->set_active(IsUnlockContentAt && IsUnlockContentAt(ContentType::Housing, owner->campaign));
+    house->set_active(IsUnlockContentAt &&
+                      IsUnlockContentAt(ContentType::Housing, owner->campaign));
 }
 
 void GuildBuildingWindow::OnClickHide() { object().set_active(false); }
@@ -76,7 +76,8 @@ void GuildBuildingWindow::OnClickMove() {
 }
 
 GuildBuildingWindow* GuildBuildingWindow::Build(engine::SceneObject& parent) {
-  engine::SceneObject* root = PopupTemplates::Child(parent, "GuildBuildingWindow", {0, 0}, {360, 200});
+  engine::SceneObject* root =
+      PopupTemplates::Child(parent, "GuildBuildingWindow", {0, 0}, {360, 200});
   auto* window = root->add_component<GuildBuildingWindow>();
   struct WindowButton {
     const char* name;
@@ -87,9 +88,15 @@ GuildBuildingWindow* GuildBuildingWindow::Build(engine::SceneObject& parent) {
   };
   const WindowButton buttons[] = {
       {"Profile", {-120, 60}, "ui_localize_profile", &GuildBuildingWindow::OnClickProfile, nullptr},
-      {"House", {0, 60}, "ui_localize_guild_house", &GuildBuildingWindow::OnClickHouse,
+      {"House",
+       {0, 60},
+       "ui_localize_guild_house",
+       &GuildBuildingWindow::OnClickHouse,
        &window->m_houseButton},
-      {"Move", {120, 60}, "ui_localize_move", &GuildBuildingWindow::OnClickMove,
+      {"Move",
+       {120, 60},
+       "ui_localize_move",
+       &GuildBuildingWindow::OnClickMove,
        &window->m_moveButton},
       {"Close", {160, 120}, "ui_localize_Close", &GuildBuildingWindow::OnClickHide, nullptr},
   };
@@ -152,7 +159,8 @@ void GuildTrash::InitTrash(int32_t x, int32_t y) {
   m_position = {x, y};
   if (AtlasImage* heap = m_trashImage.get()) {
     heap->object().set_active(true);
-    heap->SetImage(AtlasType::UIGUILD, "House_Trash" + std::to_string(GuildHomeScreens::Draw(1, 4)));
+    heap->SetImage(AtlasType::UIGUILD,
+                   "House_Trash" + std::to_string(GuildHomeScreens::Draw(1, 4)));
   }
   if (engine::SceneObject* notice = m_itemParent.get()) notice->set_active(false);
   if (engine::anim::UiSkeleton* sweep = m_cleanEffect.get()) sweep->object().set_active(false);
@@ -177,13 +185,13 @@ engine::Sequence GuildTrash::CoClean() {
   if (engine::SceneObject* dust = m_cleanParticle.get()) dust->set_active(true);
   sweep->initialize(true);
   m_gainArrived = false;
-  WindowsGuild().Send_Clean([self = engine::Ref<GuildTrash>(this)](
-                                Shared<ZKShare::Define::SProperty> gain) {
-    if (GuildTrash* t = self.get()) {
-      t->m_gain = std::move(gain);
-      t->m_gainArrived = true;
-    }
-  });
+  WindowsGuild().Send_Clean(
+      [self = engine::Ref<GuildTrash>(this)](Shared<ZKShare::Define::SProperty> gain) {
+        if (GuildTrash* t = self.get()) {
+          t->m_gain = std::move(gain);
+          t->m_gainArrived = true;
+        }
+      });
   AudioManager* audio = AudioManager::Instance();
   audio->Play(AssetBundleType::Sfx_Unit, TrackPlayType::SFX, "15_Swing", false, true, 1.0f);
   co_await engine::seconds(m_sweepTime * 0.5f);
@@ -247,13 +255,12 @@ GuildTrash* GuildTrash::Build(engine::SceneObject& parent) {
   engine::SceneObject* heap = PopupTemplates::Child(*root, "Heap", {0, 0}, {100, 80});
   heap->add_component<engine::ui::Image>();
   trash->m_trashImage = heap->add_component<AtlasImage>();
-  heap->add_component<engine::ui::Button>()->on_click.add(
-      [t = engine::Ref<GuildTrash>(trash)] {
-        if (GuildTrash* p = t.get()) p->OnClickTrash();
-      });
+  heap->add_component<engine::ui::Button>()->on_click.add([t = engine::Ref<GuildTrash>(trash)] {
+    if (GuildTrash* p = t.get()) p->OnClickTrash();
+  });
   trash->m_cleanParticle = PopupTemplates::Child(*root, "Dust", {0, 0}, {100, 80});
-  trash->m_cleanEffect =
-      PopupTemplates::Child(*root, "Sweep", {0, 0}, {120, 120})->add_component<engine::anim::UiSkeleton>();
+  trash->m_cleanEffect = PopupTemplates::Child(*root, "Sweep", {0, 0}, {120, 120})
+                             ->add_component<engine::anim::UiSkeleton>();
   engine::SceneObject* notice = PopupTemplates::Child(*root, "Reward", {0, 0}, {160, 60});
   trash->m_itemParent = notice;
   trash->m_itemTween = notice->add_component<TweenPosition>();

@@ -33,8 +33,11 @@ GuiBase* OpenByKey(const std::string& key, const std::string& method,
 void OpenGuildShop() {
   if (!LobbySources::ContentShopEnter) return;
   LobbySources::ContentShopEnter([] {
-    Wipe([] { OpenByKey("ContentShopPopup", "InitializePopup", {engine::Value(static_cast<int64_t>(
-                                                                DefineContentShop::ContentShopCategoryType::GUILD))}); });
+    Wipe([] {
+      OpenByKey(
+          "ContentShopPopup", "InitializePopup",
+          {engine::Value(static_cast<int64_t>(DefineContentShop::ContentShopCategoryType::GUILD))});
+    });
   });
 }
 
@@ -47,6 +50,5 @@ engine::ui::Button* CloseButton(engine::SceneObject& parent, GuiBase& popup, eng
   });
   return close;
 }
-
 
 }  // namespace GuildHomeScreens

@@ -43,11 +43,16 @@ bool IsUnlocked(Point cell, int32_t extent) { return cell.x < extent && cell.y <
 Point Neighbour(Point cell, GuildDefine::GUILD_CHARACTER_MOVE_DESIRE desire) {
   using D = GuildDefine::GUILD_CHARACTER_MOVE_DESIRE;
   switch (desire) {
-    case D::LT: return {cell.x - 1, cell.y};
-    case D::LB: return {cell.x, cell.y + 1};
-    case D::RT: return {cell.x, cell.y - 1};
-    case D::RB: return {cell.x + 1, cell.y};
-    default: return cell;
+    case D::LT:
+      return {cell.x - 1, cell.y};
+    case D::LB:
+      return {cell.x, cell.y + 1};
+    case D::RT:
+      return {cell.x, cell.y - 1};
+    case D::RB:
+      return {cell.x + 1, cell.y};
+    default:
+      return cell;
   }
 }
 
@@ -323,7 +328,8 @@ void GuildMap::HideLockTiles() {
     for (const engine::Ref<GuildTile>& tileRef : grid->m_guildTiles) {
       GuildTile* tile = tileRef.get();
       if (!tile) continue;
-      if (m_guildMapType == MapType::MAIN && !GuildMapGeometry::IsUnlocked(tile->GetPosition(), extent))
+      if (m_guildMapType == MapType::MAIN &&
+          !GuildMapGeometry::IsUnlocked(tile->GetPosition(), extent))
         continue;
       tile->SetEnable(true);
       if (tile->GetTileType() == GuildDefine::GUILD_TILE_TYPE::BUILDING_TILE)
@@ -590,8 +596,10 @@ engine::Sequence GuildMap::CoScrollMode() {
 void GuildMap::HandleScrollRect(engine::ui::Vec2) {
   engine::ui::ScrollRect* scroll = m_guildScrollRect.get();
   if (!scroll) return;
-  const float h = GuildMapGeometry::ClampScroll(scroll->horizontal_normalized_position(), scrollLimit);
-  const float v = GuildMapGeometry::ClampScroll(scroll->vertical_normalized_position(), scrollLimit);
+  const float h =
+      GuildMapGeometry::ClampScroll(scroll->horizontal_normalized_position(), scrollLimit);
+  const float v =
+      GuildMapGeometry::ClampScroll(scroll->vertical_normalized_position(), scrollLimit);
   if (h != scroll->horizontal_normalized_position()) scroll->set_horizontal_normalized_position(h);
   if (v != scroll->vertical_normalized_position()) scroll->set_vertical_normalized_position(v);
   if (engine::SceneObject* background = m_guildBackGround.get())
@@ -703,7 +711,8 @@ GuildMap* GuildMap::Build(engine::SceneObject& parent, MapType type) {
   engine::SceneObject* root = PopupTemplates::Stretched(parent, "GuildField");
   engine::SceneObject* background = PopupTemplates::Stretched(*root, "BackGround");
   background->add_component<engine::ui::Image>()->raycast_target = false;
-  engine::ui::ScrollRect* scroll = PopupTemplates::ScrollView(*root, "Scroll", {0, 0}, {1080, 1920});
+  engine::ui::ScrollRect* scroll =
+      PopupTemplates::ScrollView(*root, "Scroll", {0, 0}, {1080, 1920});
   scroll->horizontal = scroll->vertical = true;
   scroll->movement_type = engine::ui::MovementType::Elastic;
   auto* map = root->add_component<GuildMap>();

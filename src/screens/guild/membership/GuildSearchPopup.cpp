@@ -45,8 +45,7 @@ void BuildGuildSearchPopup(engine::SceneObject& root) {
   popup->m_currencyTopWindow = top->add_component<CurrencyTopWindow>();
   engine::SceneObject* frame = Child(root, "Frame", {0, 0}, {1000, 1500});
   frame->add_component<engine::ui::Image>();
-  engine::ui::InputField* input =
-      PopupTemplates::InputBox(*frame, "Name", {-280, 640}, {400, 80});
+  engine::ui::InputField* input = PopupTemplates::InputBox(*frame, "Name", {-280, 640}, {400, 80});
   popup->m_searchNameField = input;
   LocalizeString* label = nullptr;
   struct SearchButton {

@@ -25,7 +25,9 @@ namespace {
 
 GuildManager& MatchGuild() { return *GuildManager::Instance(); }
 
-int32_t MatchConfig(WarConfig type) { return TableManager::Guild::GuildWar::GetConfigInteger(type); }
+int32_t MatchConfig(WarConfig type) {
+  return TableManager::Guild::GuildWar::GetConfigInteger(type);
+}
 
 }  // namespace
 
@@ -38,18 +40,20 @@ void GuildWarMatchEntity::InitializeEntity(const D::SGuildWar& data) {
   if (LocalizeString* label = m_Power.get())
     label->SetCustomText(Helper_Currency::ChangeMeasureToNumber(data.cp));
   if (LocalizeString* label = m_Point.get()) label->SetCustomText(std::to_string(data.warpoint));
-  if (AtlasImage* icon = m_BtnIcon.get()) icon->SetImage(AtlasType::UIICON, "Icon_GuildArenaTicket_Small1");
+  if (AtlasImage* icon = m_BtnIcon.get())
+    icon->SetImage(AtlasType::UIICON, "Icon_GuildArenaTicket_Small1");
   if (LocalizeString* label = m_BtnText.get()) label->SetLocaleKey("-1");
   if (engine::ui::Button* button = m_Button.get())
-    button->interactable = MatchGuild().guildWarInfomation.ticket > 0 ||
-                           MatchGuild().IsLocalGuildWarAttackCaptain();
+    button->interactable =
+        MatchGuild().guildWarInfomation.ticket > 0 || MatchGuild().IsLocalGuildWarAttackCaptain();
 }
 
 void GuildWarMatchEntity::OnClick_Battle() {
   GuildManager& guild = MatchGuild();
   if (guild.guildWarInfomation.ticket > 0) {
     const D::SGuildWar enemy = guildInfo;
-    guild.Send_ChoiceGuildWar(enemy.guildid, [enemy](Shared<ServerProtocol::ResGuildWarChoice> res) {
+    guild.Send_ChoiceGuildWar(enemy.guildid, [enemy](
+                                                 Shared<ServerProtocol::ResGuildWarChoice> res) {
       GuildManager& own = MatchGuild();
       BattleStageManager* stage = BattleStageManager::Instance();
       stage->GoToBattleSceneForGuildWar(res);
@@ -61,7 +65,8 @@ void GuildWarMatchEntity::OnClick_Battle() {
   }
   if (!guild.IsLocalGuildWarAttackCaptain()) return;
   GuildWarMatchPopup::OpenTicketPurchase([] {
-    if (auto* popup = GuiManager::Instance()->Find<GuildWarMatchPopup>()) popup->CallbackBuyTicket();
+    if (auto* popup = GuiManager::Instance()->Find<GuildWarMatchPopup>())
+      popup->CallbackBuyTicket();
   });
 }
 
@@ -95,11 +100,14 @@ void GuildWarMatchPopup::InitializePopup() {
 }
 
 void GuildWarMatchPopup::SetRefreshTicket() {
-  if (AtlasImage* icon = m_TicketIcon.get()) icon->SetImage(AtlasType::UIICON, "Icon_GuildArenaTicket_Big1");
+  if (AtlasImage* icon = m_TicketIcon.get())
+    icon->SetImage(AtlasType::UIICON, "Icon_GuildArenaTicket_Big1");
   GuildManager& guild = MatchGuild();
-  const int32_t free = guild.IsLocalGuildWarAttackCaptain()    ? MatchConfig(WarConfig::DailyFreeTicketAttackCaptain)
-                       : guild.IsLocalGuildWarDeffendCaptain() ? MatchConfig(WarConfig::DailyFreeTicketDefenceCaptain)
-                                                               : MatchConfig(WarConfig::DailyFreeTicketMember);
+  const int32_t free = guild.IsLocalGuildWarAttackCaptain()
+                           ? MatchConfig(WarConfig::DailyFreeTicketAttackCaptain)
+                       : guild.IsLocalGuildWarDeffendCaptain()
+                           ? MatchConfig(WarConfig::DailyFreeTicketDefenceCaptain)
+                           : MatchConfig(WarConfig::DailyFreeTicketMember);
   if (LocalizeString* label = m_TicketAmount.get())
     label->SetCustomText(engine::format("{0} / {1}", guild.guildWarInfomation.ticket, free));
 }
@@ -116,9 +124,11 @@ void GuildWarMatchPopup::InitializeScroll() {
 }
 
 void GuildWarMatchPopup::HandlerScrollContent(int32_t nIndex, GuildWarMatchEntity* entity) {
-  if (!entity || !liSearchGuild || nIndex < 0 || static_cast<size_t>(nIndex) >= liSearchGuild->size())
+  if (!entity || !liSearchGuild || nIndex < 0 ||
+      static_cast<size_t>(nIndex) >= liSearchGuild->size())
     return;
-  if (const auto& guild = (*liSearchGuild)[static_cast<size_t>(nIndex)]) entity->InitializeEntity(*guild);
+  if (const auto& guild = (*liSearchGuild)[static_cast<size_t>(nIndex)])
+    entity->InitializeEntity(*guild);
 }
 
 void GuildWarMatchPopup::OpenTicketPurchase(std::function<void()> onBought) {
@@ -138,9 +148,9 @@ void GuildWarMatchPopup::OnClick_BuyTicket() {
     });
     return;
   }
-  GuiManager::Instance()->ShowMessageBox(ELayerType::Front, nullptr, false, true,
-                                         {"ui_localize_camp_guildwar",
-                                          "ui_localize_guild_purchase_ticket_info"});
+  GuiManager::Instance()->ShowMessageBox(
+      ELayerType::Front, nullptr, false, true,
+      {"ui_localize_camp_guildwar", "ui_localize_guild_purchase_ticket_info"});
 }
 
 void GuildWarMatchPopup::OnClick_Reset() {

@@ -81,7 +81,8 @@ void GuildWarRewardEntity::Release() {
   if (engine::SceneObject* o = m_ButtonParent.get()) o->set_active(false);
 }
 
-void GuildWarRewardEntity::InitializeEntity(int32_t nIndex, const GuildWarTier* data, bool bSelected) {
+void GuildWarRewardEntity::InitializeEntity(int32_t nIndex, const GuildWarTier* data,
+                                            bool bSelected) {
   Release();
   rankInfo = data;
   LocalizeString* label = m_RankCount.get();
@@ -149,7 +150,8 @@ void GuildWarRewardDetailEntity::SetRanks(int32_t rank) {
   }
 }
 
-void GuildWarRewardDetailEntity::InitializeEntity(int32_t rank, const Shared<D::SContribution>& player,
+void GuildWarRewardDetailEntity::InitializeEntity(int32_t rank,
+                                                  const Shared<D::SContribution>& player,
                                                   const std::string& rewards) {
   Release();
   SetRewards(rewards);
@@ -167,7 +169,8 @@ void GuildWarRewardDetailEntity::InitializeEntity(int32_t rank, const Shared<D::
 
 std::vector<const GuildWarTier*> GuildWarRewardPopup::GuildWarRanks() {
   std::vector<const GuildWarTier*> out;
-  if (const auto* rows = TableManager::Guild::GuildWar::FindGuildRanks(RewardsGuild().GetGuildWarSeason())) {
+  if (const auto* rows =
+          TableManager::Guild::GuildWar::FindGuildRanks(RewardsGuild().GetGuildWarSeason())) {
     for (const auto& row : *rows) {
       if (row) out.push_back(row.get());
     }
@@ -177,7 +180,9 @@ std::vector<const GuildWarTier*> GuildWarRewardPopup::GuildWarRanks() {
 
 void GuildWarRewardPopup::OnEnter() {
   if (auto* list = m_ScrollContent.get())
-    list->eventItemUpdate = [this](int32_t i, GuildWarRewardEntity* row) { HandlerScrollContent(i, row); };
+    list->eventItemUpdate = [this](int32_t i, GuildWarRewardEntity* row) {
+      HandlerScrollContent(i, row);
+    };
   if (auto* list = m_ScrollContent_Rank.get())
     list->eventItemUpdate = [this](int32_t i, GuildWarRewardDetailEntity* row) {
       HandlerScrollContent_Rank(i, row);
@@ -219,7 +224,8 @@ void GuildWarRewardPopup::InitializeToggles() {
   for (const auto& toggle : m_liToggles) {
     if (toggle) toggle->on_value_changed.clear();
   }
-  if (engine::ui::Toggle* tiers = m_liToggles[0].get()) tiers->on_value_changed.add([this](bool on) { ShowTiers(on); });
+  if (engine::ui::Toggle* tiers = m_liToggles[0].get())
+    tiers->on_value_changed.add([this](bool on) { ShowTiers(on); });
   if (engine::ui::Toggle* places = m_liToggles[1].get())
     places->on_value_changed.add([this](bool on) { ShowContributions(on); });
 }
@@ -229,9 +235,11 @@ void GuildWarRewardPopup::ShowTiers(bool on) {
   if (engine::SceneObject* page = m_rankParent.get()) page->set_active(false);
   if (engine::SceneObject* page = m_rewardParent.get()) page->set_active(true);
   const GuildWarInfomation info = RewardsGuild().GetGuildWarInfomation();
-  if (auto* list = m_ScrollContent.get()) list->TryListUpdate(static_cast<int32_t>(GuildWarRanks().size()));
+  if (auto* list = m_ScrollContent.get())
+    list->TryListUpdate(static_cast<int32_t>(GuildWarRanks().size()));
   currentRankTableData = TierOfIndex(info.rewardIndex);
-  if (GuildWarRewardEntity* own = m_MyRank.get()) own->InitializeEntity(info.guildRank, currentRankTableData, false);
+  if (GuildWarRewardEntity* own = m_MyRank.get())
+    own->InitializeEntity(info.guildRank, currentRankTableData, false);
 }
 
 void GuildWarRewardPopup::ShowContributions(bool on) {
@@ -244,7 +252,8 @@ void GuildWarRewardPopup::ShowContributions(bool on) {
     if (own) own->InitializeEntity(-1, "");
     return;
   }
-  if (auto* list = m_ScrollContent_Rank.get()) list->TryListUpdate(static_cast<int32_t>(liContribution->size()));
+  if (auto* list = m_ScrollContent_Rank.get())
+    list->TryListUpdate(static_cast<int32_t>(liContribution->size()));
   const int32_t place = GuildWarRewards::OwnPlace(liContribution);
   if (!own) return;
   if (place < 0) {
@@ -262,8 +271,10 @@ void GuildWarRewardPopup::HandlerScrollContent(int32_t index, GuildWarRewardEnti
                         RewardsGuild().guildWarInfomation.rewardIndex == index + 1);
 }
 
-void GuildWarRewardPopup::HandlerScrollContent_Rank(int32_t index, GuildWarRewardDetailEntity* row) {
-  if (!row || !liContribution || index < 0 || static_cast<size_t>(index) >= liContribution->size()) return;
+void GuildWarRewardPopup::HandlerScrollContent_Rank(int32_t index,
+                                                    GuildWarRewardDetailEntity* row) {
+  if (!row || !liContribution || index < 0 || static_cast<size_t>(index) >= liContribution->size())
+    return;
   row->InitializeEntity(index, (*liContribution)[static_cast<size_t>(index)],
                         GuildWarRewards::PlaceReward(RewardsOfTier(currentRankTableData), index));
 }
@@ -272,10 +283,12 @@ void GuildWarRewardPopup::OnEndTimeCallback() {
   const engine::Ref<GuildWarRewardPopup> self(this);
   RewardsGuild().Send_EnterGuildWar([self] {
     GuiManager* gui = GuiManager::Instance();
-    if (auto* detail = gui->Find<GuildWarRewardDetailPopup>(); detail && detail->object().active_self())
+    if (auto* detail = gui->Find<GuildWarRewardDetailPopup>();
+        detail && detail->object().active_self())
       detail->OnExit();
     if (GuildWarRewardPopup* popup = self.get()) popup->OnExit();
-    if (auto* war = gui->Find<GuildWarPopup>(); war && war->object().active_self()) war->InitializePopup();
+    if (auto* war = gui->Find<GuildWarPopup>(); war && war->object().active_self())
+      war->InitializePopup();
   });
 }
 
@@ -298,7 +311,9 @@ void GuildWarRewardDetailPopup::InitializePopup_Rank(const GuildWarTierRewards* 
   if (engine::SceneObject* page = m_rewardParent.get()) page->set_active(false);
   const auto& list = RewardsGuild().guildWarContributionlist;
   if (auto* scroll = m_scrollContent_Rank.get()) {
-    scroll->eventItemUpdate = [this](int32_t i, GuildWarRewardDetailEntity* r) { HandlerScrollContent_Rank(i, r); };
+    scroll->eventItemUpdate = [this](int32_t i, GuildWarRewardDetailEntity* r) {
+      HandlerScrollContent_Rank(i, r);
+    };
     scroll->TryListUpdate(static_cast<int32_t>(list ? list->size() : 0));
     scroll->SelectedItemIndex(0);
   }
@@ -307,7 +322,8 @@ void GuildWarRewardDetailPopup::InitializePopup_Rank(const GuildWarTierRewards* 
     if (place < 0) {
       own->InitializeEntity(place, "");
     } else {
-      own->InitializeEntity(place, (*list)[static_cast<size_t>(place)], GuildWarRewards::PlaceReward(row, place));
+      own->InitializeEntity(place, (*list)[static_cast<size_t>(place)],
+                            GuildWarRewards::PlaceReward(row, place));
     }
   }
 }
@@ -318,19 +334,24 @@ void GuildWarRewardDetailPopup::InitializePopup_Reward(const GuildWarTierRewards
   if (engine::SceneObject* page = m_rewardParent.get()) page->set_active(true);
   if (engine::SceneObject* page = m_rankParent.get()) page->set_active(false);
   if (auto* scroll = m_scrollContent_Reward.get()) {
-    scroll->eventItemUpdate = [this](int32_t i, GuildWarRewardDetailEntity* r) { HandlerScrollContent_Reward(i, r); };
+    scroll->eventItemUpdate = [this](int32_t i, GuildWarRewardDetailEntity* r) {
+      HandlerScrollContent_Reward(i, r);
+    };
     scroll->TryListUpdate(static_cast<int32_t>(row ? row->RankNReward.size() : 0));
     scroll->SelectedItemIndex(0);
   }
 }
 
-void GuildWarRewardDetailPopup::HandlerScrollContent_Rank(int32_t index, GuildWarRewardDetailEntity* row) {
+void GuildWarRewardDetailPopup::HandlerScrollContent_Rank(int32_t index,
+                                                          GuildWarRewardDetailEntity* row) {
   const auto& list = RewardsGuild().guildWarContributionlist;
   if (!row || !list || index < 0 || static_cast<size_t>(index) >= list->size()) return;
-  row->InitializeEntity(index, (*list)[static_cast<size_t>(index)], GuildWarRewards::PlaceReward(rewardInfo, index));
+  row->InitializeEntity(index, (*list)[static_cast<size_t>(index)],
+                        GuildWarRewards::PlaceReward(rewardInfo, index));
 }
 
-void GuildWarRewardDetailPopup::HandlerScrollContent_Reward(int32_t index, GuildWarRewardDetailEntity* row) {
+void GuildWarRewardDetailPopup::HandlerScrollContent_Reward(int32_t index,
+                                                            GuildWarRewardDetailEntity* row) {
   if (!row) return;
   row->InitializeEntity(index, GuildWarRewards::PlaceReward(rewardInfo, index));
 }
@@ -402,9 +423,9 @@ void BuildRewardPopup(engine::SceneObject& root) {
   popup->m_SeasonText->timeText = season;
   for (size_t i = 0; i < popup->m_liToggles.size(); ++i) {
     const std::string name = "Toggle" + std::to_string(i);
-    popup->m_liToggles[i] = Child(*frame, name.c_str(), {-200.0f + 400.0f * static_cast<float>(i), 600},
-                                  {300, 80})
-                                ->add_component<engine::ui::Toggle>();
+    popup->m_liToggles[i] =
+        Child(*frame, name.c_str(), {-200.0f + 400.0f * static_cast<float>(i), 600}, {300, 80})
+            ->add_component<engine::ui::Toggle>();
   }
   engine::SceneObject* tiers = Child(*frame, "Tiers", {0, -60}, {900, 1200});
   popup->m_rewardParent = tiers;
@@ -415,8 +436,9 @@ void BuildRewardPopup(engine::SceneObject& root) {
   engine::SceneObject* places = Child(*frame, "Places", {0, -60}, {900, 1200});
   places->set_active(false);
   popup->m_rankParent = places;
-  popup->m_ScrollContent_Rank = PopupTemplates::ScrollList<ScrollContent_GuildWarRewardDetailEntity>(
-      *places, "List", {0, 80}, {880, 1000}, kPlaceRow, 1);
+  popup->m_ScrollContent_Rank =
+      PopupTemplates::ScrollList<ScrollContent_GuildWarRewardDetailEntity>(
+          *places, "List", {0, 80}, {880, 1000}, kPlaceRow, 1);
   engine::SceneObject* ownPlace = engine::instantiate(kPlaceRow, places);
   if (ownPlace) popup->m_MyContributionRank = ownPlace->get_component<GuildWarRewardDetailEntity>();
   LocalizeString* label = nullptr;
@@ -429,14 +451,16 @@ void BuildDetailPopup(engine::SceneObject& root) {
   engine::SceneObject* frame = PopupTemplates::DimmedFrame(root, popup, {960, 1400});
   engine::SceneObject* places = Child(*frame, "Places", {0, 0}, {900, 1200});
   popup->m_rankParent = places;
-  popup->m_scrollContent_Rank = PopupTemplates::ScrollList<ScrollContent_GuildWarRewardDetailEntity>(
-      *places, "List", {0, 80}, {880, 1000}, kPlaceRow, 1);
+  popup->m_scrollContent_Rank =
+      PopupTemplates::ScrollList<ScrollContent_GuildWarRewardDetailEntity>(
+          *places, "List", {0, 80}, {880, 1000}, kPlaceRow, 1);
   engine::SceneObject* own = engine::instantiate(kPlaceRow, places);
   if (own) popup->m_myRankEntity = own->get_component<GuildWarRewardDetailEntity>();
   engine::SceneObject* rewards = Child(*frame, "Rewards", {0, 0}, {900, 1200});
   popup->m_rewardParent = rewards;
-  popup->m_scrollContent_Reward = PopupTemplates::ScrollList<ScrollContent_GuildWarRewardDetailEntity>(
-      *rewards, "List", {0, 0}, {880, 1100}, kPlaceRow, 1);
+  popup->m_scrollContent_Reward =
+      PopupTemplates::ScrollList<ScrollContent_GuildWarRewardDetailEntity>(
+          *rewards, "List", {0, 0}, {880, 1100}, kPlaceRow, 1);
   LocalizeString* label = nullptr;
   PopupTemplates::ButtonWithLabel(*frame, "Close", {420, 640}, &label)
       ->on_click.add(static_cast<GuiBase*>(popup), &GuiBase::OnExit);

@@ -52,12 +52,15 @@ class GuildWarRewardDetailEntity : public engine::Component {
 
   void InitializeEntity(int32_t rank, const Shared<ZKShare::Define::SContribution>& player,
                         const std::string& rewards);
-  void InitializeEntity(int32_t rank, const std::string& rewards) { InitializeEntity(rank, nullptr, rewards); }
+  void InitializeEntity(int32_t rank, const std::string& rewards) {
+    InitializeEntity(rank, nullptr, rewards);
+  }
   void SetRewards(const std::string& rewards);
   void SetRanks(int32_t rank);
   void Release();
 };
-class ScrollContent_GuildWarRewardDetailEntity : public ScrollContent<GuildWarRewardDetailEntity> {};
+class ScrollContent_GuildWarRewardDetailEntity : public ScrollContent<GuildWarRewardDetailEntity> {
+};
 
 class GuildWarRewardPopup : public PopupBase {
  public:
@@ -72,7 +75,8 @@ class GuildWarRewardPopup : public PopupBase {
   SharedList<Shared<ZKShare::Define::SContribution>> liContribution;
   const GuildWarTier* currentRankTableData = nullptr;
 
-  void InitializePopup(int32_t rewardIndex, SharedList<Shared<ZKShare::Define::SContribution>> list);
+  void InitializePopup(int32_t rewardIndex,
+                       SharedList<Shared<ZKShare::Define::SContribution>> list);
   void InitializeToggles();
   // The season's tier rows (none without them).
   static std::vector<const GuildWarTier*> GuildWarRanks();
@@ -95,7 +99,8 @@ class GuildWarRewardPopup : public PopupBase {
 class GuildWarRewardDetailPopup : public PopupBase {
  public:
   engine::Ref<engine::SceneObject> m_rankParent, m_rewardParent;
-  engine::Ref<ScrollContent_GuildWarRewardDetailEntity> m_scrollContent_Rank, m_scrollContent_Reward;
+  engine::Ref<ScrollContent_GuildWarRewardDetailEntity> m_scrollContent_Rank,
+      m_scrollContent_Reward;
   engine::Ref<GuildWarRewardDetailEntity> m_myRankEntity;
   const GuildWarTierRewards* rewardInfo = nullptr;
 

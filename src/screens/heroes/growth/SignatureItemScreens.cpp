@@ -431,8 +431,8 @@ void SignatureItemPromotePopup::OnClickFastPromote() {
   auto fast = SignatureItemManager::GetFastLevelupCost(m_hero->tableid, m_hero->signature);
   const int32_t count = fast.first;
   if (count < 1) return;
-  auto* payment = GuiManager::Instance()->Show<BuyConfirmPaymentPopup>(
-      GuiManager::ELayerType::Front, true);
+  auto* payment =
+      GuiManager::Instance()->Show<BuyConfirmPaymentPopup>(GuiManager::ELayerType::Front, true);
   if (!payment) return;
   engine::Ref<SignatureItemPromotePopup> self(this);
   payment->InitalizeConfirm(
@@ -441,7 +441,8 @@ void SignatureItemPromotePopup::OnClickFastPromote() {
         SignatureItemPromotePopup* popup = self.get();
         if (!yes || !popup || !popup->m_hero) return;
         SignatureItemManager::Instance()->Send_LevelUp(
-            popup->m_hero->heroid, [self] {
+            popup->m_hero->heroid,
+            [self] {
               if (SignatureItemPromotePopup* p = self.get()) p->OnSuccess();
             },
             count);

@@ -287,12 +287,13 @@ void HeroTroopPopup_GuildWar::RefreshAllyPowerAndBuff() {
   auto add = [&](const std::vector<int32_t>& heroIDs, const std::vector<int64_t>& players) {
     for (size_t slot = 0; slot < heroIDs.size() && slot < players.size(); ++slot) {
       if (heroIDs[slot] <= 0) continue;
-      const Shared<D::SGuildWarHero> hero = setup.FindGuildWarHero(heroIDs[slot], players[slot], true);
+      const Shared<D::SGuildWarHero> hero =
+          setup.FindGuildWarHero(heroIDs[slot], players[slot], true);
       if (!hero) continue;
       Shared<D::SStatBonus> bonus;
       if (IsDefenseMode) {
-        if (const auto most = guild.GetCurrentMostHero(m_eDeckPositionType, players[slot],
-                                                       heroIDs[slot]))
+        if (const auto most =
+                guild.GetCurrentMostHero(m_eDeckPositionType, players[slot], heroIDs[slot]))
           bonus = most->bonus;
       } else {
         bonus = setup.FindGuildWarStatBonusWithUnitID(hero->tableid, true);
@@ -406,11 +407,11 @@ void HeroTroopPopup_GuildWar::SetAutoTroop() {
     // By class: each empty place of a class gets the first hero of that class not yet placed.
     for (size_t place = 0; place < m_lisFormationClass.size(); ++place) {
       const int32_t wanted = m_lisFormationClass[place];
-      if (wanted == 0 || place >= m_CurTableIDList.size() ||
-          m_CurTableIDList[place] != NO_UNIT_ID)
+      if (wanted == 0 || place >= m_CurTableIDList.size() || m_CurTableIDList[place] != NO_UNIT_ID)
         continue;
       for (const auto& hero : *pool) {
-        if (!hero || ClassGroup(hero->tableid) != wanted || HoldsUnit(m_CurTableIDList, hero->tableid))
+        if (!hero || ClassGroup(hero->tableid) != wanted ||
+            HoldsUnit(m_CurTableIDList, hero->tableid))
           continue;
         SetUnit(hero->tableid, hero->heroid, hero->playerid, false);
         break;
@@ -440,7 +441,8 @@ std::string HeroTroopPopup_GuildWar::MakeDeckUniqueIds(bool setDeckIds) {
     for (size_t slot = 0; slot < fields.size() && slot < heroIDs.size() && slot < players.size();
          ++slot) {
       if (heroIDs[slot] <= 0) continue;
-      const Shared<D::SGuildWarHero> hero = setup.FindGuildWarHero(heroIDs[slot], players[slot], true);
+      const Shared<D::SGuildWarHero> hero =
+          setup.FindGuildWarHero(heroIDs[slot], players[slot], true);
       if (!hero) continue;
       if (setDeckIds) hero->deckid = firstDeckID + static_cast<int32_t>(slot);
       fields[slot] = hero->uniqueid;
@@ -479,14 +481,13 @@ void HeroTroopPopup_GuildWar::SaveDeck() {
   std::string uniqueIds = MakeDeckUniqueIds(captainDeck);
   PopupTemplates::PlayUiSound(ButtonSound::Btn_Normal);
   engine::Ref<HeroTroopPopup_GuildWar> self = this;
-  guild.Send_GuildWarUpdateDeck(
-      defence ? 1 : 0, m_nCurrentFormationID, std::move(uniqueIds),
-      [self, defence](SharedList<Shared<D::SLegionHero>> defheroes) {
-        HeroTroopPopup_GuildWar* editor = self.get();
-        if (!editor) return;
-        if (defence) editor->SendUpdateMemberWarHeroId(defheroes);
-        editor->OnExitBase();
-      });
+  guild.Send_GuildWarUpdateDeck(defence ? 1 : 0, m_nCurrentFormationID, std::move(uniqueIds),
+                                [self, defence](SharedList<Shared<D::SLegionHero>> defheroes) {
+                                  HeroTroopPopup_GuildWar* editor = self.get();
+                                  if (!editor) return;
+                                  if (defence) editor->SendUpdateMemberWarHeroId(defheroes);
+                                  editor->OnExitBase();
+                                });
 }
 
 void HeroTroopPopup_GuildWar::SendUpdateMemberWarHeroId(
@@ -513,8 +514,8 @@ void HeroTroopPopup_GuildWar::SendUpdateMemberWarHeroId(
     TroopEditorServices::UpdateGuildWarDefenseDeck(entries);
     return;
   }
-  engine::log::info("guild-war defence deck for the chat server: " +
-                    std::to_string(entries.size()) + " members");
+  engine::log::info(
+      "guild-war defence deck for the chat server: " + std::to_string(entries.size()) + " members");
 }
 
 // ---- Starting -----------------------------------------------------------------------------------
@@ -544,7 +545,8 @@ void HeroTroopPopup_GuildWar::StartBattle() {
     auto list = MakeSharedList<Shared<D::SGuildWarHero>>();
     for (size_t slot = 0; slot < heroIDs.size() && slot < players.size(); ++slot) {
       if (heroIDs[slot] <= 0) continue;
-      const Shared<D::SGuildWarHero> hero = setup.FindGuildWarHero(heroIDs[slot], players[slot], true);
+      const Shared<D::SGuildWarHero> hero =
+          setup.FindGuildWarHero(heroIDs[slot], players[slot], true);
       if (!hero) continue;
       hero->deckid = firstDeckID + static_cast<int32_t>(slot);
       list->push_back(hero);
@@ -563,8 +565,8 @@ void HeroTroopPopup_GuildWar::StartBattle() {
   PopupTemplates::PlayUiSound(ButtonSound::Effect_Battle_Start);
   OnExitBase();
   if (GuiManager::IsQuitting()) return;
-  if (auto* window =
-          GuiManager::Instance()->Show<BattleMainWindow_GuildWar>(GuiManager::ELayerType::Front, true))
+  if (auto* window = GuiManager::Instance()->Show<BattleMainWindow_GuildWar>(
+          GuiManager::ELayerType::Front, true))
     window->InitializeForSimulation();
 }
 
@@ -578,7 +580,9 @@ void HeroTroopPopup_GuildWar::ResetSelectAll() {
 
 bool HeroTroopPopup_GuildWar::IsNoHero() { return PlacedCount(m_CurHeroIDList) == 0; }
 
-bool HeroTroopPopup_GuildWar::CheckUnitFully() { return PlacedCount(CurHeroIDList()) >= kFullCount; }
+bool HeroTroopPopup_GuildWar::CheckUnitFully() {
+  return PlacedCount(CurHeroIDList()) >= kFullCount;
+}
 
 void HeroTroopPopup_GuildWar::SetUnit(int32_t tableID, int32_t heroID, int64_t playerID,
                                       bool reverseSelect) {
@@ -613,7 +617,8 @@ void HeroTroopPopup_GuildWar::TradeUnitIndex(int32_t a, int32_t b) {
     if (slot < 0 || static_cast<size_t>(slot) >= CurHeroIDList_Support.size()) continue;
     const auto at = static_cast<size_t>(slot);
     if (CurHeroIDList_Support[at] <= 0) continue;
-    if (const auto setting = GetTroopSetting(CurHeroIDList_Support[at], CurPlayerIDList_Support[at]))
+    if (const auto setting =
+            GetTroopSetting(CurHeroIDList_Support[at], CurPlayerIDList_Support[at]))
       setting->gw_supportCount = slot + 1;
   }
   RenewInventory();
@@ -644,8 +649,8 @@ void HeroTroopPopup_GuildWar::SetTroopSetting(TroopSetting& setting) {
        setting.gw_isSupport);
 }
 
-std::shared_ptr<TroopSetting> HeroTroopPopup_GuildWar::AddNewTroopSetting(
-    Shared<D::SHero> hero, int64_t playerID) {
+std::shared_ptr<TroopSetting> HeroTroopPopup_GuildWar::AddNewTroopSetting(Shared<D::SHero> hero,
+                                                                          int64_t playerID) {
   std::shared_ptr<TroopSetting> setting = HeroTroopPopup_New::AddNewTroopSetting(hero, playerID);
   std::string nickname;
   if (IsTroopMode) {
@@ -663,7 +668,8 @@ std::shared_ptr<TroopSetting> HeroTroopPopup_GuildWar::AddNewTroopSetting(
   return setting;
 }
 
-std::vector<Battle::HeroSelectValue> HeroTroopPopup_GuildWar::ConvertCurrentHeroToHeroSelectArray() {
+std::vector<Battle::HeroSelectValue>
+HeroTroopPopup_GuildWar::ConvertCurrentHeroToHeroSelectArray() {
   std::vector<Battle::HeroSelectValue> out;
   auto append = [&out](const std::vector<int32_t>& heroes, const std::vector<int64_t>& players,
                        int32_t count) {

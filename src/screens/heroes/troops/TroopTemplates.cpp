@@ -7,8 +7,8 @@
 #include "engine/assets/templates.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/text.h"
-#include "screens/battle/hud/BattleHudTemplates.h"
 #include "screens/battle/hud/BattleGuildWarTopUI.h"
+#include "screens/battle/hud/BattleHudTemplates.h"
 #include "screens/heroes/troops/HeroInventoryPage_Composition_New.h"
 #include "screens/heroes/troops/HeroTroopPopup_GuildWar.h"
 #include "screens/heroes/troops/HeroTroopPopup_New.h"
@@ -135,8 +135,8 @@ Page* PickingListOn(SceneObject* o, HeroTroopPopup_New* editor, const char* rowT
 
 HeroInventoryPage_Composition_New* BuildPickingList(SceneObject& parent, const char* name, Vec2 pos,
                                                     HeroTroopPopup_New* editor) {
-  return PickingListOn<HeroInventoryPage_Composition_New>(Child(parent, name, pos, {1000, 700}),
-                                                          editor, HeroSlotTemplates::kInventorySlot);
+  return PickingListOn<HeroInventoryPage_Composition_New>(
+      Child(parent, name, pos, {1000, 700}), editor, HeroSlotTemplates::kInventorySlot);
 }
 
 TroopFactionBuffSet* BuildFactionBuffSet(SceneObject& parent, const char* name, Vec2 pos) {
@@ -331,8 +331,8 @@ TroopCharacterViewGroup_New* BuildGuildWarGroup(SceneObject& parent, const char*
     const std::string place = "Place" + std::to_string(i);
     const float column = static_cast<float>(i % columns) - static_cast<float>(columns - 1) / 2.0f;
     const float row = static_cast<float>(rows - 1) / 2.0f - static_cast<float>(i / columns);
-    TroopCharacterViewEntity* entity =
-        BuildPlace(*o, place.c_str(), {kGuildWarPlacePitch.x * column, kGuildWarPlacePitch.y * row}, true);
+    TroopCharacterViewEntity* entity = BuildPlace(
+        *o, place.c_str(), {kGuildWarPlacePitch.x * column, kGuildWarPlacePitch.y * row}, true);
     engine::ui::rect_of(entity->object()).size_delta = kGridPlaceSize;
     entity->m_ViewGroup = group;
     group->m_liCharacterEntity.push_back(entity);
@@ -351,8 +351,8 @@ void BuildGuildWarEditor(SceneObject& root) {
   constexpr int32_t kColumns = 9;
   editor->m_AllyGroup =
       BuildGuildWarGroup(*views, "Ally", {0, 0}, Editor::kMainSlotCount, kColumns, editor);
-  editor->m_AllyGroup_Support = BuildGuildWarGroup(*views, "Support", {1080, 0},
-                                                   Editor::kSupportSlotCount, 10, editor);
+  editor->m_AllyGroup_Support =
+      BuildGuildWarGroup(*views, "Support", {1080, 0}, Editor::kSupportSlotCount, 10, editor);
   editor->m_EnemyGroup =
       BuildGuildWarGroup(root, "Enemy", {0, 830}, Editor::kMainSlotCount, kColumns, editor);
   BuildEditorParts(root, editor, 0, true);
@@ -366,16 +366,17 @@ void BuildGuildWarEditor(SceneObject& root) {
     b->on_click.add(editor, action);
     return &b->object();
   };
-  editor->m_goMainSelectButton = button("MainSelect", {-400, -20}, &Editor::OnClickMainSelectButton);
-  editor->m_goMainSelectButtonImage = Child(*editor->m_goMainSelectButton, "Image", {0, 0}, {60, 60});
+  editor->m_goMainSelectButton =
+      button("MainSelect", {-400, -20}, &Editor::OnClickMainSelectButton);
+  editor->m_goMainSelectButtonImage =
+      Child(*editor->m_goMainSelectButton, "Image", {0, 0}, {60, 60});
   editor->m_goSupportSelectButton =
       button("SupportSelect", {-400, -20}, &Editor::OnClickSupportSelectButton);
   editor->m_goSupportSelectButtonImage =
       Child(*editor->m_goSupportSelectButton, "Image", {0, 0}, {60, 60});
   editor->m_goSupportButtonRedDot =
       Child(*editor->m_goSupportSelectButton, "RedDot", {50, 30}, {20, 20});
-  editor->m_goFormationSelectButton =
-      button("Formation", {-150, -20}, &Editor::OpenFormationPopup);
+  editor->m_goFormationSelectButton = button("Formation", {-150, -20}, &Editor::OpenFormationPopup);
   editor->m_goAutoTroopButton = button("Auto", {100, -20}, &Editor::SetAutoTroop);
   editor->m_goEmptyAllButton =
       button("EmptyAll", {350, -20}, static_cast<Action>(&HeroTroopPopup_New::ResetSelectAll));

@@ -90,9 +90,9 @@ namespace {
 
 // The furniture the player owns, the waste pieces of the housing's shown floor left out.
 size_t FurnitureDismissOwnCount() {
-  return static_cast<size_t>(std::ranges::count_if(
-      HousingManager::Instance()->GetOwnHousingObjectList(),
-      [](const auto& obj) { return obj && !DefineHousing::IsWaste(*obj); }));
+  return static_cast<size_t>(
+      std::ranges::count_if(HousingManager::Instance()->GetOwnHousingObjectList(),
+                            [](const auto& obj) { return obj && !DefineHousing::IsWaste(*obj); }));
 }
 
 }  // namespace
@@ -106,9 +106,9 @@ void FurnitureDismissWindow::RefreshPage() {
     m_selectBtnText->SetLocaleKey(picked ? "ui_localize_dismantle_btn_all_clear"
                                          : "ui_localize_dismantle_btn_all");
   if (m_furnitureCountText)
-    m_furnitureCountText->SetCustomText(
-        std::to_string(m_furnitureList.size()) + "<color=#d1d1d1>/" +
-        std::to_string(FurnitureDismissOwnCount()) + "</color>");
+    m_furnitureCountText->SetCustomText(std::to_string(m_furnitureList.size()) +
+                                        "<color=#d1d1d1>/" +
+                                        std::to_string(FurnitureDismissOwnCount()) + "</color>");
   if (m_dismissBtn) m_dismissBtn->interactable = picked;
 }
 

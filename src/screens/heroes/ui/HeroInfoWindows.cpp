@@ -108,8 +108,9 @@ void HeroStatusWindow::InitalizeStatus(Shared<SHero> hero,
   m_UnitLvInfo = TableManager::Unit::Level::Find(hero->level);
   m_StatInfo = Helper_Hero::GetTotalCharacterStat(*hero, statBonus, 0);
   if (m_TotalPower) {
-    HeroScreens::ShowText(m_TotalPower.get(), Helper_Currency::ChangeMeasureToNumber(
-                                                  Helper_Hero::GetTotalPowerHero(hero, statBonus, 0)));
+    HeroScreens::ShowText(
+        m_TotalPower.get(),
+        Helper_Currency::ChangeMeasureToNumber(Helper_Hero::GetTotalPowerHero(hero, statBonus, 0)));
   }
   SetText(m_LevelText.get(), std::to_string(hero->level));
   SetText(m_AttackText.get(), GetHeroStatus(StatType::ATK));

@@ -119,9 +119,8 @@ void HeroSkillupWindow::GetSkillLvInfo() {
 
 void HeroSkillupWindow::SetSkillSlot() {
   const int32_t l = static_cast<int32_t>(m_CurNewLevel);
-  const int32_t p = m_CurNewLevel == UnitSkillLevel::None || !m_SkillInfo
-                        ? 0
-                        : m_SkillInfo->SkillSlot - 1;
+  const int32_t p =
+      m_CurNewLevel == UnitSkillLevel::None || !m_SkillInfo ? 0 : m_SkillInfo->SkillSlot - 1;
   SetActiveArrow(l >= 2);
   SetSecondSlot(l >= 2);
   if (p < 0 || static_cast<size_t>(p) >= m_liSkillInfo.size()) return;
@@ -181,9 +180,9 @@ int64_t HeroSkillupPopup::GetPlusTotalPower() const {
   const int64_t after = Battle::CharacterStat::GetDefaultStat(hero.tableid, hero.level + 1,
                                                               hero.grade, m_UnitlvInfo->TierRequire)
                             .GetCP();
-  const int64_t before =
-      Battle::CharacterStat::GetDefaultStat(hero.tableid, hero.level, hero.grade, m_UnitlvInfo->Tier)
-          .GetCP();
+  const int64_t before = Battle::CharacterStat::GetDefaultStat(hero.tableid, hero.level, hero.grade,
+                                                               m_UnitlvInfo->Tier)
+                             .GetCP();
   return after - before;
 }
 
@@ -397,16 +396,12 @@ void BuildLevelResultPopup(engine::SceneObject& root) {
     engine::Ref<LocalizeString> HeroLevelResultPopup::*before;
     engine::Ref<LocalizeString> HeroLevelResultPopup::*after;
   };
-  const Row rows[] = {{"Total", 300, &HeroLevelResultPopup::m_BefTotal,
-                       &HeroLevelResultPopup::m_AftTotal},
-                      {"Level", 220, &HeroLevelResultPopup::m_BefLevel,
-                       &HeroLevelResultPopup::m_AftLevel},
-                      {"Attack", 140, &HeroLevelResultPopup::m_BefAttack,
-                       &HeroLevelResultPopup::m_AftAttack},
-                      {"Defense", 60, &HeroLevelResultPopup::m_BefDefense,
-                       &HeroLevelResultPopup::m_AftDefense},
-                      {"Health", -20, &HeroLevelResultPopup::m_BefHealth,
-                       &HeroLevelResultPopup::m_AftHealth}};
+  const Row rows[] = {
+      {"Total", 300, &HeroLevelResultPopup::m_BefTotal, &HeroLevelResultPopup::m_AftTotal},
+      {"Level", 220, &HeroLevelResultPopup::m_BefLevel, &HeroLevelResultPopup::m_AftLevel},
+      {"Attack", 140, &HeroLevelResultPopup::m_BefAttack, &HeroLevelResultPopup::m_AftAttack},
+      {"Defense", 60, &HeroLevelResultPopup::m_BefDefense, &HeroLevelResultPopup::m_AftDefense},
+      {"Health", -20, &HeroLevelResultPopup::m_BefHealth, &HeroLevelResultPopup::m_AftHealth}};
   for (const Row& r : rows) {
     engine::SceneObject* row = PopupTemplates::Child(*window, r.name, {0, r.y}, {700, 60});
     popup->*r.before = PopupTemplates::Label(*row, "Before", {-200, 0}, {250, 60});

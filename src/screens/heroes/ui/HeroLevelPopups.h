@@ -15,9 +15,9 @@
 #include "tables/rewards/Rewards.h"
 #include "tables/rows/SkillTables.h"
 #include "tables/rows/UnitTables.h"
+#include "ui/popups/PopupBase.h"
 #include "ui/widgets/AtlasImage.h"
 #include "ui/widgets/LocalizeString.h"
-#include "ui/popups/PopupBase.h"
 
 class HeroNeedItemWindow;
 class HeroSlotInventory;

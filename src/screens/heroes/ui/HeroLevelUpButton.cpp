@@ -131,8 +131,8 @@ void HeroNeedItemWindow::InitalizeMaterials() {
   }
   const D::SHero& hero = *m_HeroInfo;
   const int32_t limit = resonance.GetSyncLimitLevel();
-  const bool blocked = hero.level >= m_GradelvInfo->MaxLV || hero.levelsync > 0 ||
-                       hero.level >= limit;
+  const bool blocked =
+      hero.level >= m_GradelvInfo->MaxLV || hero.levelsync > 0 || hero.level >= limit;
   SetShown(m_EntityParent.get(), !blocked);
   if (m_NoticeText) m_NoticeText->object().set_active(blocked);
   if (!blocked) {
@@ -218,8 +218,9 @@ void HeroLevelUpButton::SetContiditonButton() {
 }
 
 void HeroLevelUpButton::SendOne(int32_t heroID) {
-  HeroManager::Instance()->Send_LevelupHero(
-      heroID, 1, false, [](Shared<D::SHero> hero) { if (hero) OnOutputCallbackEvent.raise(*hero); });
+  HeroManager::Instance()->Send_LevelupHero(heroID, 1, false, [](Shared<D::SHero> hero) {
+    if (hero) OnOutputCallbackEvent.raise(*hero);
+  });
 }
 
 void HeroLevelUpButton::SendLevelupHero() {
@@ -331,8 +332,7 @@ void HeroLevelUpButton::Tap() {
         Gui().Show<HeroManagePopup>(GuiManager::ELayerType::Front, false);
         ShowCampMenu();
       }
-      InfoPopups::Request("HeroPromotePopup", "InitalizePopup",
-                          std::to_string(heroInfo->heroid));
+      InfoPopups::Request("HeroPromotePopup", "InitalizePopup", std::to_string(heroInfo->heroid));
     } else {
       Gui().ShowMessageBox(GuiManager::ELayerType::Front, nullptr, false, true,
                            LobbySources::LockedContentTexts(ContentType::GoddessTemple));
@@ -376,9 +376,7 @@ void HeroLevelUpButton::MoveResonance() {
   ResonanceManager::Instance()->Send_Enter([] {
     Gui().HideGuiBaseAll(false);
     ShowCampMenu();
-    LobbyWipe([] {
-      InfoPopups::Request("HeroResonatingPopup", "InitializeWindow", "");
-    });
+    LobbyWipe([] { InfoPopups::Request("HeroResonatingPopup", "InitializeWindow", ""); });
   });
 }
 

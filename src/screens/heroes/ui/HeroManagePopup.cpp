@@ -211,7 +211,8 @@ void HeroManagePopup::InitalizeHero(int64_t heroID, int64_t property, bool leave
 
 void HeroManagePopup::OpenOwnedHero(int64_t heroID, int64_t property, bool leave, bool arrow,
                                     const Shared<D::SStatBonus>& bonus, bool equipReddot) {
-  const Shared<SHero> hero = HeroManager::Instance()->FindHerobyHeroID(static_cast<int32_t>(heroID));
+  const Shared<SHero> hero =
+      HeroManager::Instance()->FindHerobyHeroID(static_cast<int32_t>(heroID));
   if (!hero) return;
   m_eWindowType = Mode::MANAGE;
   m_nPropertyType = static_cast<int32_t>(property);
@@ -234,7 +235,8 @@ void HeroManagePopup::InitalizeBook(int64_t tableID, bool viewArrow) {
   if (!base) return;
   m_eWindowType = Mode::BOOK;
   if (m_liUnitBook.empty()) InitalizeUnitList();
-  const auto at = std::ranges::find_if(m_liUnitBook, [&](const Unitbase* u) { return u->ID == base->ID; });
+  const auto at =
+      std::ranges::find_if(m_liUnitBook, [&](const Unitbase* u) { return u->ID == base->ID; });
   m_nCurIndex = at == m_liUnitBook.end() ? -1 : static_cast<int32_t>(at - m_liUnitBook.begin());
   SetActiveContents();
   SetShown(m_ArrowParent.get(), viewArrow);
@@ -345,7 +347,8 @@ void HeroManagePopup::InitializeGuildWarTroop(int64_t heroID, int64_t playerID) 
   if (!hero) hero = find(GuildManager::Instance()->CurrentDeckHeroes);
   if (!hero) return;
   m_eWindowType = Mode::MERCENARY;
-  m_statBonus = BattleStageManager::Instance()->FindGuildWarStatBonusWithUnitID(hero->tableid, true);
+  m_statBonus =
+      BattleStageManager::Instance()->FindGuildWarStatBonusWithUnitID(hero->tableid, true);
   ImportEvent();
   SetActiveContents();
   SetShown(m_ArrowParent.get(), false);
@@ -407,8 +410,8 @@ void HeroManagePopup::InitalizeHero_Dungeon(int64_t heroID, int64_t property, bo
 
 // ---- Showing ----
 
-void HeroManagePopup::InitalizeHero(const Shared<SHero>& hero,
-                                    const Shared<D::SStatBonus>& bonus, bool initalize) {
+void HeroManagePopup::InitalizeHero(const Shared<SHero>& hero, const Shared<D::SStatBonus>& bonus,
+                                    bool initalize) {
   ShowOwnedHero(hero, bonus, initalize, true);
 }
 
@@ -627,7 +630,7 @@ void HeroManagePopup::SetSkinAndCameraMenus() {
   if (m_eWindowType == Mode::BOOK) {
     const bool owned =
         HeroManager::Instance()->FindSBookUnitID(m_BaseInfo->ID)->tableid == m_BaseInfo->ID;
-    owned && graded ? SetActiveBottomMenu({Menu::Camera}) : SetDeActiveBottomMenu({Menu::Camera});
+    owned&& graded ? SetActiveBottomMenu({Menu::Camera}) : SetDeActiveBottomMenu({Menu::Camera});
   }
 }
 
@@ -738,14 +741,12 @@ void HeroManagePopup::OnClickSkin() {
 }
 
 void HeroManagePopup::OnClickAbility() {
-  if (!m_HeroInfo ||
-      !Hooks::Value(RedDotSources::IsUnlockContent, false, ContentType::Ability)) {
+  if (!m_HeroInfo || !Hooks::Value(RedDotSources::IsUnlockContent, false, ContentType::Ability)) {
     return;
   }
   const int32_t tableid = m_HeroInfo->tableid;
-  LobbyWipe([tableid] {
-    InfoPopups::Request("AbilityPopup", "InitPopup", std::to_string(tableid));
-  });
+  LobbyWipe(
+      [tableid] { InfoPopups::Request("AbilityPopup", "InitPopup", std::to_string(tableid)); });
 }
 
 // ---- Handlers ----
@@ -799,11 +800,11 @@ void HeroManagePopup::HandlerEquipmentHero(const SHero& hero) {
 
 void HeroManagePopup::HandlerUnEquipEvent(const D::SEquip& equip) {
   if (!m_HeroInfo) return;
-  HeroManager::Instance()->Send_UnequipHero(m_HeroInfo->heroid, equip.equipid,
-                                            [popup = engine::Ref<HeroManagePopup>(this)](
-                                                Shared<SHero> hero) {
-                                              if (popup && hero) popup->CallbackUnequipHero(*hero);
-                                            });
+  HeroManager::Instance()->Send_UnequipHero(
+      m_HeroInfo->heroid, equip.equipid,
+      [popup = engine::Ref<HeroManagePopup>(this)](Shared<SHero> hero) {
+        if (popup && hero) popup->CallbackUnequipHero(*hero);
+      });
 }
 
 void HeroManagePopup::HandlerUnEquipArtifactEvent(const SHero& hero) { CallbackUnequipHero(hero); }
@@ -891,19 +892,16 @@ void HeroManagePopup::DeleteEvent() {
       HeroLevelUpButton::OnPressCallbackEvent.remove(this, &HeroManagePopup::HandlerLevelupHero);
       HeroLevelUpButton::OnOutputCallbackEvent.remove(this, &HeroManagePopup::HandlerLevelupHero);
       HeroFastLevelPopup::OnOutputCallbackEvent.remove(this, &HeroManagePopup::HandlerLevelupHero);
-      HeroButtonWindow::OnEquipmentButtonEvent.remove(this,
-                                                      &HeroManagePopup::HandlerEquipmentHero);
+      HeroButtonWindow::OnEquipmentButtonEvent.remove(this, &HeroManagePopup::HandlerEquipmentHero);
       EquipChangeEntity::OnEquipEvent.remove(this, &HeroManagePopup::HandlerEquipmentHero);
       ArtifactChangeEntity::OnEquipEvent.remove(this, &HeroManagePopup::HandlerEquipmentHero);
       HeroArtifactPopup::OnUpgradeEvent.remove(this, &HeroManagePopup::HandlerEquipmentHero);
-      EquipUpgradePopup::OnUpgradeEquipEvent.remove(this,
-                                                    &HeroManagePopup::HandlerChangeEquipment);
+      EquipUpgradePopup::OnUpgradeEquipEvent.remove(this, &HeroManagePopup::HandlerChangeEquipment);
       EquipPromotePopup::OnPromoteEvent.remove(this, &HeroManagePopup::HandlerPromoteEquipment);
       ArtifactInfomationPopup::OnUnEquipEvent.remove(this,
                                                      &HeroManagePopup::HandlerUnEquipArtifactEvent);
       EquipInfomationPopup::OnUnEquipEvent.remove(this, &HeroManagePopup::HandlerUnEquipEvent);
-      EquipResetPopup::OnChangeFactionEvent.remove(this,
-                                                   &HeroManagePopup::HandlerChangeEquipment);
+      EquipResetPopup::OnChangeFactionEvent.remove(this, &HeroManagePopup::HandlerChangeEquipment);
       SignatureItemManager::OnChangeSignature.remove(this,
                                                      &HeroManagePopup::HandlerChangeSignature);
       HeroSkinManager::OnRefreshSkinEvent.remove(this, &HeroManagePopup::HandlerChangeSkin);
@@ -1057,18 +1055,17 @@ void BuildHeroManagePopup(engine::SceneObject& root) {
   popup->m_Background = picture(*frame, "Background", {0, 0}, {1080, 1920});
   popup->m_Slot = picture(*frame, "Slot", {0, 300}, {900, 900});
   popup->m_frame = picture(*frame, "FrameImage", {0, 300}, {960, 960});
-  popup->m_Illust = Child(*frame, "Illust", {0, 300}, {900, 900})
-                        ->add_component<engine::anim::UiSkeleton>();
+  popup->m_Illust =
+      Child(*frame, "Illust", {0, 300}, {900, 900})->add_component<engine::anim::UiSkeleton>();
   popup->m_Illust->object().add_component<ShaderChanger_Dissolve>();
-  popup->m_Character = Child(*frame, "Character", {0, 200}, {500, 500})
-                           ->add_component<engine::anim::UiSkeleton>();
+  popup->m_Character =
+      Child(*frame, "Character", {0, 200}, {500, 500})->add_component<engine::anim::UiSkeleton>();
   // The tap area over the character, which stays when the character has no skeleton to show.
   engine::SceneObject* tap = Child(*frame, "CharacterTap", {0, 200}, {500, 500});
   tap->add_component<engine::ui::Image>()->color = {1, 1, 1, 0};
   tap->add_component<engine::ui::Button>()->on_click.add([popup] { popup->OnClickCharacter(); });
-  engine::ui::Button* viewer = Button(*frame, "IllustViewer", {430, 500}, [popup] {
-    popup->OnClickIllustViewer();
-  });
+  engine::ui::Button* viewer =
+      Button(*frame, "IllustViewer", {430, 500}, [popup] { popup->OnClickIllustViewer(); });
   popup->m_IllustViewIcon = picture(viewer->object(), "Icon", {0, 0}, {60, 60});
   engine::SceneObject* icons = Child(*frame, "SkillIcons", {0, 0}, {600, 100});
   for (const char* name : {"Icon1", "Icon2", "Icon3"}) {
@@ -1084,9 +1081,8 @@ void BuildHeroManagePopup(engine::SceneObject& root) {
   popup->m_ArrowParent = arrows;
 
   engine::SceneObject* lock = Child(*frame, "Lock", {-430, 700}, {100, 100});
-  engine::ui::Button* lockButton = Button(*lock, "Button", {0, 0}, [popup] {
-    popup->OnClickLockButton();
-  });
+  engine::ui::Button* lockButton =
+      Button(*lock, "Button", {0, 0}, [popup] { popup->OnClickLockButton(); });
   engine::SceneObject* icon = Child(lockButton->object(), "Icon", {0, 0}, {60, 60});
   icon->add_component<engine::ui::Image>();
   popup->m_LockIcon = icon->add_component<AtlasImage>();
@@ -1119,9 +1115,8 @@ void BuildHeroManagePopup(engine::SceneObject& root) {
   engine::SceneObject* mercenary = Child(*frame, "Mercenary", {0, -560}, {900, 200});
   auto* owner = mercenary->add_component<HeroMercenaryWindow>();
   owner->m_Nickname = PopupTemplates::Label(*mercenary, "Nickname", {0, 40}, {600, 60});
-  owner->m_ReturnButton = Button(*mercenary, "Return", {0, -50}, [owner] {
-    owner->OnClickReturnMercenary();
-  });
+  owner->m_ReturnButton =
+      Button(*mercenary, "Return", {0, -50}, [owner] { owner->OnClickReturnMercenary(); });
   popup->m_cMercenaryGroup = owner;
 
   // The menu bar, in menu order from Skill to Skin.

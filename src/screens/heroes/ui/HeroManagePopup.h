@@ -9,16 +9,16 @@
 #include <string>
 #include <vector>
 
+#include "battle/CharacterStat.h"
 #include "content/heroes/HeroHooks.h"
+#include "engine/base/enum.h"
+#include "engine/core/sequence.h"
 #include "engine/core/signal.h"
 #include "engine/core/type_registry.h"
+#include "engine/ui/controls.h"
 #include "model/HeroClientRecords.h"
 #include "model/define/HeroRecords.h"
 #include "screens/heroes/ui/HeroLevelUpButton.h"
-#include "battle/CharacterStat.h"
-#include "engine/base/enum.h"
-#include "engine/core/sequence.h"
-#include "engine/ui/controls.h"
 #include "tables/rows/UnitTables.h"
 #include "ui/widgets/AtlasImage.h"
 #include "ui/widgets/LocalizeString.h"

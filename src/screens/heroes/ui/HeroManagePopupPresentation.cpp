@@ -17,14 +17,14 @@
 #include "engine/anim/skeleton.h"
 #include "engine/core/world.h"
 #include "engine/services/services.h"
-#include "model/DataStorage/Option_Game.h"
-#include "ui/widgets/InfoPopups.h"
 #include "engine/tween/tween.h"
+#include "model/DataStorage/Option_Game.h"
 #include "model/DefineSpriteAtlas.h"
 #include "screens/heroes/ui/HeroManagePopup.h"
 #include "tables/GameDataManager.h"
 #include "tables/registry/Unit.h"
 #include "ui/helpers/Helper_Color.h"
+#include "ui/widgets/InfoPopups.h"
 
 namespace {
 
@@ -107,7 +107,8 @@ void HeroManagePopup::SetIllustView(bool enable) {
   const Unitbase* unit = ShownUnit();
   HeroScreens::SetShown(m_Illust, enable);
   HeroScreens::SetShown(m_Character, !enable);
-  if (m_IllustViewIcon) m_IllustViewIcon->SetImageName(DefineSpriteAtlas::INFOILLUSTVIEWICON[enable ? 1 : 0]);
+  if (m_IllustViewIcon)
+    m_IllustViewIcon->SetImageName(DefineSpriteAtlas::INFOILLUSTVIEWICON[enable ? 1 : 0]);
   if (!enable) {
     InitalizeCharacter(unit);
     return;
@@ -115,7 +116,8 @@ void HeroManagePopup::SetIllustView(bool enable) {
   // The dissolve keeps the hero's own faction colour, also under a skin.
   m_illustColor = Helper_Color::GetColors("HeroFactionOutlineColors", m_BaseInfo->FactionID);
   if (engine::anim::UiSkeleton* illust = m_Illust.get()) {
-    if (!m_illustDissolve) m_illustDissolve = illust->object().get_component<ShaderChanger_Dissolve>();
+    if (!m_illustDissolve)
+      m_illustDissolve = illust->object().get_component<ShaderChanger_Dissolve>();
     if (ShaderChanger_Dissolve* dissolve = m_illustDissolve.get()) {
       dissolve->SetColor(m_illustColor.r, m_illustColor.g, m_illustColor.b, m_illustColor.a);
       dissolve->Initialize();
@@ -139,7 +141,8 @@ engine::Sequence HeroManagePopup::CoIllustDissolve(float speed) {
     co_await engine::next_frame();
     t -= time.delta() * speed;
     m_dissolveRatio = std::clamp(1.0f - t, 0.0f, 1.0f);
-    if (ShaderChanger_Dissolve* dissolve = m_illustDissolve.get()) dissolve->SetFloatProperty(1.0f - t);
+    if (ShaderChanger_Dissolve* dissolve = m_illustDissolve.get())
+      dissolve->SetFloatProperty(1.0f - t);
   }
 }
 
@@ -200,7 +203,8 @@ engine::Sequence HeroManagePopup::CoCharacterSkill() {
   co_await engine::seconds(kSkillIconsWait);
   std::set<int32_t> slots;
   if (m_HeroInfo) {
-    if (const auto* skills = GameDataManager::Instance()->FindSkillList(m_HeroInfo->tableid, true)) {
+    if (const auto* skills =
+            GameDataManager::Instance()->FindSkillList(m_HeroInfo->tableid, true)) {
       for (const auto& s : *skills) slots.insert(s->SkillSlot);
     }
   }
@@ -211,12 +215,11 @@ engine::Sequence HeroManagePopup::CoCharacterSkill() {
     icon->set_active(true);
     icon->transform().set_local_scale({kSkillIconScale, kSkillIconScale, kSkillIconScale});
     engine::Ref<engine::SceneObject> popped = m_skillIcons[i];
-    engine::tween::to(
-        [popped] { return popped ? popped->transform().local_scale().x : 1.0f; },
-        [popped](float s) {
-          if (popped) popped->transform().set_local_scale({s, s, s});
-        },
-        1.0f, kSkillIconPop);
+    engine::tween::to([popped] { return popped ? popped->transform().local_scale().x : 1.0f; },
+                      [popped](float s) {
+                        if (popped) popped->transform().set_local_scale({s, s, s});
+                      },
+                      1.0f, kSkillIconPop);
     co_await engine::seconds(kSkillIconStep);
   }
 }
@@ -283,12 +286,11 @@ engine::Sequence HeroManagePopup::CoPermission() {
     co_return;
   }
   const bool asked = DataStorage::Option_Game::LoadUserCameraPermission();
-  HeroScreens::Gui().ShowMessageBox(
-      GuiManager::ELayerType::Front,
-      [asked](bool yes) {
-        if (asked && yes) OpenApplicationSettings();
-      },
-      asked, false,
-      {kAlarmKey, asked ? kRefusedAgainKey : kRefusedKey});
+  HeroScreens::Gui().ShowMessageBox(GuiManager::ELayerType::Front,
+                                    [asked](bool yes) {
+                                      if (asked && yes) OpenApplicationSettings();
+                                    },
+                                    asked, false,
+                                    {kAlarmKey, asked ? kRefusedAgainKey : kRefusedKey});
   DataStorage::Option_Game::SaveUserCameraPermission(true);
 }

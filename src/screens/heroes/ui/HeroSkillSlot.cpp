@@ -75,10 +75,9 @@ void HeroSkillSlot::OnTooltip(bool shown, bool withVoice) {
       audio->Play(bundle, TrackPlayType::VOICE, row->Valuse, false, false, 1.0f);
     }
   }
-  AnimationTool::SetAnimation(
-      Utils::ParseEnum("SKILL_SLOT" + std::to_string(m_slotIndex),
-                       AnimationTool::AnimationShowType::IDLE),
-      false, -1);
+  AnimationTool::SetAnimation(Utils::ParseEnum("SKILL_SLOT" + std::to_string(m_slotIndex),
+                                               AnimationTool::AnimationShowType::IDLE),
+                              false, -1);
   if (m_SelectFrame) m_SelectFrame->object().set_active(true);
 }
 

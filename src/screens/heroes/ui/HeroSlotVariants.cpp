@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "engine/assets/templates.h"
-#include "tables/registry/Unit.h"
 #include "screens/heroes/ui/HeroManagePopup.h"
+#include "tables/registry/Unit.h"
 #include "ui/popups/PopupTemplates.h"
 
 // ---- Guild war ----

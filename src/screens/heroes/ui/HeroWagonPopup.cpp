@@ -5,13 +5,13 @@
 #include <utility>
 
 #include "engine/assets/templates.h"
+#include "model/content/shop/DefineContentShop.h"
 #include "screens/heroes/ui/FurnitureDismissWindow.h"
 #include "screens/heroes/ui/HeroDismissSubWindow.h"
 #include "screens/heroes/ui/HeroManagePopup.h"
 #include "screens/heroes/ui/HeroResetSubWindow.h"
 #include "screens/housing/FurnitureDismissConfirmPopup.h"
 #include "screens/lobby/LobbySources.h"
-#include "model/content/shop/DefineContentShop.h"
 #include "tables/Hooks.h"
 #include "ui/popups/PopupTemplates.h"
 #include "ui/widgets/ItemSlotTemplate.h"
@@ -298,9 +298,10 @@ void HeroWagonPopup::OnClick_SlimeStore() {
   Hooks::Call(LobbySources::ContentShopEnter, std::function<void()>([self] {
                 WagonWipe([self] {
                   if (HeroWagonPopup* wagon = self.get()) wagon->GuiBase::OnExit();
-                  HeroScreens::OpenWindow("ContentShopPopup", "InitializePopup",
-                                          {engine::Value(static_cast<int64_t>(
-                                              DefineContentShop::ContentShopCategoryType::DISMISS))});
+                  HeroScreens::OpenWindow(
+                      "ContentShopPopup", "InitializePopup",
+                      {engine::Value(static_cast<int64_t>(
+                          DefineContentShop::ContentShopCategoryType::DISMISS))});
                 });
               }));
 }

@@ -29,7 +29,8 @@ class HeroBuffFixture : public combattest::CombatFixture {
   }
   // A signature row of the skill-extra table. The registry holds the row itself: a test may
   // change it after the build.
-  Shared<TableData::TableData_Skillextra> Extra(int32_t id, float p1, float p2 = 0, float p3 = 0, float p4 = 0) {
+  Shared<TableData::TableData_Skillextra> Extra(int32_t id, float p1, float p2 = 0, float p3 = 0,
+                                                float p4 = 0) {
     auto row = registrytest::AddRow(group->SkillExtraTable);
     row->ID = id;
     row->Param1 = p1;

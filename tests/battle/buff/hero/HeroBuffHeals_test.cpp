@@ -17,8 +17,8 @@
 namespace {
 
 using namespace combattest;
-using herobufftest::HeroBuffFixture;
 using Battle::AttackType;
+using herobufftest::HeroBuffFixture;
 
 // The buff the kinds give, stackable to 99; three removable debuffs for the food to cleanse.
 constexpr int32_t kHealGiven = 1500, kDebuffA = 1501, kDebuffB = 1502, kDebuffC = 1503;
@@ -31,8 +31,8 @@ class HeroBuffHealsTest : public HeroBuffFixture {
     for (int32_t id : {kDebuffA, kDebuffB, kDebuffC})
       Buff({.id = id, .effects = {"MULT_HIT_DAMAGE"}, .buffType = "DEBUFF"});
   }
-  Shared<TableData::TableData_Buff> Row(int32_t id, const char* effect, float p1, float p2 = 0, float p3 = 0,
-                                        float time = 10.0f) {
+  Shared<TableData::TableData_Buff> Row(int32_t id, const char* effect, float p1, float p2 = 0,
+                                        float p3 = 0, float time = 10.0f) {
     auto row = Buff({.id = id, .effects = {effect}, .time = time});
     row->Param1 = p1;
     row->Param2 = p2;
@@ -53,7 +53,8 @@ class HeroBuffHealsTest : public HeroBuffFixture {
   }
 };
 
-// ---- PARU ------------------------------------------------------------------------------------------
+// ---- PARU
+// ------------------------------------------------------------------------------------------
 
 TEST_F(HeroBuffHealsTest, HealBackCases) {
   struct Case {
@@ -63,11 +64,17 @@ TEST_F(HeroBuffHealsTest, HealBackCases) {
     std::vector<std::pair<int, float>> checks;  // (step, HP before that step)
   };
   const Case cases[] = {
-      {"T 3, a hit of 300: 100 at about 1, 2 and 3 s", 3.0f, {{0, 300}},
+      {"T 3, a hit of 300: 100 at about 1, 2 and 3 s",
+       3.0f,
+       {{0, 300}},
        {{9, 700}, {12, 800}, {19, 800}, {22, 900}, {32, 1000}, {50, 1000}}},
-      {"two hits half a second apart tick apart", 2.0f, {{0, 200}, {5, 400}},
+      {"two hits half a second apart tick apart",
+       2.0f,
+       {{0, 200}, {5, 400}},
        {{9, 400}, {12, 500}, {17, 700}, {22, 800}, {27, 1000}}},
-      {"T 2.5 ticks its whole part only: two parts of damage / 2.5", 2.5f, {{0, 500}},
+      {"T 2.5 ticks its whole part only: two parts of damage / 2.5",
+       2.5f,
+       {{0, 500}},
        {{14, 500}, {16, 700}, {26, 900}, {50, 900}}},
       {"below a second nothing ticks", 0.5f, {{0, 100}}, {{30, 900}}},
       {"a time of 0 heals nothing", 0.0f, {{0, 100}}, {{30, 900}}},
@@ -110,7 +117,8 @@ TEST_F(HeroBuffHealsTest, HealBackDropsItsOpenPartsAtRemoval) {
   EXPECT_FLOAT_EQ(u->CurHP, 500.0f);
 }
 
-// ---- COOK ------------------------------------------------------------------------------------------
+// ---- COOK
+// ------------------------------------------------------------------------------------------
 
 TEST_F(HeroBuffHealsTest, FoodIsEatenOnceAtItsHPAndItsCoolDownOutlivesIt) {
   Row(1525, "COOK_FOOD", 0.2f, 0.3f, 1.0f);
@@ -160,10 +168,10 @@ TEST_F(HeroBuffHealsTest, CookSignatureTierCases) {
     const char* name;
     bool enabled;
     int32_t signature;
-    float foodHP;      // 200 times 1 + the row's share, from 100 HP
-    float tickHP;      // a tick of 100 times the same, from 100 HP
-    int32_t given;     // the row's buff on the owner, for each kind
-    int32_t debuffs;   // debuffs the food leaves of three (each pass takes every other one)
+    float foodHP;     // 200 times 1 + the row's share, from 100 HP
+    float tickHP;     // a tick of 100 times the same, from 100 HP
+    int32_t given;    // the row's buff on the owner, for each kind
+    int32_t debuffs;  // debuffs the food leaves of three (each pass takes every other one)
   };
   const Case cases[] = {
       {"no signature", false, 30, 300, 200, 0, 3},
@@ -226,7 +234,8 @@ TEST_F(HeroBuffHealsTest, CookHealOverTimeGivesItsBuffOnceOrThriceAtExpiryOnly) 
   EXPECT_EQ(PeekDraw(0.0f, 1.0f), draw);
 }
 
-// ---- Over-time twists --------------------------------------------------------------------------------
+// ---- Over-time twists
+// --------------------------------------------------------------------------------
 
 TEST_F(HeroBuffHealsTest, OverTimeTwistCases) {
   struct Case {
@@ -238,13 +247,49 @@ TEST_F(HeroBuffHealsTest, OverTimeTwistCases) {
     float ownerHP, casterHP;  // after one second, both from 500
   };
   const Case cases[] = {
-      {"grandmother's heal: the value over the row's time", "BABA_DOTHEAL", 0, 3, {600}, 1, 1, 0, 700, 500},
+      {"grandmother's heal: the value over the row's time",
+       "BABA_DOTHEAL",
+       0,
+       3,
+       {600},
+       1,
+       1,
+       0,
+       700,
+       500},
       {"grandmother's heal without a value", "BABA_DOTHEAL", 0, 3, {}, 1, 1, 0, 500, 500},
       {"grandmother's heal of a row without time", "BABA_DOTHEAL", 0, 0, {600}, 1, 1, 0, 500, 500},
-      {"sugar heal times the caster's multiplier", "SUGAR_DOTHEAL", -0.5f, 10, {}, 1.5f, 1, 0, 650, 500},
+      {"sugar heal times the caster's multiplier",
+       "SUGAR_DOTHEAL",
+       -0.5f,
+       10,
+       {},
+       1.5f,
+       1,
+       0,
+       650,
+       500},
       {"sugar heal at 1", "SUGAR_DOTHEAL", -0.5f, 10, {}, 1, 1, 0, 600, 500},
-      {"dark elf bleed heals the caster of the tick", "DARKELF_BLOOD", 0.5f, 10, {}, 1, 1, 0, 400, 550},
-      {"dark elf bleed times the owner's bleed multiplier", "DARKELF_BLOOD", 0.5f, 10, {}, 1, 2, 0, 300, 600},
+      {"dark elf bleed heals the caster of the tick",
+       "DARKELF_BLOOD",
+       0.5f,
+       10,
+       {},
+       1,
+       1,
+       0,
+       400,
+       550},
+      {"dark elf bleed times the owner's bleed multiplier",
+       "DARKELF_BLOOD",
+       0.5f,
+       10,
+       {},
+       1,
+       2,
+       0,
+       300,
+       600},
       {"dark elf bleed is magical", "DARKELF_BLOOD", 0.5f, 10, {}, 1, 1, 50, 450, 525},
       {"red hood bleed of the extra value", "REDHOOD_BLOOD", 0.5f, 10, {300}, 1, 1, 50, 350, 500},
       {"red hood bleed without a value", "REDHOOD_BLOOD", 0.5f, 10, {}, 1, 1, 0, 500, 500},
@@ -306,7 +351,8 @@ TEST_F(HeroBuffHealsTest, WaterBleedMultiplierCases) {
   }
 }
 
-// ---- BDRAGON and FLOWER ----------------------------------------------------------------------------------
+// ---- BDRAGON and FLOWER
+// ----------------------------------------------------------------------------------
 
 TEST_F(HeroBuffHealsTest, DragonManaCases) {
   struct Case {

@@ -1,6 +1,7 @@
 #pragma once
-// The combat battle with what the control and stack buff tests share: buff rows with their parameters, a
-// buff that only counts its applications, and the unit's removals as they are reported.
+// The combat battle with what the control and stack buff tests share: buff rows with their
+// parameters, a buff that only counts its applications, and the unit's removals as they are
+// reported.
 
 // Cases name only the fields of a buff row they set; the rest keep their defaults.
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
@@ -27,7 +28,8 @@ class HeroBuffKindFixture : public CombatFixture {
   }
   // A row of one effect with Param1 to Param4 (missing ones 0).
   Shared<TableData::TableData_Buff> Row(int32_t id, const char* effect,
-                                        std::vector<float> params = {}, BuffRowFields rowFields = {}) {
+                                        std::vector<float> params = {},
+                                        BuffRowFields rowFields = {}) {
     rowFields.id = id;
     rowFields.effects = {effect};
     auto row = Buff(rowFields);

@@ -16,9 +16,9 @@
 namespace {
 
 using namespace combattest;
-using herobufftest::HeroBuffFixture;
 using Battle::AttackType;
 using Battle::UnitNameID;
+using herobufftest::HeroBuffFixture;
 
 // The buffs the marks give: stackable to 99, so that each application shows as a stack.
 constexpr int32_t kMarkGiven = 1300, kMarkSecond = 1301;
@@ -31,8 +31,8 @@ class HeroBuffMarksTest : public HeroBuffFixture {
     for (int32_t id : {kMarkGiven, kMarkSecond})
       Buff({.id = id, .effects = {"MULT_HIT_DAMAGE"}, .stackable = true, .maxStack = 99});
   }
-  Shared<TableData::TableData_Buff> Row(int32_t id, const char* effect, float p1, float p2 = 0, float p3 = 0,
-                                        float p4 = 0) {
+  Shared<TableData::TableData_Buff> Row(int32_t id, const char* effect, float p1, float p2 = 0,
+                                        float p3 = 0, float p4 = 0) {
     auto row = Buff({.id = id, .effects = {effect}});
     row->Param1 = p1;
     row->Param2 = p2;
@@ -42,7 +42,8 @@ class HeroBuffMarksTest : public HeroBuffFixture {
   }
   // A unit with both skill slots, at a place on the field, in the controller's current lists.
   TestUnit* Unit(bool player, int32_t slot, float x = 0.0f) {
-    TestUnit* u = MakeUnit(player, slot, [](Battle::CharacterStat& s) { s.ATK = 200.0f; }, 2);
+    TestUnit* u = MakeUnit(
+        player, slot, [](Battle::CharacterStat& s) { s.ATK = 200.0f; }, 2);
     u->SetUnitPosition({x, 0.0f}, false);
     return Listed(u);
   }
@@ -52,10 +53,13 @@ class HeroBuffMarksTest : public HeroBuffFixture {
   static void Heal(CharacterBase* u, float amount) {
     u->RecieveDotDamage(nullptr, Battle::StatTransfer(AttackType::HEAL, amount, 0, 0));
   }
-  static int32_t Count(const CharacterBase* u, int32_t id = kMarkGiven) { return u->GetBuffCount(id); }
+  static int32_t Count(const CharacterBase* u, int32_t id = kMarkGiven) {
+    return u->GetBuffCount(id);
+  }
 };
 
-// ---- Hits on the owner ------------------------------------------------------------------------------
+// ---- Hits on the owner
+// ------------------------------------------------------------------------------
 
 TEST_F(HeroBuffMarksTest, AssassinMarkRaisesOnlyTheCastersHitsAndPaysTheKill) {
   Row(1310, "ASS_MARK", 0.3f, 25.9f, kMarkGiven);
@@ -140,7 +144,8 @@ TEST_F(HeroBuffMarksTest, PirateMarkDrainsAShareOfTheOwnersManaPerHit) {
   EXPECT_FLOAT_EQ(owner->CurMP, 51.2f);
 }
 
-// ---- Deaths and kills -------------------------------------------------------------------------------
+// ---- Deaths and kills
+// -------------------------------------------------------------------------------
 
 TEST_F(HeroBuffMarksTest, OwnersDeathPaysTheOtherSideCases) {
   struct Case {
@@ -251,7 +256,8 @@ TEST_F(HeroBuffMarksTest, QueenSlowTellsTheCasterAtStartAndRenewal) {
   EXPECT_TRUE(caster->Queen_bDebuffSuccess);
 }
 
-// ---- MIDNIGHT -----------------------------------------------------------------------------------------
+// ---- MIDNIGHT
+// -----------------------------------------------------------------------------------------
 
 TEST_F(HeroBuffMarksTest, MidnightMarkInItsSteps) {
   Row(1340, "MIDNIGHT_MARK", 0.5f, kMarkGiven, 30, 5);
@@ -348,7 +354,8 @@ TEST_F(HeroBuffMarksTest, MidnightSignatureTierCases) {
   }
 }
 
-// ---- RDRAGON ------------------------------------------------------------------------------------------
+// ---- RDRAGON
+// ------------------------------------------------------------------------------------------
 
 TEST_F(HeroBuffMarksTest, RedDragonMarkMovesTheCasterBesideTheOwnerCases) {
   struct Case {
@@ -399,7 +406,8 @@ TEST_F(HeroBuffMarksTest, RedDragonMarkEndsWithItsCaster) {
   caster->OnDeath.raise();  // withdrawn with the mark
 }
 
-// ---- FLOWER and GAMBLER -------------------------------------------------------------------------------
+// ---- FLOWER and GAMBLER
+// -------------------------------------------------------------------------------
 
 TEST_F(HeroBuffMarksTest, FlowerProvokePaysTheCasterAndDrawsOnAttacksOnIt) {
   Row(1350, "FLOWER_PROVOKE_TARGET", 0.5f, kMarkGiven, 7);
@@ -447,7 +455,8 @@ TEST_F(HeroBuffGamblerTest, TheFourthSuitTakesAllFourAndFiresTheCardEvent) {
   TestUnit* caster = Unit(true, 0);
   TestUnit* owner = Unit(false, 5);
   std::vector<CharacterBase*> fired;
-  auto heard = caster->OnActivateGamblerCardEffect.add_scoped([&](CharacterBase* u) { fired.push_back(u); });
+  auto heard =
+      caster->OnActivateGamblerCardEffect.add_scoped([&](CharacterBase* u) { fired.push_back(u); });
   std::vector<int32_t> removed;
   auto gone = owner->OnRemoveBuff.add_scoped([&](int32_t id) { removed.push_back(id); });
   for (int32_t id : {kDiamond, kClover, kSpade}) owner->AddBuff(id, caster, 0, {});

@@ -18,9 +18,9 @@
 namespace {
 
 using namespace combattest;
-using herobufftest::HeroBuffFixture;
 using Battle::AttackType;
 using Battle::UnitNameID;
+using herobufftest::HeroBuffFixture;
 
 constexpr int32_t kShieldGiven = 1400;
 
@@ -45,8 +45,8 @@ class HeroBuffShieldsTest : public HeroBuffFixture {
     HeroBuffFixture::TearDown();
   }
   // A shield of the owner's HP x factor, or a reflection, of the kind, 1 s long.
-  Shared<TableData::TableData_Buff> Row(int32_t id, const char* effect, float p1 = 0, float p2 = 0, float p3 = 0,
-                                        float p4 = 0, float factor = 0.1f) {
+  Shared<TableData::TableData_Buff> Row(int32_t id, const char* effect, float p1 = 0, float p2 = 0,
+                                        float p3 = 0, float p4 = 0, float factor = 0.1f) {
     auto row = Buff({.id = id, .effects = {effect}, .time = 1.0f});
     row->ShieldType = "ALL";
     row->Origin = "OWNER";
@@ -86,11 +86,12 @@ class HeroBuffShieldsTest : public HeroBuffFixture {
   std::vector<std::unique_ptr<ShieldFXState>> states;
 };
 
-// ---- Shields ------------------------------------------------------------------------------------------
+// ---- Shields
+// ------------------------------------------------------------------------------------------
 
 TEST_F(HeroBuffShieldsTest, HeroShieldsAbsorbAsThePlainShieldCases) {
-  const char* kinds[] = {"BULLYGIRL_SHIELD", "SHIELD_FIANCE_SIG", "SHIELD_SLIME", "SHIELD_BABA", "SHIELD_BABA_SIG",
-                         "SHIELD_RDRAGON_SIG"};
+  const char* kinds[] = {"BULLYGIRL_SHIELD", "SHIELD_FIANCE_SIG", "SHIELD_SLIME",
+                         "SHIELD_BABA",      "SHIELD_BABA_SIG",   "SHIELD_RDRAGON_SIG"};
   int32_t id = 1410;
   for (const char* kind : kinds) Row(id++, kind);
   Build();
@@ -121,16 +122,18 @@ TEST_F(HeroBuffShieldsTest, ShieldEffectCases) {
       {"a slime monster", "SHIELD_SLIME", 1003, 0, "slime_03_ult"},
       {"the last slime", "SHIELD_SLIME", 1006, 0, "slime_06_ult"},
       {"another unit shows none", "SHIELD_SLIME", static_cast<int32_t>(UnitNameID::BABA), 0, ""},
-      {"the grandmother's shield", "SHIELD_BABA", 0, static_cast<int32_t>(UnitNameID::FIANCE), names->SHIELD_02},
-      {"a fiance signature shield by its caster", "SHIELD_FIANCE_SIG", 0, static_cast<int32_t>(UnitNameID::FIANCE),
-       names->SHIELD_03},
-      {"a bully's shield as the plain one", "BULLYGIRL_SHIELD", 0, static_cast<int32_t>(UnitNameID::BULLYGIRL),
-       names->SHIELD_01},
+      {"the grandmother's shield", "SHIELD_BABA", 0, static_cast<int32_t>(UnitNameID::FIANCE),
+       names->SHIELD_02},
+      {"a fiance signature shield by its caster", "SHIELD_FIANCE_SIG", 0,
+       static_cast<int32_t>(UnitNameID::FIANCE), names->SHIELD_03},
+      {"a bully's shield as the plain one", "BULLYGIRL_SHIELD", 0,
+       static_cast<int32_t>(UnitNameID::BULLYGIRL), names->SHIELD_01},
   };
   int32_t id = 1420;
   for (const Case& c : cases) Row(id++, c.kind);
   Build();
-  Particles({"slime_01_ult", "slime_03_ult", "slime_06_ult", names->SHIELD_01, names->SHIELD_02, names->SHIELD_03});
+  Particles({"slime_01_ult", "slime_03_ult", "slime_06_ult", names->SHIELD_01, names->SHIELD_02,
+             names->SHIELD_03});
   id = 1420;
   for (const Case& c : cases) {
     TestUnit* caster = Unit(false, 1);
@@ -143,7 +146,9 @@ TEST_F(HeroBuffShieldsTest, ShieldEffectCases) {
     if (c.particle.empty())
       EXPECT_TRUE(Asked().empty()) << c.name;
     else
-      EXPECT_EQ(Asked(), (std::vector<std::string>{"GetItem " + c.particle, "ReturnItem " + c.particle})) << c.name;
+      EXPECT_EQ(Asked(),
+                (std::vector<std::string>{"GetItem " + c.particle, "ReturnItem " + c.particle}))
+          << c.name;
   }
 }
 
@@ -157,7 +162,8 @@ TEST_F(HeroBuffShieldsTest, GrandmotherShieldHealsOnlyWhenItRunsOutWithAmountLef
     float hp, mp;  // from 3000 HP
   };
   const Case cases[] = {
-      {"200 left when the time runs out: 0.1 of 5000", "SHIELD_BABA", -1, 300, End::Expire, 3500, 0},
+      {"200 left when the time runs out: 0.1 of 5000", "SHIELD_BABA", -1, 300, End::Expire, 3500,
+       0},
       {"broken by a hit: nothing", "SHIELD_BABA", -1, 0, End::Break, 3000, 0},
       {"dispelled with time left: nothing", "SHIELD_BABA", -1, 300, End::Dispel, 3000, 0},
       {"signature 9: the first heal, no mana", "SHIELD_BABA_SIG", 9, 300, End::Expire, 3500, 0},
@@ -202,7 +208,8 @@ TEST_F(HeroBuffShieldsTest, GrandmotherSignatureThirtyBuffsEveryEnemyAttacker) {
     }
     u->RemoveBuff(1435, true, false, false);
     Hit(u, enemy, 10);
-    EXPECT_EQ(enemy->GetBuffCount(kShieldGiven), signature >= 30 ? 2 : 0) << signature << " after removal";
+    EXPECT_EQ(enemy->GetBuffCount(kShieldGiven), signature >= 30 ? 2 : 0)
+        << signature << " after removal";
   }
 }
 
@@ -223,7 +230,8 @@ TEST_F(HeroBuffShieldsTest, RedDragonSignatureShieldPaysManaOnlyWhenBrokenCases)
   }
 }
 
-// ---- FIANCE reflections -------------------------------------------------------------------------------
+// ---- FIANCE reflections
+// -------------------------------------------------------------------------------
 
 TEST_F(HeroBuffShieldsTest, FianceReflectionReflectsAndReleasesItsEffectAtExpiryCases) {
   struct Case {
@@ -253,8 +261,10 @@ TEST_F(HeroBuffShieldsTest, FianceReflectionReflectsAndReleasesItsEffectAtExpiry
     made.asked.clear();
     EndIt(u, 1450, c.end);
     const std::vector<int32_t> seven{7};
-    EXPECT_EQ(plain->started, c.released && !c.hVariantState ? seven : std::vector<int32_t>{}) << c.name;
-    EXPECT_EQ(variant->started, c.released && c.hVariantState ? seven : std::vector<int32_t>{}) << c.name;
+    EXPECT_EQ(plain->started, c.released && !c.hVariantState ? seven : std::vector<int32_t>{})
+        << c.name;
+    EXPECT_EQ(variant->started, c.released && c.hVariantState ? seven : std::vector<int32_t>{})
+        << c.name;
     EXPECT_EQ(!Asked().empty(), c.released) << c.name;
   }
 }
@@ -272,7 +282,10 @@ TEST_F(HeroBuffShieldsTest, FianceSignatureNeedleCases) {
       {"signature 10 dispelled: the needle still fires", 10, End::Dispel, {2}},
       {"signature 20 expired: the signature needle", 20, End::Expire, {3}},
       {"signature 20 dispelled: the signature needle", 20, End::Dispel, {3}},
-      {"signature 30: the needle every second, then the signature needle", 30, End::Dispel, {2, 2, 3}},
+      {"signature 30: the needle every second, then the signature needle",
+       30,
+       End::Dispel,
+       {2, 2, 3}},
   };
   Row(1455, "FIANCE_SIG_REFLECTION", 0.2f, 2, 3, 4);
   Build();
@@ -290,13 +303,15 @@ TEST_F(HeroBuffShieldsTest, FianceSignatureNeedleCases) {
   }
 }
 
-// ---- EVILPET -------------------------------------------------------------------------------------------
+// ---- EVILPET
+// -------------------------------------------------------------------------------------------
 
 TEST_F(HeroBuffShieldsTest, EvilPetReflectionThrowsTheStoredDamageAtEveryEnemy) {
   Row(1460, "EVILPET_REFLECTION", 0.5f, 0.1f);
   Buff({.id = 1461, .effects = {"INVISIBLE"}});
   Build();
-  Particles({names->EVILPET_ULT_SHIELD, names->EVILPET_ULT_SHIELD_HIT, names->EVILPET_ULT_SHIELD_EXP});
+  Particles(
+      {names->EVILPET_ULT_SHIELD, names->EVILPET_ULT_SHIELD_HIT, names->EVILPET_ULT_SHIELD_EXP});
   for (End end : {End::Expire, End::Dispel}) {
     ClearLists();
     TestUnit* a = Unit(true, 0);
@@ -319,10 +334,9 @@ TEST_F(HeroBuffShieldsTest, EvilPetReflectionThrowsTheStoredDamageAtEveryEnemy) 
     EXPECT_FLOAT_EQ(hidden->CurHP, 5000.0f) << static_cast<int>(end);
     EXPECT_FLOAT_EQ(ally->CurHP, 5000.0f) << static_cast<int>(end);
     EXPECT_FLOAT_EQ(u->CurHP, 4700.0f) << static_cast<int>(end);
-    const std::vector<std::string> shown{"GetItem " + names->EVILPET_ULT_SHIELD_HIT,
-                                         "GetItem " + names->EVILPET_ULT_SHIELD_HIT,
-                                         "ReturnItem " + names->EVILPET_ULT_SHIELD,
-                                         "GetItem " + names->EVILPET_ULT_SHIELD_EXP};
+    const std::vector<std::string> shown{
+        "GetItem " + names->EVILPET_ULT_SHIELD_HIT, "GetItem " + names->EVILPET_ULT_SHIELD_HIT,
+        "ReturnItem " + names->EVILPET_ULT_SHIELD, "GetItem " + names->EVILPET_ULT_SHIELD_EXP};
     EXPECT_EQ(Asked(), shown) << static_cast<int>(end);
   }
 }

@@ -47,8 +47,9 @@ class ParticleTest : public battletest::BattleFixture {
     made.builders["fx"] = [](engine::SceneObject& o) { Effect<ParticleBase>(o, 2.0f); };
     made.builders["fx_skeleton"] = [this](engine::SceneObject& o) {
       Effect<ParticleBase>(o, 2.0f)->UseSkeleton = true;
-      auto* view =
-          engine::World::current()->create_object("Skeleton", &o)->add_component<engine::anim::SkeletonView>();
+      auto* view = engine::World::current()
+                       ->create_object("Skeleton", &o)
+                       ->add_component<engine::anim::SkeletonView>();
       view->data = clips;
     };
     made.builders["fx_sp01"] = [](engine::SceneObject& o) {
@@ -65,7 +66,9 @@ class ParticleTest : public battletest::BattleFixture {
     auto* p = o.add_component<P>();
     engine::SceneObject* main = engine::World::current()->create_object("Main", &o);
     main->add_component<engine::ParticleSystem>()->duration = seconds;
-    engine::World::current()->create_object("Sparks", main)->add_component<engine::ParticleSystem>();
+    engine::World::current()
+        ->create_object("Sparks", main)
+        ->add_component<engine::ParticleSystem>();
     return p;
   }
 
@@ -76,7 +79,8 @@ class ParticleTest : public battletest::BattleFixture {
 
   ParticleBase* Spawn(const char* name, CharacterBase* owner = nullptr,
                       CharacterBase* ownerDeath = nullptr, bool loop = false) {
-    return Controller().SpawnParticleToPosition(name, owner, owner, {}, ownerDeath, loop, true, false);
+    return Controller().SpawnParticleToPosition(name, owner, owner, {}, ownerDeath, loop, true,
+                                                false);
   }
   static float Step() { return InGameController::DeltaTimeReal(); }
   // Steps of the fixed-step list until the effect is gone (at most `limit`).
@@ -154,7 +158,8 @@ TEST_F(ParticleTest, TheBattleSpeedIsDividedByTheNormalSpeedAndPushedOnlyOnChang
     float simulation;
   };
   ParticleBase* p = Spawn("fx");
-  engine::ParticleSystem* sparks = p->object().child(0)->child(0)->get_component<engine::ParticleSystem>();
+  engine::ParticleSystem* sparks =
+      p->object().child(0)->child(0)->get_component<engine::ParticleSystem>();
   for (Case c : {Case{0.8f, 1.0f}, Case{1.0f, 1.25f}, Case{1.4f, 1.75f}, Case{1.7f, 2.125f}}) {
     p->SetParticleSpeed(c.speed);
     EXPECT_FLOAT_EQ(p->ParticleSpeed(), c.simulation) << c.speed;
@@ -237,9 +242,9 @@ TEST_F(ParticleTest, DirectionsTurnAboutTheVerticalAxisFromTheOrigin) {
   // The origin is the rotation at the first battle initialization.
   ASSERT_FLOAT_EQ(p->OriginRotation(), 0.0f);
   p->transform().set_local_euler_angles({10.0f, 30.0f, 5.0f});
-  for (Case c : {Case{Direction::LEFT, 180.0f}, Case{Direction::SIDE, 180.0f},
-                 Case{Direction::RIGHT, 0.0f}, Case{Direction::LEFT, 180.0f},
-                 Case{Direction::NONE, 0.0f}}) {
+  for (Case c :
+       {Case{Direction::LEFT, 180.0f}, Case{Direction::SIDE, 180.0f}, Case{Direction::RIGHT, 0.0f},
+        Case{Direction::LEFT, 180.0f}, Case{Direction::NONE, 0.0f}}) {
     p->SetDirection(c.direction);
     const engine::Vec3 e = p->transform().local_euler_angles();
     EXPECT_FLOAT_EQ(e.y, c.y) << engine::enum_name(c.direction);

@@ -31,7 +31,9 @@ class ShaderChangerTest : public testsupport::SingletonWorld {
     o->add_component<engine::MeshRenderer>()->material = std::move(look);
     return o;
   }
-  static MaterialPtr Look() { return std::make_shared<Material>(Shader::find("Unit/Skeleton"), "Unit"); }
+  static MaterialPtr Look() {
+    return std::make_shared<Material>(Shader::find("Unit/Skeleton"), "Unit");
+  }
   static ShaderChanger_Dissolve* Dissolve(engine::SceneObject& o) {
     auto* d = o.add_component<ShaderChanger_Dissolve>();
     d->ShaderType = Battle::UnitShaderType::DISSOLVE;
@@ -88,7 +90,8 @@ TEST_F(ShaderChangerTest, TheDissolvePowerIsClampedToZeroToOne) {
   dissolve->SetColor(0, 1, 0, 0.5f);
   EXPECT_EQ(dissolve->CurrentMaterial()->get_color("_EmissionColor"), std::nullopt);
   dissolve->SetShader();
-  EXPECT_EQ(dissolve->CurrentMaterial()->get_color("_EmissionColor"), (engine::Color{0, 1, 0, 0.5f}));
+  EXPECT_EQ(dissolve->CurrentMaterial()->get_color("_EmissionColor"),
+            (engine::Color{0, 1, 0, 0.5f}));
 }
 
 TEST_F(ShaderChangerTest, AChangerWithoutACopyIgnoresEverything) {

@@ -38,7 +38,8 @@ inline std::vector<Launch>& Launches() {
 class NotedProjectile : public ProjectileBase {
  public:
   std::string name;
-  void Init(CharacterBase*, engine::Vec3 from, Vec2 to, int32_t level, const std::vector<int32_t>& ids) override {
+  void Init(CharacterBase*, engine::Vec3 from, Vec2 to, int32_t level,
+            const std::vector<int32_t>& ids) override {
     Launches().push_back({name, from, to, level, ids});
   }
 };
@@ -55,8 +56,11 @@ class HeroFieldFixture : public HeroFXFixture {
     Launches().clear();
     Battle::Constants::Names = std::make_shared<Battle::BattleNameGroup>();
     const Battle::BattleNameGroup& n = *Battle::Constants::Names;
-    for (const std::string& name : {n.UNIT_36_ULT_ARROW, n.UNIT_44_ULT_SWORD, n.UNIT_09_ULT_SWORD, n.UNIT_12_ULT_BALL})
-      made.builders[name] = [name](engine::SceneObject& o) { o.add_component<NotedProjectile>()->name = name; };
+    for (const std::string& name :
+         {n.UNIT_36_ULT_ARROW, n.UNIT_44_ULT_SWORD, n.UNIT_09_ULT_SWORD, n.UNIT_12_ULT_BALL})
+      made.builders[name] = [name](engine::SceneObject& o) {
+        o.add_component<NotedProjectile>()->name = name;
+      };
     for (const std::string& name : {n.UNIT_48_ULT_EXP, n.UNIT_26_ULT})
       made.builders[name] = [](engine::SceneObject& o) { o.add_component<ParticleBase>(); };
     combattest::BuffRowFields provoke;
@@ -87,7 +91,8 @@ class HeroFieldFixture : public HeroFXFixture {
   }
   // The unit is provoked by the provoker (given after Build).
   static void ProvokedBy(CharacterBase* unit, CharacterBase* provoker) {
-    combattest::TestUnit::Kinds[Battle::BuffEffectType::PROVOKE] = {.flags = {Battle::BuffFlag::PROVOKE}, .refuse = false, .values = {}, .target = provoker};
+    combattest::TestUnit::Kinds[Battle::BuffEffectType::PROVOKE] = {
+        .flags = {Battle::BuffFlag::PROVOKE}, .refuse = false, .values = {}, .target = provoker};
     unit->AddBuff(kProvoke, provoker, 0, {});
   }
   // The placed units leave the field's lists.

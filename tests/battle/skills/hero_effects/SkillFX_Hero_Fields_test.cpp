@@ -122,12 +122,15 @@ TEST_F(SkillFXHeroFieldsTest, ScytheSignatureLevelsSwitchTheHealTheExtrasAndTheH
     fx.TickEffect();
     fx.TickEffect();
     EXPECT_TRUE(Near(a->Damages(), {c.damage, c.damage})) << c.signature;
-    const std::vector<float> heals = c.heal > 0 ? std::vector<float>{c.heal, c.heal} : std::vector<float>{};
+    const std::vector<float> heals =
+        c.heal > 0 ? std::vector<float>{c.heal, c.heal} : std::vector<float>{};
     EXPECT_TRUE(Near(hero->Heals(), heals)) << c.signature;
-    const std::vector<int32_t> unitGiven = c.unitBuff ? std::vector<int32_t>{kGiven, kGiven} : std::vector<int32_t>{};
+    const std::vector<int32_t> unitGiven =
+        c.unitBuff ? std::vector<int32_t>{kGiven, kGiven} : std::vector<int32_t>{};
     EXPECT_EQ(a->GivenIDs(), unitGiven) << c.signature;
     const std::vector<int32_t> heroGiven = hero->GivenIDs();
-    EXPECT_EQ(std::count(heroGiven.begin(), heroGiven.end(), kGivenToo), c.heroBuffs) << c.signature;
+    EXPECT_EQ(std::count(heroGiven.begin(), heroGiven.end(), kGivenToo), c.heroBuffs)
+        << c.signature;
     fx.ExitFX();
     EXPECT_FALSE(hero->Deathscythe_bUseSP01);
   }
@@ -211,8 +214,10 @@ TEST_F(SkillFXHeroFieldsTest, FallFieldStrikesAFallOnceUntilTheNextTickListensAg
   const std::vector<size_t> hitsOfA = {0, 0, 1, 1, 1, 1, 2, 2, 2};
   const std::vector<size_t> hitsOfB = {0, 0, 0, 0, 0, 0, 0, 1, 1};
   for (size_t i = 0; i < script.size(); ++i) {
-    if (script[i] == 'T') fx->TickEffect();
-    else (script[i] == 'a' ? a : b)->OnFall.raise(script[i] == 'a' ? a : b);
+    if (script[i] == 'T')
+      fx->TickEffect();
+    else
+      (script[i] == 'a' ? a : b)->OnFall.raise(script[i] == 'a' ? a : b);
     EXPECT_EQ(a->hits.size(), hitsOfA[i]) << i;
     EXPECT_EQ(b->hits.size(), hitsOfB[i]) << i;
   }

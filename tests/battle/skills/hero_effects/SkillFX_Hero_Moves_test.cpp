@@ -26,7 +26,8 @@ class SkillFXHeroMovesTest : public herofxtest::HeroFieldFixture {
   static Move MoveOf(const CharacterBase* u) {
     if (!u->FlagEquals(Battle::CharacterFlag::KNOCKBACK)) return {};
     const float steps = u->m_fCurKnockBackTime / InGameController::DeltaTime();
-    return {{u->m_vecKnockBackMoveAmount.x * steps, u->m_vecKnockBackMoveAmount.y * steps}, u->m_fCurKnockBackTime};
+    return {{u->m_vecKnockBackMoveAmount.x * steps, u->m_vecKnockBackMoveAmount.y * steps},
+            u->m_fCurKnockBackTime};
   }
   static void ExpectMove(const CharacterBase* u, Vec2 amount, float seconds) {
     const Move m = MoveOf(u);
@@ -102,8 +103,10 @@ TEST_F(SkillFXHeroMovesTest, WarpsLandOnEitherSideOfTheTarget) {
     float x;
   };
   const Case cases[] = {
-      {520111, false, -0.5f}, {520211, false, 1.5f},  // a target at x 0.5 on the enemy side
-      {520111, true, 1.5f},   {520211, true, -0.5f},
+      {520111, false, -0.5f},
+      {520211, false, 1.5f},  // a target at x 0.5 on the enemy side
+      {520111, true, 1.5f},
+      {520211, true, -0.5f},
   };
   for (const Case& c : cases) {
     LoggingUnit* hero = Placed(true, {-1, 0});

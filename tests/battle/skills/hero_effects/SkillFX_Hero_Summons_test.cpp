@@ -158,8 +158,10 @@ TEST_F(SkillFXHeroSummonsTest, FoxyWithoutAllyOrSummonLandsOnARandomPointOfItsHa
   for (bool summons : {true, false}) {
     ClearField();
     Launches().clear();
-    if (summons) AllowSummons();
-    else made.builders.erase(std::string(Battle::Constants::UNIT_NAME));
+    if (summons)
+      AllowSummons();
+    else
+      made.builders.erase(std::string(Battle::Constants::UNIT_NAME));
     LoggingUnit* hero = Foxy();
     LoggingUnit* enemy = Placed(false, {1, 0});
     SkillFX_FOXY_4_FX1 fx;
@@ -196,10 +198,12 @@ TEST_F(SkillFXHeroSummonsTest, FoxyHealsOnlyWhenAnEnemyDestroysTheAlterEgo) {
     fx.StartFX();
     CharacterBase* alter = fx.m_Alter.get();
     ASSERT_NE(alter, nullptr);
-    alter->AddHP(-10.0f, ally, false, Battle::DamageMarkType::NONE);  // a hit by its own side
+    alter->AddHP(-10.0f, ally, false, Battle::DamageMarkType::NONE);   // a hit by its own side
     alter->AddHP(-10.0f, enemy, false, Battle::DamageMarkType::NONE);  // not destroyed
-    if (c.byEnemy) alter->AddHP(-5000.0f, enemy, false, Battle::DamageMarkType::NONE);
-    else alter->Death(nullptr);
+    if (c.byEnemy)
+      alter->AddHP(-5000.0f, enemy, false, Battle::DamageMarkType::NONE);
+    else
+      alter->Death(nullptr);
     EXPECT_TRUE(alter->IsDeath());
     EXPECT_FALSE(fx.m_Alter.present());
     EXPECT_FLOAT_EQ(hero->CurHP, c.hp) << c.byEnemy;

@@ -34,12 +34,14 @@ class SkillFXHeroTrackedTest : public herofxtest::HeroFieldFixture {
     BuffRow(kSentence, "SABRE_SENTENCE", 9);
   }
   void GiveKinds() {
-    for (Battle::BuffEffectType t : {Battle::BuffEffectType::AKIMBO_MAGAZINE, Battle::BuffEffectType::SABRE_SENTENCE})
+    for (Battle::BuffEffectType t :
+         {Battle::BuffEffectType::AKIMBO_MAGAZINE, Battle::BuffEffectType::SABRE_SENTENCE})
       combattest::TestUnit::Kinds[t] = {};
   }
   // A record whose skill sees the whole field.
   static SkillFXTrigger WideRecord(CharacterBase* owner) {
-    return SkillFXTrigger(owner, 0, 1, Battle::AttackType::PHYSICAL, Battle::Constants::COLLIDER_INFINITE,
+    return SkillFXTrigger(owner, 0, 1, Battle::AttackType::PHYSICAL,
+                          Battle::Constants::COLLIDER_INFINITE,
                           SkillFXTrigger::SkillTriggerType::NONE, "", {});
   }
   // A shot of 1 x ATK on its target alone, giving buff kGiven to it.
@@ -139,7 +141,7 @@ TEST_F(SkillFXHeroTrackedTest, MagazineModeAddsAHitAndTheBuffsAndSpendsTheMagazi
   };
   const Case cases[] = {
       {false, 1000, {100}, {100}, {}, {}},
-      {true, 1000, {100, 50}, {100, 25}, {kGiven}, {}},      // the found row's HP condition fails
+      {true, 1000, {100, 50}, {100, 25}, {kGiven}, {}},  // the found row's HP condition fails
       {true, 400, {100, 50}, {100, 25}, {kGiven}, {kGivenToo}},
   };
   for (const Case& c : cases) {
@@ -151,13 +153,18 @@ TEST_F(SkillFXHeroTrackedTest, MagazineModeAddsAHitAndTheBuffsAndSpendsTheMagazi
       if (c.magazine) hero->AddBuff(kMagazine, nullptr, 0, {});
       const bool isShot = id == 380111;
       std::unique_ptr<SkillFX_Base> fx;
-      if (isShot) fx = std::make_unique<Probed<SkillFX_AKIMBO_1_FX1>>();
-      else fx = std::make_unique<Probed<SkillFX_AKIMBO_0_FX1>>();
+      if (isShot)
+        fx = std::make_unique<Probed<SkillFX_AKIMBO_1_FX1>>();
+      else
+        fx = std::make_unique<Probed<SkillFX_AKIMBO_0_FX1>>();
       ASSERT_TRUE(fx->Init(id, 1, Record(hero)));
-      if (isShot) static_cast<Probed<SkillFX_AKIMBO_1_FX1>*>(fx.get())->target = target;
-      else static_cast<Probed<SkillFX_AKIMBO_0_FX1>*>(fx.get())->target = target;
+      if (isShot)
+        static_cast<Probed<SkillFX_AKIMBO_1_FX1>*>(fx.get())->target = target;
+      else
+        static_cast<Probed<SkillFX_AKIMBO_0_FX1>*>(fx.get())->target = target;
       fx->StartFX();
-      EXPECT_TRUE(Near(target->Damages(), isShot ? c.shotDamages : c.basicDamages)) << id << " " << c.hp;
+      EXPECT_TRUE(Near(target->Damages(), isShot ? c.shotDamages : c.basicDamages))
+          << id << " " << c.hp;
       EXPECT_EQ(target->GivenIDs(), isShot ? c.shotGiven : c.basicGiven) << id << " " << c.hp;
       EXPECT_FALSE(hero->CheckBuffExist(kMagazine)) << id;
     }

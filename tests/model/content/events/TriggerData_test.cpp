@@ -14,8 +14,8 @@
 
 namespace {
 
-using DefineEvent::TRIGGERS;
 using DefineEvent::TriggerData;
+using DefineEvent::TRIGGERS;
 using Parts = std::vector<std::string>;
 
 // Installs facts for a test and removes every hook after it.
@@ -223,21 +223,14 @@ TEST(TriggerDestination, TheTargetValueByKind) {
     int32_t dest;
   };
   const Case cases[] = {
-      {"USER_LEVEL;30", 30},
-      {"BATTLEPOWER;150000", 150000},
-      {"HERO_TOTAL;20;9", 20},
-      {"CAMPAIGN_CLEAR;3-5", 0},  // chapter-stage is no integer
-      {"HERO_GRADE;5;3", 3},
-      {"DUNGEONPROGRESS;1;80", 80},
-      {"TOWER_CLEAR;12F", 12},
-      {"MAZE_CLEAR;7F", 7},
-      {"MAZE_CLEAR;7F;4", 4},
-      {"MAZE_CLEAR", 0},
+      {"USER_LEVEL;30", 30},     {"BATTLEPOWER;150000", 150000},
+      {"HERO_TOTAL;20;9", 20},   {"CAMPAIGN_CLEAR;3-5", 0},  // chapter-stage is no integer
+      {"HERO_GRADE;5;3", 3},     {"DUNGEONPROGRESS;1;80", 80},
+      {"TOWER_CLEAR;12F", 12},   {"MAZE_CLEAR;7F", 7},
+      {"MAZE_CLEAR;7F;4", 4},    {"MAZE_CLEAR", 0},
       {"ARENA_TRY;3", -5},  // the default
-      {"DUNGEONFIND;1;100", -5},
-      {"NO_SUCH_KIND;1", -5},
-      {"USER_LEVEL", 0},
-      {"HERO_GRADE;5", 0},
+      {"DUNGEONFIND;1;100", -5}, {"NO_SUCH_KIND;1", -5},
+      {"USER_LEVEL", 0},         {"HERO_GRADE;5", 0},
       {"USER_LEVEL;x", 0},
   };
   for (const Case& c : cases) {
@@ -254,8 +247,12 @@ TEST_F(TriggerJudges, ForwardersAnswerEmptyUntilTheTriggerManagerIsInstalled) {
   EXPECT_EQ(trigger.GetTriggerTitleKey(), "");
   std::vector<std::string> seen;
   DefineEvent::TriggerHooks& hooks = DefineEvent::Hooks();
-  hooks.isUnlock = [&seen](const TriggerData& t) { return seen.push_back("unlock " + t.Trigger), false; };
-  hooks.isMoveDest = [&seen](const TriggerData& t) { return seen.push_back("dest " + t.Trigger), true; };
+  hooks.isUnlock = [&seen](const TriggerData& t) {
+    return seen.push_back("unlock " + t.Trigger), false;
+  };
+  hooks.isMoveDest = [&seen](const TriggerData& t) {
+    return seen.push_back("dest " + t.Trigger), true;
+  };
   hooks.moveTrigger = [&seen](const TriggerData& t) { seen.push_back("move " + t.Trigger); };
   hooks.localizeDesc = [](const TriggerData& t) { return "desc " + t.Trigger; };
   hooks.localizeTitle = [](const TriggerData& t) { return "title " + t.Trigger; };
@@ -265,7 +262,7 @@ TEST_F(TriggerJudges, ForwardersAnswerEmptyUntilTheTriggerManagerIsInstalled) {
   EXPECT_EQ(trigger.GetTriggerInfoKey(), "desc USER_LEVEL;30");
   EXPECT_EQ(trigger.GetTriggerTitleKey(), "title USER_LEVEL;30");
   EXPECT_EQ(seen, (std::vector<std::string>{"unlock USER_LEVEL;30", "dest USER_LEVEL;30",
-                                             "move USER_LEVEL;30"}));
+                                            "move USER_LEVEL;30"}));
 }
 
 TEST(TriggerDefinitions, TheSmallerKindsAndThePriorityCategory) {

@@ -10,9 +10,9 @@
 
 #include <cmath>
 #include <functional>
-#include <set>
 #include <iterator>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -196,7 +196,8 @@ TEST_F(BattleHudInBattleTest, AGuildWarsShownFightUnderItsHudDigestsEveryStepAsI
     shown.display = [&](InGameController& c) {
       BattleHudTemplates::Register();
       testsupport::PrepareUiSounds();
-      auto* hud = GuiManager::Instance()->Show<BattleMainWindow_GuildWar>(GuiManager::ELayerType::Front, true);
+      auto* hud = GuiManager::Instance()->Show<BattleMainWindow_GuildWar>(
+          GuiManager::ELayerType::Front, true);
       ASSERT_NE(hud, nullptr);
       // The HUD's fight part, on the battle the runner spawned: the controller holds it, its
       // texts are set, and its bars follow the units.
@@ -215,8 +216,9 @@ TEST_F(BattleHudInBattleTest, AGuildWarsShownFightUnderItsHudDigestsEveryStepAsI
     ASSERT_GT(simulation.gameOverStep, 0);
     ASSERT_EQ(fight.gameOverStep, simulation.gameOverStep);
     const std::vector<uint64_t> simulatedSteps(simulation.hashes.begin(),
-                                                simulation.hashes.begin() + simulation.gameOverStep);
-    const std::vector<uint64_t> shownSteps(fight.hashes.begin(), fight.hashes.begin() + fight.gameOverStep);
+                                               simulation.hashes.begin() + simulation.gameOverStep);
+    const std::vector<uint64_t> shownSteps(fight.hashes.begin(),
+                                           fight.hashes.begin() + fight.gameOverStep);
     EXPECT_EQ(shownSteps, simulatedSteps);
     EXPECT_EQ(fight.win, simulation.win);
     // The bars moved as the sides lost HP.

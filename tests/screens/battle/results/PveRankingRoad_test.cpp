@@ -86,9 +86,10 @@ class PveRankingRoad : public testsupport::SampleSetTest {
     row->Enemy_Tier_N.assign(4, TableData::TableText(tiers));
     row->Enemy_AddHP = PveJoined(n, [](size_t) { return std::string("0"); });
     // The sample's tables are shared: the rows go into copies.
-    group->PveChallengeTable = group->PveChallengeTable
-                                   ? std::make_shared<TableData::PveChallengeTable>(*group->PveChallengeTable)
-                                   : std::make_shared<TableData::PveChallengeTable>();
+    group->PveChallengeTable =
+        group->PveChallengeTable
+            ? std::make_shared<TableData::PveChallengeTable>(*group->PveChallengeTable)
+            : std::make_shared<TableData::PveChallengeTable>();
     group->PveChallengeTable->List.push_back(row);
     group->ConfigTable = group->ConfigTable
                              ? std::make_shared<TableData::ConfigTable>(*group->ConfigTable)
@@ -99,8 +100,10 @@ class PveRankingRoad : public testsupport::SampleSetTest {
     league->idx = 0, league->Noblity = "Baron";
     league->Challenge1_ID = kChallenge, league->Challenge2_ID = league->Challenge3_ID = kChallenge;
     group->PveNoblityTable->List.push_back(league);
-    for (auto [name, value] : {std::pair{"PveRank.SeasonDays", "14"}, {"PveRank.BreakMinute", "60"},
-                               {"PveRank.TryCount", "1"}, {"PveRank.TryCount.Max", "5"}}) {
+    for (auto [name, value] : {std::pair{"PveRank.SeasonDays", "14"},
+                               {"PveRank.BreakMinute", "60"},
+                               {"PveRank.TryCount", "1"},
+                               {"PveRank.TryCount.Max", "5"}}) {
       auto config = std::make_shared<TableData::TableData_Config>();
       config->Name = name, config->Value = value;
       group->ConfigTable->List.push_back(config);
@@ -194,10 +197,10 @@ TEST_F(PveRankingRoad, TheStageEntryBeginsFightsAndReportsAndTheReplyIsAppliedBe
   EXPECT_EQ(field(0, "heroids"), "1;2;3;4;5");
   EXPECT_EQ(field(1, "win"), "True");
   EXPECT_FALSE(field(1, "statistics").empty());
-  EXPECT_EQ(after, (std::vector<std::string>{"entry 2 500", "clears 5", "band 3",
-                                             "best before 300", "gold 777"}));
-  const auto sent = std::ranges::find(out.resultAsks,
-                                      std::string("SendFinish PveRankingManager::Send_Finish"));
+  EXPECT_EQ(after, (std::vector<std::string>{"entry 2 500", "clears 5", "band 3", "best before 300",
+                                             "gold 777"}));
+  const auto sent =
+      std::ranges::find(out.resultAsks, std::string("SendFinish PveRankingManager::Send_Finish"));
   ASSERT_NE(sent, out.resultAsks.end());
   const auto popup = std::ranges::find_if(out.resultAsks, [](const std::string& a) {
     return a.rfind("ResultPopup_PveRanking", 0) == 0;
@@ -277,15 +280,14 @@ TEST_F(PveRankingRoad, ABattleInTheSeasonsBreakSendsNoFinish) {
   const auto requests = game.requests();
   ASSERT_EQ(requests.size(), 1u) << ::testing::PrintToString(out.resultAsks);
   EXPECT_EQ(requests[0].path, "/PveRanking/Begin");
-  EXPECT_EQ(std::ranges::find(out.resultAsks,
-                              std::string("SendFinish PveRankingManager::Send_Finish")),
-            out.resultAsks.end());
+  EXPECT_EQ(
+      std::ranges::find(out.resultAsks, std::string("SendFinish PveRankingManager::Send_Finish")),
+      out.resultAsks.end());
   // No result popup: the break's box stands in its place.
-  EXPECT_EQ(std::ranges::find_if(out.resultAsks,
-                                 [](const std::string& a) {
-                                   return a.rfind("ResultPopup_", 0) == 0;
-                                 }),
-            out.resultAsks.end());
+  EXPECT_EQ(
+      std::ranges::find_if(out.resultAsks,
+                           [](const std::string& a) { return a.rfind("ResultPopup_", 0) == 0; }),
+      out.resultAsks.end());
 }
 
 }  // namespace

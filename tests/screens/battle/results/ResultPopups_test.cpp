@@ -835,11 +835,11 @@ TEST_F(ResultPopupTest, ARetrySetsUpTheStageOrFloorTheServerBeginsNext) {
     const char* popup;
     GameModeType mode;
     bool win;
-    int32_t fought;         // the battle just fought
-    const char* campaign;   // the progress after it (campaign)
-    int32_t faction;        // the tower (tower)
-    int32_t floor, tries;   // its floor after the fight and the day's challenges
-    int32_t retried;        // the battle set up by the retry; 0: none starts
+    int32_t fought;        // the battle just fought
+    const char* campaign;  // the progress after it (campaign)
+    int32_t faction;       // the tower (tower)
+    int32_t floor, tries;  // its floor after the fight and the day's challenges
+    int32_t retried;       // the battle set up by the retry; 0: none starts
   };
   const Case cases[] = {
       {"a won stage: the next", "ResultPopup_Campaign", GameModeType::CAMPAIN, true, 901, "1-2", 0,

@@ -39,7 +39,7 @@ class GuildWarGraphTest : public StatisticsFixture {
   void SetUp() override {
     StatisticsFixture::SetUp();
     GuildManager::Instance()->m_playerGuild = std::make_shared<ZKShare::Define::SGuild>();
-  GuildManager::Instance()->m_playerGuild->name = "Ours";
+    GuildManager::Instance()->m_playerGuild->name = "Ours";
     stage_->CurrentGuildWarGuildInfo_Ally = {1, 0, 3, "Ours"};
     stage_->CurrentGuildWarGuildInfo_Enemy = {2, 0, 4, "Theirs"};
     stage_->SetTotalPower(std::string("AllyCP"), std::string("EnemyCP"));

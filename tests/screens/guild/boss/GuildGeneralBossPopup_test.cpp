@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "../GuildScreenFixture.h"
 #include "account/AccountManager.h"
 #include "battle/setup/BattleStageManager.h"
 #include "content/events/EventManager.h"
@@ -21,7 +22,6 @@
 #include "core/TimeManager.h"
 #include "engine/core/type_registry.h"
 #include "engine/ui/driver.h"
-#include "../GuildScreenFixture.h"
 #include "net/NetTestSupport.h"
 #include "screens/battle/statistics/BattleGraphPopup.h"
 #include "screens/battle/statistics/BattleGraphTemplates.h"
@@ -127,25 +127,26 @@ class GuildBossScreen : public guildscreentest::GuildScreenTest {
     ASSERT_TRUE(built.ok()) << built.error().message;
   }
   void At(int hour) {
-    TimeManager::Instance()->SetBaseTime(
-        *engine::DateTime::from_fields(2024, 3, 4, hour, 0, 0));
+    TimeManager::Instance()->SetBaseTime(*engine::DateTime::from_fields(2024, 3, 4, hour, 0, 0));
   }
   // Enters the guild: 500 points, the player of that rank, another member 50, the bosses' records
   // (JSON objects), the stay time in seconds.
   void Enter(int position, const std::string& bosses, int stay = 100000) {
-    const std::string members =
-        R"([{"playerid":7,"nickname":"me","position":)" + std::to_string(position) +
-        R"(},{"playerid":50,"nickname":"best","position":0}])";
+    const std::string members = R"([{"playerid":7,"nickname":"me","position":)" +
+                                std::to_string(position) +
+                                R"(},{"playerid":50,"nickname":"best","position":0}])";
     game_.answer(Area::Guild, Action::Enter,
                  Ok(R"("info":{"guildid":9,"name":"Nine","point":500},"members":)" + members +
                     R"(,"bosses":[)" + bosses + R"(],"joinsecs":)" + std::to_string(stay)));
     GuildManager::Instance()->Send_GuildEnter(nullptr);
     ASSERT_TRUE(Settle());
   }
-  void Answer(Action action, const std::string& members) { game_.answer(Area::Guild, action, Ok(members)); }
+  void Answer(Action action, const std::string& members) {
+    game_.answer(Area::Guild, action, Ok(members));
+  }
   GuildGeneralBossPopup* Open(int page) {
-    auto* popup = GuiManager::Instance()->Show<GuildGeneralBossPopup>(
-        GuiManager::ELayerType::Front, true);
+    auto* popup =
+        GuiManager::Instance()->Show<GuildGeneralBossPopup>(GuiManager::ELayerType::Front, true);
     EXPECT_NE(popup, nullptr);
     if (popup) popup->InitPopup(page);
     world().tick();
@@ -159,12 +160,13 @@ class GuildBossScreen : public guildscreentest::GuildScreenTest {
   static std::string ToastKey() {
     auto* toast = GuiManager::Instance()->Find<ToastMessagePopup>();
     return toast && toast->object().active_self() && toast->m_ViewText ? toast->m_ViewText->key
-                                                                         : "";
+                                                                       : "";
   }
   static std::vector<std::string> ToastParams() {
     auto* toast = GuiManager::Instance()->Find<ToastMessagePopup>();
-    return toast && toast->m_ViewText && toast->m_ViewText->paramList ? *toast->m_ViewText->paramList
-                                                                       : std::vector<std::string>{};
+    return toast && toast->m_ViewText && toast->m_ViewText->paramList
+               ? *toast->m_ViewText->paramList
+               : std::vector<std::string>{};
   }
   static void HideToast() { GuiManager::Instance()->Hide<ToastMessagePopup>(); }
   std::string LastPath() const { return game_.requests().back().path; }
@@ -172,7 +174,8 @@ class GuildBossScreen : public guildscreentest::GuildScreenTest {
   int64_t wallet = -1;
 };
 
-constexpr const char* kCommonBoss = R"({"index":1,"count":2,"lastdamage":3000,"topdamage":3000,"topplayerid":50})";
+constexpr const char* kCommonBoss =
+    R"({"index":1,"count":2,"lastdamage":3000,"topdamage":3000,"topplayerid":50})";
 
 TEST_F(GuildBossScreen, ThePagesShowEachBossWithItsPageButtonsTriesAndRewards) {
   Enter(0, kCommonBoss);
@@ -298,7 +301,8 @@ TEST_F(GuildBossScreen, OnlyAnElderUnlocksAndTheReplyRefreshesThePage) {
   EXPECT_FALSE(GuiManager::Instance()->IsShowExistGUI<GuildBossOpenPopup>());  // closed at once
   ASSERT_TRUE(Settle());
   EXPECT_EQ(LastPath(), "/Guild/BossOpen");
-  EXPECT_EQ(game_.requests().back().fields.front(), (std::pair<std::string, std::string>{"bossindex", "2"}));
+  EXPECT_EQ(game_.requests().back().fields.front(),
+            (std::pair<std::string, std::string>{"bossindex", "2"}));
   EXPECT_EQ(GuildManager::Instance()->GetConsumeGuildPoint(), 200);
   // The refreshed page: open, three tries, no sweep before a first damage.
   EXPECT_FALSE(Shown(popup->m_unlockButton.get()));
@@ -314,8 +318,7 @@ TEST_F(GuildBossScreen, OnlyAnElderUnlocksAndTheReplyRefreshesThePage) {
 
 TEST_F(GuildBossScreen, TheBattleStartAsksTheHuntBattleOnceTheMemberStayedLongEnough) {
   // 18000 s in the guild against 24 hours: 19 hours left; the boss is still selected.
-  Enter(0, R"({"index":1,"count":3},{"index":2,"count":3,"expire":"2024-03-04T15:00:00"})",
-        18000);
+  Enter(0, R"({"index":1,"count":3},{"index":2,"count":3,"expire":"2024-03-04T15:00:00"})", 18000);
   GuildGeneralBossPopup* popup = Open(1);
   ASSERT_NE(popup, nullptr);
   GuildManager::Instance()->SelectBoss = -1;
@@ -346,7 +349,8 @@ TEST_F(GuildBossScreen, ASweepGrantsTheRewardsSetsTheTriesAndRefreshesThePage) {
   ASSERT_NE(sweep, nullptr);
   EXPECT_EQ(Text(sweep->m_prevDamageText.get()), "3,000");
   EXPECT_EQ(Text(sweep->m_rewardCountText.get()), "1");  // 3000 works towards step 2
-  Answer(Action::MopUp, R"("huntingcount":1,"currency":{"gold":640},"gain":{"currency":{"gold":40}})");
+  Answer(Action::MopUp,
+         R"("huntingcount":1,"currency":{"gold":640},"gain":{"currency":{"gold":40}})");
   sweep->OnClickFastHunt();
   ASSERT_TRUE(Settle());
   EXPECT_EQ(LastPath(), "/Guild/MopUp");
@@ -369,8 +373,9 @@ TEST_F(GuildBossScreen, TheRecordsListTheirDamageAndTheBestRecordItsStepsDailyRe
   Enter(0, kCommonBoss);
   GuildGeneralBossPopup* popup = Open(0);
   ASSERT_NE(popup, nullptr);
-  Answer(Action::BossHistory,
-         R"("histories":[{"playerid":50,"nickname":"best","damage":1234567},{"playerid":7,"nickname":"me","damage":5}])");
+  Answer(
+      Action::BossHistory,
+      R"("histories":[{"playerid":50,"nickname":"best","damage":1234567},{"playerid":7,"nickname":"me","damage":5}])");
   popup->OnClickRecord();
   ASSERT_TRUE(Settle());
   world().tick();
@@ -442,7 +447,8 @@ TEST_F(GuildBossScreen, TheRankingAsksTheGuildsRankingOfTheBoss) {
   popup->OnClickRankBoard();
   ASSERT_TRUE(Settle());
   EXPECT_EQ(LastPath(), "/Guild/GuildRanking");
-  EXPECT_EQ(game_.requests().back().fields.front(), (std::pair<std::string, std::string>{"index", "1"}));
+  EXPECT_EQ(game_.requests().back().fields.front(),
+            (std::pair<std::string, std::string>{"index", "1"}));
   EXPECT_EQ(GuildManager::Instance()->SelectBoss, 1);
   ASSERT_NE(GuildManager::Instance()->GetBossDamageGuildRankData(), nullptr);
   EXPECT_EQ(GuildManager::Instance()->GetBossDamageGuildRankData()->myrank, 3);
@@ -452,8 +458,8 @@ TEST(GuildBossSkills, TheLevelIsTheLastStepWithinTheTier) {
   const struct {
     int lv1, lv2, lv3, lv4, tier, level;
   } cases[] = {
-      {1, 3, 6, 0, 5, 2}, {1, 3, 6, 0, 6, 3}, {1, 3, 5, 7, 9, 4},
-      {2, 3, 6, 0, 1, 1},  // none within the tier
+      {1, 3, 6, 0, 5, 2}, {1, 3, 6, 0, 6, 3},
+      {1, 3, 5, 7, 9, 4}, {2, 3, 6, 0, 1, 1},  // none within the tier
       {0, 0, 0, 0, 5, 1}, {1, 0, 0, 0, 0, 1},
   };
   for (const auto& c : cases) {

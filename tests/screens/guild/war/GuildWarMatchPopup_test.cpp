@@ -12,11 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "../GuildScreenFixture.h"
 #include "account/AccountManager.h"
 #include "content/guild/GuildManager.h"
 #include "core/TimeManager.h"
 #include "engine/ui/driver.h"
-#include "../GuildScreenFixture.h"
 #include "net/NetTestSupport.h"
 #include "screens/guild/war/GuildWarBuyTicketPopup.h"
 #include "screens/guild/war/GuildWarSeasonTime.h"
@@ -98,7 +98,8 @@ class GuildWarMatch : public guildscreentest::GuildScreenTest {
     game_.answer(Area::GuildWar, Action::Search, Ok(members));
   }
   GuildWarMatchPopup* Open() {
-    auto* popup = GuiManager::Instance()->Show<GuildWarMatchPopup>(GuiManager::ELayerType::Front, true);
+    auto* popup =
+        GuiManager::Instance()->Show<GuildWarMatchPopup>(GuiManager::ELayerType::Front, true);
     EXPECT_NE(popup, nullptr);
     if (popup) popup->InitializePopup();
     EXPECT_TRUE(Settle());
@@ -108,7 +109,8 @@ class GuildWarMatch : public guildscreentest::GuildScreenTest {
   static std::string Text(const LocalizeString* l) { return l ? l->GetText() : ""; }
   static std::string ToastKey() {
     auto* toast = GuiManager::Instance()->Find<ToastMessagePopup>();
-    return toast && toast->object().active_self() && toast->m_ViewText ? toast->m_ViewText->key : "";
+    return toast && toast->object().active_self() && toast->m_ViewText ? toast->m_ViewText->key
+                                                                       : "";
   }
   static ConfirmPopup* Box() {
     auto* box = GuiManager::Instance()->Find<ConfirmPopup>();
@@ -166,7 +168,8 @@ TEST_F(GuildWarMatch, TheFreeSearchListsTheOpponentsWithTheTicketsOfThePlayersRo
   GuildWarMatchPopup* popup = Open();
   ASSERT_NE(popup, nullptr);
   EXPECT_EQ(LastPath(), "/GuildWar/Search");
-  EXPECT_EQ(game_.requests().back().fields.front(), (std::pair<std::string, std::string>{"reset", "False"}));
+  EXPECT_EQ(game_.requests().back().fields.front(),
+            (std::pair<std::string, std::string>{"reset", "False"}));
   ASSERT_EQ(popup->liSearchGuild->size(), 2u);
   EXPECT_FALSE(drv::visible(popup->m_NoMatchUser.get()));
   EXPECT_EQ(Text(popup->m_TicketAmount.get()), "2 / 3");
@@ -210,7 +213,8 @@ TEST_F(GuildWarMatch, AGuildWithoutADefenceLineUpIsToldSoAndAPaidResetCanEmptyTh
   EXPECT_EQ((*box->GetParams())[2], "50");
   box->OnConfirm();
   ASSERT_TRUE(Settle());
-  EXPECT_EQ(game_.requests().back().fields.front(), (std::pair<std::string, std::string>{"reset", "True"}));
+  EXPECT_EQ(game_.requests().back().fields.front(),
+            (std::pair<std::string, std::string>{"reset", "True"}));
   EXPECT_TRUE(popup->liSearchGuild->empty());
   world().tick();
   EXPECT_TRUE(drv::visible(popup->m_NoMatchUser.get()));
@@ -275,7 +279,8 @@ TEST_F(GuildWarMatch, ARowWithATicketChoosesItsGuildAndOnlyTheAttackCaptainBuysT
   row->OnClick_Battle();
   ASSERT_TRUE(Settle());
   EXPECT_EQ(LastPath(), "/GuildWar/Choice");
-  EXPECT_EQ(game_.requests().back().fields.front(), (std::pair<std::string, std::string>{"guildid", "11"}));
+  EXPECT_EQ(game_.requests().back().fields.front(),
+            (std::pair<std::string, std::string>{"guildid", "11"}));
 }
 
 }  // namespace

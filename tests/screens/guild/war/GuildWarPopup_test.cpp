@@ -10,10 +10,10 @@
 #include <memory>
 #include <string>
 
+#include "../GuildScreenFixture.h"
 #include "account/AccountManager.h"
 #include "content/guild/GuildManager.h"
 #include "core/TimeManager.h"
-#include "../GuildScreenFixture.h"
 #include "net/NetTestSupport.h"
 #include "screens/guild/membership/GuildInfomationPopup.h"
 #include "screens/guild/war/GuildWarBuyTicketPopup.h"
@@ -36,7 +36,6 @@ namespace D = ZKShare::Define;
 using gametest::Action;
 using gametest::Area;
 using testsupport::At;
-
 
 class GuildWarScreen : public guildscreentest::GuildScreenTest {
  protected:
@@ -99,9 +98,9 @@ TEST_F(GuildWarScreen, TheFightButtonFollowsThePhaseAndTheSettlementMinutes) {
     bool possible;
     const char* message;
   } cases[] = {
-      {At(2024, 2, 20, 12), false, "ui_localize_guildwar_season_start_desc"},  // ready phase
+      {At(2024, 2, 20, 12), false, "ui_localize_guildwar_season_start_desc"},   // ready phase
       {At(2024, 3, 2, 23, 55), false, "ui_localize_guildwar_settlement_time"},  // a middle day
-      {At(2024, 3, 3, 23, 55), true, ""},                                      // the last day
+      {At(2024, 3, 3, 23, 55), true, ""},                                       // the last day
       {At(2024, 3, 1, 21), true, ""},
   };
   for (const auto& c : cases) {
@@ -112,8 +111,7 @@ TEST_F(GuildWarScreen, TheFightButtonFollowsThePhaseAndTheSettlementMinutes) {
     EXPECT_EQ(popup->m_battleBtn->interactable, c.possible);
     EXPECT_EQ(popup->m_impBattleBtn->active_self(), !c.possible);
     AnswerEnter("");
-    game_.answer(Area::GuildWar, Action::Search,
-                 Ok(""));
+    game_.answer(Area::GuildWar, Action::Search, Ok(""));
     popup->OnClick_Battle();
     ASSERT_TRUE(Settle());
     EXPECT_EQ(BoxText(), c.message);
@@ -125,8 +123,7 @@ TEST_F(GuildWarScreen, TheFightButtonFollowsThePhaseAndTheSettlementMinutes) {
 TEST_F(GuildWarScreen, TheEditorComesWithTheLineUpAndTheWayBackSendsNothing) {
   GuildWarPopup* popup = Open("");
   ASSERT_NE(popup, nullptr);
-  game_.answer(Area::GuildWar, Action::Form,
-               Ok(""));
+  game_.answer(Area::GuildWar, Action::Form, Ok(""));
   popup->OnClick_Settings();
   ASSERT_TRUE(Settle());
   EXPECT_EQ(game_.requests().back().path, "/GuildWar/Form");
@@ -165,8 +162,7 @@ TEST_F(GuildWarScreen, TheRecordAndRewardButtonsAskTheirListsAndTheRewardsCloseW
   ServerAt(At(2024, 3, 3, 23, 59, 58));
   GuildWarPopup* popup = Open("");
   ASSERT_NE(popup, nullptr);
-  game_.answer(Area::GuildWar, Action::History,
-               Ok(""));
+  game_.answer(Area::GuildWar, Action::History, Ok(""));
   popup->OnClick_Record();
   ASSERT_TRUE(Settle());
   EXPECT_EQ(game_.requests().back().path, "/GuildWar/History");
@@ -198,12 +194,14 @@ TEST_F(GuildWarScreen, TheRecordAndRewardButtonsAskTheirListsAndTheRewardsCloseW
 }
 
 TEST_F(GuildWarScreen, ARankRowOpensItsGuildsInformationTheOwnRowAtOnce) {
-  GuildWarPopup* popup = Open(R"("rankguilds":[{"guildid":31,"name":"North","warpoint":900,"cp":4500}])");
+  GuildWarPopup* popup =
+      Open(R"("rankguilds":[{"guildid":31,"name":"North","warpoint":900,"cp":4500}])");
   ASSERT_NE(popup, nullptr);
   GuildWarRankEntity* first = popup->m_guildRankScroll->GetInstance(0);
   ASSERT_NE(first, nullptr);
-  game_.answer(Area::Guild, Action::Detail,
-               Ok(R"("info":{"guildid":31,"name":"North","level":4},"members":[{"playerid":50},{"playerid":51}])"));
+  game_.answer(
+      Area::Guild, Action::Detail,
+      Ok(R"("info":{"guildid":31,"name":"North","level":4},"members":[{"playerid":50},{"playerid":51}])"));
   const size_t sent = Sent();
   first->OnClick_GuildInfomation();
   ASSERT_TRUE(Settle());

@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "../GuildScreenFixture.h"
 #include "account/AccountManager.h"
 #include "battle/setup/BattleStageManager.h"
 #include "content/guild/GuildManager.h"
 #include "core/TimeManager.h"
-#include "../GuildScreenFixture.h"
 #include "net/NetTestSupport.h"
 #include "screens/battle/statistics/BattleGraphPopup_GuildWar.h"
 #include "screens/battle/statistics/BattleGraphTemplates.h"
@@ -35,7 +35,6 @@ namespace {
 namespace D = ZKShare::Define;
 using gametest::Action;
 using gametest::Area;
-
 
 class GuildWarRecordScreens : public guildscreentest::GuildScreenTest {
  protected:
@@ -112,12 +111,10 @@ TEST_F(GuildWarRecordScreens, ScoresAreColouredAndTheAttackerWinsByTheSidesScore
     int side, score;
     const char* text;
     bool attackerWon;
-  } cases[] = {{0, 0, "<color=#C2F442>+0</color>", false},
-               {0, 12, "<color=#C2F442>+12</color>", true},
-               {0, -5, "<color=#FF5429>-5</color>", false},
-               {1, -30, "<color=#FF5429>-30</color>", true},
-               {1, 30, "<color=#C2F442>+30</color>", false},
-               {1, 0, "<color=#C2F442>+0</color>", false}};
+  } cases[] = {
+      {0, 0, "<color=#C2F442>+0</color>", false},   {0, 12, "<color=#C2F442>+12</color>", true},
+      {0, -5, "<color=#FF5429>-5</color>", false},  {1, -30, "<color=#FF5429>-30</color>", true},
+      {1, 30, "<color=#C2F442>+30</color>", false}, {1, 0, "<color=#C2F442>+0</color>", false}};
   for (const auto& c : cases) {
     D::SGuildWarHistory h;
     h.side = c.side;
@@ -128,11 +125,13 @@ TEST_F(GuildWarRecordScreens, ScoresAreColouredAndTheAttackerWinsByTheSidesScore
 }
 
 TEST_F(GuildWarRecordScreens, TheHistoryListsTheFightsAndOpensTheirStatistics) {
-  game_.answer(Area::GuildWar, Action::History,
-               Ok(R"("histories":[)"
-                                        R"({"side":0,"scoreadd":12,"attacker":{"playerid":40,"nickname":"ace"},"rguild":{"name":"North","emblemid":3}},)"
-                                        R"({"side":1,"scoreadd":-30,"attacker":{"playerid":50},"lguild":{"name":"South","emblemid":2,"level":4}}])"));
-  auto* popup = GuiManager::Instance()->Show<GuildWarRecordPopup>(GuiManager::ELayerType::Front, true);
+  game_.answer(
+      Area::GuildWar, Action::History,
+      Ok(R"("histories":[)"
+         R"({"side":0,"scoreadd":12,"attacker":{"playerid":40,"nickname":"ace"},"rguild":{"name":"North","emblemid":3}},)"
+         R"({"side":1,"scoreadd":-30,"attacker":{"playerid":50},"lguild":{"name":"South","emblemid":2,"level":4}}])"));
+  auto* popup =
+      GuiManager::Instance()->Show<GuildWarRecordPopup>(GuiManager::ELayerType::Front, true);
   ASSERT_NE(popup, nullptr);
   popup->InitializePopup();
   ASSERT_TRUE(Settle());
@@ -164,8 +163,7 @@ TEST_F(GuildWarRecordScreens, TheHistoryListsTheFightsAndOpensTheirStatistics) {
   // Hidden, the list is forgotten; an empty history shows the label.
   popup->OnExit();
   EXPECT_TRUE(popup->liHistory->empty());
-  game_.answer(Area::GuildWar, Action::History,
-               Ok(""));
+  game_.answer(Area::GuildWar, Action::History, Ok(""));
   popup = GuiManager::Instance()->Show<GuildWarRecordPopup>(GuiManager::ELayerType::Front, true);
   popup->InitializePopup();
   ASSERT_TRUE(Settle());
@@ -180,8 +178,7 @@ TEST_F(GuildWarRecordScreens, TheSeasonResultShowsTheRanksMedalOrPlaceItsPointsA
     size_t rewards;
     int64_t gold;
   } cases[] = {
-      {3, 5, true, "3Rank1", 1, 300},
-      {4, 5, false, "", 1, 400},
+      {3, 5, true, "3Rank1", 1, 300}, {4, 5, false, "", 1, 400},
       {0, 5, false, "", 0, 0},   // no rank: nothing
       {56, 5, false, "", 0, 0},  // beyond the table's ranks: nothing
       {2, 9, false, "", 0, 0},   // a tier the season does not hold: nothing
@@ -190,7 +187,8 @@ TEST_F(GuildWarRecordScreens, TheSeasonResultShowsTheRanksMedalOrPlaceItsPointsA
     SCOPED_TRACE(c.rank);
     GuildManager::Instance()->guildWarInfomation.newreward.rank = c.rank;
     GuildManager::Instance()->guildWarInfomation.newreward.index = c.index;
-    auto* popup = GuiManager::Instance()->Show<GuildWarResultPopup>(GuiManager::ELayerType::Front, true);
+    auto* popup =
+        GuiManager::Instance()->Show<GuildWarResultPopup>(GuiManager::ELayerType::Front, true);
     ASSERT_NE(popup, nullptr);
     popup->m_rankIcon->object().set_active(false);
     popup->m_rankCount->object().set_active(false);

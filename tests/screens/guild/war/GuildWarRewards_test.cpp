@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "../GuildScreenFixture.h"
 #include "account/AccountManager.h"
 #include "content/guild/GuildManager.h"
 #include "core/TimeManager.h"
-#include "../GuildScreenFixture.h"
 #include "net/NetTestSupport.h"
 #include "support/AudioClips.h"
 #include "support/ClockFixture.h"
@@ -49,8 +49,11 @@ class GuildWarRewardScreens : public guildscreentest::GuildScreenTest {
       const char* type;
       int count, points;
       const char* rewards;
-    } tiers[] = {{1, "Rank", 1, 900, "T1"}, {2, "Rank", 2, 700, "T2"}, {3, "Rank", 3, 500, "T3"},
-                 {4, "Range", 10, 300, "T4"}, {5, "Rank", 50, 0, "T5"}};
+    } tiers[] = {{1, "Rank", 1, 900, "T1"},
+                 {2, "Rank", 2, 700, "T2"},
+                 {3, "Rank", 3, 500, "T3"},
+                 {4, "Range", 10, 300, "T4"},
+                 {5, "Rank", 50, 0, "T5"}};
     for (const auto& t : tiers) {
       auto row = registrytest::AddRow(group->GuildWarRankTable);
       row->Index = t.index;
@@ -65,7 +68,9 @@ class GuildWarRewardScreens : public guildscreentest::GuildScreenTest {
       row->GuildArenaRankRewardGroup = name;
       row->RankNReward.resize(55);
       // Place 1: six rewards (more than a row's four slots); place 2: one.
-      row->RankNReward[0] = "CURRENCY,GOLD,1,CURRENCY,STAR,2,CURRENCY,GOLD,3,CURRENCY,STAR,4,CURRENCY,GOLD,5,CURRENCY,STAR,6";
+      row->RankNReward[0] =
+          "CURRENCY,GOLD,1,CURRENCY,STAR,2,CURRENCY,GOLD,3,CURRENCY,STAR,4,CURRENCY,GOLD,5,"
+          "CURRENCY,STAR,6";
       row->RankNReward[1] = std::string("CURRENCY,GOLD,") + (name[1] == '4' ? "44" : "11");
     }
     const engine::Result<void> built = TableManager::Init(group);
@@ -86,7 +91,8 @@ class GuildWarRewardScreens : public guildscreentest::GuildScreenTest {
     return n;
   }
   GuildWarRewardPopup* Open(SharedList<Shared<D::SContribution>> list) {
-    auto* popup = GuiManager::Instance()->Show<GuildWarRewardPopup>(GuiManager::ELayerType::Front, true);
+    auto* popup =
+        GuiManager::Instance()->Show<GuildWarRewardPopup>(GuiManager::ELayerType::Front, true);
     EXPECT_NE(popup, nullptr);
     if (popup) popup->InitializePopup(4, std::move(list));
     world().tick();
@@ -104,9 +110,10 @@ TEST_F(GuildWarRewardScreens, TheTierPageShowsMedalsBoundsPointsAndTheGuildsTier
     const char* medal;
     const char* bound;
     bool points, selected;
-  } cases[] = {{0, "1Rank1", "", true, false}, {2, "3Rank1", "", true, false},
-               {3, "", "10%", true, true},      // the guild's tier (reward index 4)
-               {4, "", "50", false, false}};    // no guild points
+  } cases[] = {{0, "1Rank1", "", true, false},
+               {2, "3Rank1", "", true, false},
+               {3, "", "10%", true, true},    // the guild's tier (reward index 4)
+               {4, "", "50", false, false}};  // no guild points
   for (const auto& c : cases) {
     SCOPED_TRACE(c.row);
     GuildWarRewardEntity* row = popup->m_ScrollContent->GetInstance(c.row);

@@ -700,8 +700,7 @@ TEST_F(AbilityScreensTest, TheHeroPickersChoiceBecomesTheScreensHeroWithoutACube
   AbilityPopup* popup = Open(100);
   popup->m_selectItem = 15;
   // A tutorial window shows.
-  TutorialManager::Instance()->m_currTutorialWindow =
-      engine::create_object("TutorialWindow");
+  TutorialManager::Instance()->m_currTutorialWindow = engine::create_object("TutorialWindow");
   ASSERT_TRUE(Click(std::string(kScreen) + "SelectHero"));
   auto* picker = GuiManager::Instance()->Find<AbilityHeroSelectPopup>();
   ASSERT_NE(picker, nullptr);

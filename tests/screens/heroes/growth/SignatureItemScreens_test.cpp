@@ -326,8 +326,8 @@ TEST_F(SignatureLevelUpTest, TapsDuringTheEffectSendNothingThenTheResultOpens) {
 TEST_F(SignatureLevelUpTest, TheFastLevelUpAsksThroughThePaymentPopupAndSendsEveryLevel) {
   struct Case {
     const char* what;
-    const char* answer;      // the payment popup's button
-    int64_t ownedAtAnswer;   // the materials held when the player answers
+    const char* answer;     // the payment popup's button
+    int64_t ownedAtAnswer;  // the materials held when the player answers
     std::vector<std::string> sent;
   };
   const Case cases[] = {
@@ -359,8 +359,9 @@ TEST_F(SignatureLevelUpTest, TheFastLevelUpAsksThroughThePaymentPopupAndSendsEve
     world().tick();
     EXPECT_FALSE(payment->object().active_self()) << "every answer closes the popup";
     const std::vector<std::string> all = SignatureCounts();
-    EXPECT_EQ(std::vector<std::string>(all.begin() + static_cast<std::ptrdiff_t>(before), all.end()),
-              c.sent);
+    EXPECT_EQ(
+        std::vector<std::string>(all.begin() + static_cast<std::ptrdiff_t>(before), all.end()),
+        c.sent);
     EXPECT_EQ(popup->m_isEffect, !c.sent.empty());
     RunSeconds(3.0);
   }

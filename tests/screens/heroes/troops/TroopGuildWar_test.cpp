@@ -13,12 +13,12 @@
 
 #include "TroopFixture.h"
 #include "account/AccountManager.h"
-#include "support/DecodeJson.h"
 #include "battle/Helper_Hero.h"
 #include "battle/InGameController.h"
 #include "battle/setup/BattleStageManager.h"
 #include "content/guild/GuildManager.h"
 #include "screens/heroes/troops/HeroTroopPopup_GuildWar.h"
+#include "support/DecodeJson.h"
 #include "tables/UnitSpawnInfo.h"
 #include "tables/rows/GuildWarTables.h"
 
@@ -64,9 +64,9 @@ class GuildWarEditor : public TroopScreenTest {
     auto group = BaseGroup();
     // Tactic 1: five places of any class; 5: places 1, 3 and 5 wanting a mage or supporter, a
     // knight or warrior and a ranger; 8: five places.
-    for (auto [id, position, classes] : {std::tuple{1, "1,2,3,4,5", "0,0,0,0,0"},
-                                         std::tuple{5, "1,3,5", "3,1,2"},
-                                         std::tuple{8, "2,4,6,8,10", "0,0,0,0,0"}}) {
+    for (auto [id, position, classes] :
+         {std::tuple{1, "1,2,3,4,5", "0,0,0,0,0"}, std::tuple{5, "1,3,5", "3,1,2"},
+          std::tuple{8, "2,4,6,8,10", "0,0,0,0,0"}}) {
       auto row = registrytest::AddRow(group->GuildWarTacticTable);
       row->TacticID = id;
       row->Position = position;
@@ -121,7 +121,8 @@ class GuildWarEditor : public TroopScreenTest {
   static std::vector<int32_t> ActivePlaces(const TroopCharacterViewGroup_New& view) {
     std::vector<int32_t> out;
     for (size_t i = 0; i < view.m_liCharacterEntity.size(); ++i) {
-      if (view.m_liCharacterEntity[i]->object().active_self()) out.push_back(static_cast<int32_t>(i));
+      if (view.m_liCharacterEntity[i]->object().active_self())
+        out.push_back(static_cast<int32_t>(i));
     }
     return out;
   }
@@ -273,7 +274,8 @@ TEST_F(GuildWarEditor, TheSupportLineUpTakesTapsWhileItIsCurrent) {
   EXPECT_EQ(gw->CurHeroIDList_Support, (Slots{14, 12, 0, 0, 0, 0, 0, 0, 0, 0}));
   EXPECT_EQ(gw->m_CurHeroIDList, (Slots{0, 0, 0}));
   // Hero 14 dragged onto hero 12's place: the two supporters change places and numbers.
-  ASSERT_TRUE(drv::drag(Path("Views/Support/Place0"), {TroopTemplates::kGuildWarPlacePitch.x, 0}, 4));
+  ASSERT_TRUE(
+      drv::drag(Path("Views/Support/Place0"), {TroopTemplates::kGuildWarPlacePitch.x, 0}, 4));
   EXPECT_EQ(gw->CurHeroIDList_Support, (Slots{12, 14, 0, 0, 0, 0, 0, 0, 0, 0}));
   EXPECT_EQ(gw->GetTroopSetting(12, Owner(12))->gw_supportCount, 1);
   EXPECT_EQ(gw->GetTroopSetting(14, Owner(14))->gw_supportCount, 2);
@@ -298,18 +300,17 @@ class GuildWarBattle : public GuildWarEditor {
     BattleStageManager& setup = *BattleStageManager::Instance();
     setup.SetGuildWarHeroList(Pool({-1, -1, -1, -1}), true);
     auto enemies = MakeSharedList<Shared<D::SGuildWarHero>>();
-    for (auto [heroid, tableid, deckid] :
-         {std::tuple{51, 104, 0}, std::tuple{52, 105, 1}, std::tuple{53, 106, 10},
-          std::tuple{54, 101, -1}})
+    for (auto [heroid, tableid, deckid] : {std::tuple{51, 104, 0}, std::tuple{52, 105, 1},
+                                           std::tuple{53, 106, 10}, std::tuple{54, 101, -1}})
       enemies->push_back(WarHero(heroid, tableid, 200 + heroid, deckid));
     setup.SetGuildWarHeroList(enemies, false);
     setup.CurrentFormationID_Ally = 5;
     setup.CurrentFormationID_Enemy = 0;
     // The player's profile: icon 3001.
-    AccountManager::Instance()->SetUserDataInfo(
-        testsupport::Decode<ServerProtocol::ResAccountLogin_Normal>(
-            R"({"result":0,"token":")" + std::string(nettest::kToken) +
-            R"(","now":"2024-03-01T12:00:00","basic":{"playerid":7,"profileids":"3001;4001;5001"}})"));
+    AccountManager::Instance()->SetUserDataInfo(testsupport::Decode<
+                                                ServerProtocol::ResAccountLogin_Normal>(
+        R"({"result":0,"token":")" + std::string(nettest::kToken) +
+        R"(","now":"2024-03-01T12:00:00","basic":{"playerid":7,"profileids":"3001;4001;5001"}})"));
   }
   HeroTroopPopup_GuildWar& Prepare() {
     Show().InitializePopup_GuildWar();
@@ -396,8 +397,9 @@ TEST_F(GuildWarBattle, TheStoredFormHoldsBothTroopsAndOnlyAFullOneLoads) {
   // Heroes 11 and 14 are the player's own (no owner id), in the roster too; 12 and 13 are other
   // members'.
   auto pool = MakeSharedList<Shared<D::SGuildWarHero>>();
-  for (auto [heroid, tableid, player] : {std::tuple{11, 101, int64_t{0}}, std::tuple{12, 102, int64_t{102}},
-                                         std::tuple{13, 103, int64_t{103}}, std::tuple{14, 104, int64_t{0}}})
+  for (auto [heroid, tableid, player] :
+       {std::tuple{11, 101, int64_t{0}}, std::tuple{12, 102, int64_t{102}},
+        std::tuple{13, 103, int64_t{103}}, std::tuple{14, 104, int64_t{0}}})
     pool->push_back(WarHero(heroid, tableid, player, -1));
   BattleStageManager::Instance()->SetGuildWarHeroList(pool, true);
   Roster({{11, 101}, {14, 104}});

@@ -98,7 +98,8 @@ TEST_F(TroopViews, TheTooltipAndTheBlindPartsFollowModeAndSide) {
       {Mode::ARENA_HIGH, false, true, false, false, false, false},
   };
   WorldArenaRules(2);
-  ArenaManager::Instance()->currentWorldArenaInfo = std::make_shared<ServerProtocol::ResWorldArenaEnter>();
+  ArenaManager::Instance()->currentWorldArenaInfo =
+      std::make_shared<ServerProtocol::ResWorldArenaEnter>();
   ArenaManager::Instance()->SetWorldArenaTier(3);
   for (const Case& c : cases) {
     SCOPED_TRACE(engine::enum_name(c.mode) + (c.defence ? " defence" : "") +

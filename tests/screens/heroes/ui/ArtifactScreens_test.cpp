@@ -35,10 +35,10 @@
 #include "support/TempPaths.h"
 #include "tables/registry/Equip.h"
 #include "tables/rows/EquipmentTables.h"
-#include "ui/widgets/InfoPopups.h"
 #include "ui/popups/ConfirmPopup.h"
 #include "ui/popups/PopupTemplates.h"
 #include "ui/widgets/AtlasImage.h"
+#include "ui/widgets/InfoPopups.h"
 #include "ui/widgets/ItemSlotVariants.h"
 
 namespace artifact_screens {

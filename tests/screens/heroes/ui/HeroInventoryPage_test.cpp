@@ -20,6 +20,7 @@
 #include "content/heroes/HeroManager.h"
 #include "engine/ui/driver.h"
 #include "screens/ShownRows.h"
+#include "screens/devtools/ConsoleCheatManager.h"
 #include "screens/heroes/ui/HeroMainWindow.h"
 #include "screens/heroes/ui/HeroManagePopup.h"
 #include "support/TableGroups.h"
@@ -27,7 +28,6 @@
 #include "tables/rows/SystemTables.h"
 #include "ui/UiWorld.h"
 #include "ui/popups/PopupBase.h"
-#include "screens/devtools/ConsoleCheatManager.h"
 
 // Two hero list pages under one filter row.
 class HeroListTestWindow : public PopupBase {

@@ -32,10 +32,14 @@ class HeroLevelPopupsTest : public HeroScreenTest {
  protected:
   int32_t TierRequireOf(int32_t lv) const override {
     switch (lv) {
-      case kTierLevel: return 1;
-      case kSecondStepLevel: return 2;
-      case kEmptyStepLevel: return 3;
-      default: return 0;
+      case kTierLevel:
+        return 1;
+      case kSecondStepLevel:
+        return 2;
+      case kEmptyStepLevel:
+        return 3;
+      default:
+        return 0;
     }
   }
   void AddRows(TableData::TableGroup& group) override {
@@ -58,7 +62,8 @@ class HeroLevelPopupsTest : public HeroScreenTest {
 
   HeroSkillupPopup* OpenSkillup(int32_t level) {
     hero->level = level;
-    auto* popup = GuiManager::Instance()->Show<HeroSkillupPopup>(GuiManager::ELayerType::Front, true);
+    auto* popup =
+        GuiManager::Instance()->Show<HeroSkillupPopup>(GuiManager::ELayerType::Front, true);
     if (popup) popup->InitalizeHeroSkill(hero);
     return popup;
   }
@@ -78,10 +83,10 @@ TEST_F(HeroLevelPopupsTest, TheSkillupPreviewShowsTheSkillChangeOfTheNextTierSte
   const Case cases[] = {
       {"a new skill", kTierLevel, HeroSkillupPopup::kUnlockTitle, true, false, false, "skill_1",
        "1", "", HeroSkillUpSlot::kNewKey, true},
-      {"a skill's third level", kSecondStepLevel, HeroSkillupPopup::kLevelUpTitle, true, true,
-       true, "skill_2", "2", "3", nullptr, false},
-      {"no skill row", kEmptyStepLevel, HeroSkillupPopup::kUnlockTitle, false, false, false, "",
-       "", "", nullptr, false},
+      {"a skill's third level", kSecondStepLevel, HeroSkillupPopup::kLevelUpTitle, true, true, true,
+       "skill_2", "2", "3", nullptr, false},
+      {"no skill row", kEmptyStepLevel, HeroSkillupPopup::kUnlockTitle, false, false, false, "", "",
+       "", nullptr, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

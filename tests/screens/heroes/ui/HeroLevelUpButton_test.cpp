@@ -15,8 +15,8 @@
 
 #include "content/heroes/ResonanceManager.h"
 #include "content/items/ItemManager.h"
-#include "tables/rows/ItemGachaTables.h"
 #include "screens/heroes/ui/HeroScreenFixture.h"
+#include "tables/rows/ItemGachaTables.h"
 #include "ui/popups/ConfirmPopup.h"
 
 namespace {
@@ -221,19 +221,37 @@ TEST_F(HeroLevelUpTest, TheButtonAndTheCostFollowTheHerosState) {
     int32_t grade;
     bool interactable;
     const char* label;
-    const char* notice;  // nullptr: the entries are shown
+    const char* notice;                // nullptr: the entries are shown
     std::vector<std::string> entries;  // shown entries' texts, gold to feathers
   };
   const std::string gold = "<b>100</b><color=#8C7E4E>/300</color>";
   const std::string exp = "<b>10</b><color=#8C7E4E>/30</color>";
   const Case cases[] = {
       {"an ordinary level", 1, 0, 3, true, HeroLevelUpButton::kLevelUpKey, nullptr, {gold, exp}},
-      {"a tier step", kTierLevel, 0, 3, true, HeroLevelUpButton::kLevelUpKey, nullptr,
+      {"a tier step",
+       kTierLevel,
+       0,
+       3,
+       true,
+       HeroLevelUpButton::kLevelUpKey,
+       nullptr,
        {gold, exp, "<b>2</b><color=#8C7E4E>/0</color>"}},
-      {"synchronized", 5, 1, 3, false, HeroLevelUpButton::kLevelUpKey,
-       HeroNeedItemWindow::kSyncNotice, {}},
-      {"at the cap", kCap, 0, 3, true, HeroLevelUpButton::kPromoteKey,
-       HeroNeedItemWindow::kMaxLevelNotice, {}},
+      {"synchronized",
+       5,
+       1,
+       3,
+       false,
+       HeroLevelUpButton::kLevelUpKey,
+       HeroNeedItemWindow::kSyncNotice,
+       {}},
+      {"at the cap",
+       kCap,
+       0,
+       3,
+       true,
+       HeroLevelUpButton::kPromoteKey,
+       HeroNeedItemWindow::kMaxLevelNotice,
+       {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

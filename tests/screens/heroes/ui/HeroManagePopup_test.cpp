@@ -21,8 +21,8 @@
 #include "content/mercenary/MercenaryManager.h"
 #include "core/AssetBundleManager.h"
 #include "core/ObjectPoolManager.h"
-#include "engine/assets/asset_bundle.h"
 #include "engine/anim/skeleton.h"
+#include "engine/assets/asset_bundle.h"
 #include "engine/services/local_services.h"
 #include "engine/services/services.h"
 #include "model/DefineSpriteAtlas.h"
@@ -34,10 +34,10 @@
 #include "screens/heroes/ui/MobileCamPopup.h"
 #include "support/TempPaths.h"
 #include "tables/rows/ContentShopSkinVoiceTables.h"
-#include "ui/helpers/Helper_GuiAction.h"
-#include "ui/popups/ConfirmPopup.h"
 #include "tables/rows/SkillTables.h"
 #include "tables/rows/UnitTables.h"
+#include "ui/helpers/Helper_GuiAction.h"
+#include "ui/popups/ConfirmPopup.h"
 #include "ui/widgets/StatusChangeUI.h"
 
 namespace {
@@ -59,9 +59,9 @@ class HeroManagePopupTest : public HeroScreenTest {
     struct Unit {
       int32_t id, origin, faction, initGrade, maxGrade;
     };
-    for (const Unit& u : {Unit{101, 101, 2, 3, 3}, Unit{1101, 101, 2, 3, 3},
-                          Unit{102, 102, 1, 3, 3}, Unit{103, 103, 1, 1, 4},
-                          Unit{1103, 103, 1, 1, 4}}) {
+    for (const Unit& u :
+         {Unit{101, 101, 2, 3, 3}, Unit{1101, 101, 2, 3, 3}, Unit{102, 102, 1, 3, 3},
+          Unit{103, 103, 1, 1, 4}, Unit{1103, 103, 1, 1, 4}}) {
       auto row = registrytest::AddRow(group.UnitBaseTable);
       row->ID = u.id;
       row->OriginUnitID = u.origin;
@@ -141,20 +141,55 @@ TEST_F(HeroManagePopupTest, EachModeShowsItsMenusAndTheSkinAndCameraByTheType) {
     bool arrows, lock, buttons;
   };
   const Case cases[] = {
-      {"an owned hero with a skin", "InitalizeHero", {int64_t{1}, int64_t{0}, false, true},
-       {Menu::Skill, Menu::Hero, Menu::Story, Menu::Skin}, true, true, true},
-      {"an owned hero without one", "InitalizeHero", {int64_t{2}, int64_t{0}, false, false},
-       {Menu::Skill, Menu::Hero, Menu::Story}, false, true, true},
-      {"an owned hero of starting grade 1", "InitalizeHero", {int64_t{3}, int64_t{0}, false, true},
-       {Menu::Skill, Menu::Hero, Menu::Story}, true, true, true},
-      {"a book type ever owned", "InitalizeBook", {int64_t{101}, true},
-       {Menu::Story, Menu::Demo, Menu::Camera, Menu::Skin}, true, false, false},
-      {"a book type never owned", "InitalizeBook", {int64_t{102}, true},
-       {Menu::Story, Menu::Demo}, true, false, false},
-      {"a book type of starting grade 1", "InitalizeBook", {int64_t{103}, false},
-       {Menu::Story, Menu::Demo}, false, false, false},
-      {"a preview", "InitalizeInfo", {int64_t{101}, int64_t{0}}, {Menu::Skill, Menu::Story},
-       false, false, false},
+      {"an owned hero with a skin",
+       "InitalizeHero",
+       {int64_t{1}, int64_t{0}, false, true},
+       {Menu::Skill, Menu::Hero, Menu::Story, Menu::Skin},
+       true,
+       true,
+       true},
+      {"an owned hero without one",
+       "InitalizeHero",
+       {int64_t{2}, int64_t{0}, false, false},
+       {Menu::Skill, Menu::Hero, Menu::Story},
+       false,
+       true,
+       true},
+      {"an owned hero of starting grade 1",
+       "InitalizeHero",
+       {int64_t{3}, int64_t{0}, false, true},
+       {Menu::Skill, Menu::Hero, Menu::Story},
+       true,
+       true,
+       true},
+      {"a book type ever owned",
+       "InitalizeBook",
+       {int64_t{101}, true},
+       {Menu::Story, Menu::Demo, Menu::Camera, Menu::Skin},
+       true,
+       false,
+       false},
+      {"a book type never owned",
+       "InitalizeBook",
+       {int64_t{102}, true},
+       {Menu::Story, Menu::Demo},
+       true,
+       false,
+       false},
+      {"a book type of starting grade 1",
+       "InitalizeBook",
+       {int64_t{103}, false},
+       {Menu::Story, Menu::Demo},
+       false,
+       false,
+       false},
+      {"a preview",
+       "InitalizeInfo",
+       {int64_t{101}, int64_t{0}},
+       {Menu::Skill, Menu::Story},
+       false,
+       false,
+       false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -411,12 +446,12 @@ class HeroManagePopupPoolTest : public HeroManagePopupTest {
   void SetUp() override {
     temp_.emplace();
     HeroManagePopupTest::SetUp();
-    ASSERT_TRUE(engine::pack_bundle(temp_->paths().shipped / "AssetBundle" /
-                                        AssetBundleManager::GetBundleName(
-                                            AssetBundleType::Prefab_UI_Common, {"prefab"}),
-                                    {{StatusChangeUI::kTemplate, "template", "prefab",
-                                      StatusChangeUI::kTemplate}})
-                    .ok());
+    ASSERT_TRUE(
+        engine::pack_bundle(
+            temp_->paths().shipped / "AssetBundle" /
+                AssetBundleManager::GetBundleName(AssetBundleType::Prefab_UI_Common, {"prefab"}),
+            {{StatusChangeUI::kTemplate, "template", "prefab", StatusChangeUI::kTemplate}})
+            .ok());
     ObjectPoolManager::Instance()->assetBundleTypeList = {AssetBundleType::Prefab_UI_Common};
     ObjectPoolManager::Instance()->Init();
   }

@@ -18,10 +18,10 @@
 #include "../../lobby/LobbyServerWorld.h"
 #include "battle/InGameController.h"
 #include "content/quest/tutorial/TutorialManager.h"
+#include "engine/assets/templates.h"
 #include "engine/ui/driver.h"
 #include "engine/ui/event_system.h"
 #include "model/DataStorage/DataAreas.h"
-#include "engine/assets/templates.h"
 #include "screens/battle/hud/BattleHudTemplates.h"
 #include "screens/battle/world/UnitStatusBar.h"
 #include "screens/heroes/troops/TroopCharacterViewGroup_New.h"
@@ -32,8 +32,8 @@
 #include "screens/quest/tutorial/TutorialTemplates.h"
 #include "support/AudioClips.h"
 #include "tables/rows/UnitTables.h"
-#include "ui/widgets/LocalizeString.h"
 #include "ui/popups/PopupTemplates.h"
+#include "ui/widgets/LocalizeString.h"
 
 namespace {
 

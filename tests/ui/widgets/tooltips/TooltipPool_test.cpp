@@ -1,8 +1,6 @@
 // The pooled tooltip views by kind: each kind takes its template's view from the tooltip pool,
 // an unload hides it and gives it back so that the next take reuses the object, and a kind
 // without template gives none without touching the pool; an unload never throws out.
-#include "ui/widgets/tooltips/TooltipUIBase.h"
-
 #include <gtest/gtest.h>
 
 #include <iterator>
@@ -12,6 +10,7 @@
 
 #include "core/ObjectPool.h"
 #include "engine/base/log.h"
+#include "ui/widgets/tooltips/TooltipUIBase.h"
 #include "ui/widgets/tooltips/TooltipWorld.h"
 
 namespace {
