@@ -1,56 +1,32 @@
 #!/usr/bin/env bash
-# Fails when a changed line of C++ differs from .clang-format; untouched code is never checked.
-#   scripts/check_format.sh [BASE]
-# The changed lines are those that differ between BASE and the working tree (committed, staged
-# or not), plus every line of a C++ file not yet added to git. BASE is, when not given: the merge
-# base with `main` on another branch; on `main` itself its last commit's parent (the lines the
-# last commit or merge brought); HEAD in a clone without history. `git clang-format BASE`
-# reformats exactly the lines this check names.
+# Fails when a C++ file of the tree differs from .clang-format.
+#   scripts/check_format.sh [FILE...]
+# Without files it checks every C++ file git tracks and every one not yet added. The tree is kept
+# formatted as a whole; `git clang-format` formats a change's lines before a commit and
+# `clang-format -i FILE` a whole file. Lists of macro calls that clang-format lays out differently
+# on each pass (the X-macro tables) stand between `// clang-format off` and `// clang-format on`.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-EXTENSIONS=c,h,cc,cpp,cxx,hh,hpp,hxx
-
-if ! git rev-parse --verify -q HEAD >/dev/null 2>&1; then
-  echo "check_format: not a git checkout; no changed lines to check"
-  exit 0
+patterns=('*.c' '*.h' '*.cc' '*.cpp' '*.cxx' '*.hh' '*.hpp' '*.hxx')
+if [ "$#" -gt 0 ]; then
+  files=("$@")
+elif git rev-parse --verify -q HEAD >/dev/null 2>&1; then
+  mapfile -t files < <({ git ls-files -- "${patterns[@]}";
+                         git ls-files --others --exclude-standard -- "${patterns[@]}"; } |
+                       while read -r f; do [ -f "$f" ] && echo "$f"; done)
+else
+  mapfile -t files < <(find src tests bench -type f \( -name '*.h' -o -name '*.cpp' \) | sort)
 fi
 
-base=${1:-}
-if [ -z "$base" ]; then
-  head=$(git rev-parse HEAD)
-  if main=$(git rev-parse --verify -q main^{commit}) && [ "$main" != "$head" ]; then
-    base=$(git merge-base HEAD main)
-  fi
-  if [ -z "$base" ] || [ "$base" = "$head" ]; then
-    base=$(git rev-parse --verify -q HEAD~1^{commit} || echo "$head")
-  fi
-fi
-
-status=0
-diff=$(git clang-format --diff --extensions "$EXTENSIONS" "$base" -- 2>&1) || status=$?
-# Newer git-clang-format exits 1 when it finds a diff: only an exit without a diff is a failure.
-if [ "$status" -ne 0 ] && ! grep -q '^diff --git' <<<"$diff"; then
-  echo "check_format: git clang-format failed:" >&2
-  echo "$diff" >&2
+jobs=$(nproc 2>/dev/null || echo 4)
+bad=$(printf '%s\0' "${files[@]}" |
+      xargs -0 -P "$jobs" -n 100 clang-format --dry-run -Werror 2>&1 >/dev/null |
+      sed -n 's/^\([^:]*\):[0-9]*:[0-9]*: error: .*/\1/p' | sort -u || true)
+if [ -n "$bad" ]; then
+  echo "check_format: these files differ from .clang-format:" >&2
+  sed 's/^/  /' <<<"$bad" >&2
+  echo "check_format: \`clang-format -i FILE\` formats a file (\`git clang-format\` only your lines)" >&2
   exit 1
 fi
-if grep -q '^diff --git' <<<"$diff"; then
-  echo "check_format: changed lines differ from .clang-format (since $(git rev-parse --short "$base")):" >&2
-  echo "$diff" >&2
-  echo "check_format: \`git clang-format $(git rev-parse --short "$base")\` formats them" >&2
-  status=1
-fi
-
-# New files git does not know yet are new in every line.
-mapfile -t untracked < <(git ls-files --others --exclude-standard -- \
-  '*.c' '*.h' '*.cc' '*.cpp' '*.cxx' '*.hh' '*.hpp' '*.hxx')
-for f in "${untracked[@]}"; do
-  if ! clang-format --dry-run -Werror "$f" >/dev/null 2>&1; then
-    echo "check_format: $f (not added to git yet) differs from .clang-format; clang-format -i $f" >&2
-    status=1
-  fi
-done
-
-[ "$status" -eq 0 ] && echo "check_format: the changed lines since $(git rev-parse --short "$base") are formatted"
-exit "$status"
+echo "check_format: ${#files[@]} files formatted"

@@ -262,8 +262,7 @@ case "${1:-}" in
     ;;
   test)
     install_missing
-    # The lines changed since the merge base with main (on main: by the last commit) are
-    # formatted; untouched code is not checked.
+    # Every C++ file of the tree is formatted after .clang-format.
     scripts/check_format.sh
     python3 scripts/check_layers.py
     python3 scripts/check_definitions.py
