@@ -137,7 +137,7 @@ void for_each_field(const R& record, Fn&& fn) {
 
 enum class Kind { Null, Bool, Int, Uint, Double, String, Array, Object };
 
-// A value of a parsed document, read in place from the parser's tape (one 64-bit word per value,
+// A value of a parsed document, read in place from the document's tape (one word per value,
 // its type letter in the top byte; a number's value in the next word; a text's offset into the
 // text buffer, which holds a 32-bit length and the bytes; an array's or object's index one past
 // its closing word and its count). Valid while the document is: during the decode.
@@ -344,7 +344,7 @@ bool read_value(const Value& v, OrderedMap<K, V>& out, Reader& r);
 
 // ---- Reading in one pass ------------------------------------------------------------------------
 
-// A document as the parser's first stage leaves it: the text, padded, and the offset of each of
+// A document as the token search leaves it: the text, padded, and the offset of each of
 // its tokens in document order (a bracket, brace, colon or comma, the opening quote of a text,
 // the first byte of a number or literal). The one-pass reader walks the tokens straight into the
 // records, without the parsed tree. It takes the forms the server writes (records, lists and
