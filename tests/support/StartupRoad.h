@@ -15,6 +15,7 @@
 #include "engine/core/hook.h"
 #include "engine/core/world.h"
 #include "engine/services/local_services.h"
+#include "engine/ui/input.h"
 #include "net/DefineManager.h"
 #include "net/GameServer.h"
 #include "net/NetworkManager.h"
@@ -60,8 +61,11 @@ class RealThenManualTimeSource final : public engine::TimeSource {
 
 // What a start of the client changes for the rest of its process, kept at its making and put
 // back when it goes: every hook (the start-up installs all of the client's), the build's modes,
-// and the game server's addresses and what its gate told. A road test holds one as its first
-// member, so that the tests after it in the same program find the process as it was.
+// and the game server's addresses and what its gate told; and the simulated input cleared, whose
+// presses are kept by frame number, so that a key pressed in the road's world (the back key that
+// closes a window) does not press itself again when the next world reaches that frame. A road
+// test holds one as its first member, so that the tests after it in the same program find the
+// process as it was.
 class ProcessState {
  public:
   ProcessState() = default;
@@ -69,6 +73,7 @@ class ProcessState {
   ProcessState& operator=(const ProcessState&) = delete;
   ~ProcessState() {
     hooks_.restore();
+    engine::ui::InputSim::reset();
     DefineManager::ServerMode = serverMode_;
     DefineManager::AssetMode = assetMode_;
     DefineManager::CsvMode = csvMode_;

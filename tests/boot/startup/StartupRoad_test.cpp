@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <deque>
 #include <filesystem>
 #include <functional>
@@ -879,6 +880,29 @@ TEST_F(StartupRoadTest, APendingPaymentCompletesAfterTheNextStartAndIsGrantedOnc
   StartupRun::Result third = Start(nullptr, setup);
   ASSERT_TRUE(third.lobby) << "stopped at " << third.lastStep << " " << third.openBox;
   EXPECT_EQ(Requests("/CashShop/Purchase"), 1);
+}
+
+// A road's world leaves no key pressed for the next one: the simulated input keeps its presses
+// by frame number, and a back key pressed at the road's frame 40 (the tour closing a window by
+// it) would press itself again when the next world reaches frame 41, where it would open the
+// battle's pause or the lobby's quit box.
+TEST(ProcessStateTest, APressInARoadsWorldDoesNotPressAgainInTheNextWorld) {
+  constexpr int kPressedAt = 40;
+  {
+    const testsupport::ProcessState process;
+    engine::World road;
+    road.run_frames(kPressedAt);
+    engine::ui::InputSim::back();
+    road.tick();
+    EXPECT_TRUE(engine::ui::Input::back_pressed()) << "the road's own frame sees it";
+  }
+  engine::World next;
+  std::vector<int64_t> pressedAt;
+  for (int k = 0; k < 2 * kPressedAt; ++k) {
+    next.tick();
+    if (engine::ui::Input::back_pressed()) pressedAt.push_back(next.time().frame_count());
+  }
+  EXPECT_EQ(pressedAt, std::vector<int64_t>{});
 }
 
 }  // namespace
