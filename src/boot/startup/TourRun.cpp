@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -85,6 +86,8 @@ constexpr const char* kBackKey = "(back key)";
 // The banner the world's whisper brings to the lobby.
 constexpr const char* kWhisperBanner = "Tomas sent you a message";
 constexpr const char* kToast = "Front/ToastMessagePopup";
+// The real time a wait of an entry's seconds lasts at the least, whatever the clock (see Frames).
+constexpr double kLeastRealSeconds = 3.0;
 // Frames a window is given to lay its lists out once shown, and a tab its page.
 constexpr int kSettleFrames = 3;
 
@@ -1368,7 +1371,7 @@ class Visit {
     if (e_.awaits) {
       // It comes on the real clock, which the stepped clock follows meanwhile.
       const SteppedClock::FollowRealTime follow;
-      if (!Frames(e_.awaits, options_.entrySeconds)) return Fault(e_.awaited + " did not come");
+      if (!Frames(e_.awaits)) return Fault(e_.awaited + " did not come");
     }
 
     for (const Hop& hop : e_.through) {
@@ -1512,15 +1515,24 @@ class Visit {
   // Frames until the condition holds, for `seconds` of game time (the entry's seconds when 0).
   // On the stepped clock those pass in a blink of real time, where the chat hub's messages keep
   // theirs (a message sent to a channel and back, a lucky draw's notice): a wait of the entry's
-  // seconds that ran out goes on for as long again with the clock following the real one. A
-  // shorter wait (a tap tried again a second later) ends at its game time.
+  // seconds that ran out goes on for as long again with the clock following the real one. On
+  // any clock a wait of the entry's seconds also lasts kLeastRealSeconds of real time before it
+  // gives up, so that what comes from outside on its own time (the hub's messages, a download)
+  // is not missed by frames that run faster than the real clock on a busy machine. A shorter
+  // wait (a tap tried again a second later) ends at its game time.
   template <class Condition>
   bool Frames(Condition condition, double seconds = 0) {
     const double most = (seconds > 0 ? seconds : options_.entrySeconds) * 1000.0;
     const auto wait = [&] {
       const double from = road_.Now();
+      const auto realFrom = std::chrono::steady_clock::now();
+      const auto realEnough = [&] {
+        return seconds > 0 || std::chrono::steady_clock::now() - realFrom >=
+                                  std::chrono::duration<double>(kLeastRealSeconds);
+      };
       return road_.Until([&] {
-        return condition() || road_.Now() - from >= most || !errorsSince().empty();
+        return condition() || (road_.Now() - from >= most && realEnough()) ||
+               !errorsSince().empty();
       }) && condition();
     };
     if (wait()) return true;
