@@ -679,15 +679,18 @@ struct E : Entry {
   }
 };
 
-// Whether the chat holds a whisper of the named player with this text. (Only the whisper
-// channel is read: the read makes a channel's log when it has none, which a whisper's channel,
-// made with its first message, always has.)
-bool WhisperHolds(const std::string& nickname, const std::string& text) {
+// Whether a channel of the chat holds a message of the named player with this text: the
+// player's whisper channel when `whisper`, else any group channel. The logs are only looked at,
+// never made for a channel that has none.
+bool ChatHolds(bool whisper, const std::string& nickname, const std::string& text) {
   ChatServerLogger* logger = ChatServerManager::Logger();
   if (logger == nullptr) return false;
   for (const Shared<ChatSystem::ChannelInfo>& channel : logger->GetInfoList()) {
-    if (channel == nullptr || !channel->IsWhisper() || channel->channelname != nickname) continue;
-    for (const Shared<ChatSystem::ChatLog>& log : logger->GetChatLogs(*channel)) {
+    if (channel == nullptr || channel->IsWhisper() != whisper) continue;
+    if (whisper && channel->channelname != nickname) continue;
+    const ChatServerLogger::LogList* logs = logger->FindChatLogs(channel->uniquekey);
+    if (logs == nullptr) continue;
+    for (const Shared<ChatSystem::ChatLog>& log : *logs) {
       const auto* m = log != nullptr ? log->message.get() : nullptr;
       if (m != nullptr && m->nickname == nickname && m->msg == text) return true;
     }
@@ -727,6 +730,11 @@ const std::vector<Entry>& Entries() {
       // there comes back from the hub with the player's record, and the channel list leads to
       // the guild's messages.
       E("chat", lobby, Menu(M::ChatMainWindow), "Back/ChatMainWindow")
+          .Awaits("the world's channel messages",
+                  [] {
+                    return ChatHolds(false, "Mira", "Anyone up for the tower tonight?") &&
+                           ChatHolds(false, "Rhea", "Guild boss at nine, bring wind heroes!");
+                  })
           .Expect({"Mira", "Anyone up for the tower tonight?", "Tomas"})
           .Sends("Input", "Count me in for the tower!")
           .Tap("ChannelList", {"Nine"})
@@ -758,7 +766,7 @@ const std::vector<Entry>& Entries() {
       // banner that announced it in the lobby, its row in the chat's channel list, and its
       // message once the row is tapped; read, the close puts the chat badge out.
       E("whisper", lobby, Menu(M::ChatMainWindow), "Back/ChatMainWindow")
-          .Awaits("Tomas's whisper", [] { return WhisperHolds("Tomas", kWhisper); })
+          .Awaits("Tomas's whisper", [] { return ChatHolds(true, "Tomas", kWhisper); })
           .Tap("ChannelList", {std::string("Tomas : ") + kWhisper})
           .TapText("Tomas", {kWhisper})
           .Banner(kWhisperBanner)

@@ -110,6 +110,10 @@ class ChatServerLogger {
   Shared<ChatLog> AddChatLog(const ChannelInfo& info, Shared<SMessage> msg);
   // The channel's log itself (made empty when missing): the window reads it live.
   LogList& GetChatLogs(const ChannelInfo& info);
+  // The key's log when it has one, else nullptr, without making one: for a reader that only looks.
+  const LogList* FindChatLogs(const std::string& uniquekey) {
+    return dicChannelLog.Find(uniquekey);
+  }
   int32_t ChatLogCount(const ChannelInfo& info);
   // Removes the oldest entries of an existing log until at most `safeLimitAmount` remain.
   void RemovePartsChatLog(const std::string& uniquekey, int32_t safeLimitAmount);
