@@ -1115,7 +1115,9 @@ std::string SceneLogText() {
 // sides' units, and its outcome or the DPS test's meter.
 std::string BattleShown() {
   const BattleStageManager* stage = BattleStageManager::Instance();
-  const InGameController* c = InGameController::Instance();
+  // Read only when there is one: asking for the instance would make a controller in the lobby.
+  const InGameController* c =
+      InGameController::IsQuitting() ? nullptr : InGameController::ExistingInstance();
   const bool dps = stage->CurrentGameMode == Battle::GameModeType::DPS;
   const auto ids = [](const BattleStageManager::SpawnList& list) {
     std::string out;
@@ -1127,8 +1129,9 @@ std::string BattleShown() {
   return engine::enum_name(stage->CurrentGameMode) +
          (dps ? std::string() : ", seed " + std::to_string(stage->CurrentRandomSeed)) + ", units " +
          ids(stage->CurrentSpawnInfo_Ally) + " against " + ids(stage->CurrentSpawnInfo_Enemy) +
-         (dps ? ", meter " + std::to_string(c->DPS_TotalDamage) + " damage in " +
-                    std::to_string(static_cast<int32_t>(c->DPS_Time)) + " s"
+         (c == nullptr ? ", no battle"
+          : dps        ? ", meter " + std::to_string(c->DPS_TotalDamage) + " damage in " +
+                      std::to_string(static_cast<int32_t>(c->DPS_Time)) + " s"
           : c->CurGameState != Battle::InGameStateType::NONE
               ? ", playing at " + std::to_string(c->CurPlayTimeSeconds()) + " s"
           : c->IsBattleWin() ? ", won"
@@ -1618,7 +1621,7 @@ class Visit {
   std::string Play() {
     const auto played = [&] {
       const InGameController* c =
-          InGameController::IsQuitting() ? nullptr : InGameController::Instance();
+          InGameController::IsQuitting() ? nullptr : InGameController::ExistingInstance();
       if (c == nullptr) return false;
       const float seconds =
           BattleStageManager::Instance()->CurrentGameMode == Battle::GameModeType::DPS
@@ -1628,8 +1631,7 @@ class Visit {
     };
     if (!Frames(played, e_.seconds))
       return Fault("its battle did not play " + std::to_string(e_.playSeconds) +
-                   " s: " + BattleShown() + ", state " +
-                   engine::enum_name(InGameController::Instance()->CurGameState));
+                   " s: " + BattleShown());
     for (int k = 0; k < kSettleFrames; ++k) road_.Frame();
     return Problems();
   }

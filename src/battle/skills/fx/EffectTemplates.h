@@ -3,9 +3,11 @@
 // own name ("fx_swing", ...), which the effect bundle's entries name and the headless runner's
 // pools make directly. An effect is the ParticleBase on its root and its main system of `seconds`
 // on the first child; `learned`: the effect's own Duration is 0, so it takes the system's;
-// `looping`: shown looping (it ends only with the unit whose death ends it); `skeletal`: a
-// skeleton with an "idle" clip of 1 s and an "in" clip of `in` (0: of `seconds`), and with `out`
-// above 0 an "out" clip of that length.
+// `looping`: its system loops where the presentation installed has a looping rule (the headless
+// runner's does: the effect ends only with the unit whose death ends it; the client's has none,
+// so there it ends with its system's `seconds`); `skeletal`: a skeleton with an "idle" clip of
+// 1 s and an "in" clip of `in` (0: of `seconds`), and with `out` above 0 an "out" clip of that
+// length.
 
 #include <string_view>
 
