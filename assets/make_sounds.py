@@ -27,6 +27,7 @@ CLIPS = [
     ("Bundles/sounds/bgm/Lobby.ogg", 2.0, 175.0, 22050),
     ("Bundles/sounds/bgm/Dungeon.ogg", 2.0, 147.0, 22050),
     ("Bundles/sounds/bgm/Tutorial.ogg", 2.0, 165.0, 22050),
+    ("Bundles/sounds/bgm/Race.ogg", 2.0, 220.0, 22050),
     ("Bundles/sounds/bgm/sample_stage_clear.ogg", 1.0, 294.0, 22050),
     ("Bundles/sounds/bgm/sample_stage_fail.ogg", 1.0, 139.0, 22050),
     # UI sounds.

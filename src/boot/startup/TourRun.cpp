@@ -47,6 +47,8 @@
 #include "screens/heroes/ui/HeroSlot.h"
 #include "screens/housing/HousingObjectBase.h"
 #include "screens/lobby/MainUserWindow.h"
+#include "screens/minigames/race/RaceCharacter.h"
+#include "screens/minigames/race/RaceGamePopup.h"
 #include "ui/service/RedDotBase.h"
 #include "ui/widgets/MenuSpread.h"
 #include "ui/widgets/TopMenuBase.h"
@@ -431,6 +433,10 @@ struct Entry {
   // which a player finds there when opening the window once it came.
   std::function<bool()> awaits;
   std::string awaited;
+  // What the window plays by itself once shown (a replayed race's runners under way), awaited
+  // before its texts are read, and its name for the entry's line.
+  std::function<bool()> plays;
+  std::string played;
 };
 
 Finder Path(std::string path) {
@@ -536,6 +542,20 @@ Finder NamedIn(std::string window, std::string name) {
   return [window, name] { return FindVisible(driver::find(window), name); };
 }
 
+// The shown race replay with every runner under way past its `blocks`-th block.
+std::function<bool()> RunnersPast(int32_t blocks) {
+  return [blocks] {
+    engine::SceneObject* window = driver::find("Front/RaceGamePopup");
+    const RaceGamePopup* race = window ? window->get_component<RaceGamePopup>() : nullptr;
+    if (race == nullptr || race->liRunCharacter.empty()) return false;
+    return std::all_of(race->liRunCharacter.begin(), race->liRunCharacter.end(),
+                       [blocks](const engine::Ref<RaceCharacter>& ref) {
+                         const RaceCharacter* runner = ref.get();
+                         return runner != nullptr && runner->GetBlockIndex() >= blocks;
+                       });
+  };
+}
+
 // The first piece of waste lying in the house: its picture, as a player taps it.
 engine::SceneObject* HouseWaste() {
   engine::SceneObject* field = driver::find("Front/HousingPopup/Touch/Camera/Field");
@@ -606,6 +626,11 @@ struct E : Entry {
   E&& Awaits(std::string what, std::function<bool()> condition) && {
     awaited = std::move(what);
     awaits = std::move(condition);
+    return std::move(*this);
+  }
+  E&& Plays(std::string what, std::function<bool()> condition) && {
+    played = std::move(what);
+    plays = std::move(condition);
     return std::move(*this);
   }
   E&& Hooks(std::vector<std::string> v) && {
@@ -1075,6 +1100,18 @@ const std::vector<Entry>& Entries() {
           .Through(hub("Minigame"), "Front/MiniGamePopup")
           .Through(Path("Front/MiniGamePopup/Frame/Race/Play"), "Front/RaceSelectPopup")
           .Hooks({"LobbySources::OpenMiniGamePopup"}),
+      // The first past race replayed from its row: the view brings the race's record, the start
+      // animation sets the runners off along their tracks, and the replay's exit, confirmed,
+      // brings today's race back, closed onto the mini-game menu.
+      E("race replay", area, NamedIn("Front/RacePastPopup", "Replay"), "Front/RaceGamePopup")
+          .Expect({"Race 9"})
+          .Plays("every runner past its third block", RunnersPast(3))
+          .Leaves(0,
+                  {"Exit", "Front/ConfirmPopup/Frame/Confirm", "Front/RaceSelectPopup/Frame/Close"})
+          .Through(hub("Minigame"), "Front/MiniGamePopup")
+          .Past(Path("Front/MiniGamePopup/Frame/Race/Play"), "Front/RaceSelectPopup")
+          .Past(Path("Front/RaceSelectPopup/Frame/Past"), "Front/RacePastPopup")
+          .Hooks({"LobbySources::OpenMiniGamePopup"}),
       E("pve ranking", area, hub("PveRanking"), "Front/PveRankingPopup")
           .Hooks({"LobbySources::PveRankingEnter"}),
       // The first mail opened from the mailbox and its gift taken: the reward screen shows its
@@ -1395,6 +1432,10 @@ class Visit {
     if (e_.playSeconds > 0) {
       if (std::string why = Play(); !why.empty()) return why;
     }
+    if (e_.plays) {
+      if (!Frames(e_.plays, e_.seconds)) return Fault(e_.played + " did not come");
+      if (std::string why = Problems(); !why.empty()) return why;
+    }
     const engine::SceneObject* window = driver::find(e_.window);
     const std::vector<std::string> texts = VisibleTexts(window);
     const std::string scene = GameSceneManager::GetSceneName();
@@ -1421,6 +1462,7 @@ class Visit {
       rows += ", buttons " + Join(VisibleButtons(window), 12);
     }
     rows += ": " + Join(e_.expect.empty() ? texts : e_.expect, 8);
+    if (e_.plays) rows += "; played: " + e_.played;
     for (const auto& sent : e_.sends) rows += "; sent and back: " + sent.second;
     for (const Entry::Step& step : e_.steps) {
       if (std::string why = Step(step); !why.empty()) return why;

@@ -85,6 +85,13 @@ TEST_F(LobbyTour, EveryBuiltEntryOpensItsFilledWindowAndTheLobbyComesBack) {
   EXPECT_NE(Detail(r, "whisper").find("; banner: Tomas sent you a message; chat badge out;"),
             std::string::npos)
       << Detail(r, "whisper");
+  // The past race replayed: its record asked for, its runners under way, and the way out asking
+  // for today's race again.
+  EXPECT_NE(Detail(r, "race replay").find("/Race/View /Race/Enter"), std::string::npos)
+      << Detail(r, "race replay");
+  EXPECT_NE(Detail(r, "race replay").find("; played: every runner past its third block"),
+            std::string::npos)
+      << Detail(r, "race replay");
 }
 
 // An administrator's tour in a development build ends with the developer tools: the console's
