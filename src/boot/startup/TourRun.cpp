@@ -1163,16 +1163,20 @@ std::string BattleShown() {
         if (unit) out += (out.empty() ? "" : ";") + std::to_string(unit->unitID);
     return out.empty() ? std::string("none") : out;
   };
+  // How the battle stands: the DPS test's meter, the time played, or its outcome.
+  const auto outcome = [&]() -> std::string {
+    if (c == nullptr) return ", no battle";
+    if (dps)
+      return ", meter " + std::to_string(c->DPS_TotalDamage) + " damage in " +
+             std::to_string(static_cast<int32_t>(c->DPS_Time)) + " s";
+    if (c->CurGameState != Battle::InGameStateType::NONE)
+      return ", playing at " + std::to_string(c->CurPlayTimeSeconds()) + " s";
+    return c->IsBattleWin() ? ", won" : ", lost";
+  };
   return engine::enum_name(stage->CurrentGameMode) +
          (dps ? std::string() : ", seed " + std::to_string(stage->CurrentRandomSeed)) + ", units " +
          ids(stage->CurrentSpawnInfo_Ally) + " against " + ids(stage->CurrentSpawnInfo_Enemy) +
-         (c == nullptr ? ", no battle"
-          : dps        ? ", meter " + std::to_string(c->DPS_TotalDamage) + " damage in " +
-                      std::to_string(static_cast<int32_t>(c->DPS_Time)) + " s"
-          : c->CurGameState != Battle::InGameStateType::NONE
-              ? ", playing at " + std::to_string(c->CurPlayTimeSeconds()) + " s"
-          : c->IsBattleWin() ? ", won"
-                             : ", lost");
+         outcome();
 }
 
 // The developer tools, visited after the lobby's entries when the account has the console (an
