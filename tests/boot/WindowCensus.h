@@ -17,13 +17,20 @@
 //   on (a tab's room, the battle statistics' popup, an event's page).
 // A window class is one whose bases reach `GuiBase`.
 
+#include <algorithm>
 #include <cctype>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <set>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#include "engine/base/enum.h"
+#include "ui/helpers/MainMenuType.h"
 
 namespace WindowCensus {
 
@@ -465,6 +472,54 @@ std::vector<std::string> Check(const std::vector<Opener>& openers,
     if (!reached.contains(name) && !onList.contains(name))
       faults.push_back("registered, but no opener reaches it: " + name);
   return faults;
+}
+
+// The faults of a tour against the census: a window a player can open that the tour did not show
+// and is not listed, a listed window the tour showed, and a listed window no player opens.
+inline std::vector<std::string> TourCheck(const std::set<std::string>& openable,
+                                          const std::set<std::string>& toured,
+                                          const std::vector<Unreached>& listed) {
+  std::vector<std::string> faults;
+  std::set<std::string> onList;
+  for (const Unreached& u : listed) {
+    onList.insert(u.name);
+    if (toured.contains(u.name)) faults.push_back("on the list, but toured: " + u.name);
+    if (!openable.contains(u.name))
+      faults.push_back("on the list, but no player opens it: " + u.name);
+  }
+  for (const std::string& name : openable)
+    if (!toured.contains(name) && !onList.contains(name))
+      faults.push_back("a player opens it, but the tour does not: " + name);
+  return faults;
+}
+
+// The client's sources under `root`, comments left out, each named from `root` on, in order.
+inline std::vector<Source> ReadSources(const std::filesystem::path& root) {
+  namespace fs = std::filesystem;
+  std::vector<Source> sources;
+  for (const fs::directory_entry& e : fs::recursive_directory_iterator(root)) {
+    const fs::path& p = e.path();
+    if (!e.is_regular_file() || (p.extension() != ".h" && p.extension() != ".cpp")) continue;
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    sources.push_back({fs::relative(p, root).generic_string(), WithoutComments(text.str())});
+  }
+  std::sort(sources.begin(), sources.end(),
+            [](const Source& a, const Source& b) { return a.file < b.file; });
+  return sources;
+}
+
+// The client's openers: those of its sources, and the lobby's menus, which open their windows by
+// the menu's name (MainButtonWindow::HandlerChangeMenu).
+inline std::vector<Opener> ClientOpeners(const std::vector<Source>& sources,
+                                         const std::set<std::string>& windows) {
+  std::vector<Opener> openers = Openers(sources, windows, Constants(sources));
+  for (const auto& menu : engine::enum_table<MainMenuType>().members())
+    if (menu.value != MainMenuType::None && menu.value != MainMenuType::End)
+      openers.push_back(
+          {std::string(menu.name), "screens/lobby/MainButtonWindow.cpp", Kind::Lobby});
+  return openers;
 }
 
 }  // namespace WindowCensus

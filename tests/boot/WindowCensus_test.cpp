@@ -15,6 +15,7 @@
 #include <tuple>
 #include <vector>
 
+#include "boot/WindowLists.h"
 #include "boot/startup/StartupRun.h"
 #include "engine/base/enum.h"
 #include "engine/core/hook.h"
@@ -131,41 +132,15 @@ TEST(WindowCensus, TheCheckNamesUnregisteredUnansweredUnreachedAndStaleNames) {
   EXPECT_TRUE(WindowCensus::Check({openers[0]}, {"A"}, answered, {}).empty());
 }
 
-// The registered windows no opener in the sources reaches, each with why it stays registered.
-const std::vector<WindowCensus::Unreached> kUnreachedWindows = {
-    {"ConditionHeroListPopup",
-     "the party list the dungeon's own list (DungeonHeroListPopup) is built on; no mode opens the "
-     "plain list yet"},
-    {"EquipDedicateInfomationPopup",
-     "a dedicated equipment's information, kept with its template: no screen opens it yet"},
-    {"EquipDedicateUpgradePopup",
-     "a dedicated equipment's upgrade, kept with its template: no screen opens it yet"},
-    {"GuildCalanderPopup", "the guild's attendance calendar: no guild screen offers it yet"},
-    {"HousingSellNotifyPopup", "the furniture sale notice: no housing screen opens it yet"},
-    {"TutorialHeroGradePopup",
-     "a tutorial step's row names it as its template, which the tutorial window makes inside "
-     "itself (TutorialTemplates::InstantiateStepTemplate), not through the window manager"},
-    {"OptionEditTroopPopup",
-     "the troops' representative heroes: no screen opens it yet, and its save keeps nothing"},
-};
-
-// The client's sources, comments left out, each named from the source folder on.
-std::vector<Source> ClientSources() {
-  namespace fs = std::filesystem;
-  const fs::path root = ZK_SOURCE_DIR;
-  std::vector<Source> sources;
-  for (const fs::directory_entry& e : fs::recursive_directory_iterator(root)) {
-    const fs::path& p = e.path();
-    if (!e.is_regular_file() || (p.extension() != ".h" && p.extension() != ".cpp")) continue;
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    sources.push_back(
-        {fs::relative(p, root).generic_string(), WindowCensus::WithoutComments(text.str())});
-  }
-  std::sort(sources.begin(), sources.end(),
-            [](const Source& a, const Source& b) { return a.file < b.file; });
-  return sources;
+TEST(WindowCensus, TheTourCheckNamesUntouredAndStaleListedWindows) {
+  const std::set<std::string> openable = {"Seen", "Missed", "Listed", "ListedSeen"};
+  const std::set<std::string> toured = {"Seen", "ListedSeen", "Lobby"};
+  EXPECT_EQ(
+      WindowCensus::TourCheck(
+          openable, toured, {{"Listed", "later"}, {"ListedSeen", "stale"}, {"Gone", "no opener"}}),
+      (std::vector<std::string>{"on the list, but toured: ListedSeen",
+                                "on the list, but no player opens it: Gone",
+                                "a player opens it, but the tour does not: Missed"}));
 }
 
 // The client as the main job composes it (the phone's stand-ins, then StartupRun::Prepare), in a
@@ -182,15 +157,9 @@ class ClientWindowCensus : public testsupport::SingletonWorld {
 };
 
 TEST_F(ClientWindowCensus, RegistersEveryWindowItsSourcesOpenAndOpensEveryOneItRegisters) {
-  const std::vector<Source> sources = ClientSources();
+  const std::vector<Source> sources = WindowCensus::ReadSources(ZK_SOURCE_DIR);
   const std::set<std::string> windows = WindowCensus::WindowClasses(sources);
-  std::vector<Opener> openers =
-      WindowCensus::Openers(sources, windows, WindowCensus::Constants(sources));
-  // The lobby's menus open their windows by the menu's name (MainButtonWindow::HandlerChangeMenu).
-  for (const auto& menu : engine::enum_table<MainMenuType>().members())
-    if (menu.value != MainMenuType::None && menu.value != MainMenuType::End)
-      openers.push_back(
-          {std::string(menu.name), "screens/lobby/MainButtonWindow.cpp", Kind::Lobby});
+  const std::vector<Opener> openers = WindowCensus::ClientOpeners(sources, windows);
 
   // The window classes the composition registers by name, for the window manager to make them.
   std::set<std::string> registered;
@@ -212,7 +181,7 @@ TEST_F(ClientWindowCensus, RegistersEveryWindowItsSourcesOpenAndOpensEveryOneItR
 
   const std::vector<std::string> faults = WindowCensus::Check(
       openers, registered, [](const std::string& name) { return InfoPopups::Handles(name); },
-      kUnreachedWindows);
+      WindowLists::kUnreachedWindows);
   std::string shown;
   for (const std::string& f : faults) shown += "  " + f + "\n";
   EXPECT_TRUE(faults.empty()) << faults.size() << " faults of " << openers.size() << " openers and "

@@ -28,6 +28,7 @@
 #include "engine/core/hook.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/type_registry.h"
+#include "engine/core/world.h"
 #include "engine/io/http.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/driver.h"
@@ -52,6 +53,7 @@
 #include "ui/service/RedDotBase.h"
 #include "ui/widgets/MenuSpread.h"
 #include "ui/widgets/TopMenuBase.h"
+#include "ui/windows/GuiBase.h"
 #include "ui/windows/UIScreenEffect.h"
 
 namespace TourRun {
@@ -224,6 +226,38 @@ void StopWatchingBanners() {
   if (!banners.watching) return;
   ChatWhisperNotify::OnShown.remove(banners.told);
   banners = {};
+}
+
+// The classes of the windows shown from WatchCalls (or the tour's start) on: the start-up's, the
+// tour's, and any a window opens inside itself.
+struct ShownWindows {
+  std::set<std::string> classes;
+  engine::Connection told;
+  bool watching = false;
+};
+ShownWindows& TheShownWindows() {
+  static ShownWindows shown;
+  return shown;
+}
+
+void WatchWindows() {
+  ShownWindows& shown = TheShownWindows();
+  if (shown.watching) return;
+  shown.watching = true;
+  // Those up already (the lobby, when the tour starts in it), then each one shown.
+  for (const GuiBase* gui : engine::find_objects_of_type<GuiBase>())
+    shown.classes.insert(engine::TypeRegistry::name_of(*gui));
+  shown.told = GuiBase::OnShown.add([](const GuiBase* gui) {
+    if (std::string name = engine::TypeRegistry::name_of(*gui); !name.empty())
+      TheShownWindows().classes.insert(std::move(name));
+  });
+}
+
+void StopWatchingWindows() {
+  ShownWindows& shown = TheShownWindows();
+  if (!shown.watching) return;
+  GuiBase::OnShown.remove(shown.told);
+  shown = {};
 }
 
 bool BannerShowed(std::string_view text) {
@@ -1853,6 +1887,7 @@ std::string PrintNotYet() {
 
 void WatchCalls() {
   WatchBanners();
+  WatchWindows();
   Calls& calls = TheCalls();
   if (calls.watching) return;
   calls.watching = true;
@@ -1867,6 +1902,7 @@ void WatchCalls() {
 
 void StopWatchingCalls() {
   StopWatchingBanners();
+  StopWatchingWindows();
   Calls& calls = TheCalls();
   if (!calls.watching) return;
   calls.watching = false;
@@ -1897,16 +1933,22 @@ Result Run(engine::World& world, const Options& options,
            std::function<void(const StepTime&)> onStep) {
   Road road(world, options, std::move(onStep));
   Result& r = road.result;
-  // The whisper banner is watched from here on when WatchCalls did not start it earlier.
-  struct OwnBannerWatch {
+  // The whisper banner and the windows shown are watched from here on when WatchCalls did not
+  // start them earlier.
+  struct OwnWatch {
     bool own = !TheBanners().watching;
-    OwnBannerWatch() { WatchBanners(); }
-    ~OwnBannerWatch() {
-      if (own) StopWatchingBanners();
+    OwnWatch() {
+      WatchBanners();
+      WatchWindows();
     }
-    OwnBannerWatch(const OwnBannerWatch&) = delete;
-    OwnBannerWatch& operator=(const OwnBannerWatch&) = delete;
-  } bannerWatch;
+    ~OwnWatch() {
+      if (!own) return;
+      StopWatchingBanners();
+      StopWatchingWindows();
+    }
+    OwnWatch(const OwnWatch&) = delete;
+    OwnWatch& operator=(const OwnWatch&) = delete;
+  } watch;
   // The heroes' skeletons of the battle sample set, when the caller loaded it (the runners).
   CampaignRun::RegisterBattleSamples();
   // The keys missed from here on are the tour's own (RawKey).
@@ -1920,6 +1962,7 @@ Result Run(engine::World& world, const Options& options,
     r.failures.push_back({r.failedEntry, r.failure, r.shown});
     r.frames = road.Frames();
     r.ms = road.Now();
+    r.windowClasses = TheShownWindows().classes;
     return r;
   }
   ErrorLines errors;
@@ -1952,6 +1995,7 @@ Result Run(engine::World& world, const Options& options,
     visitAll(DevToolEntries());
   r.frames = road.Frames();
   r.ms = road.Now();
+  r.windowClasses = TheShownWindows().classes;
   return r;
 }
 

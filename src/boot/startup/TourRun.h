@@ -18,6 +18,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,9 @@ struct Result {
   std::string failedEntry;        // empty when every entry passed
   std::string failure;            // why it failed
   int32_t windows = 0;  // the windows shown and checked (a tab's page counts with its window)
+  // The classes of every window shown from the tour's start to its end, those shown when it
+  // began included ("MailPopup", "RewardPopup"): what a player who took the tour has seen.
+  std::set<std::string> windowClasses;
   int64_t frames = 0;
   double ms = 0;
   // The windows shown on the Front layer when the tour stopped short.

@@ -23,6 +23,7 @@ void GuiBase::Finish() {
 void GuiBase::on_enable() {
   _isFinished = false;
   OnEnter();
+  if (!OnShown.empty()) OnShown.raise(this);
 }
 
 void GuiBase::on_start() {

@@ -15,10 +15,16 @@
 
 #include "engine/core/component.h"
 #include "engine/core/scene_object.h"
+#include "engine/core/signal.h"
 
 class GuiBase : public engine::Component {
  public:
   using Params = std::optional<std::vector<std::string>>;
+
+  // Raised as any window is shown (enabled), with the window: what a run of the client that
+  // walks its windows (the lobby tour) records of the windows a player saw. Whoever adds a
+  // handler removes it when done.
+  static inline engine::Signal<const GuiBase*> OnShown;
 
   // The window's dimming background; only the top window of the stack shows it.
   engine::Ref<engine::SceneObject> m_background;

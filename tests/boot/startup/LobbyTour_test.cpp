@@ -10,14 +10,18 @@
 #include <cctype>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "boot/ClientServicesWorld.h"
+#include "boot/WindowCensus.h"
+#include "boot/WindowLists.h"
 #include "boot/startup/SteppedClock.h"
 #include "core/Debug.h"
 #include "engine/base/log.h"
+#include "engine/core/type_registry.h"
 #include "net/DefineManager.h"
 #include "net/NetTestSupport.h"
 #include "screens/lobby/LobbySources.h"
@@ -60,6 +64,17 @@ class LobbyTour : public ::testing::Test {
     return "(not reached)";
   }
 
+  // The windows a player can open: the window classes some opener of the client's sources
+  // reaches, registered by the client's composition (which the tour's start-up made).
+  static std::set<std::string> PlayerWindows() {
+    const std::vector<WindowCensus::Source> sources = WindowCensus::ReadSources(ZK_SOURCE_DIR);
+    const std::set<std::string> classes = WindowCensus::WindowClasses(sources);
+    std::set<std::string> windows;
+    for (const WindowCensus::Opener& o : WindowCensus::ClientOpeners(sources, classes))
+      if (classes.contains(o.name) && engine::TypeRegistry::known(o.name)) windows.insert(o.name);
+    return windows;
+  }
+
   testsupport::TourStand stand_;
 };
 
@@ -92,6 +107,15 @@ TEST_F(LobbyTour, EveryBuiltEntryOpensItsFilledWindowAndTheLobbyComesBack) {
   EXPECT_NE(Detail(r, "race replay").find("; played: every runner past its third block"),
             std::string::npos)
       << Detail(r, "race replay");
+  // Every window a player can open, as the census of the sources counts them, the tour showed,
+  // but those listed with their reasons.
+  const std::vector<std::string> faults =
+      WindowCensus::TourCheck(PlayerWindows(), r.windowClasses, WindowLists::kUntouredWindows);
+  std::string shown;
+  for (const std::string& f : faults) shown += "  " + f + "\n";
+  EXPECT_TRUE(faults.empty()) << faults.size() << " faults of " << r.windowClasses.size()
+                              << " windows toured:\n"
+                              << shown;
 }
 
 // An administrator's tour in a development build ends with the developer tools: the console's
@@ -140,6 +164,10 @@ TEST_F(LobbyTour, AnAdministratorsTourEndsWithTheDeveloperTools) {
        }) {
     EXPECT_NE(Detail(r, step).find(part), std::string::npos) << step << ": " << Detail(r, step);
   }
+  // The developer tools' windows the player's tour leaves to this one.
+  for (const WindowCensus::Unreached& w : WindowLists::kUntouredWindows)
+    if (w.why == WindowLists::kDeveloperTool)
+      EXPECT_TRUE(r.windowClasses.contains(w.name)) << w.name << " is not shown";
 }
 
 // Without the administrator's mark the tour has no developer tools.
