@@ -50,6 +50,7 @@
 #include "screens/lobby/MainUserWindow.h"
 #include "screens/minigames/race/RaceCharacter.h"
 #include "screens/minigames/race/RaceGamePopup.h"
+#include "screens/minigames/race/RaceResultPopup.h"
 #include "ui/service/RedDotBase.h"
 #include "ui/widgets/MenuSpread.h"
 #include "ui/widgets/TopMenuBase.h"
@@ -574,6 +575,13 @@ Finder TextIn(std::string window, std::string text) {
 // The first visible object named `name` under the window: a button of a list's row.
 Finder NamedIn(std::string window, std::string name) {
   return [window, name] { return FindVisible(driver::find(window), name); };
+}
+
+// The shown race result with its animation played to its end (its close is ignored before).
+bool RaceResultAnimated() {
+  engine::SceneObject* window = driver::find("Front/RaceResultPopup");
+  const RaceResultPopup* result = window ? window->get_component<RaceResultPopup>() : nullptr;
+  return result != nullptr && result->bIsCompleteAnimation;
 }
 
 // The shown race replay with every runner under way past its `blocks`-th block.
@@ -1116,6 +1124,18 @@ const std::vector<Entry>& Entries() {
           .Expect({"Start", "Rewards renew in"})
           .Through(hub("Minigame"), "Front/MiniGamePopup")
           .Hooks({"LobbySources::OpenMiniGamePopup", "HeroSlotInventory_RunGame::ChosenUnitID"}),
+      // The run game's help and its day's rewards so far, from the game's own buttons.
+      E("run game help", area, NamedIn("Front/RunGamePopup", "Help"), "Front/RunGameHelpPopup")
+          .Expect({"Tap to jump"})
+          .Through(hub("Minigame"), "Front/MiniGamePopup")
+          .Through(Path("Front/MiniGamePopup/Frame/Run/Play"), "Front/RunGamePopup")
+          .Hooks({"LobbySources::OpenMiniGamePopup"}),
+      E("run game rewards", area, NamedIn("Front/RunGamePopup", "Reward"),
+        "Front/RunGameCurrentRewardPopup")
+          .Expect({"Rewards renew in"})
+          .Through(hub("Minigame"), "Front/MiniGamePopup")
+          .Through(Path("Front/MiniGamePopup/Frame/Run/Play"), "Front/RunGamePopup")
+          .Hooks({"LobbySources::OpenMiniGamePopup"}),
       // The race from the mini-game menu's race row: today's race with its three runners and its
       // podium's gold; a vote for the second runner, asked and confirmed, and the past races.
       E("race", area, Path("Front/MiniGamePopup/Frame/Race/Play"), "Front/RaceSelectPopup")
@@ -1142,6 +1162,18 @@ const std::vector<Entry>& Entries() {
           .Plays("every runner past its third block", RunnersPast(3))
           .Leaves(0,
                   {"Exit", "Front/ConfirmPopup/Frame/Confirm", "Front/RaceSelectPopup/Frame/Close"})
+          .Through(hub("Minigame"), "Front/MiniGamePopup")
+          .Past(Path("Front/MiniGamePopup/Frame/Race/Play"), "Front/RaceSelectPopup")
+          .Past(Path("Front/RaceSelectPopup/Frame/Past"), "Front/RacePastPopup")
+          .Hooks({"LobbySources::OpenMiniGamePopup"}),
+      // The same race replayed to its end: the runners cross the line, the result shows the
+      // order and the podium's gold, and its close asks for today's race again and brings it
+      // back in place of the replay.
+      E("race result", area, NamedIn("Front/RacePastPopup", "Replay"), "Front/RaceResultPopup")
+          .Expect({"300", "200", "100"})
+          .Waits(120)
+          .Plays("the race to its end and the result's animation", RaceResultAnimated)
+          .After({"Front/RaceSelectPopup"})
           .Through(hub("Minigame"), "Front/MiniGamePopup")
           .Past(Path("Front/MiniGamePopup/Frame/Race/Play"), "Front/RaceSelectPopup")
           .Past(Path("Front/RaceSelectPopup/Frame/Past"), "Front/RacePastPopup")
