@@ -1101,6 +1101,19 @@ const std::vector<Entry>& Entries() {
           .Expect({"300"})
           .Through(hub("BountyBoard"), "Front/BountyPopup")
           .Hooks({"LobbySources::BountyEnter", "LobbySources::OpenBountyPopup"}),
+      // The board's level and what the next one needs, and a waiting quest's dispatch with its
+      // heroes to choose.
+      E("bounty level", area, NamedIn("Front/BountyPopup", "LevelInfo"),
+        "Front/BountyLevelInfoPopup")
+          .Expect(
+              {"Bounty Board Lv.2", "Quests of up to four stars", "Clear 5 solo bounties", "3/5"})
+          .Through(hub("BountyBoard"), "Front/BountyPopup")
+          .Hooks({"LobbySources::BountyEnter", "LobbySources::OpenBountyPopup"}),
+      E("bounty dispatch", area, NamedIn("Front/BountyPopup", "Dispatch"),
+        "Front/BountyDispatchPopup")
+          .Expect({"Lost Caravan", "0/1"})
+          .Through(hub("BountyBoard"), "Front/BountyPopup")
+          .Hooks({"LobbySources::BountyEnter", "LobbySources::OpenBountyPopup"}),
       E("dungeon", area, hub("Dungeon"), "Front/DungeonStagePopup")
           .Expect({"Forgotten Tunnels", "Sunken Temple"})
           .Hooks({"LobbySources::DungeonEnter"}),
