@@ -98,8 +98,6 @@ inline const std::vector<WindowCensus::Unreached> kUntouredWindows = {
     {"BattleMainWindow_WorldBoss", std::string(kBattle)},
     {"BattlePassPurchasePopup", std::string(kEventPages)},
     {"BountyAutoDispatchPopup", std::string(kBounty)},
-    {"BountyDispatchSupportPopup", std::string(kBounty)},
-    {"BountyDispatchSupportSelectPopup", std::string(kBounty)},
     {"BuffInfomationPopup", std::string(kBattle)},
     {"BuyConfirmPaymentPopup", std::string(kShop)},
     {"BuyConfirmPopup", std::string(kShop)},

@@ -39,6 +39,7 @@
 #include "model/DefineScene.h"
 #include "model/define/ServerEnums.h"
 #include "net/NetworkManager.h"
+#include "screens/bounty/BountySupportPopups.h"
 #include "screens/chat/ChatWhisperNotify.h"
 #include "screens/devtools/CheatKeyWindow.h"
 #include "screens/devtools/DebugDisplay.h"
@@ -610,6 +611,12 @@ engine::SceneObject* HouseWaste() {
   return nullptr;
 }
 
+// What a player taps on a hero slot: its button, or the slot itself.
+engine::SceneObject* SlotButton(HeroSlot& slot) {
+  const HeroSlotCache* cache = slot.m_cHeroSlotCache.get();
+  return cache && cache->m_Button ? &cache->m_Button->object() : &slot.object();
+}
+
 // The shown hero list's row of the hero of that type: its button, as a player taps it.
 Finder HeroRow(std::string window, int32_t tableid) {
   return [window, tableid]() -> engine::SceneObject* {
@@ -618,11 +625,23 @@ Finder HeroRow(std::string window, int32_t tableid) {
     for (HeroSlot* slot : list->components_in_children<HeroSlot>(false)) {
       const auto& hero = slot->GetSHero();
       if (!hero || hero->tableid != tableid || !driver::visible(&slot->object())) continue;
-      const HeroSlotCache* cache = slot->m_cHeroSlotCache.get();
-      return cache && cache->m_Button ? &cache->m_Button->object() : &slot->object();
+      return SlotButton(*slot);
     }
     return nullptr;
   };
+}
+
+// The bounty support list's first empty row: its hero slot, which a player taps to lend a hero.
+engine::SceneObject* EmptySupportRow() {
+  engine::SceneObject* list = driver::find("Front/BountyDispatchSupportPopup");
+  if (list == nullptr) return nullptr;
+  for (BountyDispatchSupportEntity* row :
+       list->components_in_children<BountyDispatchSupportEntity>(false)) {
+    HeroSlotBounty* slot = row->GetHeroSlotBounty();
+    if (row->IsEmpty() && slot != nullptr && driver::visible(&slot->object()))
+      return SlotButton(*slot);
+  }
+  return nullptr;
 }
 
 // An entry, its parts added one by one.
@@ -1108,6 +1127,19 @@ const std::vector<Entry>& Entries() {
           .Expect(
               {"Bounty Board Lv.2", "Quests of up to four stars", "Clear 5 solo bounties", "3/5"})
           .Through(hub("BountyBoard"), "Front/BountyPopup")
+          .Hooks({"LobbySources::BountyEnter", "LobbySources::OpenBountyPopup"}),
+      // The heroes the player lends to others' dispatches, one in use by a neighbour.
+      E("bounty support", area, NamedIn("Front/BountyPopup", "Support"),
+        "Front/BountyDispatchSupportPopup")
+          .Expect({"Heroes lent for support: 1/6", "In use by Neighbour"})
+          .Close("Frame/Close")
+          .Through(hub("BountyBoard"), "Front/BountyPopup")
+          .Hooks({"LobbySources::BountyEnter", "LobbySources::OpenBountyPopup"}),
+      // An empty support row tapped: the player's heroes to lend, the one lent already marked.
+      E("bounty support select", area, EmptySupportRow, "Front/BountyDispatchSupportSelectPopup")
+          .Through(hub("BountyBoard"), "Front/BountyPopup")
+          .Through(NamedIn("Front/BountyPopup", "Support"), "Front/BountyDispatchSupportPopup",
+                   "Frame/Close")
           .Hooks({"LobbySources::BountyEnter", "LobbySources::OpenBountyPopup"}),
       E("bounty dispatch", area, NamedIn("Front/BountyPopup", "Dispatch"),
         "Front/BountyDispatchPopup")
