@@ -244,8 +244,15 @@ class CharacterBase : public ObjectBase {
   // The active skills whose cool-downs count down in every step, before OnAlways runs, in the
   // order they registered; emptied by every Init with the events. Adding twice counts twice;
   // removing drops the last-added copy.
-  void AddCooltimeCountdown(CharacterSkill_Active* skill) { m_lisCooltimeSkills.push_back(skill); }
+  // While a skill is registered, its cool-down is kept in one of the unit's cells, so that the
+  // step counts every cool-down of the unit in one place instead of reading each skill object;
+  // once the cells are taken, a cool-down stays in the skill's field (`own`) and is counted
+  // through a list. Add copies the value from `own` and returns where the cool-down is kept until
+  // the skill is removed; the skill reads and writes it there and takes the value back before
+  // it is removed.
+  float* AddCooltimeCountdown(CharacterSkill_Active* skill, float* own);
   void RemoveCooltimeCountdown(const CharacterSkill_Active* skill);
+  static constexpr size_t kCooltimeCells = 8;
   // One step of every registered cool-down, once the unit has started: each cool-down left
   // above zero loses the real step time at the unit's HAST multiplier.
   void CountDownCooltimes();
@@ -950,6 +957,11 @@ class CharacterBase : public ObjectBase {
   bool m_bTweenColorStart = false;
   bool m_bIncHitAnimRotationDgrees = false;
   bool m_bCheckDialogueDuration = false;
+  // The cool-down cells (AddCooltimeCountdown): the first m_nCooltimeCells are walked, a free one
+  // holding zero; the list of the others is walked when it is not empty.
+  uint8_t m_nCooltimeCells = 0;
+  bool m_bCooltimeOverflow = false;
+  std::array<float, kCooltimeCells> m_CooltimeCell{};
 
  private:
   // The list reading of every type whose total depends on the list alone (all but HP and MPR),
@@ -1005,6 +1017,12 @@ class CharacterBase : public ObjectBase {
   inline void UpdateCooltimePerSecond(float dt);  // with the step time UpdateObject read
   void ResetEvents();
   std::vector<CharacterSkill_Active*> m_lisCooltimeSkills;
+  // The skill of each cool-down cell (nullptr: free), and the registrations the cells do not
+  // count, with their skills and where their cool-downs are kept: those kept in their skills'
+  // fields once every cell was taken, and every registration of a skill after its first.
+  std::array<const CharacterSkill_Active*, kCooltimeCells> m_CooltimeCellOwner{};
+  std::vector<std::pair<const CharacterSkill_Active*, float*>> m_lisCooltimeOverflow;
+  void ClearCooltimeCountdown();
   void ResetHeroFields();
   // The entries of released references (m_DicRefNum), taken again by the next ones: a
   // projectile's reference on its shooter then allocates nothing after the first shots. Last, so
