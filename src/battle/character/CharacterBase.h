@@ -943,6 +943,10 @@ class CharacterBase : public ObjectBase {
   Battle::StateAndSkillID CurStateEnum = Battle::StateAndSkillID::NONE;
   CharacterState* CurState = nullptr;
   CharacterState* NextState = nullptr;
+  // The current state ends only on its clip's completion, and no exit has been asked of it since
+  // its update last read it: the step's state update then reads nothing of the state. Set by that
+  // update, cleared by every change of state and by every exit asked.
+  bool m_bCurStateWaitsForClip = false;
   float CurHP = 0.0f, MaxShield = 0.0f, CurShield = 0.0f, CurMP = 0.0f, CurGlobalCD = 0.0f;
   float DefaultMoveSpeed = 0.0f;
   float m_fCurHitEffectTime = 0.0f, m_fCurBossHitColorTime = 0.0f, m_fCurHPSPDeltaTime = 0.0f;

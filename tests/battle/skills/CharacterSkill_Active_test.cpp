@@ -329,6 +329,39 @@ TEST_F(ActiveSkillTest, ARemovedSkillKeepsTheCooldownItHad) {
   EXPECT_EQ(s->CurCD(), left + 1.0f);
 }
 
+// A skill in progress ends on its clip's completion, so the unit's updates leave it alone; an exit
+// asked of it still ends it at the next update, however many quiet updates came before, with or
+// without a global cool-down running.
+TEST_F(ActiveSkillTest, AnExitAskedOfASkillInProgressEndsItAtTheNextUpdate) {
+  Build();
+  Controller().IsGameStart = true;
+  using Battle::StateAndSkillID;
+  const auto atkID = static_cast<StateAndSkillID>(kAtk);
+  for (const float globalCD : {0.0f, 5.0f}) {
+    CharacterBase* u = Caster();
+    Enemy();
+    u->AddNewState(StateAndSkillID::IDLE, true, {});
+    u->AddNewState(atkID, true, {StateAndSkillID::IDLE});
+    ASSERT_TRUE(u->ChangeState(atkID, Battle::StateRecursiveType::ENABLE, true)) << globalCD;
+    u->CurGlobalCD = globalCD;
+    for (int i = 0; i < 3; ++i) {
+      u->UpdateState();
+      EXPECT_EQ(u->CurStateEnum, atkID) << globalCD << " update " << i;
+    }
+    u->SetExitCurrentStateWhenNextUpdate(true);
+    u->UpdateState();
+    EXPECT_EQ(u->CurStateEnum, StateAndSkillID::IDLE) << globalCD;
+    // Entered again, it waits for its clip again, and is left again when asked.
+    ASSERT_TRUE(u->ChangeState(atkID, Battle::StateRecursiveType::ENABLE, true)) << globalCD;
+    u->UpdateState();
+    u->UpdateState();
+    EXPECT_EQ(u->CurStateEnum, atkID) << globalCD;
+    u->SetExitCurrentStateWhenNextUpdate(true);
+    u->UpdateState();
+    EXPECT_EQ(u->CurStateEnum, StateAndSkillID::IDLE) << globalCD;
+  }
+}
+
 // ---- The state check ----------------------------------------------------------------------------
 
 TEST_F(ActiveSkillTest, StateCheckCases) {
