@@ -654,6 +654,18 @@ void CharacterBase::SumListTotals() const {
   m_ListStatTotals.listSize = StatList.size();
 }
 
+// Each sum as the reading of the list had it, in list order: a kept total is the same float.
+void CharacterBase::SumMultipliedTotals() const {
+  MultipliedListTotals& t = m_MultipliedTotals;
+  t.hp = 0.0f;
+  for (const auto& v : StatList) t.hp += MultHP_InitData != 0.0f ? v->HP * MultHP_InitData : v->HP;
+  t.mpr = 0.0f;
+  for (const auto& v : StatList) t.mpr += v->MPR * (1.0f + MultMPR);
+  t.listSize = StatList.size();
+  t.multHPBits = std::bit_cast<uint32_t>(MultHP_InitData);
+  t.multMPRBits = std::bit_cast<uint32_t>(MultMPR);
+}
+
 float CharacterBase::GetStatFromStruct(const Battle::CharacterStat* v, StatType type,
                                        bool applyInitHP, float multHP) {
   if (v == nullptr) return 0.0f;

@@ -389,21 +389,18 @@ class CharacterBase : public ObjectBase {
   static float GetStatFromStruct(const Battle::CharacterStat* stat,
                                  Battle::CharacterStat::StatType type, bool applyInitHP,
                                  float multHP);
-  // The unit's total of one stat over its list, as the list reading gives it. HP and MPR, which
-  // also read a multiplier, are summed at each reading; every other total is kept between
-  // changes of the list (ListTotal): the HAST multiplier and the move speed are read in every
-  // step, the others by every hit and skill test.
+  // The unit's total of one stat over its list, as the list reading gives it. Every total is
+  // kept between changes of the list (ListTotal), HP and MPR, which also read a multiplier, for
+  // the multipliers they were summed with too (MultipliedTotal): the HAST multiplier and the move
+  // speed are read in every step, MPR and the maxima by every recovery tick, the others by every
+  // hit and skill test.
   float GetTotalStat(Battle::CharacterStat::StatType type) const {
     using Type = Battle::CharacterStat::StatType;
-    float sum = 0.0f;
     switch (type) {
       case Type::HP:
-        for (const auto& v : StatList)
-          sum += MultHP_InitData != 0.0f ? v->HP * MultHP_InitData : v->HP;
-        return sum;
+        return MultipliedTotals().hp;
       case Type::MPR:
-        for (const auto& v : StatList) sum += v->MPR * (1.0f + MultMPR);
-        return sum;
+        return MultipliedTotals().mpr;
       default:
         return ListTotal(type);
     }
@@ -973,7 +970,10 @@ class CharacterBase : public ObjectBase {
   // totals are kept for the list size they were summed at; dropped totals keep a size no list
   // has, so that one test of the size asks for them.
   static constexpr size_t kStatTotalsDropped = std::numeric_limits<size_t>::max();
-  void DropStatTotals() { m_ListStatTotals.listSize = kStatTotalsDropped; }
+  void DropStatTotals() {
+    m_ListStatTotals.listSize = kStatTotalsDropped;
+    m_MultipliedTotals.listSize = kStatTotalsDropped;
+  }
   struct ListStatTotals {
     static constexpr size_t kCount = static_cast<size_t>(Battle::CharacterStat::StatType::END);
     size_t listSize = kStatTotalsDropped;
@@ -987,6 +987,21 @@ class CharacterBase : public ObjectBase {
     return m_ListStatTotals.byType[index];
   }
   void SumListTotals() const;
+  // The HP and MPR totals with the multipliers' bits and the list size they were summed at.
+  struct MultipliedListTotals {
+    size_t listSize = kStatTotalsDropped;
+    uint32_t multHPBits = 0, multMPRBits = 0;
+    float hp = 0.0f, mpr = 0.0f;
+  };
+  mutable MultipliedListTotals m_MultipliedTotals;
+  const MultipliedListTotals& MultipliedTotals() const {
+    const MultipliedListTotals& t = m_MultipliedTotals;
+    if (t.listSize != StatList.size() || t.multHPBits != std::bit_cast<uint32_t>(MultHP_InitData) ||
+        t.multMPRBits != std::bit_cast<uint32_t>(MultMPR))
+      SumMultipliedTotals();
+    return t;
+  }
+  void SumMultipliedTotals() const;
 
   // InitMethod's bar steps: the slot bar, the no-bar flag, the bar and the buff-icon area.
   void InitStatusBar();
