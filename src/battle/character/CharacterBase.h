@@ -247,9 +247,9 @@ class CharacterBase : public ObjectBase {
   // While a skill is registered, its cool-down is kept in one of the unit's cells, so that the
   // step counts every cool-down of the unit in one place instead of reading each skill object;
   // once the cells are taken, a cool-down stays in the skill's field (`own`) and is counted
-  // through a list. Add copies the value from `own` and returns where the cool-down is kept until
-  // the skill is removed; the skill reads and writes it there and takes the value back before
-  // it is removed.
+  // through a list, as is each registration of a skill after its first. Add copies the value from
+  // `own` and returns where the cool-down is kept until the skill is removed; the skill reads and
+  // writes it there and takes the value back before it is removed.
   float* AddCooltimeCountdown(CharacterSkill_Active* skill, float* own);
   void RemoveCooltimeCountdown(const CharacterSkill_Active* skill);
   static constexpr size_t kCooltimeCells = 8;
@@ -391,7 +391,7 @@ class CharacterBase : public ObjectBase {
                                  float multHP);
   // The unit's total of one stat over its list, as the list reading gives it. Every total is
   // kept between changes of the list (ListTotal), HP and MPR, which also read a multiplier, for
-  // the multipliers they were summed with too (MultipliedTotal): the HAST multiplier and the move
+  // the multipliers they were summed with too (MultipliedTotals): the HAST multiplier and the move
   // speed are read in every step, MPR and the maxima by every recovery tick, the others by every
   // hit and skill test.
   float GetTotalStat(Battle::CharacterStat::StatType type) const {
