@@ -187,7 +187,7 @@ void CharacterBase::ResetEvents() {
   OnHitWithCritical.clear();
   OnHitWithAttackerDamage_PreCalc.clear();
   OnHitWithAttackerDamage_PostCalc.clear();
-  m_lisCooltimeSkills.clear();
+  ClearCooltimeCountdown();
 }
 
 // The per-hero multipliers are reset at every spawn, so a pooled object never keeps the
@@ -323,12 +323,22 @@ void CharacterBase::UpdateHPMP() { StepHPMP(InGameController::DeltaTimeReal()); 
   if (m_bCheckDialogueDuration) CheckDialogueDuration();
 }
 
+// The cool-downs past the unit's cells, out of line: a unit rarely has that many.
+[[gnu::noinline]] static void StepOverflowCooltimes(
+    const std::vector<std::pair<const CharacterSkill_Active*, float*>>& list, float step) {
+  for (const auto& entry : list)
+    if (*entry.second > 0.0f) *entry.second -= step;
+}
+
 [[gnu::always_inline]] inline void CharacterBase::StepCooltimes(float dtReal) {
-  if (m_lisCooltimeSkills.empty() || !FlagEquals(CharacterFlag::START)) return;
-  // The countdown changes nothing the step reads, so the step is the same for every skill.
+  if ((m_nCooltimeCells == 0 && !m_bCooltimeOverflow) || !FlagEquals(CharacterFlag::START)) return;
+  // The countdown changes nothing the step reads, so the step is the same for every skill, and
+  // each cool-down's count is its own: where it is kept does not change a value. A free cell
+  // holds zero and is left as it is.
   const float step = dtReal * GetTotalStat(StatType::HAST);
-  for (CharacterSkill_Active* skill : m_lisCooltimeSkills)
-    if (skill->m_fCurCD > 0.0f) skill->m_fCurCD -= step;
+  for (size_t i = 0; i < m_nCooltimeCells; ++i)
+    if (m_CooltimeCell[i] > 0.0f) m_CooltimeCell[i] -= step;
+  if (m_bCooltimeOverflow) StepOverflowCooltimes(m_lisCooltimeOverflow, step);
 }
 
 void CharacterBase::CountDownCooltimes() { StepCooltimes(InGameController::DeltaTimeReal()); }
@@ -387,14 +397,68 @@ void CharacterBase::UpdateObject() {
   if (OnAlways_NoAffectGame.listed()) RaiseStepSignal(OnAlways_NoAffectGame);
 }
 
-void CharacterBase::RemoveCooltimeCountdown(const CharacterSkill_Active* skill) {
-  auto& list = m_lisCooltimeSkills;
-  for (size_t i = list.size(); i-- > 0;) {
-    if (list[i] == skill) {
-      list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
-      return;
+float* CharacterBase::AddCooltimeCountdown(CharacterSkill_Active* skill, float* own) {
+  m_lisCooltimeSkills.push_back(skill);
+  // Added again, the cool-down is counted once more through the list, where it is kept.
+  for (size_t i = 0; i < m_nCooltimeCells; ++i) {
+    if (m_CooltimeCellOwner[i] == skill) {
+      m_lisCooltimeOverflow.emplace_back(skill, &m_CooltimeCell[i]);
+      m_bCooltimeOverflow = true;
+      return &m_CooltimeCell[i];
     }
   }
+  for (const auto& entry : m_lisCooltimeOverflow) {
+    if (entry.first == skill) {
+      float* kept = entry.second;
+      m_lisCooltimeOverflow.emplace_back(skill, kept);
+      return kept;
+    }
+  }
+  size_t cell = 0;
+  while (cell < m_nCooltimeCells && m_CooltimeCellOwner[cell] != nullptr) ++cell;
+  if (cell == kCooltimeCells) {
+    m_lisCooltimeOverflow.emplace_back(skill, own);
+    m_bCooltimeOverflow = true;
+    return own;
+  }
+  if (cell == m_nCooltimeCells) ++m_nCooltimeCells;
+  m_CooltimeCellOwner[cell] = skill;
+  m_CooltimeCell[cell] = *own;
+  return &m_CooltimeCell[cell];
+}
+
+void CharacterBase::RemoveCooltimeCountdown(const CharacterSkill_Active* skill) {
+  auto& list = m_lisCooltimeSkills;
+  auto last = std::find(list.rbegin(), list.rend(), skill);
+  if (last == list.rend()) return;
+  list.erase(std::next(last).base());
+  // The list holds the copies added after the first, so the last-added copy is there if any.
+  auto& overflow = m_lisCooltimeOverflow;
+  auto entry = std::find_if(overflow.rbegin(), overflow.rend(),
+                            [skill](const auto& e) { return e.first == skill; });
+  if (entry != overflow.rend()) {
+    overflow.erase(std::next(entry).base());
+    m_bCooltimeOverflow = !overflow.empty();
+    return;
+  }
+  for (size_t i = 0; i < m_nCooltimeCells; ++i) {
+    if (m_CooltimeCellOwner[i] != skill) continue;
+    m_CooltimeCellOwner[i] = nullptr;
+    m_CooltimeCell[i] = 0.0f;
+    // Free cells at the end are no longer walked.
+    while (m_nCooltimeCells > 0 && m_CooltimeCellOwner[m_nCooltimeCells - 1] == nullptr)
+      --m_nCooltimeCells;
+    return;
+  }
+}
+
+void CharacterBase::ClearCooltimeCountdown() {
+  m_lisCooltimeSkills.clear();
+  m_CooltimeCellOwner.fill(nullptr);
+  m_CooltimeCell.fill(0.0f);
+  m_nCooltimeCells = 0;
+  m_lisCooltimeOverflow.clear();
+  m_bCooltimeOverflow = false;
 }
 
 void CharacterBase::HitEffect(bool hit, bool effectOnly) {
@@ -588,6 +652,18 @@ void CharacterBase::SumListTotals() const {
             : GetStatFromListStruct(&StatList, type, true, MultHP_InitData, MultMPR);
   }
   m_ListStatTotals.listSize = StatList.size();
+}
+
+// Each sum as the reading of the list had it, in list order: a kept total is the same float.
+void CharacterBase::SumMultipliedTotals() const {
+  MultipliedListTotals& t = m_MultipliedTotals;
+  t.hp = 0.0f;
+  for (const auto& v : StatList) t.hp += MultHP_InitData != 0.0f ? v->HP * MultHP_InitData : v->HP;
+  t.mpr = 0.0f;
+  for (const auto& v : StatList) t.mpr += v->MPR * (1.0f + MultMPR);
+  t.listSize = StatList.size();
+  t.multHPBits = std::bit_cast<uint32_t>(MultHP_InitData);
+  t.multMPRBits = std::bit_cast<uint32_t>(MultMPR);
 }
 
 float CharacterBase::GetStatFromStruct(const Battle::CharacterStat* v, StatType type,

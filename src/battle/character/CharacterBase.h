@@ -244,8 +244,15 @@ class CharacterBase : public ObjectBase {
   // The active skills whose cool-downs count down in every step, before OnAlways runs, in the
   // order they registered; emptied by every Init with the events. Adding twice counts twice;
   // removing drops the last-added copy.
-  void AddCooltimeCountdown(CharacterSkill_Active* skill) { m_lisCooltimeSkills.push_back(skill); }
+  // While a skill is registered, its cool-down is kept in one of the unit's cells, so that the
+  // step counts every cool-down of the unit in one place instead of reading each skill object;
+  // once the cells are taken, a cool-down stays in the skill's field (`own`) and is counted
+  // through a list, as is each registration of a skill after its first. Add copies the value from
+  // `own` and returns where the cool-down is kept until the skill is removed; the skill reads and
+  // writes it there and takes the value back before it is removed.
+  float* AddCooltimeCountdown(CharacterSkill_Active* skill, float* own);
   void RemoveCooltimeCountdown(const CharacterSkill_Active* skill);
+  static constexpr size_t kCooltimeCells = 8;
   // One step of every registered cool-down, once the unit has started: each cool-down left
   // above zero loses the real step time at the unit's HAST multiplier.
   void CountDownCooltimes();
@@ -382,21 +389,18 @@ class CharacterBase : public ObjectBase {
   static float GetStatFromStruct(const Battle::CharacterStat* stat,
                                  Battle::CharacterStat::StatType type, bool applyInitHP,
                                  float multHP);
-  // The unit's total of one stat over its list, as the list reading gives it. HP and MPR, which
-  // also read a multiplier, are summed at each reading; every other total is kept between
-  // changes of the list (ListTotal): the HAST multiplier and the move speed are read in every
-  // step, the others by every hit and skill test.
+  // The unit's total of one stat over its list, as the list reading gives it. Every total is
+  // kept between changes of the list (ListTotal), HP and MPR, which also read a multiplier, for
+  // the multipliers they were summed with too (MultipliedTotals): the HAST multiplier and the move
+  // speed are read in every step, MPR and the maxima by every recovery tick, the others by every
+  // hit and skill test.
   float GetTotalStat(Battle::CharacterStat::StatType type) const {
     using Type = Battle::CharacterStat::StatType;
-    float sum = 0.0f;
     switch (type) {
       case Type::HP:
-        for (const auto& v : StatList)
-          sum += MultHP_InitData != 0.0f ? v->HP * MultHP_InitData : v->HP;
-        return sum;
+        return MultipliedTotals().hp;
       case Type::MPR:
-        for (const auto& v : StatList) sum += v->MPR * (1.0f + MultMPR);
-        return sum;
+        return MultipliedTotals().mpr;
       default:
         return ListTotal(type);
     }
@@ -936,6 +940,10 @@ class CharacterBase : public ObjectBase {
   Battle::StateAndSkillID CurStateEnum = Battle::StateAndSkillID::NONE;
   CharacterState* CurState = nullptr;
   CharacterState* NextState = nullptr;
+  // The current state ends only on its clip's completion, and no exit has been asked of it since
+  // its update last read it: the step's state update then reads nothing of the state. Set by that
+  // update, cleared by every change of state and by every exit asked.
+  bool m_bCurStateWaitsForClip = false;
   float CurHP = 0.0f, MaxShield = 0.0f, CurShield = 0.0f, CurMP = 0.0f, CurGlobalCD = 0.0f;
   float DefaultMoveSpeed = 0.0f;
   float m_fCurHitEffectTime = 0.0f, m_fCurBossHitColorTime = 0.0f, m_fCurHPSPDeltaTime = 0.0f;
@@ -950,6 +958,11 @@ class CharacterBase : public ObjectBase {
   bool m_bTweenColorStart = false;
   bool m_bIncHitAnimRotationDgrees = false;
   bool m_bCheckDialogueDuration = false;
+  // The cool-down cells (AddCooltimeCountdown): the first m_nCooltimeCells are walked, a free one
+  // holding zero; the list of the others is walked when it is not empty.
+  uint8_t m_nCooltimeCells = 0;
+  bool m_bCooltimeOverflow = false;
+  std::array<float, kCooltimeCells> m_CooltimeCell{};
 
  private:
   // The list reading of every type whose total depends on the list alone (all but HP and MPR),
@@ -957,7 +970,10 @@ class CharacterBase : public ObjectBase {
   // totals are kept for the list size they were summed at; dropped totals keep a size no list
   // has, so that one test of the size asks for them.
   static constexpr size_t kStatTotalsDropped = std::numeric_limits<size_t>::max();
-  void DropStatTotals() { m_ListStatTotals.listSize = kStatTotalsDropped; }
+  void DropStatTotals() {
+    m_ListStatTotals.listSize = kStatTotalsDropped;
+    m_MultipliedTotals.listSize = kStatTotalsDropped;
+  }
   struct ListStatTotals {
     static constexpr size_t kCount = static_cast<size_t>(Battle::CharacterStat::StatType::END);
     size_t listSize = kStatTotalsDropped;
@@ -971,6 +987,21 @@ class CharacterBase : public ObjectBase {
     return m_ListStatTotals.byType[index];
   }
   void SumListTotals() const;
+  // The HP and MPR totals with the multipliers' bits and the list size they were summed at.
+  struct MultipliedListTotals {
+    size_t listSize = kStatTotalsDropped;
+    uint32_t multHPBits = 0, multMPRBits = 0;
+    float hp = 0.0f, mpr = 0.0f;
+  };
+  mutable MultipliedListTotals m_MultipliedTotals;
+  const MultipliedListTotals& MultipliedTotals() const {
+    const MultipliedListTotals& t = m_MultipliedTotals;
+    if (t.listSize != StatList.size() || t.multHPBits != std::bit_cast<uint32_t>(MultHP_InitData) ||
+        t.multMPRBits != std::bit_cast<uint32_t>(MultMPR))
+      SumMultipliedTotals();
+    return t;
+  }
+  void SumMultipliedTotals() const;
 
   // InitMethod's bar steps: the slot bar, the no-bar flag, the bar and the buff-icon area.
   void InitStatusBar();
@@ -1005,6 +1036,12 @@ class CharacterBase : public ObjectBase {
   inline void UpdateCooltimePerSecond(float dt);  // with the step time UpdateObject read
   void ResetEvents();
   std::vector<CharacterSkill_Active*> m_lisCooltimeSkills;
+  // The skill of each cool-down cell (nullptr: free), and the registrations the cells do not
+  // count, with their skills and where their cool-downs are kept: those kept in their skills'
+  // fields once every cell was taken, and every registration of a skill after its first.
+  std::array<const CharacterSkill_Active*, kCooltimeCells> m_CooltimeCellOwner{};
+  std::vector<std::pair<const CharacterSkill_Active*, float*>> m_lisCooltimeOverflow;
+  void ClearCooltimeCountdown();
   void ResetHeroFields();
   // The entries of released references (m_DicRefNum), taken again by the next ones: a
   // projectile's reference on its shooter then allocates nothing after the first shots. Last, so

@@ -56,6 +56,7 @@ CharacterState* CharacterBase::FindState(StateAndSkillID id) const { return m_di
     u.ExitCurState();
   }
   u.CurState = candidate;
+  u.m_bCurStateWaitsForClip = false;
   u.CurState->StartState();
   return true;
 }
@@ -107,6 +108,16 @@ void CharacterBase::ExitCurState() {
   return changed;
 }
 
+// The current state's update: the follow-up walk when it ends. A state that did not end and ends
+// only on its clip's completion is not read again until an exit is asked of it or it is replaced.
+[[gnu::always_inline]] static inline void UpdateCurrentState(CharacterBase& u) {
+  if (u.CurState->UpdateState()) {
+    u.ChangeToNextState();
+    return;
+  }
+  if (!u.CurState->EndsByUpdate()) u.m_bCurStateWaitsForClip = true;
+}
+
 // The whole state update, for a step with removed states to free, a global cool-down running, a
 // pending state or no current state. Out of line: the update runs for every unit in every step,
 // and with these parts inline its common path paid for saving and restoring registers it never
@@ -118,7 +129,7 @@ void CharacterBase::ExitCurState() {
     u.CurGlobalCD -=
         InGameController::DeltaTime() * u.GetTotalStat(Battle::CharacterStat::StatType::HAST);
   if (u.NextState != nullptr && CheckNextStateEnable(u)) return;
-  if (u.CurState != nullptr && u.CurState->UpdateState()) u.ChangeToNextState();
+  if (u.CurState != nullptr && !u.m_bCurStateWaitsForClip) UpdateCurrentState(u);
 }
 
 void CharacterBase::UpdateState() {
@@ -131,7 +142,7 @@ void CharacterBase::UpdateState() {
     UpdateStateFull(*this);
     return;
   }
-  if (CurState->UpdateState()) ChangeToNextState();
+  if (!m_bCurStateWaitsForClip) UpdateCurrentState(*this);
 }
 
 void CharacterBase::ChangeToNextState() {
@@ -319,7 +330,9 @@ void CharacterBase::SetEnableState(StateAndSkillID id, bool on) {
 }
 
 void CharacterBase::SetExitCurrentStateWhenNextUpdate(bool on) {
-  if (CurState != nullptr && on) CurState->SetExitNextUpdate();
+  if (CurState == nullptr || !on) return;
+  CurState->SetExitNextUpdate();
+  m_bCurStateWaitsForClip = false;
 }
 
 void CharacterBase::SetEnableFindTargetWithSightCollider(int32_t slot, bool on) {

@@ -28,9 +28,13 @@ class CharacterSkill_Active : public CharacterState {
     m_bEndsByUpdate = false;
   }
 
-  // The cool-down left, counted down in every step by the unit's walk of its active skills
-  // (CharacterBase::CountDownCooltimes), which reads nothing else of the skill.
-  float m_fCurCD = 0.0f;
+  CharacterSkill_Active(const CharacterSkill_Active&) = delete;
+  CharacterSkill_Active& operator=(const CharacterSkill_Active&) = delete;
+
+  // The cool-down left, counted down in every step once registered with the unit's countdown
+  // (RegistCheckCooltime), which keeps it among the unit's own cool-downs while registered.
+  float CurCD() const { return *m_pCurCD; }
+  void SetCurCD(float seconds) { *m_pCurCD = seconds; }
   int32_t SkillLV = 0;
   Battle::ColliderData SightCollider_Origin{};
   Battle::ColliderData SightCollider_Darkness{};
@@ -109,6 +113,9 @@ class CharacterSkill_Active : public CharacterState {
 
  private:
   bool m_bCooltimeSubscribed = false;
+  // The cool-down when not registered, and where it is kept now (here, or the unit's cell).
+  float m_fOwnCD = 0.0f;
+  float* m_pCurCD = &m_fOwnCD;
   // Set by SetTarget when it kept a move target that has just passed the choice test of the
   // unit's side; the state check's sight test, which follows at once, then skips repeating it.
   // Read and cleared by CheckSkillEnable, cleared at the start of every state check.

@@ -70,6 +70,9 @@ class CharacterState {
   }
   void ExitState() { ExitStateChild(); }
   void SetExitNextUpdate() { m_bExitNextUpdate = true; }
+  // Whether the state's own update may end it (false: only its clip's completion or an exit
+  // asked of it does).
+  bool EndsByUpdate() const { return m_bEndsByUpdate; }
 
   void SetFlag(Battle::StateFlag f, bool on) { Utils::SetFlag(Flag, f, on); }
   void ClearFlag() { Utils::ClearFlag(Flag); }

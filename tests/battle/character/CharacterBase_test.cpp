@@ -403,8 +403,9 @@ TEST_F(CharacterTest, AddAndRemoveStatClampHPDownwardOnly) {
 }
 
 // The totals a unit keeps between changes of its list (the HAST multiplier and the move speed of
-// every step, the other stats of every hit) follow every change of it: after each change every
-// reading is the list reading of the list as it then stands.
+// every step, MPR and the maxima of every recovery tick, the other stats of every hit) follow
+// every change of it and of the HP and MPR multipliers: after each change every reading is the
+// list reading of the list as it then stands.
 TEST_F(CharacterTest, KeptTotalsFollowEveryChangeOfTheStatList) {
   Build();
   CharacterBase* u = Spawned();
@@ -441,6 +442,10 @@ TEST_F(CharacterTest, KeptTotalsFollowEveryChangeOfTheStatList) {
          u->RemoveStat(fast);
          u->AddStat(slow);
        }},
+      // HP and MPR read their multipliers too: a change of either is a change of those totals.
+      {"the HP multiplier set", [&] { u->MultHP_InitData = 0.25f; }},
+      {"the MPR multiplier set", [&] { u->MultMPR = 0.5f; }},
+      {"both multipliers back to zero", [&] { u->MultHP_InitData = u->MultMPR = 0.0f; }},
       {"pushed onto the list directly", [&] { u->StatList.push_back(fast); }},
       {"the other removed", [&] { u->RemoveStat(slow); }},
       {"equipment of none",

@@ -317,10 +317,10 @@ TEST_F(CharacterHelpersTest, CoolTimesBySkillSlot) {
   u->AddSkillCooltime(1, 1.5f);
   u->AddSkillCooltime(2, -3.0f);  // never below 0
   u->SetSkillCooltime(3, 9.0f);   // no skill in that slot
-  EXPECT_EQ(ult->m_fCurCD, 5.5f);
-  EXPECT_EQ(sp->m_fCurCD, 0.0f);
+  EXPECT_EQ(ult->CurCD(), 5.5f);
+  EXPECT_EQ(sp->CurCD(), 0.0f);
   u->AddSkillCooltime(1, -7.0f);
-  EXPECT_EQ(ult->m_fCurCD, 0.0f);
+  EXPECT_EQ(ult->CurCD(), 0.0f);
 }
 
 TEST_F(CharacterHelpersTest, AnimationOnlyAdvancesTheSkeletonWithoutEvents) {

@@ -198,7 +198,7 @@ TEST_F(ActiveSkillTest, InitReadsItsRowLevelCollidersAndCooldown) {
     EXPECT_EQ(s.FindCollider_Darkness,
               (ColliderData{c.find.Type, c.find.X * 0.5f, c.find.Y * 0.5f}))
         << c.name;
-    EXPECT_FLOAT_EQ(s.m_fCurCD, c.cd) << c.name;
+    EXPECT_FLOAT_EQ(s.CurCD(), c.cd) << c.name;
     EXPECT_EQ(s.m_eTargetType1, Battle::TargetType1::ENEMY) << c.name;
     EXPECT_EQ(s.m_SkillFXTrigger.GetSkillFXCount(), 1) << c.name;
     EXPECT_TRUE(s.IsSkill()) << c.name;
@@ -233,17 +233,133 @@ TEST_F(ActiveSkillTest, CooldownCountsOnlyWithACooldownAndAfterTheStart) {
   EXPECT_EQ(u->CooltimeCountdowns(), std::vector<CharacterSkill_Active*>{counting.get()});
   u->SetFlag(CharacterFlag::START, false);
   u->CountDownCooltimes();
-  EXPECT_FLOAT_EQ(counting->m_fCurCD, 3);
+  EXPECT_FLOAT_EQ(counting->CurCD(), 3);
   u->SetFlag(CharacterFlag::START, true);
   u->CountDownCooltimes();
-  EXPECT_FLOAT_EQ(counting->m_fCurCD, 3 - step * u->GetTotalStat(StatType::HAST));
+  EXPECT_FLOAT_EQ(counting->CurCD(), 3 - step * u->GetTotalStat(StatType::HAST));
   // A CD 0 row never counts its initial cool-down down.
-  EXPECT_FLOAT_EQ(still->m_fCurCD, 3);
+  EXPECT_FLOAT_EQ(still->CurCD(), 3);
   counting->AddCooltime(-100);
-  EXPECT_EQ(counting->m_fCurCD, 0.0f);
+  EXPECT_EQ(counting->CurCD(), 0.0f);
   counting->RemoveState();
   u->CountDownCooltimes();
   EXPECT_TRUE(u->CooltimeCountdowns().empty());
+}
+
+// The unit keeps registered cool-downs in cells of its own and, past them, counts them in their
+// skills' fields: every one counts the same, a skill added twice counts twice, and a removed one
+// keeps its value where it is given back.
+TEST_F(ActiveSkillTest, EveryRegisteredCooldownCountsWhereverTheUnitKeepsIt) {
+  Build();
+  CharacterBase* u = Caster();
+  u->SetFlag(CharacterFlag::START, true);
+  const float step = InGameController::DeltaTimeReal() * u->GetTotalStat(StatType::HAST);
+  ASSERT_GT(step, 0.0f);
+  constexpr size_t kSkills = CharacterBase::kCooltimeCells + 3;
+  std::vector<std::unique_ptr<CharacterSkill_Active>> skills;
+  std::vector<float> own(kSkills);
+  std::vector<float*> kept;
+  for (size_t i = 0; i < kSkills; ++i) {
+    skills.push_back(std::make_unique<CharacterSkill_Active>(true, false));
+    own[i] = i == 1 ? 0.0f : 5.0f + static_cast<float>(i);
+    kept.push_back(u->AddCooltimeCountdown(skills[i].get(), &own[i]));
+    EXPECT_EQ(*kept[i], own[i]) << i;
+    // The cells first, then the skills' own fields.
+    EXPECT_EQ(kept[i] == &own[i], i >= CharacterBase::kCooltimeCells) << i;
+  }
+  // One in a cell and one in its own field are added once more.
+  const size_t twiceInCell = 2, twiceOwn = kSkills - 1;
+  EXPECT_EQ(u->AddCooltimeCountdown(skills[twiceInCell].get(), &own[twiceInCell]),
+            kept[twiceInCell]);
+  EXPECT_EQ(u->AddCooltimeCountdown(skills[twiceOwn].get(), &own[twiceOwn]), kept[twiceOwn]);
+  EXPECT_EQ(u->CooltimeCountdowns().size(), kSkills + 2);
+  std::vector<float> expected;
+  for (float* k : kept) expected.push_back(*k);
+  u->CountDownCooltimes();
+  for (size_t i = 0; i < kSkills; ++i) {
+    float want = expected[i];
+    for (int n = i == twiceInCell || i == twiceOwn ? 2 : 1; n > 0; --n)
+      if (want > 0.0f) want -= step;
+    EXPECT_EQ(*kept[i], want) << i;  // the zero one stays at zero
+    expected[i] = want;
+  }
+  // Removing drops one registration: the twice-added ones still count once.
+  for (size_t i : {twiceInCell, twiceOwn, size_t{0}, CharacterBase::kCooltimeCells}) {
+    u->RemoveCooltimeCountdown(skills[i].get());
+  }
+  u->CountDownCooltimes();
+  for (size_t i = 1; i < kSkills; ++i) {  // skill 0's cell is free
+    const bool counted = i != CharacterBase::kCooltimeCells && expected[i] > 0.0f;
+    EXPECT_EQ(*kept[i], counted ? expected[i] - step : expected[i]) << i;
+  }
+  // The freed cell is taken by the next skill, with that skill's value.
+  CharacterSkill_Active next(true, false);
+  float nextOwn = 2.5f;
+  float* nextKept = u->AddCooltimeCountdown(&next, &nextOwn);
+  EXPECT_EQ(nextKept, kept[0]);
+  EXPECT_EQ(*nextKept, 2.5f);
+  for (const auto& skill : skills)
+    while (std::count(u->CooltimeCountdowns().begin(), u->CooltimeCountdowns().end(), skill.get()))
+      u->RemoveCooltimeCountdown(skill.get());
+  u->RemoveCooltimeCountdown(&next);
+  EXPECT_TRUE(u->CooltimeCountdowns().empty());
+  const size_t inOwnField = CharacterBase::kCooltimeCells + 1;
+  const float left = *kept[inOwnField];
+  ASSERT_GT(left, 0.0f);
+  u->CountDownCooltimes();
+  EXPECT_EQ(*kept[inOwnField], left);  // nothing registered counts
+}
+
+// A skill's cool-down moves to the unit when it registers and comes back when it is removed.
+TEST_F(ActiveSkillTest, ARemovedSkillKeepsTheCooldownItHad) {
+  skill->CD = 4;
+  skill->CDINIT = 3;
+  Build();
+  CharacterBase* u = Caster();
+  u->SetFlag(CharacterFlag::START, true);
+  auto s = State(u, kSkill);
+  u->CountDownCooltimes();
+  const float left = s->CurCD();
+  EXPECT_LT(left, 3.0f);
+  s->RemoveState();
+  EXPECT_TRUE(u->CooltimeCountdowns().empty());
+  EXPECT_EQ(s->CurCD(), left);
+  s->AddCooltime(1.0f);
+  u->CountDownCooltimes();
+  EXPECT_EQ(s->CurCD(), left + 1.0f);
+}
+
+// A skill in progress ends on its clip's completion, so the unit's updates leave it alone; an exit
+// asked of it still ends it at the next update, however many quiet updates came before, with or
+// without a global cool-down running.
+TEST_F(ActiveSkillTest, AnExitAskedOfASkillInProgressEndsItAtTheNextUpdate) {
+  Build();
+  Controller().IsGameStart = true;
+  using Battle::StateAndSkillID;
+  const auto atkID = static_cast<StateAndSkillID>(kAtk);
+  for (const float globalCD : {0.0f, 5.0f}) {
+    CharacterBase* u = Caster();
+    Enemy();
+    u->AddNewState(StateAndSkillID::IDLE, true, {});
+    u->AddNewState(atkID, true, {StateAndSkillID::IDLE});
+    ASSERT_TRUE(u->ChangeState(atkID, Battle::StateRecursiveType::ENABLE, true)) << globalCD;
+    u->CurGlobalCD = globalCD;
+    for (int i = 0; i < 3; ++i) {
+      u->UpdateState();
+      EXPECT_EQ(u->CurStateEnum, atkID) << globalCD << " update " << i;
+    }
+    u->SetExitCurrentStateWhenNextUpdate(true);
+    u->UpdateState();
+    EXPECT_EQ(u->CurStateEnum, StateAndSkillID::IDLE) << globalCD;
+    // Entered again, it waits for its clip again, and is left again when asked.
+    ASSERT_TRUE(u->ChangeState(atkID, Battle::StateRecursiveType::ENABLE, true)) << globalCD;
+    u->UpdateState();
+    u->UpdateState();
+    EXPECT_EQ(u->CurStateEnum, atkID) << globalCD;
+    u->SetExitCurrentStateWhenNextUpdate(true);
+    u->UpdateState();
+    EXPECT_EQ(u->CurStateEnum, StateAndSkillID::IDLE) << globalCD;
+  }
 }
 
 // ---- The state check ----------------------------------------------------------------------------
@@ -322,7 +438,7 @@ TEST_F(ActiveSkillTest, StateCheckCases) {
     u->SetFlag(CharacterFlag::SUMMONER, c.summoner);
     if (c.enemy) Enemy(c.inSight ? engine::ui::Vec2{1, 0} : engine::ui::Vec2{9, 0});
     auto s = State(u, c.id);
-    s->m_fCurCD = c.cd;
+    s->SetCurCD(c.cd);
     EXPECT_EQ(s->CheckStateEnable(c.touch), c.ok) << c.name;
     EXPECT_EQ(s->CheckStateEnableResult, c.result) << c.name;
   }
@@ -394,7 +510,7 @@ TEST_F(ActiveSkillTest, EntryPaysStartsAndRaisesItsEvents) {
     ASSERT_TRUE(s->CheckStateEnable(true)) << c.id;
     s->StartState();
     EXPECT_FLOAT_EQ(u->CurMP, c.mp) << c.id;
-    EXPECT_FLOAT_EQ(s->m_fCurCD, c.cd) << c.id;
+    EXPECT_FLOAT_EQ(s->CurCD(), c.cd) << c.id;
     EXPECT_FLOAT_EQ(u->CurGlobalCD, c.globalCD) << c.id;
     EXPECT_EQ(events, c.events) << c.id;
     EXPECT_EQ(u->m_CurTarget, e) << c.id;

@@ -104,17 +104,22 @@ void CharacterSkill_Active::RemoveStateChild() {
 
 void CharacterSkill_Active::RegistCheckCooltime(bool on) {
   if (m_Character == nullptr) return;
-  if (m_bCooltimeSubscribed) m_Character->RemoveCooltimeCountdown(this);
+  if (m_bCooltimeSubscribed) {
+    // The value comes back from the unit before its cell is given up.
+    m_fOwnCD = *m_pCurCD;
+    m_pCurCD = &m_fOwnCD;
+    m_Character->RemoveCooltimeCountdown(this);
+  }
   m_bCooltimeSubscribed = on;
-  if (on) m_Character->AddCooltimeCountdown(this);
+  if (on) m_pCurCD = m_Character->AddCooltimeCountdown(this, &m_fOwnCD);
 }
 
 void CharacterSkill_Active::SetCooltime(float seconds) {
-  m_fCurCD = seconds * (1.0f + m_Character->MultCooltime);
+  SetCurCD(seconds * (1.0f + m_Character->MultCooltime));
 }
 void CharacterSkill_Active::SetGlobalCD(float seconds) { m_Character->CurGlobalCD = seconds; }
 void CharacterSkill_Active::AddCooltime(float seconds) {
-  m_fCurCD = std::max(0.0f, m_fCurCD + seconds);
+  SetCurCD(std::max(0.0f, CurCD() + seconds));
 }
 
 // ---- The state check ----------------------------------------------------------------------------
@@ -130,7 +135,7 @@ bool CharacterSkill_Active::CheckStateEnable(bool touch) {
   if (u.FlagEquals(CharacterFlag::MAIN_IDLE) && !row.UseIdle) return false;
   if (!touch && m_bCheckCooltime) {
     if (m_eActiveType == Battle::ActiveType::ACTIVE && u.CurGlobalCD > 0.0f) return false;
-    if (m_eSkillType != SkillType::DEFAULT && m_fCurCD > 0.0f) {
+    if (m_eSkillType != SkillType::DEFAULT && CurCD() > 0.0f) {
       CheckStateEnableResult = Result::CANNOT_USE_TOUCH_SKILL;
       return false;
     }
@@ -201,7 +206,7 @@ bool CharacterSkill_Active::CheckSkillEnable() {
   m_bCurTargetChoosable = false;
   switch (m_eSkillType) {
     case SkillType::DEFAULT:
-      if (inSight) return m_fCurCD <= 0.0f;
+      if (inSight) return CurCD() <= 0.0f;
       SetMovePOS();
       return false;
     case SkillType::NORMAL:

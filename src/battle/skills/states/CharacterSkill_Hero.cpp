@@ -149,7 +149,7 @@ bool CharacterSkill_QUEEN_ATK_SP02::InitSkill() {
 bool CharacterSkill_QUEEN_ATK_SP02::CheckStateEnable(bool touch) {
   CharacterBase& u = *m_Character;
   if (u.Queen_bComboStart && StateEnumID() == StateAndSkillID::QUEEN_ATK) {
-    m_fCurCD = 0.0f;
+    SetCurCD(0.0f);
     u.CurGlobalCD = 0.0f;
   }
   return CharacterSkill_Active::CheckStateEnable(touch);

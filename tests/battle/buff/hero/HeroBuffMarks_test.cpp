@@ -277,7 +277,7 @@ TEST_F(HeroBuffMarksTest, MidnightMarkInItsSteps) {
   };
   auto cooldownsAre = [&](float s) {
     for (int32_t slot = 0; slot <= 2; ++slot)
-      if (caster->FindActiveSkillWithSlot(slot)->m_fCurCD != s) return false;
+      if (caster->FindActiveSkillWithSlot(slot)->CurCD() != s) return false;
     return true;
   };
   cooldowns(3.0f);

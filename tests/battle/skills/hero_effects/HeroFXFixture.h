@@ -219,7 +219,7 @@ class HeroFXFixture : public combattest::CombatFixture {
       auto skill = std::make_unique<CharacterSkill_Active>(true, false);
       skill->SkillSlot = static_cast<Battle::SkillSlotType>(slot);
       skill->m_Character = u;
-      skill->m_fCurCD = cooldown;
+      skill->SetCurCD(cooldown);
       slots.push_back(skill.get());
       u->m_lisState.push_back(std::move(skill));
     }
@@ -227,7 +227,7 @@ class HeroFXFixture : public combattest::CombatFixture {
   }
   static std::vector<float> Cooldowns(const std::vector<CharacterSkill_Active*>& slots) {
     std::vector<float> out;
-    for (const CharacterSkill_Active* s : slots) out.push_back(s->m_fCurCD);
+    for (const CharacterSkill_Active* s : slots) out.push_back(s->CurCD());
     return out;
   }
   static void Stack(CharacterBase* u, int32_t buffID, int n) {

@@ -292,7 +292,7 @@ TEST_F(HeroSkillTest, SabresSpecialSkillCastsAgainAfterAKill) {
   sabre->OnAttack.add([&] { ++casts; });
   ASSERT_TRUE(Enter(sabre, StateAndSkillID::SABRE_SP01));
   auto* s = StateOf<CharacterSkill_Sabre_02>(sabre, StateAndSkillID::SABRE_SP01);
-  s->m_fCurCD = 5.0f;  // the chain skips it
+  s->SetCurCD(5.0f);  // the chain skips it
   sabre->OnKills.raise(enemy);
   Complete(sabre);
   EXPECT_EQ(casts, 2);
