@@ -122,8 +122,6 @@ inline const std::vector<WindowCensus::Unreached> kUntouredWindows = {
     {"CreditPopup", std::string(kCommonBox)},
     {"DialogPopup", std::string(kAccountGrowth)},
     {"DungeonCoinRewardPopup", std::string(kDungeon)},
-    {"DungeonFullMapPopup", std::string(kDungeon)},
-    {"DungeonHeroListPopup", std::string(kDungeon)},
     {"DungeonMatePopup", std::string(kDungeon)},
     {"DungeonPropertyWallPopup", std::string(kDungeon)},
     {"EquipChangePopup", std::string(kEquipment)},

@@ -1159,6 +1159,24 @@ const std::vector<Entry>& Entries() {
           .Past(DungeonRow(1), kDungeonInfo)
           .Hooks({"LobbySources::DungeonEnter", "DungeonSceneHooks::GotoDungeonScene",
                   "DungeonSceneHooks::GotoMainScene"}),
+      // In the started dungeon: its party of heroes and its whole map, from the screen's buttons.
+      E("dungeon heroes", area, Path("Front/DungeonMainPopup/Hero"), "Front/DungeonHeroListPopup")
+          .Expect({"Dungeon Party", "Lv.30"})
+          .Through(hub("Dungeon"), kDungeonList)
+          .Past(DungeonRow(1), kDungeonInfo)
+          .Through(Path(std::string(kDungeonInfo) + "/Frame/Travel"), "Front/DungeonMainPopup",
+                   "Back")
+          .Hooks({"LobbySources::DungeonEnter", "DungeonSceneHooks::GotoDungeonScene",
+                  "DungeonSceneHooks::GotoMainScene"}),
+      E("dungeon map", area, Path("Front/DungeonMainPopup/FullMap"), "Front/DungeonFullMapPopup")
+          .Shows({"Map/View/Layer/Tiles"})
+          .Close("Background")
+          .Through(hub("Dungeon"), kDungeonList)
+          .Past(DungeonRow(1), kDungeonInfo)
+          .Through(Path(std::string(kDungeonInfo) + "/Frame/Travel"), "Front/DungeonMainPopup",
+                   "Back")
+          .Hooks({"LobbySources::DungeonEnter", "DungeonSceneHooks::GotoDungeonScene",
+                  "DungeonSceneHooks::GotoMainScene"}),
       E("mini games", area, hub("Minigame"), "Front/MiniGamePopup")
           .Expect({"Hero Race", "Hero Run"})
           .Hooks({"LobbySources::OpenMiniGamePopup"}),
