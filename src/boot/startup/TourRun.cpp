@@ -800,6 +800,17 @@ const std::vector<Entry>& Entries() {
         .Through(Top(T::EVENT), kEventList)
         .Hooks({"TopMenuSources::OpenEventList"});
   };
+  // A window of the started dungeon's screen, from its button there: the road to the screen
+  // through the dungeon list and the first dungeon's information, and back by its Back.
+  auto inDungeon = [area, hub](const char* name, const char* button, const char* window) -> E {
+    return E(name, area, Path(std::string("Front/DungeonMainPopup/") + button), window)
+        .Through(hub("Dungeon"), kDungeonList)
+        .Past(DungeonRow(1), kDungeonInfo)
+        .Through(Path(std::string(kDungeonInfo) + "/Frame/Travel"), "Front/DungeonMainPopup",
+                 "Back")
+        .Hooks({"LobbySources::DungeonEnter", "DungeonSceneHooks::GotoDungeonScene",
+                "DungeonSceneHooks::GotoMainScene"});
+  };
   static const std::vector<Entry> entries = {
       // The login banners the lobby opens by itself on its first entry.
       E("login banners", lobby, nullptr, "Front/ImageBannerPopup")
@@ -1160,23 +1171,11 @@ const std::vector<Entry>& Entries() {
           .Hooks({"LobbySources::DungeonEnter", "DungeonSceneHooks::GotoDungeonScene",
                   "DungeonSceneHooks::GotoMainScene"}),
       // In the started dungeon: its party of heroes and its whole map, from the screen's buttons.
-      E("dungeon heroes", area, Path("Front/DungeonMainPopup/Hero"), "Front/DungeonHeroListPopup")
-          .Expect({"Dungeon Party", "Lv.30"})
-          .Through(hub("Dungeon"), kDungeonList)
-          .Past(DungeonRow(1), kDungeonInfo)
-          .Through(Path(std::string(kDungeonInfo) + "/Frame/Travel"), "Front/DungeonMainPopup",
-                   "Back")
-          .Hooks({"LobbySources::DungeonEnter", "DungeonSceneHooks::GotoDungeonScene",
-                  "DungeonSceneHooks::GotoMainScene"}),
-      E("dungeon map", area, Path("Front/DungeonMainPopup/FullMap"), "Front/DungeonFullMapPopup")
+      inDungeon("dungeon heroes", "Hero", "Front/DungeonHeroListPopup")
+          .Expect({"Dungeon Party", "Lv.30"}),
+      inDungeon("dungeon map", "FullMap", "Front/DungeonFullMapPopup")
           .Shows({"Map/View/Layer/Tiles"})
-          .Close("Background")
-          .Through(hub("Dungeon"), kDungeonList)
-          .Past(DungeonRow(1), kDungeonInfo)
-          .Through(Path(std::string(kDungeonInfo) + "/Frame/Travel"), "Front/DungeonMainPopup",
-                   "Back")
-          .Hooks({"LobbySources::DungeonEnter", "DungeonSceneHooks::GotoDungeonScene",
-                  "DungeonSceneHooks::GotoMainScene"}),
+          .Close("Background"),
       E("mini games", area, hub("Minigame"), "Front/MiniGamePopup")
           .Expect({"Hero Race", "Hero Run"})
           .Hooks({"LobbySources::OpenMiniGamePopup"}),
