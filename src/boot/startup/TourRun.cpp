@@ -1940,6 +1940,10 @@ class Visit {
         !asked.empty() && why.find("asked for") == std::string::npos)
       out += "; asked for: " + asked;
     if (std::string unset = UnsetHooks(e_.hooks); !unset.empty()) out += "; unset hooks: " + unset;
+    // A box the client raised over everything (a table update, a lost connection) takes the taps.
+    if (driver::visible("MostFront/ConfirmPopup"))
+      out +=
+          "; a box over it shows: " + Join(VisibleTexts(driver::find("MostFront/ConfirmPopup")), 4);
     return out;
   }
 

@@ -213,6 +213,12 @@ TEST_F(LobbyTour, ABrokenEntryStopsTheTourNamingIt) {
       {"a floor opening the server refuses", "housing floor opening progress",
        [this] { stand_.game().answer_result(Area::Housing, Action::OpenStart, 171); },
        "/Housing/OpenStart answered with result 171"},
+      // Without the tables' digest the client asks for a table update, in a box over everything.
+      {"a reply without the tables' digest", "bounty support",
+       [this] {
+         stand_.game().answer(Area::Bounty, Action::Supporter, GoodReply("\"supporters\":[]"));
+       },
+       "; a box over it shows: "},
       {"a reply without the window's rows", "mail",
        [this] { stand_.game().answer(Area::Mail, Action::Inbox, GoodReply("\"mails\":[]")); },
        "the window does not show"},
