@@ -1122,6 +1122,19 @@ const std::vector<Entry>& Entries() {
       E("labyrinth", area, hub("Maze"), "Front/MazeWindow")
           .Expect({"Labyrinth", "4"})
           .Hooks({"LobbySources::GotoMazeScene", "MazeSceneHooks::GotoMainScene"}),
+      // The board's own windows: the perfumes that heal the party, the party, the chosen dice.
+      E("labyrinth perfume", area, Path("Front/MazeWindow/Perfume"), "Front/MazePerfumePopup")
+          .Expect({"Perfumes", "A perfume heals every hero of the party."})
+          .Through(hub("Maze"), "Front/MazeWindow")
+          .Hooks({"LobbySources::GotoMazeScene", "MazeSceneHooks::GotoMainScene"}),
+      E("labyrinth heroes", area, Path("Front/MazeWindow/HeroList"), "Front/MazeHeroListPopup")
+          .Expect({"Labyrinth Party", "Lv.30"})
+          .Through(hub("Maze"), "Front/MazeWindow")
+          .Hooks({"LobbySources::GotoMazeScene", "MazeSceneHooks::GotoMainScene"}),
+      E("labyrinth dice", area, Path("Front/MazeWindow/SelectDice"), "Front/MazeSelectDicePopup")
+          .Expect({"Move", "400"})
+          .Through(hub("Maze"), "Front/MazeWindow")
+          .Hooks({"LobbySources::GotoMazeScene", "MazeSceneHooks::GotoMainScene"}),
       E("bounty", area, hub("BountyBoard"), "Front/BountyPopup")
           .Expect({"Lv.2"})
           .Hooks({"LobbySources::BountyEnter", "LobbySources::OpenBountyPopup"}),
@@ -1837,9 +1850,21 @@ class Visit {
           return button != nullptr && driver::visible(button) && Settled();
         }))
       return Fault("its button is not shown");
-    if (!driver::click(button)) return Fault("its button takes no tap");
-    if (!Frames([&] { return driver::visible(window) && Settled(); }))
-      return Fault("nothing opened");
+    // A window busy with its own animation (the labyrinth's board moving its camera as it comes)
+    // lets a tap pass: a tap that sent nothing and opened nothing is tapped again a second
+    // later, as a player would, a few times.
+    const auto opened = [&] { return driver::visible(window) && Settled(); };
+    for (int tap = 0;; ++tap) {
+      const size_t calls = CallCount();
+      if (!driver::click(button)) return Fault("its button takes no tap");
+      if (Frames(opened, 1.0)) break;
+      if (tap == 4 || CallCount() != calls || !errorsSince().empty()) {
+        if (!Frames(opened)) return Fault("nothing opened");
+        break;
+      }
+      if (!Frames([&] { return driver::visible(button) && Settled(); }))
+        return Fault("its button is not shown");
+    }
     for (int k = 0; k < kSettleFrames; ++k) road_.Frame();
     return Problems();
   }
