@@ -206,7 +206,6 @@ inline const std::vector<WindowCensus::Unreached> kUntouredWindows = {
     {"ItemUsePopup", std::string(kBag)},
     {"LevelupPopup", std::string(kAccountGrowth)},
     {"MazeBattleInfomationPopup", std::string(kDungeon)},
-    {"MazeBossInfoPopup", std::string(kDungeon)},
     {"MazeMatePopup", std::string(kDungeon)},
     {"MazePopup", std::string(kDungeon)},
     {"MercenaryLendPopup", std::string(kFriends)},

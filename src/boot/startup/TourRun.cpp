@@ -1135,6 +1135,13 @@ const std::vector<Entry>& Entries() {
           .Expect({"Move", "400"})
           .Through(hub("Maze"), "Front/MazeWindow")
           .Hooks({"LobbySources::GotoMazeScene", "MazeSceneHooks::GotoMainScene"}),
+      // The labyrinth's next foes from the board's boss button: the middle boss's line-up and
+      // reward, then the floor's boss's.
+      E("labyrinth bosses", area, Path("Front/MazeWindow/BossInfo"), "Front/MazeBossInfoPopup")
+          .Expect({"Labyrinth 3", "Lv.30", "525"})
+          .Tabs({"Frame/Tabs/Boss", "Frame/Tabs/MiddleBoss"})
+          .Through(hub("Maze"), "Front/MazeWindow")
+          .Hooks({"LobbySources::GotoMazeScene", "MazeSceneHooks::GotoMainScene"}),
       E("bounty", area, hub("BountyBoard"), "Front/BountyPopup")
           .Expect({"Lv.2"})
           .Hooks({"LobbySources::BountyEnter", "LobbySources::OpenBountyPopup"}),
