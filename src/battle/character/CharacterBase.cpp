@@ -71,7 +71,18 @@ float ObjectBase::GetTotalStat(Battle::CharacterStat::StatType type) const {
 bool ObjectBase::IsPlayer() const { return Character != nullptr && Character->IsPlayer(); }
 
 CharacterBase::CharacterBase() = default;
-CharacterBase::~CharacterBase() = default;
+// The parts of the unit that refer back to it go first, in the order their members would go,
+// while the whole unit stands: a passive takes its handler off OnAlways as it goes, a state or an
+// artifact may reach the unit's other fields. The members themselves then go in any order, so
+// that where a field is declared (the step's fields sit together) does not decide what is still
+// there when these go.
+CharacterBase::~CharacterBase() {
+  m_lisBuffContainer.clear();
+  m_lisRemovedState.clear();
+  m_lisArtifact.clear();
+  m_lisState.clear();
+  m_lisPassive.clear();
+}
 
 // ---- Life cycle
 // -----------------------------------------------------------------------------------

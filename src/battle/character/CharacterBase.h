@@ -166,7 +166,7 @@ class CharacterBase : public ObjectBase {
   bool CurAnimLoop = false;
   // The skeleton of the unit's asset; none plays the clip clock and the events alone.
   std::shared_ptr<const engine::anim::SkeletonData> SkeletonData;
-  std::unique_ptr<engine::anim::AnimationState> Anim;
+  // Anim, the state that plays the clips, is with the step's fields, below.
   // The animation of each clip in the data Anim was made from (nullptr: none of its name), found
   // once so that starting a clip looks up no name.
   std::array<const engine::anim::AnimationData*, static_cast<size_t>(ANIMATION_CLIP::END) + 1>
@@ -217,9 +217,9 @@ class CharacterBase : public ObjectBase {
   float IgnoreDamagePerMaxHP = 0.0f;
 
   // ---- Events: emptied by every Init ----------------------------------------------------------
-  engine::Signal<> OnStart, OnAlways, OnAlways_NoAffectGame, OnCheckCooltimePerSecond, OnSkillPause,
-      OnDeath, OnChangeHP, OnSkillStart, OnCritical, OnStateExit, OnStartCCBuff, OnMaxHP,
-      OnLessMaxHP;
+  // OnAlways and OnAlways_NoAffectGame, which every step tests, are with the step's fields, below.
+  engine::Signal<> OnStart, OnCheckCooltimePerSecond, OnSkillPause, OnDeath, OnChangeHP,
+      OnSkillStart, OnCritical, OnStateExit, OnStartCCBuff, OnMaxHP, OnLessMaxHP;
   engine::Signal<int32_t> OnAddBuff, OnRemoveBuff, OnSlotSkillStart;
   engine::Signal<CharacterBase*> OnChangeHPWithCaster, OnAvoidWithAttacker, OnAttack_PreCalc,
       OnKills;
@@ -860,8 +860,7 @@ class CharacterBase : public ObjectBase {
 
   // ---- Skeleton, bones, facing and size --------------------------------------------------------
   // The posed skeleton of the unit's asset (none without one): the clip poses it every step and
-  // the bone positions read it.
-  std::unique_ptr<engine::anim::Skeleton> m_Skeleton;
+  // the bone positions read it. m_Skeleton is with the step's fields, below.
   // The skeleton's scale on the unit (the art scale of Init): bone offsets are multiplied by it.
   engine::Vec3 m_vecSkeletonScale{1.0f, 1.0f, 1.0f};
   // Where the centre transform sits on the unit at size 1: the "body_01" bone, taken by
@@ -927,13 +926,17 @@ class CharacterBase : public ObjectBase {
   // countdown), kept together next to the stat totals and the cool-down list below: the step of
   // all units then touches a few cache lines per unit instead of one per topic. Each field is
   // described with its topic above. The lists and the map are those whose emptiness or length
-  // the step tests, in the order they had among the topics; declared late, they are destroyed
-  // early, while the rest of the unit they may refer to still stands.
-  std::vector<std::unique_ptr<ArtifactBase>> m_lisArtifact;
+  // the step tests. The block starts a cache line. Where the fields are declared does not decide
+  // when what refers to them goes: the destructor releases the unit's parts that refer back to
+  // it (buffs, removed states, artifacts, states, passives) first, while every field stands.
+  alignas(64) std::vector<std::unique_ptr<ArtifactBase>> m_lisArtifact;
   StatList_t StatList;
   std::vector<std::unique_ptr<CharacterState>> m_lisRemovedState;
   std::vector<std::shared_ptr<Buff_Container>> m_lisBuffContainer;
   std::map<int32_t, float> m_dicCommonCooltime;
+  std::unique_ptr<engine::anim::AnimationState> Anim;
+  std::unique_ptr<engine::anim::Skeleton> m_Skeleton;
+  engine::Signal<> OnAlways, OnAlways_NoAffectGame;
   bool m_bCheckNextBuffWithUdpate = false;
   Battle::CharacterFlag m_eFlag = Battle::CharacterFlag::NONE;
   PoseHandlers m_PoseHandlers;

@@ -156,7 +156,8 @@ void CharacterBase::ChangeToNextState() {
   const StateAndSkillID* list = inlineCopy.data();
   const size_t count = current.size();
   if (count <= inlineCopy.size()) {
-    std::copy(current.begin(), current.end(), inlineCopy.begin());
+    // Entry by entry: a list is a few entries long, and a library copy's call costs more.
+    for (size_t i = 0; i < count; ++i) inlineCopy[i] = current[i];
   } else {
     heapCopy = current;
     list = heapCopy.data();

@@ -80,11 +80,60 @@ class TrackEntry {
   Signal<TrackEntry*, EventData> on_event;
 };
 
-class AnimationState {
+// Aligned to a cache line, which holds what a quiet step reads (the time scale, the plain flag,
+// the data, the queue of callbacks and track 0's entry): a unit's step then reads one line of it.
+class alignas(64) AnimationState {
  public:
   explicit AnimationState(std::shared_ptr<const SkeletonData> data);
 
+  // The first of the fields each update reads (below).
   float time_scale = 1;
+
+ private:
+  // The tracks by index: the first ones held in the state itself (a unit plays on track 0), so
+  // that an update reaches the entry without going through a separate buffer.
+  class TrackList {
+   public:
+    size_t size() const { return size_; }
+    // Track 0's entry, held in place (nullptr while the list is empty).
+    TrackEntry* first() const { return inline_[0].get(); }
+    std::shared_ptr<TrackEntry>& operator[](size_t i) {
+      return i < kInline ? inline_[i] : more_[i - kInline];
+    }
+    const std::shared_ptr<TrackEntry>& operator[](size_t i) const {
+      return i < kInline ? inline_[i] : more_[i - kInline];
+    }
+    // Grows to n tracks (never shrinks); the tracks held in place never move.
+    void grow(size_t n) {
+      if (n <= size_) return;
+      if (n > kInline) more_.resize(n - kInline);
+      size_ = n;
+    }
+    // No tracks, as a new list.
+    void clear() {
+      for (std::shared_ptr<TrackEntry>& e : inline_) e.reset();
+      more_.clear();
+      size_ = 0;
+    }
+
+   private:
+    static constexpr size_t kInline = 2;
+    std::shared_ptr<TrackEntry> inline_[kInline];
+    std::vector<std::shared_ptr<TrackEntry>> more_;
+    size_t size_ = 0;
+  };
+  // The fields a quiet step reads, together in the first line:
+  // Track 0 is the only track, and its entry has nothing queued behind it, mixes with nothing,
+  // has a positive length and neither events nor slot keys: most steps of a unit. Its update
+  // and apply then look at the entry's times alone.
+  bool plain_ = false;
+  std::shared_ptr<const SkeletonData> data_;
+  // The callbacks update() queued for raise_pending.
+  struct Pending;
+  std::vector<Pending> pending_;
+  TrackList tracks_;
+
+ public:
   // The mix_duration new entries start with.
   float default_mix = 0;
   // The owner's name in the AnimLog.
@@ -250,49 +299,10 @@ class AnimationState {
   void raise(Kind kind, const std::shared_ptr<TrackEntry>& e, const EventData* ev);
   void emit(Kind kind, const std::shared_ptr<TrackEntry>& e, const EventData* ev, bool queued);
 
-  std::shared_ptr<const SkeletonData> data_;
-  // The tracks by index: the first ones held in the state itself (a unit plays on track 0), so
-  // that an update reaches the entry without going through a separate buffer.
-  class TrackList {
-   public:
-    size_t size() const { return size_; }
-    // Track 0's entry, held in place (nullptr while the list is empty).
-    TrackEntry* first() const { return inline_[0].get(); }
-    std::shared_ptr<TrackEntry>& operator[](size_t i) {
-      return i < kInline ? inline_[i] : more_[i - kInline];
-    }
-    const std::shared_ptr<TrackEntry>& operator[](size_t i) const {
-      return i < kInline ? inline_[i] : more_[i - kInline];
-    }
-    // Grows to n tracks (never shrinks); the tracks held in place never move.
-    void grow(size_t n) {
-      if (n <= size_) return;
-      if (n > kInline) more_.resize(n - kInline);
-      size_ = n;
-    }
-    // No tracks, as a new list.
-    void clear() {
-      for (std::shared_ptr<TrackEntry>& e : inline_) e.reset();
-      more_.clear();
-      size_ = 0;
-    }
-
-   private:
-    static constexpr size_t kInline = 2;
-    std::shared_ptr<TrackEntry> inline_[kInline];
-    std::vector<std::shared_ptr<TrackEntry>> more_;
-    size_t size_ = 0;
-  };
-  TrackList tracks_;
-  // Track 0 is the only track, and its entry has nothing queued behind it, mixes with nothing,
-  // has a positive length and neither events nor slot keys: most steps of a unit. Its update
-  // and apply then look at the entry's times alone.
-  bool plain_ = false;
-  std::vector<Pending> pending_;
   std::vector<Pending> raising_;  // raise_pending's spare list, kept for its capacity
 
  public:
-  // Declared after the tracks, which each update reads, so that those sit together.
+  // Declared after the fields each update reads, so that those sit together.
   Signal<TrackEntry*> on_start, on_interrupt, on_end, on_complete;
   Signal<TrackEntry*, EventData> on_event;
 };

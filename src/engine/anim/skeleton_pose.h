@@ -125,7 +125,9 @@ struct Bounds {
   bool empty = true;
 };
 
-class Skeleton {
+// Aligned to a cache line: the flags, the bones' vector and the pose records a unit's step reads
+// (takes_in_place and take_in_place) are its first two lines.
+class alignas(64) Skeleton {
  public:
   explicit Skeleton(std::shared_ptr<const SkeletonData> data);
   // The bones point at their skeleton.
@@ -155,8 +157,31 @@ class Skeleton {
   // Sets a slot's attachment by name ("" hides it); false for an unknown slot.
   bool set_attachment(std::string_view slot, std::string_view name);
 
-  Color color;
+  // Declared with the fields each step reads (below); color after them.
   bool flip_x = false, flip_y = false;
+
+ private:
+  // The flips the last update_world_transform took, and whether its world transform is still to
+  // be computed.
+  bool src_flip_x_ = false, src_flip_y_ = false;
+  mutable bool world_stale_ = false;
+  // A deferred local pose: the setup pose and the layers of list local_list_, while
+  // local_pending_. The world transform's source is the same kind of record while world_pending_
+  // (then the bones' src_ values are computed from it with the world transform): a world
+  // transform taken of a deferred pose shares its list, and the next pose fills the other one.
+  mutable bool local_pending_ = false;
+  mutable bool world_pending_ = false;
+  uint8_t local_list_ = 0, world_list_ = 0;
+  std::vector<Bone> bones_;
+  // A list of layers with the data their animations belong to, kept while the list needs them.
+  struct PoseRecord {
+    std::vector<PoseLayer> layers;
+    std::shared_ptr<const SkeletonData> animations;
+  };
+  PoseRecord records_[2];
+
+ public:
+  Color color;
 
   void set_to_setup_pose();
   void set_bones_to_setup_pose();
@@ -190,27 +215,9 @@ class Skeleton {
 
  private:
   std::shared_ptr<const SkeletonData> data_;
-  std::vector<Bone> bones_;
   std::vector<Slot> slots_;
   std::vector<SkinData> skins_;
   int skin_ = -1;
-  // The flips the last update_world_transform took, and whether its world transform is still to
-  // be computed.
-  bool src_flip_x_ = false, src_flip_y_ = false;
-  mutable bool world_stale_ = false;
-  // A deferred local pose: the setup pose and the layers of list local_list_, while
-  // local_pending_. The world transform's source is the same kind of record while world_pending_
-  // (then the bones' src_ values are computed from it with the world transform): a world
-  // transform taken of a deferred pose shares its list, and the next pose fills the other one.
-  mutable bool local_pending_ = false;
-  mutable bool world_pending_ = false;
-  uint8_t local_list_ = 0, world_list_ = 0;
-  // A list of layers with the data their animations belong to, kept while the list needs them.
-  struct PoseRecord {
-    std::vector<PoseLayer> layers;
-    std::shared_ptr<const SkeletonData> animations;
-  };
-  PoseRecord records_[2];
   friend class Bone;
   // Bones copied into the vector have no owner until this makes them the skeleton's again. Every
   // change of the vector that makes bones in its storage leaves the first or the last without
