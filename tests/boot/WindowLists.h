@@ -77,10 +77,12 @@ inline constexpr std::string_view kCommonBox = "a common box: no toured entry ra
 // The windows a player can open that the player's tour does not show, each with why.
 inline const std::vector<WindowCensus::Unreached> kUntouredWindows = {
     {"AbilityConfirmPopup", std::string(kHeroGrowth)},
-    {"AbilityHeroSelectPopup", std::string(kHeroGrowth)},
-    {"AbilityItemSelectPopup", std::string(kHeroGrowth)},
-    {"AbilityPercentPopup", std::string(kHeroGrowth)},
-    {"AbilityPopup", std::string(kHeroGrowth)},
+    {"AbilityItemSelectPopup",
+     "the ability item choice opens for a hero with rolled abilities only: the world's heroes have "
+     "none rolled"},
+    {"AbilityPercentPopup",
+     "the abilities' chances list every ability row, and the world has no English text for the "
+     "generated ability names (AbilityName_1, ...)"},
     {"ArenaMatchPopup", std::string(kArena)},
     {"ArenaRecordPopup", std::string(kArena)},
     {"ArenaTrainningPopup", std::string(kArena)},
@@ -128,7 +130,9 @@ inline const std::vector<WindowCensus::Unreached> kUntouredWindows = {
     {"DungeonHeroListPopup", std::string(kDungeon)},
     {"DungeonMatePopup", std::string(kDungeon)},
     {"DungeonPropertyWallPopup", std::string(kDungeon)},
-    {"EquipResetPopup", std::string(kEquipment)},
+    {"EquipResetPopup",
+     "the faction-bonus reroll is offered for a piece with a faction bonus and a bonus-change row "
+     "only: the world's helm has neither"},
     {"EquipUpgradeResultPopup", std::string(kEquipment)},
     {"EventCompleteInsertPopup", std::string(kEventPages)},
     {"ExchangeUsePopup", std::string(kEventPages)},
@@ -172,16 +176,23 @@ inline const std::vector<WindowCensus::Unreached> kUntouredWindows = {
     {"GuildWarRewardDetailPopup", std::string(kGuild)},
     {"GuildWarRewardPopup", std::string(kGuild)},
     {"GuildWarUnsetHeroPopup", std::string(kGuild)},
-    {"HeroDismissAllSelectPopup", std::string(kHeroGrowth)},
-    {"HeroFastLevelPopup", std::string(kHeroGrowth)},
-    {"HeroLevelResultPopup", std::string(kHeroGrowth)},
+    {"HeroDismissAllSelectPopup",
+     "its kind slots stay hidden in the world (no unit row of its kind grade), so it would show an "
+     "empty popup"},
+    {"HeroFastLevelPopup",
+     "the fast level-up follows level-ups: the world's level table has level 30 only, where its "
+     "heroes are"},
+    {"HeroLevelResultPopup",
+     "a level-up's result: the world's level table has level 30 only, where its heroes are"},
     {"HeroPromoteInfoPopup", std::string(kHeroGrowth)},
     {"HeroPromoteRecmdPopup", std::string(kHeroGrowth)},
     {"HeroPromoteResultPopup", std::string(kHeroGrowth)},
     {"HeroResonanceLevelupPopup", std::string(kHeroGrowth)},
     {"HeroResonanceRemovePopup", std::string(kHeroGrowth)},
     {"HeroResonanceSelectPopup", std::string(kHeroGrowth)},
-    {"HeroSkillupPopup", std::string(kHeroGrowth)},
+    {"HeroSkillupPopup",
+     "a level-up past a tier: the world's level table (the battle sample's) has level 30 only, "
+     "where its heroes are, so no hero can level up"},
     {"HeroTroopPopup_GuildWar", std::string(kBattle)},
     {"HeroTroopPopup_PVE_Ranking", std::string(kHeroGrowth)},
     {"HeroTroopPopup_WorldBoss", std::string(kHeroGrowth)},
@@ -258,7 +269,6 @@ inline const std::vector<WindowCensus::Unreached> kUntouredWindows = {
     {"ToastMessagePopup", std::string(kCommonBox)},
     {"TowerRankingPopup", std::string(kRankings)},
     {"TowerStageInformationPopup", std::string(kRankings)},
-    {"TroopChangeNamePopup", std::string(kHeroGrowth)},
     {"WishListPopup", std::string(kSummons)},
     {"WorldArenaNewRecordPopup", std::string(kArena)},
     {"WorldBossMissionPopup", std::string(kRankings)},

@@ -634,7 +634,7 @@ Finder TroopRow(std::string button) {
       if (!row->m_TroopInfo || !driver::visible(&row->object())) continue;
       if (button.empty()) return &row->object();
       if (engine::SceneObject* shown = FindVisible(&row->object(), button)) return shown;
-      driver::hold(&row->object(), 1.0);
+      driver::hold(&row->object(), 1.5);
       return nullptr;
     }
     return nullptr;
@@ -1131,6 +1131,10 @@ const std::vector<Entry>& Entries() {
       E("troop editor", lobby, TroopRow(""), "Front/HeroTroopPopup_New")
           .Expect({"Lv 30*5"})
           .Through(Menu(M::HeroMainWindow), "Back/HeroMainWindow", kCampaignButton),
+      // The first saved troop held until its edit menu opens, then its rename.
+      E("troop rename", lobby, TroopRow("Rename"), "Front/TroopChangeNamePopup")
+          .Expect({"Vanguard", "Confirm"})
+          .Through(Menu(M::HeroMainWindow), "Back/HeroMainWindow", kCampaignButton),
       // Hero 11's popup: its status viewer (every stat), its story book, and on its equipment
       // menu the empty helmet's and artifact's change lists, the bag's iron helm offered.
       E("hero stats", lobby, Path("Front/HeroManagePopup/Frame/Status/Detail"),
@@ -1138,6 +1142,16 @@ const std::vector<Entry>& Entries() {
           .Expect({"Health", "800", "Attack", "40"})
           .Close(kBackKey)
           .OnHero(11),
+      // Hero 11's abilities from its popup (none rolled yet), and the abilities' hero choice.
+      E("hero ability", lobby, Path("Front/HeroManagePopup/Frame/Ability/Button"),
+        "Front/AbilityPopup")
+          .Expect({"Vanguard", "---*3", "Reroll"})
+          .OnHero(11),
+      E("ability heroes", lobby, Path("Front/AbilityPopup/Frame/SelectHero"),
+        "Front/AbilityHeroSelectPopup")
+          .Expect({"Vanguard", "Duelist", "Spark", "Archer", "Cleric", "Radiant"})
+          .OnHero(11)
+          .Through(Path("Front/HeroManagePopup/Frame/Ability/Button"), "Front/AbilityPopup"),
       E("hero story", lobby, Path("Front/HeroManagePopup/Frame/Menu/Story"), "Front/OpenBookPopup")
           .Expect({"Vanguard"})
           .OnHero(11),
