@@ -42,6 +42,7 @@ CLIPS = [
     ("Bundles/sounds/sfx/uisound/Effect_Battle_Win.wav", 0.6, 784.0, 22050),
     ("Bundles/sounds/sfx/uisound/Effect_Battle_Lose.wav", 0.6, 220.0, 22050),
     ("Bundles/sounds/sfx/uisound/Effect_Dialog.wav", 0.15, 698.0, 22050),
+    ("Bundles/sounds/sfx/uisound/Effect_Lock.wav", 0.12, 587.0, 22050),
     ("Bundles/sounds/sfx/uisound/Scene_Change_Tutorial.wav", 0.5, 392.0, 22050),
     ("Bundles/sounds/sfx/uisound/Effect_Gacha_SS.wav", 0.6, 1047.0, 22050),
     ("Bundles/sounds/sfx/uisound/Effect_GaugeUp.wav", 0.3, 880.0, 22050),

@@ -46,6 +46,7 @@
 #include "screens/devtools/LogScript.h"
 #include "screens/dungeon/stage/DungeonStagePopup.h"
 #include "screens/events/EventListPopup.h"
+#include "screens/heroes/troops/TroopTeamEntity.h"
 #include "screens/heroes/ui/HeroSlot.h"
 #include "screens/housing/HousingObjectBase.h"
 #include "screens/lobby/MainUserWindow.h"
@@ -53,6 +54,7 @@
 #include "screens/minigames/race/RaceGamePopup.h"
 #include "screens/minigames/race/RaceResultPopup.h"
 #include "ui/service/RedDotBase.h"
+#include "ui/widgets/ItemSlotVariants.h"
 #include "ui/widgets/MenuSpread.h"
 #include "ui/widgets/TopMenuBase.h"
 #include "ui/windows/GuiBase.h"
@@ -92,6 +94,7 @@ constexpr const char* kBackKey = "(back key)";
 // The banner the world's whisper brings to the lobby.
 constexpr const char* kWhisperBanner = "Tomas sent you a message";
 constexpr const char* kToast = "Front/ToastMessagePopup";
+constexpr const char* kBag = "Front/ItemInventoryPopup";
 // The real time a wait of an entry's seconds lasts at the least, whatever the clock (see Frames).
 constexpr double kLeastRealSeconds = 3.0;
 // Frames a window is given to lay its lists out once shown, and a tab its page.
@@ -644,6 +647,41 @@ engine::SceneObject* EmptySupportRow() {
   return nullptr;
 }
 
+// The first saved troop on the hero list's troop page (its tab chosen first), as a player taps
+// it; with a `button`, the row held until its edit menu opens, then that button of the menu.
+Finder TroopRow(std::string button) {
+  return [button]() -> engine::SceneObject* {
+    engine::SceneObject* page = driver::find("Back/HeroMainWindow/Troop");
+    if (page == nullptr) return nullptr;
+    if (!driver::visible(page)) {
+      if (engine::SceneObject* tab = driver::find("Back/HeroMainWindow/Tab1")) driver::click(tab);
+      return nullptr;
+    }
+    for (TroopTeamEntity* row : page->components_in_children<TroopTeamEntity>(false)) {
+      if (!row->m_TroopInfo || !driver::visible(&row->object())) continue;
+      if (button.empty()) return &row->object();
+      if (engine::SceneObject* shown = FindVisible(&row->object(), button)) return shown;
+      driver::hold(&row->object(), 1.5);
+      return nullptr;
+    }
+    return nullptr;
+  };
+}
+
+// The shown bag's slot of the item of that id (of the equipment of that type when `equipment`),
+// as a player taps it.
+Finder BagSlot(int32_t id, bool equipment = false) {
+  return [id, equipment]() -> engine::SceneObject* {
+    engine::SceneObject* bag = driver::find(kBag);
+    if (bag == nullptr) return nullptr;
+    for (ItemInfoSlot* slot : bag->components_in_children<ItemInfoSlot>(false)) {
+      const int32_t shown = equipment ? slot->m_nEquipIndex : slot->m_nItemIndex;
+      if (shown == id && driver::visible(&slot->object())) return &slot->object();
+    }
+    return nullptr;
+  };
+}
+
 // An entry, its parts added one by one.
 struct E : Entry {
   E(std::string n, MainMenuType onHub, Finder b, std::string w) {
@@ -752,6 +790,23 @@ struct E : Entry {
     chatBadge = lit;
     return std::move(*this);
   }
+  // Reached in the bag, opened from the top bar.
+  E&& InBag() && {
+    return std::move(*this)
+        .Through(Top(TopMenuType::INVENTORY), kBag)
+        .Hooks({"TopMenuSources::OpenInventory"});
+  }
+  // Reached from the popup of the hero of that type, tapped in the bottom menu's hero list.
+  E&& OnHero(int32_t tableid) && {
+    return std::move(*this)
+        .Through(Menu(MainMenuType::HeroMainWindow), "Back/HeroMainWindow", kCampaignButton)
+        .Through(HeroRow("Back/HeroMainWindow", tableid), "Front/HeroManagePopup");
+  }
+  // Reached from the hero's popup on its equipment menu; hero 15 wears the world's gear.
+  E&& OnHeroGear(int32_t tableid = 15) && {
+    return std::move(*this).OnHero(tableid).Past(Path("Front/HeroManagePopup/Frame/Menu/Hero"),
+                                                 "Front/HeroManagePopup");
+  }
   // Reached in the house, entered by the lobby's side button.
   E&& InHouse() && {
     return std::move(*this)
@@ -847,6 +902,20 @@ const std::vector<Entry>& Entries() {
           .Expect({"5", "1"})
           .Tabs({"Frame/Equipment", "Frame/Item", "Frame/Furniture", "Frame/All"})
           .Hooks({"TopMenuSources::OpenInventory"}),
+      // The bag's consumable (item 2) tapped: its description, and from its button its
+      // dismantling, which closes the description as it opens.
+      E("bag item", lobby, BagSlot(2), "Front/ItemDescriptionPopup")
+          .Expect({"Spirit Stone", "A stone of spirit power for a hero's growth.", "Dismantle"})
+          .InBag(),
+      E("bag decomposition", lobby, Path("Front/ItemDescriptionPopup/Frame/Button"),
+        "Front/ItemDecomposePopup")
+          .Expect({"1/1", "Dismantle"})
+          .InBag()
+          .Past(BagSlot(2), "Front/ItemDescriptionPopup"),
+      // The iron helm in the bag tapped: its information, to look at only.
+      E("bag gear", lobby, BagSlot(1, true), "Front/EquipInfomationPopup")
+          .Expect({"Iron Helm", "Common", "Helm", "A plain helm of hammered iron.", "120+12"})
+          .InBag(),
       E("friends", lobby, Top(T::FRIEND), "Front/FriendPopup")
           .Expect({"Neighbour", "Rival"})
           .Tabs({"Frame/SoldierTab", "Frame/FriendTab"})
@@ -1050,6 +1119,16 @@ const std::vector<Entry>& Entries() {
       E("cart", camp, town("Cart"), "Front/HeroWagonPopup")
           .Expect({"Lv.30*5", "5/5"})
           .Hooks({"LobbySources::OpenHeroWagonPopup"}),
+      // The cart's dismissal tab, hero 15 chosen from its list: the dismissal's confirmation,
+      // cancelled.
+      E("hero dismiss", camp, Path("Front/HeroWagonPopup/Frame/Group2/Dismiss"),
+        "Front/HeroDismissConfirmPopup")
+          .Expect({"Confirm"})
+          .Close("Main/Cancel")
+          .Through(town("Cart"), "Front/HeroWagonPopup")
+          .Past(Path("Front/HeroWagonPopup/Frame/Tab2"), "Front/HeroWagonPopup")
+          .Past(HeroRow("Front/HeroWagonPopup/Frame/Group2", 15), "Front/HeroWagonPopup")
+          .Hooks({"LobbySources::OpenHeroWagonPopup"}),
       // The furniture shop from the cart, which closes behind its wipe as the shop opens.
       E("housing shop", camp, Path("Front/HeroWagonPopup/Frame/HousingShop"),
         "Front/HousingShopPopup")
@@ -1085,6 +1164,72 @@ const std::vector<Entry>& Entries() {
           .Close("Back")
           .Through(Menu(M::HeroMainWindow), "Back/HeroMainWindow", kCampaignButton)
           .Through(HeroRow("Back/HeroMainWindow", 16), "Front/HeroManagePopup"),
+      // The hero list's troop page: its first saved troop tapped opens the troop editor on it,
+      // the five heroes at level 30.
+      E("troop editor", lobby, TroopRow(""), "Front/HeroTroopPopup_New")
+          .Expect({"Lv 30*5"})
+          .Through(Menu(M::HeroMainWindow), "Back/HeroMainWindow", kCampaignButton),
+      // The first saved troop held until its edit menu opens, then its rename.
+      E("troop rename", lobby, TroopRow("Rename"), "Front/TroopChangeNamePopup")
+          .Expect({"Vanguard", "Confirm"})
+          .Through(Menu(M::HeroMainWindow), "Back/HeroMainWindow", kCampaignButton),
+      // Hero 11's popup: its status viewer (every stat), its story book, and on its equipment
+      // menu the empty helmet's and artifact's change lists, the bag's iron helm offered.
+      E("hero stats", lobby, Path("Front/HeroManagePopup/Frame/Status/Detail"),
+        "Front/HeroStatusInfomationPopup")
+          .Expect({"Health", "800", "Attack", "40"})
+          .Close(kBackKey)
+          .OnHero(11),
+      // Hero 11's abilities from its popup (none rolled yet), and the abilities' hero choice.
+      E("hero ability", lobby, Path("Front/HeroManagePopup/Frame/Ability/Button"),
+        "Front/AbilityPopup")
+          .Expect({"Vanguard", "---*3", "Reroll"})
+          .OnHero(11),
+      E("ability heroes", lobby, Path("Front/AbilityPopup/Frame/SelectHero"),
+        "Front/AbilityHeroSelectPopup")
+          .Expect({"Vanguard", "Duelist", "Spark", "Archer", "Cleric", "Radiant"})
+          .OnHero(11)
+          .Through(Path("Front/HeroManagePopup/Frame/Ability/Button"), "Front/AbilityPopup"),
+      E("hero story", lobby, Path("Front/HeroManagePopup/Frame/Menu/Story"), "Front/OpenBookPopup")
+          .Expect({"Vanguard"})
+          .OnHero(11),
+      E("hero gear", lobby, Path("Front/HeroManagePopup/Frame/Equipment/HELMET/Slot"),
+        "Front/EquipChangePopup")
+          .Expect({"Iron Helm"})
+          .OnHeroGear(11),
+      E("hero artifact", lobby, Path("Front/HeroManagePopup/Frame/Equipment/ARTIFACT/Slot"),
+        "Front/ArtifactChangePopup")
+          .Expect({"Owned", "No artifact to wear"})
+          .OnHeroGear(11),
+      // Hero 15's worn iron helm (level 0) and artifact: their information, the helm's upgrade
+      // and promotion, the artifact's upgrade.
+      E("worn gear", lobby, Path("Front/HeroManagePopup/Frame/Equipment/HELMET/Slot"),
+        "Front/EquipInfomationPopup")
+          .Expect({"Iron Helm", "Helm", "120"})
+          .OnHeroGear(),
+      E("gear upgrade", lobby, Path("Front/EquipInfomationPopup/Frame/Top/Upgrade"),
+        "Front/EquipUpgradePopup")
+          .Expect({"Iron Helm", "Defense", "15", "Level 0"})
+          .OnHeroGear()
+          .Through(Path("Front/HeroManagePopup/Frame/Equipment/HELMET/Slot"),
+                   "Front/EquipInfomationPopup"),
+      E("gear promotion", lobby, Path("Front/EquipInfomationPopup/Frame/Top/Promote"),
+        "Front/EquipPromotePopup")
+          .Expect({"Iron Helm", "HP", "120"})
+          .OnHeroGear()
+          .Through(Path("Front/HeroManagePopup/Frame/Equipment/HELMET/Slot"),
+                   "Front/EquipInfomationPopup"),
+      E("worn artifact", lobby, Path("Front/HeroManagePopup/Frame/Equipment/ARTIFACT/Slot"),
+        "Front/ArtifactInfomationPopup")
+          .Expect({"heart", "mana every second", "Unequip", "Upgrade", "Change"})
+          .Close(kBackKey)
+          .OnHeroGear(),
+      E("artifact upgrade", lobby, Path("Front/ArtifactInfomationPopup/Frame/Buttons/Upgrade"),
+        "Front/HeroArtifactPopup")
+          .Expect({"heart", "Upgrade"})
+          .OnHeroGear()
+          .Through(Path("Front/HeroManagePopup/Frame/Equipment/ARTIFACT/Slot"),
+                   "Front/ArtifactInfomationPopup", kBackKey),
       E("resonance", camp, town("Resonating"), "Front/HeroResonatingPopup")
           .Expect({"2/6"})
           .Hooks({"LobbySources::ResonanceEnter", "LobbySources::OpenHeroResonatingPopup"}),
@@ -1093,6 +1238,11 @@ const std::vector<Entry>& Entries() {
           .Hooks({"LobbySources::OpenHeroPromotePopup"}),
       E("library", camp, town("Library"), "Front/RelationListPopup")
           .Expect({"Sworn Friends", "Old Rivals"}),
+      // The library's first relation tapped: its detail, with its two heroes' conditions.
+      E("relation detail", camp, TextIn("Front/RelationListPopup", "Sworn Friends"),
+        "Front/RelationDetailPopup")
+          .Expect({"Sworn Friends"})
+          .Through(town("Library"), "Front/RelationListPopup"),
       E("guild", camp, town("Guild"), "Front/GuildMainPopup")
           .Expect({"Nine", "Neighbour", "Rival", "Loopback"})
           .Hooks({"LobbySources::GuildEnter", "LobbySources::OpenGuildMainPopup"}),

@@ -1104,6 +1104,8 @@ void BuildHeroManagePopup(engine::SceneObject& root) {
   stats->m_AttackText = PopupTemplates::Label(*status, "Attack", {-110, -30}, {200, 50});
   stats->m_DefenseText = PopupTemplates::Label(*status, "Defense", {110, -30}, {200, 50});
   stats->m_HealthText = PopupTemplates::Label(*status, "Health", {330, -30}, {200, 50});
+  // The status viewer: every stat of the hero, with its bonuses.
+  Button(*status, "Detail", {400, 50}, [stats] { stats->OnClickStatusViewer(); });
   popup->m_cStatusGroup = stats;
 
   engine::SceneObject* equipment = Child(*frame, "Equipment", {0, -200}, {900, 400});
