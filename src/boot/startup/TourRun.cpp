@@ -1095,6 +1095,17 @@ const std::vector<Entry>& Entries() {
       E("cart", camp, town("Cart"), "Front/HeroWagonPopup")
           .Expect({"Lv.30*5", "5/5"})
           .Hooks({"LobbySources::OpenHeroWagonPopup"}),
+      // The cart's furniture tab: the stored stool, of grade A, chosen and dismissed for gold,
+      // which
+      // the confirmation shows.
+      E("furniture dismiss", camp, Path("Front/HeroWagonPopup/Frame/Group3/Dismiss"),
+        "Front/FurnitureDismissConfirmPopup")
+          .Expect({"50", "Confirm"})
+          .Close("Main/Cancel")
+          .Through(town("Cart"), "Front/HeroWagonPopup")
+          .Past(Path("Front/HeroWagonPopup/Frame/Tab3"), "Front/HeroWagonPopup")
+          .Past(Path("Front/HeroWagonPopup/Frame/Group3/SelectAll"), "Front/HeroWagonPopup")
+          .Hooks({"LobbySources::OpenHeroWagonPopup"}),
       // The furniture shop from the cart, which closes behind its wipe as the shop opens.
       E("housing shop", camp, Path("Front/HeroWagonPopup/Frame/HousingShop"),
         "Front/HousingShopPopup")
