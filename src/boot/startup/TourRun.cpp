@@ -53,6 +53,7 @@
 #include "screens/minigames/race/RaceCharacter.h"
 #include "screens/minigames/race/RaceGamePopup.h"
 #include "screens/minigames/race/RaceResultPopup.h"
+#include "screens/shop/ContentShopPopup.h"
 #include "ui/service/RedDotBase.h"
 #include "ui/widgets/ItemSlotVariants.h"
 #include "ui/widgets/MenuSpread.h"
@@ -682,6 +683,19 @@ Finder BagSlot(int32_t id, bool equipment = false) {
   };
 }
 
+// The first visible object under the window that holds a component of type T: a list's first
+// row, tapped as a player taps it.
+template <class T>
+Finder FirstIn(std::string window) {
+  return [window]() -> engine::SceneObject* {
+    engine::SceneObject* root = driver::find(window);
+    if (root == nullptr) return nullptr;
+    for (T* row : root->components_in_children<T>(false))
+      if (driver::visible(&row->object())) return &row->object();
+    return nullptr;
+  };
+}
+
 // An entry, its parts added one by one.
 struct E : Entry {
   E(std::string n, MainMenuType onHub, Finder b, std::string w) {
@@ -866,6 +880,25 @@ const std::vector<Entry>& Entries() {
         .Hooks({"LobbySources::DungeonEnter", "DungeonSceneHooks::GotoDungeonScene",
                 "DungeonSceneHooks::GotoMainScene"});
   };
+  // A popup of the summons, opened by its button (a path under the summons' window).
+  auto summons = [camp, town](const char* name, const char* button, const char* window) {
+    return E(name, camp, Path(std::string("Front/GachaShopPopup/") + button), window)
+        .Through(town("Nobletavern"), "Front/GachaShopPopup")
+        .Hooks({"LobbySources::OpenGachaShop"});
+  };
+  // A popup of the camp's store, opened by its button.
+  auto store = [camp, town](const char* name, Finder button, const char* window) {
+    return E(name, camp, std::move(button), window)
+        .Through(town("Store"), "Front/ContentShopPopup")
+        .Hooks({"LobbySources::ContentShopEnter"});
+  };
+  // A window opened from a button of an event's page.
+  auto onPage = [lobby](const char* name, const char* title, Finder button, const char* window) {
+    return E(name, lobby, std::move(button), window)
+        .Through(Top(T::EVENT), kEventList)
+        .Through(Banner(title), kEventHost)
+        .Hooks({"TopMenuSources::OpenEventList"});
+  };
   static const std::vector<Entry> entries = {
       // The login banners the lobby opens by itself on its first entry.
       E("login banners", lobby, nullptr, "Front/ImageBannerPopup")
@@ -943,6 +976,10 @@ const std::vector<Entry>& Entries() {
           .Hooks({"TopMenuSources::OpenEventList"}),
       // The event pages, each opened from the list.
       page("exchange", "event_title_exchange").Expect({"Exchange", "4 / 5", "5 / 2"}),
+      // An exchange of the page: its price and what it gives, one exchange left of one.
+      onPage("exchange use", "event_title_exchange", NamedIn(kEventHost, "Exchange"),
+             "Front/ExchangeUsePopup")
+          .Expect({"Trade 2 Hero Scroll for Stars.", "1/1"}),
       page("star shop", "event_title_starshop").Expect({"Star Shop", "0 / 10", "1000"}),
       page("first purchase", "event_title_firstpurchase").Expect({"First Purchase", "300", "5000"}),
       page("event missions", "event_title_mission")
@@ -953,10 +990,19 @@ const std::vector<Entry>& Entries() {
           .Expect({"Event Quests", "Log in to the game", "Claim quest rewards", "15"}),
       page("battle pass", "event_title_battlepass").Expect({"Battle Pass", "45 / 80", "300"}),
       page("royal pass", "event_title_royalpass").Expect({"Royal Pass", "35 / 60", "200"}),
+      // The royal pass's premium, not bought yet: its offer, with the rewards it adds.
+      onPage("royal pass purchase", "event_title_royalpass", NamedIn(kEventHost, "Premium"),
+             "Front/BattlePassPurchasePopup")
+          .Expect({"Royal Pass Premium", "Premium rewards of the levels reached"})
+          .Close("Frame/Cancel"),
       // The completion event's page after Manufacture/Enter: its two materials with what was put
       // in of each (4 of 10 of item 1, 20 of 100 gold hand-ins).
       page("completion event", "event_title_complete")
           .Expect({"Completion Event", "(4/10)", "(20/100)"}),
+      // A material's hand-in: how many to give, of the five owned.
+      onPage("completion event insert", "event_title_complete", NamedIn(kEventHost, "Send"),
+             "Front/EventCompleteInsertPopup")
+          .Expect({"How many Hero Scroll to hand in?", "1/5"}),
       // The attendance pages: the week's seven days with three attended, and the month's.
       page("attendance", "event_title_attendance").Expect({"Attendance", "Ends in", "7"}),
       page("monthly attendance", "event_title_attendance_monthly").Expect({"Monthly Attendance"}),
@@ -969,7 +1015,16 @@ const std::vector<Entry>& Entries() {
           .Expect({"50", "Idle gold +5%"})
           .Tabs({"Main/Next", "Main/Prev"})
           .Through(side("CashShop"), "Front/CashShopPopup"),
+      // The cash shop's refund terms.
+      E("refund", lobby, Path("Front/CashShopPopup/Refund"), "Front/RefundPopup")
+          .Expect({"Purchases are refunded"})
+          .Through(side("CashShop"), "Front/CashShopPopup"),
       E("ads", lobby, side("Ads"), "Front/AdsPopup").Expect({"Spirit Stone x1", "Hero Scroll x5"}),
+      // The lobby's fast idle button: its price in stars, three uses left today.
+      E("fast idle", lobby, Path("Front/MainUserWindow/MainButtonWindow/Bottom/Campain/FastIdle"),
+        "Front/BuyConfirmPopup_IdleReward")
+          .Expect({"Fast Idle Reward", "500", "3 left today"})
+          .Close("Frame/Cancel"),
       E("leaflet", lobby, side("Leaflet"), "Front/ImageBannerPopup")
           .Shows({"Frame/Pages/Viewport/Content/Page0/Picture",
                   "Frame/Pages/Viewport/Content/Page1/Picture"})
@@ -994,6 +1049,15 @@ const std::vector<Entry>& Entries() {
           .Expect({"S1", "Loopback"})
           .Tabs({"Frame/Tabs/All"})
           .Through(side("Profile"), "Front/OptionPopup"),
+      // The settings' credits.
+      E("credits", lobby, OptionSettings("Option/Buttons/Credits"), "Front/CreditPopup")
+          .Expect({"Made by the Loopback team."})
+          .Through(side("Profile"), "Front/OptionPopup"),
+      // The player's id tapped: copied, as its toast says, which goes by itself.
+      E("player id copied", lobby, Path(std::string(kOptions) + "UserInfo/PlayerId"), kToast)
+          .Expect({"Copied to the clipboard."})
+          .GoesByItself()
+          .Through(side("Profile"), "Front/OptionPopup"),
       // The house, behind its wipe both ways: the first floor laid from the first data's pieces (a
       // stool, a carpet, a frame on the right wall) and its heroes' walkers on it (the sample's art
       // has no figure for them).
@@ -1009,12 +1073,24 @@ const std::vector<Entry>& Entries() {
         "Front/HousingPopup/EditWindow/HousingSubMenu")
           .Close("Front/HousingPopup/EditWindow/HousingSubMenu/Remove")
           .InHouse(),
+      // The house's help: its one page, on what the house is for.
+      E("housing help", lobby, Path("Front/HousingPopup/Help"), "Front/CommonStoryPopup")
+          .Expect({"Help", "place furniture and heroes"})
+          .InHouse(),
       // The saved layouts from the drop-down menu, which closes as they open: three slots, the
       // first holding "living room".
       E("housing saved layouts", lobby, Path("Front/HousingPopup/EditWindow/HousingSubMenu/Save"),
         "Front/HousingSavePopup")
           .Expect({"living room"})
           .FromHouseMenu(),
+      // The saved layout's name tapped: its rename, offering the name it has.
+      E("housing layout name", lobby, TextIn("Front/HousingSavePopup", "living room"),
+        "Front/InputConfirmPopup")
+          .Expect({"Rename the layout", "living room"})
+          .Close("Frame/Cancel")
+          .FromHouseMenu()
+          .Through(Path("Front/HousingPopup/EditWindow/HousingSubMenu/Save"),
+                   "Front/HousingSavePopup"),
       // The house's second floor, not open yet: its button asks for the opening, with the floor's
       // fast price.
       E("housing floor opening", lobby, Path("Front/HousingPopup/EditWindow/Main/Floors/Floor2"),
@@ -1081,10 +1157,17 @@ const std::vector<Entry>& Entries() {
       E("housing waste", lobby, HouseWaste, "Front/HousingWastePopup")
           .Expect({"Clean Up", "1"})
           .InHouse(),
-      // The second floor's opening started from its popup (the world's floor opens in an hour):
-      // its button then shows the opening under way, and a tap on it the opening's progress with
-      // the price of opening it at once. After the floor-opening entry, which needs no opening
-      // under way.
+      // The house's sweep from the drop-down menu: floor 1's three pieces put in storage, by kind.
+      E("housing sweep", lobby, Path("Front/HousingPopup/EditWindow/HousingSubMenu/Sweep"),
+        "Front/HousingSweepPopup")
+          .Expect({"Put every piece of floor 1 in storage?", "Floor pieces"})
+          .FromHouseMenu(),
+      // The furniture summons from the drop-down menu, behind its wipe: a draw of one and of ten.
+      E("furniture summons", lobby,
+        Path("Front/HousingPopup/EditWindow/HousingSubMenu/FurnitureGacha"),
+        "Front/FurnitureGachaPopup")
+          .Expect({"Summon x1", "Summon x10"})
+          .FromHouseMenu(),
       E("housing floor opening progress", lobby,
         Path("Front/HousingPopup/EditWindow/Main/Floors/Floor2"),
         "Front/HousingFloorProcessingPopup")
@@ -1129,6 +1212,16 @@ const std::vector<Entry>& Entries() {
           .Past(Path("Front/HeroWagonPopup/Frame/Tab2"), "Front/HeroWagonPopup")
           .Past(HeroRow("Front/HeroWagonPopup/Frame/Group2", 15), "Front/HeroWagonPopup")
           .Hooks({"LobbySources::OpenHeroWagonPopup"}),
+      // The cart's furniture tab: the stored stool, of grade A, chosen and dismissed for gold,
+      // which the confirmation shows.
+      E("furniture dismiss", camp, Path("Front/HeroWagonPopup/Frame/Group3/Dismiss"),
+        "Front/FurnitureDismissConfirmPopup")
+          .Expect({"50", "Confirm"})
+          .Close("Main/Cancel")
+          .Through(town("Cart"), "Front/HeroWagonPopup")
+          .Past(Path("Front/HeroWagonPopup/Frame/Tab3"), "Front/HeroWagonPopup")
+          .Past(Path("Front/HeroWagonPopup/Frame/Group3/SelectAll"), "Front/HeroWagonPopup")
+          .Hooks({"LobbySources::OpenHeroWagonPopup"}),
       // The furniture shop from the cart, which closes behind its wipe as the shop opens.
       E("housing shop", camp, Path("Front/HeroWagonPopup/Frame/HousingShop"),
         "Front/HousingShopPopup")
@@ -1140,12 +1233,32 @@ const std::vector<Entry>& Entries() {
           .Hooks({"LobbySources::RankBoardEnter", "LobbySources::OpenRankingBoardPopup"}),
       E("content shop", camp, town("Store"), "Front/ContentShopPopup")
           .Hooks({"LobbySources::ContentShopEnter"}),
+      // The store's first goods, for sale once more: the purchase shows them, their text and
+      // price; the reset asks its price in stars, beside the stars owned.
+      store("content shop purchase", FirstIn<ContentShopItem>("Front/ContentShopPopup"),
+            "Front/ContentShopPurchasePopup")
+          .Expect({"Hero Scroll", "A scroll that calls a hero to the summons.", "50"}),
+      store("content shop reset", Path("Front/ContentShopPopup/Reset"),
+            "Front/ContentShopResetPopup")
+          .Expect({"Refresh the goods for 1 Stars?", "500"}),
       E("summons", camp, town("Nobletavern"), "Front/GachaShopPopup")
           .Expect({"Hero Scroll"})
           .Hooks({"LobbySources::OpenGachaShop"}),
-      // A draw of one from the summons, paid in stars: the world draws hero 16 (of grade 5), whose
-      // card is turned over. A draw above the lucky grade is told to the other players through the
-      // chat hub, and its notice comes back to scroll over the lobby once the result is closed.
+      // The summons' rates: the grade-1 heroes at 19 % each, hero 16 at 5 %.
+      summons("summons rates", "Kind/Center/Help", "Front/GachaPercentPopup")
+          .Expect({"95.0%", "19.0000%*5", "5.0%", "5.0000%"}),
+      // The wish list by element, and the fire heroes a wish may name: hero 16.
+      summons("summons wish list", "WishList", "Front/WishListPopup")
+          .Expect({"Fire", "Wind", "Nature", "Water"})
+          .Tap("Main/Entity0", {"Radiant"}),
+      // The element summons: the four elements to draw from.
+      summons("element summons", "PropertyGacha", "Front/GachaPropertyPopup")
+          .Expect({"Fire", "Wind", "Nature", "Water"}),
+      // The attic, the summons' second room, which takes the summons' place.
+      E("attic", camp, Path("Front/GachaShopPopup/Tabs/Attic"), "Front/AtticPopup")
+          .Expect({"Summon x1", "Summon x2"})
+          .Past(town("Nobletavern"), "Front/GachaShopPopup")
+          .Hooks({"LobbySources::OpenGachaShop"}),
       E("summons draw", camp, Path("Front/GachaShopPopup/Kind/Center/Single"),
         "Front/GachaResultPopup")
           .Shows({"Cards/Place0/Card/Button"})
@@ -1230,6 +1343,14 @@ const std::vector<Entry>& Entries() {
           .OnHeroGear()
           .Through(Path("Front/HeroManagePopup/Frame/Equipment/ARTIFACT/Slot"),
                    "Front/ArtifactInfomationPopup", kBackKey),
+      // The next look's Buy in the skin room: its price in item 2.
+      E("skin purchase", lobby, Path("Front/HeroSkinPopup/Content/Buy"),
+        "Front/BuySkinConfirmPopup")
+          .Expect({"Buy this skin for 1 Spirit Stone?"})
+          .Through(Menu(M::HeroMainWindow), "Back/HeroMainWindow", kCampaignButton)
+          .Through(HeroRow("Back/HeroMainWindow", 16), "Front/HeroManagePopup")
+          .Through(Path("Front/HeroManagePopup/Frame/Menu/Skin"), "Front/HeroSkinPopup", "Back")
+          .Past(Path("Front/HeroSkinPopup/Content/Right"), "Front/HeroSkinPopup"),
       E("resonance", camp, town("Resonating"), "Front/HeroResonatingPopup")
           .Expect({"2/6"})
           .Hooks({"LobbySources::ResonanceEnter", "LobbySources::OpenHeroResonatingPopup"}),
