@@ -895,9 +895,10 @@ const std::vector<Entry>& Entries() {
           .Banner(kWhisperBanner)
           .Close(kBackKey)
           .ChatBadge(false),
-      // The chat's language channels, from its channel list.
+      // The chat's language channels, from its channel list: the player's language has three.
       E("chat channel change", lobby, Path("Back/ChatMainWindow/ChannelParent/ChangeLang"),
         "Front/ChatChangeChannelPopup")
+          .Expect({"English 1", "English 2", "English 3"})
           .Through(Menu(M::ChatMainWindow), "Back/ChatMainWindow", kBackKey)
           .Through(Path("Back/ChatMainWindow/ChannelList"), "Back/ChatMainWindow/ChannelParent"),
       E("events", lobby, Top(T::EVENT), kEventList)
