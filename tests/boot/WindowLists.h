@@ -43,19 +43,19 @@ inline constexpr std::string_view kBounty =
     "the bounty's dispatch windows: the tour shows the board and its reward only";
 inline constexpr std::string_view kCampaign =
     "the campaign's stage windows: the tour plays no stage";
-inline constexpr std::string_view kChat =
-    "the chat's channel change: the tour writes in its channels only";
 inline constexpr std::string_view kDungeon =
     "the dungeon's and the labyrinth's inner windows: the tour enters them only";
 inline constexpr std::string_view kEquipment =
     "the equipment's windows: the tour's heroes wear none";
 inline constexpr std::string_view kEventPages =
     "an event page's purchase or use: the tour shows the pages only";
-inline constexpr std::string_view kFriends =
-    "the friends' and mercenaries' inner windows: the tour shows the lists only";
 inline constexpr std::string_view kSummons = "the summons' inner windows: the tour draws once only";
+inline constexpr std::string_view kGuildBoss =
+    "the guild boss's windows: the world's generated guild boss rows name unit 1, which has no "
+    "unit row, so its popup opens empty and logs a data fault";
 inline constexpr std::string_view kGuild =
-    "the guild's inner windows: the tour shows the guild's and the war's main windows only";
+    "a guild boss's unlock or fight, or the guild war's match, formation, tickets and records: the "
+    "tour fights no guild battle and sets no war formation";
 inline constexpr std::string_view kHeroGrowth =
     "a hero's growth window: the tour shows the hero list, the cart and the skins only";
 inline constexpr std::string_view kHouse =
@@ -67,8 +67,6 @@ inline constexpr std::string_view kAccountGrowth =
     "gains none";
 inline constexpr std::string_view kMiniGames =
     "the mini games' result, reward and help windows: the tour shows their main windows";
-inline constexpr std::string_view kProfile =
-    "the profile's change windows: the tour shows the profile and the settings only";
 inline constexpr std::string_view kRankings =
     "a ranking's, tower's or world boss's inner window: the tour shows their main windows only";
 inline constexpr std::string_view kShop = "a shop's purchase window: the tour buys nothing";
@@ -112,7 +110,6 @@ inline const std::vector<WindowCensus::Unreached> kUntouredWindows = {
      "button"},
     {"CashShopSelectPurchasePopup", std::string(kShop)},
     {"ChapterStoryPopup", std::string(kCampaign)},
-    {"ChatChangeChannelPopup", std::string(kChat)},
     {"ClearPopup", std::string(kDungeon)},
     {"ClickMessagePopup", std::string(kCommonBox)},
     {"ClickMessagePopup_GuildWarScore", std::string(kCommonBox)},
@@ -130,7 +127,6 @@ inline const std::vector<WindowCensus::Unreached> kUntouredWindows = {
      "the faction-bonus reroll is offered for a piece with a faction bonus and a bonus-change row "
      "only: the world's helm has neither"},
     {"EquipUpgradeResultPopup", std::string(kEquipment)},
-    {"FriendManagePopup", std::string(kFriends)},
     {"FurnitureGachaPercentPopup",
      "the furniture summons' rates: the world's house names no summons group, so the popup "
      "would list no row"},
@@ -140,33 +136,28 @@ inline const std::vector<WindowCensus::Unreached> kUntouredWindows = {
     {"GachaSelectPopup", std::string(kSummons)},
     {"GeneralArenaPopup", std::string(kArena)},
     {"GeneralArenaRewardPopup", std::string(kArena)},
-    {"GuildBossBestRecordPopup", std::string(kGuild)},
-    {"GuildBossFastHuntPopup", std::string(kGuild)},
-    {"GuildBossOpenPopup", std::string(kGuild)},
-    {"GuildBossRecordPopup", std::string(kGuild)},
-    {"GuildCreateWithSettingPopup", std::string(kGuild)},
-    {"GuildEmblemSettingPopup", std::string(kGuild)},
-    {"GuildGeneralBossPopup", std::string(kGuild)},
-    {"GuildHousePopup", std::string(kGuild)},
-    {"GuildInfomationPopup", std::string(kGuild)},
-    {"GuildLanguageChangePopup", std::string(kGuild)},
-    {"GuildManagePopup", std::string(kGuild)},
-    {"GuildNameChangePopup", std::string(kGuild)},
-    {"GuildNoticePopup", std::string(kGuild)},
-    {"GuildPastChangeMasterPopup", std::string(kGuild)},
-    {"GuildPostPopup", std::string(kGuild)},
-    {"GuildSearchPopup", std::string(kGuild)},
-    {"GuildWantRegisterPopup", std::string(kGuild)},
+    {"GuildBossBestRecordPopup", std::string(kGuildBoss)},
+    {"GuildBossFastHuntPopup", std::string(kGuildBoss)},
+    {"GuildBossOpenPopup", std::string(kGuildBoss)},
+    {"GuildBossRecordPopup", std::string(kGuildBoss)},
+    {"GuildGeneralBossPopup", std::string(kGuildBoss)},
+    {"GuildHousePopup",
+     "the guild's house: its members greet with voice lines (GUILD_INFO_MEMBER_TALK_*) the "
+     "sample's art does not carry, and their dialogue opens over it"},
+    {"GuildPastChangeMasterPopup",
+     "the notice of a master who changed while the player was away: the world's guild names no "
+     "former master (oldmasterid)"},
+    {"GuildPostPopup",
+     "the guild's mail: no rank's menu of the members lists its button "
+     "(GuildManageWindow::OwnMenu, MemberMenu)"},
     {"GuildWarBuyTicketPopup", std::string(kGuild)},
     {"GuildWarEditSelectPlayerConfirmPopup", std::string(kGuild)},
     {"GuildWarEditSelectPlayerPopup", std::string(kGuild)},
     {"GuildWarFormationSelectPopup", std::string(kGuild)},
     {"GuildWarMatchPopup", std::string(kGuild)},
-    {"GuildWarMyHeroPopup", std::string(kGuild)},
     {"GuildWarRecordPopup", std::string(kGuild)},
     {"GuildWarResultPopup", std::string(kGuild)},
     {"GuildWarRewardDetailPopup", std::string(kGuild)},
-    {"GuildWarRewardPopup", std::string(kGuild)},
     {"GuildWarUnsetHeroPopup", std::string(kGuild)},
     {"HeroDismissAllSelectPopup",
      "its kind slots stay hidden in the world (no unit row of its kind grade), so it would show an "
@@ -203,17 +194,12 @@ inline const std::vector<WindowCensus::Unreached> kUntouredWindows = {
     {"MazeBattleInfomationPopup", std::string(kDungeon)},
     {"MazeMatePopup", std::string(kDungeon)},
     {"MazePopup", std::string(kDungeon)},
-    {"MercenaryLendPopup", std::string(kFriends)},
-    {"MercenaryRentPopup", std::string(kFriends)},
     {"MobileCamPopup", std::string(kHeroGrowth)},
     {"NewHeroPopup", std::string(kHeroGrowth)},
-    {"OptionChangeGenderPopup", std::string(kProfile)},
-    {"OptionChangeNickNamePopup", std::string(kProfile)},
-    {"OptionChangeProfilePopup", std::string(kProfile)},
-    {"OptionCustomProfilePopup", std::string(kProfile)},
     {"OptionGuildWarPopup", std::string(kBattle)},
-    {"OptionInputCouponPopup", std::string(kProfile)},
-    {"OtherProfileInfomationPopup", std::string(kFriends)},
+    {"OptionInputCouponPopup",
+     "the coupon entry: the loopback gate's start-up reply leaves couponvisible off, so the "
+     "settings hide its button"},
     {"PausePopup", std::string(kBattle)},
     {"PurchaseNotifyPopup", std::string(kShop)},
     {"PveRankClearRewardPopup", std::string(kRankings)},
@@ -221,7 +207,9 @@ inline const std::vector<WindowCensus::Unreached> kUntouredWindows = {
     {"PveRankingBoardPopup", std::string(kRankings)},
     {"RankingBoardCategoryRankPopup", std::string(kRankings)},
     {"RankingBoardRewardPopup", std::string(kRankings)},
-    {"RegionSelectPopup", std::string(kProfile)},
+    {"RegionSelectPopup",
+     "the region move: the loopback gate's start-up reply leaves zoneselect off, so the settings "
+     "hide its button"},
     {"ResonanceLevelupPopup", std::string(kHeroGrowth)},
     {"ResultPopup_Arena", std::string(kBattle)},
     {"ResultPopup_Campaign", std::string(kBattle)},

@@ -538,15 +538,21 @@ Finder Banner(std::string title) {
   };
 }
 
-// A button of the options' settings tab, that tab chosen first.
-Finder OptionSettings(std::string under) {
-  return [under]() -> engine::SceneObject* {
-    engine::SceneObject* button = driver::find(kOptions + under);
-    if (driver::visible(button)) return button;
-    if (engine::SceneObject* tab = driver::find(std::string(kOptions) + "Tabs/OptionInfo"))
-      driver::click(tab);
+// A button that shows once something else in the window was tapped (a tab, a menu's opener):
+// that tapped first, until the button shows.
+Finder OnceTapped(std::string first, Finder button) {
+  return [first, button]() -> engine::SceneObject* {
+    engine::SceneObject* shown = button();
+    if (driver::visible(shown)) return shown;
+    if (engine::SceneObject* opener = driver::find(first); driver::visible(opener))
+      driver::click(opener);
     return nullptr;
   };
+}
+
+// A button of the options' settings tab, that tab chosen first.
+Finder OptionSettings(std::string under) {
+  return OnceTapped(std::string(kOptions) + "Tabs/OptionInfo", Path(kOptions + under));
 }
 
 // The dungeon list's row of the dungeon, once it shows open.
@@ -863,6 +869,27 @@ const std::vector<Entry>& Entries() {
   auto town = [](const char* b) { return Path(std::string(kTown) + b); };
   auto hub = [](const char* b) { return Path(std::string(kArea) + b); };
   auto side = [](const char* b) { return Path(std::string(kSide) + b); };
+  // A button of the guild members' own menu, by its label, the menu opened first.
+  auto guildMenu = [](const char* label) {
+    return OnceTapped("Front/GuildManagePopup/Frame/Manage",
+                      TextIn("Front/GuildManagePopup/Frame/ManageWindow", label));
+  };
+  // A popup of the guild's settings, from the members' own menu.
+  auto guildSetting = [guildMenu, town](const char* name, const char* button,
+                                        const char* window) -> E {
+    return E(name, M::CampMainWindow,
+             Path(std::string("Front/GuildCreateWithSettingPopup/Frame/") + button), window)
+        .Through(town("Guild"), "Front/GuildMainPopup")
+        .Through(Path("Front/GuildMainPopup/Buttons/Members"), "Front/GuildManagePopup")
+        .Through(guildMenu("Guild Settings"), "Front/GuildCreateWithSettingPopup", "Frame/Confirm");
+  };
+  // A popup of the guild war's window, from the guild's home.
+  auto guildWar = [town](const char* name, const char* button, const char* window) -> E {
+    return E(name, M::CampMainWindow, Path(std::string("Front/GuildWarPopup/General/") + button),
+             window)
+        .Through(town("Guild"), "Front/GuildMainPopup")
+        .Through(Path("Front/GuildMainPopup/Buttons/War"), "Front/GuildWarPopup");
+  };
   // An event's page, opened from its banner in the event list.
   auto page = [lobby](const char* name, const char* title) -> E {
     return E(name, lobby, Banner(title), kEventHost)
@@ -953,6 +980,35 @@ const std::vector<Entry>& Entries() {
           .Expect({"Neighbour", "Rival"})
           .Tabs({"Frame/SoldierTab", "Frame/FriendTab"})
           .Hooks({"TopMenuSources::OpenFriends"}),
+      // The friends' management from the list: Stranger's request waiting, the search and the
+      // blocked players' tabs.
+      E("friend requests", lobby, Path("Front/FriendPopup/Frame/Body/Friends/Manage"),
+        "Front/FriendManagePopup")
+          .Expect({"Stranger"})
+          .Tabs({"Frame/SearchTab", "Frame/BlacklistTab", "Frame/InviteTab"})
+          .Through(Top(T::FRIEND), "Front/FriendPopup")
+          .Hooks({"TopMenuSources::OpenFriends"}),
+      // A friend's profile from the list's first row: Neighbour's record.
+      E("friend profile", lobby, NamedIn("Front/FriendPopup/Frame/Body/Friends", "Profile"),
+        "Front/OtherProfileInfomationPopup")
+          .Expect({"Neighbour", "Come and visit"})
+          .Through(Top(T::FRIEND), "Front/FriendPopup")
+          .Hooks({"TopMenuSources::OpenFriends"}),
+      // The mercenaries' tab: the lending from its manage button, and the players offering Rival's
+      // hero of unit 12 from its list.
+      E("mercenary lending", lobby,
+        OnceTapped("Front/FriendPopup/Frame/SoldierTab",
+                   Path("Front/FriendPopup/Frame/Body/Mercenary/Manage")),
+        "Front/MercenaryLendPopup")
+          .Through(Top(T::FRIEND), "Front/FriendPopup")
+          .Hooks({"TopMenuSources::OpenFriends"}),
+      E("mercenary rent", lobby,
+        OnceTapped("Front/FriendPopup/Frame/SoldierTab",
+                   HeroRow("Front/FriendPopup/Frame/Body/Mercenary/Rent", 12)),
+        "Front/MercenaryRentPopup")
+          .Expect({"Rival"})
+          .Through(Top(T::FRIEND), "Front/FriendPopup")
+          .Hooks({"TopMenuSources::OpenFriends"}),
       E("mail", lobby, Top(T::POST), "Front/MailPopup")
           .Expect({"Welcome back, Loopback", "Arena season rewards", "Maintenance notice"})
           .Hooks({"TopMenuSources::OpenMail"}),
@@ -971,6 +1027,12 @@ const std::vector<Entry>& Entries() {
           .Banner(kWhisperBanner)
           .Close(kBackKey)
           .ChatBadge(false),
+      // The chat's language channels, from its channel list: the player's language has three.
+      E("chat channel change", lobby, Path("Back/ChatMainWindow/ChannelParent/ChangeLang"),
+        "Front/ChatChangeChannelPopup")
+          .Expect({"English 1", "English 2", "English 3"})
+          .Through(Menu(M::ChatMainWindow), "Back/ChatMainWindow", kBackKey)
+          .Through(Path("Back/ChatMainWindow/ChannelList"), "Back/ChatMainWindow/ChannelParent"),
       E("events", lobby, Top(T::EVENT), kEventList)
           .Expect({"Event Quests", "First Purchase"})
           .Hooks({"TopMenuSources::OpenEventList"}),
@@ -1057,6 +1119,27 @@ const std::vector<Entry>& Entries() {
       E("player id copied", lobby, Path(std::string(kOptions) + "UserInfo/PlayerId"), kToast)
           .Expect({"Copied to the clipboard."})
           .GoesByItself()
+          .Through(side("Profile"), "Front/OptionPopup"),
+      // The player's information's change popups, each closed unchanged: the nickname with the
+      // stars owned and its price, the profile's message, the portrait with its three kinds and
+      // the gender.
+      E("nickname change", lobby, Path(std::string(kOptions) + "UserInfo/Buttons/NickName"),
+        "Front/OptionChangeNickNamePopup")
+          .Expect({"500"})
+          .Close("Frame/BottomExit")
+          .Through(side("Profile"), "Front/OptionPopup"),
+      E("profile message", lobby, Path(std::string(kOptions) + "UserInfo/Buttons/Message"),
+        "Front/OptionChangeProfilePopup")
+          .Expect({"Cancel"})
+          .Through(side("Profile"), "Front/OptionPopup"),
+      E("profile picture", lobby, Path(std::string(kOptions) + "UserInfo/Icon/Button"),
+        "Front/OptionCustomProfilePopup")
+          .Expect({"Vanguard"})
+          .Tabs({"Frame/Tabs/Frame", "Frame/Tabs/Background", "Frame/Tabs/Portrait"})
+          .Through(side("Profile"), "Front/OptionPopup"),
+      E("gender change", lobby, Path(std::string(kOptions) + "UserInfo/Gender"),
+        "Front/OptionChangeGenderPopup")
+          .Expect({"Cancel"})
           .Through(side("Profile"), "Front/OptionPopup"),
       // The house, behind its wipe both ways: the first floor laid from the first data's pieces (a
       // stool, a carpet, a frame on the right wall) and its heroes' walkers on it (the sample's art
@@ -1370,6 +1453,49 @@ const std::vector<Entry>& Entries() {
       E("guild war", camp, Path("Front/GuildMainPopup/Buttons/War"), "Front/GuildWarPopup")
           .Expect({"Lanterns", "Harbour"})
           .Through(town("Guild"), "Front/GuildMainPopup"),
+      // The war's own heroes, and its rewards' page of the guilds' tiers, from the war's window,
+      // which comes back as they close.
+      guildWar("guild war heroes", "Troop", "Front/GuildWarMyHeroPopup").Expect({"Loopback"}),
+      guildWar("guild war rewards", "Reward", "Front/GuildWarRewardPopup")
+          .Expect({"Season starts in", "1", "2"}),
+      // The guild's members from its home, which closes behind its wipe as they open and comes
+      // back as they close.
+      E("guild members", camp, Path("Front/GuildMainPopup/Buttons/Members"),
+        "Front/GuildManagePopup")
+          .Expect({"Nine", "Neighbour", "Rival"})
+          .After({"Front/GuildMainPopup"})
+          .Past(town("Guild"), "Front/GuildMainPopup"),
+      // The members' own menu (the player is an elder): the players asking to join, the guild's
+      // settings (left by their confirmation, which saves them unchanged: an existing guild's
+      // settings have no other way out) and the search for another guild.
+      E("guild join requests", camp, guildMenu("Join Requests"), "Front/GuildWantRegisterPopup")
+          .Expect({"Wanderer"})
+          .Through(town("Guild"), "Front/GuildMainPopup")
+          .Through(Path("Front/GuildMainPopup/Buttons/Members"), "Front/GuildManagePopup"),
+      E("guild settings", camp, guildMenu("Guild Settings"), "Front/GuildCreateWithSettingPopup")
+          .Expect({"Nine"})
+          .Close("Frame/Confirm")
+          .Through(town("Guild"), "Front/GuildMainPopup")
+          .Through(Path("Front/GuildMainPopup/Buttons/Members"), "Front/GuildManagePopup"),
+      E("guild search", camp, guildMenu("Find a Guild"), "Front/GuildSearchPopup")
+          .Expect({"Morning Star"})
+          .Through(town("Guild"), "Front/GuildMainPopup")
+          .Through(Path("Front/GuildMainPopup/Buttons/Members"), "Front/GuildManagePopup"),
+      // A guild of the search's list tapped: its information, asked for by its id.
+      E("guild information", camp, TextIn("Front/GuildSearchPopup", "Morning Star"),
+        "Front/GuildInfomationPopup")
+          .Expect({"Morning Star", "Dawn"})
+          .Through(town("Guild"), "Front/GuildMainPopup")
+          .Through(Path("Front/GuildMainPopup/Buttons/Members"), "Front/GuildManagePopup")
+          .Through(guildMenu("Find a Guild"), "Front/GuildSearchPopup"),
+      // The settings' change popups: the emblem, the name, the joining guide and the language.
+      guildSetting("guild emblem", "EmblemChange", "Front/GuildEmblemSettingPopup"),
+      guildSetting("guild name change", "NameChange", "Front/GuildNameChangePopup")
+          .Close("Frame/Cancel"),
+      guildSetting("guild guide change", "GuideChange", "Front/GuildNoticePopup")
+          .Close("Frame/Cancel"),
+      guildSetting("guild language", "Language", "Front/GuildLanguageChangePopup")
+          .Close("Frame/Cancel"),
       // The area hub and its buttons.
       E("area hub", lobby, Menu(area), "Back/AreaMainWindow").HubOfButtons().Close(kCampaignButton),
       E("towers", area, hub("KingsTower"), "Front/StageTowerListPopup")

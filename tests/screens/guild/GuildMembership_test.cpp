@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -189,6 +190,35 @@ TEST_F(GuildMembershipTest, TheLabelsFollowTheMembersState) {
       {Btn::NULL_, &member, ""},
   };
   for (const Case& c : cases) EXPECT_EQ(GuildManageButton::ButtonName(c.type, c.m), c.key);
+}
+
+// The menu's buttons stand one under another, so that a tap reaches the button tapped: the
+// first (the applications) opens them and the last (leaving) asks nothing.
+TEST_F(GuildMembershipTest, TheMenusButtonsStandApartAndATapReachesTheOneTapped) {
+  Enter({Member(kMe, 2), Member(20, 0)});
+  GuildManagePopup* popup = OpenMembers();
+  ASSERT_NE(popup, nullptr);
+  ASSERT_TRUE(drv::click(drv::find("Front/GuildManagePopup/Frame/Manage")));
+  world().run_seconds(0.3);
+  GuildManageWindow& menu = *popup->m_guildManageWindow;
+  std::vector<engine::ui::Rect> rects;
+  for (const auto& b : menu.m_cashingList)
+    if (b && b->object().active_self()) rects.push_back(drv::world_rect(&b->object()));
+  ASSERT_EQ(rects.size(), 5u);
+  for (size_t i = 1; i < rects.size(); ++i) {
+    SCOPED_TRACE(i);
+    // Apart from the one before, without touching it.
+    EXPECT_GE(std::abs(rects[i - 1].center().y - rects[i].center().y), rects[i].height);
+  }
+  Answer(Area::Guild, Action::Requestors, R"("list":[{"playerid":30,"nickname":"p30"}])");
+  ASSERT_TRUE(drv::click(&MenuButton(menu, Btn::GUILD_GUILD_REGISTERLIST)->object()));
+  Done();
+  EXPECT_EQ(Sent("/Guild/Requestors"), 1u);
+  EXPECT_EQ(Box(), nullptr);
+  ASSERT_NE(GuiManager::Instance()->Find<GuildWantRegisterPopup>(), nullptr);
+  GuiManager::Instance()->Find<GuildWantRegisterPopup>()->OnExit();
+  popup->OnExit();
+  GuiManager::Instance()->Find<GuildMainPopup>()->OnExit();
 }
 
 TEST_F(GuildMembershipTest, AClickWithinTheTouchBlockRunsTheActionButLeavesTheMenuOpen) {

@@ -4,6 +4,8 @@
 
 #include "core/Localize.h"
 #include "engine/assets/templates.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/text.h"
 #include "screens/guild/home/GuildHomeScreens.h"
 #include "screens/guild/membership/GuildManagePopup.h"
 #include "screens/guild/membership/GuildWantRegisterPopup.h"
@@ -304,7 +306,13 @@ GuildManageWindow* GuildManageWindow::Build(engine::SceneObject& parentObject, c
   engine::SceneObject* root = PopupTemplates::Child(parentObject, name, pos, {360, 600});
   root->add_component<engine::ui::Image>();
   auto* window = root->add_component<GuildManageWindow>();
-  window->parent = PopupTemplates::Child(*root, "Buttons", {0, 0}, {340, 580});
+  engine::SceneObject* buttons = PopupTemplates::Child(*root, "Buttons", {0, 0}, {340, 580});
+  window->parent = buttons;
+  // The menu's buttons one under another, from the top: instantiated in one place, they would
+  // lie on each other and a tap would reach only the last.
+  auto* column = buttons->add_component<engine::ui::VerticalLayout>();
+  column->spacing = 10;
+  column->child_alignment = engine::ui::TextAnchor::UpperCenter;
   root->set_active(false);
   return window;
 }
