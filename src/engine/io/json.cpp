@@ -229,7 +229,9 @@ namespace {
 
 // The literal at the current token ("true", "null" or "false"), ended as a token ends: its first
 // four bytes (the rest of the padded text is at least that long) and, for "false", its fifth.
-[[gnu::always_inline]] inline bool scan_literal(Tokens& t, std::string_view word) {
+// `Walk`, here and below, is Tokens or a TokenCursor.
+template <class Walk>
+[[gnu::always_inline]] inline bool scan_literal(Walk& t, std::string_view word) {
   const char* p = t.here();
   if (load<uint32_t>(p) != load<uint32_t>(word.data())) return false;
   const size_t n = word.size();
@@ -239,7 +241,8 @@ namespace {
 }
 
 // The text of the string token at `p` (its opening quote), when it has no escapes.
-bool scan_text(const Tokens& t, const char* p, std::string_view& out) {
+template <class Walk>
+bool scan_text(const Walk& t, const char* p, std::string_view& out) {
   const char* first = p + 1;
   const auto* close = static_cast<const char*>(std::memchr(first, '"', t.end() - first));
   if (!close || std::memchr(first, '\\', close - first)) return false;
@@ -384,7 +387,8 @@ static_assert(kPaddedName < kPadding);
 
 // The field of the key at the current token, as read_record finds it, and moves past the key and
 // its colon; false where the pass stops. The field after the last one read is tried first.
-[[gnu::always_inline]] inline bool scan_key(Tokens& t, const RecordReader& reader, size_t expected,
+template <class Walk>
+[[gnu::always_inline]] inline bool scan_key(Walk& t, const RecordReader& reader, size_t expected,
                                             int& field) {
   const char* p = t.here();
   if (*p != '"') return false;
@@ -411,11 +415,8 @@ static_assert(kPaddedName < kPadding);
   return true;
 }
 
-}  // namespace
-
-bool scan_null(Tokens& t) { return scan_literal(t, "null"); }
-
-bool scan_value(Tokens& t, bool& out) {
+template <class Walk>
+[[gnu::always_inline]] inline bool scan_bool(Walk& t, bool& out) {
   if (t.peek() == 't' && scan_literal(t, "true")) {
     out = true;
     return true;
@@ -427,13 +428,20 @@ bool scan_value(Tokens& t, bool& out) {
   return false;
 }
 
-bool scan_value(Tokens& t, std::string& out) {
+template <class Walk>
+[[gnu::always_inline]] inline bool scan_string(Walk& t, std::string& out) {
   std::string_view text;
   if (t.peek() != '"' || !scan_text(t, t.here(), text)) return false;
   out.assign(text);
   t.advance();
   return true;
 }
+
+}  // namespace
+
+bool scan_null(Tokens& t) { return scan_literal(t, "null"); }
+bool scan_value(Tokens& t, bool& out) { return scan_bool(t, out); }
+bool scan_value(Tokens& t, std::string& out) { return scan_string(t, out); }
 
 namespace {
 
@@ -467,7 +475,7 @@ namespace {
 }
 
 template <class T>
-[[gnu::always_inline]] inline bool scan_integer(Tokens& t, T& out) {
+[[gnu::always_inline]] inline bool scan_integer(TokenCursor& t, T& out) {
   int64_t x;
   if (!read_plain_integer(t.here(), x) || x < static_cast<int64_t>(std::numeric_limits<T>::min()) ||
       x > static_cast<int64_t>(std::numeric_limits<T>::max()))
@@ -477,9 +485,12 @@ template <class T>
   return true;
 }
 
-[[gnu::always_inline]] inline bool scan_fields(Tokens& t, void* record,
+// The fields of a record, their tokens walked by a cursor: the readers of other forms, and the
+// skip of an unknown key's value, are called with the Tokens at its place.
+[[gnu::always_inline]] inline bool scan_fields(Tokens& tokens, void* record,
                                                const RecordReader& reader) {
   using Form = RecordReader::Form;
+  TokenCursor t(tokens);
   t.advance();  // past the opening brace
   if (t.peek() == '}') {
     t.advance();
@@ -491,25 +502,26 @@ template <class T>
     if (!scan_key(t, reader, expected, i)) return false;
     bool ok;
     if (i < 0) {
-      ok = scan_skip(t, t.depth());  // unknown: checked and passed over
+      ok = t.call([](Tokens& at) { return scan_skip(at, at.depth()); });  // unknown: passed over
     } else {
       expected = static_cast<size_t>(i) + 1;
       const RecordReader::Slot& slot = reader.slots[static_cast<size_t>(i)];
       const char c = t.peek();
       if (c == 'n')
-        ok = scan_null(t);  // null: the default stays
+        ok = scan_literal(t, "null");  // null: the default stays
       else if (slot.form == Form::Int32)
         ok = scan_integer(t, field_of<int32_t>(record, slot.offset));
       else if (slot.form == Form::Other && slot.scan)
-        ok = slot.scan(t, record);
+        ok = t.call([&](Tokens& at) { return slot.scan(at, record); });
       else if (slot.form == Form::Other)  // a scalar only: a list or object is the tree's
-        ok = c != '{' && c != '[' && scan_through_tree(t, slot, record);
+        ok = c != '{' && c != '[' &&
+             t.call([&](Tokens& at) { return scan_through_tree(at, slot, record); });
       else if (slot.form == Form::Bool)
-        ok = scan_value(t, field_of<bool>(record, slot.offset));
+        ok = scan_bool(t, field_of<bool>(record, slot.offset));
       else if (slot.form == Form::Int64)
         ok = scan_integer(t, field_of<int64_t>(record, slot.offset));
       else
-        ok = scan_value(t, field_of<std::string>(record, slot.offset));
+        ok = scan_string(t, field_of<std::string>(record, slot.offset));
     }
     if (!ok) return false;
     const char c = t.peek();
