@@ -693,11 +693,9 @@ constexpr ByteClasses kByteClasses = [] {
   return m.quote & ~escaped;
 }
 
-// The tokens of a block at `base`, appended at `out`, given its unescaped quotes and the
-// prefix_xor of them; how many.
-[[gnu::always_inline]] inline uint32_t block_tokens(const BlockMasks& m, uint64_t quote,
-                                                    uint64_t quote_parity, ScanState& s,
-                                                    uint32_t base, uint32_t* out) {
+// The tokens of a block, given its unescaped quotes and the prefix_xor of them: a bit each.
+[[gnu::always_inline]] inline uint64_t block_token_bits(const BlockMasks& m, uint64_t quote,
+                                                        uint64_t quote_parity, ScanState& s) {
   // From each opening quote up to the byte before its closing quote.
   const uint64_t inside = quote_parity ^ s.in_text;
   s.in_text = static_cast<uint64_t>(static_cast<int64_t>(inside) >> 63);
@@ -706,8 +704,12 @@ constexpr ByteClasses kByteClasses = [] {
   const uint64_t scalar = ~(m.op | m.space | m.quote) & ~inside;
   const uint64_t scalar_starts = scalar & ~((scalar << 1) | s.scalar_last);
   s.scalar_last = scalar >> 63;
-  uint64_t tokens = (m.op & ~inside) | (quote & inside) | scalar_starts;
-  // Eight at a time, without a branch per token: the room holds 64 more than the block's.
+  return (m.op & ~inside) | (quote & inside) | scalar_starts;
+}
+
+// The offsets of a block's tokens at `base`, appended at `out`; how many. Eight at a time, without
+// a branch per token: the room holds 64 more than the block's.
+[[gnu::always_inline]] inline uint32_t put_tokens(uint64_t tokens, uint32_t base, uint32_t* out) {
   const auto n = static_cast<uint32_t>(__builtin_popcountll(tokens));
   for (uint32_t i = 0; i < n; i += 8) {
 #pragma GCC unroll 8
@@ -736,7 +738,7 @@ uint32_t find_run_portable(const char* from, char* to, size_t blocks, uint32_t b
     }
     const BlockMasks m{bits[0], bits[1], bits[2], bits[3], bits[4], bits[5]};
     const uint64_t quote = unescaped_quotes(m, s);
-    n += block_tokens(m, quote, prefix_xor(quote), s, base, out + n);
+    n += put_tokens(block_token_bits(m, quote, prefix_xor(quote), s), base, out + n);
   }
   return n;
 }
@@ -794,6 +796,44 @@ constexpr uint8_t kSpaces = kSpace | kBreak;
   bits[5] = static_cast<uint32_t>(_mm256_movemask_epi8(v));
 }
 
+// The places of the set bits of each byte value, a byte each from the lowest, and how many.
+struct BytePositions {
+  uint64_t places[256];
+  uint8_t count[256];
+};
+constexpr BytePositions kBytePositions = [] {
+  BytePositions t{};
+  for (unsigned b = 0; b < 256; ++b) {
+    unsigned n = 0;
+    for (unsigned i = 0; i < 8; ++i)
+      if ((b >> i) & 1) t.places[b] |= uint64_t{i} << (8 * n++);
+    t.count[b] = static_cast<uint8_t>(n);
+  }
+  return t;
+}();
+
+// put_tokens a byte of the mask at a time: the byte's places from the table, widened and moved to
+// the byte's offset, stored as eight offsets of which the byte's count are kept (the next byte's
+// overwrite the rest; the last byte's reach at most seven past the block's tokens, within the 64
+// the room holds after them). Dense texts have two or three tokens a byte, which the walk bit by
+// bit takes one after the other, each waiting on the last.
+[[gnu::target("avx2,popcnt"), gnu::always_inline]] inline uint32_t put_tokens_avx2(uint64_t tokens,
+                                                                                   uint32_t base,
+                                                                                   uint32_t* out) {
+  uint32_t n = 0;
+#pragma GCC unroll 8
+  for (unsigned k = 0; k < 8; ++k) {
+    const auto byte = static_cast<unsigned>((tokens >> (8 * k)) & 0xFF);
+    const __m128i places =
+        _mm_loadl_epi64(reinterpret_cast<const __m128i*>(&kBytePositions.places[byte]));
+    const __m256i offsets = _mm256_add_epi32(_mm256_cvtepu8_epi32(places),
+                                             _mm256_set1_epi32(static_cast<int>(base + 8 * k)));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + n), offsets);
+    n += kBytePositions.count[byte];
+  }
+  return n;
+}
+
 [[gnu::target("avx2,pclmul,popcnt,bmi")]] uint32_t find_run_avx2(const char* from, char* to,
                                                                  size_t blocks, uint32_t base,
                                                                  ScanState& state, uint32_t* out) {
@@ -807,7 +847,7 @@ constexpr uint8_t kSpaces = kSpace | kBreak;
     auto join = [&](int k) { return uint64_t{low[k]} | uint64_t{high[k]} << 32; };
     const BlockMasks m{join(0), join(1), join(2), join(3), join(4), join(5)};
     const uint64_t quote = unescaped_quotes(m, s);
-    n += block_tokens(m, quote, prefix_xor_clmul(quote), s, base, out + n);
+    n += put_tokens_avx2(block_token_bits(m, quote, prefix_xor_clmul(quote), s), base, out + n);
   }
   state = s;
   return n;
