@@ -229,7 +229,9 @@ namespace {
 
 // The literal at the current token ("true", "null" or "false"), ended as a token ends: its first
 // four bytes (the rest of the padded text is at least that long) and, for "false", its fifth.
-[[gnu::always_inline]] inline bool scan_literal(Tokens& t, std::string_view word) {
+// `Walk`, here and below, is Tokens or a TokenCursor.
+template <class Walk>
+[[gnu::always_inline]] inline bool scan_literal(Walk& t, std::string_view word) {
   const char* p = t.here();
   if (load<uint32_t>(p) != load<uint32_t>(word.data())) return false;
   const size_t n = word.size();
@@ -239,7 +241,8 @@ namespace {
 }
 
 // The text of the string token at `p` (its opening quote), when it has no escapes.
-bool scan_text(const Tokens& t, const char* p, std::string_view& out) {
+template <class Walk>
+bool scan_text(const Walk& t, const char* p, std::string_view& out) {
   const char* first = p + 1;
   const auto* close = static_cast<const char*>(std::memchr(first, '"', t.end() - first));
   if (!close || std::memchr(first, '\\', close - first)) return false;
@@ -384,7 +387,8 @@ static_assert(kPaddedName < kPadding);
 
 // The field of the key at the current token, as read_record finds it, and moves past the key and
 // its colon; false where the pass stops. The field after the last one read is tried first.
-[[gnu::always_inline]] inline bool scan_key(Tokens& t, const RecordReader& reader, size_t expected,
+template <class Walk>
+[[gnu::always_inline]] inline bool scan_key(Walk& t, const RecordReader& reader, size_t expected,
                                             int& field) {
   const char* p = t.here();
   if (*p != '"') return false;
@@ -411,11 +415,8 @@ static_assert(kPaddedName < kPadding);
   return true;
 }
 
-}  // namespace
-
-bool scan_null(Tokens& t) { return scan_literal(t, "null"); }
-
-bool scan_value(Tokens& t, bool& out) {
+template <class Walk>
+[[gnu::always_inline]] inline bool scan_bool(Walk& t, bool& out) {
   if (t.peek() == 't' && scan_literal(t, "true")) {
     out = true;
     return true;
@@ -427,13 +428,20 @@ bool scan_value(Tokens& t, bool& out) {
   return false;
 }
 
-bool scan_value(Tokens& t, std::string& out) {
+template <class Walk>
+[[gnu::always_inline]] inline bool scan_string(Walk& t, std::string& out) {
   std::string_view text;
   if (t.peek() != '"' || !scan_text(t, t.here(), text)) return false;
   out.assign(text);
   t.advance();
   return true;
 }
+
+}  // namespace
+
+bool scan_null(Tokens& t) { return scan_literal(t, "null"); }
+bool scan_value(Tokens& t, bool& out) { return scan_bool(t, out); }
+bool scan_value(Tokens& t, std::string& out) { return scan_string(t, out); }
 
 namespace {
 
@@ -467,7 +475,7 @@ namespace {
 }
 
 template <class T>
-[[gnu::always_inline]] inline bool scan_integer(Tokens& t, T& out) {
+[[gnu::always_inline]] inline bool scan_integer(TokenCursor& t, T& out) {
   int64_t x;
   if (!read_plain_integer(t.here(), x) || x < static_cast<int64_t>(std::numeric_limits<T>::min()) ||
       x > static_cast<int64_t>(std::numeric_limits<T>::max()))
@@ -477,9 +485,12 @@ template <class T>
   return true;
 }
 
-[[gnu::always_inline]] inline bool scan_fields(Tokens& t, void* record,
+// The fields of a record, their tokens walked by a cursor: the readers of other forms, and the
+// skip of an unknown key's value, are called with the Tokens at its place.
+[[gnu::always_inline]] inline bool scan_fields(Tokens& tokens, void* record,
                                                const RecordReader& reader) {
   using Form = RecordReader::Form;
+  TokenCursor t(tokens);
   t.advance();  // past the opening brace
   if (t.peek() == '}') {
     t.advance();
@@ -491,25 +502,26 @@ template <class T>
     if (!scan_key(t, reader, expected, i)) return false;
     bool ok;
     if (i < 0) {
-      ok = scan_skip(t, t.depth());  // unknown: checked and passed over
+      ok = t.call([](Tokens& at) { return scan_skip(at, at.depth()); });  // unknown: passed over
     } else {
       expected = static_cast<size_t>(i) + 1;
       const RecordReader::Slot& slot = reader.slots[static_cast<size_t>(i)];
       const char c = t.peek();
       if (c == 'n')
-        ok = scan_null(t);  // null: the default stays
+        ok = scan_literal(t, "null");  // null: the default stays
       else if (slot.form == Form::Int32)
         ok = scan_integer(t, field_of<int32_t>(record, slot.offset));
       else if (slot.form == Form::Other && slot.scan)
-        ok = slot.scan(t, record);
+        ok = t.call([&](Tokens& at) { return slot.scan(at, record); });
       else if (slot.form == Form::Other)  // a scalar only: a list or object is the tree's
-        ok = c != '{' && c != '[' && scan_through_tree(t, slot, record);
+        ok = c != '{' && c != '[' &&
+             t.call([&](Tokens& at) { return scan_through_tree(at, slot, record); });
       else if (slot.form == Form::Bool)
-        ok = scan_value(t, field_of<bool>(record, slot.offset));
+        ok = scan_bool(t, field_of<bool>(record, slot.offset));
       else if (slot.form == Form::Int64)
         ok = scan_integer(t, field_of<int64_t>(record, slot.offset));
       else
-        ok = scan_value(t, field_of<std::string>(record, slot.offset));
+        ok = scan_string(t, field_of<std::string>(record, slot.offset));
     }
     if (!ok) return false;
     const char c = t.peek();
@@ -681,11 +693,9 @@ constexpr ByteClasses kByteClasses = [] {
   return m.quote & ~escaped;
 }
 
-// The tokens of a block at `base`, appended at `out`, given its unescaped quotes and the
-// prefix_xor of them; how many.
-[[gnu::always_inline]] inline uint32_t block_tokens(const BlockMasks& m, uint64_t quote,
-                                                    uint64_t quote_parity, ScanState& s,
-                                                    uint32_t base, uint32_t* out) {
+// The tokens of a block, given its unescaped quotes and the prefix_xor of them: a bit each.
+[[gnu::always_inline]] inline uint64_t block_token_bits(const BlockMasks& m, uint64_t quote,
+                                                        uint64_t quote_parity, ScanState& s) {
   // From each opening quote up to the byte before its closing quote.
   const uint64_t inside = quote_parity ^ s.in_text;
   s.in_text = static_cast<uint64_t>(static_cast<int64_t>(inside) >> 63);
@@ -694,8 +704,12 @@ constexpr ByteClasses kByteClasses = [] {
   const uint64_t scalar = ~(m.op | m.space | m.quote) & ~inside;
   const uint64_t scalar_starts = scalar & ~((scalar << 1) | s.scalar_last);
   s.scalar_last = scalar >> 63;
-  uint64_t tokens = (m.op & ~inside) | (quote & inside) | scalar_starts;
-  // Eight at a time, without a branch per token: the room holds 64 more than the block's.
+  return (m.op & ~inside) | (quote & inside) | scalar_starts;
+}
+
+// The offsets of a block's tokens at `base`, appended at `out`; how many. Eight at a time, without
+// a branch per token: the room holds 64 more than the block's.
+[[gnu::always_inline]] inline uint32_t put_tokens(uint64_t tokens, uint32_t base, uint32_t* out) {
   const auto n = static_cast<uint32_t>(__builtin_popcountll(tokens));
   for (uint32_t i = 0; i < n; i += 8) {
 #pragma GCC unroll 8
@@ -724,7 +738,7 @@ uint32_t find_run_portable(const char* from, char* to, size_t blocks, uint32_t b
     }
     const BlockMasks m{bits[0], bits[1], bits[2], bits[3], bits[4], bits[5]};
     const uint64_t quote = unescaped_quotes(m, s);
-    n += block_tokens(m, quote, prefix_xor(quote), s, base, out + n);
+    n += put_tokens(block_token_bits(m, quote, prefix_xor(quote), s), base, out + n);
   }
   return n;
 }
@@ -782,6 +796,44 @@ constexpr uint8_t kSpaces = kSpace | kBreak;
   bits[5] = static_cast<uint32_t>(_mm256_movemask_epi8(v));
 }
 
+// The places of the set bits of each byte value, a byte each from the lowest, and how many.
+struct BytePositions {
+  uint64_t places[256];
+  uint8_t count[256];
+};
+constexpr BytePositions kBytePositions = [] {
+  BytePositions t{};
+  for (unsigned b = 0; b < 256; ++b) {
+    unsigned n = 0;
+    for (unsigned i = 0; i < 8; ++i)
+      if ((b >> i) & 1) t.places[b] |= uint64_t{i} << (8 * n++);
+    t.count[b] = static_cast<uint8_t>(n);
+  }
+  return t;
+}();
+
+// put_tokens a byte of the mask at a time: the byte's places from the table, widened and moved to
+// the byte's offset, stored as eight offsets of which the byte's count are kept (the next byte's
+// overwrite the rest; the last byte's reach at most seven past the block's tokens, within the 64
+// the room holds after them). Dense texts have two or three tokens a byte, which the walk bit by
+// bit takes one after the other, each waiting on the last.
+[[gnu::target("avx2,popcnt"), gnu::always_inline]] inline uint32_t put_tokens_avx2(uint64_t tokens,
+                                                                                   uint32_t base,
+                                                                                   uint32_t* out) {
+  uint32_t n = 0;
+#pragma GCC unroll 8
+  for (unsigned k = 0; k < 8; ++k) {
+    const auto byte = static_cast<unsigned>((tokens >> (8 * k)) & 0xFF);
+    const __m128i places =
+        _mm_loadl_epi64(reinterpret_cast<const __m128i*>(&kBytePositions.places[byte]));
+    const __m256i offsets = _mm256_add_epi32(_mm256_cvtepu8_epi32(places),
+                                             _mm256_set1_epi32(static_cast<int>(base + 8 * k)));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + n), offsets);
+    n += kBytePositions.count[byte];
+  }
+  return n;
+}
+
 [[gnu::target("avx2,pclmul,popcnt,bmi")]] uint32_t find_run_avx2(const char* from, char* to,
                                                                  size_t blocks, uint32_t base,
                                                                  ScanState& state, uint32_t* out) {
@@ -795,7 +847,7 @@ constexpr uint8_t kSpaces = kSpace | kBreak;
     auto join = [&](int k) { return uint64_t{low[k]} | uint64_t{high[k]} << 32; };
     const BlockMasks m{join(0), join(1), join(2), join(3), join(4), join(5)};
     const uint64_t quote = unescaped_quotes(m, s);
-    n += block_tokens(m, quote, prefix_xor_clmul(quote), s, base, out + n);
+    n += put_tokens_avx2(block_token_bits(m, quote, prefix_xor_clmul(quote), s), base, out + n);
   }
   state = s;
   return n;

@@ -378,6 +378,7 @@ class Tokens {
   void leave() { --depth_; }
 
  private:
+  friend class TokenCursor;
   const char* text_;
   const char* end_;
   const uint32_t* offsets_;
@@ -385,6 +386,39 @@ class Tokens {
   uint32_t next_ = 0;
   int depth_ = 0;
   std::string scratch_;
+};
+
+// The place in the tokens of a loop that reads many of them, held apart from its Tokens: the
+// Tokens are passed by reference to the readers a loop calls, so their place lives in memory and
+// every step would store it and load it again, one step waiting on the last. A cursor's place
+// stays in a register; it is handed to the Tokens around a call that takes them (`call`) and
+// when the cursor ends.
+class TokenCursor {
+ public:
+  explicit TokenCursor(Tokens& t)
+      : tokens_(t), text_(t.text_), offsets_(t.offsets_), next_(t.next_) {}
+  ~TokenCursor() { tokens_.next_ = next_; }
+  TokenCursor(const TokenCursor&) = delete;
+  TokenCursor& operator=(const TokenCursor&) = delete;
+
+  char peek() const { return text_[offsets_[next_]]; }
+  const char* here() const { return text_ + offsets_[next_]; }
+  const char* end() const { return tokens_.end_; }
+  void advance() { ++next_; }
+  // fn(tokens) with the Tokens at the cursor's place; the cursor goes on from where fn left them.
+  template <class Fn>
+  bool call(Fn&& fn) {
+    tokens_.next_ = next_;
+    const bool ok = fn(tokens_);
+    next_ = tokens_.next_;
+    return ok;
+  }
+
+ private:
+  Tokens& tokens_;
+  const char* text_;
+  const uint32_t* offsets_;
+  uint32_t next_;
 };
 
 // The bytes that may follow a number or a literal: white space, a comma, a closing bracket. Not
@@ -418,9 +452,10 @@ inline bool ends_token(char c) { return kTokenEnds.ends[static_cast<unsigned cha
   return true;
 }
 
-// Reads the current value into `out` and moves past it; false where the pass stops.
-template <class T>
-[[gnu::always_inline]] inline bool scan_small_integer(Tokens& t, T& out) {
+// Reads the current value into `out` and moves past it; false where the pass stops. `Walk` is
+// Tokens or a TokenCursor.
+template <class T, class Walk>
+[[gnu::always_inline]] inline bool scan_small_integer(Walk& t, T& out) {
   int64_t x;
   if (!scan_plain_integer(t.here(), x) || x < static_cast<int64_t>(std::numeric_limits<T>::min()) ||
       x > static_cast<int64_t>(std::numeric_limits<T>::max()))
@@ -686,59 +721,119 @@ bool scan_value(Tokens& t, R& out) {
   return scan_record(t, &out, record_reader<R>(out));
 }
 
-// The elements of a list, read before the list's length is known, wait in a list kept from list
-// to list on the thread (a list of the same type read inside one takes a fresh one). Room for a
-// large list is let go of after it: a large account's lists are read once a login, and their
-// room would stay resident all session.
+// The elements of a list, read before the list's length is known, wait in a room of chunks that
+// stay where they are as the room grows (each one as large as all before it): an element is made
+// once in the room and moved once, into the list. The room's largest chunk within kKeptBytes is
+// kept on the thread from list to list (a list of the same type read inside one takes a fresh
+// room); larger ones are let go of after the list: a large account's lists are read once a
+// login, and their room would stay resident all session.
 template <class T>
 class ScanRoom {
  public:
-  ScanRoom() { items_.swap(kept()); }
+  ScanRoom() {
+    Chunk& kept = kept_chunk().chunk;
+    if (kept.data) {
+      chunks_[0] = kept;
+      kept = {};
+      chunk_count_ = 1;
+    }
+  }
   ~ScanRoom() {
-    items_.clear();
-    if (items_.capacity() * sizeof(T) > kKeptBytes) items_ = {};
-    if (items_.capacity() > kept().capacity()) items_.swap(kept());
+    Chunk& kept = kept_chunk().chunk;
+    for (size_t c = 0; c < chunk_count_; ++c) {
+      Chunk& chunk = chunks_[c];
+      std::destroy_n(chunk.data, used_in(c));
+      if (chunk.capacity * sizeof(T) <= kKeptBytes && chunk.capacity > kept.capacity)
+        std::swap(chunk, kept);
+      release(chunk);
+    }
   }
   ScanRoom(const ScanRoom&) = delete;
   ScanRoom& operator=(const ScanRoom&) = delete;
-  std::vector<T>& items() { return items_; }
+
+  // A fresh element at the end.
+  T& emplace_back() {
+    if (chunk_count_ == 0 || used_ == chunks_[chunk_count_ - 1].capacity) grow();
+    ++size_;
+    return *std::construct_at(chunks_[chunk_count_ - 1].data + used_++);
+  }
+  size_t size() const { return size_; }
+  // fn(element) for each element in order.
+  template <class Fn>
+  void for_each(Fn&& fn) {
+    for (size_t c = 0; c < chunk_count_; ++c) {
+      T* data = chunks_[c].data;
+      for (size_t i = 0, n = used_in(c); i < n; ++i) fn(data[i]);
+    }
+  }
 
  private:
   static constexpr size_t kKeptBytes = 64 * 1024;
-  static std::vector<T>& kept() {
-    thread_local std::vector<T> list;
-    return list;
+  static constexpr size_t kFirstChunk = 16;
+  // Chunks of kFirstChunk << k elements at most: 48 of them are more than any text's tokens.
+  static constexpr size_t kMaxChunks = 48;
+  struct Chunk {
+    T* data;
+    size_t capacity;
+  };
+  struct KeptChunk {
+    Chunk chunk{nullptr, 0};
+    ~KeptChunk() { release(chunk); }
+  };
+  static KeptChunk& kept_chunk() {
+    thread_local KeptChunk kept;
+    return kept;
   }
-  std::vector<T> items_;
+  static void release(Chunk& chunk) {
+    if (chunk.data) std::allocator<T>().deallocate(chunk.data, chunk.capacity);
+    chunk = {nullptr, 0};
+  }
+  size_t used_in(size_t c) const { return c + 1 == chunk_count_ ? used_ : chunks_[c].capacity; }
+  void grow() {
+    const size_t capacity = chunk_count_ == 0 ? kFirstChunk : size_;
+    chunks_[chunk_count_++] = {std::allocator<T>().allocate(capacity), capacity};
+    used_ = 0;
+  }
+
+  Chunk chunks_[kMaxChunks];  // the first chunk_count_ in use
+  size_t chunk_count_ = 0;
+  size_t used_ = 0;  // of the last chunk
+  size_t size_ = 0;
 };
 
-// Reads a list's elements with fn(element) into the room; false where the pass stops.
+// Reads a list's elements with fn(cursor, element) into the room; false where the pass stops.
 template <class T, class Fn>
-bool scan_elements(Tokens& t, std::vector<T>& room, Fn&& fn) {
-  if (t.peek() != '[') return false;
-  t.advance();
-  if (t.peek() == ']') {
-    t.advance();
+bool scan_elements(Tokens& t, ScanRoom<T>& room, Fn&& fn) {
+  TokenCursor c(t);
+  if (c.peek() != '[') return false;
+  c.advance();
+  if (c.peek() == ']') {
+    c.advance();
     return true;
   }
   for (;;) {
-    if (!fn(room.emplace_back())) return false;
-    const char c = t.peek();
-    t.advance();
-    if (c == ']') return true;
-    if (c != ',') return false;
+    if (!fn(c, room.emplace_back())) return false;
+    const char next = c.peek();
+    c.advance();
+    if (next == ']') return true;
+    if (next != ',') return false;
   }
 }
 
 template <class T>
 bool scan_value(Tokens& t, std::vector<T>& out) {
   ScanRoom<T> room;
-  if (!scan_elements(t, room.items(), [&](T& element) {
-        return t.peek() == 'n' ? scan_null(t) : scan_value(t, element);
+  if (!scan_elements(t, room, [](TokenCursor& c, T& element) {
+        if constexpr (std::is_same_v<T, int32_t> || std::is_same_v<T, int64_t>) {
+          if (c.peek() != 'n') return scan_small_integer(c, element);  // in the cursor's loop
+        }
+        return c.call(
+            [&](Tokens& at) { return at.peek() == 'n' ? scan_null(at) : scan_value(at, element); });
       }))
     return false;
-  out.assign(std::make_move_iterator(room.items().begin()),
-             std::make_move_iterator(room.items().end()));
+  out.clear();
+  out.reserve(room.size());
+  room.for_each([&](T& element) { out.push_back(std::move(element)); });
   return true;
 }
 
@@ -746,17 +841,20 @@ bool scan_value(Tokens& t, std::vector<T>& out) {
 template <Record U>
 bool scan_value(Tokens& t, std::vector<std::shared_ptr<U>>& out) {
   ScanRoom<U> room;
-  if (!scan_elements(t, room.items(), [&](U& record) { return scan_value(t, record); }))
+  if (!scan_elements(t, room, [](TokenCursor& c, U& record) {
+        return c.call([&](Tokens& at) { return scan_value(at, record); });
+      }))
     return false;
-  std::vector<U>& records = room.items();
   out.clear();
-  out.reserve(records.size());
-  if (records.empty()) return true;
-  auto block = std::make_shared<U[]>(records.size());
-  for (size_t i = 0; i < records.size(); ++i) {
-    block[i] = std::move(records[i]);
+  out.reserve(room.size());
+  if (room.size() == 0) return true;
+  auto block = std::make_shared<U[]>(room.size());
+  size_t i = 0;
+  room.for_each([&](U& record) {
+    block[i] = std::move(record);
     out.emplace_back(block, &block[i]);
-  }
+    ++i;
+  });
   return true;
 }
 

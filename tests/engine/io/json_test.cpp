@@ -397,6 +397,56 @@ TEST(Json, RecordsNestedDeeperThanThePassAreTheTrees) {
   }
 }
 
+// Lists of every length across the edges of the room the pass reads a list into before it knows
+// its length (chunks of 16, 16, 32, 64, ... elements, the largest within 64 KB kept for the next
+// list): long and short lists in turn, so that a kept chunk is used again. Every element is
+// read, in order, fresh (a field the text leaves out has its default, not the value of the
+// element the room held before), the records of a list share one block, and a list of records
+// whose records hold lists of their own type reads as the tree reads it.
+TEST(Json, ThePassReadsListsOfEveryLengthThroughItsRoom) {
+  for (size_t length : {0, 1, 15, 16, 17, 33, 1000, 5000, 3, 1025, 2049, 16, 4100, 2}) {
+    std::string text = "{\"inners\":[";
+    std::string ids = "],\"ids\":[";
+    for (size_t i = 0; i < length; ++i) {
+      const std::string n = std::to_string(i);
+      text += (i ? ",{" : "{");
+      if (i % 3 != 0) text += "\"level\":" + n + (i % 2 ? "," : "");
+      if (i % 2 != 0) text += "\"name\":\"n" + n + "\"";
+      text += "}";
+      ids += (i ? "," : "") + std::to_string(static_cast<int64_t>(i) * 9973 - 40'000'000);
+    }
+    text += ids + "]}";
+    auto pass = engine::json::decode_in_one_pass<Rec>(text);
+    ASSERT_TRUE(pass) << length;
+    ASSERT_TRUE(pass->inners && pass->ids) << length;
+    const std::vector<Shared<Inner>>& inners = *pass->inners;
+    ASSERT_EQ(inners.size(), length);
+    ASSERT_EQ(pass->ids->size(), length);
+    for (size_t i = 0; i < length; ++i) {
+      ASSERT_TRUE(inners[i]) << length << " " << i;
+      EXPECT_EQ(inners[i]->level, i % 3 != 0 ? static_cast<int32_t>(i) : 0) << length << " " << i;
+      EXPECT_EQ(inners[i]->name, i % 2 != 0 ? "n" + std::to_string(i) : "") << length << " " << i;
+      EXPECT_EQ((*pass->ids)[i], static_cast<int32_t>(static_cast<int64_t>(i) * 9973 - 40'000'000))
+          << length << " " << i;
+      EXPECT_TRUE(!inners[i].owner_before(inners[0]) && !inners[0].owner_before(inners[i]))
+          << length << " " << i;
+    }
+  }
+  std::string nested = "{\"kids\":[";
+  for (int i = 0; i < 40; ++i) {
+    nested += (i ? ",{\"id\":" : "{\"id\":") + std::to_string(i) + ",\"kids\":[";
+    for (int k = 0; k < i; ++k) nested += (k ? ",{\"id\":" : "{\"id\":") + std::to_string(k) + "}";
+    nested += "]}";
+  }
+  nested += "]}";
+  auto pass = engine::json::decode_in_one_pass<Node>(nested);
+  auto tree = engine::json::decode_through_tree<Node>(nested);
+  ASSERT_TRUE(pass && tree.ok());
+  EXPECT_EQ(engine::json::encode(*pass), engine::json::encode(*tree));
+  ASSERT_EQ(pass->kids->size(), 40u);
+  EXPECT_EQ((*(*pass->kids)[39]->kids)[38]->id, 38);
+}
+
 // The tokens of a text read a byte at a time: what the block-wise search must find. Backslashes
 // stand only inside texts.
 std::vector<uint32_t> TokensByteByByte(std::string_view text) {
