@@ -117,6 +117,12 @@ bool Reader::next() {
 
 void Reader::grow() { cells_.resize(cells_.empty() ? 64 : 2 * cells_.size()); }
 
+std::string_view* Reader::more_room(size_t filled) {
+  count_ = filled;
+  grow();
+  return cells_.data();
+}
+
 bool Reader::next_plain_line() {
 #if !defined(__SSE2__)
   // Without the vector unit the general rules' scan of eight bytes at a time is the faster one.
@@ -126,15 +132,14 @@ bool Reader::next_plain_line() {
   const size_t size = text_.size();
   const char* start = data + pos_;  // the current cell's first byte
   // The cells are written through locals, which a store of a cell cannot change, and count_ is
-  // set once the line is read.
+  // set once the line is read. The adding is inlined wherever it is used, so that the locals stay
+  // in registers.
   size_t n = 0;
   std::string_view* room = cells_.data();
   size_t room_size = cells_.size();
-  auto add = [&](const char* end) {
-    if (n == room_size) {
-      count_ = n;
-      grow();
-      room = cells_.data();
+  auto add = [&](const char* end) __attribute__((always_inline)) {
+    if (n == room_size) [[unlikely]] {
+      room = more_room(n);
       room_size = cells_.size();
     }
     room[n++] = std::string_view(start, static_cast<size_t>(end - start));

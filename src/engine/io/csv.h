@@ -66,6 +66,8 @@ class Reader {
     cells_[count_++] = cell;
   }
   void grow();
+  // Grows the room of a line whose first `filled` cells are written, answering the room.
+  std::string_view* more_room(size_t filled);
   void read_quoted_cell();
   // The record from pos_ when it is one line with no double quote and no carriage return before
   // its line feed (the common line of a table): its cells in one scan, each a view of the text
