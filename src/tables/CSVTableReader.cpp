@@ -108,10 +108,9 @@ engine::Result<void> CSVTableReader::Reader::ReadFrom(std::string_view file, boo
   header_.clear();
   index_.clear();
   duplicate_ = SIZE_MAX;
-  cells_.clear();
+  cells_ = {};
   parse_error_.reset();
   positional_cells_.clear();
-  row_.clear();
   last_positional_ = SIZE_MAX;
   expected_rows_ = 0;
 
@@ -200,15 +199,13 @@ engine::Result<void> CSVTableReader::Reader::ReadText(std::string_view text, con
   expected_rows_ = lines > 2 ? lines - 2 : 0;
   engine::csv::Reader csv(text);
   if (!csv.next()) return Fail(kNoHeader);
-  std::vector<std::string> header;
-  header.reserve(csv.size());
-  for (size_t i = 0; i < csv.size(); ++i) header.emplace_back(csv.cell_at(i));
+  const std::span<const std::string_view> names = csv.cells();
+  std::vector<std::string> header(names.begin(), names.end());
   if (engine::Result<void> taken = TakeHeader(std::move(header), columns); !taken) return taken;
 
   if (!csv.next()) return engine::ok();  // the second line is never data
   while (csv.next()) {
-    auto cellAt = [&csv](size_t i) { return csv.cell_at(i); };
-    if (engine::Result<void> row = TakeRow(csv.size(), cellAt, func); !row) return row;
+    if (engine::Result<void> row = TakeRow(csv.cells(), func); !row) return row;
     ++Row;
   }
   return engine::ok();
@@ -221,9 +218,8 @@ engine::Result<void> CSVTableReader::Reader::ReadBank(const CSVTableSource::Bank
   expected_rows_ = rows.size() - 1;
   if (engine::Result<void> taken = TakeHeader(rows[0], columns); !taken) return taken;
   for (size_t k = 1; k < rows.size(); ++k) {
-    const std::vector<std::string>& record = rows[k];
-    auto cellAt = [&record](size_t i) { return std::string_view(record[i]); };
-    if (engine::Result<void> row = TakeRow(record.size(), cellAt, func); !row) return row;
+    bank_cells_.assign(rows[k].begin(), rows[k].end());
+    if (engine::Result<void> row = TakeRow(bank_cells_, func); !row) return row;
     ++Row;
   }
   return engine::ok();
@@ -246,34 +242,18 @@ engine::Result<void> CSVTableReader::Reader::TakeHeader(std::vector<std::string>
   if (!positional_.empty()) {
     positional_cells_.reserve(positional_.size());
     for (const std::string& column : positional_) positional_cells_.push_back(index_.at(column));
-    row_.assign(positional_.size(), std::string_view());
   }
   return engine::ok();
 }
 
-template <class CellAt>
-engine::Result<void> CSVTableReader::Reader::TakeRow(size_t cells, CellAt cellAt,
+engine::Result<void> CSVTableReader::Reader::TakeRow(std::span<const std::string_view> cells,
                                                      const Sink& sink) {
-  if (sink.positional) {
-    // A read by position takes the cells of its columns, in their order; a short row fails in
-    // HandRow before any is read.
-    if (cells >= header_.size()) {
-      for (size_t k = 0; k < row_.size(); ++k) row_[k] = cellAt(positional_cells_[k]);
-    }
-  } else {
-    // The parse functions look cells up by header position in a row of views.
-    const size_t n = std::min(cells, header_.size());
-    cells_.resize(n);
-    for (size_t i = 0; i < n; ++i) cells_[i] = cellAt(i);
-  }
-  return HandRow(cells, sink);
-}
-
-engine::Result<void> CSVTableReader::Reader::HandRow(size_t cells, const Sink& sink) {
   // Column by column the cell is taken first, then its name is entered, so a short row fails at
   // its first missing cell and a repeated name at its second occurrence, whichever comes first.
-  if (cells < header_.size() && cells <= duplicate_) return Fail(kShortRow);
+  if (cells.size() < header_.size() && cells.size() <= duplicate_) return Fail(kShortRow);
   if (duplicate_ < header_.size()) return Fail(kDuplicateColumn);
+  // Cells past the header's are never read.
+  cells_ = cells.first(header_.size());
   parse_error_.reset();
   engine::Result<void> handed = engine::ok();
   if (sink.positional) {
@@ -333,45 +313,12 @@ namespace {
 // other than the space (blanks are ASCII controls, the space, or bytes from 0x80 up).
 bool PlainEdge(char c) { return c > ' ' && c < '\x7F'; }
 
-// The exact powers of ten a float holds, up to the largest a short decimal needs.
-constexpr float kPowersOfTen[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f};
-
-// A short decimal, an optional minus sign, digits and an optional point followed by digits,
-// seven digits at most: its value is the integer of its digits over a power of ten, both exact
-// in a float, and one division rounds that quotient to the nearest float, as the general
-// conversion does. False for any other cell.
-bool ShortDecimal(std::string_view s, float& out) {
-  size_t i = s.empty() || s[0] != '-' ? 0 : 1;
-  uint32_t digits = 0;
-  uint32_t value = 0;
-  size_t point = SIZE_MAX;
-  for (; i < s.size(); ++i) {
-    const unsigned digit = static_cast<unsigned char>(s[i]) - unsigned{'0'};
-    if (digit <= 9) {
-      value = value * 10 + digit;
-      ++digits;
-    } else if (s[i] == '.' && point == SIZE_MAX && digits > 0) {
-      point = digits;
-    } else {
-      return false;
-    }
-  }
-  if (digits == 0 || digits > 7 || point == digits) return false;
-  const size_t fraction = point == SIZE_MAX ? 0 : digits - point;
-  const float magnitude = static_cast<float>(value) / kPowersOfTen[fraction];
-  out = s[0] == '-' ? -magnitude : magnitude;
-  return true;
-}
-
-// The common number cell, with no blanks around and no thousands separator, read with the same
-// conversion as the general parser; false for anything else, which that parser decides.
+// The common number cell that is no short decimal (those are read inline), with no blanks around
+// and no thousands separator, read with the same conversion as the general parser; false for
+// anything else, which that parser decides.
 bool PlainFloat(std::string_view s, float& out, bool& ok) {
   if (s.empty() || !PlainEdge(s.front()) || !PlainEdge(s.back())) return false;
   if (s.find(',') != std::string_view::npos) return false;
-  if (ShortDecimal(s, out)) {
-    ok = true;
-    return true;
-  }
   const char* first = s.data() + (s[0] == '+' ? 1 : 0);
   const char* last = s.data() + s.size();
   float value{};

@@ -13,6 +13,7 @@
 // as the decimal point; bools are "true" and "false" in any letter case.
 
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -105,11 +106,11 @@ class CSVTableReader {
     }
     bool GetFloat(size_t k, float& out) {
       const std::string_view* cell = PositionalCell(k);
-      return cell && FloatCell(*cell, out);
+      return cell && (ShortDecimal(*cell, out) || FloatCell(*cell, out));
     }
     bool GetBool(size_t k, bool& out) {
       const std::string_view* cell = PositionalCell(k);
-      return cell && BoolCell(*cell, out);
+      return cell && (PlainBool(*cell, out) || BoolCell(*cell, out));
     }
     const engine::Error& CellError() const { return *parse_error_; }
     // How many data rows are still to come, the current one included, as the text's lines tell:
@@ -135,18 +136,15 @@ class CSVTableReader {
                                   std::span<const std::string> columns);
     engine::Result<void> TakeHeader(std::vector<std::string> header,
                                     std::span<const std::string> columns);
-    // Takes the current row's cells (`cells` of them, cellAt(i) the one at i) as the sink reads
-    // them, then checks the row against the header and hands it to the callback.
-    template <class CellAt>
-    engine::Result<void> TakeRow(size_t cells, CellAt cellAt, const Sink& sink);
-    engine::Result<void> HandRow(size_t cells, const Sink& sink);
+    // Takes the current row's cells, read in place, and hands the row to the sink.
+    engine::Result<void> TakeRow(std::span<const std::string_view> cells, const Sink& sink);
     engine::Error Fail(int code);
     // The cell of columns[k] for a getter, marking k as the column last asked for; null after a
     // failed getter of the row.
     const std::string_view* PositionalCell(size_t k) {
       if (parse_error_) return nullptr;
       last_positional_ = k;
-      return &row_[k];
+      return &cells_[positional_cells_[k]];
     }
     // The common integer cell, digits with an optional minus sign and too few of them to
     // overflow, read directly; false for anything else, which the general parser decides.
@@ -163,6 +161,56 @@ class CSVTableReader {
         value = value * 10 + digit;
       }
       out = static_cast<T>(negative ? -value : value);
+      return true;
+    }
+    // A short decimal, an optional minus sign, digits and an optional point followed by digits,
+    // seven digits at most: its value is the integer of its digits over a power of ten, both
+    // exact in a float, and one division rounds that quotient to the nearest float, as the
+    // general conversion does. False for any other cell, which the general parser decides.
+    static bool ShortDecimal(std::string_view s, float& out) {
+      // The exact powers of ten a float holds, up to the largest a short decimal needs.
+      static constexpr float kPowersOfTen[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f};
+      size_t i = s.empty() || s[0] != '-' ? 0 : 1;
+      uint32_t digits = 0;
+      uint32_t value = 0;
+      size_t point = SIZE_MAX;
+      for (; i < s.size(); ++i) {
+        const unsigned digit = static_cast<unsigned char>(s[i]) - unsigned{'0'};
+        if (digit <= 9) {
+          value = value * 10 + digit;
+          ++digits;
+        } else if (s[i] == '.' && point == SIZE_MAX && digits > 0) {
+          point = digits;
+        } else {
+          return false;
+        }
+      }
+      if (digits == 0 || digits > 7 || point == digits) return false;
+      const size_t fraction = point == SIZE_MAX ? 0 : digits - point;
+      const float magnitude = static_cast<float>(value) / kPowersOfTen[fraction];
+      out = s[0] == '-' ? -magnitude : magnitude;
+      return true;
+    }
+    // The common bool cell, "true" or "false" in any letter case with no blanks around, read
+    // directly; false for anything else, which the general parser decides.
+    static bool PlainBool(std::string_view s, bool& out) {
+      if (s.size() != 4 && s.size() != 5) return false;
+      // Setting bit 5 makes every letter of the two words lower case and makes no other byte one
+      // of their letters.
+      constexpr uint32_t kLower = 0x20202020;
+      uint32_t word = 0;
+      std::memcpy(&word, s.data(), 4);
+      word |= kLower;
+      uint32_t literal = 0;
+      if (s.size() == 4) {
+        std::memcpy(&literal, "true", 4);
+        if (word != literal) return false;
+        out = true;
+        return true;
+      }
+      std::memcpy(&literal, "fals", 4);
+      if (word != literal || (s[4] | 0x20) != 'e') return false;
+      out = false;
       return true;
     }
     // The getters' cells that are not read inline, by the rules of the parse functions.
@@ -185,9 +233,9 @@ class CSVTableReader {
     std::vector<std::string> header_;
     std::unordered_map<std::string_view, size_t> index_;  // column name -> first header cell
     size_t duplicate_ = SIZE_MAX;                         // header cell that repeats a name
-    std::vector<std::string_view> cells_;                 // the current row's cells
-    // A read by position: the current row's cell of each of its columns, in their order.
-    std::vector<std::string_view> row_;
+    // The current row's cells, read in place: in the text, or in bank_cells_.
+    std::span<const std::string_view> cells_;
+    std::vector<std::string_view> bank_cells_;  // a bank row's cells as views
     std::optional<engine::Error> parse_error_;  // the first failed parse of the row
     // A read by column position: its columns, the header cell of each, and the one last read.
     std::span<const std::string> positional_;

@@ -208,7 +208,8 @@ engine::Result<void> ReadRows(const std::string& file, const std::vector<std::st
   TextStore& texts = *block.texts;
   return CSVTableReader::ReadColumns(
       file, columns, [&](CSVTableReader::Reader& reader) -> engine::Result<void> {
-        void* row = layout.add_row(rows, block, reader.RowsLeft());
+        // The rows still to come are counted only when a new block is made.
+        void* row = layout.add_row(rows, block, block.left == 0 ? reader.RowsLeft() : 0);
         for (size_t i = 0; i < layout.count; ++i) {
           if (!ReadField(reader, layout.fields[i], firstColumn[i], texts, row)) {
             return reader.CellError();

@@ -173,7 +173,7 @@ class TextStore {
     const size_t need = text.size() + 1;
     if (left_ < need) Grow(need);
     char* const at = next_;
-    std::memcpy(at, text.data(), text.size());
+    Copy(at, text.data(), text.size());
     at[text.size()] = '\0';
     next_ += need;
     left_ -= need;
@@ -183,6 +183,24 @@ class TextStore {
  private:
   static constexpr size_t kFirstChunk = 256;
   static constexpr size_t kLargestChunk = 16 * 1024;
+
+  // Copies n bytes. A table's texts are mostly short: up to sixteen bytes are copied inline, as
+  // two words that may overlap or byte by byte below four, reading and writing none but those n.
+  static void Copy(char* to, const char* from, size_t n) {
+    if (n >= 8 && n <= 16) {
+      std::memcpy(to, from, 8);
+      std::memcpy(to + n - 8, from + n - 8, 8);
+    } else if (n >= 4 && n < 8) {
+      std::memcpy(to, from, 4);
+      std::memcpy(to + n - 4, from + n - 4, 4);
+    } else if (n > 0 && n < 4) {
+      to[0] = from[0];
+      to[n / 2] = from[n / 2];
+      to[n - 1] = from[n - 1];
+    } else {
+      std::memcpy(to, from, n);
+    }
+  }
 
   void Grow(size_t need) {
     chunk_ = std::min(chunk_ == 0 ? kFirstChunk : chunk_ * 2, kLargestChunk);

@@ -419,6 +419,37 @@ TEST(TableLoaderTest, FloatCellsByPositionReadAsTheGeneralParser) {
   }
 }
 
+// A bool cell read by position reads as the general parser reads it, or fails where it fails:
+// the two words with each letter in either case or swapped for a byte one bit away from it, and
+// the words with blanks around, which the general parser decides.
+TEST(TableLoaderTest, BoolCellsByPositionReadAsTheGeneralParser) {
+  std::vector<std::string> cells = {" true", "true ", "\tfalse", "false\r", "tru",  "falsee",
+                                    "1",     "",      "ture",    "fals",    "truee"};
+  for (const std::string word : {"true", "false"}) {
+    // Each letter in its lower and upper case, or with bit 6 or bit 7 turned over.
+    const char flips[] = {0, 0x20, 0x40, static_cast<char>(0x80)};
+    size_t combinations = 1;
+    for (size_t i = 0; i < word.size(); ++i) combinations *= std::size(flips);
+    for (size_t pick = 0; pick < combinations; ++pick) {
+      std::string cell = word;
+      for (size_t i = 0, rest = pick; i < cell.size(); ++i, rest /= std::size(flips)) {
+        cell[i] = static_cast<char>(cell[i] ^ flips[rest % std::size(flips)]);
+      }
+      cells.push_back(cell);
+    }
+  }
+  for (const std::string& cell : cells) {
+    SCOPED_TRACE(testing::PrintToString(cell));
+    ScopedFakeSource source;
+    source->AddToBank("SampleOption.csv",
+                      SampleOptionTable::FixtureCells({{"1", "FIRE", "1", cell, "1", "a", "b"}}));
+    auto table = SampleOptionTable::Create();
+    const std::optional<bool> general = engine::parse_bool(cell);
+    ASSERT_EQ(table.ok(), general.has_value());
+    if (general) EXPECT_EQ((*table)->List.at(0)->Enable, *general);
+  }
+}
+
 // The rows of a table are made in one block sized by the text's line count, however long the
 // text and whichever line break it uses: all of them share the block's ownership.
 TEST(TableLoaderTest, ALongTableCountsItsLinesForOneBlock) {

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -106,6 +108,30 @@ TEST(TableTextTest, AStoreKeepsEveryTextAcrossItsChunks) {
     written.push_back(std::string(static_cast<size_t>(i % 300), static_cast<char>('a' + i % 26)));
     if (i == 1500) written.back() = std::string(40000, 'z');
     kept.push_back(store.Keep(written.back()));
+  }
+  for (size_t i = 0; i < written.size(); ++i) {
+    ASSERT_EQ(kept[i], written[i]) << i;
+    ASSERT_EQ(std::strlen(kept[i].c_str()), written[i].size()) << i;
+  }
+}
+
+// Texts of every length a copy treats apart (none, a few bytes, one or two words, longer), each
+// kept from a buffer of exactly its size, so that a read past its end is caught, and with every
+// byte different, so that a byte put in the wrong place is.
+TEST(TableTextTest, AStoreKeepsTextsOfEveryLengthByteForByte) {
+  TextStore store;
+  std::vector<std::string> written;
+  std::vector<TableText> kept;
+  for (size_t round = 0; round < 3; ++round) {
+    for (size_t n = 0; n <= 40; ++n) {
+      std::string text;
+      for (size_t k = 0; k < n; ++k)
+        text.push_back(static_cast<char>('!' + (k * 7 + n + round) % 90));
+      const std::unique_ptr<char[]> exact = std::make_unique<char[]>(n);
+      std::copy(text.begin(), text.end(), exact.get());
+      kept.push_back(store.Keep(std::string_view(exact.get(), n)));
+      written.push_back(std::move(text));
+    }
   }
   for (size_t i = 0; i < written.size(); ++i) {
     ASSERT_EQ(kept[i], written[i]) << i;

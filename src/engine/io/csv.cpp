@@ -72,7 +72,8 @@ size_t Reader::break_at(size_t p) const {
 }
 
 bool Reader::next() {
-  cells_.clear();
+  count_ = 0;
+  owned_.clear();
   scratch_.clear();
   record_line_ = 0;
 
@@ -94,7 +95,7 @@ bool Reader::next() {
       // An unquoted cell runs to the next separator or line break.
       const size_t start = pos_;
       pos_ = plain_cell_end(data, pos_, size);
-      cells_.push_back({false, start, pos_ - start});
+      add_cell(text_.substr(start, pos_ - start));
     }
     // pos_ is now at a comma, a line break or the end.
     if (pos_ < text_.size() && text_[pos_] == ',') {
@@ -105,8 +106,21 @@ bool Reader::next() {
       pos_ += b;
       ++pos_line_;
     }
-    return true;
+    break;
   }
+  // scratch_ no longer moves: its cells become views of it.
+  for (const OwnedCell& cell : owned_) {
+    cells_[cell.index] = std::string_view(scratch_.data() + cell.offset, cell.length);
+  }
+  return true;
+}
+
+void Reader::grow() { cells_.resize(cells_.empty() ? 64 : 2 * cells_.size()); }
+
+std::string_view* Reader::more_room(size_t filled) {
+  count_ = filled;
+  grow();
+  return cells_.data();
 }
 
 bool Reader::next_plain_line() {
@@ -116,63 +130,62 @@ bool Reader::next_plain_line() {
 #else
   const char* const data = text_.data();
   const size_t size = text_.size();
-  size_t start = pos_;  // the current cell's first byte
-  // The cells found so far, gathered in a local run and moved to cells_ when it fills and at the
-  // line's end, so that the scan keeps its state in registers.
-  constexpr size_t kRun = 64;
-  Cell run[kRun];
-  size_t in_run = 0;
-  auto add = [&](size_t end) {
-    if (in_run == kRun) {
-      cells_.insert(cells_.end(), run, run + kRun);
-      in_run = 0;
+  const char* start = data + pos_;  // the current cell's first byte
+  // The cells are written through locals, which a store of a cell cannot change, and count_ is
+  // set once the line is read. The adding is inlined wherever it is used, so that the locals stay
+  // in registers.
+  size_t n = 0;
+  std::string_view* room = cells_.data();
+  size_t room_size = cells_.size();
+  auto add = [&](const char* end) __attribute__((always_inline)) {
+    if (n == room_size) [[unlikely]] {
+      room = more_room(n);
+      room_size = cells_.size();
     }
-    run[in_run++] = {false, start, end - start};
+    room[n++] = std::string_view(start, static_cast<size_t>(end - start));
+    start = end + 1;
   };
-  // One byte that matters: a comma ends a cell, the line feed the record; a double quote or a
-  // carriage return leaves the record to the general rules.
-  enum class Seen { Cell, Line, Other };
-  auto take = [&](size_t at) {
-    const char c = data[at];
-    if (c == ',') {
-      add(at);
-      start = at + 1;
-      return Seen::Cell;
+  // The line's end: a line feed ends the record; a double quote or a carriage return before it
+  // leaves the record to the general rules.
+  auto finish = [&](const char* at) {
+    if (*at != '\n') {
+      count_ = 0;
+      return false;
     }
-    if (c == '\n') {
-      add(at);
-      cells_.insert(cells_.end(), run, run + in_run);
-      pos_ = at + break_at(at);
-      ++pos_line_;
-      return Seen::Line;
-    }
-    cells_.clear();
-    return Seen::Other;
+    add(at);
+    count_ = n;
+    pos_ = static_cast<size_t>(at - data) + break_at(static_cast<size_t>(at - data));
+    ++pos_line_;
+    return true;
   };
-  size_t p = pos_;
-  // Sixteen bytes at a time: a mask of the bytes that matter, taken lowest first.
+  const char* p = start;
+  const char* const end = data + size;
+  // Sixteen bytes at a time: the commas of a block are taken lowest first up to the first byte
+  // that ends the line or leaves it to the general rules; most blocks hold commas only.
   const __m128i comma = _mm_set1_epi8(',');
   const __m128i line_feed = _mm_set1_epi8('\n');
   const __m128i quote = _mm_set1_epi8('"');
   const __m128i carriage_return = _mm_set1_epi8('\r');
-  for (; p + 16 <= size; p += 16) {
-    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + p));
-    const __m128i hits =
-        _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, comma), _mm_cmpeq_epi8(v, line_feed)),
-                     _mm_or_si128(_mm_cmpeq_epi8(v, quote), _mm_cmpeq_epi8(v, carriage_return)));
-    for (unsigned bits = static_cast<unsigned>(_mm_movemask_epi8(hits)); bits; bits &= bits - 1) {
-      const Seen seen = take(p + static_cast<size_t>(std::countr_zero(bits)));
-      if (seen != Seen::Cell) return seen == Seen::Line;
+  for (; end - p >= 16; p += 16) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    unsigned commas = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, comma)));
+    const unsigned stops = static_cast<unsigned>(_mm_movemask_epi8(
+        _mm_or_si128(_mm_cmpeq_epi8(v, line_feed),
+                     _mm_or_si128(_mm_cmpeq_epi8(v, quote), _mm_cmpeq_epi8(v, carriage_return)))));
+    if (stops) commas &= (stops & (0U - stops)) - 1;  // the commas before the first stop
+    for (; commas; commas &= commas - 1) add(p + std::countr_zero(commas));
+    if (stops) return finish(p + std::countr_zero(stops));
+  }
+  for (; p < end; ++p) {
+    const char c = *p;
+    if (c == ',') {
+      add(p);
+    } else if (c == '\n' || c == '"' || c == '\r') {
+      return finish(p);
     }
   }
-  for (; p < size; ++p) {
-    const char c = data[p];
-    if (c != ',' && c != '\n' && c != '"' && c != '\r') continue;
-    const Seen seen = take(p);
-    if (seen != Seen::Cell) return seen == Seen::Line;
-  }
-  add(size);
-  cells_.insert(cells_.end(), run, run + in_run);
+  add(end);
+  count_ = n;
   pos_ = size;
   return true;
 #endif
@@ -181,14 +194,15 @@ bool Reader::next_plain_line() {
 void Reader::read_quoted_cell() {
   ++pos_;  // the opening quote
   const size_t start = pos_;
-  Cell cell{false, start, 0};
+  bool owned = false;  // unescaped into scratch_ rather than a view of the text
+  size_t offset = 0;   // its first byte in scratch_ when owned
   size_t seg = start;  // start of the text not yet copied when the cell is owned
 
   auto own = [&](size_t upto) {
     // Switches the cell to owned storage, copying what was read so far.
-    if (!cell.owned) {
-      cell.owned = true;
-      cell.offset = scratch_.size();
+    if (!owned) {
+      owned = true;
+      offset = scratch_.size();
       scratch_.append(text_.substr(start, upto - start));
     } else {
       scratch_.append(text_.substr(seg, upto - seg));
@@ -201,7 +215,7 @@ void Reader::read_quoted_cell() {
     if (q == std::string_view::npos) {
       // Never closed: the cell runs to the end of the text.
       pos_line_ += count_breaks(text_.substr(pos_));
-      if (cell.owned) own(text_.size());
+      if (owned) own(text_.size());
       view_end = text_.size();
       pos_ = text_.size();
       break;
@@ -214,31 +228,33 @@ void Reader::read_quoted_cell() {
       continue;
     }
     // The closing quote.
-    if (cell.owned) own(q);
+    if (owned) own(q);
     view_end = q;
     pos_ = q + 1;
     // Text between the closing quote and the next separator stays part of the cell.
     const size_t tail = pos_;
     while (pos_ < text_.size() && text_[pos_] != ',' && !is_break(text_[pos_])) ++pos_;
     if (pos_ > tail) {
-      if (!cell.owned) own(q);
+      if (!owned) own(q);
       scratch_.append(text_.substr(tail, pos_ - tail));
     }
     break;
   }
 
-  cell.length = cell.owned ? scratch_.size() - cell.offset : view_end - start;
-  cells_.push_back(cell);
+  if (owned) {
+    owned_.push_back({count_, offset, scratch_.size() - offset});
+    add_cell({});  // made a view of scratch_ once the record is complete
+  } else {
+    add_cell(text_.substr(start, view_end - start));
+  }
 }
 
 Result<std::string_view> Reader::cell(size_t i) const {
-  if (i >= cells_.size()) {
+  if (i >= count_) {
     return Error("csv: cell " + std::to_string(i) + " is past the end of the record at line " +
-                 std::to_string(record_line_) + " (" + std::to_string(cells_.size()) + " cells)");
+                 std::to_string(record_line_) + " (" + std::to_string(count_) + " cells)");
   }
-  const Cell& c = cells_[i];
-  if (c.owned) return std::string_view(scratch_).substr(c.offset, c.length);
-  return text_.substr(c.offset, c.length);
+  return cells_[i];
 }
 
 std::vector<std::string> split_at_unquoted_commas(std::string_view line) {

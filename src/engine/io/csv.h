@@ -19,6 +19,7 @@
 // way a view stays valid only until the next call to next().
 
 #include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,43 +36,54 @@ class Reader {
   bool next();
 
   // Cells of the current record (0 before the first record and after the last).
-  size_t size() const { return cells_.size(); }
+  size_t size() const { return count_; }
+  // The cells of the current record, in order, read in place.
+  std::span<const std::string_view> cells() const { return {cells_.data(), count_}; }
 
   // The cell at index i of the current record; an index past the record's end fails with an
   // error naming the index and the record's line.
   Result<std::string_view> cell(size_t i) const;
   // The cell at index i, which must be below size().
-  std::string_view cell_at(size_t i) const {
-    const Cell& c = cells_[i];
-    return std::string_view((c.owned ? scratch_.data() : text_.data()) + c.offset, c.length);
-  }
+  std::string_view cell_at(size_t i) const { return cells_[i]; }
 
   // The 1-based source line where the current record starts (0 when there is none). Line breaks
   // inside quoted cells count, so this is the line a text editor shows.
   size_t line() const { return record_line_; }
 
  private:
-  // Always made with all three fields; left without initializers so that a run of them on the
-  // stack costs nothing until filled.
-  struct Cell {
-    bool owned;  // in scratch_ rather than in the text
+  // A cell unescaped into scratch_, which may move while the record is read: its place among
+  // the cells and its bytes in scratch_, made a view once the record is complete.
+  struct OwnedCell {
+    size_t index;
     size_t offset;
     size_t length;
   };
 
   size_t break_at(size_t p) const;
+  // Appends a cell to the current record, making room when the record outgrows it.
+  void add_cell(std::string_view cell) {
+    if (count_ == cells_.size()) grow();
+    cells_[count_++] = cell;
+  }
+  void grow();
+  // Grows the room of a line whose first `filled` cells are written, answering the room.
+  std::string_view* more_room(size_t filled);
   void read_quoted_cell();
   // The record from pos_ when it is one line with no double quote and no carriage return before
-  // its line feed (the common line of a table): its cells in one scan, and pos_ past its break.
-  // False, with no cells and pos_ unchanged, for any other record, and always where there is no
-  // SSE2 vector unit.
+  // its line feed (the common line of a table): its cells in one scan, each a view of the text
+  // written in place, and pos_ past its break. False, with no cells and pos_ unchanged, for any
+  // other record, and always where there is no SSE2 vector unit.
   bool next_plain_line();
 
   std::string_view text_;
   size_t pos_ = 0;
   size_t pos_line_ = 1;  // line number at pos_
   size_t record_line_ = 0;
-  std::vector<Cell> cells_;
+  // The room for the cells, of which the first count_ are the current record's: it only grows,
+  // so that each record reuses it without clearing or filling it.
+  std::vector<std::string_view> cells_;
+  size_t count_ = 0;
+  std::vector<OwnedCell> owned_;  // the current record's cells in scratch_
   std::string scratch_;
 };
 

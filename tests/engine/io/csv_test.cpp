@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -207,6 +208,49 @@ TEST(CsvReader, PlainLinesReadAsTheGeneralRulesReadThem) {
     const Parsed general = parse(crlf);
     ASSERT_EQ(plain.records, general.records);
     ASSERT_EQ(plain.lines, general.lines);
+  }
+}
+
+// Records wider than the reader's first room for cells, read in one scan or by the general
+// rules: plain cells, a quoted cell last (the scan gives the record up after it grew), every cell
+// unescaped (their copies move as they are gathered), CR LF breaks. Each reads every cell, by
+// index and in place, and the next record reads after it.
+TEST(CsvReader, WideRecordsReadEveryCell) {
+  for (const size_t width :
+       {size_t{1}, size_t{63}, size_t{64}, size_t{65}, size_t{130}, size_t{300}}) {
+    for (const char* shape : {"plain", "quoted last", "all unescaped", "CR LF"}) {
+      SCOPED_TRACE(std::string(shape) + ", " + std::to_string(width) + " cells");
+      const std::string mode = shape;
+      std::vector<std::string> expected;
+      std::string text;
+      for (size_t i = 0; i < width; ++i) {
+        std::string cell = "c" + std::to_string(i);
+        if (i) text += ',';
+        if (mode == "all unescaped" || (mode == "quoted last" && i + 1 == width)) {
+          cell += "\"q";
+          text += "\"c" + std::to_string(i) + "\"\"q\"";
+        } else {
+          text += cell;
+        }
+        expected.push_back(cell);
+      }
+      text += mode == "CR LF" ? "\r\nend\r\n" : "\nend\n";
+      Reader r(text);
+      ASSERT_TRUE(r.next());
+      ASSERT_EQ(r.size(), width);
+      const std::span<const std::string_view> cells = r.cells();
+      ASSERT_EQ(cells.size(), width);
+      for (size_t i = 0; i < width; ++i) {
+        ASSERT_EQ(*r.cell(i), expected[i]) << i;
+        ASSERT_EQ(cells[i], expected[i]) << i;
+      }
+      ASSERT_TRUE(r.next());
+      EXPECT_EQ(r.size(), 1u);
+      EXPECT_EQ(r.cell_at(0), "end");
+      EXPECT_EQ(r.line(), 2u);
+      EXPECT_FALSE(r.next());
+      EXPECT_EQ(r.size(), 0u);
+    }
   }
 }
 
