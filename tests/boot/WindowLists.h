@@ -36,17 +36,21 @@ inline constexpr std::string_view kDeveloperTool =
 
 // Why a window a player can open is not on the player's tour yet, by what the tour lacks.
 inline constexpr std::string_view kBattle =
-    "a battle's window: the player's tour plays no battle yet";
+    "a battle's window of another mode than the campaign's, the one battle the player's tour "
+    "plays: the world answers no other mode's begin and finish";
 inline constexpr std::string_view kArena =
-    "the arena's inner windows: the tour shows its lists only";
+    "a world arena fight's new record: the tour fights no world arena battle";
 inline constexpr std::string_view kBounty =
-    "the bounty's dispatch windows: the tour shows the board and its reward only";
+    "the bounty's choice of a support hero, from a slot of the support window: the tour opens "
+    "the window only";
 inline constexpr std::string_view kCampaign =
-    "the campaign's stage windows: the tour plays no stage";
+    "the campaign map's chapter story and its players' list: the tour plays the lobby's stage "
+    "from its battle button only";
 inline constexpr std::string_view kChat =
     "the chat's channel change: the tour writes in its channels only";
 inline constexpr std::string_view kDungeon =
-    "the dungeon's and the labyrinth's inner windows: the tour enters them only";
+    "a dungeon tile's popup or a labyrinth's inner window: the tour opens the dungeon's map and "
+    "party and the labyrinth's board only";
 inline constexpr std::string_view kEquipment =
     "the equipment's windows: the tour's heroes wear none";
 inline constexpr std::string_view kEventPages =
@@ -66,11 +70,11 @@ inline constexpr std::string_view kAccountGrowth =
     "a notice of the account's growth (a level, an unlock, a quest's dialogue): the tour's account "
     "gains none";
 inline constexpr std::string_view kMiniGames =
-    "the mini games' result, reward and help windows: the tour shows their main windows";
+    "a mini game's result: the tour plays no run and watches no race to its end";
 inline constexpr std::string_view kProfile =
     "the profile's change windows: the tour shows the profile and the settings only";
 inline constexpr std::string_view kRankings =
-    "a ranking's, tower's or world boss's inner window: the tour shows their main windows only";
+    "the world boss's battle result: the tour fights no world boss";
 inline constexpr std::string_view kShop = "a shop's purchase window: the tour buys nothing";
 inline constexpr std::string_view kCommonBox = "a common box: no toured entry raises it";
 
@@ -81,27 +85,21 @@ inline const std::vector<WindowCensus::Unreached> kUntouredWindows = {
     {"AbilityItemSelectPopup", std::string(kHeroGrowth)},
     {"AbilityPercentPopup", std::string(kHeroGrowth)},
     {"AbilityPopup", std::string(kHeroGrowth)},
-    {"ArenaMatchPopup", std::string(kArena)},
-    {"ArenaRecordPopup", std::string(kArena)},
-    {"ArenaTrainningPopup", std::string(kArena)},
     {"ArtifactChangePopup", std::string(kHeroGrowth)},
     {"ArtifactInfomationPopup", std::string(kHeroGrowth)},
     {"AtticBuyPopup", std::string(kSummons)},
     {"AtticHeroSelectPopup", std::string(kSummons)},
     {"AtticPopup", std::string(kSummons)},
     {"AtticRewardPercentPopup", std::string(kSummons)},
-    {"BattleGraphPopup", std::string(kBattle)},
     {"BattleGraphPopup_GuildWar", std::string(kBattle)},
     {"BattleGraphPopup_WorldBoss", std::string(kBattle)},
-    {"BattleMainWindow", std::string(kBattle)},
     {"BattleMainWindow_GuildWar", std::string(kBattle)},
     {"BattleMainWindow_WorldBoss", std::string(kBattle)},
     {"BattlePassPurchasePopup", std::string(kEventPages)},
-    {"BountyAutoDispatchPopup", std::string(kBounty)},
-    {"BountyDispatchPopup", std::string(kBounty)},
-    {"BountyDispatchSupportPopup", std::string(kBounty)},
+    {"BountyAutoDispatchPopup",
+     "the bounty's automatic dispatch, which opens from the VIP level that unlocks it (2 in the "
+     "world's table); the world's player is at level 1"},
     {"BountyDispatchSupportSelectPopup", std::string(kBounty)},
-    {"BountyLevelInfoPopup", std::string(kBounty)},
     {"BuffInfomationPopup", std::string(kBattle)},
     {"BuyConfirmPaymentPopup", std::string(kShop)},
     {"BuyConfirmPopup", std::string(kShop)},
@@ -126,8 +124,6 @@ inline const std::vector<WindowCensus::Unreached> kUntouredWindows = {
     {"CreditPopup", std::string(kCommonBox)},
     {"DialogPopup", std::string(kAccountGrowth)},
     {"DungeonCoinRewardPopup", std::string(kDungeon)},
-    {"DungeonFullMapPopup", std::string(kDungeon)},
-    {"DungeonHeroListPopup", std::string(kDungeon)},
     {"DungeonMatePopup", std::string(kDungeon)},
     {"DungeonPropertyWallPopup", std::string(kDungeon)},
     {"EquipChangePopup", std::string(kEquipment)},
@@ -148,8 +144,6 @@ inline const std::vector<WindowCensus::Unreached> kUntouredWindows = {
     {"GachaPropertyPopup", std::string(kSummons)},
     {"GachaRewardPopup", std::string(kSummons)},
     {"GachaSelectPopup", std::string(kSummons)},
-    {"GeneralArenaPopup", std::string(kArena)},
-    {"GeneralArenaRewardPopup", std::string(kArena)},
     {"GuildBossBestRecordPopup", std::string(kGuild)},
     {"GuildBossFastHuntPopup", std::string(kGuild)},
     {"GuildBossOpenPopup", std::string(kGuild)},
@@ -192,13 +186,11 @@ inline const std::vector<WindowCensus::Unreached> kUntouredWindows = {
     {"HeroSkillupPopup", std::string(kHeroGrowth)},
     {"HeroStatusInfomationPopup", std::string(kHeroGrowth)},
     {"HeroTroopPopup_GuildWar", std::string(kBattle)},
-    {"HeroTroopPopup_New", std::string(kHeroGrowth)},
     {"HeroTroopPopup_PVE_Ranking", std::string(kHeroGrowth)},
     {"HeroTroopPopup_WorldBoss", std::string(kHeroGrowth)},
     {"HousingDebugPopup", std::string(kDeveloperTool)},
     {"HousingSetPurchasePopup", std::string(kHouse)},
     {"HousingSweepPopup", std::string(kHouse)},
-    {"IdleRewardPopup", std::string(kCampaign)},
     {"ImageConfirmPopup", std::string(kCommonBox)},
     {"InputConfirmPopup", std::string(kCommonBox)},
     {"ItemAmountBuyPopup", std::string(kBag)},
@@ -230,20 +222,13 @@ inline const std::vector<WindowCensus::Unreached> kUntouredWindows = {
     {"OptionGuildWarPopup", std::string(kBattle)},
     {"OptionInputCouponPopup", std::string(kProfile)},
     {"OtherProfileInfomationPopup", std::string(kFriends)},
-    {"PausePopup", std::string(kBattle)},
     {"PurchaseNotifyPopup", std::string(kShop)},
-    {"PveRankClearRewardPopup", std::string(kRankings)},
-    {"PveRankRewardInfoPopup", std::string(kRankings)},
-    {"PveRankingBoardPopup", std::string(kRankings)},
     {"RaceResultPopup", std::string(kMiniGames)},
-    {"RankingBoardCategoryRankPopup", std::string(kRankings)},
-    {"RankingBoardRewardPopup", std::string(kRankings)},
     {"RefundPopup", std::string(kShop)},
     {"RegionSelectPopup", std::string(kProfile)},
     {"RelationDetailPopup", std::string(kHeroGrowth)},
     {"ResonanceLevelupPopup", std::string(kHeroGrowth)},
     {"ResultPopup_Arena", std::string(kBattle)},
-    {"ResultPopup_Campaign", std::string(kBattle)},
     {"ResultPopup_Dungeon", std::string(kBattle)},
     {"ResultPopup_FriendBattle", std::string(kBattle)},
     {"ResultPopup_GuildBoss", std::string(kGuild)},
@@ -255,8 +240,6 @@ inline const std::vector<WindowCensus::Unreached> kUntouredWindows = {
     {"ResultPopup_WorldBoss", std::string(kRankings)},
     {"ReviewRequestPopup", std::string(kCommonBox)},
     {"RewardExportPopup", std::string(kDeveloperTool)},
-    {"RunGameCurrentRewardPopup", std::string(kMiniGames)},
-    {"RunGameHelpPopup", std::string(kMiniGames)},
     {"RunGameRewardPopup", std::string(kMiniGames)},
     {"SharePopup", std::string(kHouse)},
     {"SignatureActivePopup", std::string(kHeroGrowth)},
@@ -266,16 +249,11 @@ inline const std::vector<WindowCensus::Unreached> kUntouredWindows = {
     {"SpecialSellerPopup", std::string(kShop)},
     {"SpecialSellerPopup_Select", std::string(kShop)},
     {"StageCurrentUserPopup", std::string(kCampaign)},
-    {"StageInformationPopup", std::string(kCampaign)},
-    {"StageVictoryUserPopup", std::string(kCampaign)},
     {"StoryDescPopup", std::string(kCommonBox)},
     {"ToastMessagePopup", std::string(kCommonBox)},
-    {"TowerRankingPopup", std::string(kRankings)},
-    {"TowerStageInformationPopup", std::string(kRankings)},
     {"TroopChangeNamePopup", std::string(kHeroGrowth)},
     {"WishListPopup", std::string(kSummons)},
     {"WorldArenaNewRecordPopup", std::string(kArena)},
-    {"WorldBossMissionPopup", std::string(kRankings)},
 };
 
 }  // namespace WindowLists

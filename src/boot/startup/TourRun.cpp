@@ -45,6 +45,8 @@
 #include "screens/devtools/LogScript.h"
 #include "screens/dungeon/stage/DungeonStagePopup.h"
 #include "screens/events/EventListPopup.h"
+#include "screens/heroes/troops/HeroInventoryPage_Composition_New.h"
+#include "screens/heroes/troops/HeroTroopPopup_New.h"
 #include "screens/heroes/ui/HeroSlot.h"
 #include "screens/housing/HousingObjectBase.h"
 #include "screens/lobby/MainUserWindow.h"
@@ -54,6 +56,7 @@
 #include "ui/widgets/MenuSpread.h"
 #include "ui/widgets/TopMenuBase.h"
 #include "ui/windows/GuiBase.h"
+#include "ui/windows/GuiManager.h"
 #include "ui/windows/UIScreenEffect.h"
 
 namespace TourRun {
@@ -68,6 +71,13 @@ constexpr const char* kLobby = "Front/MainUserWindow";
 constexpr const char* kMenus = "Front/MainUserWindow/MainButtonWindow/Bottom/Menus/";
 constexpr const char* kCampaignButton =
     "Front/MainUserWindow/MainButtonWindow/Bottom/Menus/CampainMainWindow";
+// The lobby's battle button, which opens the campaign's stage, and its idle reward chest.
+constexpr const char* kBattleButton = "Front/MainUserWindow/MainButtonWindow/Bottom/Campain/Battle";
+constexpr const char* kIdleReward =
+    "Front/MainUserWindow/MainButtonWindow/Bottom/Campain/IdleReward";
+// The troop editor a stage's start opens, and its start button.
+constexpr const char* kTroops = "Front/HeroTroopPopup_New";
+constexpr const char* kTroopStart = "Front/HeroTroopPopup_New/Start";
 constexpr const char* kMain = "Front/MainUserWindow/MainButtonWindow/Bottom/Main/";
 constexpr const char* kSide = "Front/MainUserWindow/MainButtonWindow/Bottom/Main/Side/";
 constexpr const char* kTop = "Front/MainUserWindow/MainButtonWindow/Top";
@@ -617,6 +627,28 @@ Finder HeroRow(std::string window, int32_t tableid) {
   };
 }
 
+// The troop editor's start button once its line-up holds a hero: an empty line-up (the world's
+// player has fought no stage of the mode yet) is filled with the list's first five heroes, tapped
+// in as a player would.
+engine::SceneObject* FilledTroopStart() {
+  HeroTroopPopup_New* editor =
+      GuiManager::IsQuitting() ? nullptr : GuiManager::Instance()->Find<HeroTroopPopup_New>();
+  const HeroInventoryPage_Composition_New* page =
+      editor ? editor->m_HeroInventoryPage.get() : nullptr;
+  if (page == nullptr || page->GetInventorySlotList().empty()) return nullptr;
+  const std::vector<int32_t>& placed = editor->m_CurHeroIDList;
+  const auto count = [&] {
+    return std::count_if(placed.begin(), placed.end(), [](int32_t id) { return id != 0; });
+  };
+  if (count() > 0) return driver::find(kTroopStart);
+  for (HeroSlotInventory* row : page->GetInventorySlotList()) {
+    if (count() >= 5) break;
+    if (std::find(placed.begin(), placed.end(), row->GetUnitHeroID()) == placed.end())
+      driver::click(&row->object());
+  }
+  return nullptr;
+}
+
 // An entry, its parts added one by one.
 struct E : Entry {
   E(std::string n, MainMenuType onHub, Finder b, std::string w) {
@@ -730,6 +762,17 @@ struct E : Entry {
     return std::move(*this)
         .Through(Path(std::string(kSide) + "House"), "Front/HousingPopup")
         .Hooks({"LobbySources::HousingEnter", "LobbySources::OpenHousingPopup"});
+  }
+  // Reached on the first dungeon's screen, started from its information in a scene of its own;
+  // its way back closes the screen onto the dungeon list.
+  E&& InDungeon() && {
+    return std::move(*this)
+        .Through(Path(std::string(kArea) + "Dungeon"), kDungeonList)
+        .Past(DungeonRow(1), kDungeonInfo)
+        .Through(Path(std::string(kDungeonInfo) + "/Frame/Travel"), "Front/DungeonMainPopup",
+                 "Back")
+        .Hooks({"LobbySources::DungeonEnter", "DungeonSceneHooks::GotoDungeonScene",
+                "DungeonSceneHooks::GotoMainScene"});
   }
   // Reached from the house's drop-down menu, which closes as the entry's window opens.
   E&& FromHouseMenu() && {
@@ -870,6 +913,13 @@ const std::vector<Entry>& Entries() {
       E("world boss", lobby, Path(std::string(kMain) + "WorldBossIcons/BossButton/Shown"),
         "Front/WorldBossPopup")
           .Expect({"Thornling", "250 / 500"})
+          .Hooks({"WorldBossHooks::DefaultStatHp"}),
+      // The world boss's missions, from its window.
+      E("world boss missions", lobby, Path("Front/WorldBossPopup/Frame/Mission"),
+        "Front/WorldBossMissionPopup")
+          .Expect({"Missions"})
+          .Through(Path(std::string(kMain) + "WorldBossIcons/BossButton/Shown"),
+                   "Front/WorldBossPopup")
           .Hooks({"WorldBossHooks::DefaultStatHp"}),
       // The profile button's options, on the player's information.
       E("profile", lobby, side("Profile"), "Front/OptionPopup")
@@ -1021,6 +1071,20 @@ const std::vector<Entry>& Entries() {
       E("ranking board", camp, town("RankingBoard"), "Front/RankingBoardPopup")
           .Expect({"Rival", "Neighbour", "1-2"})
           .Hooks({"LobbySources::RankBoardEnter", "LobbySources::OpenRankingBoardPopup"}),
+      // The campaign's board from the ranking board, behind its wipe: the world's leaders and
+      // the player's own rank; then the rewards of its goals.
+      E("campaign board", camp, Path("Front/RankingBoardPopup/Board/Campaign"),
+        "Front/RankingBoardCategoryRankPopup")
+          .Expect({"Rival", "1-2", "Neighbour", "1-1", "My Rank"})
+          .Through(town("RankingBoard"), "Front/RankingBoardPopup")
+          .Hooks({"LobbySources::RankBoardEnter", "LobbySources::OpenRankingBoardPopup"}),
+      E("campaign board rewards", camp, Path("Front/RankingBoardCategoryRankPopup/Frame/Reward"),
+        "Front/RankingBoardRewardPopup")
+          .Expect({"Campaign"})
+          .Through(town("RankingBoard"), "Front/RankingBoardPopup")
+          .Through(Path("Front/RankingBoardPopup/Board/Campaign"),
+                   "Front/RankingBoardCategoryRankPopup")
+          .Hooks({"LobbySources::RankBoardEnter", "LobbySources::OpenRankingBoardPopup"}),
       E("content shop", camp, town("Store"), "Front/ContentShopPopup")
           .Hooks({"LobbySources::ContentShopEnter"}),
       E("summons", camp, town("Nobletavern"), "Front/GachaShopPopup")
@@ -1074,10 +1138,49 @@ const std::vector<Entry>& Entries() {
         "Front/StageTowerPopup")
           .Expect({"Floor *3"})
           .Through(hub("KingsTower"), "Front/StageTowerListPopup"),
+      // The tower's ranking, and the first floor's clears from its label.
+      E("tower ranking", area, Path("Front/StageTowerPopup/Frame/Ranking"),
+        "Front/TowerRankingPopup")
+          .Expect({"Rival", "Floor 11", "Neighbour"})
+          .Through(hub("KingsTower"), "Front/StageTowerListPopup")
+          .Through(Path("Front/StageTowerListPopup/Frame/Door0/Background"),
+                   "Front/StageTowerPopup"),
+      E("tower floor clears", area, NamedIn("Front/StageTowerPopup", "StageInfo"),
+        "Front/TowerStageInformationPopup")
+          .Expect({"Clear Records", "Rival", "1800"})
+          .Through(hub("KingsTower"), "Front/StageTowerListPopup")
+          .Through(Path("Front/StageTowerListPopup/Frame/Door0/Background"),
+                   "Front/StageTowerPopup"),
       E("arena", area, hub("AreaHeroes"), "Front/ArenaListPopup").Expect({"Arena", "World Arena"}),
       E("world arena", area, Path("Front/ArenaListPopup/Frame/World"), "Front/WorldArenaPopup")
           .Expect({"Neighbour", "Stranger"})
           .Tabs({"Frame/TabRanking", "Frame/TabReward", "Frame/TabFight"})
+          .Through(hub("AreaHeroes"), "Front/ArenaListPopup"),
+      // The general arena from the arena list: its board and the player's rank; then its
+      // records, its rewards, a match's search and the world arena's training.
+      E("general arena", area, Path("Front/ArenaListPopup/Frame/General"),
+        "Front/GeneralArenaPopup")
+          .Expect({"Champion", "2400", "Neighbour", "1210"})
+          .Through(hub("AreaHeroes"), "Front/ArenaListPopup"),
+      E("arena records", area, Path("Front/GeneralArenaPopup/Frame/Record"),
+        "Front/ArenaRecordPopup")
+          .Expect({"Neighbour", "+12", "minutes ago"})
+          .Through(hub("AreaHeroes"), "Front/ArenaListPopup")
+          .Through(Path("Front/ArenaListPopup/Frame/General"), "Front/GeneralArenaPopup"),
+      E("arena rewards", area, Path("Front/GeneralArenaPopup/Frame/Reward"),
+        "Front/GeneralArenaRewardPopup")
+          .Expect({"Daily rewards in"})
+          .Through(hub("AreaHeroes"), "Front/ArenaListPopup")
+          .Through(Path("Front/ArenaListPopup/Frame/General"), "Front/GeneralArenaPopup"),
+      // The match's search has no close button of its own: the phone's back key closes it.
+      E("arena match", area, Path("Front/GeneralArenaPopup/Frame/Match"), "Front/ArenaMatchPopup")
+          .Expect({"Neighbour", "Stranger", "Rival", "Free"})
+          .Close(kBackKey)
+          .Through(hub("AreaHeroes"), "Front/ArenaListPopup")
+          .Through(Path("Front/ArenaListPopup/Frame/General"), "Front/GeneralArenaPopup"),
+      E("arena training", area, Path("Front/ArenaListPopup/Frame/World/TopRight"),
+        "Front/ArenaTrainningPopup")
+          .Expect({"HP", "Attack", "Defense"})
           .Through(hub("AreaHeroes"), "Front/ArenaListPopup"),
       // The labyrinth's board, in a scene of its own: the tour follows the scene change there and
       // back to the lobby.
@@ -1086,6 +1189,23 @@ const std::vector<Entry>& Entries() {
           .Hooks({"LobbySources::GotoMazeScene", "MazeSceneHooks::GotoMainScene"}),
       E("bounty", area, hub("BountyBoard"), "Front/BountyPopup")
           .Expect({"Lv.2"})
+          .Hooks({"LobbySources::BountyEnter", "LobbySources::OpenBountyPopup"}),
+      // The board's level steps, a quest's dispatch and the player's heroes offered as support,
+      // each from the board (before the finished quest is claimed).
+      E("bounty levels", area, Path("Front/BountyPopup/Frame/TopMenu/LevelInfo"),
+        "Front/BountyLevelInfoPopup")
+          .Expect({"Bounty Board Lv.2", "Solo quests of up to two stars", "Clear 2 solo quests"})
+          .Through(hub("BountyBoard"), "Front/BountyPopup")
+          .Hooks({"LobbySources::BountyEnter", "LobbySources::OpenBountyPopup"}),
+      E("bounty dispatch", area, NamedIn("Front/BountyPopup", "Dispatch"),
+        "Front/BountyDispatchPopup")
+          .Expect({"Lost Caravan", "A caravan went missing", "0/1"})
+          .Through(hub("BountyBoard"), "Front/BountyPopup")
+          .Hooks({"LobbySources::BountyEnter", "LobbySources::OpenBountyPopup"}),
+      E("bounty support", area, Path("Front/BountyPopup/Frame/TopMenu/Support"),
+        "Front/BountyDispatchSupportPopup")
+          .Expect({"Heroes you offer help other players", "Support*6"})
+          .Through(hub("BountyBoard"), "Front/BountyPopup")
           .Hooks({"LobbySources::BountyEnter", "LobbySources::OpenBountyPopup"}),
       // The board's finished quest claimed: the reward screen shows its gold and closes onto the
       // board.
@@ -1106,6 +1226,16 @@ const std::vector<Entry>& Entries() {
           .Past(DungeonRow(1), kDungeonInfo)
           .Hooks({"LobbySources::DungeonEnter", "DungeonSceneHooks::GotoDungeonScene",
                   "DungeonSceneHooks::GotoMainScene"}),
+      // The started dungeon's full map (its tiles and where the party stands; a tap beside it
+      // closes it) and its party, from its screen's buttons.
+      E("dungeon full map", area, Path("Front/DungeonMainPopup/FullMap"),
+        "Front/DungeonFullMapPopup")
+          .Shows({"Map/View/Layer/Tiles", "Map/View/Layer/Pointer"})
+          .Close("Background")
+          .InDungeon(),
+      E("dungeon party", area, Path("Front/DungeonMainPopup/Hero"), "Front/DungeonHeroListPopup")
+          .Expect({"Dungeon Party", "Lv.30*5"})
+          .InDungeon(),
       E("mini games", area, hub("Minigame"), "Front/MiniGamePopup")
           .Expect({"Hero Race", "Hero Run"})
           .Hooks({"LobbySources::OpenMiniGamePopup"}),
@@ -1116,6 +1246,18 @@ const std::vector<Entry>& Entries() {
           .Expect({"Start", "Rewards renew in"})
           .Through(hub("Minigame"), "Front/MiniGamePopup")
           .Hooks({"LobbySources::OpenMiniGamePopup", "HeroSlotInventory_RunGame::ChosenUnitID"}),
+      // The run game's help and the day's rewards, from its window.
+      E("run game help", area, NamedIn("Front/RunGamePopup", "Help"), "Front/RunGameHelpPopup")
+          .Expect({"Run as far as you can"})
+          .Through(hub("Minigame"), "Front/MiniGamePopup")
+          .Through(Path("Front/MiniGamePopup/Frame/Run/Play"), "Front/RunGamePopup")
+          .Hooks({"LobbySources::OpenMiniGamePopup"}),
+      E("run game rewards", area, NamedIn("Front/RunGamePopup", "Reward"),
+        "Front/RunGameCurrentRewardPopup")
+          .Expect({"0 / 1*4", "Rewards renew in"})
+          .Through(hub("Minigame"), "Front/MiniGamePopup")
+          .Through(Path("Front/MiniGamePopup/Frame/Run/Play"), "Front/RunGamePopup")
+          .Hooks({"LobbySources::OpenMiniGamePopup"}),
       // The race from the mini-game menu's race row: today's race with its three runners and its
       // podium's gold; a vote for the second runner, asked and confirmed, and the past races.
       E("race", area, Path("Front/MiniGamePopup/Frame/Race/Play"), "Front/RaceSelectPopup")
@@ -1148,6 +1290,49 @@ const std::vector<Entry>& Entries() {
           .Hooks({"LobbySources::OpenMiniGamePopup"}),
       E("pve ranking", area, hub("PveRanking"), "Front/PveRankingPopup")
           .Hooks({"LobbySources::PveRankingEnter"}),
+      // The ranked league's board from its window, and the board's reward steps; the clear
+      // rewards from the window's tab, behind its wipe.
+      E("pve ranking board", area, Path("Front/PveRankingPopup/Ranking"),
+        "Front/PveRankingBoardPopup")
+          .Expect({"Rival", "4200", "Loopback", "3100"})
+          .Through(hub("PveRanking"), "Front/PveRankingPopup")
+          .Hooks({"LobbySources::PveRankingEnter"}),
+      E("pve ranking rewards", area, Path("Front/PveRankingBoardPopup/Frame/RewardInfo"),
+        "Front/PveRankRewardInfoPopup")
+          .Expect({"Top *7"})
+          .Through(hub("PveRanking"), "Front/PveRankingPopup")
+          .Through(Path("Front/PveRankingPopup/Ranking"), "Front/PveRankingBoardPopup")
+          .Hooks({"LobbySources::PveRankingEnter"}),
+      E("pve clear rewards", area, Path("Front/PveRankingPopup/Tabs/ClearReward"),
+        "Front/PveRankClearRewardPopup")
+          .Expect({"Loopback", "Season ends in"})
+          .Through(hub("PveRanking"), "Front/PveRankingPopup")
+          .Hooks({"LobbySources::PveRankingEnter"}),
+      // The campaign's stage from the lobby's battle button: its information, the clears of the
+      // world's players from its records and the idle reward's chest. Then its battle, paused
+      // and left after a few seconds (nothing is finished), and played to its end: the result,
+      // and its statistics, closed onto the result and the result onto the lobby. The win moves
+      // the progress on and pays the stage's gold, so these come last but the mail.
+      E("campaign stage", lobby, Path(kBattleButton), "Front/StageInformationPopup")
+          .Expect({"1-1", "Lv.30*5", "300", "Start Battle"}),
+      E("stage records", lobby, Path("Front/StageInformationPopup/Frame/Records"),
+        "Front/StageVictoryUserPopup")
+          .Expect({"Clear Records", "Rival", "1800", "Neighbour", "1200"})
+          .Through(Path(kBattleButton), "Front/StageInformationPopup"),
+      E("idle reward", lobby, Path(kIdleReward), "Front/IdleRewardPopup").Expect({"120", "Reward"}),
+      E("campaign battle", lobby, FilledTroopStart, "Front/BattleMainWindow")
+          .Expect({"Vanguard", "cleric"})
+          .Waits(60)
+          .Leaves(3, {"Top/Pause", "Front/PausePopup/Frame/Exit"})
+          .Past(Path(kBattleButton), "Front/StageInformationPopup")
+          .Past(Path("Front/StageInformationPopup/Frame/Start"), kTroops),
+      E("campaign statistics", lobby, Path("Front/ResultPopup_Campaign/Frame/Statistics"),
+        "Front/BattleGraphPopup")
+          .Expect({"Stage Clear", "WIN!", "Loopback"})
+          .Waits(120)
+          .Past(Path(kBattleButton), "Front/StageInformationPopup")
+          .Past(Path("Front/StageInformationPopup/Frame/Start"), kTroops)
+          .Through(FilledTroopStart, "Front/ResultPopup_Campaign", "Frame/Next"),
       // The first mail opened from the mailbox and its gift taken: the reward screen shows its
       // gold and stars and closes onto the mailbox. Last of the lobby's entries: the gift changes
       // the wallet the earlier ones show.
@@ -1744,7 +1929,8 @@ class Visit {
         }))
       return Fault("its button is not shown");
     if (!driver::click(button)) return Fault("its button takes no tap");
-    if (!Frames([&] { return driver::visible(window) && Settled(); }))
+    // A window that comes once a battle has played to its end is given the entry's seconds.
+    if (!Frames([&] { return driver::visible(window) && Settled(); }, e_.seconds))
       return Fault("nothing opened");
     for (int k = 0; k < kSettleFrames; ++k) road_.Frame();
     return Problems();
