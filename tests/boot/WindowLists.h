@@ -44,8 +44,7 @@ inline constexpr std::string_view kBounty =
     "the bounty's choice of a support hero, from a slot of the support window: the tour opens "
     "the window only";
 inline constexpr std::string_view kCampaign =
-    "the campaign map's chapter story and its players' list: the tour plays the lobby's stage "
-    "from its battle button only";
+    "the campaign's chapter story: the tour plays the lobby's stage from its battle button only";
 inline constexpr std::string_view kChat =
     "the chat's channel change: the tour writes in its channels only";
 inline constexpr std::string_view kDungeon =
@@ -248,7 +247,6 @@ inline const std::vector<WindowCensus::Unreached> kUntouredWindows = {
     {"SignatureItemPromoteResultPopup", std::string(kHeroGrowth)},
     {"SpecialSellerPopup", std::string(kShop)},
     {"SpecialSellerPopup_Select", std::string(kShop)},
-    {"StageCurrentUserPopup", std::string(kCampaign)},
     {"StoryDescPopup", std::string(kCommonBox)},
     {"ToastMessagePopup", std::string(kCommonBox)},
     {"TroopChangeNamePopup", std::string(kHeroGrowth)},

@@ -1151,6 +1151,17 @@ const std::vector<Entry>& Entries() {
           .Through(hub("KingsTower"), "Front/StageTowerListPopup")
           .Through(Path("Front/StageTowerListPopup/Frame/Door0/Background"),
                    "Front/StageTowerPopup"),
+      // The players climbing a floor, from the first climber's portrait on its row.
+      E("tower floor climbers", area,
+        [] {
+          engine::SceneObject* face = FindVisible(driver::find("Front/StageTowerPopup"), "Player0");
+          return face ? face->find("Button") : nullptr;
+        },
+        "Front/StageCurrentUserPopup")
+          .Expect({"Rival"})
+          .Through(hub("KingsTower"), "Front/StageTowerListPopup")
+          .Through(Path("Front/StageTowerListPopup/Frame/Door0/Background"),
+                   "Front/StageTowerPopup"),
       E("arena", area, hub("AreaHeroes"), "Front/ArenaListPopup").Expect({"Arena", "World Arena"}),
       E("world arena", area, Path("Front/ArenaListPopup/Frame/World"), "Front/WorldArenaPopup")
           .Expect({"Neighbour", "Stranger"})
