@@ -203,7 +203,6 @@ inline const std::vector<WindowCensus::Unreached> kUntouredWindows = {
     {"ItemUsePopup", std::string(kBag)},
     {"LevelupPopup", std::string(kAccountGrowth)},
     {"MazeBattleInfomationPopup", std::string(kDungeon)},
-    {"MazeBossInfoPopup", std::string(kDungeon)},
     {"MazeHeroListPopup", std::string(kDungeon)},
     {"MazeMatePopup", std::string(kDungeon)},
     {"MazePerfumePopup", std::string(kDungeon)},

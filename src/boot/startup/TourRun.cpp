@@ -1198,6 +1198,12 @@ const std::vector<Entry>& Entries() {
       E("labyrinth", area, hub("Maze"), "Front/MazeWindow")
           .Expect({"Labyrinth", "4"})
           .Hooks({"LobbySources::GotoMazeScene", "MazeSceneHooks::GotoMainScene"}),
+      // The labyrinth's middle boss and its reward, from the board's button, then the boss's tab.
+      E("labyrinth bosses", area, Path("Front/MazeWindow/BossInfo"), "Front/MazeBossInfoPopup")
+          .Expect({"Labyrinth 3", "Lv.30"})
+          .Tabs({"Frame/Tabs/Boss", "Frame/Tabs/MiddleBoss"})
+          .Through(hub("Maze"), "Front/MazeWindow")
+          .Hooks({"LobbySources::GotoMazeScene", "MazeSceneHooks::GotoMainScene"}),
       E("bounty", area, hub("BountyBoard"), "Front/BountyPopup")
           .Expect({"Lv.2"})
           .Hooks({"LobbySources::BountyEnter", "LobbySources::OpenBountyPopup"}),
