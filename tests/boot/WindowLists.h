@@ -36,19 +36,17 @@ inline constexpr std::string_view kDeveloperTool =
 
 // Why a window a player can open is not on the player's tour yet, by what the tour lacks.
 inline constexpr std::string_view kBattle =
-    "a battle's window: the player's tour plays no battle yet";
+    "a battle's window of another mode than the campaign's, the one battle the player's tour "
+    "plays: the world answers no other mode's begin and finish";
 inline constexpr std::string_view kArena =
-    "the arena's inner windows: the tour shows its lists only";
-inline constexpr std::string_view kBounty =
-    "the bounty's dispatch windows: the tour shows the board and its reward only";
+    "a world arena fight's new record: the tour fights no world arena battle";
 inline constexpr std::string_view kCampaign =
-    "the campaign's stage windows: the tour plays no stage";
+    "the campaign's chapter story: the tour plays the lobby's stage from its battle button only";
 inline constexpr std::string_view kDungeon =
-    "the dungeon's and the labyrinth's inner windows: the tour enters them only";
+    "a dungeon tile's popup or a labyrinth's inner window: the tour opens the dungeon's map and "
+    "party and the labyrinth's board only";
 inline constexpr std::string_view kEquipment =
-    "the equipment's windows: the tour's heroes wear none";
-inline constexpr std::string_view kEventPages =
-    "an event page's purchase or use: the tour shows the pages only";
+    "an equipment upgrade's result: the tour sends no upgrade";
 inline constexpr std::string_view kSummons = "the summons' inner windows: the tour draws once only";
 inline constexpr std::string_view kGuildBoss =
     "the guild boss's windows: the world's generated guild boss rows name unit 1, which has no "
@@ -57,18 +55,18 @@ inline constexpr std::string_view kGuild =
     "a guild boss's unlock or fight, or the guild war's match, formation, tickets and records: the "
     "tour fights no guild battle and sets no war formation";
 inline constexpr std::string_view kHeroGrowth =
-    "a hero's growth window: the tour shows the hero list, the cart and the skins only";
+    "a hero's growth the tour does not make yet (promotion, resonance, signature items, a new "
+    "hero, another mode's troop)";
 inline constexpr std::string_view kHouse =
-    "the house's purchase and sweep windows: the tour shows the house's popups only";
+    "the house's set purchase and its sharing: not on the tour yet";
 inline constexpr std::string_view kBag =
-    "the bag's item windows: the tour shows the bag's pages only";
+    "an item's use or a box's contents: the tour opens item 2's description and the gear only";
 inline constexpr std::string_view kAccountGrowth =
     "a notice of the account's growth (a level, an unlock, a quest's dialogue): the tour's account "
     "gains none";
-inline constexpr std::string_view kMiniGames =
-    "the mini games' result, reward and help windows: the tour shows their main windows";
+inline constexpr std::string_view kMiniGames = "the run game's reward: the tour plays no run";
 inline constexpr std::string_view kRankings =
-    "a ranking's, tower's or world boss's inner window: the tour shows their main windows only";
+    "the world boss's battle result: the tour fights no world boss";
 inline constexpr std::string_view kShop = "a shop's purchase window: the tour buys nothing";
 inline constexpr std::string_view kCommonBox = "a common box: no toured entry raises it";
 
@@ -81,9 +79,6 @@ inline const std::vector<WindowCensus::Unreached> kUntouredWindows = {
     {"AbilityPercentPopup",
      "the abilities' chances list every ability row, and the world has no English text for the "
      "generated ability names (AbilityName_1, ...)"},
-    {"ArenaMatchPopup", std::string(kArena)},
-    {"ArenaRecordPopup", std::string(kArena)},
-    {"ArenaTrainningPopup", std::string(kArena)},
     {"AtticBuyPopup", std::string(kSummons)},
     {"AtticHeroSelectPopup",
      "the attic's lucky-hero choice: the world offers no hero to pick, and the popup shows "
@@ -91,13 +86,13 @@ inline const std::vector<WindowCensus::Unreached> kUntouredWindows = {
     {"AtticRewardPercentPopup",
      "the attic's rates: the world has no attic drop rates (HighDropRate), so the popup "
      "would list no row"},
-    {"BattleGraphPopup", std::string(kBattle)},
     {"BattleGraphPopup_GuildWar", std::string(kBattle)},
     {"BattleGraphPopup_WorldBoss", std::string(kBattle)},
-    {"BattleMainWindow", std::string(kBattle)},
     {"BattleMainWindow_GuildWar", std::string(kBattle)},
     {"BattleMainWindow_WorldBoss", std::string(kBattle)},
-    {"BountyAutoDispatchPopup", std::string(kBounty)},
+    {"BountyAutoDispatchPopup",
+     "the bounty's automatic dispatch, which opens from the VIP level that unlocks it (2 in the "
+     "world's table); the world's player is at level 1"},
     {"BuffInfomationPopup", std::string(kBattle)},
     {"BuyConfirmPaymentPopup", std::string(kShop)},
     {"BuyConfirmPopup", std::string(kShop)},
@@ -134,8 +129,6 @@ inline const std::vector<WindowCensus::Unreached> kUntouredWindows = {
     {"GachaDismissSelectPopup", std::string(kSummons)},
     {"GachaRewardPopup", std::string(kSummons)},
     {"GachaSelectPopup", std::string(kSummons)},
-    {"GeneralArenaPopup", std::string(kArena)},
-    {"GeneralArenaRewardPopup", std::string(kArena)},
     {"GuildBossBestRecordPopup", std::string(kGuildBoss)},
     {"GuildBossFastHuntPopup", std::string(kGuildBoss)},
     {"GuildBossOpenPopup", std::string(kGuildBoss)},
@@ -181,7 +174,6 @@ inline const std::vector<WindowCensus::Unreached> kUntouredWindows = {
     {"HeroTroopPopup_WorldBoss", std::string(kHeroGrowth)},
     {"HousingDebugPopup", std::string(kDeveloperTool)},
     {"HousingSetPurchasePopup", std::string(kHouse)},
-    {"IdleRewardPopup", std::string(kCampaign)},
     {"ImageConfirmPopup", std::string(kCommonBox)},
     {"ItemAmountBuyPopup", std::string(kBag)},
     {"ItemDescriptionFixedPopup", std::string(kBag)},
@@ -200,19 +192,12 @@ inline const std::vector<WindowCensus::Unreached> kUntouredWindows = {
     {"OptionInputCouponPopup",
      "the coupon entry: the loopback gate's start-up reply leaves couponvisible off, so the "
      "settings hide its button"},
-    {"PausePopup", std::string(kBattle)},
     {"PurchaseNotifyPopup", std::string(kShop)},
-    {"PveRankClearRewardPopup", std::string(kRankings)},
-    {"PveRankRewardInfoPopup", std::string(kRankings)},
-    {"PveRankingBoardPopup", std::string(kRankings)},
-    {"RankingBoardCategoryRankPopup", std::string(kRankings)},
-    {"RankingBoardRewardPopup", std::string(kRankings)},
     {"RegionSelectPopup",
      "the region move: the loopback gate's start-up reply leaves zoneselect off, so the settings "
      "hide its button"},
     {"ResonanceLevelupPopup", std::string(kHeroGrowth)},
     {"ResultPopup_Arena", std::string(kBattle)},
-    {"ResultPopup_Campaign", std::string(kBattle)},
     {"ResultPopup_Dungeon", std::string(kBattle)},
     {"ResultPopup_FriendBattle", std::string(kBattle)},
     {"ResultPopup_GuildBoss", std::string(kGuild)},
@@ -232,14 +217,8 @@ inline const std::vector<WindowCensus::Unreached> kUntouredWindows = {
     {"SignatureItemPromoteResultPopup", std::string(kHeroGrowth)},
     {"SpecialSellerPopup", std::string(kShop)},
     {"SpecialSellerPopup_Select", std::string(kShop)},
-    {"StageCurrentUserPopup", std::string(kCampaign)},
-    {"StageInformationPopup", std::string(kCampaign)},
-    {"StageVictoryUserPopup", std::string(kCampaign)},
     {"StoryDescPopup", std::string(kCommonBox)},
-    {"TowerRankingPopup", std::string(kRankings)},
-    {"TowerStageInformationPopup", std::string(kRankings)},
     {"WorldArenaNewRecordPopup", std::string(kArena)},
-    {"WorldBossMissionPopup", std::string(kRankings)},
 };
 
 }  // namespace WindowLists

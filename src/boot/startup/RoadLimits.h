@@ -10,8 +10,9 @@ namespace RoadLimits {
 
 inline constexpr int64_t kMaxFrames = 100000000;
 inline constexpr double kMaxSeconds = 120.0;
-// The lobby tour visits some eighty windows, each bounded by its own entry time; its whole limit
-// only ends a tour that goes on without end, so it grows with the entries, not with one road.
-inline constexpr double kTourMaxSeconds = 300.0;
+// The lobby tour visits some two hundred windows, each bounded by its own entry time; its whole
+// limit only ends a tour that goes on without end, so it grows with the entries, not with one
+// road (today's tour takes some 240 s of the world's time).
+inline constexpr double kTourMaxSeconds = 600.0;
 
 }  // namespace RoadLimits

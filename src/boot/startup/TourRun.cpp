@@ -46,6 +46,8 @@
 #include "screens/devtools/LogScript.h"
 #include "screens/dungeon/stage/DungeonStagePopup.h"
 #include "screens/events/EventListPopup.h"
+#include "screens/heroes/troops/HeroInventoryPage_Composition_New.h"
+#include "screens/heroes/troops/HeroTroopPopup_New.h"
 #include "screens/heroes/troops/TroopTeamEntity.h"
 #include "screens/heroes/ui/HeroSlot.h"
 #include "screens/housing/HousingObjectBase.h"
@@ -59,6 +61,7 @@
 #include "ui/widgets/MenuSpread.h"
 #include "ui/widgets/TopMenuBase.h"
 #include "ui/windows/GuiBase.h"
+#include "ui/windows/GuiManager.h"
 #include "ui/windows/UIScreenEffect.h"
 
 namespace TourRun {
@@ -73,6 +76,13 @@ constexpr const char* kLobby = "Front/MainUserWindow";
 constexpr const char* kMenus = "Front/MainUserWindow/MainButtonWindow/Bottom/Menus/";
 constexpr const char* kCampaignButton =
     "Front/MainUserWindow/MainButtonWindow/Bottom/Menus/CampainMainWindow";
+// The lobby's battle button, which opens the campaign's stage, and its idle reward chest.
+constexpr const char* kBattleButton = "Front/MainUserWindow/MainButtonWindow/Bottom/Campain/Battle";
+constexpr const char* kIdleReward =
+    "Front/MainUserWindow/MainButtonWindow/Bottom/Campain/IdleReward";
+// The troop editor a stage's start opens, and its start button.
+constexpr const char* kTroops = "Front/HeroTroopPopup_New";
+constexpr const char* kTroopStart = "Front/HeroTroopPopup_New/Start";
 constexpr const char* kMain = "Front/MainUserWindow/MainButtonWindow/Bottom/Main/";
 constexpr const char* kSide = "Front/MainUserWindow/MainButtonWindow/Bottom/Main/Side/";
 constexpr const char* kTop = "Front/MainUserWindow/MainButtonWindow/Top";
@@ -654,6 +664,28 @@ engine::SceneObject* EmptySupportRow() {
   return nullptr;
 }
 
+// The troop editor's start button once its line-up holds a hero: an empty line-up (the world's
+// player has fought no stage of the mode yet) is filled with the list's first five heroes, tapped
+// in as a player would.
+engine::SceneObject* FilledTroopStart() {
+  HeroTroopPopup_New* editor =
+      GuiManager::IsQuitting() ? nullptr : GuiManager::Instance()->Find<HeroTroopPopup_New>();
+  const HeroInventoryPage_Composition_New* page =
+      editor ? editor->m_HeroInventoryPage.get() : nullptr;
+  if (page == nullptr || page->GetInventorySlotList().empty()) return nullptr;
+  const std::vector<int32_t>& placed = editor->m_CurHeroIDList;
+  const auto count = [&] {
+    return std::count_if(placed.begin(), placed.end(), [](int32_t id) { return id != 0; });
+  };
+  if (count() > 0) return driver::find(kTroopStart);
+  for (HeroSlotInventory* row : page->GetInventorySlotList()) {
+    if (count() >= 5) break;
+    if (std::find(placed.begin(), placed.end(), row->GetUnitHeroID()) == placed.end())
+      driver::click(&row->object());
+  }
+  return nullptr;
+}
+
 // The first saved troop on the hero list's troop page (its tab chosen first), as a player taps
 // it; with a `button`, the row held until its edit menu opens, then that button of the menu.
 Finder TroopRow(std::string button) {
@@ -833,6 +865,17 @@ struct E : Entry {
         .Through(Path(std::string(kSide) + "House"), "Front/HousingPopup")
         .Hooks({"LobbySources::HousingEnter", "LobbySources::OpenHousingPopup"});
   }
+  // Reached on the first dungeon's screen, started from its information in a scene of its own;
+  // its way back closes the screen onto the dungeon list.
+  E&& InDungeon() && {
+    return std::move(*this)
+        .Through(Path(std::string(kArea) + "Dungeon"), kDungeonList)
+        .Past(DungeonRow(1), kDungeonInfo)
+        .Through(Path(std::string(kDungeonInfo) + "/Frame/Travel"), "Front/DungeonMainPopup",
+                 "Back")
+        .Hooks({"LobbySources::DungeonEnter", "DungeonSceneHooks::GotoDungeonScene",
+                "DungeonSceneHooks::GotoMainScene"});
+  }
   // Reached from the house's drop-down menu, which closes as the entry's window opens.
   E&& FromHouseMenu() && {
     return std::move(*this).InHouse().Past(Path("Front/HousingPopup/EditWindow/Main/SubMenu"),
@@ -895,17 +938,6 @@ const std::vector<Entry>& Entries() {
     return E(name, lobby, Banner(title), kEventHost)
         .Through(Top(T::EVENT), kEventList)
         .Hooks({"TopMenuSources::OpenEventList"});
-  };
-  // A window of the started dungeon's screen, from its button there: the road to the screen
-  // through the dungeon list and the first dungeon's information, and back by its Back.
-  auto inDungeon = [area, hub](const char* name, const char* button, const char* window) -> E {
-    return E(name, area, Path(std::string("Front/DungeonMainPopup/") + button), window)
-        .Through(hub("Dungeon"), kDungeonList)
-        .Past(DungeonRow(1), kDungeonInfo)
-        .Through(Path(std::string(kDungeonInfo) + "/Frame/Travel"), "Front/DungeonMainPopup",
-                 "Back")
-        .Hooks({"LobbySources::DungeonEnter", "DungeonSceneHooks::GotoDungeonScene",
-                "DungeonSceneHooks::GotoMainScene"});
   };
   // A popup of the summons, opened by its button (a path under the summons' window).
   auto summons = [camp, town](const char* name, const char* button, const char* window) {
@@ -1094,6 +1126,13 @@ const std::vector<Entry>& Entries() {
       E("world boss", lobby, Path(std::string(kMain) + "WorldBossIcons/BossButton/Shown"),
         "Front/WorldBossPopup")
           .Expect({"Thornling", "250 / 500"})
+          .Hooks({"WorldBossHooks::DefaultStatHp"}),
+      // The world boss's missions, from its window.
+      E("world boss missions", lobby, Path("Front/WorldBossPopup/Frame/Mission"),
+        "Front/WorldBossMissionPopup")
+          .Expect({"Missions"})
+          .Through(Path(std::string(kMain) + "WorldBossIcons/BossButton/Shown"),
+                   "Front/WorldBossPopup")
           .Hooks({"WorldBossHooks::DefaultStatHp"}),
       // The profile button's options, on the player's information.
       E("profile", lobby, side("Profile"), "Front/OptionPopup")
@@ -1314,6 +1353,20 @@ const std::vector<Entry>& Entries() {
       E("ranking board", camp, town("RankingBoard"), "Front/RankingBoardPopup")
           .Expect({"Rival", "Neighbour", "1-2"})
           .Hooks({"LobbySources::RankBoardEnter", "LobbySources::OpenRankingBoardPopup"}),
+      // The campaign's board from the ranking board, behind its wipe: the world's leaders and
+      // the player's own rank; then the rewards of its goals.
+      E("campaign board", camp, Path("Front/RankingBoardPopup/Board/Campaign"),
+        "Front/RankingBoardCategoryRankPopup")
+          .Expect({"Rival", "1-2", "Neighbour", "1-1", "My Rank"})
+          .Through(town("RankingBoard"), "Front/RankingBoardPopup")
+          .Hooks({"LobbySources::RankBoardEnter", "LobbySources::OpenRankingBoardPopup"}),
+      E("campaign board rewards", camp, Path("Front/RankingBoardCategoryRankPopup/Frame/Reward"),
+        "Front/RankingBoardRewardPopup")
+          .Expect({"Campaign"})
+          .Through(town("RankingBoard"), "Front/RankingBoardPopup")
+          .Through(Path("Front/RankingBoardPopup/Board/Campaign"),
+                   "Front/RankingBoardCategoryRankPopup")
+          .Hooks({"LobbySources::RankBoardEnter", "LobbySources::OpenRankingBoardPopup"}),
       E("content shop", camp, town("Store"), "Front/ContentShopPopup")
           .Hooks({"LobbySources::ContentShopEnter"}),
       // The store's first goods, for sale once more: the purchase shows them, their text and
@@ -1509,10 +1562,60 @@ const std::vector<Entry>& Entries() {
         "Front/StageTowerPopup")
           .Expect({"Floor *3"})
           .Through(hub("KingsTower"), "Front/StageTowerListPopup"),
+      // The tower's ranking, and the first floor's clears from its label.
+      E("tower ranking", area, Path("Front/StageTowerPopup/Frame/Ranking"),
+        "Front/TowerRankingPopup")
+          .Expect({"Rival", "Floor 11", "Neighbour"})
+          .Through(hub("KingsTower"), "Front/StageTowerListPopup")
+          .Through(Path("Front/StageTowerListPopup/Frame/Door0/Background"),
+                   "Front/StageTowerPopup"),
+      E("tower floor clears", area, NamedIn("Front/StageTowerPopup", "StageInfo"),
+        "Front/TowerStageInformationPopup")
+          .Expect({"Clear Records", "Rival", "1800"})
+          .Through(hub("KingsTower"), "Front/StageTowerListPopup")
+          .Through(Path("Front/StageTowerListPopup/Frame/Door0/Background"),
+                   "Front/StageTowerPopup"),
+      // The players climbing a floor, from the first climber's portrait on its row.
+      E("tower floor climbers", area,
+        [] {
+          engine::SceneObject* face = FindVisible(driver::find("Front/StageTowerPopup"), "Player0");
+          return face ? face->find("Button") : nullptr;
+        },
+        "Front/StageCurrentUserPopup")
+          .Expect({"Rival"})
+          .Through(hub("KingsTower"), "Front/StageTowerListPopup")
+          .Through(Path("Front/StageTowerListPopup/Frame/Door0/Background"),
+                   "Front/StageTowerPopup"),
       E("arena", area, hub("AreaHeroes"), "Front/ArenaListPopup").Expect({"Arena", "World Arena"}),
       E("world arena", area, Path("Front/ArenaListPopup/Frame/World"), "Front/WorldArenaPopup")
           .Expect({"Neighbour", "Stranger"})
           .Tabs({"Frame/TabRanking", "Frame/TabReward", "Frame/TabFight"})
+          .Through(hub("AreaHeroes"), "Front/ArenaListPopup"),
+      // The general arena from the arena list: its board and the player's rank; then its
+      // records, its rewards, a match's search and the world arena's training.
+      E("general arena", area, Path("Front/ArenaListPopup/Frame/General"),
+        "Front/GeneralArenaPopup")
+          .Expect({"Champion", "2400", "Neighbour", "1210"})
+          .Through(hub("AreaHeroes"), "Front/ArenaListPopup"),
+      E("arena records", area, Path("Front/GeneralArenaPopup/Frame/Record"),
+        "Front/ArenaRecordPopup")
+          .Expect({"Neighbour", "+12", "minutes ago"})
+          .Through(hub("AreaHeroes"), "Front/ArenaListPopup")
+          .Through(Path("Front/ArenaListPopup/Frame/General"), "Front/GeneralArenaPopup"),
+      E("arena rewards", area, Path("Front/GeneralArenaPopup/Frame/Reward"),
+        "Front/GeneralArenaRewardPopup")
+          .Expect({"Daily rewards in"})
+          .Through(hub("AreaHeroes"), "Front/ArenaListPopup")
+          .Through(Path("Front/ArenaListPopup/Frame/General"), "Front/GeneralArenaPopup"),
+      // The match's search has no close button of its own: the phone's back key closes it.
+      E("arena match", area, Path("Front/GeneralArenaPopup/Frame/Match"), "Front/ArenaMatchPopup")
+          .Expect({"Neighbour", "Stranger", "Rival", "Free"})
+          .Close(kBackKey)
+          .Through(hub("AreaHeroes"), "Front/ArenaListPopup")
+          .Through(Path("Front/ArenaListPopup/Frame/General"), "Front/GeneralArenaPopup"),
+      E("arena training", area, Path("Front/ArenaListPopup/Frame/World/TopRight"),
+        "Front/ArenaTrainningPopup")
+          .Expect({"Health", "Attack", "Defense"})
           .Through(hub("AreaHeroes"), "Front/ArenaListPopup"),
       // The labyrinth's board, in a scene of its own: the tour follows the scene change there and
       // back to the lobby.
@@ -1587,12 +1690,16 @@ const std::vector<Entry>& Entries() {
           .Past(DungeonRow(1), kDungeonInfo)
           .Hooks({"LobbySources::DungeonEnter", "DungeonSceneHooks::GotoDungeonScene",
                   "DungeonSceneHooks::GotoMainScene"}),
-      // In the started dungeon: its party of heroes and its whole map, from the screen's buttons.
-      inDungeon("dungeon heroes", "Hero", "Front/DungeonHeroListPopup")
-          .Expect({"Dungeon Party", "Lv.30"}),
-      inDungeon("dungeon map", "FullMap", "Front/DungeonFullMapPopup")
-          .Shows({"Map/View/Layer/Tiles"})
-          .Close("Background"),
+      // The started dungeon's full map (its tiles and where the party stands; a tap beside it
+      // closes it) and its party, from its screen's buttons.
+      E("dungeon full map", area, Path("Front/DungeonMainPopup/FullMap"),
+        "Front/DungeonFullMapPopup")
+          .Shows({"Map/View/Layer/Tiles", "Map/View/Layer/Pointer"})
+          .Close("Background")
+          .InDungeon(),
+      E("dungeon party", area, Path("Front/DungeonMainPopup/Hero"), "Front/DungeonHeroListPopup")
+          .Expect({"Dungeon Party", "Lv.30*5"})
+          .InDungeon(),
       E("mini games", area, hub("Minigame"), "Front/MiniGamePopup")
           .Expect({"Hero Race", "Hero Run"})
           .Hooks({"LobbySources::OpenMiniGamePopup"}),
@@ -1611,7 +1718,7 @@ const std::vector<Entry>& Entries() {
           .Hooks({"LobbySources::OpenMiniGamePopup"}),
       E("run game rewards", area, NamedIn("Front/RunGamePopup", "Reward"),
         "Front/RunGameCurrentRewardPopup")
-          .Expect({"Rewards renew in"})
+          .Expect({"0 / 1*4", "Rewards renew in"})
           .Through(hub("Minigame"), "Front/MiniGamePopup")
           .Through(Path("Front/MiniGamePopup/Frame/Run/Play"), "Front/RunGamePopup")
           .Hooks({"LobbySources::OpenMiniGamePopup"}),
@@ -1659,6 +1766,49 @@ const std::vector<Entry>& Entries() {
           .Hooks({"LobbySources::OpenMiniGamePopup"}),
       E("pve ranking", area, hub("PveRanking"), "Front/PveRankingPopup")
           .Hooks({"LobbySources::PveRankingEnter"}),
+      // The ranked league's board from its window, and the board's reward steps; the clear
+      // rewards from the window's tab, behind its wipe.
+      E("pve ranking board", area, Path("Front/PveRankingPopup/Ranking"),
+        "Front/PveRankingBoardPopup")
+          .Expect({"Rival", "4200", "Loopback", "3100"})
+          .Through(hub("PveRanking"), "Front/PveRankingPopup")
+          .Hooks({"LobbySources::PveRankingEnter"}),
+      E("pve ranking rewards", area, Path("Front/PveRankingBoardPopup/Frame/RewardInfo"),
+        "Front/PveRankRewardInfoPopup")
+          .Expect({"Top *7"})
+          .Through(hub("PveRanking"), "Front/PveRankingPopup")
+          .Through(Path("Front/PveRankingPopup/Ranking"), "Front/PveRankingBoardPopup")
+          .Hooks({"LobbySources::PveRankingEnter"}),
+      E("pve clear rewards", area, Path("Front/PveRankingPopup/Tabs/ClearReward"),
+        "Front/PveRankClearRewardPopup")
+          .Expect({"Loopback", "Season ends in"})
+          .Through(hub("PveRanking"), "Front/PveRankingPopup")
+          .Hooks({"LobbySources::PveRankingEnter"}),
+      // The campaign's stage from the lobby's battle button: its information, the clears of the
+      // world's players from its records and the idle reward's chest. Then its battle, paused
+      // and left after a few seconds (nothing is finished), and played to its end: the result,
+      // and its statistics, closed onto the result and the result onto the lobby. The win moves
+      // the progress on and pays the stage's gold, so these come last but the mail.
+      E("campaign stage", lobby, Path(kBattleButton), "Front/StageInformationPopup")
+          .Expect({"1-1", "Lv.30*5", "300", "Start Battle"}),
+      E("stage records", lobby, Path("Front/StageInformationPopup/Frame/Records"),
+        "Front/StageVictoryUserPopup")
+          .Expect({"Clear Records", "Rival", "1800", "Neighbour", "1200"})
+          .Through(Path(kBattleButton), "Front/StageInformationPopup"),
+      E("idle reward", lobby, Path(kIdleReward), "Front/IdleRewardPopup").Expect({"120", "Reward"}),
+      E("campaign battle", lobby, FilledTroopStart, "Front/BattleMainWindow")
+          .Expect({"Vanguard", "Cleric"})
+          .Waits(60)
+          .Leaves(3, {"Top/Pause", "Front/PausePopup/Frame/Exit"})
+          .Past(Path(kBattleButton), "Front/StageInformationPopup")
+          .Past(Path("Front/StageInformationPopup/Frame/Start"), kTroops),
+      E("campaign statistics", lobby, Path("Front/ResultPopup_Campaign/Frame/Statistics"),
+        "Front/BattleGraphPopup")
+          .Expect({"Stage Clear", "WIN!", "Loopback"})
+          .Waits(120)
+          .Past(Path(kBattleButton), "Front/StageInformationPopup")
+          .Past(Path("Front/StageInformationPopup/Frame/Start"), kTroops)
+          .Through(FilledTroopStart, "Front/ResultPopup_Campaign", "Frame/Next"),
       // The first mail opened from the mailbox and its gift taken: the reward screen shows its
       // gold and stars and closes onto the mailbox. Last of the lobby's entries: the gift changes
       // the wallet the earlier ones show.
@@ -2263,7 +2413,7 @@ class Visit {
       if (!driver::click(button)) return Fault("its button takes no tap");
       if (Frames(opened, 1.0)) break;
       if (tap == 4 || CallCount() != calls || !errorsSince().empty()) {
-        if (!Frames(opened)) return Fault("nothing opened");
+        if (!Frames(opened, e_.seconds)) return Fault("nothing opened");
         break;
       }
       if (!Frames([&] { return driver::visible(button) && Settled(); }))
