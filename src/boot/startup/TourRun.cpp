@@ -106,8 +106,11 @@ constexpr const char* kBackKey = "(back key)";
 constexpr const char* kWhisperBanner = "Tomas sent you a message";
 constexpr const char* kToast = "Front/ToastMessagePopup";
 constexpr const char* kBag = "Front/ItemInventoryPopup";
-// The real time a wait of an entry's seconds lasts at the least, whatever the clock (see Frames).
+// The real time a wait of an entry's seconds lasts at the least, whatever the clock (see Frames);
+// longer for a window the lobby opens by itself once its pictures are downloaded (the login
+// banners), which a busy machine can take longer than that to fetch.
 constexpr double kLeastRealSeconds = 3.0;
+constexpr double kLeastRealSecondsByItself = 15.0;
 // Frames a window is given to lay its lists out once shown, and a tab its page.
 constexpr int kSettleFrames = 3;
 
@@ -2273,14 +2276,14 @@ class Visit {
   // is not missed by frames that run faster than the real clock on a busy machine. A shorter
   // wait (a tap tried again a second later) ends at its game time.
   template <class Condition>
-  bool Frames(Condition condition, double seconds = 0) {
+  bool Frames(Condition condition, double seconds = 0, double leastReal = kLeastRealSeconds) {
     const double most = (seconds > 0 ? seconds : options_.entrySeconds) * 1000.0;
     const auto wait = [&] {
       const double from = road_.Now();
       const auto realFrom = std::chrono::steady_clock::now();
       const auto realEnough = [&] {
         return seconds > 0 || std::chrono::steady_clock::now() - realFrom >=
-                                  std::chrono::duration<double>(kLeastRealSeconds);
+                                  std::chrono::duration<double>(leastReal);
       };
       return road_.Until([&] {
         return condition() || (road_.Now() - from >= most && realEnough()) ||
@@ -2393,7 +2396,8 @@ class Visit {
   std::string Open(const Finder& find, const std::string& window) {
     // A window the lobby opens by itself has no button: it is awaited.
     if (!find) {
-      if (!Frames([&] { return driver::visible(window) && Settled(); }))
+      if (!Frames([&] { return driver::visible(window) && Settled(); }, 0,
+                  kLeastRealSecondsByItself))
         return Fault("it did not open by itself");
       for (int k = 0; k < kSettleFrames; ++k) road_.Frame();
       return Problems();
