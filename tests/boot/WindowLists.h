@@ -43,8 +43,9 @@ inline constexpr std::string_view kArena =
 inline constexpr std::string_view kCampaign =
     "the campaign's chapter story: the tour plays the lobby's stage from its battle button only";
 inline constexpr std::string_view kDungeon =
-    "a dungeon tile's popup or a labyrinth's inner window: the tour opens the dungeon's map and "
-    "party and the labyrinth's board only";
+    "a dungeon tile's popup or another of the labyrinth's inner windows: the tour opens the "
+    "dungeon's map and party, and the labyrinth's board with its perfumes, heroes, dice and "
+    "bosses only";
 inline constexpr std::string_view kEquipment =
     "an equipment upgrade's result: the tour sends no upgrade";
 inline constexpr std::string_view kSummons = "the summons' inner windows: the tour draws once only";

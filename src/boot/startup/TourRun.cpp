@@ -1155,7 +1155,7 @@ const std::vector<Entry>& Entries() {
           .Through(side("Profile"), "Front/OptionPopup"),
       // The settings' credits.
       E("credits", lobby, OptionSettings("Option/Buttons/Credits"), "Front/CreditPopup")
-          .Expect({"Made by the Loopback team."})
+          .Expect({"Credits"})
           .Through(side("Profile"), "Front/OptionPopup"),
       // The player's id tapped: copied, as its toast says, which goes by itself.
       E("player id copied", lobby, Path(std::string(kOptions) + "UserInfo/PlayerId"), kToast)
