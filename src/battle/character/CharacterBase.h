@@ -928,7 +928,9 @@ class CharacterBase : public ObjectBase {
   // described with its topic above. The lists and the map are those whose emptiness or length
   // the step tests. The block starts a cache line. Where the fields are declared does not decide
   // when what refers to them goes: the destructor releases the unit's parts that refer back to
-  // it (buffs, removed states, artifacts, states, passives) first, while every field stands.
+  // it (the buff containers, removed states, artifacts, states, passives) first, while every
+  // field stands. The buff list's own entries go with the members: a buff reaches its unit only
+  // through a handle the engine clears before the unit goes.
   alignas(64) std::vector<std::unique_ptr<ArtifactBase>> m_lisArtifact;
   StatList_t StatList;
   std::vector<std::unique_ptr<CharacterState>> m_lisRemovedState;

@@ -265,7 +265,8 @@ void WatchWindows() {
   shown.watching = true;
   // Those up already (the lobby, when the tour starts in it), then each one shown.
   for (const GuiBase* gui : engine::find_objects_of_type<GuiBase>())
-    shown.classes.insert(engine::TypeRegistry::name_of(*gui));
+    if (std::string name = engine::TypeRegistry::name_of(*gui); !name.empty())
+      shown.classes.insert(std::move(name));
   shown.told = GuiBase::OnShown.add([](const GuiBase* gui) {
     if (std::string name = engine::TypeRegistry::name_of(*gui); !name.empty())
       TheShownWindows().classes.insert(std::move(name));

@@ -31,6 +31,10 @@ namespace engine::csv {
 class Reader {
  public:
   explicit Reader(std::string_view text);
+  // The cells are views, unescaped ones into the reader's own room: a copy or a move would leave
+  // them pointing into the room it came from.
+  Reader(const Reader&) = delete;
+  Reader& operator=(const Reader&) = delete;
 
   // Moves to the next record; false at the end of the text.
   bool next();
