@@ -107,10 +107,11 @@ constexpr const char* kWhisperBanner = "Tomas sent you a message";
 constexpr const char* kToast = "Front/ToastMessagePopup";
 constexpr const char* kBag = "Front/ItemInventoryPopup";
 // The real time a wait of an entry's seconds lasts at the least, whatever the clock (see Frames);
-// longer for a window the lobby opens by itself once its pictures are downloaded (the login
-// banners), which a busy machine can take longer than that to fetch.
+// longer for what a busy machine can take longer than that to bring from outside: a window the
+// lobby opens by itself once its pictures are downloaded (the login banners), the texts a tap in
+// the window brings (a chat channel's messages, which the hub sends as the channel is chosen).
 constexpr double kLeastRealSeconds = 3.0;
-constexpr double kLeastRealSecondsByItself = 15.0;
+constexpr double kLeastRealSecondsFromOutside = 15.0;
 // Frames a window is given to lay its lists out once shown, and a tab its page.
 constexpr int kSettleFrames = 3;
 
@@ -2317,7 +2318,7 @@ class Visit {
           Frames([&] { return Settled() && shows(); }, 1.0))
         break;
     }
-    if (!Frames([&] { return Settled() && shows(); }))
+    if (!Frames([&] { return Settled() && shows(); }, 0, kLeastRealSecondsFromOutside))
       return Fault("after its " + step.tap + " the window does not show " + Join(step.expect, 4) +
                    "; it shows: " + Join(VisibleTexts(driver::find(e_.window)), 12));
     return Problems();
@@ -2398,7 +2399,7 @@ class Visit {
     // A window the lobby opens by itself has no button: it is awaited.
     if (!find) {
       if (!Frames([&] { return driver::visible(window) && Settled(); }, 0,
-                  kLeastRealSecondsByItself))
+                  kLeastRealSecondsFromOutside))
         return Fault("it did not open by itself");
       for (int k = 0; k < kSettleFrames; ++k) road_.Frame();
       return Problems();
