@@ -218,71 +218,66 @@ std::vector<Call> CallsSince(size_t from) {
       calls.list.end());
 }
 
-// ---- The whisper banner ----
+// ---- What the tour watches ----
 
-// The texts the lobby's whisper banner showed, in order, from WatchCalls (or the tour's start) on:
-// a banner passes in two and a half seconds of the world's clock, which on a fast clock falls
-// between two entries, so it is told as it slides in rather than looked for.
-struct Banners {
-  std::vector<std::string> shown;
+// A record of what a static signal tells from WatchCalls (or the tour's start) on: the handler is
+// added once and removed, with the record emptied, when the watch stops.
+template <class Record>
+struct Watch {
+  Record record;
   engine::Connection told;
   bool watching = false;
+
+  template <class Signal, class Handler>
+  bool Start(Signal& signal, Handler handler) {
+    if (watching) return false;
+    watching = true;
+    told = signal.add(std::move(handler));
+    return true;
+  }
+  template <class Signal>
+  void Stop(Signal& signal) {
+    if (!watching) return;
+    signal.remove(told);
+    *this = {};
+  }
 };
-Banners& TheBanners() {
-  static Banners banners;
+
+// The texts the lobby's whisper banner showed, in order: a banner passes in two and a half seconds
+// of the world's clock, which on a fast clock falls between two entries, so it is told as it
+// slides in rather than looked for.
+Watch<std::vector<std::string>>& TheBanners() {
+  static Watch<std::vector<std::string>> banners;
   return banners;
 }
 
-void WatchBanners() {
-  Banners& banners = TheBanners();
-  if (banners.watching) return;
-  banners.watching = true;
-  banners.told = ChatWhisperNotify::OnShown.add(
-      [](const std::string& text) { TheBanners().shown.push_back(text); });
-}
-
-void StopWatchingBanners() {
-  Banners& banners = TheBanners();
-  if (!banners.watching) return;
-  ChatWhisperNotify::OnShown.remove(banners.told);
-  banners = {};
-}
-
-// The classes of the windows shown from WatchCalls (or the tour's start) on: the start-up's, the
-// tour's, and any a window opens inside itself.
-struct ShownWindows {
-  std::set<std::string> classes;
-  engine::Connection told;
-  bool watching = false;
-};
-ShownWindows& TheShownWindows() {
-  static ShownWindows shown;
+// The classes of the windows shown: the start-up's, the tour's, and any a window opens inside
+// itself.
+Watch<std::set<std::string>>& TheShownWindows() {
+  static Watch<std::set<std::string>> shown;
   return shown;
 }
 
-void WatchWindows() {
-  ShownWindows& shown = TheShownWindows();
-  if (shown.watching) return;
-  shown.watching = true;
-  // Those up already (the lobby, when the tour starts in it), then each one shown.
-  for (const GuiBase* gui : engine::find_objects_of_type<GuiBase>())
-    if (std::string name = engine::TypeRegistry::name_of(*gui); !name.empty())
-      shown.classes.insert(std::move(name));
-  shown.told = GuiBase::OnShown.add([](const GuiBase* gui) {
-    if (std::string name = engine::TypeRegistry::name_of(*gui); !name.empty())
-      TheShownWindows().classes.insert(std::move(name));
-  });
+void RecordWindow(const GuiBase& gui) {
+  if (std::string name = engine::TypeRegistry::name_of(gui); !name.empty())
+    TheShownWindows().record.insert(std::move(name));
 }
 
-void StopWatchingWindows() {
-  ShownWindows& shown = TheShownWindows();
-  if (!shown.watching) return;
-  GuiBase::OnShown.remove(shown.told);
-  shown = {};
+void StartWatching() {
+  TheBanners().Start(ChatWhisperNotify::OnShown,
+                     [](const std::string& text) { TheBanners().record.push_back(text); });
+  // The windows up already (the lobby, when the tour starts in it), then each one shown.
+  if (TheShownWindows().Start(GuiBase::OnShown, [](const GuiBase* gui) { RecordWindow(*gui); }))
+    for (const GuiBase* gui : engine::find_objects_of_type<GuiBase>()) RecordWindow(*gui);
+}
+
+void StopWatching() {
+  TheBanners().Stop(ChatWhisperNotify::OnShown);
+  TheShownWindows().Stop(GuiBase::OnShown);
 }
 
 bool BannerShowed(std::string_view text) {
-  const std::vector<std::string>& shown = TheBanners().shown;
+  const std::vector<std::string>& shown = TheBanners().record;
   return std::any_of(shown.begin(), shown.end(),
                      [&](const std::string& t) { return t.find(text) != std::string::npos; });
 }
@@ -2196,7 +2191,7 @@ class Visit {
       if (!Frames([&] { return BannerShowed(e_.banner); }))
         return Fault(
             "the whisper banner did not show \"" + e_.banner + "\"; it showed: " +
-            (TheBanners().shown.empty() ? std::string("nothing") : Join(TheBanners().shown, 4)) +
+            (TheBanners().record.empty() ? std::string("nothing") : Join(TheBanners().record, 4)) +
             "; the chat's unread counts: " + ChatUnread());
       rows += "; banner: " + e_.banner;
     }
@@ -2301,6 +2296,20 @@ class Visit {
     return window.substr(window.find('/') + 1);
   }
 
+  // A window busy with its own animation (the labyrinth's board moving its camera as it comes or
+  // goes) lets a tap pass: a tap that `took` no effect within a second is made again, as a player
+  // would, five times at most and while `again` allows it (a tap whose request went out waits for
+  // its reply instead).
+  enum class Tapped { Took, Refused, GaveUp };
+  template <class Tap, class Took, class Again>
+  Tapped TapUntil(Tap tap, Took took, Again again) {
+    for (int k = 0;; ++k) {
+      if (!tap()) return Tapped::Refused;
+      if (Frames(took, 1.0)) return Tapped::Took;
+      if (k == 4 || !errorsSince().empty() || !again()) return Tapped::GaveUp;
+    }
+  }
+
   // One of the entry's taps in its window, once the client is idle, and the texts it brings.
   std::string Step(const Entry::Step& step) {
     if (!Frames([] { return Settled(); })) return Fault("the window does not settle");
@@ -2310,14 +2319,13 @@ class Visit {
     const auto shows = [&] {
       return FirstMissing(VisibleTexts(driver::find(e_.window)), step.expect).empty();
     };
-    for (int tap = 0;; ++tap) {
-      if (!driver::visible(target) || !driver::click(target))
-        return Fault("its " + step.tap +
-                     " is not shown; it shows: " + Join(VisibleTexts(window), 12));
-      if (!step.again || tap == 4 || !errorsSince().empty() ||
-          Frames([&] { return Settled() && shows(); }, 1.0))
-        break;
-    }
+    const auto tap = [&] { return driver::visible(target) && driver::click(target); };
+    if (step.again
+            ? TapUntil(
+                  tap, [&] { return Settled() && shows(); }, [] { return true; }) == Tapped::Refused
+            : !tap())
+      return Fault("its " + step.tap +
+                   " is not shown; it shows: " + Join(VisibleTexts(window), 12));
     if (!Frames([&] { return Settled() && shows(); }, 0, kLeastRealSecondsFromOutside))
       return Fault("after its " + step.tap + " the window does not show " + Join(step.expect, 4) +
                    "; it shows: " + Join(VisibleTexts(driver::find(e_.window)), 12));
@@ -2410,21 +2418,21 @@ class Visit {
           return button != nullptr && driver::visible(button) && Settled();
         }))
       return Fault("its button is not shown");
-    // A window busy with its own animation (the labyrinth's board moving its camera as it comes)
-    // lets a tap pass: a tap that sent nothing and opened nothing is tapped again a second
-    // later, as a player would, a few times.
+    // A tap that sent nothing and opened nothing is made again once its button is back.
     const auto opened = [&] { return driver::visible(window) && Settled(); };
-    for (int tap = 0;; ++tap) {
-      const size_t calls = CallCount();
-      if (!driver::click(button)) return Fault("its button takes no tap");
-      if (Frames(opened, 1.0)) break;
-      if (tap == 4 || CallCount() != calls || !errorsSince().empty()) {
-        if (!Frames(opened, e_.seconds)) return Fault("nothing opened");
-        break;
-      }
-      if (!Frames([&] { return driver::visible(button) && Settled(); }))
-        return Fault("its button is not shown");
-    }
+    size_t calls = 0;
+    const Tapped tapped = TapUntil(
+        [&] {
+          calls = CallCount();
+          return driver::click(button);
+        },
+        opened,
+        [&] {
+          return CallCount() == calls &&
+                 Frames([&] { return driver::visible(button) && Settled(); });
+        });
+    if (tapped == Tapped::Refused) return Fault("its button takes no tap");
+    if (tapped == Tapped::GaveUp && !Frames(opened, e_.seconds)) return Fault("nothing opened");
     for (int k = 0; k < kSettleFrames; ++k) road_.Frame();
     return Problems();
   }
@@ -2437,22 +2445,19 @@ class Visit {
     const engine::Ref<engine::SceneObject> button(byKey ? nullptr
                                                         : CloseButton(window, closeButton));
     if (!byKey && !driver::visible(button.get())) return Fault("it has no close button shown");
-    // A window busy with its own animation (the labyrinth's board moving its camera) lets a tap
-    // pass: the close button is tapped (the back key pressed) again a second later, as a player
-    // would, a few times.
-    for (int tap = 0;; ++tap) {
-      if (byKey)
-        engine::ui::InputSim::back();
-      else if (!driver::click(button.get()))
-        return Fault("its close button takes no tap");
-      const auto taken = [&] {
-        return !driver::visible(window) || (!byKey && !driver::visible(button.get())) ||
-               WipePlaying() || LoadTaskManager::IsLoading();
-      };
-      if (Frames(taken, 1.0)) break;
-      if (!errorsSince().empty() || tap == 4)
-        return Fault(byKey ? "the back key does not close it" : "its close button takes no tap");
-    }
+    const Tapped tapped = TapUntil(
+        [&] {
+          if (!byKey) return driver::click(button.get());
+          engine::ui::InputSim::back();
+          return true;
+        },
+        [&] {
+          return !driver::visible(window) || (!byKey && !driver::visible(button.get())) ||
+                 WipePlaying() || LoadTaskManager::IsLoading();
+        },
+        [] { return true; });
+    if (tapped != Tapped::Took)
+      return Fault(byKey ? "the back key does not close it" : "its close button takes no tap");
     if (next.empty()) {
       if (!Frames([&] { return LobbyBack(e_.hub) && Settled(); }))
         return Fault("the lobby did not come back");
@@ -2569,8 +2574,7 @@ std::string PrintNotYet() {
 }
 
 void WatchCalls() {
-  WatchBanners();
-  WatchWindows();
+  StartWatching();
   Calls& calls = TheCalls();
   if (calls.watching) return;
   calls.watching = true;
@@ -2584,8 +2588,7 @@ void WatchCalls() {
 }
 
 void StopWatchingCalls() {
-  StopWatchingBanners();
-  StopWatchingWindows();
+  StopWatching();
   Calls& calls = TheCalls();
   if (!calls.watching) return;
   calls.watching = false;
@@ -2620,14 +2623,9 @@ Result Run(engine::World& world, const Options& options,
   // start them earlier.
   struct OwnWatch {
     bool own = !TheBanners().watching;
-    OwnWatch() {
-      WatchBanners();
-      WatchWindows();
-    }
+    OwnWatch() { StartWatching(); }
     ~OwnWatch() {
-      if (!own) return;
-      StopWatchingBanners();
-      StopWatchingWindows();
+      if (own) StopWatching();
     }
     OwnWatch(const OwnWatch&) = delete;
     OwnWatch& operator=(const OwnWatch&) = delete;
@@ -2645,7 +2643,7 @@ Result Run(engine::World& world, const Options& options,
     r.failures.push_back({r.failedEntry, r.failure, r.shown});
     r.frames = road.Frames();
     r.ms = road.Now();
-    r.windowClasses = TheShownWindows().classes;
+    r.windowClasses = TheShownWindows().record;
     return r;
   }
   ErrorLines errors;
@@ -2678,7 +2676,7 @@ Result Run(engine::World& world, const Options& options,
     visitAll(DevToolEntries());
   r.frames = road.Frames();
   r.ms = road.Now();
-  r.windowClasses = TheShownWindows().classes;
+  r.windowClasses = TheShownWindows().record;
   return r;
 }
 
