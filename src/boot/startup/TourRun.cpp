@@ -51,6 +51,7 @@
 #include "screens/heroes/troops/TroopTeamEntity.h"
 #include "screens/heroes/ui/HeroSlot.h"
 #include "screens/housing/HousingObjectBase.h"
+#include "screens/housing/HousingSavePopup.h"
 #include "screens/lobby/MainUserWindow.h"
 #include "screens/minigames/race/RaceCharacter.h"
 #include "screens/minigames/race/RaceGamePopup.h"
@@ -636,6 +637,15 @@ engine::SceneObject* HouseWaste() {
   return nullptr;
 }
 
+// The save button of the saved layouts' first empty slot (a held one asks to overwrite first).
+engine::SceneObject* EmptyLayoutSave() {
+  engine::SceneObject* list = driver::find("Front/HousingSavePopup");
+  if (list == nullptr) return nullptr;
+  for (HousingSaveEntity* row : list->components_in_children<HousingSaveEntity>(false))
+    if (!row->m_data && driver::visible(&row->object())) return row->object().find("Save");
+  return nullptr;
+}
+
 // What a player taps on a hero slot: its button, or the slot itself.
 engine::SceneObject* SlotButton(HeroSlot& slot) {
   const HeroSlotCache* cache = slot.m_cHeroSlotCache.get();
@@ -1151,6 +1161,22 @@ const std::vector<Entry>& Entries() {
       E("language", lobby, Path(std::string(kOptions) + "UserInfo/Buttons/Language"),
         "Front/OptionLanguagePopup")
           .Through(side("Profile"), "Front/OptionPopup"),
+      // The community pages the gate names, one button each.
+      E("community", lobby, Path(std::string(kOptions) + "UserInfo/Buttons/Community"),
+        "Front/CommunityPopup")
+          .Expect({"Player Forum", "Developer Blog"})
+          .Through(side("Profile"), "Front/OptionPopup"),
+      // The settings' coupon entry and region move, both offered by the gate: the coupon's field
+      // closed empty, the four regions closed by the phone's back key (their rows only ask to
+      // move).
+      E("coupon", lobby, OptionSettings("Option/Buttons/Coupon"), "Front/OptionInputCouponPopup")
+          .Expect({"Cancel", "OK"})
+          .Close("Frame/Close")
+          .Through(side("Profile"), "Front/OptionPopup"),
+      E("region move", lobby, OptionSettings("Option/Buttons/Region"), "Front/RegionSelectPopup")
+          .Expect({"Asia 1", "Asia 2", "North America", "Europe"})
+          .Close(kBackKey)
+          .Through(side("Profile"), "Front/OptionPopup"),
       E("server areas", lobby, OptionSettings("Option/Buttons/Channel"), "Front/ChannelSelectPopup")
           .Expect({"S1", "Loopback"})
           .Tabs({"Frame/Tabs/All"})
@@ -1210,6 +1236,14 @@ const std::vector<Entry>& Entries() {
         "Front/HousingSavePopup")
           .Expect({"living room"})
           .FromHouseMenu(),
+      // An empty slot's save tapped: the house's picture taken, then the save asked, cancelled.
+      E("housing layout save", lobby, EmptyLayoutSave,
+        "Front/ConfirmButtonPopup")
+          .Expect({"Saved Layouts", "Cancel"})
+          .Close("Frame/Cancel")
+          .FromHouseMenu()
+          .Through(Path("Front/HousingPopup/EditWindow/HousingSubMenu/Save"),
+                   "Front/HousingSavePopup"),
       // The saved layout's name tapped: its rename, offering the name it has.
       E("housing layout name", lobby, TextIn("Front/HousingSavePopup", "living room"),
         "Front/InputConfirmPopup")
@@ -1704,6 +1738,12 @@ const std::vector<Entry>& Entries() {
           .InDungeon(),
       E("dungeon party", area, Path("Front/DungeonMainPopup/Hero"), "Front/DungeonHeroListPopup")
           .Expect({"Dungeon Party", "Lv.30*5"})
+          .InDungeon(),
+      // The run's mission from its button: the map-clear reward's tile, what it asks and how far
+      // the run has come.
+      E("dungeon mission", area, Path("Front/DungeonMainPopup/Mission"), "Front/ImageConfirmPopup")
+          .Expect({"Mission Reward", "Explore 50% of the map", "10% / 50%"})
+          .Close("Frame/Confirm")
           .InDungeon(),
       E("mini games", area, hub("Minigame"), "Front/MiniGamePopup")
           .Expect({"Hero Race", "Hero Run"})
