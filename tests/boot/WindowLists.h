@@ -105,9 +105,6 @@ inline const std::vector<WindowCensus::Unreached> kUntouredWindows = {
      "a cash shop package's purchase: the world's cash shop shows no package with a Buy "
      "button"},
     {"CashShopSelectPurchasePopup", std::string(kShop)},
-    {"ChapterStoryPopup",
-     "the campaign's chapter story, from a chapter's point on the world map: a tap at the first "
-     "chapter's point opened nothing on the tour, cause not found"},
     {"ClearPopup", std::string("the dungeon's clear notice, once a move ends with the whole map "
                                "explored (DungeonMap::HandleShowClearPopup): ") +
                        std::string(kDungeonWalk)},

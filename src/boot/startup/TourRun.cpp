@@ -40,6 +40,7 @@
 #include "model/define/ServerEnums.h"
 #include "net/NetworkManager.h"
 #include "screens/bounty/BountySupportPopups.h"
+#include "screens/campaign/WorldmapPopup.h"
 #include "screens/chat/ChatWhisperNotify.h"
 #include "screens/devtools/CheatKeyWindow.h"
 #include "screens/devtools/DebugDisplay.h"
@@ -625,6 +626,19 @@ std::function<bool()> RunnersPast(int32_t blocks) {
   };
 }
 
+// The world map's point of the chapter, as a player taps it.
+Finder ChapterPointOn(int32_t chapter) {
+  return [chapter]() -> engine::SceneObject* {
+    engine::SceneObject* map = driver::find("Front/WorldmapPopup");
+    if (map == nullptr) return nullptr;
+    for (ChapterPoint* point : map->components_in_children<ChapterPoint>(false)) {
+      if (point->m_nChapterID != chapter || !driver::visible(&point->object())) continue;
+      return point->object().find("Touch");
+    }
+    return nullptr;
+  };
+}
+
 // The first piece of waste lying in the house: its picture, as a player taps it.
 engine::SceneObject* HouseWaste() {
   engine::SceneObject* field = driver::find("Front/HousingPopup/Touch/Camera/Field");
@@ -1119,6 +1133,11 @@ const std::vector<Entry>& Entries() {
           .Hooks({"ServiceManager::OpenNoticePopup"}),
       // The side buttons.
       E("world map", lobby, side("WorldMap"), "Front/WorldmapPopup"),
+      // The next chapter's story from its point on the world map (the player's own marker covers
+      // the current chapter's point): its name and description.
+      E("chapter story", lobby, ChapterPointOn(2), "Front/ChapterStoryPopup")
+          .Expect({"2. The Mountain Pass", "A narrow road over the peaks."})
+          .Through(side("WorldMap"), "Front/WorldmapPopup"),
       E("cash shop", lobby, side("CashShop"), "Front/CashShopPopup"),
       E("vip", lobby, Path("Front/CashShopPopup/VipInfo"), "Front/VipRewardPopup")
           .Expect({"50", "Idle gold +5%"})
