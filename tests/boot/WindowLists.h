@@ -40,12 +40,12 @@ inline constexpr std::string_view kBattle =
     "plays: the world answers no other mode's begin and finish";
 inline constexpr std::string_view kArena =
     "a world arena fight's new record: the tour fights no world arena battle";
-inline constexpr std::string_view kCampaign =
-    "the campaign's chapter story: the tour plays the lobby's stage from its battle button only";
-inline constexpr std::string_view kDungeon =
-    "a dungeon tile's popup or another of the labyrinth's inner windows: the tour opens the "
-    "dungeon's map and party, and the labyrinth's board with its perfumes, heroes, dice and "
-    "bosses only";
+// Why the dungeon's tiles and the labyrinth's squares open none of their windows on the tour.
+inline constexpr std::string_view kDungeonWalk =
+    "the tour walks the dungeon's party over no tile (the map takes a tap at a point under its "
+    "camera, on no control)";
+inline constexpr std::string_view kMazeThrow =
+    "the world answers no throw of the labyrinth's dice (Maze/Dice)";
 inline constexpr std::string_view kEquipment =
     "an equipment upgrade's result: the tour sends no upgrade";
 inline constexpr std::string_view kSummons = "the summons' inner windows: the tour draws once only";
@@ -69,7 +69,6 @@ inline constexpr std::string_view kMiniGames = "the run game's reward: the tour 
 inline constexpr std::string_view kRankings =
     "the world boss's battle result: the tour fights no world boss";
 inline constexpr std::string_view kShop = "a shop's purchase window: the tour buys nothing";
-inline constexpr std::string_view kCommonBox = "a common box: no toured entry raises it";
 
 // The windows a player can open that the player's tour does not show, each with why.
 inline const std::vector<WindowCensus::Unreached> kUntouredWindows = {
@@ -92,8 +91,9 @@ inline const std::vector<WindowCensus::Unreached> kUntouredWindows = {
     {"BattleMainWindow_GuildWar", std::string(kBattle)},
     {"BattleMainWindow_WorldBoss", std::string(kBattle)},
     {"BountyAutoDispatchPopup",
-     "the bounty's automatic dispatch, which opens from the VIP level that unlocks it (2 in the "
-     "world's table); the world's player is at level 1"},
+     "the bounty's automatic dispatch: offered from VIP level 2 in the world's table (the player "
+     "is at 1), and its button takes no tap while a finished quest waits on the board "
+     "(BountyPopup::UpdateButton), as the world's solo board's does"},
     {"BuffInfomationPopup", std::string(kBattle)},
     {"BuyConfirmPaymentPopup", std::string(kShop)},
     {"BuyConfirmPopup", std::string(kShop)},
@@ -105,20 +105,30 @@ inline const std::vector<WindowCensus::Unreached> kUntouredWindows = {
      "a cash shop package's purchase: the world's cash shop shows no package with a Buy "
      "button"},
     {"CashShopSelectPurchasePopup", std::string(kShop)},
-    {"ChapterStoryPopup", std::string(kCampaign)},
-    {"ClearPopup", std::string(kDungeon)},
-    {"ClickMessagePopup", std::string(kCommonBox)},
-    {"ClickMessagePopup_GuildWarScore", std::string(kCommonBox)},
-    {"CommunityPopup",
-     "the community links: the loopback server's gate reply names no community address, so "
-     "the popup would list no link"},
-    {"ConditionBattleInfomationPopup", std::string(kDungeon)},
-    {"ConfirmButtonPopup", std::string(kCommonBox)},
+    {"ClearPopup", std::string("the dungeon's clear notice, once a move ends with the whole map "
+                               "explored (DungeonMap::HandleShowClearPopup): ") +
+                       std::string(kDungeonWalk)},
+    {"ClickMessagePopup",
+     "a bubble only the guild war's battle statistics raise (BattleGraphPopup_GuildWar's bars): "
+     "the world answers no guild war battle"},
+    {"ClickMessagePopup_GuildWarScore",
+     "a bubble only the guild war's battle statistics raise (BattleGraphPopup_GuildWar's bars): "
+     "the world answers no guild war battle"},
+    {"ConditionBattleInfomationPopup",
+     std::string("a battle tile's foes and reward before its fight: the world's dungeon map has no "
+                 "battle tile, and ") +
+         std::string(kDungeonWalk)},
     {"ContentUnlockMessagePopup", std::string(kAccountGrowth)},
     {"DialogPopup", std::string(kAccountGrowth)},
-    {"DungeonCoinRewardPopup", std::string(kDungeon)},
-    {"DungeonMatePopup", std::string(kDungeon)},
-    {"DungeonPropertyWallPopup", std::string(kDungeon)},
+    {"DungeonCoinRewardPopup",
+     std::string("a coin-reward tile's draw: the world's dungeon map has no such tile, and ") +
+         std::string(kDungeonWalk)},
+    {"DungeonMatePopup",
+     std::string("a companion tile's choice: the world's dungeon map has no such tile, and ") +
+         std::string(kDungeonWalk)},
+    {"DungeonPropertyWallPopup",
+     std::string("an element wall tile's heroes: the world's dungeon map has no such tile, and ") +
+         std::string(kDungeonWalk)},
     {"EquipResetPopup",
      "the faction-bonus reroll is offered for a piece with a faction bonus and a bonus-change row "
      "only: the world's helm has neither"},
@@ -175,7 +185,6 @@ inline const std::vector<WindowCensus::Unreached> kUntouredWindows = {
     {"HeroTroopPopup_WorldBoss", std::string(kHeroGrowth)},
     {"HousingDebugPopup", std::string(kDeveloperTool)},
     {"HousingSetPurchasePopup", std::string(kHouse)},
-    {"ImageConfirmPopup", std::string(kCommonBox)},
     {"ItemAmountBuyPopup", std::string(kBag)},
     {"ItemDescriptionFixedPopup", std::string(kBag)},
     {"ItemDescriptionRandomPopup", std::string(kBag)},
@@ -184,19 +193,21 @@ inline const std::vector<WindowCensus::Unreached> kUntouredWindows = {
     {"ItemSelectUsePopup", std::string(kBag)},
     {"ItemUsePopup", std::string(kBag)},
     {"LevelupPopup", std::string(kAccountGrowth)},
-    {"MazeBattleInfomationPopup", std::string(kDungeon)},
-    {"MazeMatePopup", std::string(kDungeon)},
-    {"MazePopup", std::string(kDungeon)},
+    {"MazeBattleInfomationPopup",
+     std::string(
+         "a battle square's foes before its fight, as the hero lands on it after a throw: ") +
+         std::string(kMazeThrow)},
+    {"MazeMatePopup",
+     std::string(
+         "the companions a companion square offers as the hero lands on it after a throw: ") +
+         std::string(kMazeThrow)},
+    {"MazePopup",
+     std::string("the heal and revival squares' notice, as the hero lands on one after a throw: ") +
+         std::string(kMazeThrow)},
     {"MobileCamPopup", std::string(kHeroGrowth)},
     {"NewHeroPopup", std::string(kHeroGrowth)},
     {"OptionGuildWarPopup", std::string(kBattle)},
-    {"OptionInputCouponPopup",
-     "the coupon entry: the loopback gate's start-up reply leaves couponvisible off, so the "
-     "settings hide its button"},
     {"PurchaseNotifyPopup", std::string(kShop)},
-    {"RegionSelectPopup",
-     "the region move: the loopback gate's start-up reply leaves zoneselect off, so the settings "
-     "hide its button"},
     {"ResonanceLevelupPopup", std::string(kHeroGrowth)},
     {"ResultPopup_Arena", std::string(kBattle)},
     {"ResultPopup_Dungeon", std::string(kBattle)},
@@ -208,7 +219,9 @@ inline const std::vector<WindowCensus::Unreached> kUntouredWindows = {
     {"ResultPopup_Tower", std::string(kBattle)},
     {"ResultPopup_WorldArena", std::string(kBattle)},
     {"ResultPopup_WorldBoss", std::string(kRankings)},
-    {"ReviewRequestPopup", std::string(kCommonBox)},
+    {"ReviewRequestPopup",
+     "asked after a summons of ten ends (GachaResultPopup::EndStep): the tour draws one hero "
+     "only"},
     {"RewardExportPopup", std::string(kDeveloperTool)},
     {"RunGameRewardPopup", std::string(kMiniGames)},
     {"SharePopup", std::string(kHouse)},
@@ -218,7 +231,10 @@ inline const std::vector<WindowCensus::Unreached> kUntouredWindows = {
     {"SignatureItemPromoteResultPopup", std::string(kHeroGrowth)},
     {"SpecialSellerPopup", std::string(kShop)},
     {"SpecialSellerPopup_Select", std::string(kShop)},
-    {"StoryDescPopup", std::string(kCommonBox)},
+    {"StoryDescPopup",
+     "raised only by the help button of a signature item's window "
+     "(SignatureItemPopup::OnClickHelp), "
+     "which the tour does not show"},
     {"WorldArenaNewRecordPopup", std::string(kArena)},
 };
 

@@ -40,6 +40,7 @@
 #include "model/define/ServerEnums.h"
 #include "net/NetworkManager.h"
 #include "screens/bounty/BountySupportPopups.h"
+#include "screens/campaign/WorldmapPopup.h"
 #include "screens/chat/ChatWhisperNotify.h"
 #include "screens/devtools/CheatKeyWindow.h"
 #include "screens/devtools/DebugDisplay.h"
@@ -51,6 +52,7 @@
 #include "screens/heroes/troops/TroopTeamEntity.h"
 #include "screens/heroes/ui/HeroSlot.h"
 #include "screens/housing/HousingObjectBase.h"
+#include "screens/housing/HousingSavePopup.h"
 #include "screens/lobby/MainUserWindow.h"
 #include "screens/minigames/race/RaceCharacter.h"
 #include "screens/minigames/race/RaceGamePopup.h"
@@ -619,6 +621,19 @@ std::function<bool()> RunnersPast(int32_t blocks) {
   };
 }
 
+// The world map's point of the chapter, as a player taps it.
+Finder ChapterPointOn(int32_t chapter) {
+  return [chapter]() -> engine::SceneObject* {
+    engine::SceneObject* map = driver::find("Front/WorldmapPopup");
+    if (map == nullptr) return nullptr;
+    for (ChapterPoint* point : map->components_in_children<ChapterPoint>(false)) {
+      if (point->m_nChapterID != chapter || !driver::visible(&point->object())) continue;
+      return point->object().find("Touch");
+    }
+    return nullptr;
+  };
+}
+
 // The first piece of waste lying in the house: its picture, as a player taps it.
 engine::SceneObject* HouseWaste() {
   engine::SceneObject* field = driver::find("Front/HousingPopup/Touch/Camera/Field");
@@ -628,6 +643,15 @@ engine::SceneObject* HouseWaste() {
     engine::SceneObject* image = FindVisible(&piece->object(), "Image");
     return image ? image : &piece->object();
   }
+  return nullptr;
+}
+
+// The save button of the saved layouts' first empty slot (a held one asks to overwrite first).
+engine::SceneObject* EmptyLayoutSave() {
+  engine::SceneObject* list = driver::find("Front/HousingSavePopup");
+  if (list == nullptr) return nullptr;
+  for (HousingSaveEntity* row : list->components_in_children<HousingSaveEntity>(false))
+    if (!row->m_data && driver::visible(&row->object())) return row->object().find("Save");
   return nullptr;
 }
 
@@ -1104,6 +1128,11 @@ const std::vector<Entry>& Entries() {
           .Hooks({"ServiceManager::OpenNoticePopup"}),
       // The side buttons.
       E("world map", lobby, side("WorldMap"), "Front/WorldmapPopup"),
+      // The next chapter's story from its point on the world map (the player's own marker covers
+      // the current chapter's point): its name and description.
+      E("chapter story", lobby, ChapterPointOn(2), "Front/ChapterStoryPopup")
+          .Expect({"2. The Mountain Pass", "A narrow road over the peaks."})
+          .Through(side("WorldMap"), "Front/WorldmapPopup"),
       E("cash shop", lobby, side("CashShop"), "Front/CashShopPopup"),
       E("vip", lobby, Path("Front/CashShopPopup/VipInfo"), "Front/VipRewardPopup")
           .Expect({"50", "Idle gold +5%"})
@@ -1145,6 +1174,22 @@ const std::vector<Entry>& Entries() {
           .Through(side("Profile"), "Front/OptionPopup"),
       E("language", lobby, Path(std::string(kOptions) + "UserInfo/Buttons/Language"),
         "Front/OptionLanguagePopup")
+          .Through(side("Profile"), "Front/OptionPopup"),
+      // The community pages the gate names, one button each.
+      E("community", lobby, Path(std::string(kOptions) + "UserInfo/Buttons/Community"),
+        "Front/CommunityPopup")
+          .Expect({"Player Forum", "Developer Blog"})
+          .Through(side("Profile"), "Front/OptionPopup"),
+      // The settings' coupon entry and region move, both offered by the gate: the coupon's field
+      // closed empty, the four regions closed by the phone's back key (their rows only ask to
+      // move).
+      E("coupon", lobby, OptionSettings("Option/Buttons/Coupon"), "Front/OptionInputCouponPopup")
+          .Expect({"Cancel", "OK"})
+          .Close("Frame/Close")
+          .Through(side("Profile"), "Front/OptionPopup"),
+      E("region move", lobby, OptionSettings("Option/Buttons/Region"), "Front/RegionSelectPopup")
+          .Expect({"Asia 1", "Asia 2", "North America", "Europe"})
+          .Close(kBackKey)
           .Through(side("Profile"), "Front/OptionPopup"),
       E("server areas", lobby, OptionSettings("Option/Buttons/Channel"), "Front/ChannelSelectPopup")
           .Expect({"S1", "Loopback"})
@@ -1205,6 +1250,14 @@ const std::vector<Entry>& Entries() {
         "Front/HousingSavePopup")
           .Expect({"living room"})
           .FromHouseMenu(),
+      // An empty slot's save tapped: the house's picture taken, then the save asked, cancelled.
+      E("housing layout save", lobby, EmptyLayoutSave,
+        "Front/ConfirmButtonPopup")
+          .Expect({"Saved Layouts", "Cancel"})
+          .Close("Frame/Cancel")
+          .FromHouseMenu()
+          .Through(Path("Front/HousingPopup/EditWindow/HousingSubMenu/Save"),
+                   "Front/HousingSavePopup"),
       // The saved layout's name tapped: its rename, offering the name it has.
       E("housing layout name", lobby, TextIn("Front/HousingSavePopup", "living room"),
         "Front/InputConfirmPopup")
@@ -1699,6 +1752,12 @@ const std::vector<Entry>& Entries() {
           .InDungeon(),
       E("dungeon party", area, Path("Front/DungeonMainPopup/Hero"), "Front/DungeonHeroListPopup")
           .Expect({"Dungeon Party", "Lv.30*5"})
+          .InDungeon(),
+      // The run's mission from its button: the map-clear reward's tile, what it asks and how far
+      // the run has come.
+      E("dungeon mission", area, Path("Front/DungeonMainPopup/Mission"), "Front/ImageConfirmPopup")
+          .Expect({"Mission Reward", "Explore 50% of the map", "10% / 50%"})
+          .Close("Frame/Confirm")
           .InDungeon(),
       E("mini games", area, hub("Minigame"), "Front/MiniGamePopup")
           .Expect({"Hero Race", "Hero Run"})

@@ -225,14 +225,14 @@ engine::Result<StartupData> MakeStartupData(int32_t rowsPerLargeTable) {
   return MakeStartupData(rowsPerLargeTable, BalanceConfig::ArchivePassword());
 }
 
-Reply GateInitReply(const StartupData& data, const std::string& selfUrl) {
+Reply GateInitReply(const StartupData& data, const std::string& selfUrl, std::string_view fields) {
   const std::string now = "\"" + data.now.to_iso() + "\"";
   return Reply(
       200, Ok("\"now\":" + now + ",\"protocolver\":" + std::to_string(data.protocolVersion) +
               ",\"randomguestid\":true,\"zone\":\"ASIA2\",\"privacyurl\":\"" + selfUrl +
               "/privacy\",\"termsurl\":\"" + selfUrl + "/terms\",\"customerurl\":\"" + selfUrl +
               "/customer\",\"marketurl\":\"" + selfUrl + "/market\",\"bundleurl\":\"" + selfUrl +
-              "/bundles\""));
+              "/bundles\"" + (fields.empty() ? std::string() : "," + std::string(fields))));
 }
 
 Reply LoginReply(const StartupData& data) {

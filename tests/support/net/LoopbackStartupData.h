@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/base/datetime.h"
@@ -99,8 +100,10 @@ engine::Result<StartupData> MakeStartupData(int32_t rowsPerLargeTable,
                                             const engine::Secret& password);
 engine::Result<StartupData> MakeStartupData(int32_t rowsPerLargeTable);
 
-// The gate's Gate/Init reply: the protocol version and the five pages, under `selfUrl`.
-Reply GateInitReply(const StartupData& data, const std::string& selfUrl);
+// The gate's Gate/Init reply: the protocol version and the five pages, under `selfUrl`, then
+// `fields` (members of a JSON record without its braces, "\"couponvisible\":true") when given.
+Reply GateInitReply(const StartupData& data, const std::string& selfUrl,
+                    std::string_view fields = {});
 
 // The Account/Login reply: a normal login with the token, the language and the tutorial bits.
 Reply LoginReply(const StartupData& data);

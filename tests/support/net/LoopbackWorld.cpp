@@ -248,6 +248,15 @@ engine::Result<World> LoadWorld(const std::filesystem::path& folder) {
     }
     if (ec) return engine::Error("world: " + served.string() + ": " + ec.message());
   }
+  const fs::path gate = folder / "gate.json";
+  if (fs::is_regular_file(gate, ec)) {
+    auto text = engine::fs::read_all(gate);
+    if (!text) return engine::Error("world: gate.json: " + text.error().message);
+    const std::string_view record = engine::trim(*text);
+    if (!IsJson(record) || !record.starts_with('{') || !record.ends_with('}'))
+      return engine::Error("world: gate.json is not a JSON record");
+    world.gate = std::string(engine::trim(record.substr(1, record.size() - 2)));
+  }
   const fs::path chat = folder / "chat.json";
   if (fs::is_regular_file(chat, ec)) {
     auto text = engine::fs::read_all(chat);
@@ -306,6 +315,11 @@ std::shared_ptr<UnknownCalls> ServeWorld(LoopbackGameServer& game, const Startup
   const std::string files = game.http().url("/world/");
   for (const auto& [name, bytes] : world.files)
     game.http().route("GET", "/world/" + name, Reply(200, bytes));
+  // The gate's start-up reply with the world's own fields (its coupon entry, region move and
+  // community pages).
+  if (!world.gate.empty())
+    game.answer(Area::Gate, Action::Init,
+                GateInitReply(data, game.http().url(""), WithFacts(world.gate, data, files)));
   for (const ServerProtocol::CallRow& row : ServerProtocol::AllCalls()) {
     if (ServedByStartup(row.area, row.action)) continue;
     // An administrator's console is the start-up data's (ServeStartupData).

@@ -9,7 +9,8 @@
 // "${files}" the address under which the server serves the world's "files/" (the pictures of the
 // login banners), "http://127.0.0.1:<port>/world/".
 //
-// The world's "tables/<Name>.csv" replace the balance tables of those names (UseBattleSamples).
+// The world's "tables/<Name>.csv" replace the balance tables of those names (UseBattleSamples),
+// and its "gate.json" adds its fields to the gate's start-up reply.
 //
 // The start-up protocol stays the server's own (the gate, the balance and localization archives,
 // the bundles, the campaign's begin and finish on the battle sample's stages); every other call
@@ -70,16 +71,20 @@ struct World {
   std::map<std::string, std::string> tables;
   // The files of "files/" by their path under it ("banner/camp.png"), served under "/world/".
   std::map<std::string, std::string> files;
+  // The members of "gate.json" (a JSON record, its braces taken off): fields the gate's start-up
+  // reply adds to the server's own (the coupon entry and region move offered, the community
+  // pages), facts put in for their markers; empty without the file.
+  std::string gate;
   // The language tables of "localize/" by file name ("LangEN.csv"): the texts its windows show,
   // served as the localization archive in place of the generated one (UseWorldTexts).
   std::map<std::string, std::string> texts;
 };
 
 // Reads every reply file of the folder's "calls/", every table of its "tables/", every language
-// table of its "localize/" and every file of its "files/" (all optional), and its "chat.json"
-// (optional); a file that names no call, names a
-// reply kind twice or whose body is not JSON, a table file that names no table, or a chat script
-// that does not read (ChatScriptOf), fails the load with its name.
+// table of its "localize/" and every file of its "files/" (all optional), and its "chat.json" and
+// "gate.json" (optional); a file that names no call, names a reply kind twice or whose body is
+// not JSON, a table file that names no table, a gate file that is no JSON record, or a chat
+// script that does not read (ChatScriptOf), fails the load with its name.
 engine::Result<World> LoadWorld(const std::filesystem::path& folder);
 
 // The chat script: {"sender": [player id, nickname, profile ids], "on_login": [{"after": seconds,
