@@ -1,16 +1,20 @@
 // The loopback world's chat script: its events become hub frames ([event id, argument] in
 // MessagePack, records as arrays, instants as timestamps) and its sender the player's record, and
 // a value it cannot write fails the load naming the event. The sample world's own script reads.
+// A world's gate file adds the members of its record to the gate's reply; anything else fails the
+// load.
 
 #include "support/net/LoopbackWorld.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "engine/base/hash.h"
+#include "engine/io/fs.h"
 #include "engine/io/msgpack.h"
 
 namespace {
@@ -74,6 +78,36 @@ TEST(LoopbackWorldChat, TheSampleWorldsScriptReads) {
   ASSERT_TRUE(world.ok()) << world.error().message;
   EXPECT_EQ(world.value().chat.onLogin.size(), 3u);
   EXPECT_TRUE(world.value().chat.sender);
+}
+
+TEST(LoopbackWorldGate, ARecordsMembersAreKeptAndAnythingElseFailsTheLoad) {
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                    ("loopback_world_gate_" + std::to_string(::getpid()));
+  const struct {
+    const char* text;
+    const char* kept;  // the members kept, or nullptr when the load fails
+  } cases[] = {
+      {" {\"couponvisible\": true, \"zone\": \"EU\"}\n",
+       "\"couponvisible\": true, \"zone\": \"EU\""},
+      {"{}", ""},
+      {"[1, 2]", nullptr},
+      {"\"couponvisible\"", nullptr},
+      {"{\"couponvisible\": }", nullptr},
+  };
+  std::filesystem::create_directories(dir / "calls");
+  for (const auto& c : cases) {
+    ASSERT_TRUE(engine::fs::write_all(dir / "gate.json", c.text).ok());
+    auto world = gametest::LoadWorld(dir);
+    if (c.kept == nullptr) {
+      ASSERT_FALSE(world.ok()) << c.text;
+      EXPECT_NE(world.error().message.find("gate.json"), std::string::npos)
+          << world.error().message;
+    } else {
+      ASSERT_TRUE(world.ok()) << c.text << ": " << world.error().message;
+      EXPECT_EQ(world.value().gate, c.kept);
+    }
+  }
+  std::filesystem::remove_all(dir);
 }
 
 }  // namespace
