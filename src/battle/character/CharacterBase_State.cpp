@@ -75,8 +75,12 @@ CharacterState* CharacterBase::FindState(StateAndSkillID id) const { return m_di
   if (recursive == StateRecursiveType::NONE && !candidate->FlagEquals(StateFlag::RecursiveEnable) &&
       next == u.CurStateEnum)
     return false;
-  // 3.
-  if (!candidate->CheckStateEnable(touch)) {
+  // 3. The move id's state is always a move kind, whose final check is called without the
+  // table of the state's kind.
+  const bool enable = next == StateAndSkillID::MOVE
+                          ? static_cast<CharacterState_Move*>(candidate)->CheckStateEnable(touch)
+                          : candidate->CheckStateEnable(touch);
+  if (!enable) {
     if (candidate->IsSkillULT() &&
         candidate->CheckStateEnableResult ==
             CharacterState::CheckStateEnableResultType::CANNOT_USE_TOUCH_SKILL)
@@ -191,6 +195,10 @@ void CharacterBase::ChangeToNextState() {
   const size_t count = current.size();
   if (count > kInlineNextStates) {
     WalkLongFollowUps(*this, current);
+    return;
+  }
+  if (count == 1) {  // the copy of a list of one: its entry, read before the change
+    if (!Change(*this, current[0], StateRecursiveType::NONE, false)) ChangeBackToIdle(*this);
     return;
   }
   std::array<StateAndSkillID, kInlineNextStates> list;

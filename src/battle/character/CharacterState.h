@@ -180,8 +180,12 @@ class CharacterState_Move : public CharacterState {
   CharacterState_Move(bool enable, bool recursive) : CharacterState(enable, recursive) {}
   float m_fMoveSpeed = 0.0f;
 
-  // Accepts while the unit has a move position.
-  bool CheckStateEnable(bool touch) override;
+  // Accepts while the unit has a move position. Final and inline: the follow-up walk calls it
+  // directly for the state of the move id, which is always a move kind (GetStateClass).
+  bool CheckStateEnable(bool) final {
+    CheckStateEnableResult = CheckStateEnableResultType::NONE;
+    return m_Character->MovePOS.has_value();
+  }
   void StartStateChild() override;
   bool UpdateStateChild() override { return true; }
 };
