@@ -168,8 +168,14 @@ void CharacterBase::UpdateAnimation() {
   static_assert(std::has_single_bit(static_cast<FlagBits>(CharacterFlag::SYNCTOOL_ONLY)) &&
                 std::has_single_bit(static_cast<FlagBits>(CharacterFlag::DEATH_REMOVE)));
   engine::anim::AnimationState* anim = Anim.get();
+  // A unit without a clip state (a battle run without skeletons) steps only its sync-data
+  // events' clock, as the full road does for it.
+  if (anim == nullptr) {
+    StepSyncEvents(d);
+    return;
+  }
   engine::anim::Skeleton* skeleton = m_Skeleton.get();
-  if (anim == nullptr || skeleton == nullptr || (static_cast<FlagBits>(m_eFlag) & kOffRoad) != 0 ||
+  if (skeleton == nullptr || (static_cast<FlagBits>(m_eFlag) & kOffRoad) != 0 ||
       m_PoseHandlers.any() || anim->has_pending() || !is_active_and_enabled() ||
       !anim->quiet_advance(d, *skeleton)) {
     UpdateAnimationFully(d);

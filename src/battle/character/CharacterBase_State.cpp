@@ -75,8 +75,12 @@ CharacterState* CharacterBase::FindState(StateAndSkillID id) const { return m_di
   if (recursive == StateRecursiveType::NONE && !candidate->FlagEquals(StateFlag::RecursiveEnable) &&
       next == u.CurStateEnum)
     return false;
-  // 3.
-  if (!candidate->CheckStateEnable(touch)) {
+  // 3. The move id's state is always a move kind, whose final check is called without the
+  // table of the state's kind.
+  const bool enable = next == StateAndSkillID::MOVE
+                          ? static_cast<CharacterState_Move*>(candidate)->CheckStateEnable(touch)
+                          : candidate->CheckStateEnable(touch);
+  if (!enable) {
     if (candidate->IsSkillULT() &&
         candidate->CheckStateEnableResult ==
             CharacterState::CheckStateEnableResultType::CANNOT_USE_TOUCH_SKILL)
@@ -110,7 +114,25 @@ void CharacterBase::ExitCurState() {
 
 // The current state's update: the follow-up walk when it ends. A state that did not end and ends
 // only on its clip's completion is not read again until an exit is asked of it or it is replaced.
+//
+// Idle ends at every update, so most units take the idle step in most steps: its clip, then the
+// walk of its follow-ups, then idle again, which the walk's last change refuses (see
+// ChangeToNextState). That step is taken here without the calls through the state: the unit's
+// current state of the idle id is always an idle state (GetStateClass makes every state of that
+// id, CurStateEnum names CurState, and removing CurState clears it), and no idle kind has an
+// update of its own. The same clip is set (StepIdleAnimation), the exit asked of the state is
+// cleared as its update clears it, and the same walk runs: the same checks in the same order on
+// the same state.
 [[gnu::always_inline]] static inline void UpdateCurrentState(CharacterBase& u) {
+  if (u.CurStateEnum == StateAndSkillID::IDLE) {
+    auto& idle = static_cast<CharacterState_Idle&>(*u.CurState);
+    if (idle.m_bExitNextUpdate)
+      idle.m_bExitNextUpdate = false;  // an ended state: the walk, without the clip
+    else
+      idle.StepIdleAnimation();
+    u.ChangeToNextState();
+    return;
+  }
   if (u.CurState->UpdateState()) {
     u.ChangeToNextState();
     return;
@@ -145,28 +167,48 @@ void CharacterBase::UpdateState() {
   if (!m_bCurStateWaitsForClip) UpdateCurrentState(*this);
 }
 
+// The walk's last change, back to idle. From an idle state that does not take itself again the
+// change is refused before it reads or writes anything (CurState is the state of the idle id, and
+// Change refuses a non-recursive state asked again): the common end of the idle step, skipped.
+[[gnu::always_inline]] static inline void ChangeBackToIdle(CharacterBase& u) {
+  if (u.CurStateEnum == StateAndSkillID::IDLE && u.CurState != nullptr &&
+      !u.CurState->FlagEquals(StateFlag::RecursiveEnable))
+    return;
+  Change(u, StateAndSkillID::IDLE, StateRecursiveType::NONE, false);
+}
+
+// The walk over a follow-up list longer than the stack's copy, from a copy on the heap. Out of
+// line: follow-up lists are short, and the common walk keeps no vector in its frame.
+[[gnu::noinline]] static void WalkLongFollowUps(CharacterBase& u,
+                                                std::vector<StateAndSkillID> list) {
+  for (StateAndSkillID next : list)
+    if (Change(u, next, StateRecursiveType::NONE, false)) return;
+  ChangeBackToIdle(u);
+}
+
 void CharacterBase::ChangeToNextState() {
   if (NextState != nullptr && CheckNextStateEnable(*this)) return;
   if (m_lisState.empty() || CurState == nullptr || CurState->NextStateIndexList.empty()) return;
   // The list as it stood when the walk began (a state change may edit it), copied onto the stack:
   // this runs for every unit in most steps, and follow-up lists are short.
   const std::vector<StateAndSkillID>& current = CurState->NextStateIndexList;
-  std::array<StateAndSkillID, kInlineNextStates> inlineCopy;
-  std::vector<StateAndSkillID> heapCopy;
-  const StateAndSkillID* list = inlineCopy.data();
   const size_t count = current.size();
-  if (count <= inlineCopy.size()) {
-    // Entry by entry: a list is a few entries long, and a library copy's call costs more.
-    for (size_t i = 0; i < count; ++i) inlineCopy[i] = current[i];
-  } else {
-    heapCopy = current;
-    list = heapCopy.data();
+  if (count > kInlineNextStates) {
+    WalkLongFollowUps(*this, current);
+    return;
   }
+  if (count == 1) {  // the copy of a list of one: its entry, read before the change
+    if (!Change(*this, current[0], StateRecursiveType::NONE, false)) ChangeBackToIdle(*this);
+    return;
+  }
+  std::array<StateAndSkillID, kInlineNextStates> list;
+  // Entry by entry: a list is a few entries long, and a library copy's call costs more.
+  for (size_t i = 0; i < count; ++i) list[i] = current[i];
   for (size_t i = 0; i < count; ++i) {
     // A state the unit no longer has is refused by the change before it does anything.
     if (Change(*this, list[i], StateRecursiveType::NONE, false)) return;
   }
-  Change(*this, StateAndSkillID::IDLE, StateRecursiveType::NONE, false);
+  ChangeBackToIdle(*this);
 }
 
 void CharacterBase::SetNextState(StateAndSkillID id, bool override) {

@@ -172,11 +172,6 @@ void CharacterState_Swordcat_Idle::CheckCounter(CharacterBase* attacker, bool av
 
 // ---- Move ---------------------------------------------------------------------------------------
 
-bool CharacterState_Move::CheckStateEnable(bool touch) {
-  CharacterState::CheckStateEnable(touch);
-  return m_Character->MovePOS.has_value();
-}
-
 void CharacterState_Move::StartStateChild() {
   CharacterBase& u = *m_Character;
   const bool started = u.FlagEquals(Battle::CharacterFlag::START);

@@ -108,17 +108,43 @@ class CharacterState_Idle : public CharacterState {
   // Picks the idle, end-pose or horror clip, then plays it.
   virtual void SetIdleAnimation();
   virtual void SetAnimation();
+  // The idle step's clip, for a step that ends the state (its follow-ups come next). The common
+  // step, a plain idle clip already playing with no end pose and no horror, is taken here
+  // without the calls: SetIdleAnimation would set the same two fields, and the unit's
+  // SetAnimation would return at once for the clip it plays.
+  void StepIdleAnimation() {
+    const CharacterBase& u = *m_Character;
+    if (m_bPlainSetAnimation && u.CurAnimID == ANIMATION_CLIP::IDLE &&
+        !u.FlagEquals(Battle::CharacterFlag::VICTORY) &&
+        !u.FlagEquals(Battle::CharacterFlag::DEFEAT) &&
+        !u.FlagEqualsBuff(Battle::BuffFlag::HORROR)) {
+      m_bLoop = true;
+      m_AnimID = ANIMATION_CLIP::IDLE;
+      return;
+    }
+    SetIdleAnimation();
+  }
+
+ protected:
+  // False for a kind whose SetAnimation does more than play m_AnimID on the unit.
+  bool m_bPlainSetAnimation = true;
 };
 
 class CharacterState_BDRAGON_Idle : public CharacterState_Idle {
  public:
-  using CharacterState_Idle::CharacterState_Idle;
+  CharacterState_BDRAGON_Idle(bool enable, bool recursive)
+      : CharacterState_Idle(enable, recursive) {
+    m_bPlainSetAnimation = false;
+  }
   void SetAnimation() override;
 };
 
 class CharacterState_Idle_WorldBoss : public CharacterState_Idle {
  public:
-  using CharacterState_Idle::CharacterState_Idle;
+  CharacterState_Idle_WorldBoss(bool enable, bool recursive)
+      : CharacterState_Idle(enable, recursive) {
+    m_bPlainSetAnimation = false;
+  }
   bool m_bStartGameEndVoice = false;
   void SetAnimation() override;
   // The victory voice on the skeleton's "voice1" event, once.
@@ -154,8 +180,12 @@ class CharacterState_Move : public CharacterState {
   CharacterState_Move(bool enable, bool recursive) : CharacterState(enable, recursive) {}
   float m_fMoveSpeed = 0.0f;
 
-  // Accepts while the unit has a move position.
-  bool CheckStateEnable(bool touch) override;
+  // Accepts while the unit has a move position. Final and inline: the follow-up walk calls it
+  // directly for the state of the move id, which is always a move kind (GetStateClass).
+  bool CheckStateEnable(bool) final {
+    CheckStateEnableResult = CheckStateEnableResultType::NONE;
+    return m_Character->MovePOS.has_value();
+  }
   void StartStateChild() override;
   bool UpdateStateChild() override { return true; }
 };

@@ -849,6 +849,87 @@ TEST_F(CharacterTest, PendingStateIsTriedFirstAndDroppedWhenRefused) {
   EXPECT_EQ(u->CurStateEnum, StateAndSkillID::DEATH);
 }
 
+// The idle step: the clip (unless an exit was asked, which ends the state without it), then the
+// follow-ups in their order, then idle again, which only a recursive idle takes.
+TEST_F(CharacterTest, AnIdleStepSetsItsClipThenTriesItsFollowUpsInOrder) {
+  Skill(10101, kMonster, 0, 0, 0);  // the basic attack, ahead of the move
+  Build();
+  StartWithTargets();
+  using Clip = ANIMATION_CLIP;
+  constexpr auto kAttack = static_cast<StateAndSkillID>(10101);
+  struct Case {
+    const char* name;
+    bool attack;  // the attack enabled
+    void (*prepare)(CharacterBase&, CharacterState_Idle&);
+    StateAndSkillID state;  // after the step
+    Clip clip;              // the unit's clip after the step (NONE: not looked at)
+    Clip idleClip;          // the idle state's clip after the step (JUMP: not set)
+  };
+  const Case cases[] = {
+      {"steady", false, [](CharacterBase&, CharacterState_Idle&) {}, StateAndSkillID::IDLE,
+       Clip::IDLE, Clip::IDLE},
+      {"another clip playing", false,
+       [](CharacterBase& u, CharacterState_Idle&) { u.SetAnimation(Clip::HORROR, true, false); },
+       StateAndSkillID::IDLE, Clip::IDLE, Clip::IDLE},
+      {"an exit asked", false,
+       [](CharacterBase& u, CharacterState_Idle&) {
+         u.SetAnimation(Clip::HORROR, true, false);
+         u.SetExitCurrentStateWhenNextUpdate(true);
+       },
+       StateAndSkillID::IDLE, Clip::HORROR, Clip::JUMP},
+      {"defeated, its end pose due", false,
+       [](CharacterBase& u, CharacterState_Idle& idle) {
+         u.SetFlag(CharacterFlag::DEFEAT, true);
+         idle.m_nCurEndPoseDelayCount = 1;
+       },
+       StateAndSkillID::IDLE, Clip::LOSE, Clip::LOSE},
+      {"a move position", false,
+       [](CharacterBase& u, CharacterState_Idle&) {
+         u.MovePOS = CharacterBase::Vec2{1, 0};
+       },
+       StateAndSkillID::MOVE, Clip::NONE, Clip::IDLE},
+      {"the attack before the move", true,
+       [](CharacterBase& u, CharacterState_Idle&) {
+         u.MovePOS = CharacterBase::Vec2{1, 0};
+       },
+       kAttack, Clip::NONE, Clip::IDLE},
+      {"a recursive idle takes itself again", false,
+       [](CharacterBase&, CharacterState_Idle& idle) {
+         idle.SetFlag(Battle::StateFlag::RecursiveEnable, true);
+         idle.m_nCurEndPoseDelayCount = 3;
+       },
+       StateAndSkillID::IDLE, Clip::IDLE, Clip::IDLE},
+  };
+  for (const Case& c : cases) {
+    CharacterBase* u = Spawned();
+    auto& idle = static_cast<CharacterState_Idle&>(*u->FindState(StateAndSkillID::IDLE));
+    ASSERT_EQ(u->CurState, &idle) << c.name;
+    u->SetEnableState(kAttack, c.attack);
+    idle.m_AnimID = Clip::JUMP;  // what the step sets is seen
+    idle.m_bLoop = false;
+    int exits = 0;
+    const engine::Connection counting = u->OnStateExit.add([&] { ++exits; });
+    c.prepare(*u, idle);
+    const bool recursive = idle.FlagEquals(Battle::StateFlag::RecursiveEnable);
+    u->UpdateObject();
+    EXPECT_EQ(u->CurStateEnum, c.state) << c.name;
+    if (c.clip != Clip::NONE) {
+      EXPECT_EQ(u->CurAnimID, c.clip) << c.name;
+    }
+    EXPECT_EQ(idle.m_AnimID, c.idleClip) << c.name;
+    // The idle clip loops, the defeat's pose does not; an ended state set neither.
+    EXPECT_EQ(idle.m_bLoop, c.idleClip == Clip::IDLE) << c.name;
+    EXPECT_FALSE(idle.m_bExitNextUpdate) << c.name;
+    // Leaving idle, or taking it again, exits it once; staying exits nothing.
+    EXPECT_EQ(exits, c.state != StateAndSkillID::IDLE || recursive ? 1 : 0) << c.name;
+    if (recursive) {
+      EXPECT_EQ(u->PrevStateEnum, StateAndSkillID::IDLE) << c.name;
+      EXPECT_EQ(idle.m_nCurEndPoseDelayCount, 0) << c.name;  // started again
+    }
+    u->OnStateExit.remove(counting);
+  }
+}
+
 TEST_F(CharacterTest, DeathClipComesFromTheBattleGenerator) {
   Build();
   InGameController::m_RandomClass = Battle::BattleRandom(77);
