@@ -1541,9 +1541,9 @@ const std::vector<Entry>& Entries() {
           .Through(Path("Front/HeroManagePopup/Frame/Menu/Skin"), "Front/HeroSkinPopup", "Back")
           .Past(Path("Front/HeroSkinPopup/Content/Right"), "Front/HeroSkinPopup"),
       // Hero 16 (the draw's, at level 1) levelled up from its popup: level 1 ends the first
-      // tier, so the tap first shows the skill the next tier brings (closed once unconfirmed),
-      // then, confirmed, the level-up's result in the new tier. Late, after every entry that
-      // shows the hero at level 1.
+      // tier, so the tap first shows the skill the next tier brings (closed unconfirmed), then,
+      // confirmed, the level-up's result in the new tier. Late, after every entry that shows the
+      // hero at level 1.
       E("hero skill-up", lobby, Path("Front/HeroManagePopup/Frame/ButtonGroup/LevelUp"),
         "Front/HeroSkillupPopup")
           .Expect({"New Skill", "100/10K", "1/5"})
@@ -1559,7 +1559,8 @@ const std::vector<Entry>& Entries() {
           .Expect({"2/6"})
           .Hooks({"LobbySources::ResonanceEnter", "LobbySources::OpenHeroResonatingPopup"}),
       // A resonating hero's slot tapped: its removal, the hero's level before and after; an
-      // open empty slot tapped: the choice of a hero to resonate.
+      // open empty slot tapped: the choice of a hero to resonate, hero 16 (at level 2 by now)
+      // the one outside the top five.
       E("resonance removal", camp, ResonanceSlot(0), "Front/HeroResonanceRemovePopup")
           .Expect({"Lv.30*2", "Lv 30*2"})
           .Through(town("Resonating"), "Front/HeroResonatingPopup")
