@@ -47,6 +47,8 @@ CLIPS = [
     ("Bundles/sounds/sfx/uisound/Effect_Gacha_SS.wav", 0.6, 1047.0, 22050),
     ("Bundles/sounds/sfx/uisound/Effect_GaugeUp.wav", 0.3, 880.0, 22050),
     ("Bundles/sounds/sfx/uisound/reward.wav", 0.4, 659.0, 22050),
+    ("Bundles/sounds/sfx/uisound/ArtifactUpgrade.wav", 0.5, 831.0, 22050),
+    ("Bundles/sounds/sfx/uisound/Effect_Levelup_Hero.wav", 0.5, 932.0, 22050),
     # The battle sample's hit sounds (samples/battle/settings/BattleAudios.asset names them).
     ("Bundles/sounds/sfx/unitsound/sample_hit_blade.wav", 0.06, 1200.0, 22050),
     ("Bundles/sounds/sfx/unitsound/sample_hit_blade_heavy.wav", 0.1, 1000.0, 22050),

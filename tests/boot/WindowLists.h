@@ -58,6 +58,10 @@ inline constexpr std::string_view kGuild =
 inline constexpr std::string_view kHeroGrowth =
     "a hero's growth the tour does not make yet (promotion, resonance, signature items, a new "
     "hero, another mode's troop)";
+inline constexpr std::string_view kSignature =
+    "the signature items open for a hero type of starting grade 4 with a signature item "
+    "(UnitBase SignatureID), above grade S+: the world's heroes start at grades 1 (11 to 15) "
+    "and 5 (16), with no signature item";
 inline constexpr std::string_view kHouse =
     "the house's set purchase and its sharing: not on the tour yet";
 inline constexpr std::string_view kBag =
@@ -72,13 +76,12 @@ inline constexpr std::string_view kShop = "a shop's purchase window: the tour bu
 
 // The windows a player can open that the player's tour does not show, each with why.
 inline const std::vector<WindowCensus::Unreached> kUntouredWindows = {
-    {"AbilityConfirmPopup", std::string(kHeroGrowth)},
+    {"AbilityConfirmPopup",
+     "the confirmation of a roll with a crystal or diamond cube, which waits for it: the world's "
+     "player owns no cube, and a cube rolls only abilities already rolled (none in the world)"},
     {"AbilityItemSelectPopup",
-     "the ability item choice opens for a hero with rolled abilities only: the world's heroes have "
-     "none rolled"},
-    {"AbilityPercentPopup",
-     "the abilities' chances list every ability row, and the world has no English text for the "
-     "generated ability names (AbilityName_1, ...)"},
+     "the ability item choice opens for a hero with rolled abilities only, and lists the cubes "
+     "owned: the world's heroes have none rolled and the player owns no cube"},
     {"AtticBuyPopup", std::string(kSummons)},
     {"AtticHeroSelectPopup",
      "the attic's lucky-hero choice: the world offers no hero to pick, and the popup shows "
@@ -98,9 +101,6 @@ inline const std::vector<WindowCensus::Unreached> kUntouredWindows = {
     {"BuyConfirmPaymentPopup", std::string(kShop)},
     {"BuyConfirmPopup", std::string(kShop)},
     {"BuyConfirmPopup_GuildPoint", std::string(kShop)},
-    {"BuyConfirmPopup_HeroIncreaseSlot",
-     "the hero slots' purchase: no button of the hero list calls its opener "
-     "(HeroInventoryPage_Inven::OnClickSlotButton is bound to none)"},
     {"CashShopPurchasePopup",
      "a cash shop package's purchase: the world's cash shop shows no package with a Buy "
      "button"},
@@ -132,7 +132,6 @@ inline const std::vector<WindowCensus::Unreached> kUntouredWindows = {
     {"EquipResetPopup",
      "the faction-bonus reroll is offered for a piece with a faction bonus and a bonus-change row "
      "only: the world's helm has neither"},
-    {"EquipUpgradeResultPopup", std::string(kEquipment)},
     {"FurnitureGachaPercentPopup",
      "the furniture summons' rates: the world's house names no summons group, so the popup "
      "would list no row"},
@@ -167,19 +166,18 @@ inline const std::vector<WindowCensus::Unreached> kUntouredWindows = {
      "its kind slots stay hidden in the world (no unit row of its kind grade), so it would show an "
      "empty popup"},
     {"HeroFastLevelPopup",
-     "the fast level-up follows level-ups: the world's level table has level 30 only, where its "
-     "heroes are"},
-    {"HeroLevelResultPopup",
-     "a level-up's result: the world's level table has level 30 only, where its heroes are"},
-    {"HeroPromoteInfoPopup", std::string(kHeroGrowth)},
-    {"HeroPromoteRecmdPopup", std::string(kHeroGrowth)},
-    {"HeroPromoteResultPopup", std::string(kHeroGrowth)},
-    {"HeroResonanceLevelupPopup", std::string(kHeroGrowth)},
-    {"HeroResonanceRemovePopup", std::string(kHeroGrowth)},
-    {"HeroResonanceSelectPopup", std::string(kHeroGrowth)},
-    {"HeroSkillupPopup",
-     "a level-up past a tier: the world's level table (the battle sample's) has level 30 only, "
-     "where its heroes are, so no hero can level up"},
+     "the fast level-up's button shows for a while after a level-up and hides as a level-up's "
+     "result shows: the world answers one level-up (hero 16 from 1 to 2, into the second "
+     "tier), whose result is shown"},
+    {"HeroPromoteInfoPopup",
+     "a promotion's confirmation, for a hero and its feed heroes chosen: the world's grade table "
+     "is the generated one, under which no hero of the world has the feed heroes its grade asks "
+     "for, so the ascension's Promote stops at its notice"},
+    {"HeroPromoteRecmdPopup",
+     "the fast and recommended promotions, whose buttons show only while a promotion can be "
+     "made: none can in the world (see HeroPromoteInfoPopup)"},
+    {"HeroPromoteResultPopup",
+     "a promotion's result: no promotion can be made in the world (see HeroPromoteInfoPopup)"},
     {"HeroTroopPopup_GuildWar", std::string(kBattle)},
     {"HeroTroopPopup_PVE_Ranking", std::string(kHeroGrowth)},
     {"HeroTroopPopup_WorldBoss", std::string(kHeroGrowth)},
@@ -204,11 +202,19 @@ inline const std::vector<WindowCensus::Unreached> kUntouredWindows = {
     {"MazePopup",
      std::string("the heal and revival squares' notice, as the hero lands on one after a throw: ") +
          std::string(kMazeThrow)},
-    {"MobileCamPopup", std::string(kHeroGrowth)},
-    {"NewHeroPopup", std::string(kHeroGrowth)},
+    {"MobileCamPopup",
+     "the hero book's camera (an owned hero of a grade above 1: hero 16 once drawn) asks the "
+     "phone's camera permission first; the local services' stand-in refuses a request unless "
+     "its settings grant it (permission_request_grants), and the tour runs on the defaults"},
+    {"NewHeroPopup",
+     "no code shows it: the tutorial's and the special seller's lists name it only to wait "
+     "while it is up, and its initialisation closes it at once (InitalizeNewHero)"},
     {"OptionGuildWarPopup", std::string(kBattle)},
     {"PurchaseNotifyPopup", std::string(kShop)},
-    {"ResonanceLevelupPopup", std::string(kHeroGrowth)},
+    {"ResonanceLevelupPopup",
+     "the crystals' level-up, asked once the crystals are full below the shared level's "
+     "maximum: the world's resonance settings (HeroLvSync) set no crystal steps and no maximum "
+     "level (LevelUpStepCount, MaxLevel 0), so the level button is hidden at the maximum"},
     {"ResultPopup_Arena", std::string(kBattle)},
     {"ResultPopup_Dungeon", std::string(kBattle)},
     {"ResultPopup_FriendBattle", std::string(kBattle)},
@@ -225,10 +231,10 @@ inline const std::vector<WindowCensus::Unreached> kUntouredWindows = {
     {"RewardExportPopup", std::string(kDeveloperTool)},
     {"RunGameRewardPopup", std::string(kMiniGames)},
     {"SharePopup", std::string(kHouse)},
-    {"SignatureActivePopup", std::string(kHeroGrowth)},
-    {"SignatureItemPopup", std::string(kHeroGrowth)},
-    {"SignatureItemPromotePopup", std::string(kHeroGrowth)},
-    {"SignatureItemPromoteResultPopup", std::string(kHeroGrowth)},
+    {"SignatureActivePopup", std::string(kSignature)},
+    {"SignatureItemPopup", std::string(kSignature)},
+    {"SignatureItemPromotePopup", std::string(kSignature)},
+    {"SignatureItemPromoteResultPopup", std::string(kSignature)},
     {"SpecialSellerPopup", std::string(kShop)},
     {"SpecialSellerPopup_Select", std::string(kShop)},
     {"StoryDescPopup",

@@ -47,9 +47,11 @@
 #include "screens/devtools/LogScript.h"
 #include "screens/dungeon/stage/DungeonStagePopup.h"
 #include "screens/events/EventListPopup.h"
+#include "screens/heroes/growth/HeroResonanceWidgets.h"
 #include "screens/heroes/troops/HeroInventoryPage_Composition_New.h"
 #include "screens/heroes/troops/HeroTroopPopup_New.h"
 #include "screens/heroes/troops/TroopTeamEntity.h"
+#include "screens/heroes/ui/HeroLevelPopups.h"
 #include "screens/heroes/ui/HeroSlot.h"
 #include "screens/housing/HousingObjectBase.h"
 #include "screens/housing/HousingSavePopup.h"
@@ -607,6 +609,14 @@ bool RaceResultAnimated() {
   return result != nullptr && result->bIsCompleteAnimation;
 }
 
+// The shown level-up result with its animation played, its stats shown.
+bool LevelResultAnimated() {
+  engine::SceneObject* window = driver::find("Front/HeroLevelResultPopup");
+  const HeroLevelResultPopup* result =
+      window ? window->get_component<HeroLevelResultPopup>() : nullptr;
+  return result != nullptr && !result->m_isPlayingAnimate;
+}
+
 // The shown race replay with every runner under way past its `blocks`-th block.
 std::function<bool()> RunnersPast(int32_t blocks) {
   return [blocks] {
@@ -670,6 +680,21 @@ Finder HeroRow(std::string window, int32_t tableid) {
       const auto& hero = slot->GetSHero();
       if (!hero || hero->tableid != tableid || !driver::visible(&slot->object())) continue;
       return SlotButton(*slot);
+    }
+    return nullptr;
+  };
+}
+
+// The resonance screen's slot of that index: its hero slot, as a player taps it.
+Finder ResonanceSlot(int32_t index) {
+  return [index]() -> engine::SceneObject* {
+    engine::SceneObject* screen = driver::find("Front/HeroResonatingPopup");
+    if (screen == nullptr) return nullptr;
+    for (HeroResonanceSlot* slot : screen->components_in_children<HeroResonanceSlot>(false)) {
+      HeroSlotInventory* hero = slot->m_HeroSlot.get();
+      if (slot->nSlotIndex != index || hero == nullptr || !driver::visible(&slot->object()))
+        continue;
+      return SlotButton(*hero);
     }
     return nullptr;
   };
@@ -1466,6 +1491,13 @@ const std::vector<Entry>& Entries() {
           .Close("Back")
           .Through(Menu(M::HeroMainWindow), "Back/HeroMainWindow", kCampaignButton)
           .Through(HeroRow("Back/HeroMainWindow", 16), "Front/HeroManagePopup"),
+      // The hero list's slot count and its extension for 100 stars, the 400 left after the
+      // draw (cancelled).
+      E("hero slots", lobby, Path("Back/HeroMainWindow/Inventory/AddSlot"),
+        "Front/BuyConfirmPopup_HeroIncreaseSlot")
+          .Expect({"Add 5 hero slots for 100 Stars?", "400"})
+          .Close("Frame/Cancel")
+          .Through(Menu(M::HeroMainWindow), "Back/HeroMainWindow", kCampaignButton),
       // The hero list's troop page: its first saved troop tapped opens the troop editor on it,
       // the five heroes at level 30.
       E("troop editor", lobby, TroopRow(""), "Front/HeroTroopPopup_New")
@@ -1490,6 +1522,13 @@ const std::vector<Entry>& Entries() {
       E("ability heroes", lobby, Path("Front/AbilityPopup/Frame/SelectHero"),
         "Front/AbilityHeroSelectPopup")
           .Expect({"Vanguard", "Duelist", "Spark", "Archer", "Cleric", "Radiant"})
+          .OnHero(11)
+          .Through(Path("Front/HeroManagePopup/Frame/Ability/Button"), "Front/AbilityPopup"),
+      // The abilities' chances of each grade, from hero 11's abilities.
+      E("ability chances", lobby, Path("Front/AbilityPopup/Frame/Percent"),
+        "Front/AbilityPercentPopup")
+          .Expect({"Grade A", "Attack up", "Health up", "150.000%*2"})
+          .Tabs({"Frame/Next", "Frame/Prev"})
           .OnHero(11)
           .Through(Path("Front/HeroManagePopup/Frame/Ability/Button"), "Front/AbilityPopup"),
       E("hero story", lobby, Path("Front/HeroManagePopup/Frame/Menu/Story"), "Front/OpenBookPopup")
@@ -1521,6 +1560,15 @@ const std::vector<Entry>& Entries() {
           .OnHeroGear()
           .Through(Path("Front/HeroManagePopup/Frame/Equipment/HELMET/Slot"),
                    "Front/EquipInfomationPopup"),
+      // The helm promoted: the world's steel helm in its place, the result's stats before and
+      // after. Last of the helm's entries: hero 15 wears the steel helm from here on.
+      E("gear promotion result", lobby, Path("Front/EquipPromotePopup/Frame/Promote"),
+        "Front/EquipUpgradeResultPopup")
+          .Expect({"HP", "120", "180", "DEF", "15", "22"})
+          .OnHeroGear()
+          .Through(Path("Front/HeroManagePopup/Frame/Equipment/HELMET/Slot"),
+                   "Front/EquipInfomationPopup")
+          .Through(Path("Front/EquipInfomationPopup/Frame/Top/Promote"), "Front/EquipPromotePopup"),
       E("worn artifact", lobby, Path("Front/HeroManagePopup/Frame/Equipment/ARTIFACT/Slot"),
         "Front/ArtifactInfomationPopup")
           .Expect({"heart", "mana every second", "Unequip", "Upgrade", "Change"})
@@ -1540,8 +1588,43 @@ const std::vector<Entry>& Entries() {
           .Through(HeroRow("Back/HeroMainWindow", 16), "Front/HeroManagePopup")
           .Through(Path("Front/HeroManagePopup/Frame/Menu/Skin"), "Front/HeroSkinPopup", "Back")
           .Past(Path("Front/HeroSkinPopup/Content/Right"), "Front/HeroSkinPopup"),
+      // Hero 16 (the draw's, at level 1) levelled up from its popup: level 1 ends the first
+      // tier, so the tap first shows the skill the next tier brings (closed unconfirmed), then,
+      // confirmed, the level-up's result in the new tier. Late, after every entry that shows the
+      // hero at level 1.
+      E("hero skill-up", lobby, Path("Front/HeroManagePopup/Frame/ButtonGroup/LevelUp"),
+        "Front/HeroSkillupPopup")
+          .Expect({"New Skill", "100/10K", "1/5"})
+          .OnHero(16),
+      E("hero tier-up", lobby, Path("Front/HeroSkillupPopup/Frame/Confirm"),
+        "Front/HeroLevelResultPopup")
+          .Expect({"4", "15", "29"})
+          .Plays("the result's animation", LevelResultAnimated)
+          .Close("Window")
+          .OnHero(16)
+          .Past(Path("Front/HeroManagePopup/Frame/ButtonGroup/LevelUp"), "Front/HeroSkillupPopup"),
       E("resonance", camp, town("Resonating"), "Front/HeroResonatingPopup")
           .Expect({"2/6"})
+          .Hooks({"LobbySources::ResonanceEnter", "LobbySources::OpenHeroResonatingPopup"}),
+      // A resonating hero's slot tapped: its removal, the hero's level before and after; an
+      // open empty slot tapped: the choice of a hero to resonate, hero 16 (at level 2 by now)
+      // the one outside the top five.
+      E("resonance removal", camp, ResonanceSlot(0), "Front/HeroResonanceRemovePopup")
+          .Expect({"Lv.30*2", "Lv 30*2"})
+          .Through(town("Resonating"), "Front/HeroResonatingPopup")
+          .Hooks({"LobbySources::ResonanceEnter", "LobbySources::OpenHeroResonatingPopup"}),
+      E("resonance choice", camp, ResonanceSlot(2), "Front/HeroResonanceSelectPopup")
+          .Expect({"Lv.2"})
+          .Through(town("Resonating"), "Front/HeroResonatingPopup")
+          .Hooks({"LobbySources::ResonanceEnter", "LobbySources::OpenHeroResonatingPopup"}),
+      // Hero 16 chosen for the open empty slot and resonated: the result, the hero raised to
+      // the shared level (30) as far as its type's cap (12). Last of the resonance's entries.
+      E("resonance push", camp, Path("Front/HeroResonanceSelectPopup/Frame/Confirm"),
+        "Front/HeroResonanceLevelupPopup")
+          .Expect({"Lv.12", "Lv 12"})
+          .Through(town("Resonating"), "Front/HeroResonatingPopup")
+          .Past(ResonanceSlot(2), "Front/HeroResonanceSelectPopup")
+          .Past(HeroRow("Front/HeroResonanceSelectPopup", 16), "Front/HeroResonanceSelectPopup")
           .Hooks({"LobbySources::ResonanceEnter", "LobbySources::OpenHeroResonatingPopup"}),
       E("ascension", camp, town("Ascension"), "Front/HeroPromotePopup")
           .Expect({"Lv.30*5"})

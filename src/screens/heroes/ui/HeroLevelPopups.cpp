@@ -383,6 +383,8 @@ void BuildFastLevelPopup(engine::SceneObject& root) {
 
 void BuildLevelResultPopup(engine::SceneObject& root) {
   auto* popup = PopupTemplates::DimmedWindow<HeroLevelResultPopup>(root);
+  // A tap anywhere on the result closes it once its animation has played.
+  root.add_component<engine::ui::Button>()->on_click.add([popup] { popup->OnExit(); });
   engine::SceneObject* effect = PopupTemplates::Child(root, "Effect", {0, 200}, {600, 300});
   popup->m_EffectParent = effect;
   engine::SceneObject* levelText = PopupTemplates::Child(root, "LevelText", {0, 200}, {600, 100});

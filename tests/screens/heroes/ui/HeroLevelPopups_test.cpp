@@ -177,9 +177,11 @@ TEST_F(HeroLevelPopupsTest, AFastLevelUpSendsOneFastRequestAndShowsTheResult) {
   EXPECT_EQ(result->m_HeroInfo->level, 3);
   EXPECT_EQ(Level(), 4) << "the roster keeps the new level";
 
-  // Uncloseable for 1.1 s of real time: the window group appears then.
+  // Uncloseable for 1.1 s of real time, by a tap anywhere too: the window group appears then.
   EXPECT_FALSE(result->m_WindowParent->active_self());
   result->OnExit();
+  EXPECT_TRUE(GuiManager::Instance()->IsShowExistGUI<HeroLevelResultPopup>());
+  ASSERT_TRUE(drv::click("Front/HeroLevelResultPopup/Background"));
   EXPECT_TRUE(GuiManager::Instance()->IsShowExistGUI<HeroLevelResultPopup>());
   ASSERT_TRUE(RunSeconds(1.0));
   result->OnExit();
@@ -188,7 +190,8 @@ TEST_F(HeroLevelPopupsTest, AFastLevelUpSendsOneFastRequestAndShowsTheResult) {
   ASSERT_TRUE(RunSeconds(0.2));
   EXPECT_TRUE(result->m_WindowParent->active_self());
   EXPECT_FALSE(result->m_LevelText->active_self());
-  result->OnExit();
+  // Played: a tap on its window closes it.
+  ASSERT_TRUE(drv::click("Front/HeroLevelResultPopup/Window"));
   EXPECT_FALSE(GuiManager::Instance()->IsShowExistGUI<HeroLevelResultPopup>());
   HeroFastLevelPopup::OnOutputCallbackEvent.clear();
 }
