@@ -38,8 +38,6 @@ inline constexpr std::string_view kDeveloperTool =
 inline constexpr std::string_view kBattle =
     "a battle's window of another mode than the campaign's, the one battle the player's tour "
     "plays: the world answers no other mode's begin and finish";
-inline constexpr std::string_view kArena =
-    "a world arena fight's new record: the tour fights no world arena battle";
 inline constexpr std::string_view kCampaign =
     "the campaign's chapter story: the tour plays the lobby's stage from its battle button only";
 inline constexpr std::string_view kDungeon =
@@ -65,9 +63,12 @@ inline constexpr std::string_view kBag =
 inline constexpr std::string_view kAccountGrowth =
     "a notice of the account's growth (a level, an unlock, a quest's dialogue): the tour's account "
     "gains none";
-inline constexpr std::string_view kMiniGames = "the run game's reward: the tour plays no run";
-inline constexpr std::string_view kRankings =
-    "the world boss's battle result: the tour fights no world boss";
+inline constexpr std::string_view kWorldBoss =
+    "the world boss's battle: started from its troop editor, the fight's clock stays at 0 s (it "
+    "played no second in 60 s of the world's time; cause not found), so it never ends";
+inline constexpr std::string_view kPveLeague =
+    "the ranked league's fight: the world's league (PveRanking/Enter) has an empty stage list, "
+    "so its window shows no stage card to fight";
 inline constexpr std::string_view kShop = "a shop's purchase window: the tour buys nothing";
 inline constexpr std::string_view kCommonBox = "a common box: no toured entry raises it";
 
@@ -88,13 +89,12 @@ inline const std::vector<WindowCensus::Unreached> kUntouredWindows = {
      "the attic's rates: the world has no attic drop rates (HighDropRate), so the popup "
      "would list no row"},
     {"BattleGraphPopup_GuildWar", std::string(kBattle)},
-    {"BattleGraphPopup_WorldBoss", std::string(kBattle)},
+    {"BattleGraphPopup_WorldBoss", std::string(kWorldBoss)},
     {"BattleMainWindow_GuildWar", std::string(kBattle)},
-    {"BattleMainWindow_WorldBoss", std::string(kBattle)},
+    {"BattleMainWindow_WorldBoss", std::string(kWorldBoss)},
     {"BountyAutoDispatchPopup",
      "the bounty's automatic dispatch, which opens from the VIP level that unlocks it (2 in the "
      "world's table); the world's player is at level 1"},
-    {"BuffInfomationPopup", std::string(kBattle)},
     {"BuyConfirmPaymentPopup", std::string(kShop)},
     {"BuyConfirmPopup", std::string(kShop)},
     {"BuyConfirmPopup_GuildPoint", std::string(kShop)},
@@ -171,8 +171,8 @@ inline const std::vector<WindowCensus::Unreached> kUntouredWindows = {
      "a level-up past a tier: the world's level table (the battle sample's) has level 30 only, "
      "where its heroes are, so no hero can level up"},
     {"HeroTroopPopup_GuildWar", std::string(kBattle)},
-    {"HeroTroopPopup_PVE_Ranking", std::string(kHeroGrowth)},
-    {"HeroTroopPopup_WorldBoss", std::string(kHeroGrowth)},
+    {"HeroTroopPopup_PVE_Ranking", std::string(kPveLeague)},
+    {"HeroTroopPopup_WorldBoss", std::string(kWorldBoss)},
     {"HousingDebugPopup", std::string(kDeveloperTool)},
     {"HousingSetPurchasePopup", std::string(kHouse)},
     {"ImageConfirmPopup", std::string(kCommonBox)},
@@ -198,19 +198,24 @@ inline const std::vector<WindowCensus::Unreached> kUntouredWindows = {
      "the region move: the loopback gate's start-up reply leaves zoneselect off, so the settings "
      "hide its button"},
     {"ResonanceLevelupPopup", std::string(kHeroGrowth)},
-    {"ResultPopup_Arena", std::string(kBattle)},
     {"ResultPopup_Dungeon", std::string(kBattle)},
-    {"ResultPopup_FriendBattle", std::string(kBattle)},
+    {"ResultPopup_FriendBattle",
+     "a friendly fight: with the friend's line-up given (Friend/Sparring), the battle scene showed "
+     "no window in 600 s of the world's time (cause not found)"},
     {"ResultPopup_GuildBoss", std::string(kGuild)},
     {"ResultPopup_GuildWar", std::string(kBattle)},
     {"ResultPopup_Maze", std::string(kBattle)},
-    {"ResultPopup_PveRanking", std::string(kBattle)},
-    {"ResultPopup_Tower", std::string(kBattle)},
-    {"ResultPopup_WorldArena", std::string(kBattle)},
-    {"ResultPopup_WorldBoss", std::string(kRankings)},
+    {"ResultPopup_PveRanking", std::string(kPveLeague)},
+    {"ResultPopup_Tower",
+     "a tower fight: the generated tower rows allow the general tower one climb a day, counted as "
+     "spent, so its start opens a refusal; allowed, its floor's start names stage battle 0, which "
+     "has no row"},
+    {"ResultPopup_WorldArena",
+     "a world arena fight: the world arena's fight tab shows no battle button on the world's "
+     "opponents (cause not found)"},
+    {"ResultPopup_WorldBoss", std::string(kWorldBoss)},
     {"ReviewRequestPopup", std::string(kCommonBox)},
     {"RewardExportPopup", std::string(kDeveloperTool)},
-    {"RunGameRewardPopup", std::string(kMiniGames)},
     {"SharePopup", std::string(kHouse)},
     {"SignatureActivePopup", std::string(kHeroGrowth)},
     {"SignatureItemPopup", std::string(kHeroGrowth)},
@@ -219,7 +224,9 @@ inline const std::vector<WindowCensus::Unreached> kUntouredWindows = {
     {"SpecialSellerPopup", std::string(kShop)},
     {"SpecialSellerPopup_Select", std::string(kShop)},
     {"StoryDescPopup", std::string(kCommonBox)},
-    {"WorldArenaNewRecordPopup", std::string(kArena)},
+    {"WorldArenaNewRecordPopup",
+     "the world arena's new record shows on its entry when the reply's best is below the "
+     "current: the world gives the same reply on every visit, so it would open on every entry"},
 };
 
 }  // namespace WindowLists

@@ -1418,6 +1418,13 @@ const std::vector<Entry>& Entries() {
       E("troop editor", lobby, TroopRow(""), "Front/HeroTroopPopup_New")
           .Expect({"Lv 30*5"})
           .Through(Menu(M::HeroMainWindow), "Back/HeroMainWindow", kCampaignButton),
+      // The saved troop's five heroes of one faction raise its buffs: the first buff's icon opens
+      // the faction buffs' page.
+      E("troop buffs", lobby, NamedIn(std::string(kTroops) + "/AllyBuffs", "Image"),
+        "Front/BuffInfomationPopup")
+          .Expect({"Five heroes of one faction: attack and defence up"})
+          .Through(Menu(M::HeroMainWindow), "Back/HeroMainWindow", kCampaignButton)
+          .Through(TroopRow(""), kTroops),
       // The first saved troop held until its edit menu opens, then its rename.
       E("troop rename", lobby, TroopRow("Rename"), "Front/TroopChangeNamePopup")
           .Expect({"Vanguard", "Confirm"})
@@ -1613,6 +1620,19 @@ const std::vector<Entry>& Entries() {
           .Close(kBackKey)
           .Through(hub("AreaHeroes"), "Front/ArenaListPopup")
           .Through(Path("Front/ArenaListPopup/Frame/General"), "Front/GeneralArenaPopup"),
+      // A fight from the match's search: its first opponent's battle button, the player's troop
+      // started in the battle scene, the fight decided by its simulation and then shown to its
+      // end. The result shows both sides and the scores the finish gave; back in the area the
+      // general arena and the arena list come up again.
+      E("arena fight", area, FilledTroopStart, "Front/ResultPopup_Arena")
+          .Expect({"Loopback", "Neighbour", "1192"})
+          .Waits(120)
+          .Close("Frame/Next")
+          .After({"Front/GeneralArenaPopup", "Front/ArenaListPopup"})
+          .Past(hub("AreaHeroes"), "Front/ArenaListPopup")
+          .Past(Path("Front/ArenaListPopup/Frame/General"), "Front/GeneralArenaPopup")
+          .Past(Path("Front/GeneralArenaPopup/Frame/Match"), "Front/ArenaMatchPopup")
+          .Past(NamedIn("Front/ArenaMatchPopup", "Battle"), kTroops),
       E("arena training", area, Path("Front/ArenaListPopup/Frame/World/TopRight"),
         "Front/ArenaTrainningPopup")
           .Expect({"Health", "Attack", "Defense"})
@@ -1721,6 +1741,15 @@ const std::vector<Entry>& Entries() {
           .Expect({"0 / 1*4", "Rewards renew in"})
           .Through(hub("Minigame"), "Front/MiniGamePopup")
           .Through(Path("Front/MiniGamePopup/Frame/Run/Play"), "Front/RunGamePopup")
+          .Hooks({"LobbySources::OpenMiniGamePopup"}),
+      // A run started with the default hero and left to its end: the runner takes no jump, falls
+      // at the obstacles until its lives are gone, and the run's report brings its rewards.
+      // Its close ends the game too, onto the mini-game menu.
+      E("run game end", area, NamedIn("Front/RunGamePopup", "Start"), "Front/RunGameRewardPopup")
+          .Expect({"0 / 1*4", "Play Again"})
+          .Waits(60)
+          .Through(hub("Minigame"), "Front/MiniGamePopup")
+          .Past(Path("Front/MiniGamePopup/Frame/Run/Play"), "Front/RunGamePopup")
           .Hooks({"LobbySources::OpenMiniGamePopup"}),
       // The race from the mini-game menu's race row: today's race with its three runners and its
       // podium's gold; a vote for the second runner, asked and confirmed, and the past races.
