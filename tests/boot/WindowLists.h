@@ -67,8 +67,9 @@ inline constexpr std::string_view kWorldBoss =
     "the world boss's battle: started from its troop editor, the fight's clock stays at 0 s (it "
     "played no second in 60 s of the world's time; cause not found), so it never ends";
 inline constexpr std::string_view kPveLeague =
-    "the ranked league's fight: the world's league (PveRanking/Enter) has an empty stage list, "
-    "so its window shows no stage card to fight";
+    "the ranked league's fight: the world's league (PveRanking/Enter) has an empty stage list, so "
+    "its window shows no card; given a stage, its card's troop editor placed no hero in 120 s "
+    "(the generated challenge row's formation is the likely cause)";
 inline constexpr std::string_view kShop = "a shop's purchase window: the tour buys nothing";
 inline constexpr std::string_view kCommonBox = "a common box: no toured entry raises it";
 
@@ -210,9 +211,6 @@ inline const std::vector<WindowCensus::Unreached> kUntouredWindows = {
      "a tower fight: the generated tower rows allow the general tower one climb a day, counted as "
      "spent, so its start opens a refusal; allowed, its floor's start names stage battle 0, which "
      "has no row"},
-    {"ResultPopup_WorldArena",
-     "a world arena fight: the world arena's fight tab shows no battle button on the world's "
-     "opponents (cause not found)"},
     {"ResultPopup_WorldBoss", std::string(kWorldBoss)},
     {"ReviewRequestPopup", std::string(kCommonBox)},
     {"RewardExportPopup", std::string(kDeveloperTool)},

@@ -39,6 +39,7 @@
 #include "model/DefineScene.h"
 #include "model/define/ServerEnums.h"
 #include "net/NetworkManager.h"
+#include "screens/arena/WorldArenaLists.h"
 #include "screens/bounty/BountySupportPopups.h"
 #include "screens/chat/ChatWhisperNotify.h"
 #include "screens/devtools/CheatKeyWindow.h"
@@ -1633,6 +1634,17 @@ const std::vector<Entry>& Entries() {
           .Past(Path("Front/ArenaListPopup/Frame/General"), "Front/GeneralArenaPopup")
           .Past(Path("Front/GeneralArenaPopup/Frame/Match"), "Front/ArenaMatchPopup")
           .Past(NamedIn("Front/ArenaMatchPopup", "Battle"), kTroops),
+      // The world arena's fight with the first opponent of its fight tab (the player's defence
+      // line-up saved, which a fight needs), played as the general arena's; back in the area the
+      // world arena and the arena list come up again.
+      E("world arena fight", area, FilledTroopStart, "Front/ResultPopup_WorldArena")
+          .Expect({"Loopback", "Neighbour", "1224"})
+          .Waits(120)
+          .Close("Frame/Next")
+          .After({"Front/WorldArenaPopup", "Front/ArenaListPopup"})
+          .Past(hub("AreaHeroes"), "Front/ArenaListPopup")
+          .Past(Path("Front/ArenaListPopup/Frame/World"), "Front/WorldArenaPopup")
+          .Past(FirstIn<WorldArenaFightEntity>("Front/WorldArenaPopup"), kTroops),
       E("arena training", area, Path("Front/ArenaListPopup/Frame/World/TopRight"),
         "Front/ArenaTrainningPopup")
           .Expect({"Health", "Attack", "Defense"})
