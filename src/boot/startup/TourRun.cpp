@@ -927,6 +927,18 @@ const std::vector<Entry>& Entries() {
         .Through(Path("Front/GuildMainPopup/Buttons/Members"), "Front/GuildManagePopup")
         .Through(guildMenu("Guild Settings"), "Front/GuildCreateWithSettingPopup", "Frame/Confirm");
   };
+  // An arena fight from the arena list's window of its arena (a button under the list): the
+  // troop started in the battle scene, the fight decided by its simulation and shown to its end,
+  // its result closed back to the area, where the arena's window and the list come up again.
+  auto arenaFight = [hub](const char* name, const char* arena, const char* window,
+                          const char* result) -> E {
+    return E(name, M::AreaMainWindow, FilledTroopStart, result)
+        .Waits(120)
+        .Close("Frame/Next")
+        .After({window, "Front/ArenaListPopup"})
+        .Past(hub("AreaHeroes"), "Front/ArenaListPopup")
+        .Past(Path(std::string("Front/ArenaListPopup/Frame/") + arena), window);
+  };
   // A popup of the guild war's window, from the guild's home.
   auto guildWar = [town](const char* name, const char* button, const char* window) -> E {
     return E(name, M::CampMainWindow, Path(std::string("Front/GuildWarPopup/General/") + button),
@@ -1621,29 +1633,17 @@ const std::vector<Entry>& Entries() {
           .Close(kBackKey)
           .Through(hub("AreaHeroes"), "Front/ArenaListPopup")
           .Through(Path("Front/ArenaListPopup/Frame/General"), "Front/GeneralArenaPopup"),
-      // A fight from the match's search: its first opponent's battle button, the player's troop
-      // started in the battle scene, the fight decided by its simulation and then shown to its
-      // end. The result shows both sides and the scores the finish gave; back in the area the
-      // general arena and the arena list come up again.
-      E("arena fight", area, FilledTroopStart, "Front/ResultPopup_Arena")
+      // A fight from the match's search, by its first opponent's battle button: the result shows
+      // both sides and the scores the finish gave.
+      arenaFight("arena fight", "General", "Front/GeneralArenaPopup", "Front/ResultPopup_Arena")
           .Expect({"Loopback", "Neighbour", "1192"})
-          .Waits(120)
-          .Close("Frame/Next")
-          .After({"Front/GeneralArenaPopup", "Front/ArenaListPopup"})
-          .Past(hub("AreaHeroes"), "Front/ArenaListPopup")
-          .Past(Path("Front/ArenaListPopup/Frame/General"), "Front/GeneralArenaPopup")
           .Past(Path("Front/GeneralArenaPopup/Frame/Match"), "Front/ArenaMatchPopup")
           .Past(NamedIn("Front/ArenaMatchPopup", "Battle"), kTroops),
       // The world arena's fight with the first opponent of its fight tab (the player's defence
-      // line-up saved, which a fight needs), played as the general arena's; back in the area the
-      // world arena and the arena list come up again.
-      E("world arena fight", area, FilledTroopStart, "Front/ResultPopup_WorldArena")
+      // line-up saved, which a fight needs).
+      arenaFight("world arena fight", "World", "Front/WorldArenaPopup",
+                 "Front/ResultPopup_WorldArena")
           .Expect({"Loopback", "Neighbour", "1224"})
-          .Waits(120)
-          .Close("Frame/Next")
-          .After({"Front/WorldArenaPopup", "Front/ArenaListPopup"})
-          .Past(hub("AreaHeroes"), "Front/ArenaListPopup")
-          .Past(Path("Front/ArenaListPopup/Frame/World"), "Front/WorldArenaPopup")
           .Past(FirstIn<WorldArenaFightEntity>("Front/WorldArenaPopup"), kTroops),
       E("arena training", area, Path("Front/ArenaListPopup/Frame/World/TopRight"),
         "Front/ArenaTrainningPopup")
