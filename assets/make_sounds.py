@@ -28,6 +28,7 @@ CLIPS = [
     ("Bundles/sounds/bgm/Dungeon.ogg", 2.0, 147.0, 22050),
     ("Bundles/sounds/bgm/Tutorial.ogg", 2.0, 165.0, 22050),
     ("Bundles/sounds/bgm/Race.ogg", 2.0, 220.0, 22050),
+    ("Bundles/sounds/bgm/Bgm_Run.ogg", 2.0, 247.0, 22050),
     ("Bundles/sounds/bgm/sample_stage_clear.ogg", 1.0, 294.0, 22050),
     ("Bundles/sounds/bgm/sample_stage_fail.ogg", 1.0, 139.0, 22050),
     # UI sounds.
@@ -49,6 +50,14 @@ CLIPS = [
     ("Bundles/sounds/sfx/uisound/reward.wav", 0.4, 659.0, 22050),
     ("Bundles/sounds/sfx/uisound/ArtifactUpgrade.wav", 0.5, 831.0, 22050),
     ("Bundles/sounds/sfx/uisound/Effect_Levelup_Hero.wav", 0.5, 932.0, 22050),
+    # The run game's sounds (Bundles/scriptabledata/RunGameSettings.asset names them).
+    ("Bundles/sounds/sfx/minicontentssound/Run_Jump.wav", 0.15, 698.0, 22050),
+    ("Bundles/sounds/sfx/minicontentssound/Run_Hit.wav", 0.15, 196.0, 22050),
+    ("Bundles/sounds/sfx/minicontentssound/Run_Slip.wav", 0.2, 247.0, 22050),
+    ("Bundles/sounds/sfx/minicontentssound/Reward1.wav", 0.2, 784.0, 22050),
+    ("Bundles/sounds/sfx/minicontentssound/Reward2.wav", 0.2, 880.0, 22050),
+    ("Bundles/sounds/sfx/minicontentssound/Reward3.wav", 0.2, 988.0, 22050),
+    ("Bundles/sounds/sfx/minicontentssound/Reward4.wav", 0.2, 1047.0, 22050),
     # The battle sample's hit sounds (samples/battle/settings/BattleAudios.asset names them).
     ("Bundles/sounds/sfx/unitsound/sample_hit_blade.wav", 0.06, 1200.0, 22050),
     ("Bundles/sounds/sfx/unitsound/sample_hit_blade_heavy.wav", 0.1, 1000.0, 22050),

@@ -1,5 +1,6 @@
 #include "boot/ClientBattleResultServices.h"
 
+#include "battle/InGameServices.h"
 #include "battle/presentation/AudioManager.h"
 #include "battle/setup/BattleStageManager.h"
 #include "boot/GameSceneManager.h"
@@ -67,9 +68,19 @@ void ClientBattleResultServices::PlayResultBgm(AssetBundleType type, const std::
   audio->Play(type, TrackPlayType::BGM, name, false, false, 1.0f);
 }
 
+// The simulation decided the fight with the cameras off; the shown fight replays it from the
+// same seed in the battle scene made again, without a troop choice, the cameras back on.
 void ClientBattleResultServices::StartShownFight(bool guildWar) {
   engine::log::info(guildWar ? "battle: the guild war's shown fight"
                              : "battle: the arena's shown fight");
+  BattleStageManager* stage = BattleStageManager::Instance();
+  if (guildWar) {
+    stage->StartGuildWarResult();
+  } else {
+    stage->StartArenaResult();
+  }
+  if (InGameServices* cameras = InGameServices::Installed)
+    cameras->SetActiveAllCamerasForBattleSimulation(true, false, true);
 }
 
 void ClientBattleResultServices::TutorialBattleEnd() {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/RecordingInGameServices.h"
 #include "battle/setup/BattleStageManager.h"
 #include "boot/ClientInGameServices.h"
 #include "boot/ClientServices.h"
@@ -136,6 +137,36 @@ TEST_F(ClientBattleResult, ACampaignWinRemembersTheLineUpBeforeTheAnnouncementCh
   ClientBattleResultServices services;
   services.OnCampaignCleared();
   EXPECT_EQ(seen, std::vector<std::string>{"101;-;103;"});
+}
+
+// After a simulation's finish the shown fight replays it: the battle scene is loaded again
+// without the loading page and without a troop choice, in the same mode, the cameras the
+// simulation switched off back on.
+TEST_F(ClientBattleResult, AShownFightLoadsTheBattleSceneAgainWithoutATroopChoice) {
+  using Battle::BattleStateType;
+  using Battle::GameModeType;
+  for (const bool guildWar : {false, true}) {
+    SCOPED_TRACE(guildWar ? "guild war" : "arena");
+    const GameModeType mode = guildWar ? GameModeType::GUILD_WAR : GameModeType::ARENA_HIGH;
+    BattleStageManager* stage = BattleStageManager::Instance();
+    stage->CurrentGameMode = mode;
+    stage->CurrentBattleState = BattleStateType::NORMAL;
+    std::vector<bool> loads;
+    BattleSetupServices::GotoBattleScene = [&loads](bool noLoadingPage) {
+      loads.push_back(noLoadingPage);
+    };
+    RecordingInGameServices cameras;
+    InGameServices::Installed = &cameras;
+    ClientBattleResultServices services;
+    services.StartShownFight(guildWar);
+    InGameServices::Installed = nullptr;
+    BattleSetupServices::GotoBattleScene = nullptr;
+    EXPECT_EQ(loads, std::vector<bool>{true});
+    EXPECT_EQ(stage->CurrentBattleState, BattleStateType::NORMAL_NO_TROOP);
+    EXPECT_EQ(stage->CurrentGameMode, mode);
+    EXPECT_EQ(cameras.asked,
+              std::vector<std::string>{"SetActiveAllCamerasForBattleSimulation 1 0 1"});
+  }
 }
 
 }  // namespace

@@ -38,8 +38,6 @@ inline constexpr std::string_view kDeveloperTool =
 inline constexpr std::string_view kBattle =
     "a battle's window of another mode than the campaign's, the one battle the player's tour "
     "plays: the world answers no other mode's begin and finish";
-inline constexpr std::string_view kArena =
-    "a world arena fight's new record: the tour fights no world arena battle";
 // Why the dungeon's tiles and the labyrinth's squares open none of their windows on the tour.
 inline constexpr std::string_view kDungeonWalk =
     "the tour walks the dungeon's party over no tile (the map takes a tap at a point under its "
@@ -69,9 +67,13 @@ inline constexpr std::string_view kBag =
 inline constexpr std::string_view kAccountGrowth =
     "a notice of the account's growth (a level, an unlock, a quest's dialogue): the tour's account "
     "gains none";
-inline constexpr std::string_view kMiniGames = "the run game's reward: the tour plays no run";
-inline constexpr std::string_view kRankings =
-    "the world boss's battle result: the tour fights no world boss";
+inline constexpr std::string_view kWorldBoss =
+    "the world boss's battle: started from its troop editor, the fight's clock stays at 0 s (it "
+    "played no second in 60 s of the world's time; cause not found), so it never ends";
+inline constexpr std::string_view kPveLeague =
+    "the ranked league's fight: the world's league (PveRanking/Enter) has an empty stage list, so "
+    "its window shows no card; given a stage, its card's troop editor placed no hero in 120 s "
+    "(the generated challenge row's formation is the likely cause)";
 inline constexpr std::string_view kShop = "a shop's purchase window: the tour buys nothing";
 
 // The windows a player can open that the player's tour does not show, each with why.
@@ -90,14 +92,13 @@ inline const std::vector<WindowCensus::Unreached> kUntouredWindows = {
      "the attic's rates: the world has no attic drop rates (HighDropRate), so the popup "
      "would list no row"},
     {"BattleGraphPopup_GuildWar", std::string(kBattle)},
-    {"BattleGraphPopup_WorldBoss", std::string(kBattle)},
+    {"BattleGraphPopup_WorldBoss", std::string(kWorldBoss)},
     {"BattleMainWindow_GuildWar", std::string(kBattle)},
-    {"BattleMainWindow_WorldBoss", std::string(kBattle)},
+    {"BattleMainWindow_WorldBoss", std::string(kWorldBoss)},
     {"BountyAutoDispatchPopup",
      "the bounty's automatic dispatch: offered from VIP level 2 in the world's table (the player "
      "is at 1), and its button takes no tap while a finished quest waits on the board "
      "(BountyPopup::UpdateButton), as the world's solo board's does"},
-    {"BuffInfomationPopup", std::string(kBattle)},
     {"BuyConfirmPaymentPopup", std::string(kShop)},
     {"BuyConfirmPopup", std::string(kShop)},
     {"BuyConfirmPopup_GuildPoint", std::string(kShop)},
@@ -179,8 +180,8 @@ inline const std::vector<WindowCensus::Unreached> kUntouredWindows = {
     {"HeroPromoteResultPopup",
      "a promotion's result: no promotion can be made in the world (see HeroPromoteInfoPopup)"},
     {"HeroTroopPopup_GuildWar", std::string(kBattle)},
-    {"HeroTroopPopup_PVE_Ranking", std::string(kHeroGrowth)},
-    {"HeroTroopPopup_WorldBoss", std::string(kHeroGrowth)},
+    {"HeroTroopPopup_PVE_Ranking", std::string(kPveLeague)},
+    {"HeroTroopPopup_WorldBoss", std::string(kWorldBoss)},
     {"HousingDebugPopup", std::string(kDeveloperTool)},
     {"HousingSetPurchasePopup", std::string(kHouse)},
     {"ItemAmountBuyPopup", std::string(kBag)},
@@ -215,21 +216,23 @@ inline const std::vector<WindowCensus::Unreached> kUntouredWindows = {
      "the crystals' level-up, asked once the crystals are full below the shared level's "
      "maximum: the world's resonance settings (HeroLvSync) set no crystal steps and no maximum "
      "level (LevelUpStepCount, MaxLevel 0), so the level button is hidden at the maximum"},
-    {"ResultPopup_Arena", std::string(kBattle)},
     {"ResultPopup_Dungeon", std::string(kBattle)},
-    {"ResultPopup_FriendBattle", std::string(kBattle)},
+    {"ResultPopup_FriendBattle",
+     "a friendly fight: with the friend's line-up given (Friend/Sparring), the battle scene showed "
+     "no window in 600 s of the world's time (cause not found)"},
     {"ResultPopup_GuildBoss", std::string(kGuild)},
     {"ResultPopup_GuildWar", std::string(kBattle)},
     {"ResultPopup_Maze", std::string(kBattle)},
-    {"ResultPopup_PveRanking", std::string(kBattle)},
-    {"ResultPopup_Tower", std::string(kBattle)},
-    {"ResultPopup_WorldArena", std::string(kBattle)},
-    {"ResultPopup_WorldBoss", std::string(kRankings)},
+    {"ResultPopup_PveRanking", std::string(kPveLeague)},
+    {"ResultPopup_Tower",
+     "a tower fight: the generated tower rows allow the general tower one climb a day, counted as "
+     "spent, so its start opens a refusal; allowed, its floor's start names stage battle 0, which "
+     "has no row"},
+    {"ResultPopup_WorldBoss", std::string(kWorldBoss)},
     {"ReviewRequestPopup",
      "asked after a summons of ten ends (GachaResultPopup::EndStep): the tour draws one hero "
      "only"},
     {"RewardExportPopup", std::string(kDeveloperTool)},
-    {"RunGameRewardPopup", std::string(kMiniGames)},
     {"SharePopup", std::string(kHouse)},
     {"SignatureActivePopup", std::string(kSignature)},
     {"SignatureItemPopup", std::string(kSignature)},
@@ -241,7 +244,9 @@ inline const std::vector<WindowCensus::Unreached> kUntouredWindows = {
      "raised only by the help button of a signature item's window "
      "(SignatureItemPopup::OnClickHelp), "
      "which the tour does not show"},
-    {"WorldArenaNewRecordPopup", std::string(kArena)},
+    {"WorldArenaNewRecordPopup",
+     "the world arena's new record shows on its entry when the reply's best is below the "
+     "current: the world gives the same reply on every visit, so it would open on every entry"},
 };
 
 }  // namespace WindowLists

@@ -39,6 +39,7 @@
 #include "model/DefineScene.h"
 #include "model/define/ServerEnums.h"
 #include "net/NetworkManager.h"
+#include "screens/arena/WorldArenaLists.h"
 #include "screens/bounty/BountySupportPopups.h"
 #include "screens/campaign/WorldmapPopup.h"
 #include "screens/chat/ChatWhisperNotify.h"
@@ -975,6 +976,18 @@ const std::vector<Entry>& Entries() {
         .Through(Path("Front/GuildMainPopup/Buttons/Members"), "Front/GuildManagePopup")
         .Through(guildMenu("Guild Settings"), "Front/GuildCreateWithSettingPopup", "Frame/Confirm");
   };
+  // An arena fight from the arena list's window of its arena (a button under the list): the
+  // troop started in the battle scene, the fight decided by its simulation and shown to its end,
+  // its result closed back to the area, where the arena's window and the list come up again.
+  auto arenaFight = [hub](const char* name, const char* arena, const char* window,
+                          const char* result) -> E {
+    return E(name, M::AreaMainWindow, FilledTroopStart, result)
+        .Waits(120)
+        .Close("Frame/Next")
+        .After({window, "Front/ArenaListPopup"})
+        .Past(hub("AreaHeroes"), "Front/ArenaListPopup")
+        .Past(Path(std::string("Front/ArenaListPopup/Frame/") + arena), window);
+  };
   // A popup of the guild war's window, from the guild's home.
   auto guildWar = [town](const char* name, const char* button, const char* window) -> E {
     return E(name, M::CampMainWindow, Path(std::string("Front/GuildWarPopup/General/") + button),
@@ -1503,6 +1516,13 @@ const std::vector<Entry>& Entries() {
       E("troop editor", lobby, TroopRow(""), "Front/HeroTroopPopup_New")
           .Expect({"Lv 30*5"})
           .Through(Menu(M::HeroMainWindow), "Back/HeroMainWindow", kCampaignButton),
+      // The saved troop's five heroes of one faction raise its buffs: the first buff's icon opens
+      // the faction buffs' page.
+      E("troop buffs", lobby, NamedIn(std::string(kTroops) + "/AllyBuffs", "Image"),
+        "Front/BuffInfomationPopup")
+          .Expect({"Five heroes of one faction: attack and defence up"})
+          .Through(Menu(M::HeroMainWindow), "Back/HeroMainWindow", kCampaignButton)
+          .Through(TroopRow(""), kTroops),
       // The first saved troop held until its edit menu opens, then its rename.
       E("troop rename", lobby, TroopRow("Rename"), "Front/TroopChangeNamePopup")
           .Expect({"Vanguard", "Confirm"})
@@ -1749,6 +1769,18 @@ const std::vector<Entry>& Entries() {
           .Close(kBackKey)
           .Through(hub("AreaHeroes"), "Front/ArenaListPopup")
           .Through(Path("Front/ArenaListPopup/Frame/General"), "Front/GeneralArenaPopup"),
+      // A fight from the match's search, by its first opponent's battle button: the result shows
+      // both sides and the scores the finish gave.
+      arenaFight("arena fight", "General", "Front/GeneralArenaPopup", "Front/ResultPopup_Arena")
+          .Expect({"Loopback", "Neighbour", "1192"})
+          .Past(Path("Front/GeneralArenaPopup/Frame/Match"), "Front/ArenaMatchPopup")
+          .Past(NamedIn("Front/ArenaMatchPopup", "Battle"), kTroops),
+      // The world arena's fight with the first opponent of its fight tab (the player's defence
+      // line-up saved, which a fight needs).
+      arenaFight("world arena fight", "World", "Front/WorldArenaPopup",
+                 "Front/ResultPopup_WorldArena")
+          .Expect({"Loopback", "Neighbour", "1224"})
+          .Past(FirstIn<WorldArenaFightEntity>("Front/WorldArenaPopup"), kTroops),
       E("arena training", area, Path("Front/ArenaListPopup/Frame/World/TopRight"),
         "Front/ArenaTrainningPopup")
           .Expect({"Health", "Attack", "Defense"})
@@ -1863,6 +1895,15 @@ const std::vector<Entry>& Entries() {
           .Expect({"0 / 1*4", "Rewards renew in"})
           .Through(hub("Minigame"), "Front/MiniGamePopup")
           .Through(Path("Front/MiniGamePopup/Frame/Run/Play"), "Front/RunGamePopup")
+          .Hooks({"LobbySources::OpenMiniGamePopup"}),
+      // A run started with the default hero and left to its end: the runner takes no jump, falls
+      // at the obstacles until its lives are gone, and the run's report brings its rewards.
+      // Its close ends the game too, onto the mini-game menu.
+      E("run game end", area, NamedIn("Front/RunGamePopup", "Start"), "Front/RunGameRewardPopup")
+          .Expect({"0 / 1*4", "Play Again"})
+          .Waits(60)
+          .Through(hub("Minigame"), "Front/MiniGamePopup")
+          .Past(Path("Front/MiniGamePopup/Frame/Run/Play"), "Front/RunGamePopup")
           .Hooks({"LobbySources::OpenMiniGamePopup"}),
       // The race from the mini-game menu's race row: today's race with its three runners and its
       // podium's gold; a vote for the second runner, asked and confirmed, and the past races.
