@@ -49,9 +49,6 @@ inline constexpr std::string_view kDungeon =
 inline constexpr std::string_view kEquipment =
     "an equipment upgrade's result: the tour sends no upgrade";
 inline constexpr std::string_view kSummons = "the summons' inner windows: the tour draws once only";
-inline constexpr std::string_view kGuildBoss =
-    "the guild boss's windows: the world's generated guild boss rows name unit 1, which has no "
-    "unit row, so its popup opens empty and logs a data fault";
 inline constexpr std::string_view kGuild =
     "a guild boss's unlock or fight, or the guild war's match, formation, tickets and records: the "
     "tour fights no guild battle and sets no war formation";
@@ -87,7 +84,6 @@ inline const std::vector<WindowCensus::Unreached> kUntouredWindows = {
     {"AtticRewardPercentPopup",
      "the attic's rates: the world has no attic drop rates (HighDropRate), so the popup "
      "would list no row"},
-    {"BattleGraphPopup_GuildWar", std::string(kBattle)},
     {"BattleGraphPopup_WorldBoss", std::string(kBattle)},
     {"BattleMainWindow_GuildWar", std::string(kBattle)},
     {"BattleMainWindow_WorldBoss", std::string(kBattle)},
@@ -108,7 +104,6 @@ inline const std::vector<WindowCensus::Unreached> kUntouredWindows = {
     {"ChapterStoryPopup", std::string(kCampaign)},
     {"ClearPopup", std::string(kDungeon)},
     {"ClickMessagePopup", std::string(kCommonBox)},
-    {"ClickMessagePopup_GuildWarScore", std::string(kCommonBox)},
     {"CommunityPopup",
      "the community links: the loopback server's gate reply names no community address, so "
      "the popup would list no link"},
@@ -130,29 +125,33 @@ inline const std::vector<WindowCensus::Unreached> kUntouredWindows = {
     {"GachaDismissSelectPopup", std::string(kSummons)},
     {"GachaRewardPopup", std::string(kSummons)},
     {"GachaSelectPopup", std::string(kSummons)},
-    {"GuildBossBestRecordPopup", std::string(kGuildBoss)},
-    {"GuildBossFastHuntPopup", std::string(kGuildBoss)},
-    {"GuildBossOpenPopup", std::string(kGuildBoss)},
-    {"GuildBossRecordPopup", std::string(kGuildBoss)},
-    {"GuildGeneralBossPopup", std::string(kGuildBoss)},
     {"GuildHousePopup",
      "the guild's house: its members greet with voice lines (GUILD_INFO_MEMBER_TALK_*) the "
      "sample's art does not carry, and their dialogue opens over it"},
     {"GuildPastChangeMasterPopup",
-     "the notice of a master who changed while the player was away: the world's guild names no "
-     "former master (oldmasterid)"},
+     "the notice of a master who changed while the player was away, which the guild's entry "
+     "reply raises (oldmasterid): the world's reply is the same on every entry, so a former "
+     "master in it would raise the notice over each of the tour's guild entries"},
     {"GuildPostPopup",
      "the guild's mail: no rank's menu of the members lists its button "
      "(GuildManageWindow::OwnMenu, MemberMenu)"},
-    {"GuildWarBuyTicketPopup", std::string(kGuild)},
-    {"GuildWarEditSelectPlayerConfirmPopup", std::string(kGuild)},
-    {"GuildWarEditSelectPlayerPopup", std::string(kGuild)},
+    {"GuildWarBuyTicketPopup",
+     "the war's ticket purchase, from its match: the world's day (2030-01-01) falls in the war "
+     "season's preparation (its battle days run from 2030-01-11 to 2030-01-14), so the war's "
+     "battle button opens no match"},
     {"GuildWarFormationSelectPopup", std::string(kGuild)},
-    {"GuildWarMatchPopup", std::string(kGuild)},
-    {"GuildWarRecordPopup", std::string(kGuild)},
-    {"GuildWarResultPopup", std::string(kGuild)},
-    {"GuildWarRewardDetailPopup", std::string(kGuild)},
-    {"GuildWarUnsetHeroPopup", std::string(kGuild)},
+    {"GuildWarMatchPopup",
+     "the war's match: the world's day (2030-01-01) falls in the war season's preparation (its "
+     "battle days run from 2030-01-11 to 2030-01-14), so the war's battle button shows the "
+     "season's start instead"},
+    {"GuildWarResultPopup",
+     "the war's season result, which the war's window raises on every entry while the war's "
+     "reply names a reward: the world's reply is the same on each entry, so a reward in it "
+     "would cover every war entry of the tour"},
+    {"GuildWarUnsetHeroPopup",
+     "the choice of the hero to take out of a full legion: the world's placement reply "
+     "(GuildWar/SetForm) names the copy already placed, which asks for the swap's confirmation "
+     "instead, and one reply cannot answer both ways"},
     {"HeroDismissAllSelectPopup",
      "its kind slots stay hidden in the world (no unit row of its kind grade), so it would show an "
      "empty popup"},
@@ -201,7 +200,6 @@ inline const std::vector<WindowCensus::Unreached> kUntouredWindows = {
     {"ResultPopup_Arena", std::string(kBattle)},
     {"ResultPopup_Dungeon", std::string(kBattle)},
     {"ResultPopup_FriendBattle", std::string(kBattle)},
-    {"ResultPopup_GuildBoss", std::string(kGuild)},
     {"ResultPopup_GuildWar", std::string(kBattle)},
     {"ResultPopup_Maze", std::string(kBattle)},
     {"ResultPopup_PveRanking", std::string(kBattle)},
