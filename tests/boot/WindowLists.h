@@ -49,9 +49,11 @@ inline constexpr std::string_view kDungeon =
 inline constexpr std::string_view kEquipment =
     "an equipment upgrade's result: the tour sends no upgrade";
 inline constexpr std::string_view kSummons = "the summons' inner windows: the tour draws once only";
-inline constexpr std::string_view kGuild =
-    "a guild boss's unlock or fight, or the guild war's match, formation, tickets and records: the "
-    "tour fights no guild battle and sets no war formation";
+inline constexpr std::string_view kGuildWarBattle =
+    "a guild war battle's window: the world's day (2030-01-01) falls in the war season's "
+    "preparation, so no match opens; the captain's test battle (the line-up editor's Test) "
+    "refuses a deck that leaves a legion hero out, and with the legion's five heroes as its deck "
+    "it starts with no unit on the player's side and ends at once (cause not found)";
 inline constexpr std::string_view kHeroGrowth =
     "a hero's growth the tour does not make yet (promotion, resonance, signature items, a new "
     "hero, another mode's troop)";
@@ -85,7 +87,7 @@ inline const std::vector<WindowCensus::Unreached> kUntouredWindows = {
      "the attic's rates: the world has no attic drop rates (HighDropRate), so the popup "
      "would list no row"},
     {"BattleGraphPopup_WorldBoss", std::string(kBattle)},
-    {"BattleMainWindow_GuildWar", std::string(kBattle)},
+    {"BattleMainWindow_GuildWar", std::string(kGuildWarBattle)},
     {"BattleMainWindow_WorldBoss", std::string(kBattle)},
     {"BountyAutoDispatchPopup",
      "the bounty's automatic dispatch, which opens from the VIP level that unlocks it (2 in the "
@@ -139,7 +141,6 @@ inline const std::vector<WindowCensus::Unreached> kUntouredWindows = {
      "the war's ticket purchase, from its match: the world's day (2030-01-01) falls in the war "
      "season's preparation (its battle days run from 2030-01-11 to 2030-01-14), so the war's "
      "battle button opens no match"},
-    {"GuildWarFormationSelectPopup", std::string(kGuild)},
     {"GuildWarMatchPopup",
      "the war's match: the world's day (2030-01-01) falls in the war season's preparation (its "
      "battle days run from 2030-01-11 to 2030-01-14), so the war's battle button shows the "
@@ -169,7 +170,6 @@ inline const std::vector<WindowCensus::Unreached> kUntouredWindows = {
     {"HeroSkillupPopup",
      "a level-up past a tier: the world's level table (the battle sample's) has level 30 only, "
      "where its heroes are, so no hero can level up"},
-    {"HeroTroopPopup_GuildWar", std::string(kBattle)},
     {"HeroTroopPopup_PVE_Ranking", std::string(kHeroGrowth)},
     {"HeroTroopPopup_WorldBoss", std::string(kHeroGrowth)},
     {"HousingDebugPopup", std::string(kDeveloperTool)},
@@ -188,7 +188,7 @@ inline const std::vector<WindowCensus::Unreached> kUntouredWindows = {
     {"MazePopup", std::string(kDungeon)},
     {"MobileCamPopup", std::string(kHeroGrowth)},
     {"NewHeroPopup", std::string(kHeroGrowth)},
-    {"OptionGuildWarPopup", std::string(kBattle)},
+    {"OptionGuildWarPopup", std::string(kGuildWarBattle)},
     {"OptionInputCouponPopup",
      "the coupon entry: the loopback gate's start-up reply leaves couponvisible off, so the "
      "settings hide its button"},
@@ -200,7 +200,7 @@ inline const std::vector<WindowCensus::Unreached> kUntouredWindows = {
     {"ResultPopup_Arena", std::string(kBattle)},
     {"ResultPopup_Dungeon", std::string(kBattle)},
     {"ResultPopup_FriendBattle", std::string(kBattle)},
-    {"ResultPopup_GuildWar", std::string(kBattle)},
+    {"ResultPopup_GuildWar", std::string(kGuildWarBattle)},
     {"ResultPopup_Maze", std::string(kBattle)},
     {"ResultPopup_PveRanking", std::string(kBattle)},
     {"ResultPopup_Tower", std::string(kBattle)},

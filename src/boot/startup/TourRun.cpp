@@ -1588,6 +1588,19 @@ const std::vector<Entry>& Entries() {
           .Close("Frame/Cancel")
           .Through(warEditor())
           .Through(WarLineupCell(11), "Front/GuildWarEditSelectPlayerPopup"),
+      // The attack's deck, which its captain (the player) sets from the captain's card, and its
+      // formations, from the deck's formation button.
+      onWar("guild war attack deck",
+            Path("Front/GuildWarPopup/Edit/EditWindow/Legion/CaptainCard/Formation"),
+            "Front/HeroTroopPopup_GuildWar")
+          .Expect({"Loopback", "Lv 30*5"})
+          .Through(warEditor()),
+      onWar("guild war formations", Path("Front/HeroTroopPopup_GuildWar/Formation"),
+            "Front/GuildWarFormationSelectPopup")
+          .Expect({"Formation 1", "Formation 2", "Knight/Warrior"})
+          .Through(warEditor())
+          .Through(Path("Front/GuildWarPopup/Edit/EditWindow/Legion/CaptainCard/Formation"),
+                   "Front/HeroTroopPopup_GuildWar"),
       // The war's fights: the player's attack on Lanterns, its statistics from its row (the
       // player's side, then the defenders'), and a hero's totals from its bar.
       guildWar("guild war records", "Record", "Front/GuildWarRecordPopup")
