@@ -35,9 +35,6 @@ inline constexpr std::string_view kDeveloperTool =
     "administrator's tour shows it";
 
 // Why a window a player can open is not on the player's tour yet, by what the tour lacks.
-inline constexpr std::string_view kBattle =
-    "a battle's window of another mode than the campaign's, the one battle the player's tour "
-    "plays: the world answers no other mode's begin and finish";
 // Why the dungeon's tiles and the labyrinth's squares open none of their windows on the tour.
 inline constexpr std::string_view kDungeonWalk =
     "the tour walks the dungeon's party over no tile (the map takes a tap at a point under its "
@@ -47,12 +44,11 @@ inline constexpr std::string_view kMazeThrow =
 inline constexpr std::string_view kEquipment =
     "an equipment upgrade's result: the tour sends no upgrade";
 inline constexpr std::string_view kSummons = "the summons' inner windows: the tour draws once only";
-inline constexpr std::string_view kGuildBoss =
-    "the guild boss's windows: the world's generated guild boss rows name unit 1, which has no "
-    "unit row, so its popup opens empty and logs a data fault";
-inline constexpr std::string_view kGuild =
-    "a guild boss's unlock or fight, or the guild war's match, formation, tickets and records: the "
-    "tour fights no guild battle and sets no war formation";
+inline constexpr std::string_view kGuildWarBattle =
+    "a guild war battle's window: the world's day (2030-01-01) falls in the war season's "
+    "preparation, so no match opens; the captain's test battle (the line-up editor's Test) "
+    "refuses a deck that leaves a legion hero out, and with the legion's five heroes as its deck "
+    "it starts with no unit on the player's side and ends at once (cause not found)";
 inline constexpr std::string_view kHeroGrowth =
     "a hero's growth the tour does not make yet (promotion, resonance, signature items, a new "
     "hero, another mode's troop)";
@@ -91,9 +87,8 @@ inline const std::vector<WindowCensus::Unreached> kUntouredWindows = {
     {"AtticRewardPercentPopup",
      "the attic's rates: the world has no attic drop rates (HighDropRate), so the popup "
      "would list no row"},
-    {"BattleGraphPopup_GuildWar", std::string(kBattle)},
     {"BattleGraphPopup_WorldBoss", std::string(kWorldBoss)},
-    {"BattleMainWindow_GuildWar", std::string(kBattle)},
+    {"BattleMainWindow_GuildWar", std::string(kGuildWarBattle)},
     {"BattleMainWindow_WorldBoss", std::string(kWorldBoss)},
     {"BountyAutoDispatchPopup",
      "the bounty's automatic dispatch: offered from VIP level 2 in the world's table (the player "
@@ -110,11 +105,8 @@ inline const std::vector<WindowCensus::Unreached> kUntouredWindows = {
                                "explored (DungeonMap::HandleShowClearPopup): ") +
                        std::string(kDungeonWalk)},
     {"ClickMessagePopup",
-     "a bubble only the guild war's battle statistics raise (BattleGraphPopup_GuildWar's bars): "
-     "the world answers no guild war battle"},
-    {"ClickMessagePopup_GuildWarScore",
-     "a bubble only the guild war's battle statistics raise (BattleGraphPopup_GuildWar's bars): "
-     "the world answers no guild war battle"},
+     "the nickname bubble of a hero's slot in the guild war's battle statistics: the tour taps "
+     "the statistics' score bar only"},
     {"ConditionBattleInfomationPopup",
      std::string("a battle tile's foes and reward before its fight: the world's dungeon map has no "
                  "battle tile, and ") +
@@ -140,29 +132,32 @@ inline const std::vector<WindowCensus::Unreached> kUntouredWindows = {
     {"GachaDismissSelectPopup", std::string(kSummons)},
     {"GachaRewardPopup", std::string(kSummons)},
     {"GachaSelectPopup", std::string(kSummons)},
-    {"GuildBossBestRecordPopup", std::string(kGuildBoss)},
-    {"GuildBossFastHuntPopup", std::string(kGuildBoss)},
-    {"GuildBossOpenPopup", std::string(kGuildBoss)},
-    {"GuildBossRecordPopup", std::string(kGuildBoss)},
-    {"GuildGeneralBossPopup", std::string(kGuildBoss)},
     {"GuildHousePopup",
      "the guild's house: its members greet with voice lines (GUILD_INFO_MEMBER_TALK_*) the "
      "sample's art does not carry, and their dialogue opens over it"},
     {"GuildPastChangeMasterPopup",
-     "the notice of a master who changed while the player was away: the world's guild names no "
-     "former master (oldmasterid)"},
+     "the notice of a master who changed while the player was away, which the guild's entry "
+     "reply raises (oldmasterid): the world's reply is the same on every entry, so a former "
+     "master in it would raise the notice over each of the tour's guild entries"},
     {"GuildPostPopup",
      "the guild's mail: no rank's menu of the members lists its button "
      "(GuildManageWindow::OwnMenu, MemberMenu)"},
-    {"GuildWarBuyTicketPopup", std::string(kGuild)},
-    {"GuildWarEditSelectPlayerConfirmPopup", std::string(kGuild)},
-    {"GuildWarEditSelectPlayerPopup", std::string(kGuild)},
-    {"GuildWarFormationSelectPopup", std::string(kGuild)},
-    {"GuildWarMatchPopup", std::string(kGuild)},
-    {"GuildWarRecordPopup", std::string(kGuild)},
-    {"GuildWarResultPopup", std::string(kGuild)},
-    {"GuildWarRewardDetailPopup", std::string(kGuild)},
-    {"GuildWarUnsetHeroPopup", std::string(kGuild)},
+    {"GuildWarBuyTicketPopup",
+     "the war's ticket purchase, from its match: the world's day (2030-01-01) falls in the war "
+     "season's preparation (its battle days run from 2030-01-11 to 2030-01-14), so the war's "
+     "battle button opens no match"},
+    {"GuildWarMatchPopup",
+     "the war's match: the world's day (2030-01-01) falls in the war season's preparation (its "
+     "battle days run from 2030-01-11 to 2030-01-14), so the war's battle button shows the "
+     "season's start instead"},
+    {"GuildWarResultPopup",
+     "the war's season result, which the war's window raises on every entry while the war's "
+     "reply names a reward: the world's reply is the same on each entry, so a reward in it "
+     "would cover every war entry of the tour"},
+    {"GuildWarUnsetHeroPopup",
+     "the choice of the hero to take out of a full legion: the world's placement reply "
+     "(GuildWar/SetForm) names the copy already placed, which asks for the swap's confirmation "
+     "instead, and one reply cannot answer both ways"},
     {"HeroDismissAllSelectPopup",
      "its kind slots stay hidden in the world (no unit row of its kind grade), so it would show an "
      "empty popup"},
@@ -179,7 +174,6 @@ inline const std::vector<WindowCensus::Unreached> kUntouredWindows = {
      "made: none can in the world (see HeroPromoteInfoPopup)"},
     {"HeroPromoteResultPopup",
      "a promotion's result: no promotion can be made in the world (see HeroPromoteInfoPopup)"},
-    {"HeroTroopPopup_GuildWar", std::string(kBattle)},
     {"HeroTroopPopup_PVE_Ranking", std::string(kPveLeague)},
     {"HeroTroopPopup_WorldBoss", std::string(kWorldBoss)},
     {"HousingDebugPopup", std::string(kDeveloperTool)},
@@ -210,19 +204,22 @@ inline const std::vector<WindowCensus::Unreached> kUntouredWindows = {
     {"NewHeroPopup",
      "no code shows it: the tutorial's and the special seller's lists name it only to wait "
      "while it is up, and its initialisation closes it at once (InitalizeNewHero)"},
-    {"OptionGuildWarPopup", std::string(kBattle)},
+    {"OptionGuildWarPopup", std::string(kGuildWarBattle)},
     {"PurchaseNotifyPopup", std::string(kShop)},
     {"ResonanceLevelupPopup",
      "the crystals' level-up, asked once the crystals are full below the shared level's "
      "maximum: the world's resonance settings (HeroLvSync) set no crystal steps and no maximum "
      "level (LevelUpStepCount, MaxLevel 0), so the level button is hidden at the maximum"},
-    {"ResultPopup_Dungeon", std::string(kBattle)},
+    {"ResultPopup_Dungeon",
+     std::string("a dungeon battle's result, after a battle tile's fight: ") +
+         std::string(kDungeonWalk)},
     {"ResultPopup_FriendBattle",
      "a friendly fight: with the friend's line-up given (Friend/Sparring), the battle scene showed "
      "no window in 600 s of the world's time (cause not found)"},
-    {"ResultPopup_GuildBoss", std::string(kGuild)},
-    {"ResultPopup_GuildWar", std::string(kBattle)},
-    {"ResultPopup_Maze", std::string(kBattle)},
+    {"ResultPopup_GuildWar", std::string(kGuildWarBattle)},
+    {"ResultPopup_Maze",
+     std::string("a labyrinth fight's result, after a battle square's fight: ") +
+         std::string(kMazeThrow)},
     {"ResultPopup_PveRanking", std::string(kPveLeague)},
     {"ResultPopup_Tower",
      "a tower fight: the generated tower rows allow the general tower one climb a day, counted as "

@@ -48,6 +48,8 @@
 #include "screens/devtools/LogScript.h"
 #include "screens/dungeon/stage/DungeonStagePopup.h"
 #include "screens/events/EventListPopup.h"
+#include "screens/guild/war/GuildWarEditWindow.h"
+#include "screens/guild/war/GuildWarSelectPopups.h"
 #include "screens/heroes/growth/HeroResonanceWidgets.h"
 #include "screens/heroes/troops/HeroInventoryPage_Composition_New.h"
 #include "screens/heroes/troops/HeroTroopPopup_New.h"
@@ -107,6 +109,9 @@ constexpr const char* kConsoleButton = "MostFront/CheatKeyWindow/CheatButton";
 // which reads its channel and refreshes the lobby's chat badge (a tap on another menu of the
 // bottom row only hides it).
 constexpr const char* kBackKey = "(back key)";
+// An entry's close by a touch anywhere on the screen, away from every button: a bubble's, which
+// takes no touch itself and goes at the next one.
+constexpr const char* kTouch = "(a touch)";
 // The banner the world's whisper brings to the lobby.
 constexpr const char* kWhisperBanner = "Tomas sent you a message";
 constexpr const char* kToast = "Front/ToastMessagePopup";
@@ -452,7 +457,8 @@ struct Entry {
   // The hooks its road runs through, named when it fails.
   std::vector<std::string> hooks;
   // The close button: a path under the window, a whole path ("Front/..."), kBackKey for the
-  // phone's back key, or empty for the window's first visible "Close".
+  // phone's back key, kTouch for a touch away from every button, or empty for the window's first
+  // visible "Close".
   std::string close;
   // The windows its close brings up in its place (the event list after the event boss's page),
   // each closed in turn with its first visible "Close" before the way back.
@@ -672,6 +678,39 @@ engine::SceneObject* SlotButton(HeroSlot& slot) {
   return cache && cache->m_Button ? &cache->m_Button->object() : &slot.object();
 }
 
+// The guild war editor's cell of the hero kind once a hero of it is placed there: its slot.
+Finder WarLineupCell(int32_t tableid) {
+  return [tableid]() -> engine::SceneObject* {
+    engine::SceneObject* edit = driver::find("Front/GuildWarPopup/Edit");
+    if (edit == nullptr) return nullptr;
+    for (HeroGuildWarEditSlot* cell : edit->components_in_children<HeroGuildWarEditSlot>(false)) {
+      HeroSlotInventory* slot = cell->m_Slot.get();
+      if (cell->tableInfo == nullptr || cell->tableInfo->ID != tableid || !cell->heroInfo ||
+          slot == nullptr || !driver::visible(&slot->object()))
+        continue;
+      return SlotButton(*slot);
+    }
+    return nullptr;
+  };
+}
+
+// The guild war's choice of a kind's copies: the slot of the copy the member of that name owns.
+Finder WarCopyOf(std::string nickname) {
+  return [nickname]() -> engine::SceneObject* {
+    engine::SceneObject* list = driver::find("Front/GuildWarEditSelectPlayerPopup");
+    if (list == nullptr) return nullptr;
+    for (HeroGuildWarSelectHeroSlot* row :
+         list->components_in_children<HeroGuildWarSelectHeroSlot>(false)) {
+      HeroSlotInventory* slot = row->m_Slot.get();
+      if (!row->heroInfo || row->heroInfo->nickname != nickname || slot == nullptr ||
+          !driver::visible(&slot->object()))
+        continue;
+      return SlotButton(*slot);
+    }
+    return nullptr;
+  };
+}
+
 // The shown hero list's row of the hero of that type: its button, as a player taps it.
 Finder HeroRow(std::string window, int32_t tableid) {
   return [window, tableid]() -> engine::SceneObject* {
@@ -846,6 +885,10 @@ struct E : Entry {
     through.push_back({std::move(b), std::move(w), std::move(c)});
     return std::move(*this);
   }
+  E&& Through(Hop hop) && {
+    through.push_back(std::move(hop));
+    return std::move(*this);
+  }
   E&& Past(Finder b, std::string w) && {
     through.push_back({std::move(b), std::move(w), {}, true});
     return std::move(*this);
@@ -988,12 +1031,29 @@ const std::vector<Entry>& Entries() {
         .Past(hub("AreaHeroes"), "Front/ArenaListPopup")
         .Past(Path(std::string("Front/ArenaListPopup/Frame/") + arena), window);
   };
-  // A popup of the guild war's window, from the guild's home.
-  auto guildWar = [town](const char* name, const char* button, const char* window) -> E {
-    return E(name, M::CampMainWindow, Path(std::string("Front/GuildWarPopup/General/") + button),
-             window)
+  // A window reached from the guild war's window, itself from the guild's home.
+  auto onWar = [town](const char* name, Finder button, const char* window) -> E {
+    return E(name, M::CampMainWindow, std::move(button), window)
         .Through(town("Guild"), "Front/GuildMainPopup")
         .Through(Path("Front/GuildMainPopup/Buttons/War"), "Front/GuildWarPopup");
+  };
+  // A popup of the guild war's window, by its button.
+  auto guildWar = [onWar](const char* name, const char* button, const char* window) -> E {
+    return onWar(name, Path(std::string("Front/GuildWarPopup/General/") + button), window);
+  };
+  // The guild war's line-up editor, opened from its window's settings; its back button brings
+  // the war's window back.
+  auto warEditor = [] {
+    return Hop{Path("Front/GuildWarPopup/General/Settings"), "Front/GuildWarPopup/Edit", "Back"};
+  };
+  // A popup of the guild boss's window, from the guild's home.
+  auto guildBoss = [town](const char* name, Finder button, const char* window) -> E {
+    return E(name, M::CampMainWindow, std::move(button), window)
+        .Through(town("Guild"), "Front/GuildMainPopup")
+        .Through(Path("Front/GuildMainPopup/Buttons/Hunting"), "Front/GuildGeneralBossPopup");
+  };
+  auto bossButton = [](const char* under) {
+    return Path(std::string("Front/GuildGeneralBossPopup/Frame/") + under);
   };
   // An event's page, opened from its banner in the event list.
   auto page = [lobby](const char* name, const char* title) -> E {
@@ -1667,6 +1727,84 @@ const std::vector<Entry>& Entries() {
       guildWar("guild war heroes", "Troop", "Front/GuildWarMyHeroPopup").Expect({"Loopback"}),
       guildWar("guild war rewards", "Reward", "Front/GuildWarRewardPopup")
           .Expect({"Season starts in", "1", "2"}),
+      // A tier's rewards, from its row of the rewards' page.
+      onWar("guild war reward detail", NamedIn("Front/GuildWarRewardPopup", "Detail"),
+            "Front/GuildWarRewardDetailPopup")
+          .Expect({"4", "5", "6"})
+          .Through(Path("Front/GuildWarPopup/General/Reward"), "Front/GuildWarRewardPopup"),
+      // The war's line-up of the attack, which the player leads: the copies of hero 11 the members
+      // lent, from its cell, and Neighbour's in place of the player's own (the player confirms the
+      // swap first, and cancels it here).
+      onWar("guild war lineup copies", WarLineupCell(11), "Front/GuildWarEditSelectPlayerPopup")
+          .Expect({"Loopback", "Neighbour", "Rival"})
+          .Through(warEditor()),
+      onWar("guild war lineup swap", WarCopyOf("Neighbour"),
+            "Front/GuildWarEditSelectPlayerConfirmPopup")
+          .Expect({"Neighbour"})
+          .Close("Frame/Cancel")
+          .Through(warEditor())
+          .Through(WarLineupCell(11), "Front/GuildWarEditSelectPlayerPopup"),
+      // The attack's deck, which its captain (the player) sets from the captain's card, and its
+      // formations, from the deck's formation button.
+      onWar("guild war attack deck",
+            Path("Front/GuildWarPopup/Edit/EditWindow/Legion/CaptainCard/Formation"),
+            "Front/HeroTroopPopup_GuildWar")
+          .Expect({"Loopback", "Lv 30*5"})
+          .Through(warEditor()),
+      onWar("guild war formations", Path("Front/HeroTroopPopup_GuildWar/Formation"),
+            "Front/GuildWarFormationSelectPopup")
+          .Expect({"Formation 1", "Formation 2", "Knight/Warrior"})
+          .Through(warEditor())
+          .Through(Path("Front/GuildWarPopup/Edit/EditWindow/Legion/CaptainCard/Formation"),
+                   "Front/HeroTroopPopup_GuildWar"),
+      // The war's fights: the player's attack on Lanterns, its statistics from its row (the
+      // player's side, then the defenders'), and a hero's totals from its bar.
+      guildWar("guild war records", "Record", "Front/GuildWarRecordPopup")
+          .Expect({"Loopback", "Lanterns", "+30"}),
+      onWar("guild war record statistics", NamedIn("Front/GuildWarRecordPopup", "Graph"),
+            "Front/BattleGraphPopup_GuildWar")
+          .Expect({"Nine", "WIN!", "2 Kill"})
+          .Tap("Frame/EnemyTab", {"Lanterns"})
+          .Tabs({"Frame/AllyTab"})
+          .Through(Path("Front/GuildWarPopup/General/Record"), "Front/GuildWarRecordPopup"),
+      onWar("guild war hero totals", NamedIn("Front/BattleGraphPopup_GuildWar/Frame/Ally", "Bars"),
+            "Front/ClickMessagePopup_GuildWarScore")
+          .Expect({"4200"})
+          .Close(kTouch)
+          .Through(Path("Front/GuildWarPopup/General/Record"), "Front/GuildWarRecordPopup")
+          .Through(NamedIn("Front/GuildWarRecordPopup", "Graph"), "Front/BattleGraphPopup_GuildWar"),
+      // The guild boss from the guild's home, which closes behind its wipe as it opens and comes
+      // back as it closes: the first boss, hunted today, and the second, still locked (its page
+      // turned to and back).
+      E("guild boss", camp, Path("Front/GuildMainPopup/Buttons/Hunting"),
+        "Front/GuildGeneralBossPopup")
+          .Expect({"Mossling", "Tries (2/", "Resets in"})
+          .Tabs({"Frame/RightPage", "Frame/LeftPage"})
+          .After({"Front/GuildMainPopup"})
+          .Past(town("Guild"), "Front/GuildMainPopup"),
+      // The first boss's best hunt (Rival's 4,200), its fast hunt offering the last fight's 1,500
+      // damage again, its fights, and the second boss's unlock for the guild's points.
+      guildBoss("guild boss best hunt", bossButton("BestHunt/BestRecord"),
+                "Front/GuildBossBestRecordPopup")
+          .Expect({"Rival", "4,200"}),
+      guildBoss("guild boss fast hunt", bossButton("Sweep"), "Front/GuildBossFastHuntPopup")
+          .Expect({"1,500", "1"}),
+      guildBoss("guild boss records", bossButton("Record"), "Front/GuildBossRecordPopup")
+          .Expect({"Rival", "4,200", "Loopback", "1,500"}),
+      guildBoss("guild boss unlock",
+                OnceTapped("Front/GuildGeneralBossPopup/Frame/RightPage", bossButton("Unlock")),
+                "Front/GuildBossOpenPopup")
+          .Expect({"Needs 50 contribution; lasts 48 hours"}),
+      // The first boss hunted from its page through the troop editor, filled as a player fills
+      // it: the battle played to its end (it takes the last of today's tries, so it comes after
+      // the boss's other windows), its result with the damage dealt, closed back onto the boss.
+      E("guild boss result", camp, FilledTroopStart, "Front/ResultPopup_GuildBoss")
+          .Expect({"54/1,000", "x0"})
+          .Waits(120)
+          .Close("Frame/Next")
+          .Through(town("Guild"), "Front/GuildMainPopup")
+          .Through(Path("Front/GuildMainPopup/Buttons/Hunting"), "Front/GuildGeneralBossPopup")
+          .Past(bossButton("Battle"), kTroops),
       // The guild's members from its home, which closes behind its wipe as they open and comes
       // back as they close.
       E("guild members", camp, Path("Front/GuildMainPopup/Buttons/Members"),
@@ -2624,23 +2762,32 @@ class Visit {
   // lobby on the entry's hub when `next` is empty.
   std::string Close(const std::string& window, const std::string& closeButton,
                     const std::string& next) {
-    const bool byKey = closeButton == kBackKey;
-    const engine::Ref<engine::SceneObject> button(byKey ? nullptr
-                                                        : CloseButton(window, closeButton));
-    if (!byKey && !driver::visible(button.get())) return Fault("it has no close button shown");
+    const bool byKey = closeButton == kBackKey, byTouch = closeButton == kTouch;
+    const bool byButton = !byKey && !byTouch;
+    const engine::Ref<engine::SceneObject> button(byButton ? CloseButton(window, closeButton)
+                                                           : nullptr);
+    if (byButton && !driver::visible(button.get())) return Fault("it has no close button shown");
     const Tapped tapped = TapUntil(
         [&] {
-          if (!byKey) return driver::click(button.get());
-          engine::ui::InputSim::back();
+          if (byButton) return driver::click(button.get());
+          if (byKey) {
+            engine::ui::InputSim::back();
+          } else {
+            // The screen's corner, which no window's button covers.
+            const engine::ui::Rect screen = driver::world_rect(driver::find(window));
+            engine::ui::InputSim::tap({screen.x + 10, screen.y + 10});
+          }
           return true;
         },
         [&] {
-          return !driver::visible(window) || (!byKey && !driver::visible(button.get())) ||
+          return !driver::visible(window) || (byButton && !driver::visible(button.get())) ||
                  WipePlaying() || LoadTaskManager::IsLoading();
         },
         [] { return true; });
     if (tapped != Tapped::Took)
-      return Fault(byKey ? "the back key does not close it" : "its close button takes no tap");
+      return Fault(byKey     ? "the back key does not close it"
+                   : byTouch ? "a touch does not close it"
+                             : "its close button takes no tap");
     if (next.empty()) {
       if (!Frames([&] { return LobbyBack(e_.hub) && Settled(); }))
         return Fault("the lobby did not come back");

@@ -805,8 +805,6 @@ GuildWarEditWindow* GuildWarEditWindow::Build(engine::SceneObject& parent) {
   card->m_deckReddt = Child(*cardRoot, "DeckRedDot", {180, 80}, {30, 30});
   card->m_playerSlot = PlayerProfileSlot::Build(*card->m_Active, "Profile", {-150, 60}, 80);
   card->m_playerName = Label(*card->m_Active, "Name", {0, 70}, {300, 40});
-  ButtonWithLabel(*cardRoot, "Formation", {150, -80}, card, &GuildWarCaptainInfo::OnClick_Formation,
-                  "ui_localize_guild_war_formation");
   for (size_t i = 0; i < card->m_liStatusInfo.size(); ++i) {
     engine::SceneObject* line =
         Child(*card->m_Active, "Status", {0, 20.0f - 45.0f * static_cast<float>(i)}, {380, 40});
@@ -815,6 +813,10 @@ GuildWarEditWindow* GuildWarEditWindow::Build(engine::SceneObject& parent) {
     status->m_Context = Label(*line, "Text", {40, 0}, {300, 40});
     card->m_liStatusInfo[i] = status;
   }
+  // Over the lowest status line, which it overlaps: made after the lines, it is what a tap
+  // there reaches (under them, the tap went to the card's own captain choice).
+  ButtonWithLabel(*cardRoot, "Formation", {150, -80}, card, &GuildWarCaptainInfo::OnClick_Formation,
+                  "ui_localize_guild_war_formation");
   cardRoot->add_component<engine::ui::Button>()->on_click.add(
       card, &GuildWarCaptainInfo::OnClick_Captain);
   window->m_guildCaptainInfo = card;
@@ -823,6 +825,9 @@ GuildWarEditWindow* GuildWarEditWindow::Build(engine::SceneObject& parent) {
   // Built outside a template's instantiation, the list was created before its view and row were
   // set: it reads them now.
   window->m_guildEditSlotScroll->PreInit();
+  // The grid's top reaches under the captain's card: the card lies over it, so that a tap on the
+  // card's formation button reaches the button, not the grid's view.
+  cardRoot->set_last_sibling();
   window->m_GuildWarTestButton = &ButtonWithLabel(*legion, "Test", {-300, -640}, window,
                                                   &GuildWarEditWindow::OnClick_GuildWarTest)
                                       ->object();

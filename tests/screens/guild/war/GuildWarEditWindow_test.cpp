@@ -15,6 +15,7 @@
 #include "battle/setup/BattleStageManager.h"
 #include "content/guild/GuildManager.h"
 #include "core/TimeManager.h"
+#include "engine/ui/driver.h"
 #include "screens/guild/war/GuildWarPopup.h"
 #include "screens/guild/war/GuildWarSelectPopups.h"
 #include "screens/heroes/troops/HeroTroopPopup_GuildWar.h"
@@ -394,6 +395,28 @@ TEST_F(GuildWarEditScreen, TheCaptainCardShowsTheSidesRecord) {
   card->InitializeEntity(D::GuildWarPosition::Defender, nullptr, nullptr);
   EXPECT_FALSE(card->m_Active->active_self());
   EXPECT_TRUE(card->m_DeActive->active_self());
+}
+
+// The captain's formation button lies over the card's lowest status line: a tap on it asks for
+// the side's deck, not for the members a captain is chosen from (the card's own tap).
+TEST_F(GuildWarEditScreen, TheCaptainCardsFormationButtonTakesATapOverItsStatusLines) {
+  Guild(GuildDefine::GUILD_POSITION::MASTER, 0);
+  GuildWarEditWindow* window = OpenEditor(2, 0, 7);
+  ASSERT_NE(window, nullptr);
+  GuildWarCaptainInfo* card = window->m_guildCaptainInfo.get();
+  ASSERT_NE(card, nullptr);
+  ASSERT_TRUE(card->m_Active->active_self());
+  engine::SceneObject* button = card->object().find_child("Formation");
+  ASSERT_NE(button, nullptr);
+  game_.answer(Area::GuildWar, Action::Deck, Ok(R"("tacticid":1,"heroes":[])"));
+  game_.answer(Area::GuildWar, Action::Member, Ok(R"("members":[])"));
+  const size_t sent = Sent();
+  ASSERT_TRUE(engine::ui::driver::click(button));
+  ASSERT_TRUE(Settle());
+  ASSERT_EQ(Sent(), sent + 1);
+  EXPECT_EQ(game_.requests().back().path, "/GuildWar/Deck");
+  EXPECT_EQ(Field(game_.requests().back(), "type"), "0");
+  GuiManager::Instance()->HideGuiBaseAll(true);
 }
 
 // The master's captain panel: members 8 (attack captain) and 7 (the master) listed.
