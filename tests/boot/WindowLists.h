@@ -48,7 +48,6 @@ inline constexpr std::string_view kDungeon =
     "bosses only";
 inline constexpr std::string_view kEquipment =
     "an equipment upgrade's result: the tour sends no upgrade";
-inline constexpr std::string_view kSummons = "the summons' inner windows: the tour draws once only";
 inline constexpr std::string_view kGuildBoss =
     "the guild boss's windows: the world's generated guild boss rows name unit 1, which has no "
     "unit row, so its popup opens empty and logs a data fault";
@@ -58,17 +57,12 @@ inline constexpr std::string_view kGuild =
 inline constexpr std::string_view kHeroGrowth =
     "a hero's growth the tour does not make yet (promotion, resonance, signature items, a new "
     "hero, another mode's troop)";
-inline constexpr std::string_view kHouse =
-    "the house's set purchase and its sharing: not on the tour yet";
-inline constexpr std::string_view kBag =
-    "an item's use or a box's contents: the tour opens item 2's description and the gear only";
 inline constexpr std::string_view kAccountGrowth =
     "a notice of the account's growth (a level, an unlock, a quest's dialogue): the tour's account "
     "gains none";
 inline constexpr std::string_view kMiniGames = "the run game's reward: the tour plays no run";
 inline constexpr std::string_view kRankings =
     "the world boss's battle result: the tour fights no world boss";
-inline constexpr std::string_view kShop = "a shop's purchase window: the tour buys nothing";
 inline constexpr std::string_view kCommonBox = "a common box: no toured entry raises it";
 
 // The windows a player can open that the player's tour does not show, each with why.
@@ -80,13 +74,12 @@ inline const std::vector<WindowCensus::Unreached> kUntouredWindows = {
     {"AbilityPercentPopup",
      "the abilities' chances list every ability row, and the world has no English text for the "
      "generated ability names (AbilityName_1, ...)"},
-    {"AtticBuyPopup", std::string(kSummons)},
+    {"AtticBuyPopup",
+     "the attic's draw, which asks for a lucky hero first, and the world has no hero the attic "
+     "offers (see AtticHeroSelectPopup)"},
     {"AtticHeroSelectPopup",
-     "the attic's lucky-hero choice: the world offers no hero to pick, and the popup shows "
-     "nothing"},
-    {"AtticRewardPercentPopup",
-     "the attic's rates: the world has no attic drop rates (HighDropRate), so the popup "
-     "would list no row"},
+     "the attic's lucky-hero choice lists the heroes of initial grade 4, and the world's are of "
+     "grades 1 and 5: the popup shows none, and its close asks for a pick first"},
     {"BattleGraphPopup_GuildWar", std::string(kBattle)},
     {"BattleGraphPopup_WorldBoss", std::string(kBattle)},
     {"BattleMainWindow_GuildWar", std::string(kBattle)},
@@ -95,16 +88,21 @@ inline const std::vector<WindowCensus::Unreached> kUntouredWindows = {
      "the bounty's automatic dispatch, which opens from the VIP level that unlocks it (2 in the "
      "world's table); the world's player is at level 1"},
     {"BuffInfomationPopup", std::string(kBattle)},
-    {"BuyConfirmPaymentPopup", std::string(kShop)},
-    {"BuyConfirmPopup", std::string(kShop)},
-    {"BuyConfirmPopup_GuildPoint", std::string(kShop)},
+    {"BuyConfirmPaymentPopup",
+     "the payment of a signature item's fast promotion (SignatureItemPromotePopup), a hero's "
+     "growth the tour does not make"},
+    {"BuyConfirmPopup_GuildPoint",
+     "the guild points' purchase of a war formation's choice (GuildWarFormationSelectPopup): the "
+     "tour sets no war formation"},
     {"BuyConfirmPopup_HeroIncreaseSlot",
      "the hero slots' purchase: no button of the hero list calls its opener "
      "(HeroInventoryPage_Inven::OnClickSlotButton is bound to none)"},
     {"CashShopPurchasePopup",
      "a cash shop package's purchase: the world's cash shop shows no package with a Buy "
      "button"},
-    {"CashShopSelectPurchasePopup", std::string(kShop)},
+    {"CashShopSelectPurchasePopup",
+     "the purchase of the special seller's chosen offer (SpecialSellerPopup_Select), which the "
+     "world's player is never offered"},
     {"ChapterStoryPopup", std::string(kCampaign)},
     {"ClearPopup", std::string(kDungeon)},
     {"ClickMessagePopup", std::string(kCommonBox)},
@@ -123,13 +121,18 @@ inline const std::vector<WindowCensus::Unreached> kUntouredWindows = {
      "the faction-bonus reroll is offered for a piece with a faction bonus and a bonus-change row "
      "only: the world's helm has neither"},
     {"EquipUpgradeResultPopup", std::string(kEquipment)},
-    {"FurnitureGachaPercentPopup",
-     "the furniture summons' rates: the world's house names no summons group, so the popup "
-     "would list no row"},
-    {"FurnitureGachaResultPopup", std::string(kSummons)},
-    {"GachaDismissSelectPopup", std::string(kSummons)},
-    {"GachaRewardPopup", std::string(kSummons)},
-    {"GachaSelectPopup", std::string(kSummons)},
+    {"FurnitureGachaResultPopup",
+     "a furniture draw's result: the tour draws no furniture (a draw would change the storage "
+     "the cart's furniture dismissal shows)"},
+    {"GachaDismissSelectPopup",
+     "the automatic dismissal's kinds are the heroes of top grade 5 (MaxGrade), and the world's "
+     "heroes are of top grades 12 and 13: every kind slot stays hidden, an empty popup"},
+    {"GachaRewardPopup",
+     "what the heroes dismissed as they are drawn give back: the world's player has no hero on "
+     "the automatic dismissal's list"},
+    {"GachaSelectPopup",
+     "the element choice of a summons of rotating elements: the world's summons have one kind, "
+     "of no element"},
     {"GuildBossBestRecordPopup", std::string(kGuildBoss)},
     {"GuildBossFastHuntPopup", std::string(kGuildBoss)},
     {"GuildBossOpenPopup", std::string(kGuildBoss)},
@@ -174,15 +177,13 @@ inline const std::vector<WindowCensus::Unreached> kUntouredWindows = {
     {"HeroTroopPopup_PVE_Ranking", std::string(kHeroGrowth)},
     {"HeroTroopPopup_WorldBoss", std::string(kHeroGrowth)},
     {"HousingDebugPopup", std::string(kDeveloperTool)},
-    {"HousingSetPurchasePopup", std::string(kHouse)},
+    {"HousingSetPurchasePopup",
+     "a furniture set package's purchase from the cash shop: the world's cash shop shows no "
+     "package"},
     {"ImageConfirmPopup", std::string(kCommonBox)},
-    {"ItemAmountBuyPopup", std::string(kBag)},
-    {"ItemDescriptionFixedPopup", std::string(kBag)},
-    {"ItemDescriptionRandomPopup", std::string(kBag)},
-    {"ItemFixedPopup", std::string(kBag)},
-    {"ItemRandomPopup", std::string(kBag)},
-    {"ItemSelectUsePopup", std::string(kBag)},
-    {"ItemUsePopup", std::string(kBag)},
+    {"ItemAmountBuyPopup",
+     "the arena's ticket purchase sells the arena's entry item, and the battle sample's arena row "
+     "names none (ArenaEntryItem 0)"},
     {"LevelupPopup", std::string(kAccountGrowth)},
     {"MazeBattleInfomationPopup", std::string(kDungeon)},
     {"MazeMatePopup", std::string(kDungeon)},
@@ -193,7 +194,10 @@ inline const std::vector<WindowCensus::Unreached> kUntouredWindows = {
     {"OptionInputCouponPopup",
      "the coupon entry: the loopback gate's start-up reply leaves couponvisible off, so the "
      "settings hide its button"},
-    {"PurchaseNotifyPopup", std::string(kShop)},
+    {"PurchaseNotifyPopup",
+     "the notice of a paid purchase (the royal pass's premium, a cash shop package): the local "
+     "store service pays without an amount, so the client warns that the purchase carries no "
+     "price"},
     {"RegionSelectPopup",
      "the region move: the loopback gate's start-up reply leaves zoneselect off, so the settings "
      "hide its button"},
@@ -211,13 +215,16 @@ inline const std::vector<WindowCensus::Unreached> kUntouredWindows = {
     {"ReviewRequestPopup", std::string(kCommonBox)},
     {"RewardExportPopup", std::string(kDeveloperTool)},
     {"RunGameRewardPopup", std::string(kMiniGames)},
-    {"SharePopup", std::string(kHouse)},
     {"SignatureActivePopup", std::string(kHeroGrowth)},
     {"SignatureItemPopup", std::string(kHeroGrowth)},
     {"SignatureItemPromotePopup", std::string(kHeroGrowth)},
     {"SignatureItemPromoteResultPopup", std::string(kHeroGrowth)},
-    {"SpecialSellerPopup", std::string(kShop)},
-    {"SpecialSellerPopup_Select", std::string(kShop)},
+    {"SpecialSellerPopup",
+     "the special seller's offer, shown for an instant offer of the account (SInstant): the "
+     "world's player has none"},
+    {"SpecialSellerPopup_Select",
+     "the special seller's offer of a choice, shown for an instant offer of the account "
+     "(SInstant): the world's player has none"},
     {"StoryDescPopup", std::string(kCommonBox)},
     {"WorldArenaNewRecordPopup", std::string(kArena)},
 };
