@@ -121,9 +121,6 @@ inline const std::vector<WindowCensus::Unreached> kUntouredWindows = {
      "the faction-bonus reroll is offered for a piece with a faction bonus and a bonus-change row "
      "only: the world's helm has neither"},
     {"EquipUpgradeResultPopup", std::string(kEquipment)},
-    {"FurnitureGachaResultPopup",
-     "a furniture draw's result: the tour draws no furniture (a draw would change the storage "
-     "the cart's furniture dismissal shows)"},
     {"GachaDismissSelectPopup",
      "the automatic dismissal's kinds are the heroes of top grade 5 (MaxGrade), and the world's "
      "heroes are of top grades 12 and 13: every kind slot stays hidden, an empty popup"},

@@ -20,6 +20,7 @@
 #include "content/chat/ChatServerLogger.h"
 #include "content/chat/ChatServerManager.h"
 #include "content/heroes/HeroManager.h"
+#include "content/housing/HousingManager.h"
 #include "content/quest/UnlockManager.h"
 #include "engine/base/enum.h"
 #include "engine/base/format.h"
@@ -917,6 +918,18 @@ bool ChatHolds(bool whisper, const std::string& nickname, const std::string& tex
     }
   }
   return false;
+}
+
+// The house's storage as the housing manager keeps it: each group of identical stored pieces by
+// its furniture's table id and count ("piece 1 x1, piece 2 x1").
+std::string StoredFurniture() {
+  const HousingManager* housing = HousingManager::ExistingInstance();
+  if (housing == nullptr) return "no housing";
+  std::string out;
+  for (const HousingObjSet& set : housing->GetHousingObjectSetList())
+    out += (out.empty() ? "piece " : ", piece ") + std::to_string(set.tableId) + " x" +
+           std::to_string(set.GetCount());
+  return out.empty() ? std::string("empty") : out;
 }
 
 // The whisper the world's chat hub sends a few seconds after the chat's login.
@@ -1891,6 +1904,18 @@ const std::vector<Entry>& Entries() {
           .Through(Top(T::POST), "Front/MailPopup")
           .Past(TextIn("Front/MailPopup", "Welcome back, Loopback"), "Front/MailPopup/Frame/View")
           .Hooks({"TopMenuSources::OpenMail"}),
+      // A furniture draw of one for 100 stars, asked and confirmed: the box opens on its tap,
+      // the drawn carpet pops out and goes to storage, and the box closes onto the summons. Last
+      // of all: the draw spends stars and fills the storage the earlier entries show.
+      E("furniture draw", lobby, Path("Front/ConfirmPopup/Frame/Confirm"),
+        "Front/FurnitureGachaResultPopup")
+          .Shows({"Tap"})
+          .Reads("storage", StoredFurniture, "piece 2 x1")
+          .Close("Tap")
+          .FromHouseMenu()
+          .Through(Path("Front/HousingPopup/EditWindow/HousingSubMenu/FurnitureGacha"),
+                   "Front/FurnitureGachaPopup")
+          .Past(Path("Front/FurnitureGachaPopup/BuySingle"), "Front/ConfirmPopup"),
   };
   return entries;
 }
