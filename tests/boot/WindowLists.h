@@ -43,7 +43,6 @@ inline constexpr std::string_view kMazeThrow =
     "the world answers no throw of the labyrinth's dice (Maze/Dice)";
 inline constexpr std::string_view kEquipment =
     "an equipment upgrade's result: the tour sends no upgrade";
-inline constexpr std::string_view kSummons = "the summons' inner windows: the tour draws once only";
 inline constexpr std::string_view kGuildWarBattle =
     "a guild war battle's window: the world's day (2030-01-01) falls in the war season's "
     "preparation, so no match opens; the captain's test battle (the line-up editor's Test) "
@@ -56,10 +55,6 @@ inline constexpr std::string_view kSignature =
     "the signature items open for a hero type of starting grade 4 with a signature item "
     "(UnitBase SignatureID), above grade S+: the world's heroes start at grades 1 (11 to 15) "
     "and 5 (16), with no signature item";
-inline constexpr std::string_view kHouse =
-    "the house's set purchase and its sharing: not on the tour yet";
-inline constexpr std::string_view kBag =
-    "an item's use or a box's contents: the tour opens item 2's description and the gear only";
 inline constexpr std::string_view kAccountGrowth =
     "a notice of the account's growth (a level, an unlock, a quest's dialogue): the tour's account "
     "gains none";
@@ -70,7 +65,6 @@ inline constexpr std::string_view kPveLeague =
     "the ranked league's fight: the world's league (PveRanking/Enter) has an empty stage list, so "
     "its window shows no card; given a stage, its card's troop editor placed no hero in 120 s "
     "(the generated challenge row's formation is the likely cause)";
-inline constexpr std::string_view kShop = "a shop's purchase window: the tour buys nothing";
 
 // The windows a player can open that the player's tour does not show, each with why.
 inline const std::vector<WindowCensus::Unreached> kUntouredWindows = {
@@ -80,13 +74,12 @@ inline const std::vector<WindowCensus::Unreached> kUntouredWindows = {
     {"AbilityItemSelectPopup",
      "the ability item choice opens for a hero with rolled abilities only, and lists the cubes "
      "owned: the world's heroes have none rolled and the player owns no cube"},
-    {"AtticBuyPopup", std::string(kSummons)},
+    {"AtticBuyPopup",
+     "the attic's draw, which asks for a lucky hero first, and the world has no hero the attic "
+     "offers (see AtticHeroSelectPopup)"},
     {"AtticHeroSelectPopup",
-     "the attic's lucky-hero choice: the world offers no hero to pick, and the popup shows "
-     "nothing"},
-    {"AtticRewardPercentPopup",
-     "the attic's rates: the world has no attic drop rates (HighDropRate), so the popup "
-     "would list no row"},
+     "the attic's lucky-hero choice lists the heroes of initial grade 4, and the world's are of "
+     "grades 1 and 5: the popup shows none, and its close asks for a pick first"},
     {"BattleGraphPopup_WorldBoss", std::string(kWorldBoss)},
     {"BattleMainWindow_GuildWar", std::string(kGuildWarBattle)},
     {"BattleMainWindow_WorldBoss", std::string(kWorldBoss)},
@@ -94,13 +87,18 @@ inline const std::vector<WindowCensus::Unreached> kUntouredWindows = {
      "the bounty's automatic dispatch: offered from VIP level 2 in the world's table (the player "
      "is at 1), and its button takes no tap while a finished quest waits on the board "
      "(BountyPopup::UpdateButton), as the world's solo board's does"},
-    {"BuyConfirmPaymentPopup", std::string(kShop)},
-    {"BuyConfirmPopup", std::string(kShop)},
-    {"BuyConfirmPopup_GuildPoint", std::string(kShop)},
+    {"BuyConfirmPaymentPopup",
+     "the payment of a signature item's fast promotion (SignatureItemPromotePopup), a hero's "
+     "growth the tour does not make"},
+    {"BuyConfirmPopup_GuildPoint",
+     "the guild points' purchase of a war formation's choice (GuildWarFormationSelectPopup): the "
+     "tour opens the formations and chooses none"},
     {"CashShopPurchasePopup",
      "a cash shop package's purchase: the world's cash shop shows no package with a Buy "
      "button"},
-    {"CashShopSelectPurchasePopup", std::string(kShop)},
+    {"CashShopSelectPurchasePopup",
+     "the purchase of the special seller's chosen offer (SpecialSellerPopup_Select), which the "
+     "world's player is never offered"},
     {"ClearPopup", std::string("the dungeon's clear notice, once a move ends with the whole map "
                                "explored (DungeonMap::HandleShowClearPopup): ") +
                        std::string(kDungeonWalk)},
@@ -125,13 +123,15 @@ inline const std::vector<WindowCensus::Unreached> kUntouredWindows = {
     {"EquipResetPopup",
      "the faction-bonus reroll is offered for a piece with a faction bonus and a bonus-change row "
      "only: the world's helm has neither"},
-    {"FurnitureGachaPercentPopup",
-     "the furniture summons' rates: the world's house names no summons group, so the popup "
-     "would list no row"},
-    {"FurnitureGachaResultPopup", std::string(kSummons)},
-    {"GachaDismissSelectPopup", std::string(kSummons)},
-    {"GachaRewardPopup", std::string(kSummons)},
-    {"GachaSelectPopup", std::string(kSummons)},
+    {"GachaDismissSelectPopup",
+     "the automatic dismissal's kinds are the heroes of top grade 5 (MaxGrade), and the world's "
+     "heroes are of top grades 12 and 13: every kind slot stays hidden, an empty popup"},
+    {"GachaRewardPopup",
+     "what the heroes dismissed as they are drawn give back: the world's player has no hero on "
+     "the automatic dismissal's list"},
+    {"GachaSelectPopup",
+     "the element choice of a summons of rotating elements: the world's summons have one kind, "
+     "of no element"},
     {"GuildHousePopup",
      "the guild's house: its members greet with voice lines (GUILD_INFO_MEMBER_TALK_*) the "
      "sample's art does not carry, and their dialogue opens over it"},
@@ -177,14 +177,12 @@ inline const std::vector<WindowCensus::Unreached> kUntouredWindows = {
     {"HeroTroopPopup_PVE_Ranking", std::string(kPveLeague)},
     {"HeroTroopPopup_WorldBoss", std::string(kWorldBoss)},
     {"HousingDebugPopup", std::string(kDeveloperTool)},
-    {"HousingSetPurchasePopup", std::string(kHouse)},
-    {"ItemAmountBuyPopup", std::string(kBag)},
-    {"ItemDescriptionFixedPopup", std::string(kBag)},
-    {"ItemDescriptionRandomPopup", std::string(kBag)},
-    {"ItemFixedPopup", std::string(kBag)},
-    {"ItemRandomPopup", std::string(kBag)},
-    {"ItemSelectUsePopup", std::string(kBag)},
-    {"ItemUsePopup", std::string(kBag)},
+    {"HousingSetPurchasePopup",
+     "a furniture set package's purchase from the cash shop: the world's cash shop shows no "
+     "package"},
+    {"ItemAmountBuyPopup",
+     "the arena's ticket purchase sells the arena's entry item, and the battle sample's arena row "
+     "names none (ArenaEntryItem 0)"},
     {"LevelupPopup", std::string(kAccountGrowth)},
     {"MazeBattleInfomationPopup",
      std::string(
@@ -205,7 +203,10 @@ inline const std::vector<WindowCensus::Unreached> kUntouredWindows = {
      "no code shows it: the tutorial's and the special seller's lists name it only to wait "
      "while it is up, and its initialisation closes it at once (InitalizeNewHero)"},
     {"OptionGuildWarPopup", std::string(kGuildWarBattle)},
-    {"PurchaseNotifyPopup", std::string(kShop)},
+    {"PurchaseNotifyPopup",
+     "the notice of a paid purchase (the royal pass's premium, a cash shop package): the local "
+     "store service pays without an amount, so the client warns that the purchase carries no "
+     "price"},
     {"ResonanceLevelupPopup",
      "the crystals' level-up, asked once the crystals are full below the shared level's "
      "maximum: the world's resonance settings (HeroLvSync) set no crystal steps and no maximum "
@@ -230,13 +231,16 @@ inline const std::vector<WindowCensus::Unreached> kUntouredWindows = {
      "asked after a summons of ten ends (GachaResultPopup::EndStep): the tour draws one hero "
      "only"},
     {"RewardExportPopup", std::string(kDeveloperTool)},
-    {"SharePopup", std::string(kHouse)},
     {"SignatureActivePopup", std::string(kSignature)},
     {"SignatureItemPopup", std::string(kSignature)},
     {"SignatureItemPromotePopup", std::string(kSignature)},
     {"SignatureItemPromoteResultPopup", std::string(kSignature)},
-    {"SpecialSellerPopup", std::string(kShop)},
-    {"SpecialSellerPopup_Select", std::string(kShop)},
+    {"SpecialSellerPopup",
+     "the special seller's offer, shown for an instant offer of the account (SInstant): the "
+     "world's player has none"},
+    {"SpecialSellerPopup_Select",
+     "the special seller's offer of a choice, shown for an instant offer of the account "
+     "(SInstant): the world's player has none"},
     {"StoryDescPopup",
      "raised only by the help button of a signature item's window "
      "(SignatureItemPopup::OnClickHelp), "

@@ -20,6 +20,7 @@
 #include "content/chat/ChatServerLogger.h"
 #include "content/chat/ChatServerManager.h"
 #include "content/heroes/HeroManager.h"
+#include "content/housing/HousingManager.h"
 #include "content/quest/UnlockManager.h"
 #include "engine/base/enum.h"
 #include "engine/base/format.h"
@@ -63,6 +64,7 @@
 #include "screens/minigames/race/RaceGamePopup.h"
 #include "screens/minigames/race/RaceResultPopup.h"
 #include "screens/shop/ContentShopPopup.h"
+#include "tables/rewards/Rewards.h"
 #include "ui/service/RedDotBase.h"
 #include "ui/widgets/ItemSlotVariants.h"
 #include "ui/widgets/MenuSpread.h"
@@ -810,6 +812,22 @@ Finder BagSlot(int32_t id, bool equipment = false) {
   };
 }
 
+// The shown reward slot of the item of that id in the window's list (a box's contents), as a
+// player taps it.
+Finder RewardSlot(std::string window, int32_t id) {
+  return [window, id]() -> engine::SceneObject* {
+    engine::SceneObject* root = driver::find(window);
+    if (root == nullptr) return nullptr;
+    for (ItemTableRewardSlot* slot : root->components_in_children<ItemTableRewardSlot>(false)) {
+      const Rewards& reward = slot->m_RewardInfo;
+      if (reward.wealth == ZKShare::Define::Wealth::ITEM && reward.Item.tItem &&
+          reward.Item.tItem->Index == id && driver::visible(&slot->object()))
+        return &slot->object();
+    }
+    return nullptr;
+  };
+}
+
 // The first visible object under the window that holds a component of type T: a list's first
 // row, tapped as a player taps it.
 template <class T>
@@ -995,6 +1013,18 @@ bool ChatHolds(bool whisper, const std::string& nickname, const std::string& tex
   return false;
 }
 
+// The house's storage as the housing manager keeps it: each group of identical stored pieces by
+// its furniture's table id and count ("piece 1 x1, piece 2 x1").
+std::string StoredFurniture() {
+  const HousingManager* housing = HousingManager::ExistingInstance();
+  if (housing == nullptr) return "no housing";
+  std::string out;
+  for (const HousingObjSet& set : housing->GetHousingObjectSetList())
+    out += (out.empty() ? "piece " : ", piece ") + std::to_string(set.tableId) + " x" +
+           std::to_string(set.GetCount());
+  return out.empty() ? std::string("empty") : out;
+}
+
 // The whisper the world's chat hub sends a few seconds after the chat's login.
 constexpr const char* kWhisper = "Thanks for the help earlier!";
 
@@ -1129,6 +1159,32 @@ const std::vector<Entry>& Entries() {
       // The iron helm in the bag tapped: its information, to look at only.
       E("bag gear", lobby, BagSlot(1, true), "Front/EquipInfomationPopup")
           .Expect({"Iron Helm", "Common", "Helm", "A plain helm of hammered iron.", "120+12"})
+          .InBag(),
+      // The bag's boxes, each tapped: the chest of choice (one of items 1 and 2 to take), the
+      // supply crate's fixed contents with the lucky pouch among them, the pouch's prizes by
+      // chance with the chest among them, and the hourglass's use; the pouch in the crate and the
+      // chest in the pouch tapped: their descriptions, to look at only.
+      E("bag choice chest", lobby, BagSlot(3), "Front/ItemSelectUsePopup")
+          .Expect({"Chest of Choice", "0/1"})
+          .InBag(),
+      E("bag supply crate", lobby, BagSlot(4), "Front/ItemFixedPopup")
+          .Expect({"Supply Crate", "A crate of gold with a lucky pouch inside.", "500"})
+          .InBag(),
+      E("bag crate's pouch", lobby, RewardSlot("Front/ItemFixedPopup", 5),
+        "Front/ItemDescriptionRandomPopup")
+          .Expect({"Lucky Pouch", "30", "70"})
+          .InBag()
+          .Through(BagSlot(4), "Front/ItemFixedPopup"),
+      E("bag lucky pouch", lobby, BagSlot(5), "Front/ItemRandomPopup")
+          .Expect({"Lucky Pouch", "One of its prizes drawn by chance.", "50"})
+          .InBag(),
+      E("bag pouch's chest", lobby, RewardSlot("Front/ItemRandomPopup", 3),
+        "Front/ItemDescriptionFixedPopup")
+          .Expect({"Chest of Choice"})
+          .InBag()
+          .Through(BagSlot(5), "Front/ItemRandomPopup"),
+      E("bag hourglass", lobby, BagSlot(6), "Front/ItemUsePopup")
+          .Expect({"Hourglass", "Two hours of idle rewards at once."})
           .InBag(),
       E("friends", lobby, Top(T::FRIEND), "Front/FriendPopup")
           .Expect({"Neighbour", "Rival"})
@@ -1430,6 +1486,17 @@ const std::vector<Entry>& Entries() {
       E("housing waste", lobby, HouseWaste, "Front/HousingWastePopup")
           .Expect({"Clean Up", "1"})
           .InHouse(),
+      // The house's view mode, its camera button: the picture taken of the house, offered to
+      // share, cancelled; the view mode left by its own button.
+      E("housing share", lobby, Path("Front/HousingPopup/EditWindow/ViewMode/Cam"),
+        "Front/SharePopup")
+          .Expect({"Share", "Cancel"})
+          .Shows({"Frame/Parent/Image"})
+          .Close("Frame/Cancel")
+          .InHouse()
+          .Through(Path("Front/HousingPopup/EditWindow/Main/View"),
+                   "Front/HousingPopup/EditWindow/ViewMode",
+                   "Front/HousingPopup/EditWindow/ViewMode/Back"),
       // The house's sweep from the drop-down menu: floor 1's three pieces put in storage, by kind.
       E("housing sweep", lobby, Path("Front/HousingPopup/EditWindow/HousingSubMenu/Sweep"),
         "Front/HousingSweepPopup")
@@ -1441,6 +1508,13 @@ const std::vector<Entry>& Entries() {
         "Front/FurnitureGachaPopup")
           .Expect({"Summon x1", "Summon x10"})
           .FromHouseMenu(),
+      // The furniture summons' rates: the stool 60 %, the carpet 30 %, the wall frame 10 %.
+      E("furniture summons rates", lobby, Path("Front/FurnitureGachaPopup/Percent"),
+        "Front/FurnitureGachaPercentPopup")
+          .Expect({"Wooden Stool", "Woven Carpet", "Sea Painting", "60", "30", "10"})
+          .FromHouseMenu()
+          .Through(Path("Front/HousingPopup/EditWindow/HousingSubMenu/FurnitureGacha"),
+                   "Front/FurnitureGachaPopup"),
       E("housing floor opening progress", lobby,
         Path("Front/HousingPopup/EditWindow/Main/Floors/Floor2"),
         "Front/HousingFloorProcessingPopup")
@@ -1545,6 +1619,13 @@ const std::vector<Entry>& Entries() {
       E("attic", camp, Path("Front/GachaShopPopup/Tabs/Attic"), "Front/AtticPopup")
           .Expect({"Summon x1", "Summon x2"})
           .Past(town("Nobletavern"), "Front/GachaShopPopup")
+          .Hooks({"LobbySources::OpenGachaShop"}),
+      // The attic's rates: 60 % for 1,000 gold, 30 % for two Hero Scrolls (the lucky hero's
+      // share is listed once a lucky hero is picked, and the world's player has none).
+      E("attic rates", camp, Path("Front/AtticPopup/Percent"), "Front/AtticRewardPercentPopup")
+          .Expect({"1000", "60", "30"})
+          .Past(town("Nobletavern"), "Front/GachaShopPopup")
+          .Through(Path("Front/GachaShopPopup/Tabs/Attic"), "Front/AtticPopup")
           .Hooks({"LobbySources::OpenGachaShop"}),
       E("summons draw", camp, Path("Front/GachaShopPopup/Kind/Center/Single"),
         "Front/GachaResultPopup")
@@ -1957,6 +2038,12 @@ const std::vector<Entry>& Entries() {
           .Expect({"300"})
           .Through(hub("BountyBoard"), "Front/BountyPopup")
           .Hooks({"LobbySources::BountyEnter", "LobbySources::OpenBountyPopup"}),
+      // The board's refresh of its solo quests: its price in stars, asked and cancelled.
+      E("bounty reset", area, Path("Front/BountyPopup/Frame/TopMenu/Reset"), "Front/BuyConfirmPopup")
+          .Expect({"Refresh the solo quests for 50 Stars?", "50"})
+          .Close("Frame/Cancel")
+          .Through(hub("BountyBoard"), "Front/BountyPopup")
+          .Hooks({"LobbySources::BountyEnter", "LobbySources::OpenBountyPopup"}),
       // The board's level and what the next one needs, and a waiting quest's dispatch with its
       // heroes to choose.
       E("bounty level", area, NamedIn("Front/BountyPopup", "LevelInfo"),
@@ -2138,6 +2225,18 @@ const std::vector<Entry>& Entries() {
           .Through(Top(T::POST), "Front/MailPopup")
           .Past(TextIn("Front/MailPopup", "Welcome back, Loopback"), "Front/MailPopup/Frame/View")
           .Hooks({"TopMenuSources::OpenMail"}),
+      // A furniture draw of one for 100 stars, asked and confirmed: the box opens on its tap,
+      // the drawn carpet pops out and goes to storage, and the box closes onto the summons. Last
+      // of all: the draw spends stars and fills the storage the earlier entries show.
+      E("furniture draw", lobby, Path("Front/ConfirmPopup/Frame/Confirm"),
+        "Front/FurnitureGachaResultPopup")
+          .Shows({"Tap"})
+          .Reads("storage", StoredFurniture, "piece 2 x1")
+          .Close("Tap")
+          .FromHouseMenu()
+          .Through(Path("Front/HousingPopup/EditWindow/HousingSubMenu/FurnitureGacha"),
+                   "Front/FurnitureGachaPopup")
+          .Past(Path("Front/FurnitureGachaPopup/BuySingle"), "Front/ConfirmPopup"),
   };
   return entries;
 }
