@@ -2,7 +2,11 @@
 
 #include <array>
 #include <charconv>
+#include <cstdint>
+#include <new>
+#include <span>
 #include <system_error>
+#include <type_traits>
 
 #include "tables/TableLoaderImpl.h"
 
@@ -132,61 +136,151 @@ size_t ColumnCount(const FieldSpec& field) {
   return field.last >= field.first ? static_cast<size_t>(field.last - field.first + 1) : size_t{0};
 }
 
-// Reads a text cell into a field, keeping its characters in the read's store.
-bool ReadText(CSVTableReader::Reader& reader, size_t column, TextStore& texts, TableText& out) {
-  std::string_view cell;
-  if (!reader.GetText(column, cell)) return false;
-  out = texts.Keep(cell);
-  return true;
+// How a read takes one cell of a row: into a field of the row; for a list field, sizing the
+// list to its run (which takes no cell) and reading the run's elements, the steps after it.
+enum class StepKind : uint8_t {
+  Int32,
+  WideInt32,  // an Int column into a 64-bit field: read as 32-bit and widened
+  Int64,
+  Float,
+  Bool,
+  Text,
+  Int32List,
+  FloatList,
+  TextList,
+  Element,  // a cell of the list sized before it, read with the list
+};
+
+// One step of a read's plan. The plan is the column list flattened, made once per read when
+// the header is known: every row then walks the same short records instead of dispatching on
+// each entry of the column list and looking each cell up through the column's position.
+struct CellStep {
+  StepKind kind;
+  uint32_t column;  // the loader's column: the getters' k
+  uint32_t cell;    // its cell in the row
+  uint32_t at;      // the field's offset in the row; for an element, its index
+  uint32_t count;   // for a list's sizing, the length of its run; 0 for any other step
+};
+
+StepKind ScalarStep(const FieldSpec& field) {
+  switch (field.slot) {
+    case Slot::Int32:
+      return StepKind::Int32;
+    case Slot::Int64:
+      return field.type == CellType::Int ? StepKind::WideInt32 : StepKind::Int64;
+    case Slot::Float:
+      return StepKind::Float;
+    case Slot::Bool:
+      return StepKind::Bool;
+    default:
+      return StepKind::Text;
+  }
 }
 
-// Reads the run of columns from `column` on into a list field, stopping at the first failure.
+// The plan of a loader's column list: each entry's cells in order, a list field's sizing before
+// its elements.
+std::vector<CellStep> MakePlan(const TableSpec& layout, std::span<const size_t> cells) {
+  std::vector<CellStep> plan;
+  uint32_t column = 0;
+  for (size_t i = 0; i < layout.count; ++i) {
+    const FieldSpec& field = layout.fields[i];
+    const auto offset = static_cast<uint32_t>(field.offset);
+    if (!field.numbered) {
+      plan.push_back({ScalarStep(field), column, static_cast<uint32_t>(cells[column]), offset, 0});
+      ++column;
+      continue;
+    }
+    const auto count = static_cast<uint32_t>(ColumnCount(field));
+    StepKind list = StepKind::TextList;
+    if (field.slot == Slot::Int32List) {
+      list = StepKind::Int32List;
+    } else if (field.slot == Slot::FloatList) {
+      list = StepKind::FloatList;
+    }
+    // The sizing reads no cell: the row's first stands in, which every row has.
+    plan.push_back({list, column, 0, offset, count});
+    for (uint32_t e = 0; e < count; ++e, ++column) {
+      plan.push_back({StepKind::Element, column, static_cast<uint32_t>(cells[column]), e, 0});
+    }
+  }
+  return plan;
+}
+
+// Makes a text of the read's store in place of a field of a new row. The row's text fields are
+// fresh (empty, owning nothing), so none is released or moved from.
+void KeepText(TextStore& texts, std::string_view cell, TableText* field) {
+  new (field) TableText(texts.Keep(cell));
+}
+
+// Reads a list field's run: sizes the list to it and reads each element from the element steps
+// that follow the sizing, one loop per element type. False at the first cell that fails.
 template <class T>
-bool ReadRun(CSVTableReader::Reader& reader, size_t column, size_t count, TextStore& texts,
-             std::vector<T>& out) {
-  out.resize(count);
-  for (size_t i = 0; i < count; ++i) {
+bool ReadList(CSVTableReader::Reader& reader, const std::string_view* cells,
+              const CellStep* elements, TextStore& texts, char* row, const CellStep& sizing) {
+  auto& list = *reinterpret_cast<std::vector<T>*>(row + sizing.at);
+  list.resize(sizing.count);
+  T* const out = list.data();
+  for (uint32_t e = 0; e < sizing.count; ++e) {
+    const CellStep& step = elements[e];
+    const std::string_view& cell = cells[step.cell];
     if constexpr (std::is_same_v<T, int32_t>) {
-      if (!reader.GetInt(column + i, out[i])) return false;
+      if (!reader.ReadInt(cell, step.column, out[e])) return false;
     } else if constexpr (std::is_same_v<T, float>) {
-      if (!reader.GetFloat(column + i, out[i])) return false;
+      if (!reader.ReadFloat(cell, step.column, out[e])) return false;
     } else {
-      if (!ReadText(reader, column + i, texts, out[i])) return false;
+      KeepText(texts, cell, &out[e]);
     }
   }
   return true;
 }
 
-// Reads one entry of the column list into its field; its cells start at `column` of the
-// loader's columns.
-bool ReadField(CSVTableReader::Reader& reader, const FieldSpec& field, size_t column,
-               TextStore& texts, void* row) {
-  switch (field.slot) {
-    case Slot::Int32:
-      return reader.GetInt(column, At<int32_t>(row, field));
-    case Slot::Int64:
-      // An Int column read into a 64-bit field reads as 32-bit and widens.
-      if (field.type == CellType::Int) {
+// Reads the current row's cells into a row by the plan; false at the first cell that fails,
+// whose failure is then the reader's CellError().
+bool ReadPlannedRow(CSVTableReader::Reader& reader, std::span<const CellStep> plan,
+                    TextStore& texts, char* row) {
+  const std::string_view* const cells = reader.RowCells();
+  for (const CellStep* step = plan.data(); step != plan.data() + plan.size(); ++step) {
+    const std::string_view& cell = cells[step->cell];
+    const size_t k = step->column;
+    char* const field = row + step->at;
+    bool read = true;
+    switch (step->kind) {
+      case StepKind::Int32:
+        read = reader.ReadInt(cell, k, *reinterpret_cast<int32_t*>(field));
+        break;
+      case StepKind::WideInt32: {
         int32_t narrow = 0;
-        if (!reader.GetInt(column, narrow)) return false;
-        At<int64_t>(row, field) = narrow;
-        return true;
+        read = reader.ReadInt(cell, k, narrow);
+        *reinterpret_cast<int64_t*>(field) = narrow;
+        break;
       }
-      return reader.GetLong(column, At<int64_t>(row, field));
-    case Slot::Float:
-      return reader.GetFloat(column, At<float>(row, field));
-    case Slot::Bool:
-      return reader.GetBool(column, At<bool>(row, field));
-    case Slot::Text:
-      return ReadText(reader, column, texts, At<TableText>(row, field));
-    case Slot::Int32List:
-      return ReadRun(reader, column, ColumnCount(field), texts,
-                     At<std::vector<int32_t>>(row, field));
-    case Slot::FloatList:
-      return ReadRun(reader, column, ColumnCount(field), texts, At<std::vector<float>>(row, field));
-    case Slot::TextList:
-      return ReadRun(reader, column, ColumnCount(field), texts,
-                     At<std::vector<TableText>>(row, field));
+      case StepKind::Int64:
+        read = reader.ReadLong(cell, k, *reinterpret_cast<int64_t*>(field));
+        break;
+      case StepKind::Float:
+        read = reader.ReadFloat(cell, k, *reinterpret_cast<float*>(field));
+        break;
+      case StepKind::Bool:
+        read = reader.ReadBool(cell, k, *reinterpret_cast<bool*>(field));
+        break;
+      case StepKind::Text:
+        // A text cell of a row without a failure reads as itself.
+        KeepText(texts, cell, reinterpret_cast<TableText*>(field));
+        break;
+      case StepKind::Int32List:
+        read = ReadList<int32_t>(reader, cells, step + 1, texts, row, *step);
+        break;
+      case StepKind::FloatList:
+        read = ReadList<float>(reader, cells, step + 1, texts, row, *step);
+        break;
+      case StepKind::TextList:
+        read = ReadList<TableText>(reader, cells, step + 1, texts, row, *step);
+        break;
+      case StepKind::Element:
+        break;  // read with its list
+    }
+    if (!read) return false;
+    step += step->count;  // past a list's elements
   }
   return true;
 }
@@ -195,26 +289,26 @@ bool ReadField(CSVTableReader::Reader& reader, const FieldSpec& field, size_t co
 
 engine::Result<void> ReadRows(const std::string& file, const std::vector<std::string>& columns,
                               const TableSpec& layout, void* rows) {
-  // The columns of the list are the loader's columns in order, each entry's run after the
-  // entries before it.
-  std::vector<size_t> firstColumn(layout.count);
-  size_t next = 0;
-  for (size_t i = 0; i < layout.count; ++i) {
-    firstColumn[i] = next;
-    next += ColumnCount(layout.fields[i]);
-  }
   RowBlock block;
   block.texts = std::make_shared<TextStore>();
   TextStore& texts = *block.texts;
+  std::vector<CellStep> plan;
+  bool planned = false;
+  size_t lastColumn = SIZE_MAX;  // the column a row reads last
   return CSVTableReader::ReadColumns(
       file, columns, [&](CSVTableReader::Reader& reader) -> engine::Result<void> {
+        if (!planned) {
+          plan = MakePlan(layout, reader.ColumnCells());
+          if (!columns.empty()) lastColumn = columns.size() - 1;
+          planned = true;
+        }
         // The rows still to come are counted only when a new block is made.
         void* row = layout.add_row(rows, block, block.left == 0 ? reader.RowsLeft() : 0);
-        for (size_t i = 0; i < layout.count; ++i) {
-          if (!ReadField(reader, layout.fields[i], firstColumn[i], texts, row)) {
-            return reader.CellError();
-          }
+        if (!ReadPlannedRow(reader, plan, texts, static_cast<char*>(row))) {
+          return reader.CellError();
         }
+        // The column last read, as when every cell is read through its getter.
+        if (lastColumn != SIZE_MAX) reader.MarkRead(lastColumn);
         return engine::ok();
       });
 }
