@@ -143,7 +143,7 @@ struct RowCells {
 // through the getter of k, which reads and fails as the getters do; a text is made in place of
 // the empty field.
 template <CellType kType, class T>
-bool ReadCell(RowCells& r, size_t k, T& out) {
+[[gnu::always_inline]] inline bool ReadCell(RowCells& r, size_t k, T& out) {
   const std::string_view& cell = r.cells[r.columns[k]];
   if constexpr (kType == CellType::Text) {
     new (&out) TableText(r.texts.Keep(cell));
