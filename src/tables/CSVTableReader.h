@@ -113,6 +113,29 @@ class CSVTableReader {
       return cell && (PlainBool(*cell, out) || BoolCell(*cell, out));
     }
     const engine::Error& CellError() const { return *parse_error_; }
+
+    // A read by position that walks a fixed list of cells for every row (the loaders) reads the
+    // current row's cells directly: the cell of columns[k] is RowCells()[ColumnCells()[k]], valid
+    // until the next row is read. The readers below take such a cell: the common ones are read
+    // at once, without marking the column, and any other goes to the getter of k, which marks it
+    // and fails as it does. They are for a row with no failed getter yet (the caller stops at
+    // the first failure), whose cells are then exactly what the getters would read; MarkRead
+    // names the column the caller read last, as a getter of it would have.
+    std::span<const size_t> ColumnCells() const { return positional_cells_; }
+    const std::string_view* RowCells() const { return cells_.data(); }
+    bool ReadInt(std::string_view cell, size_t k, int32_t& out) {
+      return PlainInteger<int32_t, 9>(cell, out) || GetInt(k, out);
+    }
+    bool ReadLong(std::string_view cell, size_t k, int64_t& out) {
+      return PlainInteger<int64_t, 18>(cell, out) || GetLong(k, out);
+    }
+    bool ReadFloat(std::string_view cell, size_t k, float& out) {
+      return ShortDecimal(cell, out) || GetFloat(k, out);
+    }
+    bool ReadBool(std::string_view cell, size_t k, bool& out) {
+      return PlainBool(cell, out) || GetBool(k, out);
+    }
+    void MarkRead(size_t k) { last_positional_ = k; }
     // How many data rows are still to come, the current one included, as the text's lines tell:
     // never fewer, unless the lines end in lone carriage returns among line feeds; more when
     // quoted cells span lines or lines are empty. For sizing what a read fills.

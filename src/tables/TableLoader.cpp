@@ -2,6 +2,7 @@
 
 #include <array>
 #include <charconv>
+#include <cstdint>
 #include <system_error>
 
 #include "tables/TableLoaderImpl.h"
@@ -126,95 +127,23 @@ void AddRun(std::vector<std::string>& out, const std::vector<T>& values, int32_t
   for (size_t i = 0; i < count; ++i) out.push_back(i < values.size() ? FormatCell(values[i]) : "");
 }
 
-// The number of columns an entry of the column list reads: one, or the length of its run.
-size_t ColumnCount(const FieldSpec& field) {
-  if (!field.numbered) return 1;
-  return field.last >= field.first ? static_cast<size_t>(field.last - field.first + 1) : size_t{0};
-}
-
-// Reads a text cell into a field, keeping its characters in the read's store.
-bool ReadText(CSVTableReader::Reader& reader, size_t column, TextStore& texts, TableText& out) {
-  std::string_view cell;
-  if (!reader.GetText(column, cell)) return false;
-  out = texts.Keep(cell);
-  return true;
-}
-
-// Reads the run of columns from `column` on into a list field, stopping at the first failure.
-template <class T>
-bool ReadRun(CSVTableReader::Reader& reader, size_t column, size_t count, TextStore& texts,
-             std::vector<T>& out) {
-  out.resize(count);
-  for (size_t i = 0; i < count; ++i) {
-    if constexpr (std::is_same_v<T, int32_t>) {
-      if (!reader.GetInt(column + i, out[i])) return false;
-    } else if constexpr (std::is_same_v<T, float>) {
-      if (!reader.GetFloat(column + i, out[i])) return false;
-    } else {
-      if (!ReadText(reader, column + i, texts, out[i])) return false;
-    }
-  }
-  return true;
-}
-
-// Reads one entry of the column list into its field; its cells start at `column` of the
-// loader's columns.
-bool ReadField(CSVTableReader::Reader& reader, const FieldSpec& field, size_t column,
-               TextStore& texts, void* row) {
-  switch (field.slot) {
-    case Slot::Int32:
-      return reader.GetInt(column, At<int32_t>(row, field));
-    case Slot::Int64:
-      // An Int column read into a 64-bit field reads as 32-bit and widens.
-      if (field.type == CellType::Int) {
-        int32_t narrow = 0;
-        if (!reader.GetInt(column, narrow)) return false;
-        At<int64_t>(row, field) = narrow;
-        return true;
-      }
-      return reader.GetLong(column, At<int64_t>(row, field));
-    case Slot::Float:
-      return reader.GetFloat(column, At<float>(row, field));
-    case Slot::Bool:
-      return reader.GetBool(column, At<bool>(row, field));
-    case Slot::Text:
-      return ReadText(reader, column, texts, At<TableText>(row, field));
-    case Slot::Int32List:
-      return ReadRun(reader, column, ColumnCount(field), texts,
-                     At<std::vector<int32_t>>(row, field));
-    case Slot::FloatList:
-      return ReadRun(reader, column, ColumnCount(field), texts, At<std::vector<float>>(row, field));
-    case Slot::TextList:
-      return ReadRun(reader, column, ColumnCount(field), texts,
-                     At<std::vector<TableText>>(row, field));
-  }
-  return true;
-}
-
 }  // namespace
 
 engine::Result<void> ReadRows(const std::string& file, const std::vector<std::string>& columns,
                               const TableSpec& layout, void* rows) {
-  // The columns of the list are the loader's columns in order, each entry's run after the
-  // entries before it.
-  std::vector<size_t> firstColumn(layout.count);
-  size_t next = 0;
-  for (size_t i = 0; i < layout.count; ++i) {
-    firstColumn[i] = next;
-    next += ColumnCount(layout.fields[i]);
-  }
   RowBlock block;
   block.texts = std::make_shared<TextStore>();
   TextStore& texts = *block.texts;
+  // The column a row reads last: the last of the loader's, when it has any.
+  const size_t lastColumn = columns.empty() ? SIZE_MAX : columns.size() - 1;
   return CSVTableReader::ReadColumns(
       file, columns, [&](CSVTableReader::Reader& reader) -> engine::Result<void> {
         // The rows still to come are counted only when a new block is made.
         void* row = layout.add_row(rows, block, block.left == 0 ? reader.RowsLeft() : 0);
-        for (size_t i = 0; i < layout.count; ++i) {
-          if (!ReadField(reader, layout.fields[i], firstColumn[i], texts, row)) {
-            return reader.CellError();
-          }
-        }
+        RowCells cells{reader, reader.RowCells(), reader.ColumnCells().data(), texts};
+        if (!layout.read_row(cells, row)) return reader.CellError();
+        // The column last read, as when every cell is read through its getter.
+        if (lastColumn != SIZE_MAX) reader.MarkRead(lastColumn);
         return engine::ok();
       });
 }

@@ -10,14 +10,16 @@
 //
 // ZK_TABLE_DEFINE(Name) defines the loader <Name>Table from the column list ZK_TABLE_<Name>:
 // Create(), New(), Columns(), CellsOf(), the members every loader shares and the group's
-// Load<Name>(). Each loader is a constant description of its column list; the reading and
-// writing of cells is shared code (tables/TableLoader.cpp) that walks that description.
+// Load<Name>(). Each loader is a constant description of its column list, with a row reader
+// compiled from that list; the writing of cells is shared code (tables/TableLoader.cpp) that
+// walks the description.
 
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
 #include <memory>
+#include <new>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -33,7 +35,8 @@ namespace TableData::detail {
 
 // The parts of the loaders that do not depend on the table. A loader is described as data, one
 // FieldSpec per entry of its column list, and the shared functions below read, write and list
-// its columns from that description; only the creation of a row is compiled per table.
+// its columns from that description; only the creation and the reading of a row are compiled
+// per table.
 
 // How a field is stored in the row record.
 enum class Slot : uint8_t { Int32, Int64, Float, Bool, Text, Int32List, FloatList, TextList };
@@ -126,13 +129,61 @@ struct RowStore {
   std::unique_ptr<Row[]> rows;
 };
 
-// A table's column list: its entries, and the function that adds a new empty row to the rows
-// at `rows`, taking it from `block` (a new block of at least `expected` rows when that one is
-// used up), and answers it.
+// What a row's reader reads from: the reader, the current row's cells, the cell of each of the
+// loader's columns (the getters' k) and the read's text store.
+struct RowCells {
+  CSVTableReader::Reader& reader;
+  const std::string_view* cells;
+  const size_t* columns;
+  TextStore& texts;
+};
+
+// Reads the loader's column k into a field of a new row (empty, owning nothing); false when the
+// cell fails, its failure then the reader's CellError(). Plain cells are read at once, any other
+// through the getter of k, which reads and fails as the getters do; a text is made in place of
+// the empty field.
+template <CellType kType, class T>
+[[gnu::always_inline]] inline bool ReadCell(RowCells& r, size_t k, T& out) {
+  const std::string_view& cell = r.cells[r.columns[k]];
+  if constexpr (kType == CellType::Text) {
+    new (&out) TableText(r.texts.Keep(cell));
+    return true;
+  } else if constexpr (kType == CellType::Int && std::is_same_v<T, int64_t>) {
+    int32_t narrow = 0;  // an Int column into a 64-bit field reads as 32-bit and widens
+    if (!r.reader.ReadInt(cell, k, narrow)) return false;
+    out = narrow;
+    return true;
+  } else if constexpr (kType == CellType::Int) {
+    return r.reader.ReadInt(cell, k, out);
+  } else if constexpr (kType == CellType::Long) {
+    return r.reader.ReadLong(cell, k, out);
+  } else if constexpr (kType == CellType::Float) {
+    return r.reader.ReadFloat(cell, k, out);
+  } else {
+    return r.reader.ReadBool(cell, k, out);
+  }
+}
+
+// Reads a run of `count` columns from k on into a list field of a new row, sized to the run.
+template <CellType kType, class T>
+bool ReadRun(RowCells& r, size_t k, size_t count, std::vector<T>& out) {
+  out.resize(count);
+  for (size_t i = 0; i < count; ++i) {
+    if (!ReadCell<kType>(r, k + i, out[i])) return false;
+  }
+  return true;
+}
+
+// A table's column list: its entries, the function that adds a new empty row to the rows at
+// `rows`, taking it from `block` (a new block of at least `expected` rows when that one is used
+// up), and answers it, and the function that reads the current row's cells into such a row,
+// false at the first cell that fails. The row reader is compiled per table from its column list,
+// one read after another, so that a row's cells are read without a dispatch on each column.
 struct TableSpec {
   const FieldSpec* fields;
   size_t count;
   void* (*add_row)(void* rows, RowBlock& block, size_t expected);
+  bool (*read_row)(RowCells& cells, void* row);
 };
 
 // The columns of a table, numbered runs expanded, in order.
@@ -223,6 +274,17 @@ std::string TableLoader<Self, RowT>::FixtureList() const {
    last,                                                   \
    offsetof(Row_, name)},
 
+// One entry of the column list read by a row's reader: k is the loader's column it starts at.
+#define ZK_TABLE_READ_C_(Type, name) \
+  if (!::TableData::detail::ReadCell<::TableData::CellType::Type>(r, k++, row.name)) return false;
+#define ZK_TABLE_READ_A_(Type, name, pattern, first, last)                                      \
+  {                                                                                             \
+    constexpr size_t count = (last) >= (first) ? static_cast<size_t>((last) - (first) + 1) : 0; \
+    if (!::TableData::detail::ReadRun<::TableData::CellType::Type>(r, k, count, row.name))      \
+      return false;                                                                             \
+    k += count;                                                                                 \
+  }
+
 // The fields are found by their offsets, which a standard-layout row record has well defined.
 #define ZK_TABLE_DEFINE_(Name, LIST)                                                               \
   static_assert(Name##Table::ColumnList == #LIST,                                                  \
@@ -235,8 +297,15 @@ std::string TableLoader<Self, RowT>::FixtureList() const {
         LIST(ZK_TABLE_SPEC_C_, ZK_TABLE_SPEC_A_)};                                                 \
     static_assert(::TableData::detail::AllReadable(kFields),                                       \
                   "a column of " #Name " cannot be read into the type of its field");              \
-    static constexpr ::TableData::detail::TableSpec kSpec = {kFields, std::size(kFields),          \
-                                                             &::TableData::detail::AddRow<Row_>};  \
+    static bool ReadRow(::TableData::detail::RowCells& r, void* at) {                              \
+      Row_& row = *static_cast<Row_*>(at);                                                         \
+      size_t k = 0;                                                                                \
+      LIST(ZK_TABLE_READ_C_, ZK_TABLE_READ_A_)                                                     \
+      static_cast<void>(k);                                                                        \
+      return true;                                                                                 \
+    }                                                                                              \
+    static constexpr ::TableData::detail::TableSpec kSpec = {                                      \
+        kFields, std::size(kFields), &::TableData::detail::AddRow<Row_>, &ReadRow};                \
   };                                                                                               \
   }                                                                                                \
   template class ::TableData::TableLoader<Name##Table, Name##Table::Row>;                          \

@@ -198,6 +198,48 @@ TEST(TableLoaderTest, EveryDeclaredColumnMustBeInTheHeader) {
   EXPECT_TRUE((*empty)->List.empty());
 }
 
+// The loader reads each declared column from wherever the header puts it, a run's elements
+// included; a bad cell names its own column, and a short row the column the row before it read
+// last.
+TEST(TableLoaderTest, ColumnsInAnyOrderReadIntoTheirFieldsAndFailuresNameTheirColumn) {
+  const std::string header =
+      "Extra,GradeExp5,GradeExp4,GradeExp3,GradeExp2,GradeExp1,MaxGrade,Index\nx\n";
+  const std::string good = header + "q,50,40,30,20,10,3,1\nq,5,4,,2,-1,,2\n";
+  ScopedFakeSource source;
+  source->builtin = true;
+  source->balance["SampleEnhance"] = good;
+  auto table = SampleEnhanceTable::Create();
+  ASSERT_TRUE(table.ok()) << table.error().message;
+  // The rows as the cells of the declared columns, in declared order.
+  EXPECT_EQ((*table)->FixtureList(), SampleEnhanceTable::FixtureCells({
+                                         {"1", "3", "10", "20", "30", "40", "50"},
+                                         {"2", "0", "-1", "2", "0", "4", "5"},
+                                     }));
+
+  struct Case {
+    const char* name;
+    std::string text;
+    std::string trace;
+  };
+  const Case cases[] = {
+      {"a bad element in the middle of the run", good + "q,5,4,x,2,1,0,3\n",
+       Trace("SampleEnhance.csv", 3, "GradeExp3")},
+      {"a bad first element", header + "q,5,4,3,2,1.5,0,1\n",
+       Trace("SampleEnhance.csv", 1, "GradeExp1")},
+      {"a bad cell before the run", header + "q,5,4,3,2,1,0,one\n",
+       Trace("SampleEnhance.csv", 1, "Index")},
+      {"a short row after a full one", good + "q,5,4\n",
+       Trace("SampleEnhance.csv", 3, "GradeExp5")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    source->balance["SampleEnhance"] = c.text;
+    auto failed = SampleEnhanceTable::Create();
+    ASSERT_FALSE(failed.ok());
+    EXPECT_EQ(failed.error().message, c.trace);
+  }
+}
+
 TEST(TableLoaderTest, DerivedRowsReadTheBaseFields) {
   ScopedFakeSource source;
   source->AddToBank("SampleFloorFire.csv",
