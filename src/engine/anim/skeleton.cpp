@@ -62,6 +62,15 @@ bool SkeletonComponent<Base>::set_animation(std::string_view name, bool loop) {
 template <class Base>
 void SkeletonComponent<Base>::advance(float dt) {
   if (!state()) return;
+  // Most advances of an effect's skeleton are quiet: nothing listens for the local pose, nothing
+  // is queued to raise, and the step neither ends the entry nor passes an event. Such a step
+  // moves the times and takes the pose as its world transform's source in place, as the road
+  // below does when no callback runs; with no callback, nothing can replace the skeleton or the
+  // state, so neither is held by a copy.
+  if (!on_update_local.listed() && !state_->has_pending() &&
+      state_->quiet_advance(dt * time_scale, *skeleton_))
+    return;
+  // A callback may initialize again and replace both: they are held until the step ends.
   std::shared_ptr<Skeleton> skel = skeleton_;
   std::shared_ptr<AnimationState> st = state_;
   st->update(dt * time_scale);

@@ -490,6 +490,48 @@ TEST_F(SkeletonComponentTest, CallbacksSeeThePoseAndTheLocalEditsBeforeTheWorldT
   EXPECT_FLOAT_EQ(view->animation_time(), 0.0f);
 }
 
+// A clip without events or slot keys mostly advances on the short road (no listener, nothing to
+// raise, no completion in the step); a listener on the local pose sends every advance down the
+// full road. Both roads pose the same bones at the same times, wraps and completions included.
+TEST_F(SkeletonComponentTest, AQuietAdvancePosesAsTheFullOne) {
+  SkeletonData plain = *Parsed();
+  plain.animations[0].events.clear();
+  plain.animations[0].slots.clear();
+  auto data = std::make_shared<const SkeletonData>(std::move(plain));
+  struct Shown {
+    SkeletonView* view;
+    int completions = 0;
+  };
+  Shown quiet{world().create_object("quiet")->add_component<SkeletonView>()};
+  Shown full{world().create_object("full")->add_component<SkeletonView>()};
+  int localPoses = 0;
+  for (Shown* s : {&quiet, &full}) {
+    s->view->data = data;
+    s->view->auto_advance = false;
+    s->view->time_scale = 0.5f;
+    s->view->starting_animation = "idle";
+    s->view->starting_loop = true;
+    s->view->initialize(true);
+    s->view->on_complete.add([s] { ++s->completions; });
+  }
+  full.view->on_update_local.add([&](Skeleton*) { ++localPoses; });
+  for (int step = 1; step <= 16; ++step) {
+    SCOPED_TRACE(step);
+    quiet.view->advance(0.3f);
+    full.view->advance(0.3f);
+    EXPECT_EQ(quiet.view->animation_time(), full.view->animation_time());
+    EXPECT_EQ(quiet.completions, full.completions);
+    const Bone* a = quiet.view->skeleton()->find_bone("head");
+    const Bone* b = full.view->skeleton()->find_bone("head");
+    EXPECT_NEAR(a->rotation(), 90.0f * quiet.view->animation_time(), 1e-3f);
+    EXPECT_EQ(a->rotation(), b->rotation());
+    EXPECT_EQ(a->world_rotation(), b->world_rotation());
+    EXPECT_EQ(a->world_x(), b->world_x());
+  }
+  EXPECT_EQ(localPoses, 16);
+  EXPECT_EQ(quiet.completions, 2);  // 16 steps of 0.15 s over a 1 s loop
+}
+
 TEST_F(SkeletonComponentTest, SkeletonDataLoadsFromABundle) {
   const Paths saved = paths();
   const Paths temp = make_temp_paths();
