@@ -167,8 +167,9 @@ class TableText {
 // many takes few chunks.
 class TextStore {
  public:
-  // A borrowed text of the same characters, valid as long as the store.
-  TableText Keep(std::string_view text) {
+  // A borrowed text of the same characters, valid as long as the store. Read for every text cell
+  // of every table, so it is expanded where it is read; growing the store is the rare path.
+  [[gnu::always_inline]] TableText Keep(std::string_view text) {
     if (text.empty()) return TableText();
     const size_t need = text.size() + 1;
     if (left_ < need) Grow(need);
@@ -202,7 +203,7 @@ class TextStore {
     }
   }
 
-  void Grow(size_t need) {
+  [[gnu::noinline]] void Grow(size_t need) {
     chunk_ = std::min(chunk_ == 0 ? kFirstChunk : chunk_ * 2, kLargestChunk);
     const size_t size = std::max(chunk_, need);
     chunks_.push_back(std::make_unique_for_overwrite<char[]>(size));
