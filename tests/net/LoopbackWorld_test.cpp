@@ -11,6 +11,7 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -148,8 +149,8 @@ void CollectHeroes(const engine::json::Value& v, const std::string& where,
 std::vector<HeroRecord> HeroesOf(const std::string& body, const std::string& where) {
   std::pair<std::vector<HeroRecord>, std::string> ctx{{}, where};
   auto root = [](void* c, const engine::json::Value& doc, engine::json::Reader&) {
-    auto& [out, at] = *static_cast<std::pair<std::vector<HeroRecord>, std::string>*>(c);
-    CollectHeroes(doc, at, out);
+    auto& found = *static_cast<std::pair<std::vector<HeroRecord>, std::string>*>(c);
+    CollectHeroes(doc, found.second, found.first);
     return true;
   };
   EXPECT_TRUE(engine::json::parse_document(body, &ctx, root).ok()) << where;
@@ -181,6 +182,47 @@ TEST(LoopbackWorldData, TheRepliesShowThePlayersHeroesAsTheFirstDataHasThem) {
     }
   }
   EXPECT_GT(compared, 10u);  // the first data's own, the resonance's, the war's, ...
+}
+
+// A whole number member of a reply's top record (nullopt without one).
+std::optional<int64_t> TopNumber(const std::string& body, std::string_view name) {
+  std::pair<std::string_view, std::optional<int64_t>> ctx{name, std::nullopt};
+  auto root = [](void* c, const engine::json::Value& doc, engine::json::Reader&) {
+    auto& found = *static_cast<std::pair<std::string_view, std::optional<int64_t>>*>(c);
+    const std::string_view key = found.first;
+    std::optional<int64_t>& out = found.second;
+    if (doc.kind() != engine::json::Kind::Object) return true;
+    doc.for_each_member([&](std::string_view k, const engine::json::Value& v) {
+      if (k != key) return;
+      if (v.kind() == engine::json::Kind::Int) out = v.get_int();
+      if (v.kind() == engine::json::Kind::Uint) out = static_cast<int64_t>(v.get_uint());
+    });
+    return true;
+  };
+  EXPECT_TRUE(engine::json::parse_document(body, &ctx, root).ok());
+  return ctx.second;
+}
+
+// An arena fight's finish moves the player from the rank its arena's entry gave by the move it
+// names: the result shows the rank reached and whether it went up.
+TEST(LoopbackWorldData, AnArenaFinishMovesThePlayerFromTheEntrysRank) {
+  using gametest::Action;
+  using gametest::Area;
+  auto world = gametest::LoadWorld(std::filesystem::path(ZK_SAMPLE_WORLD_DIR));
+  ASSERT_TRUE(world.ok()) << world.error().message;
+  const auto& replies = world.value().replies;
+  for (const Area arena : {Area::Arena, Area::WorldArena}) {
+    SCOPED_TRACE(engine::enum_name(arena));
+    const auto enter = replies.find({arena, Action::Enter});
+    const auto finish = replies.find({arena, Action::Finish});
+    ASSERT_NE(enter, replies.end());
+    ASSERT_NE(finish, replies.end());
+    const std::optional<int64_t> before = TopNumber(enter->second.body, "myrank");
+    const std::optional<int64_t> after = TopNumber(finish->second.body, "myrank");
+    const std::optional<int64_t> move = TopNumber(finish->second.body, "myrankmove");
+    ASSERT_TRUE(before && after && move);
+    EXPECT_EQ(*before - *move, *after) << "from " << *before << " up by " << *move;
+  }
 }
 
 }  // namespace
