@@ -41,16 +41,11 @@ inline constexpr std::string_view kDungeonWalk =
     "camera, on no control)";
 inline constexpr std::string_view kMazeThrow =
     "the world answers no throw of the labyrinth's dice (Maze/Dice)";
-inline constexpr std::string_view kEquipment =
-    "an equipment upgrade's result: the tour sends no upgrade";
 inline constexpr std::string_view kGuildWarBattle =
     "a guild war battle's window: the world's day (2030-01-01) falls in the war season's "
     "preparation, so no match opens; the captain's test battle (the line-up editor's Test) "
     "refuses a deck that leaves a legion hero out, and with the legion's five heroes as its deck "
     "it starts with no unit on the player's side and ends at once (cause not found)";
-inline constexpr std::string_view kHeroGrowth =
-    "a hero's growth the tour does not make yet (promotion, resonance, signature items, a new "
-    "hero, another mode's troop)";
 inline constexpr std::string_view kSignature =
     "the signature items open for a hero type of starting grade 4 with a signature item "
     "(UnitBase SignatureID), above grade S+: the world's heroes start at grades 1 (11 to 15) "
@@ -166,9 +161,9 @@ inline const std::vector<WindowCensus::Unreached> kUntouredWindows = {
      "result shows: the world answers one level-up (hero 16 from 1 to 2, into the second "
      "tier), whose result is shown"},
     {"HeroPromoteInfoPopup",
-     "a promotion's confirmation, for a hero and its feed heroes chosen: the world's grade table "
-     "is the generated one, under which no hero of the world has the feed heroes its grade asks "
-     "for, so the ascension's Promote stops at its notice"},
+     "a promotion's confirmation, for a hero and its feed heroes chosen: the world's promotion "
+     "costs (UnitGradeLV) are the generated ones, under which no hero of the world has the feed "
+     "heroes its grade asks for, so the ascension's Promote stops at its notice"},
     {"HeroPromoteRecmdPopup",
      "the fast and recommended promotions, whose buttons show only while a promotion can be "
      "made: none can in the world (see HeroPromoteInfoPopup)"},

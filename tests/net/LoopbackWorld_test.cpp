@@ -2,7 +2,7 @@
 // MessagePack, records as arrays, instants as timestamps) and its sender the player's record, and
 // a value it cannot write fails the load naming the event. The sample world's own script reads.
 // A world's gate file adds the members of its record to the gate's reply; anything else fails the
-// load.
+// load. The sample world's replies show the player's own heroes as its first data has them.
 
 #include "support/net/LoopbackWorld.h"
 
@@ -10,11 +10,15 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/base/enum.h"
 #include "engine/base/hash.h"
 #include "engine/io/fs.h"
+#include "engine/io/json.h"
 #include "engine/io/msgpack.h"
 
 namespace {
@@ -108,6 +112,117 @@ TEST(LoopbackWorldGate, ARecordsMembersAreKeptAndAnythingElseFailsTheLoad) {
     }
   }
   std::filesystem::remove_all(dir);
+}
+
+// A hero record of a reply (a member of a record with "heroid" and "tableid"), where it stands.
+struct HeroRecord {
+  int64_t heroid = 0;
+  int64_t tableid = 0;
+  int64_t grade = -1;  // -1: not given
+  int64_t playerid = -1;
+  std::string where;
+};
+
+void CollectHeroes(const engine::json::Value& v, const std::string& where,
+                   std::vector<HeroRecord>& out) {
+  using engine::json::Kind;
+  if (v.kind() == Kind::Array) {
+    v.for_each_element([&](const engine::json::Value& e) { CollectHeroes(e, where, out); });
+    return;
+  }
+  if (v.kind() != Kind::Object) return;
+  HeroRecord hero{.where = where};
+  bool id = false, type = false;
+  v.for_each_member([&](std::string_view key, const engine::json::Value& m) {
+    if (m.kind() == Kind::Int || m.kind() == Kind::Uint) {
+      const int64_t n = m.kind() == Kind::Int ? m.get_int() : static_cast<int64_t>(m.get_uint());
+      if (key == "heroid") id = true, hero.heroid = n;
+      if (key == "tableid") type = true, hero.tableid = n;
+      if (key == "grade") hero.grade = n;
+      if (key == "playerid") hero.playerid = n;
+    }
+    CollectHeroes(m, where + "/" + std::string(key), out);
+  });
+  if (id && type) out.push_back(hero);
+}
+
+std::vector<HeroRecord> HeroesOf(const std::string& body, const std::string& where) {
+  std::pair<std::vector<HeroRecord>, std::string> ctx{{}, where};
+  auto root = [](void* c, const engine::json::Value& doc, engine::json::Reader&) {
+    auto& found = *static_cast<std::pair<std::vector<HeroRecord>, std::string>*>(c);
+    CollectHeroes(doc, found.second, found.first);
+    return true;
+  };
+  EXPECT_TRUE(engine::json::parse_document(body, &ctx, root).ok()) << where;
+  return ctx.first;
+}
+
+// Every reply that lists a hero of the player's own (one the first data lists, with no other
+// player's id on it) gives it the type and grade the first data gives it: the hero list, the
+// guild war's line-ups and the resonance show one hero the same way.
+TEST(LoopbackWorldData, TheRepliesShowThePlayersHeroesAsTheFirstDataHasThem) {
+  constexpr int64_t kPlayer = 1;  // the world's player (Account/Login)
+  auto world = gametest::LoadWorld(std::filesystem::path(ZK_SAMPLE_WORLD_DIR));
+  ASSERT_TRUE(world.ok()) << world.error().message;
+  const auto& replies = world.value().replies;
+  const auto first = replies.find({gametest::Area::Account, gametest::Action::First});
+  ASSERT_NE(first, replies.end());
+  std::map<int64_t, HeroRecord> own;
+  for (const HeroRecord& h : HeroesOf(first->second.body, "Account/First")) own[h.heroid] = h;
+  ASSERT_EQ(own.size(), 5u) << "the five campaign heroes";
+  size_t compared = 0;
+  for (const auto& [call, reply] : replies) {
+    const std::string name = engine::enum_name(call.first) + "/" + engine::enum_name(call.second);
+    for (const HeroRecord& h : HeroesOf(reply.body, name)) {
+      const auto mine = own.find(h.heroid);
+      if (mine == own.end() || (h.playerid != -1 && h.playerid != kPlayer)) continue;
+      ++compared;
+      EXPECT_EQ(h.tableid, mine->second.tableid) << h.where << ": hero " << h.heroid;
+      if (h.grade != -1) EXPECT_EQ(h.grade, mine->second.grade) << h.where << ": hero " << h.heroid;
+    }
+  }
+  EXPECT_GT(compared, 10u);  // the first data's own, the resonance's, the war's, ...
+}
+
+// A whole number member of a reply's top record (nullopt without one).
+std::optional<int64_t> TopNumber(const std::string& body, std::string_view name) {
+  std::pair<std::string_view, std::optional<int64_t>> ctx{name, std::nullopt};
+  auto root = [](void* c, const engine::json::Value& doc, engine::json::Reader&) {
+    auto& found = *static_cast<std::pair<std::string_view, std::optional<int64_t>>*>(c);
+    const std::string_view key = found.first;
+    std::optional<int64_t>& out = found.second;
+    if (doc.kind() != engine::json::Kind::Object) return true;
+    doc.for_each_member([&](std::string_view k, const engine::json::Value& v) {
+      if (k != key) return;
+      if (v.kind() == engine::json::Kind::Int) out = v.get_int();
+      if (v.kind() == engine::json::Kind::Uint) out = static_cast<int64_t>(v.get_uint());
+    });
+    return true;
+  };
+  EXPECT_TRUE(engine::json::parse_document(body, &ctx, root).ok());
+  return ctx.second;
+}
+
+// An arena fight's finish moves the player from the rank its arena's entry gave by the move it
+// names: the result shows the rank reached and whether it went up.
+TEST(LoopbackWorldData, AnArenaFinishMovesThePlayerFromTheEntrysRank) {
+  using gametest::Action;
+  using gametest::Area;
+  auto world = gametest::LoadWorld(std::filesystem::path(ZK_SAMPLE_WORLD_DIR));
+  ASSERT_TRUE(world.ok()) << world.error().message;
+  const auto& replies = world.value().replies;
+  for (const Area arena : {Area::Arena, Area::WorldArena}) {
+    SCOPED_TRACE(engine::enum_name(arena));
+    const auto enter = replies.find({arena, Action::Enter});
+    const auto finish = replies.find({arena, Action::Finish});
+    ASSERT_NE(enter, replies.end());
+    ASSERT_NE(finish, replies.end());
+    const std::optional<int64_t> before = TopNumber(enter->second.body, "myrank");
+    const std::optional<int64_t> after = TopNumber(finish->second.body, "myrank");
+    const std::optional<int64_t> move = TopNumber(finish->second.body, "myrankmove");
+    ASSERT_TRUE(before && after && move);
+    EXPECT_EQ(*before - *move, *after) << "from " << *before << " up by " << *move;
+  }
 }
 
 }  // namespace

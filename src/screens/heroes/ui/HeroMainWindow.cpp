@@ -158,7 +158,8 @@ HeroInventoryPage_Inven* BuildInventoryPage(SceneObject& parent) {
       HeroInventoryTemplates::BuildList(*o, "Scroll", {0, -60}, {1000, 1300}, 5);
   page->m_cPropertyGroup = HeroInventoryTemplates::BuildPropertyRow(*o, "Filter", {0, 680}, 7);
   page->m_cHeroAmountText = PopupTemplates::Label(*o, "Amount", {350, 680}, {250, 50});
-  // The slots' extension beside their count, while the account is below the slot maximum.
+  // The slots' extension beside their count; it offers the purchase only while the account is
+  // below the slot maximum (OnClickSlotButton).
   PopupTemplates::ButtonWithLabel(*o, "AddSlot", {470, 680}, page,
                                   &HeroInventoryPage_Inven::OnClickSlotButton);
   page->m_NoHeroText = &PopupTemplates::Label(*o, "NoHero", {0, 0}, {500, 60})->object();
