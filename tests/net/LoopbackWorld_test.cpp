@@ -87,6 +87,11 @@ TEST(LoopbackWorldChat, TheSampleWorldsScriptReads) {
 TEST(LoopbackWorldGate, ARecordsMembersAreKeptAndAnythingElseFailsTheLoad) {
   const std::filesystem::path dir = std::filesystem::temp_directory_path() /
                                     ("loopback_world_gate_" + std::to_string(::getpid()));
+  // Removed however the test ends.
+  const struct Removed {
+    const std::filesystem::path& dir;
+    ~Removed() { std::filesystem::remove_all(dir); }
+  } removed{dir};
   const struct {
     const char* text;
     const char* kept;  // the members kept, or nullptr when the load fails
@@ -111,7 +116,6 @@ TEST(LoopbackWorldGate, ARecordsMembersAreKeptAndAnythingElseFailsTheLoad) {
       EXPECT_EQ(world.value().gate, c.kept);
     }
   }
-  std::filesystem::remove_all(dir);
 }
 
 // A hero record of a reply (a member of a record with "heroid" and "tableid"), where it stands.

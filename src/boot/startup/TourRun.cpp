@@ -2841,6 +2841,7 @@ class Visit {
     // A tap that sent nothing and opened nothing is made again once its button is back.
     const auto opened = [&] { return driver::visible(window) && Settled(); };
     size_t calls = 0;
+    bool gone = false;  // the button did not come back after a tap that did nothing
     const Tapped tapped = TapUntil(
         [&] {
           calls = CallCount();
@@ -2848,10 +2849,12 @@ class Visit {
         },
         opened,
         [&] {
-          return CallCount() == calls &&
-                 Frames([&] { return driver::visible(button) && Settled(); });
+          if (CallCount() != calls) return false;
+          gone = !Frames([&] { return driver::visible(button) && Settled(); });
+          return !gone;
         });
     if (tapped == Tapped::Refused) return Fault("its button takes no tap");
+    if (gone) return Fault("its button is not shown");
     if (tapped == Tapped::GaveUp && !Frames(opened, e_.seconds)) return Fault("nothing opened");
     for (int k = 0; k < kSettleFrames; ++k) road_.Frame();
     return Problems();
