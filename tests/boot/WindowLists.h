@@ -97,9 +97,6 @@ inline const std::vector<WindowCensus::Unreached> kUntouredWindows = {
     {"ClearPopup", std::string("the dungeon's clear notice, once a move ends with the whole map "
                                "explored (DungeonMap::HandleShowClearPopup): ") +
                        std::string(kDungeonWalk)},
-    {"ClickMessagePopup",
-     "the nickname bubble of a hero's slot in the guild war's battle statistics: the tour taps "
-     "the statistics' score bar only"},
     {"ConditionBattleInfomationPopup",
      std::string("a battle tile's foes and reward before its fight: the world's dungeon map has no "
                  "battle tile, and ") +

@@ -1854,6 +1854,14 @@ const std::vector<Entry>& Entries() {
           .Close(kTouch)
           .Through(Path("Front/GuildWarPopup/General/Record"), "Front/GuildWarRecordPopup")
           .Through(NamedIn("Front/GuildWarRecordPopup", "Graph"), "Front/BattleGraphPopup_GuildWar"),
+      // A hero's slot there: the bubble names the player who fought with it.
+      onWar("guild war hero's player",
+            NamedIn("Front/BattleGraphPopup_GuildWar/Frame/Ally", "HeroButton"),
+            "Front/ClickMessagePopup")
+          .Expect({"Loopback"})
+          .Close(kTouch)
+          .Through(Path("Front/GuildWarPopup/General/Record"), "Front/GuildWarRecordPopup")
+          .Through(NamedIn("Front/GuildWarRecordPopup", "Graph"), "Front/BattleGraphPopup_GuildWar"),
       // The guild boss from the guild's home, which closes behind its wipe as it opens and comes
       // back as it closes: the first boss, hunted today, and the second, still locked (its page
       // turned to and back).
