@@ -1071,6 +1071,14 @@ const std::vector<Entry>& Entries() {
   auto guildWar = [onWar](const char* name, const char* button, const char* window) -> E {
     return onWar(name, Path(std::string("Front/GuildWarPopup/General/") + button), window);
   };
+  // A bubble of the allies' side of a war record's statistics, by the row's part tapped (its
+  // score bars, its hero's slot); it goes at the next touch.
+  auto warBubble = [onWar](const char* name, const char* part, const char* window) -> E {
+    return onWar(name, NamedIn("Front/BattleGraphPopup_GuildWar/Frame/Ally", part), window)
+        .Close(kTouch)
+        .Through(Path("Front/GuildWarPopup/General/Record"), "Front/GuildWarRecordPopup")
+        .Through(NamedIn("Front/GuildWarRecordPopup", "Graph"), "Front/BattleGraphPopup_GuildWar");
+  };
   // The guild war's line-up editor, opened from its window's settings; its back button brings
   // the war's window back.
   auto warEditor = [] {
@@ -1848,20 +1856,11 @@ const std::vector<Entry>& Entries() {
           .Tap("Frame/EnemyTab", {"Lanterns"})
           .Tabs({"Frame/AllyTab"})
           .Through(Path("Front/GuildWarPopup/General/Record"), "Front/GuildWarRecordPopup"),
-      onWar("guild war hero totals", NamedIn("Front/BattleGraphPopup_GuildWar/Frame/Ally", "Bars"),
-            "Front/ClickMessagePopup_GuildWarScore")
-          .Expect({"4200"})
-          .Close(kTouch)
-          .Through(Path("Front/GuildWarPopup/General/Record"), "Front/GuildWarRecordPopup")
-          .Through(NamedIn("Front/GuildWarRecordPopup", "Graph"), "Front/BattleGraphPopup_GuildWar"),
+      warBubble("guild war hero totals", "Bars", "Front/ClickMessagePopup_GuildWarScore")
+          .Expect({"4200"}),
       // A hero's slot there: the bubble names the player who fought with it.
-      onWar("guild war hero's player",
-            NamedIn("Front/BattleGraphPopup_GuildWar/Frame/Ally", "HeroButton"),
-            "Front/ClickMessagePopup")
-          .Expect({"Loopback"})
-          .Close(kTouch)
-          .Through(Path("Front/GuildWarPopup/General/Record"), "Front/GuildWarRecordPopup")
-          .Through(NamedIn("Front/GuildWarRecordPopup", "Graph"), "Front/BattleGraphPopup_GuildWar"),
+      warBubble("guild war hero's player", "HeroButton", "Front/ClickMessagePopup")
+          .Expect({"Loopback"}),
       // The guild boss from the guild's home, which closes behind its wipe as it opens and comes
       // back as it closes: the first boss, hunted today, and the second, still locked (its page
       // turned to and back).
