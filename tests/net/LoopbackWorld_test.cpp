@@ -118,6 +118,71 @@ TEST(LoopbackWorldGate, ARecordsMembersAreKeptAndAnythingElseFailsTheLoad) {
   }
 }
 
+// A call's reply to one of its times ("Inbox~2.json") answers that request, the call's own reply
+// every other; a time that is no number from 1, a time without the call's own reply, and a call
+// whose replies the world makes fail the load naming the file.
+TEST(LoopbackWorldCalls, ARepliesTimeAnswersThatRequestAndTheCallsOwnEveryOther) {
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                    ("loopback_world_times_" + std::to_string(::getpid()));
+  const struct Removed {
+    const std::filesystem::path& dir;
+    ~Removed() { std::filesystem::remove_all(dir); }
+  } removed{dir};
+  const auto write = [&](const std::vector<std::pair<std::string, std::string>>& files) {
+    std::filesystem::remove_all(dir);
+    for (const auto& [name, body] : files) {
+      std::filesystem::create_directories((dir / "calls" / name).parent_path());
+      ASSERT_TRUE(engine::fs::write_all(dir / "calls" / name, body).ok()) << name;
+    }
+  };
+  using gametest::Action;
+  using gametest::Area;
+  write({{"Mail/Inbox.json", "{\"n\":0}"},
+         {"Mail/Inbox~4.json", "{\"n\":4}"},
+         {"Mail/Inbox~2.json", "{\"n\":2}"},
+         {"Mail/Take.json", "{\"n\":0}"},
+         {"Account/Login.ResAccountLogin_Normal.json", "{\"n\":0}"},
+         {"Account/Login~1.ResAccountLogin_Ban.json", "{\"n\":1}"}});
+  auto world = gametest::LoadWorld(dir);
+  ASSERT_TRUE(world.ok()) << world.error().message;
+  const auto bodies = [&](Area area, Action action) {
+    std::vector<std::string> out;
+    for (const gametest::WorldReply& r : gametest::RepliesInTurn(*world, area, action))
+      out.push_back(r.body + (r.alternative.empty() ? "" : " " + r.alternative));
+    return out;
+  };
+  EXPECT_EQ(
+      bodies(Area::Mail, Action::Inbox),
+      (std::vector<std::string>{"{\"n\":0}", "{\"n\":2}", "{\"n\":0}", "{\"n\":4}", "{\"n\":0}"}));
+  EXPECT_EQ(bodies(Area::Mail, Action::Take), (std::vector<std::string>{"{\"n\":0}"}));
+  EXPECT_EQ(bodies(Area::Account, Action::Login),
+            (std::vector<std::string>{"{\"n\":1} ResAccountLogin_Ban",
+                                      "{\"n\":0} ResAccountLogin_Normal"}));
+  EXPECT_TRUE(bodies(Area::Mail, Action::Remove).empty());
+
+  const struct {
+    const char* file;
+    const char* fault;
+  } faults[] = {
+      {"Mail/Inbox~0.json", "names no request's time"},
+      {"Mail/Inbox~x.json", "names no request's time"},
+      {"Mail/Inbox~1001.json", "names no request's time"},
+      {"Mail/Remove~1.json",
+       "Mail/Remove~1 answers one request of a call with no reply of its own"},
+      {"Arena/Replay~1.json", "makes this call's replies itself"},
+      {"Account/First~2.json", "makes this call's replies itself"},
+  };
+  for (const auto& f : faults) {
+    write({{"Mail/Inbox.json", "{}"},
+           {"Arena/Replay.json", "{}"},
+           {"Account/First.json", "{}"},
+           {f.file, "{}"}});
+    auto bad = gametest::LoadWorld(dir);
+    ASSERT_FALSE(bad.ok()) << f.file;
+    EXPECT_NE(bad.error().message.find(f.fault), std::string::npos) << bad.error().message;
+  }
+}
+
 // A hero record of a reply (a member of a record with "heroid" and "tableid"), where it stands.
 struct HeroRecord {
   int64_t heroid = 0;
@@ -175,9 +240,16 @@ TEST(LoopbackWorldData, TheRepliesShowThePlayersHeroesAsTheFirstDataHasThem) {
   for (const HeroRecord& h : HeroesOf(first->second.body, "Account/First")) own[h.heroid] = h;
   ASSERT_EQ(own.size(), 5u) << "the five campaign heroes";
   size_t compared = 0;
-  for (const auto& [call, reply] : replies) {
-    const std::string name = engine::enum_name(call.first) + "/" + engine::enum_name(call.second);
-    for (const HeroRecord& h : HeroesOf(reply.body, name)) {
+  std::vector<std::pair<std::string, const gametest::WorldReply*>> all;
+  for (const auto& [call, reply] : replies)
+    all.emplace_back(engine::enum_name(call.first) + "/" + engine::enum_name(call.second), &reply);
+  for (const auto& [call, times] : world.value().byTime)
+    for (const auto& [time, reply] : times)
+      all.emplace_back(engine::enum_name(call.first) + "/" + engine::enum_name(call.second) + "~" +
+                           std::to_string(time),
+                       &reply);
+  for (const auto& [name, reply] : all) {
+    for (const HeroRecord& h : HeroesOf(reply->body, name)) {
       const auto mine = own.find(h.heroid);
       if (mine == own.end() || (h.playerid != -1 && h.playerid != kPlayer)) continue;
       ++compared;

@@ -21,6 +21,10 @@ namespace gametest {
 
 namespace {
 
+// The highest request's time a reply file may name ("Info~1000"): a run's few visits, and a bound
+// on the list of replies in turn a call is served from.
+constexpr int32_t kMaxNamedTime = 1000;
+
 std::string PathOf(Area area, Action action) {
   return "/" + engine::enum_name(area) + "/" + engine::enum_name(action);
 }
@@ -222,7 +226,17 @@ engine::Result<World> LoadWorld(const std::filesystem::path& folder) {
     const std::vector<std::string> parts = engine::split(name, '/');
     const std::string stem = file.stem().string();  // "Login.ResAccountLogin_Normal" or "First"
     const size_t dot = stem.find('.');
-    const std::string actionName = stem.substr(0, dot);
+    std::string actionName = stem.substr(0, dot);
+    // "Info~2": the reply to the call's second request.
+    int time = 0;
+    if (const size_t tilde = actionName.find('~'); tilde != std::string::npos) {
+      const std::optional<int32_t> n = engine::parse_int32(actionName.substr(tilde + 1));
+      if (!n || *n < 1 || *n > kMaxNamedTime)
+        return engine::Error("world: " + name + " names no request's time (~1 to ~" +
+                             std::to_string(kMaxNamedTime) + ")");
+      time = *n;
+      actionName.resize(tilde);
+    }
     const Area* area = parts.size() == 2 ? engine::enum_table<Area>().find(parts[0]) : nullptr;
     const Action* action = engine::enum_table<Action>().find(actionName);
     if (area == nullptr || action == nullptr || ServerProtocol::FindCall(*area, *action) == nullptr)
@@ -234,9 +248,22 @@ engine::Result<World> LoadWorld(const std::filesystem::path& folder) {
     if (!IsJson(*body)) return engine::Error("world: " + name + " is not JSON");
     WorldReply reply{std::move(body).value(),
                      dot == std::string::npos ? std::string() : stem.substr(dot + 1)};
-    if (!world.replies.emplace(std::pair{*area, *action}, std::move(reply)).second)
+    if (time != 0) {
+      if ((*area == Area::Arena && *action == Action::Replay) ||
+          (*area == Area::Account && *action == Action::First))
+        return engine::Error("world: " + name + ": the world makes this call's replies itself");
+      if (!world.byTime[{*area, *action}].emplace(time, std::move(reply)).second)
+        return engine::Error("world: " + name + " answers a request another file answers");
+    } else if (!world.replies.emplace(std::pair{*area, *action}, std::move(reply)).second) {
       return engine::Error("world: " + name + " answers a call another file answers");
+    }
   }
+  for (const auto& [call, times] : world.byTime)
+    if (!world.replies.contains(call))
+      return engine::Error("world: " + engine::enum_name(call.first) + "/" +
+                           engine::enum_name(call.second) + "~" +
+                           std::to_string(times.begin()->first) +
+                           " answers one request of a call with no reply of its own");
   const fs::path served = folder / "files";
   if (fs::is_directory(served, ec)) {
     for (const fs::directory_entry& e : fs::recursive_directory_iterator(served, ec)) {
@@ -305,6 +332,20 @@ engine::Result<void> UseWorldTexts(StartupData& data, const World& world) {
   return engine::ok();
 }
 
+std::vector<WorldReply> RepliesInTurn(const World& world, Area area, Action action) {
+  const auto own = world.replies.find({area, action});
+  if (own == world.replies.end()) return {};
+  std::vector<WorldReply> turns;
+  if (const auto times = world.byTime.find({area, action}); times != world.byTime.end()) {
+    for (const auto& [time, reply] : times->second) {
+      turns.resize(static_cast<size_t>(time) - 1, own->second);
+      turns.push_back(reply);
+    }
+  }
+  turns.push_back(own->second);
+  return turns;
+}
+
 std::shared_ptr<UnknownCalls> ServeWorld(LoopbackGameServer& game, const StartupData& data,
                                          const World& world,
                                          std::function<void(const std::string&)> log) {
@@ -324,31 +365,38 @@ std::shared_ptr<UnknownCalls> ServeWorld(LoopbackGameServer& game, const Startup
     if (ServedByStartup(row.area, row.action)) continue;
     // An administrator's console is the start-up data's (ServeStartupData).
     if (data.admin && row.area == Area::Admin && row.action == Action::Console) continue;
-    auto known = world.replies.find({row.area, row.action});
-    if (known != world.replies.end()) {
-      LoopbackServer::Headers headers;
-      if (!known->second.alternative.empty()) headers.emplace_back(known->second.alternative, "1");
-      std::string body = WithFacts(known->second.body, data, files);
-      // The world's player as the administrator the server was asked to make it.
-      if (data.admin && row.area == Area::Account && row.action == Action::Login &&
-          body.starts_with("{"))
-        body.insert(1, body.find_first_not_of(" \t\r\n", 1) == body.find('}', 1)
-                           ? "\"admin\":true"
-                           : "\"admin\":true,");
+    const std::vector<WorldReply> turns = RepliesInTurn(world, row.area, row.action);
+    if (!turns.empty()) {
+      std::vector<Reply> replies;
+      for (const WorldReply& turn : turns) {
+        LoopbackServer::Headers headers;
+        if (!turn.alternative.empty()) headers.emplace_back(turn.alternative, "1");
+        std::string body = WithFacts(turn.body, data, files);
+        // The world's player as the administrator the server was asked to make it.
+        if (data.admin && row.area == Area::Account && row.action == Action::Login &&
+            body.starts_with("{"))
+          body.insert(1, body.find_first_not_of(" \t\r\n", 1) == body.find('}', 1)
+                             ? "\"admin\":true"
+                             : "\"admin\":true,");
+        replies.emplace_back(200, std::move(body), std::move(headers));
+      }
       // The arena's replays are those of the fights its history lists.
       if (row.area == Area::Arena && row.action == Action::Replay) {
         auto history = world.replies.find({Area::Arena, Action::History});
-        ServeArenaReplays(game, std::move(body),
+        ServeArenaReplays(game, std::move(replies.back().body),
                           history == world.replies.end() ? std::set<std::string>()
                                                          : HistoryReplayIds(history->second.body));
         continue;
       }
       // An administrator's console changes the world's account (its first data).
       if (data.admin && row.area == Area::Account && row.action == Action::First) {
-        ServeAdminConsole(game, std::move(body));
+        ServeAdminConsole(game, std::move(replies.back().body));
         continue;
       }
-      game.answer(row.area, row.action, Reply(200, std::move(body), std::move(headers)));
+      if (replies.size() == 1)
+        game.answer(row.area, row.action, std::move(replies.back()));
+      else
+        game.answer_in_turn(row.area, row.action, std::move(replies));
       continue;
     }
     const std::string path = PathOf(row.area, row.action);

@@ -9,6 +9,11 @@
 // "${files}" the address under which the server serves the world's "files/" (the pictures of the
 // login banners), "http://127.0.0.1:<port>/world/".
 //
+// A call may be answered differently on some of its times: "calls/<Area>/<Action>~<N>.json" (with
+// a reply kind, "<Action>~<N>.<Kind>.json") is the reply to its N-th request since the server
+// started, counted from 1, and "<Action>.json" answers every other; a player whose state moves
+// between two visits (a season's result shown once, a new dice throw) is written that way.
+//
 // The world's "tables/<Name>.csv" replace the balance tables of those names (UseBattleSamples),
 // and its "gate.json" adds its fields to the gate's start-up reply.
 //
@@ -64,6 +69,9 @@ struct ChatScript {
 
 struct World {
   std::map<std::pair<Area, Action>, WorldReply> replies;
+  // The calls answered differently on some of their times ("<Action>~<N>.json"): by call, the
+  // replies by the request's number, counted from 1.
+  std::map<std::pair<Area, Action>, std::map<int, WorldReply>> byTime;
   // What the chat hub plays of the world's other players, from "chat.json" (none without one).
   ChatScript chat;
   // The balance tables the world brings ("tables/<Name>.csv", by table name), served in place of
@@ -84,7 +92,9 @@ struct World {
 // table of its "localize/" and every file of its "files/" (all optional), and its "chat.json" and
 // "gate.json" (optional); a file that names no call, names a reply kind twice or whose body is
 // not JSON, a table file that names no table, a gate file that is no JSON record, or a chat
-// script that does not read (ChatScriptOf), fails the load with its name.
+// script that does not read (ChatScriptOf), fails the load with its name. So does a reply to a
+// call's N-th time ("~N", N from 1 to 1,000) without the call's own reply, or for a call whose
+// replies the world makes (the arena's replays, an administrator's first data).
 engine::Result<World> LoadWorld(const std::filesystem::path& folder);
 
 // The chat script: {"sender": [player id, nickname, profile ids], "on_login": [{"after": seconds,
@@ -97,6 +107,11 @@ engine::Result<ChatScript> ChatScriptOf(std::string_view text);
 // The world's language tables as the data's localization archive (with the generated word filter
 // unless the world brings "Prohibit.csv"); nothing changes for a world without them.
 engine::Result<void> UseWorldTexts(StartupData& data, const World& world);
+
+// A call's replies in turn, the one to its first request first: the reply to each time up to the
+// last one the world names ("~N"), then its own reply, which answers every later request. Empty
+// for a call the world does not know.
+std::vector<WorldReply> RepliesInTurn(const World& world, Area area, Action action);
 
 // The calls the world was asked for and does not know, as "/Area/Action", in order.
 class UnknownCalls {
