@@ -13,6 +13,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/base/enum.h"
@@ -84,14 +85,20 @@ TEST(LoopbackWorldChat, TheSampleWorldsScriptReads) {
   EXPECT_TRUE(world.value().chat.sender);
 }
 
+// A world folder of a test's own under the temporary folder, removed however the test ends.
+struct ScratchWorld {
+  explicit ScratchWorld(std::string_view name)
+      : dir(std::filesystem::temp_directory_path() /
+            ("loopback_world_" + std::string(name) + "_" + std::to_string(::getpid()))) {}
+  ScratchWorld(const ScratchWorld&) = delete;
+  ScratchWorld& operator=(const ScratchWorld&) = delete;
+  ~ScratchWorld() { std::filesystem::remove_all(dir); }
+  const std::filesystem::path dir;
+};
+
 TEST(LoopbackWorldGate, ARecordsMembersAreKeptAndAnythingElseFailsTheLoad) {
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                                    ("loopback_world_gate_" + std::to_string(::getpid()));
-  // Removed however the test ends.
-  const struct Removed {
-    const std::filesystem::path& dir;
-    ~Removed() { std::filesystem::remove_all(dir); }
-  } removed{dir};
+  const ScratchWorld scratch("gate");
+  const std::filesystem::path& dir = scratch.dir;
   const struct {
     const char* text;
     const char* kept;  // the members kept, or nullptr when the load fails
@@ -122,12 +129,8 @@ TEST(LoopbackWorldGate, ARecordsMembersAreKeptAndAnythingElseFailsTheLoad) {
 // every other; a time that is no number from 1, a time without the call's own reply, and a call
 // whose replies the world makes fail the load naming the file.
 TEST(LoopbackWorldCalls, ARepliesTimeAnswersThatRequestAndTheCallsOwnEveryOther) {
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                                    ("loopback_world_times_" + std::to_string(::getpid()));
-  const struct Removed {
-    const std::filesystem::path& dir;
-    ~Removed() { std::filesystem::remove_all(dir); }
-  } removed{dir};
+  const ScratchWorld scratch("times");
+  const std::filesystem::path& dir = scratch.dir;
   const auto write = [&](const std::vector<std::pair<std::string, std::string>>& files) {
     std::filesystem::remove_all(dir);
     for (const auto& [name, body] : files) {
