@@ -421,15 +421,14 @@ void CharacterBase::UpdateObject() {
     const float dt = InGameController::DeltaTime();
     const float dtReal = InGameController::DeltaTimeReal();
     UpdateMethod(dt, dtReal);
-    // The dialogue's timer (the last of UpdateMethod's parts), the buffs' three parts and the
-    // cool-downs.
+    // The dialogue's timer (the last of UpdateMethod's parts) and the buffs' three parts; the
+    // cool-downs, which most units with skills count in every step, on their own.
     if (HasStepWork(Battle::UnitStepWork::DIALOGUE | Battle::UnitStepWork::COMMON_COOLTIME |
-                    Battle::UnitStepWork::NEXT_BUFF | Battle::UnitStepWork::BUFF_CONTAINERS |
-                    Battle::UnitStepWork::COOLTIMES)) {
+                    Battle::UnitStepWork::NEXT_BUFF | Battle::UnitStepWork::BUFF_CONTAINERS)) {
       if (m_bCheckDialogueDuration) CheckDialogueDuration();
       UpdateBuff();
-      StepCooltimes(dtReal);
     }
+    if (HasStepWork(Battle::UnitStepWork::COOLTIMES)) StepCooltimes(dtReal);
     if (OnAlways.listed()) RaiseStepSignal(OnAlways);
     UpdateAnimation();
     if (IsRemovedFromField()) return;  // its death clip ended: the unit is back in the pool
