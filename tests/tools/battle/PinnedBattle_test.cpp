@@ -196,14 +196,18 @@ class PinnedBattleTest : public testsupport::SampleSetTest {
     }
     return o;
   }
+  // Loads the tables the battle of o reads: the error's message, empty when they loaded.
+  static std::string LoadTables(const headless::BattleOptions& o) {
+    const auto built =
+        o.samples ? o.samples->InitTables() : TableManager::Init(battlesample::MakeGroup());
+    return built.ok() ? std::string() : std::string(built.error().message);
+  }
 };
 
 TEST_F(PinnedBattleTest, EverySampleBattleEndsOnItsPinnedDigests) {
   for (const Pinned& c : kPinned) {
     headless::BattleOptions o = Options(c.lineUp, c.seed);
-    const auto built =
-        o.samples ? o.samples->InitTables() : TableManager::Init(battlesample::MakeGroup());
-    ASSERT_TRUE(built.ok()) << Row(c) << " " << built.error().message;
+    ASSERT_EQ(LoadTables(o), "") << Row(c);
     for (bool display : {false, true}) {
       o.presentation = display;
       headless::HeadlessBattle battle;
@@ -230,9 +234,7 @@ TEST_F(PinnedBattleTest, EveryUnitsStepWorkIsItsStateAtEveryStep) {
       continue;
     done.push_back(c.lineUp);
     headless::BattleOptions o = Options(c.lineUp, c.seed);
-    const auto built =
-        o.samples ? o.samples->InitTables() : TableManager::Init(battlesample::MakeGroup());
-    ASSERT_TRUE(built.ok()) << Row(c) << " " << built.error().message;
+    ASSERT_EQ(LoadTables(o), "") << Row(c);
     for (bool display : {false, true}) {
       o.presentation = display;
       int steps = 0, working = 0, differing = 0;
