@@ -235,6 +235,9 @@ void CharacterBase::InitMethod() {
   m_bEyeMouthChanged = false;
   m_fCurKnockBackTime = 0.0f;
   m_bCheckKnockBack = false;
+  SetStepWork(Battle::UnitStepWork::HIT_FACE | Battle::UnitStepWork::BOSS_HIT_COLOR |
+                  Battle::UnitStepWork::KNOCKBACK,
+              false);
   m_vecKnockBackMoveAmount = {};
   InitStatusBar();
   for (auto type : {Battle::UnitShaderType::ORIGINAL, Battle::UnitShaderType::DISSOLVE})
@@ -244,6 +247,7 @@ void CharacterBase::InitMethod() {
   m_fCurShaderFloatPropertyDuration = 0.0f;
   ChangeShader(Battle::UnitShaderType::ORIGINAL);
   m_bTweenColorStart = false;
+  SetStepWork(Battle::UnitStepWork::TWEEN_COLOR, false);
   SetColorToOrigin();
   const auto p = transform().position();
   // The centre transform's position (the "body_01" bone at the unit's scale).
@@ -275,6 +279,9 @@ void CharacterBase::InitBuff() {
   m_dicBuffIcon.clear();
   m_dicCommonCooltime.clear();
   m_bCheckNextBuffWithUdpate = false;
+  SetStepWork(Battle::UnitStepWork::BUFF_CONTAINERS | Battle::UnitStepWork::COMMON_COOLTIME |
+                  Battle::UnitStepWork::NEXT_BUFF,
+              false);
   NoLessHP = 0.0f;
   MultHitDamage = 0.0f;
   IsImmuneKnockback = false;
@@ -312,26 +319,44 @@ void CharacterBase::RemoveInit() {
 
 void CharacterBase::UpdateHPMP() { StepHPMP(InGameController::DeltaTimeReal()); }
 
+// The step's rare parts are tested in groups on the step's work word: a group whose bits are all
+// low is skipped with one test. That skips only what its parts' own tests would skip, in the same
+// place of the step: every bit is its part's condition (SetStepWork is called by every write of
+// what a condition reads, in the same statement: CharacterTest.EveryWriteKeepsTheStepWorkWord
+// walks those writes, PinnedBattleTest.EveryUnitsStepWorkIsItsStateAtEveryStep every unit of the
+// sample battles at every step), so a group with no bit raised has no part whose condition holds.
+// Behind its group's test each part still tests its own condition, so the parts that run, run
+// in the same order on the same state as without the word. The word is read again after any call
+// (a part's work may raise a later part's bit: a hit face's end re-arms its timer).
+// The shader fade keeps a test of its own: its duration is written by the clip's events.
 [[gnu::always_inline]] inline void CharacterBase::UpdateMethod(float dt, float dtReal) {
-  if (m_fCurHitEffectTime > 0.0f) {
-    m_fCurHitEffectTime -= dt;
-    if (m_fCurHitEffectTime <= 0.0f && m_bHit) HitEffect(false);
-  }
-  if (m_fCurBossHitColorTime > 0.0f) {
-    m_fCurBossHitColorTime -= dt;
-    if (m_fCurBossHitColorTime <= 0.0f) {
-      m_fCurBossHitColorTime = 0.0f;
-      if (IsGuildBoss) SetColor({1, 1, 1, 1}, false, true);
+  using Battle::UnitStepWork;
+  if (HasStepWork(UnitStepWork::HIT_FACE | UnitStepWork::BOSS_HIT_COLOR)) {
+    if (m_fCurHitEffectTime > 0.0f) {
+      m_fCurHitEffectTime -= dt;
+      if (m_fCurHitEffectTime <= 0.0f) {
+        SetStepWork(UnitStepWork::HIT_FACE, false);
+        if (m_bHit) HitEffect(false);  // which arms the timer once more
+      }
+    }
+    if (m_fCurBossHitColorTime > 0.0f) {
+      m_fCurBossHitColorTime -= dt;
+      if (m_fCurBossHitColorTime <= 0.0f) {
+        m_fCurBossHitColorTime = 0.0f;
+        SetStepWork(UnitStepWork::BOSS_HIT_COLOR, false);
+        if (IsGuildBoss) SetColor({1, 1, 1, 1}, false, true);
+      }
     }
   }
   // The fade, the knock-back and the colour tween are mostly off: their checks are asked here,
   // without the calls.
   if (m_fCurShaderFloatPropertyDuration > 0.0f) CheckShaderFade();
-  if (m_bCheckKnockBack) CheckKnockBack();
-  if (m_bTweenColorStart) CheckTweenColor();
+  if (HasStepWork(UnitStepWork::KNOCKBACK | UnitStepWork::TWEEN_COLOR)) {
+    if (m_bCheckKnockBack) CheckKnockBack();
+    if (m_bTweenColorStart) CheckTweenColor();
+  }
   SetPositionZ();
   StepHPMP(dtReal);
-  if (m_bCheckDialogueDuration) CheckDialogueDuration();
 }
 
 // The cool-downs past the unit's cells, out of line: a unit rarely has that many.
@@ -396,20 +421,53 @@ void CharacterBase::UpdateObject() {
     const float dt = InGameController::DeltaTime();
     const float dtReal = InGameController::DeltaTimeReal();
     UpdateMethod(dt, dtReal);
-    UpdateBuff();
-    StepCooltimes(dtReal);
+    // The dialogue's timer (the last of UpdateMethod's parts) and the buffs' three parts; the
+    // cool-downs, which most units with skills count in every step, on their own.
+    if (HasStepWork(Battle::UnitStepWork::DIALOGUE | Battle::UnitStepWork::COMMON_COOLTIME |
+                    Battle::UnitStepWork::NEXT_BUFF | Battle::UnitStepWork::BUFF_CONTAINERS)) {
+      if (m_bCheckDialogueDuration) CheckDialogueDuration();
+      UpdateBuff();
+    }
+    if (HasStepWork(Battle::UnitStepWork::COOLTIMES)) StepCooltimes(dtReal);
     if (OnAlways.listed()) RaiseStepSignal(OnAlways);
     UpdateAnimation();
     if (IsRemovedFromField()) return;  // its death clip ended: the unit is back in the pool
-    if (!m_lisArtifact.empty()) UpdateArtifacts(m_lisArtifact);
-    UpdateCooltimePerSecond(dt);
-    if (m_fCurKillCountCooltime_GuildBattle > 0.0f) UpdateUI();  // a guild war's kill count
+    if (HasStepWork(Battle::UnitStepWork::ARTIFACTS | Battle::UnitStepWork::KILL_COUNT)) {
+      if (!m_lisArtifact.empty()) UpdateArtifacts(m_lisArtifact);
+      UpdateCooltimePerSecond(dt);
+      if (m_fCurKillCountCooltime_GuildBattle > 0.0f) UpdateUI();  // a guild war's kill count
+    } else {
+      UpdateCooltimePerSecond(dt);
+    }
   }
   if (OnAlways_NoAffectGame.listed()) RaiseStepSignal(OnAlways_NoAffectGame);
 }
 
+Battle::UnitStepWork CharacterBase::StepWorkOfState() const {
+  using Battle::UnitStepWork;
+  const std::pair<UnitStepWork, bool> parts[] = {
+      {UnitStepWork::HIT_FACE, m_fCurHitEffectTime > 0.0f},
+      {UnitStepWork::BOSS_HIT_COLOR, m_fCurBossHitColorTime > 0.0f},
+      {UnitStepWork::KNOCKBACK, m_bCheckKnockBack},
+      {UnitStepWork::TWEEN_COLOR, m_bTweenColorStart},
+      {UnitStepWork::DIALOGUE, m_bCheckDialogueDuration},
+      {UnitStepWork::COMMON_COOLTIME, !m_dicCommonCooltime.empty()},
+      {UnitStepWork::NEXT_BUFF, m_bCheckNextBuffWithUdpate},
+      {UnitStepWork::BUFF_CONTAINERS, !m_lisBuffContainer.empty()},
+      {UnitStepWork::ARTIFACTS, !m_lisArtifact.empty()},
+      {UnitStepWork::KILL_COUNT, m_fCurKillCountCooltime_GuildBattle > 0.0f},
+      {UnitStepWork::COOLTIMES, m_nCooltimeCells != 0 || m_bCooltimeOverflow},
+  };
+  UnitStepWork word = UnitStepWork::NONE;
+  for (const auto& [bit, on] : parts)
+    if (on) word = word | bit;
+  return word;
+}
+
 float* CharacterBase::AddCooltimeCountdown(CharacterSkill_Active* skill, float* own) {
   m_lisCooltimeSkills.push_back(skill);
+  // Every way below leaves a cell or the list in use.
+  SetStepWork(Battle::UnitStepWork::COOLTIMES, true);
   // Added again, the cool-down is counted once more through the list, where it is kept.
   for (size_t i = 0; i < m_nCooltimeCells; ++i) {
     if (m_CooltimeCellOwner[i] == skill) {
@@ -450,6 +508,7 @@ void CharacterBase::RemoveCooltimeCountdown(const CharacterSkill_Active* skill) 
   if (entry != overflow.rend()) {
     overflow.erase(std::next(entry).base());
     m_bCooltimeOverflow = !overflow.empty();
+    KeepCooltimeStepWork();
     return;
   }
   for (size_t i = 0; i < m_nCooltimeCells; ++i) {
@@ -459,6 +518,7 @@ void CharacterBase::RemoveCooltimeCountdown(const CharacterSkill_Active* skill) 
     // Free cells at the end are no longer walked.
     while (m_nCooltimeCells > 0 && m_CooltimeCellOwner[m_nCooltimeCells - 1] == nullptr)
       --m_nCooltimeCells;
+    KeepCooltimeStepWork();
     return;
   }
 }
@@ -470,11 +530,13 @@ void CharacterBase::ClearCooltimeCountdown() {
   m_nCooltimeCells = 0;
   m_lisCooltimeOverflow.clear();
   m_bCooltimeOverflow = false;
+  SetStepWork(Battle::UnitStepWork::COOLTIMES, false);
 }
 
 void CharacterBase::HitEffect(bool hit, bool effectOnly) {
   const auto* settings = Battle::Constants::BattleConstants.get();
   m_fCurHitEffectTime = settings ? settings->HitFaceDuration : 0.0f;
+  SetStepWork(Battle::UnitStepWork::HIT_FACE, m_fCurHitEffectTime > 0.0f);
   if (!hit) {
     m_bHit = false;
     return;

@@ -72,6 +72,30 @@ namespace TableData {
 struct TableData_Buff;
 }
 
+namespace Battle {
+// The parts of a unit's step that have something to do, one bit each: a timer armed, a check
+// asked, a list that is not empty. Each bit is the condition named beside it, kept by every
+// member of CharacterBase that writes what the condition reads (CharacterBase::StepWorkOfState
+// reads the conditions themselves, for the tests).
+enum class UnitStepWork : uint16_t {
+  NONE = 0,
+  HIT_FACE = 1 << 0,         // m_fCurHitEffectTime > 0
+  BOSS_HIT_COLOR = 1 << 1,   // m_fCurBossHitColorTime > 0
+  KNOCKBACK = 1 << 2,        // m_bCheckKnockBack
+  TWEEN_COLOR = 1 << 3,      // m_bTweenColorStart
+  DIALOGUE = 1 << 4,         // m_bCheckDialogueDuration
+  COMMON_COOLTIME = 1 << 5,  // m_dicCommonCooltime not empty
+  NEXT_BUFF = 1 << 6,        // m_bCheckNextBuffWithUdpate
+  BUFF_CONTAINERS = 1 << 7,  // m_lisBuffContainer not empty
+  ARTIFACTS = 1 << 8,        // m_lisArtifact not empty
+  KILL_COUNT = 1 << 9,       // m_fCurKillCountCooltime_GuildBattle > 0
+  COOLTIMES = 1 << 10,       // m_nCooltimeCells > 0 or m_bCooltimeOverflow
+};
+constexpr UnitStepWork operator|(UnitStepWork a, UnitStepWork b) {
+  return static_cast<UnitStepWork>(static_cast<uint16_t>(a) | static_cast<uint16_t>(b));
+}
+}  // namespace Battle
+
 // A unit's states by id: a handful of entries in one array, searched in order. Every unit looks
 // states up in every step, and the entries share a cache line where a tree's nodes would not.
 class CharacterStateIndex {
@@ -366,6 +390,19 @@ class CharacterBase : public ObjectBase {
   bool FlagEquals(Battle::CharacterFlag flag) const { return Utils::FlagEquals(m_eFlag, flag); }
   void SetFlag(Battle::CharacterFlag flag, bool on) { Utils::SetFlag(m_eFlag, flag, on); }
   void ClearFlag() { Utils::ClearFlag(m_eFlag); }
+  // The step's work word (m_eStepWork): whether any of the parts named has something to do.
+  bool HasStepWork(Battle::UnitStepWork work) const {
+    return (static_cast<uint16_t>(m_eStepWork) & static_cast<uint16_t>(work)) != 0;
+  }
+  Battle::UnitStepWork StepWork() const { return m_eStepWork; }
+  // Raises or lowers every bit of work (an or, an and-not: several bits at once).
+  void SetStepWork(Battle::UnitStepWork work, bool on) {
+    const auto bits = static_cast<uint16_t>(work);
+    const auto word = static_cast<uint16_t>(m_eStepWork);
+    m_eStepWork = static_cast<Battle::UnitStepWork>(on ? word | bits : word & ~bits);
+  }
+  // The word as the conditions read it now: StepWork() whenever every write has kept the word.
+  Battle::UnitStepWork StepWorkOfState() const;
   bool IsPlayer() const { return FlagEquals(Battle::CharacterFlag::PLAYER); }
   bool IsDeath() const { return FlagEquals(Battle::CharacterFlag::DEATH); }
   // Taken off the field (marked removed, or its object given back to the pool): the rest of its
@@ -726,19 +763,26 @@ class CharacterBase : public ObjectBase {
 
   void SetBuffCommonCooltime(int32_t nBuffID, float fCooltime) {
     m_dicCommonCooltime[nBuffID] = fCooltime;
+    SetStepWork(Battle::UnitStepWork::COMMON_COOLTIME, true);
   }
   float GetBuffCommonCooltime(int32_t nBuffID) const;
   void CheckCommonBuffCooltime();
-  void SetCheckNextBuffWithUpdate(bool bCheck) { m_bCheckNextBuffWithUdpate = bCheck; }
+  void SetCheckNextBuffWithUpdate(bool bCheck) {
+    m_bCheckNextBuffWithUdpate = bCheck;
+    SetStepWork(Battle::UnitStepWork::NEXT_BUFF, bCheck);
+  }
   // The next control effect starts: FREEZE, LAUNCH, FALL, SLEEP, STUN, then the first CHARM,
   // HORROR or BLIND; one per step.
   void CheckNextBuff();
   // Once per fixed step: common cool times, the next control effect, every container. Most units
-  // have none of the three in most steps, so the checks are made here, in the unit's step.
+  // have none of the three in most steps, so the checks are made here, in the unit's step, each
+  // behind its bit of the step's work word (their conditions are tested again behind it).
   void UpdateBuff() {
-    if (!m_dicCommonCooltime.empty()) CheckCommonBuffCooltime();
-    if (m_bCheckNextBuffWithUdpate) CheckNextBuff();
-    if (!m_lisBuffContainer.empty()) UpdateBuffContainers();
+    if (HasStepWork(Battle::UnitStepWork::COMMON_COOLTIME) && !m_dicCommonCooltime.empty())
+      CheckCommonBuffCooltime();
+    if (HasStepWork(Battle::UnitStepWork::NEXT_BUFF) && m_bCheckNextBuffWithUdpate) CheckNextBuff();
+    if (HasStepWork(Battle::UnitStepWork::BUFF_CONTAINERS) && !m_lisBuffContainer.empty())
+      UpdateBuffContainers();
   }
   // Every container listed when the step began, in list order, unless removed meanwhile.
   void UpdateBuffContainers();
@@ -851,7 +895,7 @@ class CharacterBase : public ObjectBase {
   // Shows the bubble with the key's text for the duration (battle seconds at speed 1); the
   // timer runs with or without a bubble, so the idle dialogue cycle never depends on display.
   void SetDialogue(std::string_view _sKey, float _fDuration);
-  // The dialogue timer of UpdateMethod: at its end the bubble fades and the controller is asked
+  // The dialogue timer of the unit's step: at its end the bubble fades and the controller is asked
   // for the next dialogue delay.
   void CheckDialogueDuration();
   // One animation step with its events and completion (the world-boss intro drives its units'
@@ -940,6 +984,11 @@ class CharacterBase : public ObjectBase {
   std::unique_ptr<engine::anim::Skeleton> m_Skeleton;
   engine::Signal<> OnAlways, OnAlways_NoAffectGame;
   bool m_bCheckNextBuffWithUdpate = false;
+  // The step's work word (Battle::UnitStepWork): one bit for each of the step's rare parts whose
+  // condition holds. The step tests the word once for a group of those parts, each part's own
+  // test behind it; a bit is raised by every write that makes its condition true and lowered by
+  // the writes that make it false (SetStepWork), in the same statement.
+  Battle::UnitStepWork m_eStepWork = Battle::UnitStepWork::NONE;
   Battle::CharacterFlag m_eFlag = Battle::CharacterFlag::NONE;
   PoseHandlers m_PoseHandlers;
   Battle::StateAndSkillID CurStateEnum = Battle::StateAndSkillID::NONE;
@@ -1047,6 +1096,10 @@ class CharacterBase : public ObjectBase {
   std::array<const CharacterSkill_Active*, kCooltimeCells> m_CooltimeCellOwner{};
   std::vector<std::pair<const CharacterSkill_Active*, float*>> m_lisCooltimeOverflow;
   void ClearCooltimeCountdown();
+  // The cool-downs' bit of the step's work word, after a change of the cells or the list.
+  void KeepCooltimeStepWork() {
+    SetStepWork(Battle::UnitStepWork::COOLTIMES, m_nCooltimeCells != 0 || m_bCooltimeOverflow);
+  }
   void ResetHeroFields();
   // The entries of released references (m_DicRefNum), taken again by the next ones: a
   // projectile's reference on its shooter then allocates nothing after the first shots. Last, so

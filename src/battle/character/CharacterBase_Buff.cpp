@@ -149,6 +149,7 @@ void CharacterBase::AddAndStartBuffContainer(const ContainerPtr& container, Char
   InGameController* controller = InGameController::Instance();
   // 1-2.
   m_lisBuffContainer.push_back(container);
+  SetStepWork(Battle::UnitStepWork::BUFF_CONTAINERS, true);
   for (const BuffPtr& buff : container->BuffList) m_lisBuff.push_back(buff);
   const TableData::TableData_Buff* row = container->BuffList.front()->m_tBuffData;
   AddBuffIcon(container->BuffID, row ? row->IconName : std::string());
@@ -408,6 +409,7 @@ void CharacterBase::DeleteBuffContainer(const ContainerPtr& container) {
   container->RemoveInit();
   auto it = std::find(m_lisBuffContainer.begin(), m_lisBuffContainer.end(), container);
   if (it != m_lisBuffContainer.end()) m_lisBuffContainer.erase(it);
+  SetStepWork(Battle::UnitStepWork::BUFF_CONTAINERS, !m_lisBuffContainer.empty());
 }
 
 void CharacterBase::DeleteBuff(const BuffPtr& buff, bool bUpdateRemove) {
@@ -517,6 +519,7 @@ void CharacterBase::CheckCommonBuffCooltime() {
 void CharacterBase::CheckNextBuff() {
   if (!m_bCheckNextBuffWithUdpate) return;
   m_bCheckNextBuffWithUdpate = false;
+  SetStepWork(Battle::UnitStepWork::NEXT_BUFF, false);
   // The chosen object is held while it starts: it may remove its own container.
   auto start = [this](auto test) {
     for (const BuffPtr& b : m_lisBuff) {

@@ -82,6 +82,7 @@ void CharacterBase::SetDialogue(std::string_view _sKey, float _fDuration) {
   m_DialogueSequence.kill();
   m_fCurrentDialogueDuration = _fDuration;
   m_bCheckDialogueDuration = true;
+  SetStepWork(Battle::UnitStepWork::DIALOGUE, true);
   engine::SceneObject* bubble = m_DialogueParent.get();
   if (bubble == nullptr || DisplayOff()) return;
   if (SetDialogueLocalizeKey) {
@@ -114,6 +115,7 @@ void CharacterBase::CheckDialogueDuration() {
     return;
   }
   m_bCheckDialogueDuration = false;
+  SetStepWork(Battle::UnitStepWork::DIALOGUE, false);
   m_DialogueSequence.kill();
   if (engine::SceneObject* bubble = m_DialogueParent.get(); bubble != nullptr && !DisplayOff()) {
     const Battle::IdleConstantsGroup* idle = Idle();

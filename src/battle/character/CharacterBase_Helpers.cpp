@@ -66,6 +66,7 @@ void CharacterBase::SetKnockBack(Vec2 moveAmount, float duration) {
   m_vecKnockBackMoveAmount = {moveAmount.x * perStep, moveAmount.y * perStep};
   if (FlagEquals(CharacterFlag::MAIN_IDLE)) m_vecKnockBackMoveAmount.y = 0.0f;
   m_bCheckKnockBack = true;
+  SetStepWork(Battle::UnitStepWork::KNOCKBACK, true);
   SetFlag(CharacterFlag::KNOCKBACK, true);
 }
 
@@ -77,6 +78,7 @@ void CharacterBase::CheckKnockBack() {
     SetUnitPosition({c.x + m_vecKnockBackMoveAmount.x, c.y + m_vecKnockBackMoveAmount.y}, true);
   } else {
     m_bCheckKnockBack = false;
+    SetStepWork(Battle::UnitStepWork::KNOCKBACK, false);
     SetFlag(CharacterFlag::KNOCKBACK, false);
   }
 }
@@ -142,6 +144,7 @@ void CharacterBase::SetColorToOrigin() {
 void CharacterBase::SetColorTween(engine::Color color) {
   if (DisplayOff()) return;
   m_bTweenColorStart = true;
+  SetStepWork(Battle::UnitStepWork::TWEEN_COLOR, true);
   m_bTweenColorInc = true;
   m_fTweenColorRatio = 0.0f;
   m_TweenColorCurrent = {0, 0, 0, 1};
@@ -165,6 +168,7 @@ void CharacterBase::CheckTweenColor() {
 
 void CharacterBase::SetColorTweenExit() {
   m_bTweenColorStart = false;
+  SetStepWork(Battle::UnitStepWork::TWEEN_COLOR, false);
   SetColor({0, 0, 0, 1}, true, true);
 }
 
@@ -183,6 +187,7 @@ void CharacterBase::SetBattleEndState() {
     if (s->IsSkill()) s->SetFlag(Battle::StateFlag::StateEnable, false);
   SetFlag(CharacterFlag::GAMEEND, true);
   m_fCurBossHitColorTime = 0.0f;
+  SetStepWork(Battle::UnitStepWork::BOSS_HIT_COLOR, false);
   m_bHit = false;
   SetColorTweenExit();
   SetColorToOrigin();

@@ -152,11 +152,13 @@ void CharacterBase::AddArtifact(int32_t id, int32_t level) {
   }
   a->Init(this, id, level);
   m_lisArtifact.push_back(std::move(a));
+  SetStepWork(Battle::UnitStepWork::ARTIFACTS, true);
 }
 
 void CharacterBase::ReleaseArtifacts() {
   for (auto& a : m_lisArtifact) a->RemoveInit();
   m_lisArtifact.clear();
+  SetStepWork(Battle::UnitStepWork::ARTIFACTS, false);
 }
 
 void CharacterBase::AddFXChanger(int32_t previous, int32_t next) {

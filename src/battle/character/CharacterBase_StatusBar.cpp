@@ -142,6 +142,7 @@ void CharacterBase::InitUI() {
   if (!InGameController::CurrentMode_IsGuildWar()) return;
   m_nCurKillCount_GuildBattle = 0;
   m_fCurKillCountCooltime_GuildBattle = 0.0f;
+  SetStepWork(Battle::UnitStepWork::KILL_COUNT, false);
   CheckGuildBattleUIOptions();
   OnKills.remove(this, &CharacterBase::HandleGuildWarKillUnit);
   OnKills.add<&CharacterBase::HandleGuildWarKillUnit>(this);
@@ -156,6 +157,7 @@ void CharacterBase::UpdateUI() {
   if (m_fCurKillCountCooltime_GuildBattle <= 0.0f || !InGameController::CurrentMode_IsGuildWar())
     return;
   m_fCurKillCountCooltime_GuildBattle -= InGameController::DeltaTime();
+  SetStepWork(Battle::UnitStepWork::KILL_COUNT, m_fCurKillCountCooltime_GuildBattle > 0.0f);
   if (m_fCurKillCountCooltime_GuildBattle <= 0.0f) m_nCurKillCount_GuildBattle = 0;
 }
 
@@ -174,6 +176,7 @@ void CharacterBase::HandleGuildWarKillUnit(CharacterBase* killed) {
                               std::min<int32_t>(m_nCurKillCount_GuildBattle,
                                                 static_cast<int32_t>(cooltimes.size())) -
                               1)];
+  SetStepWork(Battle::UnitStepWork::KILL_COUNT, m_fCurKillCountCooltime_GuildBattle > 0.0f);
   if (m_nCurKillCount_GuildBattle >= 2)
     controller->SetKillCutscene(SkinID, killed->SkinID, IsPlayer(), m_nCurKillCount_GuildBattle);
 }

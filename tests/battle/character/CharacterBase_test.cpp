@@ -1174,4 +1174,131 @@ TEST_F(CharacterTest, ColourTweenPulsesTheTint) {
   EXPECT_EQ(u->m_currentColorTint.r, 0.0f);
 }
 
+// ---- The step's work word -----------------------------------------------------------------------
+
+// Each of the step's rare parts armed through the member that arms it, stepped until it has run
+// out, then ended by the member that ends it: the word reads as the conditions do after every
+// one of those writes, so the step's group tests skip no part that has work.
+TEST_F(CharacterTest, EveryWriteKeepsTheStepWorkWord) {
+  using Battle::UnitStepWork;
+  auto settings = std::make_shared<Battle::BattleConstantsGroup>();
+  const float dt = InGameController::DeltaTime();
+  settings->HitFaceDuration = 2.5f * dt;
+  settings->KillCountCooltimes = {1.5f * dt};
+  Battle::Constants::BattleConstants = settings;
+  auto buff = registrytest::AddRow(group->BuffTable);
+  buff->ID = 99;
+  buff->Time = 10.0f;
+  Skill(25001, kHero, 0, 0, 0)->CD = 1.0f;  // the hero's attack counts a cool-down
+  Build();
+  using Write = std::function<void(CharacterBase&)>;
+  struct Case {
+    const char* name;
+    UnitStepWork bit;
+    Write arm;
+    int raisedUntil;  // the last of 8 steps after which the bit is still raised
+    Write end;        // when set, a write that ends the part: the bit is lowered after it
+  };
+  const Write respawn = [](CharacterBase& u) {
+    ASSERT_TRUE(u.Init(kMonster, 0, 30, 1, 0, -1, false, false, false, false));
+  };
+  const Case cases[] = {
+      // Three steps of the hit face, then three of its way back, which its end arms.
+      {"hit face", UnitStepWork::HIT_FACE, [](CharacterBase& u) { u.HitEffect(true); }, 5, nullptr},
+      {"hit face, effect only", UnitStepWork::HIT_FACE,
+       [](CharacterBase& u) { u.HitEffect(true, true); }, 2, nullptr},
+      {"knock-back", UnitStepWork::KNOCKBACK,
+       [dt](CharacterBase& u) {
+         u.SetKnockBack({1.0f, 0.0f}, 2 * dt);
+       },
+       2, nullptr},
+      {"knock-back to the next spawn", UnitStepWork::KNOCKBACK,
+       [dt](CharacterBase& u) {
+         u.SetKnockBack({1.0f, 0.0f}, 20 * dt);
+       },
+       8, respawn},
+      {"colour tween", UnitStepWork::TWEEN_COLOR,
+       [](CharacterBase& u) {
+         u.SetColorTween({1, 0, 0, 1});
+       },
+       8, [](CharacterBase& u) { u.SetColorTweenExit(); }},
+      {"colour tween to the next spawn", UnitStepWork::TWEEN_COLOR,
+       [](CharacterBase& u) {
+         u.SetColorTween({1, 0, 0, 1});
+       },
+       8, respawn},
+      {"dialogue", UnitStepWork::DIALOGUE, [](CharacterBase& u) { u.SetDialogue("line", 0.0f); }, 0,
+       nullptr},
+      {"common cool time", UnitStepWork::COMMON_COOLTIME,
+       [](CharacterBase& u) { u.SetBuffCommonCooltime(7, 1.0f); }, 8, respawn},
+      // Taken by the first step; asked again and taken back by its setter.
+      {"next control effect", UnitStepWork::NEXT_BUFF,
+       [](CharacterBase& u) { u.SetCheckNextBuffWithUpdate(true); }, 0,
+       [](CharacterBase& u) {
+         u.SetCheckNextBuffWithUpdate(true);
+         u.SetCheckNextBuffWithUpdate(false);
+       }},
+      {"buff container", UnitStepWork::BUFF_CONTAINERS,
+       [](CharacterBase& u) { u.AddBuff(99, nullptr, 0); }, 8,
+       [](CharacterBase& u) { u.RemoveBuffAll(true, false); }},
+      {"buff container to the next spawn", UnitStepWork::BUFF_CONTAINERS,
+       [](CharacterBase& u) { u.AddBuff(99, nullptr, 0); }, 8, respawn},
+      {"artifact", UnitStepWork::ARTIFACTS, [](CharacterBase& u) { u.AddArtifact(20001, 3); }, 8,
+       [](CharacterBase& u) { u.ReleaseArtifacts(); }},
+      {"artifact to the pool", UnitStepWork::ARTIFACTS,
+       [](CharacterBase& u) { u.AddArtifact(20002, 3); }, 8,
+       [](CharacterBase& u) { u.RemoveInit(); }},
+      {"cool-downs", UnitStepWork::COOLTIMES,
+       [](CharacterBase& u) {
+         ASSERT_TRUE(u.Init(kHero, 0, 30, 1, 0, -1, false, false, false, false));
+       },
+       8, respawn},
+      // Outside a guild war the count's cool-down is not counted down: the bit stays with it.
+      {"kill count", UnitStepWork::KILL_COUNT,
+       [this](CharacterBase& u) {
+         CharacterBase* killed = NewUnit();
+         ASSERT_TRUE(killed->Init(kMonster, 0, 30, 1, 0, -1, true, false, false, false));
+         u.HandleGuildWarKillUnit(killed);
+       },
+       8, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CharacterBase* u = Spawned();
+    EXPECT_EQ(u->StepWork(), u->StepWorkOfState());
+    EXPECT_FALSE(u->HasStepWork(c.bit));
+    c.arm(*u);
+    EXPECT_TRUE(u->HasStepWork(c.bit));
+    EXPECT_EQ(u->StepWork(), u->StepWorkOfState());
+    int raisedUntil = 0;
+    for (int step = 1; step <= 8; ++step) {
+      u->UpdateObject();
+      EXPECT_EQ(u->StepWork(), u->StepWorkOfState()) << "step " << step;
+      if (u->HasStepWork(c.bit)) raisedUntil = step;
+    }
+    EXPECT_EQ(raisedUntil, c.raisedUntil);
+    if (!c.end) continue;
+    c.end(*u);
+    EXPECT_EQ(u->StepWork(), u->StepWorkOfState());
+    EXPECT_FALSE(u->HasStepWork(c.bit));
+  }
+}
+
+// A write of a part's condition that leaves the word as it was (a setter missing its
+// SetStepWork) reads otherwise than the word, and the step then skips the part: the check of
+// every unit at every step catches it, as the knock-back's step here shows.
+TEST_F(CharacterTest, AWriteThatMissesTheStepWorkWordIsCaughtAndItsPartSkipped) {
+  Build();
+  const float dt = InGameController::DeltaTime();
+  for (bool missed : {false, true}) {
+    CharacterBase* u = Spawned();
+    u->SetUnitPosition({0.0f, 0.0f}, false);
+    u->SetKnockBack({1.0f, 0.0f}, 4 * dt);
+    if (missed) u->SetStepWork(Battle::UnitStepWork::KNOCKBACK, false);
+    EXPECT_EQ(u->StepWork() == u->StepWorkOfState(), !missed);
+    u->UpdateObject();
+    EXPECT_EQ(u->CenterPosition().x > 0.0f, !missed) << missed;
+  }
+}
+
 }  // namespace

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cinttypes>
 #include <cstdio>
 #include <iterator>
@@ -22,6 +23,8 @@
 #include <string_view>
 #include <vector>
 
+#include "battle/InGameController.h"
+#include "battle/character/CharacterBase.h"
 #include "support/BattleSample.h"
 #include "tables/TableManager.h"
 #include "tools/battle/BattleSamples.h"
@@ -193,14 +196,18 @@ class PinnedBattleTest : public testsupport::SampleSetTest {
     }
     return o;
   }
+  // Loads the tables the battle of o reads: the error's message, empty when they loaded.
+  static std::string LoadTables(const headless::BattleOptions& o) {
+    const auto built =
+        o.samples ? o.samples->InitTables() : TableManager::Init(battlesample::MakeGroup());
+    return built.ok() ? std::string() : std::string(built.error().message);
+  }
 };
 
 TEST_F(PinnedBattleTest, EverySampleBattleEndsOnItsPinnedDigests) {
   for (const Pinned& c : kPinned) {
     headless::BattleOptions o = Options(c.lineUp, c.seed);
-    const auto built =
-        o.samples ? o.samples->InitTables() : TableManager::Init(battlesample::MakeGroup());
-    ASSERT_TRUE(built.ok()) << Row(c) << " " << built.error().message;
+    ASSERT_EQ(LoadTables(o), "") << Row(c);
     for (bool display : {false, true}) {
       o.presentation = display;
       headless::HeadlessBattle battle;
@@ -213,6 +220,48 @@ TEST_F(PinnedBattleTest, EverySampleBattleEndsOnItsPinnedDigests) {
       EXPECT_EQ(now, c) << (display ? "display on" : "display off");
     }
   }
+}
+
+// Every unit of each line-up spawned directly (the set-up entries run the same units), after
+// every step, display off and on: its step's work word reads as the conditions it stands for, so
+// its step skipped no part that had work. A write that missed the word shows as the first unit
+// and step where the two differ.
+TEST_F(PinnedBattleTest, EveryUnitsStepWorkIsItsStateAtEveryStep) {
+  std::vector<LineUp> done;
+  for (const Pinned& c : kPinned) {
+    if (c.lineUp == kCampaignEntry || c.lineUp == kCodeBuiltStage ||
+        std::find(done.begin(), done.end(), c.lineUp) != done.end())
+      continue;
+    done.push_back(c.lineUp);
+    headless::BattleOptions o = Options(c.lineUp, c.seed);
+    ASSERT_EQ(LoadTables(o), "") << Row(c);
+    for (bool display : {false, true}) {
+      o.presentation = display;
+      int steps = 0, working = 0, differing = 0;
+      std::string first;
+      o.display = [&](InGameController& controller) {
+        controller.OnSyncUpdate.add([&] {
+          ++steps;
+          for (const auto& ref : controller.Units_All_Current) {
+            const CharacterBase* u = ref.get();
+            if (u == nullptr) continue;
+            if (u->StepWork() != Battle::UnitStepWork::NONE) ++working;
+            if (u->StepWork() == u->StepWorkOfState() || differing++ > 0) continue;
+            first = "unit " + std::to_string(u->UnitID) + " at step " + std::to_string(steps) +
+                    ": word " + std::to_string(static_cast<int>(u->StepWork())) + ", state " +
+                    std::to_string(static_cast<int>(u->StepWorkOfState()));
+          }
+        });
+      };
+      headless::HeadlessBattle battle;
+      battle.Run(o);
+      SCOPED_TRACE(Row(c) + (display ? " display on" : " display off"));
+      EXPECT_EQ(steps, c.steps);
+      EXPECT_GT(working, 0);
+      EXPECT_EQ(differing, 0) << first;
+    }
+  }
+  EXPECT_EQ(done.size(), 9u);
 }
 
 }  // namespace
