@@ -200,9 +200,10 @@ inline const std::vector<WindowCensus::Unreached> kUntouredWindows = {
      std::string("a labyrinth fight's result, after a battle square's fight: ") +
          std::string(kMazeThrow)},
     {"ResultPopup_Tower",
-     "a tower fight: the generated tower rows allow the general tower one climb a day, counted as "
-     "spent, so its start opens a refusal; allowed, its floor's start names stage battle 0, which "
-     "has no row"},
+     "a tower fight: the general tower's climbs of the day always count as spent "
+     "(StagetowerManager::GetChallengeCount answers the largest count for it), so its start is "
+     "refused while its Tower row sets a daily limit, as the generated row does (1); allowed, its "
+     "floor's start names stage battle 0, which has no row"},
     {"ReviewRequestPopup",
      "asked after a summons of ten ends (GachaResultPopup::EndStep): the tour draws one hero "
      "only"},
