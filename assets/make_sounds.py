@@ -26,6 +26,8 @@ CLIPS = [
     ("Bundles/sounds/bgm/Stage_Clear.ogg", 1.0, 262.0, 22050),
     ("Bundles/sounds/bgm/Lobby.ogg", 2.0, 175.0, 22050),
     ("Bundles/sounds/bgm/Dungeon.ogg", 2.0, 147.0, 22050),
+    ("Bundles/sounds/bgm/WorldBoss.ogg", 2.0, 131.0, 22050),
+    ("Bundles/sounds/bgm/PvERanking.ogg", 2.0, 156.0, 22050),
     ("Bundles/sounds/bgm/Tutorial.ogg", 2.0, 165.0, 22050),
     ("Bundles/sounds/bgm/Race.ogg", 2.0, 220.0, 22050),
     ("Bundles/sounds/bgm/Bgm_Run.ogg", 2.0, 247.0, 22050),

@@ -155,6 +155,14 @@ engine::anim::AnimationState* AnimOf(CharacterBase* unit) {
   return unit != nullptr ? unit->Anim.get() : nullptr;
 }
 
+// Whether the boss plays an entrance whose end starts the fight: a clip state with an entrance
+// clip in its data. Without one (no boss spawned, a skeleton without the clip, no skeletons at
+// all) nothing would ever complete, so the intro ends with its first phase.
+bool PlaysEntrance(const CharacterBase* boss) {
+  return boss != nullptr && boss->Anim &&
+         boss->m_ClipAnimations[static_cast<size_t>(ANIMATION_CLIP::IN)] != nullptr;
+}
+
 }  // namespace
 
 void InGameController::WorldBoss_Prev_Phase1() {
@@ -163,8 +171,8 @@ void InGameController::WorldBoss_Prev_Phase1() {
   CharacterBase* boss = WorldBoss.get();
   if (boss != nullptr) {
     boss->SetUnitPosition(Battle::Constants::WORLDBOSS_POSITION, false);
-    boss->SetAnimation(ANIMATION_CLIP::IN, false, true);
-    if (engine::anim::AnimationState* anim = AnimOf(boss)) {
+    if (engine::anim::AnimationState* anim = PlaysEntrance(boss) ? AnimOf(boss) : nullptr) {
+      boss->SetAnimation(ANIMATION_CLIP::IN, false, true);
       anim->on_event.remove(m_WorldBossVoice1);
       anim->on_event.remove(m_WorldBossVoice2);
       auto voice = [this, anim](engine::Connection* self, const char* eventName, const char* clip) {
@@ -196,6 +204,11 @@ void InGameController::WorldBoss_UpdateAnimation() {
 void InGameController::WorldBoss_Prev_Phase2() {
   if (m_bSkippedStartAnimation) return;
   m_eCurrentWorldBossPhase = WorldBossPrevPhase::PHASE2;
+  if (!PlaysEntrance(WorldBoss.get())) {
+    for (const engine::Ref<CharacterBase>& ref : Units_Allies_Current) SetIdle(ref.get());
+    HandleCompleteBossAnimationIN();
+    return;
+  }
   for (const engine::Ref<CharacterBase>& ref : Units_Allies_Current)
     if (CharacterBase* unit = ref.get()) unit->SetAnimation(ANIMATION_CLIP::HORROR, true, true);
   if (engine::anim::AnimationState* anim = AnimOf(WorldBoss.get())) {

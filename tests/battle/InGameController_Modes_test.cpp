@@ -385,6 +385,27 @@ TEST_F(WorldBossIntro, TheBossComesInAndTheClipsEndStartsTheFight) {
   EXPECT_EQ(c.CurGameState, Battle::InGameStateType::PLAY);
 }
 
+// A boss whose entrance would never complete (its unit has no clip state here, as a skeleton
+// without the entrance clip or a battle without skeletons; or no boss spawned) asks for no clip
+// and starts the fight as the first phase ends, instead of waiting for ever.
+TEST_F(WorldBossIntro, WithoutAnEntranceToPlayTheFightStartsAsThePhaseOneEnds) {
+  for (const bool spawned : {true, false}) {
+    SCOPED_TRACE(spawned ? "a boss without an entrance clip" : "no boss spawned");
+    InGameController& c = Controller();
+    c.SetWorldBoss(spawned ? boss : nullptr);
+    c.ChangeGameState(Battle::InGameStateType::WORLDBOSS_PREV);
+    ASSERT_EQ(c.CurGameState, Battle::InGameStateType::WORLDBOSS_PREV);
+    EXPECT_NE(boss->CurAnimID, ANIMATION_CLIP::IN);
+    ASSERT_FALSE(c.m_lisTimerInfo.empty());
+    services.asked.clear();
+    c.m_lisTimerInfo.back().cooltime = 0.0f;
+    c.HandleUpdateInGameTimer();
+    EXPECT_EQ(c.CurGameState, Battle::InGameStateType::PLAY);
+    EXPECT_EQ(services.asked, (std::vector<std::string>{"StartWorldBossUI"}));
+    c.m_lisTimerInfo.clear();
+  }
+}
+
 TEST_F(WorldBossIntro, ASkipInThePhaseOneCancelsThePhaseTwoWork) {
   InGameController& c = Controller();
   c.m_lisTimerInfo.clear();

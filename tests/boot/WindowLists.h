@@ -53,13 +53,6 @@ inline constexpr std::string_view kSignature =
 inline constexpr std::string_view kAccountGrowth =
     "a notice of the account's growth (a level, an unlock, a quest's dialogue): the tour's account "
     "gains none";
-inline constexpr std::string_view kWorldBoss =
-    "the world boss's battle: started from its troop editor, the fight's clock stays at 0 s (it "
-    "played no second in 60 s of the world's time; cause not found), so it never ends";
-inline constexpr std::string_view kPveLeague =
-    "the ranked league's fight: the world's league (PveRanking/Enter) has an empty stage list, so "
-    "its window shows no card; given a stage, its card's troop editor placed no hero in 120 s "
-    "(the generated challenge row's formation is the likely cause)";
 
 // The windows a player can open that the player's tour does not show, each with why.
 inline const std::vector<WindowCensus::Unreached> kUntouredWindows = {
@@ -75,9 +68,7 @@ inline const std::vector<WindowCensus::Unreached> kUntouredWindows = {
     {"AtticHeroSelectPopup",
      "the attic's lucky-hero choice lists the heroes of initial grade 4, and the world's are of "
      "grades 1 and 5: the popup shows none, and its close asks for a pick first"},
-    {"BattleGraphPopup_WorldBoss", std::string(kWorldBoss)},
     {"BattleMainWindow_GuildWar", std::string(kGuildWarBattle)},
-    {"BattleMainWindow_WorldBoss", std::string(kWorldBoss)},
     {"BountyAutoDispatchPopup",
      "the bounty's automatic dispatch: offered from VIP level 2 in the world's table (the player "
      "is at 1), and its button takes no tap while a finished quest waits on the board "
@@ -166,8 +157,6 @@ inline const std::vector<WindowCensus::Unreached> kUntouredWindows = {
      "made: none can in the world (see HeroPromoteInfoPopup)"},
     {"HeroPromoteResultPopup",
      "a promotion's result: no promotion can be made in the world (see HeroPromoteInfoPopup)"},
-    {"HeroTroopPopup_PVE_Ranking", std::string(kPveLeague)},
-    {"HeroTroopPopup_WorldBoss", std::string(kWorldBoss)},
     {"HousingDebugPopup", std::string(kDeveloperTool)},
     {"HousingSetPurchasePopup",
      "a furniture set package's purchase from the cash shop: the world's cash shop shows no "
@@ -206,19 +195,15 @@ inline const std::vector<WindowCensus::Unreached> kUntouredWindows = {
     {"ResultPopup_Dungeon",
      std::string("a dungeon battle's result, after a battle tile's fight: ") +
          std::string(kDungeonWalk)},
-    {"ResultPopup_FriendBattle",
-     "a friendly fight: with the friend's line-up given (Friend/Sparring), the battle scene showed "
-     "no window in 600 s of the world's time (cause not found)"},
     {"ResultPopup_GuildWar", std::string(kGuildWarBattle)},
     {"ResultPopup_Maze",
      std::string("a labyrinth fight's result, after a battle square's fight: ") +
          std::string(kMazeThrow)},
-    {"ResultPopup_PveRanking", std::string(kPveLeague)},
     {"ResultPopup_Tower",
-     "a tower fight: the generated tower rows allow the general tower one climb a day, counted as "
-     "spent, so its start opens a refusal; allowed, its floor's start names stage battle 0, which "
-     "has no row"},
-    {"ResultPopup_WorldBoss", std::string(kWorldBoss)},
+     "a tower fight: the general tower's climbs of the day always count as spent "
+     "(StagetowerManager::GetChallengeCount answers the largest count for it), so its start is "
+     "refused while its Tower row sets a daily limit, as the generated row does (1); allowed, its "
+     "floor's start names stage battle 0, which has no row"},
     {"ReviewRequestPopup",
      "asked after a summons of ten ends (GachaResultPopup::EndStep): the tour draws one hero "
      "only"},

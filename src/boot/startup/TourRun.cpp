@@ -54,6 +54,8 @@
 #include "screens/heroes/growth/HeroResonanceWidgets.h"
 #include "screens/heroes/troops/HeroInventoryPage_Composition_New.h"
 #include "screens/heroes/troops/HeroTroopPopup_New.h"
+#include "screens/heroes/troops/HeroTroopPopup_PVE_Ranking.h"
+#include "screens/heroes/troops/HeroTroopPopup_WorldBoss.h"
 #include "screens/heroes/troops/TroopTeamEntity.h"
 #include "screens/heroes/ui/HeroLevelPopups.h"
 #include "screens/heroes/ui/HeroSlot.h"
@@ -89,9 +91,8 @@ constexpr const char* kCampaignButton =
 constexpr const char* kBattleButton = "Front/MainUserWindow/MainButtonWindow/Bottom/Campain/Battle";
 constexpr const char* kIdleReward =
     "Front/MainUserWindow/MainButtonWindow/Bottom/Campain/IdleReward";
-// The troop editor a stage's start opens, and its start button.
+// The troop editor a stage's start opens.
 constexpr const char* kTroops = "Front/HeroTroopPopup_New";
-constexpr const char* kTroopStart = "Front/HeroTroopPopup_New/Start";
 constexpr const char* kMain = "Front/MainUserWindow/MainButtonWindow/Bottom/Main/";
 constexpr const char* kSide = "Front/MainUserWindow/MainButtonWindow/Bottom/Main/Side/";
 constexpr const char* kTop = "Front/MainUserWindow/MainButtonWindow/Top";
@@ -756,26 +757,27 @@ engine::SceneObject* EmptySupportRow() {
 }
 
 // The troop editor's start button once its line-up holds a hero: an empty line-up (the world's
-// player has fought no stage of the mode yet) is filled with the list's first five heroes, tapped
-// in as a player would.
-engine::SceneObject* FilledTroopStart() {
-  HeroTroopPopup_New* editor =
-      GuiManager::IsQuitting() ? nullptr : GuiManager::Instance()->Find<HeroTroopPopup_New>();
+// player has fought no stage of the mode yet) is filled with the list's first heroes, as many as
+// the editor's places (five; ten for the world boss's two teams), tapped in as a player would.
+template <class Editor>
+engine::SceneObject* FilledStartOf() {
+  Editor* editor = GuiManager::IsQuitting() ? nullptr : GuiManager::Instance()->Find<Editor>();
   const HeroInventoryPage_Composition_New* page =
       editor ? editor->m_HeroInventoryPage.get() : nullptr;
   if (page == nullptr || page->GetInventorySlotList().empty()) return nullptr;
-  const std::vector<int32_t>& placed = editor->m_CurHeroIDList;
+  const std::vector<int32_t>& placed = editor->CurHeroIDList();
   const auto count = [&] {
-    return std::count_if(placed.begin(), placed.end(), [](int32_t id) { return id != 0; });
+    return std::count_if(placed.begin(), placed.end(), [](int32_t id) { return id > 0; });
   };
-  if (count() > 0) return driver::find(kTroopStart);
+  if (count() > 0) return driver::find("Front/" + engine::type_name<Editor>() + "/Start");
   for (HeroSlotInventory* row : page->GetInventorySlotList()) {
-    if (count() >= 5) break;
+    if (count() >= editor->MaxHeroCount()) break;
     if (std::find(placed.begin(), placed.end(), row->GetUnitHeroID()) == placed.end())
       driver::click(&row->object());
   }
   return nullptr;
 }
+engine::SceneObject* FilledTroopStart() { return FilledStartOf<HeroTroopPopup_New>(); }
 
 // The first saved troop on the hero list's troop page (its tab chosen first), as a player taps
 // it; with a `button`, the row held until its edit menu opens, then that button of the menu.
@@ -1212,6 +1214,15 @@ const std::vector<Entry>& Entries() {
           .Expect({"Neighbour", "Come and visit"})
           .Through(Top(T::FRIEND), "Front/FriendPopup")
           .Hooks({"TopMenuSources::OpenFriends"}),
+      // A friendly fight with Neighbour from the list's first row: the friend's line-up asked for,
+      // the troop editor filled as a player fills it, the fight played to its end and its
+      // result, closed back onto the friends' list.
+      E("friend fight", lobby, FilledTroopStart, "Front/ResultPopup_FriendBattle")
+          .Waits(120)
+          .Close("Frame/Next")
+          .Through(Top(T::FRIEND), "Front/FriendPopup")
+          .Past(NamedIn("Front/FriendPopup/Frame/Body/Friends", "Fight"), kTroops)
+          .Hooks({"TopMenuSources::OpenFriends"}),
       // The mercenaries' tab: the lending from its manage button, and the players offering Rival's
       // hero of unit 12 from its list.
       E("mercenary lending", lobby,
@@ -1324,6 +1335,20 @@ const std::vector<Entry>& Entries() {
           .Expect({"Missions"})
           .Through(Path(std::string(kMain) + "WorldBossIcons/BossButton/Shown"),
                    "Front/WorldBossPopup")
+          .Hooks({"WorldBossHooks::DefaultStatHp"}),
+      // Today's boss fought from its window through its troop editor (two teams of five, filled
+      // as a player fills them): the boss comes in, the fight plays to its end, the result shows
+      // the boss's HP left, and the fight's statistics open from it. The result's close goes back
+      // to the main scene, which opens the boss's window again.
+      E("world boss statistics", lobby, Path("Front/ResultPopup_WorldBoss/Frame/Statistics"),
+        "Front/BattleGraphPopup_WorldBoss")
+          .Expect({"Loopback"})
+          .Waits(120)
+          .Through(Path(std::string(kMain) + "WorldBossIcons/BossButton/Shown"),
+                   "Front/WorldBossPopup")
+          .Past(Path("Front/WorldBossPopup/Frame/Battle"), "Front/HeroTroopPopup_WorldBoss")
+          .Through(FilledStartOf<HeroTroopPopup_WorldBoss>, "Front/ResultPopup_WorldBoss",
+                   "Frame/Next")
           .Hooks({"WorldBossHooks::DefaultStatHp"}),
       // The profile button's options, on the player's information.
       E("profile", lobby, side("Profile"), "Front/OptionPopup")
@@ -2199,6 +2224,17 @@ const std::vector<Entry>& Entries() {
           .Expect({"Loopback", "Season ends in"})
           .Through(hub("PveRanking"), "Front/PveRankingPopup")
           .Hooks({"LobbySources::PveRankingEnter"}),
+      // The league's first challenge fought from its card: the troop editor opens on the
+      // challenge's three places, filled as a player fills them, the fight plays to its end and
+      // its result, with the score the finish gave, closes back onto the league's window.
+      E("pve ranking fight", area, FilledStartOf<HeroTroopPopup_PVE_Ranking>,
+        "Front/ResultPopup_PveRanking")
+          .Expect({"120"})
+          .Waits(120)
+          .Close("Frame/Next")
+          .Through(hub("PveRanking"), "Front/PveRankingPopup")
+          .Past(NamedIn("Front/PveRankingPopup", "Card0"), "Front/HeroTroopPopup_PVE_Ranking")
+          .Hooks({"LobbySources::PveRankingEnter"}),
       // The campaign's stage from the lobby's battle button: its information, the clears of the
       // world's players from its records and the idle reward's chest. Then its battle, paused
       // and left after a few seconds (nothing is finished), and played to its end: the result,
@@ -2475,6 +2511,13 @@ bool WipePlaying() {
 }
 bool Settled() {
   return RoadFrames::Idle() && !WipePlaying() && NetworkManager::RequestsInFlight() == 0;
+}
+
+// A battle under way in the battle scene.
+bool BattlePlaying() {
+  const InGameController* battle = InGameController::ExistingInstance();
+  return GameSceneManager::GetSceneName() == DefineScene::BATTLE_SCENE && battle != nullptr &&
+         battle->IsPlayingBattle;
 }
 
 MainMenuType CurrentMenu() {
@@ -2845,7 +2888,9 @@ class Visit {
           return button != nullptr && driver::visible(button) && Settled();
         }))
       return Fault("its button is not shown");
-    // A tap that sent nothing and opened nothing is made again once its button is back.
+    // A tap that sent nothing and opened nothing is made again once its button is back. A tap
+    // that started a battle (a friendly fight's start asks the server nothing) took: its window
+    // comes at the battle's end.
     const auto opened = [&] { return driver::visible(window) && Settled(); };
     size_t calls = 0;
     bool gone = false;  // the button did not come back after a tap that did nothing
@@ -2856,7 +2901,7 @@ class Visit {
         },
         opened,
         [&] {
-          if (CallCount() != calls) return false;
+          if (CallCount() != calls || BattlePlaying()) return false;
           gone = !Frames([&] { return driver::visible(button) && Settled(); });
           return !gone;
         });
