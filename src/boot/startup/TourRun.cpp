@@ -1827,11 +1827,11 @@ const std::vector<Entry>& Entries() {
           .Expect({"Lv.30*5"})
           .Hooks({"LobbySources::OpenHeroPromotePopup"}),
       // A grade-1 hero is promoted with one other grade-1 hero of its faction: hero 11 chosen,
-      // then hero 12 as its feed, the promotion's confirmation (closed unconfirmed) shows the
-      // grade's rise from level cap 1 to 2.
+      // then hero 12 as its feed, the promotion's confirmation (closed unconfirmed) shows its
+      // attack and health before and after (40 and 800, then 48 and 960 at grade 2).
       E("promotion", camp, Path("Front/HeroPromotePopup/Frame/Promote"),
         "Front/HeroPromoteInfoPopup")
-          .Expect({"1", "2"})
+          .Expect({"40", "800", "48", "960"})
           .Close("Frame/Close")
           .Through(town("Ascension"), "Front/HeroPromotePopup")
           .Past(HeroRow("Front/HeroPromotePopup", 11), "Front/HeroPromotePopup")
@@ -2289,12 +2289,12 @@ const std::vector<Entry>& Entries() {
           .Through(Path("Front/HousingPopup/EditWindow/HousingSubMenu/FurnitureGacha"),
                    "Front/FurnitureGachaPopup")
           .Past(Path("Front/FurnitureGachaPopup/BuySingle"), "Front/ConfirmPopup"),
-      // Hero 11 promoted with hero 14 as its feed, confirmed: the result shows the grade's rise,
-      // and hero 14 leaves the roster. After the furniture draw, last of all: the roster the
-      // earlier entries show loses a hero.
+      // Hero 11 promoted with hero 14 as its feed, confirmed: the result shows its stats before
+      // and after, and hero 14 leaves the roster. After the furniture draw, last of all: the
+      // roster the earlier entries show loses a hero.
       E("promotion result", camp, Path("Front/HeroPromoteInfoPopup/Frame/Promote"),
         "Front/HeroPromoteResultPopup")
-          .Expect({"1", "2"})
+          .Expect({"40", "800", "48", "960"})
           .Through(town("Ascension"), "Front/HeroPromotePopup")
           .Past(HeroRow("Front/HeroPromotePopup", 11), "Front/HeroPromotePopup")
           .Past(HeroRow("Front/HeroPromotePopup", 14), "Front/HeroPromotePopup")
