@@ -1703,7 +1703,7 @@ const std::vector<Entry>& Entries() {
       // Hero 12's abilities, rolled at grade SS: the cubes the player holds to roll them with.
       E("ability cubes", lobby, Path("Front/AbilityPopup/Frame/SelectItem"),
         "Front/AbilityItemSelectPopup")
-          .Expect({"Crystal Cube", "2"})
+          .Expect({"Crystal Cube x2", "Rolls a hero's abilities again"})
           .Close("Frame/Confirm")
           .OnHero(12)
           .Through(Path("Front/HeroManagePopup/Frame/Ability/Button"), "Front/AbilityPopup"),
