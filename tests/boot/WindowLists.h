@@ -56,12 +56,6 @@ inline constexpr std::string_view kAccountGrowth =
 
 // The windows a player can open that the player's tour does not show, each with why.
 inline const std::vector<WindowCensus::Unreached> kUntouredWindows = {
-    {"AbilityConfirmPopup",
-     "the confirmation of a roll with a crystal or diamond cube, which waits for it: the world's "
-     "player owns no cube, and a cube rolls only abilities already rolled (none in the world)"},
-    {"AbilityItemSelectPopup",
-     "the ability item choice opens for a hero with rolled abilities only, and lists the cubes "
-     "owned: the world's heroes have none rolled and the player owns no cube"},
     {"AtticBuyPopup",
      "the attic's draw, which asks for a lucky hero first, and the world has no hero the attic "
      "offers (see AtticHeroSelectPopup)"},
@@ -103,9 +97,6 @@ inline const std::vector<WindowCensus::Unreached> kUntouredWindows = {
     {"DungeonPropertyWallPopup",
      std::string("an element wall tile's heroes: the world's dungeon map has no such tile, and ") +
          std::string(kDungeonWalk)},
-    {"EquipResetPopup",
-     "the faction-bonus reroll is offered for a piece with a faction bonus and a bonus-change row "
-     "only: the world's helm has neither"},
     {"GachaDismissSelectPopup",
      "the automatic dismissal's kinds are the heroes of top grade 5 (MaxGrade), and the world's "
      "heroes are of top grades 12 and 13: every kind slot stays hidden, an empty popup"},
@@ -145,18 +136,9 @@ inline const std::vector<WindowCensus::Unreached> kUntouredWindows = {
      "its kind slots stay hidden in the world (no unit row of its kind grade), so it would show an "
      "empty popup"},
     {"HeroFastLevelPopup",
-     "the fast level-up's button shows for a while after a level-up and hides as a level-up's "
-     "result shows: the world answers one level-up (hero 16 from 1 to 2, into the second "
-     "tier), whose result is shown"},
-    {"HeroPromoteInfoPopup",
-     "a promotion's confirmation, for a hero and its feed heroes chosen: the world's promotion "
-     "costs (UnitGradeLV) are the generated ones, under which no hero of the world has the feed "
-     "heroes its grade asks for, so the ascension's Promote stops at its notice"},
-    {"HeroPromoteRecmdPopup",
-     "the fast and recommended promotions, whose buttons show only while a promotion can be "
-     "made: none can in the world (see HeroPromoteInfoPopup)"},
-    {"HeroPromoteResultPopup",
-     "a promotion's result: no promotion can be made in the world (see HeroPromoteInfoPopup)"},
+     "the fast level-up is offered only while the resonance's top five, the first aside, stand "
+     "above level 60 (HeroButtonWindow::FastLimitLevel, IsPossiableFastLevel): the world's "
+     "heroes are at level 30"},
     {"HousingDebugPopup", std::string(kDeveloperTool)},
     {"HousingSetPurchasePopup",
      "a furniture set package's purchase from the cash shop: the world's cash shop shows no "
@@ -177,9 +159,9 @@ inline const std::vector<WindowCensus::Unreached> kUntouredWindows = {
      std::string("the heal and revival squares' notice, as the hero lands on one after a throw: ") +
          std::string(kMazeThrow)},
     {"MobileCamPopup",
-     "the hero book's camera (an owned hero of a grade above 1: hero 16 once drawn) asks the "
-     "phone's camera permission first; the local services' stand-in refuses a request unless "
-     "its settings grant it (permission_request_grants), and the tour runs on the defaults"},
+     "the camera is on the hero popup opened from a card of the hero book, whose sections list "
+     "the hero types of top grades 1 to 4 (HeroBookPage's view grades against UnitBase "
+     "MaxGrade): every hero type of the world has top grade 12, so the book shows no card"},
     {"NewHeroPopup",
      "no code shows it: the tutorial's and the special seller's lists name it only to wait "
      "while it is up, and its initialisation closes it at once (InitalizeNewHero)"},
@@ -189,9 +171,10 @@ inline const std::vector<WindowCensus::Unreached> kUntouredWindows = {
      "store service pays without an amount, so the client warns that the purchase carries no "
      "price"},
     {"ResonanceLevelupPopup",
-     "the crystals' level-up, asked once the crystals are full below the shared level's "
-     "maximum: the world's resonance settings (HeroLvSync) set no crystal steps and no maximum "
-     "level (LevelUpStepCount, MaxLevel 0), so the level button is hidden at the maximum"},
+     "the crystals' level-up, from the resonance's crystal mode only (HeroResonatingPopup's "
+     "Level, shown once the crystals are unlocked): the crystals' view is built with a skeleton "
+     "that holds no data (ResonanceCrystalEntity), so the crystal mode's view logs an error for "
+     "every crystal (\"no data to play idle_no\")"},
     {"ResultPopup_Dungeon",
      std::string("a dungeon battle's result, after a battle tile's fight: ") +
          std::string(kDungeonWalk)},

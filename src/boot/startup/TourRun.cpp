@@ -1725,6 +1725,25 @@ const std::vector<Entry>& Entries() {
           .Tabs({"Frame/Next", "Frame/Prev"})
           .OnHero(11)
           .Through(Path("Front/HeroManagePopup/Frame/Ability/Button"), "Front/AbilityPopup"),
+      // Hero 12's abilities, rolled at grade SS: the cubes the player holds to roll them with.
+      E("ability cubes", lobby, Path("Front/AbilityPopup/Frame/SelectItem"),
+        "Front/AbilityItemSelectPopup")
+          .Expect({"Crystal Cube x2", "Rolls a hero's abilities again"})
+          .Close("Frame/Confirm")
+          .OnHero(12)
+          .Through(Path("Front/HeroManagePopup/Frame/Ability/Button"), "Front/AbilityPopup"),
+      // A crystal cube chosen and rolled: its roll waits for a choice, the abilities before and
+      // after; the roll dropped, asked and confirmed, leaves hero 12's abilities as they were.
+      E("ability cube roll", lobby, Path("Front/AbilityPopup/Frame/Tabs/Item/Roll"),
+        "Front/AbilityConfirmPopup")
+          .Expect({"Attack up*3", "Health up*3"})
+          .Leaves(0, {"Frame/Cancel", "Front/ConfirmPopup/Frame/Confirm"})
+          .OnHero(12)
+          .Through(Path("Front/HeroManagePopup/Frame/Ability/Button"), "Front/AbilityPopup")
+          .Past(Path("Front/AbilityPopup/Frame/SelectItem"), "Front/AbilityItemSelectPopup")
+          .Past(TextIn("Front/AbilityItemSelectPopup", "Crystal Cube x2"),
+                "Front/AbilityItemSelectPopup")
+          .Past(Path("Front/AbilityItemSelectPopup/Frame/Confirm"), "Front/AbilityPopup"),
       E("hero story", lobby, Path("Front/HeroManagePopup/Frame/Menu/Story"), "Front/OpenBookPopup")
           .Expect({"Vanguard"})
           .OnHero(11),
@@ -1763,6 +1782,15 @@ const std::vector<Entry>& Entries() {
           .Through(Path("Front/HeroManagePopup/Frame/Equipment/HELMET/Slot"),
                    "Front/EquipInfomationPopup")
           .Through(Path("Front/EquipInfomationPopup/Frame/Top/Promote"), "Front/EquipPromotePopup"),
+      // The steel helm came with a wind bonus, which its row lets be rerolled for 1,000 gold:
+      // the information's reset shows the other factions and the gold the player holds.
+      E("gear faction reset", lobby, Path("Front/EquipInfomationPopup/Frame/Top/Reset"),
+        "Front/EquipResetPopup")
+          .Expect({"Reset", "10K"})
+          .Close("Frame/Close")
+          .OnHeroGear()
+          .Through(Path("Front/HeroManagePopup/Frame/Equipment/HELMET/Slot"),
+                   "Front/EquipInfomationPopup"),
       E("worn artifact", lobby, Path("Front/HeroManagePopup/Frame/Equipment/ARTIFACT/Slot"),
         "Front/ArtifactInfomationPopup")
           .Expect({"heart", "mana every second", "Unequip", "Upgrade", "Change"})
@@ -1822,6 +1850,23 @@ const std::vector<Entry>& Entries() {
           .Hooks({"LobbySources::ResonanceEnter", "LobbySources::OpenHeroResonatingPopup"}),
       E("ascension", camp, town("Ascension"), "Front/HeroPromotePopup")
           .Expect({"Lv.30*5"})
+          .Hooks({"LobbySources::OpenHeroPromotePopup"}),
+      // A grade-1 hero is promoted with one other grade-1 hero of its faction: hero 11 chosen,
+      // then hero 12 as its feed, the promotion's confirmation (closed unconfirmed) shows its
+      // attack and health before and after (40 and 800, then 48 and 960 at grade 2).
+      E("promotion", camp, Path("Front/HeroPromotePopup/Frame/Promote"),
+        "Front/HeroPromoteInfoPopup")
+          .Expect({"40", "800", "48", "960"})
+          .Close("Frame/Close")
+          .Through(town("Ascension"), "Front/HeroPromotePopup")
+          .Past(HeroRow("Front/HeroPromotePopup", 11), "Front/HeroPromotePopup")
+          .Past(HeroRow("Front/HeroPromotePopup", 12), "Front/HeroPromotePopup")
+          .Hooks({"LobbySources::OpenHeroPromotePopup"}),
+      // The fast promotion: every grade-1 hero paired with a lower one of its faction.
+      E("fast promotion", camp, Path("Front/HeroPromotePopup/Frame/Fast"),
+        "Front/HeroPromoteRecmdPopup")
+          .Expect({"Every hero that can be promoted now", "Lv.30*4"})
+          .Through(town("Ascension"), "Front/HeroPromotePopup")
           .Hooks({"LobbySources::OpenHeroPromotePopup"}),
       E("library", camp, town("Library"), "Front/RelationListPopup")
           .Expect({"Sworn Friends", "Old Rivals"}),
@@ -2280,6 +2325,17 @@ const std::vector<Entry>& Entries() {
           .Through(Path("Front/HousingPopup/EditWindow/HousingSubMenu/FurnitureGacha"),
                    "Front/FurnitureGachaPopup")
           .Past(Path("Front/FurnitureGachaPopup/BuySingle"), "Front/ConfirmPopup"),
+      // Hero 11 promoted with hero 14 as its feed, confirmed: the result shows its stats before
+      // and after, and hero 14 leaves the roster. After the furniture draw, last of all: the
+      // roster the earlier entries show loses a hero.
+      E("promotion result", camp, Path("Front/HeroPromoteInfoPopup/Frame/Promote"),
+        "Front/HeroPromoteResultPopup")
+          .Expect({"40", "800", "48", "960"})
+          .Through(town("Ascension"), "Front/HeroPromotePopup")
+          .Past(HeroRow("Front/HeroPromotePopup", 11), "Front/HeroPromotePopup")
+          .Past(HeroRow("Front/HeroPromotePopup", 14), "Front/HeroPromotePopup")
+          .Past(Path("Front/HeroPromotePopup/Frame/Promote"), "Front/HeroPromoteInfoPopup")
+          .Hooks({"LobbySources::OpenHeroPromotePopup"}),
   };
   return entries;
 }
