@@ -202,15 +202,28 @@ class CharacterBase : public ObjectBase {
   // The sync-data events of each clip (nullptr: none), indexed by the clip.
   std::array<const std::vector<AnimEvent>*, static_cast<size_t>(ANIMATION_CLIP::END) + 1>
       m_ClipAnimEvents{};
-  // The earliest and latest hit time of a list's events (none: first above last): a step whose
-  // time window ends at or before the first or starts after the last fires none of them, and
-  // the walk skips the list. The sync data is loaded whole before a unit is made and its lists
-  // do not change while the unit holds it.
-  struct AnimEventSpan {
-    float first = std::numeric_limits<float>::infinity();
-    float last = -std::numeric_limits<float>::infinity();
+  // The hit times of each clip's events in ascending order (a time that is not a number, which
+  // never fires, left out), one run per clip in SyncEventTimes(): a step fires an event of its
+  // clip only when one of these lies in its window, which StepSyncEvents tells from the two
+  // neighbouring times its cursor holds. The sync data is loaded whole before a unit is made and
+  // its lists do not change while the unit holds it.
+  struct SyncEventRun {
+    uint32_t begin = 0, count = 0;
   };
-  std::array<AnimEventSpan, static_cast<size_t>(ANIMATION_CLIP::END) + 1> m_ClipAnimEventSpans{};
+  std::array<SyncEventRun, static_cast<size_t>(ANIMATION_CLIP::END) + 1> m_ClipSyncEventRuns{};
+  // The runs' times: held in the unit up to kInlineSyncEventTimes of them (a unit made makes no
+  // allocation for them), else in the list.
+  static constexpr size_t kInlineSyncEventTimes = 32;
+  std::array<float, kInlineSyncEventTimes> m_SyncEventTimesInline{};
+  std::vector<float> m_SyncEventTimesMore;
+  const float* SyncEventTimes() const {
+    return m_SyncEventTimesMore.empty() ? m_SyncEventTimesInline.data()
+                                        : m_SyncEventTimesMore.data();
+  }
+  // The current clip's run and the cursor's place in it: the index of the first time the last
+  // seek found at or after its window's start.
+  SyncEventRun m_CurSyncEventRun;
+  uint32_t m_CurSyncEventIndex = 0;
   // The event the walk invoked last, as its list and index (nullptr: none yet): the list lives
   // in m_CurAnimSyncData, which is replaced only where this is reset.
   const std::vector<AnimEvent>* m_recentAnimEventList = nullptr;
@@ -1005,8 +1018,12 @@ class CharacterBase : public ObjectBase {
   float m_fCurShaderFloatPropertyDuration = 0.0f;
   float m_fCurKillCountCooltime_GuildBattle = 0.0f;
   float m_fAnimElapseTime = 0.0f;
+  // The current clip's events (nullptr: it has none whose time is a number).
   const std::vector<AnimEvent>* m_lisCurEvent = nullptr;
-  AnimEventSpan m_CurEventSpan;
+  // The two sorted hit times around the cursor of the current clip's run (SyncEventTimes()): the
+  // one before it (minus infinity at the run's start) and the one at it (infinity past the end).
+  float m_fSyncEventBefore = -std::numeric_limits<float>::infinity();
+  float m_fSyncEventAt = std::numeric_limits<float>::infinity();
   bool m_bHit = false;
   bool m_bCheckKnockBack = false;
   bool m_bTweenColorStart = false;
@@ -1081,7 +1098,12 @@ class CharacterBase : public ObjectBase {
   // advanced window: the clock and the window test, then the walk over the clip's events.
   void UpdateAnimationFully(float d);
   inline void StepSyncEvents(float d);  // defined where UpdateAnimation is
+  // StepSyncEvents' road when the window may hold an event: the cursor moved to the window's
+  // start, then the walk if a time lies in the window.
+  void SeekSyncEvents(float previous, float elapsed);
   void WalkSyncEvents(float previous, float elapsed);
+  // The cursor at the start of the current clip's run.
+  void RewindSyncEvents();
   void CheckShaderFade();
   void HandleTrackComplete(engine::anim::TrackEntry* entry);
   // The clip whose completion an animation of this name reports, -1 for none.

@@ -84,25 +84,36 @@ void CharacterBase::InitAnimation() {
   InitHitReactions();
   m_fAnimElapseTime = 0.0f;
   m_ClipAnimEvents.fill(nullptr);
-  m_ClipAnimEventSpans.fill(AnimEventSpan{});
+  m_ClipSyncEventRuns.fill(SyncEventRun{});
+  m_SyncEventTimesMore.clear();
   m_CurAnimSyncData.reset();
   m_lisCurEvent = nullptr;
-  m_CurEventSpan = AnimEventSpan{};
+  m_CurSyncEventRun = SyncEventRun{};
+  RewindSyncEvents();
   // Events always follow the unit row, also for a skinned unit.
   if (UnitBase != nullptr && !UnitBase->Name.empty())
     m_CurAnimSyncData = ActorAnimSyncData::LoadSyncData(*UnitBase);
+  // Each clip's times, a NaN left out (it compares false with every window: never fires).
+  size_t total = 0;
   for (int32_t c = 1; c < ActorAnimSyncData::kClipCount; ++c) {
-    const auto clip = static_cast<ANIMATION_CLIP>(c);
-    const std::vector<AnimEvent>* list = GetAnimEventList(clip);
+    const std::vector<AnimEvent>* list = GetAnimEventList(static_cast<ANIMATION_CLIP>(c));
     m_ClipAnimEvents[static_cast<size_t>(c)] = list;
-    AnimEventSpan& span = m_ClipAnimEventSpans[static_cast<size_t>(c)];
     if (list == nullptr) continue;
-    for (const AnimEvent& e : *list) {
-      const float t = e.info.timeHit;
-      if (std::isnan(t)) continue;  // compares false with every window: never fires
-      span.first = std::min(span.first, t);
-      span.last = std::max(span.last, t);
-    }
+    for (const AnimEvent& e : *list) total += std::isnan(e.info.timeHit) ? 0 : 1;
+  }
+  if (total > kInlineSyncEventTimes) m_SyncEventTimesMore.resize(total);
+  float* times =
+      m_SyncEventTimesMore.empty() ? m_SyncEventTimesInline.data() : m_SyncEventTimesMore.data();
+  uint32_t at = 0;
+  for (int32_t c = 1; c < ActorAnimSyncData::kClipCount; ++c) {
+    const std::vector<AnimEvent>* list = m_ClipAnimEvents[static_cast<size_t>(c)];
+    if (list == nullptr) continue;
+    SyncEventRun& run = m_ClipSyncEventRuns[static_cast<size_t>(c)];
+    run.begin = at;
+    for (const AnimEvent& e : *list)
+      if (!std::isnan(e.info.timeHit)) times[at++] = e.info.timeHit;
+    run.count = at - run.begin;
+    std::sort(times + run.begin, times + at);
   }
   m_recentAnimEventList = nullptr;
   m_recentAnimEventIndex = 0;
@@ -130,9 +141,18 @@ void CharacterBase::SetAnimation(ANIMATION_CLIP clip, bool loop, bool force) {
       Anim->set_animation(0, AnimState::StateToString(clip), loop);  // logs the missing clip
     }
   }
-  m_lisCurEvent = c < m_ClipAnimEvents.size() ? m_ClipAnimEvents[c] : nullptr;
-  m_CurEventSpan = c < m_ClipAnimEventSpans.size() ? m_ClipAnimEventSpans[c] : AnimEventSpan{};
+  m_CurSyncEventRun = c < m_ClipSyncEventRuns.size() ? m_ClipSyncEventRuns[c] : SyncEventRun{};
+  // A list without a time that is a number fires nothing: the step looks at none.
+  m_lisCurEvent = m_CurSyncEventRun.count > 0 ? m_ClipAnimEvents[c] : nullptr;
+  RewindSyncEvents();
   m_fAnimElapseTime = 0.0f;
+}
+
+void CharacterBase::RewindSyncEvents() {
+  m_CurSyncEventIndex = 0;
+  m_fSyncEventBefore = -std::numeric_limits<float>::infinity();
+  m_fSyncEventAt = m_CurSyncEventRun.count > 0 ? SyncEventTimes()[m_CurSyncEventRun.begin]
+                                               : std::numeric_limits<float>::infinity();
 }
 
 float CharacterBase::ClipDuration(ANIMATION_CLIP clip) const {
@@ -208,14 +228,39 @@ void CharacterBase::UpdateAnimation() {
   StepSyncEvents(d);
 }
 
+// An event of the clip fires in the step whose window [previous, elapsed) holds its time, where
+// previous is elapsed - d, rounded. That start is not always the last step's end: it can round
+// one unit in the last place below it (an event just below the last end then fires again) or
+// above it (an event at the last end never fires). So no cursor can take "every time before the
+// last end has passed" for granted; it is exact from each window alone. With the clip's times
+// sorted, b and a two neighbours among them (b the one just before a; b minus infinity at the
+// run's start, a infinity past its end): a window with b < previous and elapsed <= a holds no
+// time, as every time at or after previous is one from a on, none below elapsed. That is most
+// steps, two comparisons; any other step seeks the neighbours of its own start, either way,
+// and walks the list, in its order and with the window's own test, only when a time lies in the
+// window. The same events thus fire at the same steps, in the same order, as a walk in every
+// step would fire them.
 inline void CharacterBase::StepSyncEvents(float d) {
   m_fAnimElapseTime += d;
   const float elapsed = m_fAnimElapseTime;
-  const float previous = elapsed - d;
-  if (m_lisCurEvent == nullptr) return;
-  // An event fires when previous <= its time < elapsed: none before the first or after the last.
-  if (elapsed <= m_CurEventSpan.first || previous > m_CurEventSpan.last) return;
-  WalkSyncEvents(previous, elapsed);
+  if (m_lisCurEvent == nullptr) return;  // most clips of a unit: no event time
+  if (elapsed <= m_fSyncEventAt && m_fSyncEventBefore < elapsed - d) return;
+  SeekSyncEvents(elapsed - d, elapsed);
+}
+
+void CharacterBase::SeekSyncEvents(float previous, float elapsed) {
+  const float* times = SyncEventTimes() + m_CurSyncEventRun.begin;
+  const uint32_t n = m_CurSyncEventRun.count;
+  uint32_t k = m_CurSyncEventIndex;
+  // The first time at or after previous (a start that is not a number leaves the cursor where it
+  // is: its window holds no time, and the walk's own test agrees).
+  while (k > 0 && times[k - 1] >= previous) --k;
+  while (k < n && times[k] < previous) ++k;
+  m_CurSyncEventIndex = k;
+  m_fSyncEventBefore = k > 0 ? times[k - 1] : -std::numeric_limits<float>::infinity();
+  m_fSyncEventAt = k < n ? times[k] : std::numeric_limits<float>::infinity();
+  // Set before the walk: an event may change the clip, which rewinds the cursor.
+  if (k < n && times[k] < elapsed) WalkSyncEvents(previous, elapsed);
 }
 
 void CharacterBase::WalkSyncEvents(float previous, float elapsed) {

@@ -224,7 +224,8 @@ class alignas(64) AnimationState {
   // length and no events (the entry of a plain state, plain_): its track time and position move
   // as advance_track would move them. Returns false, having changed nothing, for a step that
   // completes the entry.
-  static bool plain_step(TrackEntry& e, float sdt) {
+  // Forced inline: every quiet step takes it (the compiler keeps it out of line otherwise).
+  [[gnu::always_inline]] static bool plain_step(TrackEntry& e, float sdt) {
     const float d = sdt * std::max(0.0f, e.time_scale);
     if (!e.loop && e.completed_) {
       e.track_time_ += d;  // a finished entry holds its pose

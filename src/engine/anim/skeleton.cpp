@@ -61,15 +61,28 @@ bool SkeletonComponent<Base>::set_animation(std::string_view name, bool loop) {
 
 template <class Base>
 void SkeletonComponent<Base>::advance(float dt) {
-  if (!state()) return;
-  // Most advances of an effect's skeleton are quiet: nothing listens for the local pose, nothing
-  // is queued to raise, and the step neither ends the entry nor passes an event. Such a step
-  // moves the times and takes the pose as its world transform's source in place, as the road
-  // below does when no callback runs; with no callback, nothing can replace the skeleton or the
-  // state, so neither is held by a copy.
-  if (!on_update_local.listed() && !state_->has_pending() &&
-      state_->quiet_advance(dt * time_scale, *skeleton_))
+  // Most advances of an effect's skeleton are quiet: the state is made, nothing listens for the
+  // local pose, nothing is queued to raise, and the step neither ends the entry nor passes an
+  // event. Such a step moves the times and takes the pose as its world transform's source in
+  // place, as advance_fully does when no callback runs; with no callback, nothing can replace
+  // the skeleton or the state, so neither is held by a copy. It saves no register and makes no
+  // call: every other step is advance_fully's.
+  AnimationState* st = state_.get();
+  if (st != nullptr && !on_update_local.listed() && !st->has_pending() &&
+      st->quiet_advance(dt * time_scale, *skeleton_))
     return;
+  advance_fully(dt);
+}
+
+template <class Base>
+void SkeletonComponent<Base>::advance_fully(float dt) {
+  // A component advanced before its first use is initialized first, then advanced as any other,
+  // its quiet step included.
+  if (!state_) {
+    initialize(false);
+    if (state_) advance(dt);
+    return;
+  }
   // A callback may initialize again and replace both: they are held until the step ends.
   std::shared_ptr<Skeleton> skel = skeleton_;
   std::shared_ptr<AnimationState> st = state_;

@@ -75,6 +75,9 @@ class SkeletonComponent : public Base {
  private:
   std::shared_ptr<Skeleton> skeleton_;
   std::shared_ptr<AnimationState> state_;
+  // advance's road for every step but a quiet one (kept out of line, so that the quiet one saves
+  // no register).
+  [[gnu::noinline]] void advance_fully(float dt);
   // The state's relays to on_event and on_complete.
   Connection event_relay_, complete_relay_;
   std::string data_name_;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
@@ -200,6 +201,87 @@ TEST_F(CharacterAnimationTest, EventsAtTheEdgesOfAnUnorderedListFire) {
       {{0.375f, 0.125f, 0.125f}, {"late", "early"}},  // nothing after the last
   };
   for (const Case& c : cases) EXPECT_EQ(ShownOverSteps(c.steps), c.expected);
+}
+
+// A step's window starts at its end minus its length, rounded: not always at the last step's
+// end. One unit in the last place below it, an event just below that end fires in both steps;
+// above it, an event at that end fires in neither. Over uneven steps the unit fires what a walk
+// of the whole list in every step fires, window by window as the clock rounds.
+TEST_F(CharacterAnimationTest, EventsFireByEachStepsOwnRoundedWindow) {
+  struct Window {
+    float start, end;
+  };
+  // The windows of steps of these lengths, computed as the unit's idle step computes them.
+  const float hast = Spawn()->GetTotalStat(Battle::CharacterStat::StatType::HAST);
+  auto windows = [&](const std::vector<float>& steps) {
+    std::vector<Window> out;
+    float elapsed = 0.0f;
+    for (float s : steps) {
+      StepSeconds(s);
+      const float d = InGameController::DeltaTime() * hast;
+      elapsed += d;
+      out.push_back({elapsed - d, elapsed});
+    }
+    return out;
+  };
+  // What a walk of the whole list fires in each window, in the list's order.
+  auto walked = [](const std::vector<Ev>& events, const std::vector<Window>& ws) {
+    std::vector<std::string> out;
+    for (const Window& w : ws)
+      for (const Ev& e : events)
+        if (w.start <= e.time && e.time < w.end) out.push_back(e.name);
+    return out;
+  };
+
+  const std::vector<float> below = {0.001f, 0.002f};
+  const std::vector<Window> wb = windows(below);
+  ASSERT_LT(wb[1].start, wb[0].end);  // the second window starts below the first one's end
+  const std::vector<Ev> twice = {{"idle", wb[1].start, "EFFECT", "twice"},
+                                 {"idle", wb[0].end, "EFFECT", "end"}};
+  Events(twice);
+  EXPECT_EQ(ShownOverSteps(below), (std::vector<std::string>{"twice", "twice", "end"}));
+
+  const std::vector<float> above = {0.001f, 0.003f, 0.003f};
+  const std::vector<Window> wa = windows(above);
+  ASSERT_GT(wa[1].start, wa[0].end);  // the second window starts above the first one's end
+  Events({{"idle", wa[0].end, "EFFECT", "never"}, {"idle", wa[1].start, "EFFECT", "second"}});
+  EXPECT_EQ(ShownOverSteps(above), (std::vector<std::string>{"second"}));
+
+  // Forty uneven steps (under the idle clip's second) and events on their windows' edges, one
+  // unit in the last place either side of them, in no order, with a repeated time, one before
+  // the clock's start and one that is not a number.
+  std::vector<float> steps;
+  uint32_t x = 4;
+  for (int i = 0; i < 40; ++i) {
+    x = x * 1103515245u + 12345u;
+    steps.push_back(static_cast<float>(1 + (x >> 16) % 24) / 1000.0f);
+  }
+  const std::vector<Window> ws = windows(steps);
+  std::vector<Ev> events = {{"idle", 0.3f, "EFFECT", "a"},
+                            {"idle", std::nanf(""), "EFFECT", "nan"},
+                            {"idle", -0.5f, "EFFECT", "before"},
+                            {"idle", 0.0f, "EFFECT", "zero"},
+                            {"idle", 0.3f, "EFFECT", "b"}};
+  for (size_t i = ws.size(); i-- > 0;) {
+    if (i % 3 != 0) continue;
+    const float t = i % 2 == 0 ? ws[i].start : ws[i].end;
+    const std::string n = std::to_string(i);
+    events.push_back({"idle", std::nextafter(t, -1.0f), "EFFECT", n + "-"});
+    events.push_back({"idle", t, "EFFECT", n});
+    events.push_back({"idle", std::nextafter(t, 2.0f), "EFFECT", n + "+"});
+  }
+  Events(events);
+  const std::vector<std::string> expected = walked(events, ws);
+  EXPECT_EQ(ShownOverSteps(steps), expected);
+  // Most of the list fired, and the clock rounded both ways within these steps.
+  EXPECT_GT(expected.size(), events.size() / 2);
+  int roundedBelow = 0, roundedAbove = 0;
+  for (size_t i = 1; i < ws.size(); ++i) {
+    roundedBelow += ws[i].start < ws[i - 1].end;
+    roundedAbove += ws[i].start > ws[i - 1].end;
+  }
+  EXPECT_GT(roundedBelow, 0);
+  EXPECT_GT(roundedAbove, 0);
 }
 
 TEST_F(CharacterAnimationTest, PlayingClipContinuesUnlessForced) {

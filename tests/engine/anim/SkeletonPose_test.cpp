@@ -530,6 +530,24 @@ TEST_F(SkeletonComponentTest, AQuietAdvancePosesAsTheFullOne) {
   }
   EXPECT_EQ(localPoses, 16);
   EXPECT_EQ(quiet.completions, 2);  // 16 steps of 0.15 s over a 1 s loop
+
+  // A component advanced before its first use starts its animation in that advance and moves
+  // it as one initialized beforehand does, on either road.
+  for (bool listened : {false, true}) {
+    SCOPED_TRACE(listened);
+    SkeletonView* late = world().create_object("late")->add_component<SkeletonView>();
+    late->data = data;
+    late->auto_advance = false;
+    late->time_scale = 0.5f;
+    late->starting_animation = "idle";
+    late->starting_loop = true;
+    if (listened) late->on_update_local.add([](Skeleton*) {});
+    ASSERT_FALSE(late->initialized());
+    late->advance(0.3f);
+    ASSERT_TRUE(late->initialized());
+    EXPECT_FLOAT_EQ(late->animation_time(), 0.15f);
+    EXPECT_NEAR(late->skeleton()->find_bone("head")->rotation(), 90.0f * 0.15f, 1e-3f);
+  }
 }
 
 TEST_F(SkeletonComponentTest, SkeletonDataLoadsFromABundle) {
