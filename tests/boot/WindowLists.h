@@ -50,9 +50,6 @@ inline constexpr std::string_view kSignature =
     "the signature items open for a hero type of starting grade 4 with a signature item "
     "(UnitBase SignatureID), above grade S+: the world's heroes start at grades 1 (11 to 15) "
     "and 5 (16), with no signature item";
-inline constexpr std::string_view kAccountGrowth =
-    "a notice of the account's growth (a level, an unlock, a quest's dialogue): the tour's account "
-    "gains none";
 inline constexpr std::string_view kWorldBoss =
     "the world boss's battle: started from its troop editor, the fight's clock stays at 0 s (it "
     "played no second in 60 s of the world's time; cause not found), so it never ends";
@@ -69,12 +66,6 @@ inline const std::vector<WindowCensus::Unreached> kUntouredWindows = {
     {"AbilityItemSelectPopup",
      "the ability item choice opens for a hero with rolled abilities only, and lists the cubes "
      "owned: the world's heroes have none rolled and the player owns no cube"},
-    {"AtticBuyPopup",
-     "the attic's draw, which asks for a lucky hero first, and the world has no hero the attic "
-     "offers (see AtticHeroSelectPopup)"},
-    {"AtticHeroSelectPopup",
-     "the attic's lucky-hero choice lists the heroes of initial grade 4, and the world's are of "
-     "grades 1 and 5: the popup shows none, and its close asks for a pick first"},
     {"BattleGraphPopup_WorldBoss", std::string(kWorldBoss)},
     {"BattleMainWindow_GuildWar", std::string(kGuildWarBattle)},
     {"BattleMainWindow_WorldBoss", std::string(kWorldBoss)},
@@ -101,8 +92,15 @@ inline const std::vector<WindowCensus::Unreached> kUntouredWindows = {
      std::string("a battle tile's foes and reward before its fight: the world's dungeon map has no "
                  "battle tile, and ") +
          std::string(kDungeonWalk)},
-    {"ContentUnlockMessagePopup", std::string(kAccountGrowth)},
-    {"DialogPopup", std::string(kAccountGrowth)},
+    {"ContentUnlockMessagePopup",
+     "the contents a campaign win unlocks, for a content whose unlock quest group starts with a "
+     "clear of the stage just won (TutorialManager::HandleCheckUnlockToastPopup): every content "
+     "of the world's ContentUnlock opens by the group QuestGroupOpen, whose first step is a "
+     "property-point quest"},
+    {"DialogPopup",
+     "the lobby's greeting once the login banners close (DialogManager::ShowWellComeDialog): a "
+     "line of an owned hero's voice of the greeting key (the Voice table), of which the world's "
+     "tables give its heroes none"},
     {"DungeonCoinRewardPopup",
      std::string("a coin-reward tile's draw: the world's dungeon map has no such tile, and ") +
          std::string(kDungeonWalk)},
@@ -115,12 +113,10 @@ inline const std::vector<WindowCensus::Unreached> kUntouredWindows = {
     {"EquipResetPopup",
      "the faction-bonus reroll is offered for a piece with a faction bonus and a bonus-change row "
      "only: the world's helm has neither"},
-    {"GachaDismissSelectPopup",
-     "the automatic dismissal's kinds are the heroes of top grade 5 (MaxGrade), and the world's "
-     "heroes are of top grades 12 and 13: every kind slot stays hidden, an empty popup"},
     {"GachaRewardPopup",
-     "what the heroes dismissed as they are drawn give back: the world's player has no hero on "
-     "the automatic dismissal's list"},
+     "what the heroes dismissed as they are drawn give back: only a kind of top grade 5 can be "
+     "on the automatic dismissal's list (hero 17 in the world), and the world's summons draw "
+     "hero 16 (Gacha/Buy)"},
     {"GachaSelectPopup",
      "the element choice of a summons of rotating elements: the world's summons have one kind, "
      "of no element"},
@@ -150,9 +146,6 @@ inline const std::vector<WindowCensus::Unreached> kUntouredWindows = {
      "the choice of the hero to take out of a full legion: the world's placement reply "
      "(GuildWar/SetForm) names the copy already placed, which asks for the swap's confirmation "
      "instead, and one reply cannot answer both ways"},
-    {"HeroDismissAllSelectPopup",
-     "its kind slots stay hidden in the world (no unit row of its kind grade), so it would show an "
-     "empty popup"},
     {"HeroFastLevelPopup",
      "the fast level-up's button shows for a while after a level-up and hides as a level-up's "
      "result shows: the world answers one level-up (hero 16 from 1 to 2, into the second "
@@ -172,10 +165,6 @@ inline const std::vector<WindowCensus::Unreached> kUntouredWindows = {
     {"HousingSetPurchasePopup",
      "a furniture set package's purchase from the cash shop: the world's cash shop shows no "
      "package"},
-    {"ItemAmountBuyPopup",
-     "the arena's ticket purchase sells the arena's entry item, and the battle sample's arena row "
-     "names none (ArenaEntryItem 0)"},
-    {"LevelupPopup", std::string(kAccountGrowth)},
     {"MazeBattleInfomationPopup",
      std::string(
          "a battle square's foes before its fight, as the hero lands on it after a throw: ") +
@@ -195,10 +184,6 @@ inline const std::vector<WindowCensus::Unreached> kUntouredWindows = {
      "no code shows it: the tutorial's and the special seller's lists name it only to wait "
      "while it is up, and its initialisation closes it at once (InitalizeNewHero)"},
     {"OptionGuildWarPopup", std::string(kGuildWarBattle)},
-    {"PurchaseNotifyPopup",
-     "the notice of a paid purchase (the royal pass's premium, a cash shop package): the local "
-     "store service pays without an amount, so the client warns that the purchase carries no "
-     "price"},
     {"ResonanceLevelupPopup",
      "the crystals' level-up, asked once the crystals are full below the shared level's "
      "maximum: the world's resonance settings (HeroLvSync) set no crystal steps and no maximum "
@@ -220,8 +205,9 @@ inline const std::vector<WindowCensus::Unreached> kUntouredWindows = {
      "has no row"},
     {"ResultPopup_WorldBoss", std::string(kWorldBoss)},
     {"ReviewRequestPopup",
-     "asked after a summons of ten ends (GachaResultPopup::EndStep): the tour draws one hero "
-     "only"},
+     "asked after a summons of ten ends (GachaResultPopup::EndStep): a draw of ten costs 1,000 "
+     "stars or ten summon tickets (item 200), and the world's player holds 500 stars and no "
+     "ticket"},
     {"RewardExportPopup", std::string(kDeveloperTool)},
     {"SignatureActivePopup", std::string(kSignature)},
     {"SignatureItemPopup", std::string(kSignature)},
