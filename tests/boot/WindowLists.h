@@ -72,7 +72,8 @@ inline const std::vector<WindowCensus::Unreached> kUntouredWindows = {
     {"BountyAutoDispatchPopup",
      "the bounty's automatic dispatch: offered from VIP level 2 in the world's table (the player "
      "is at 1), and its button takes no tap while a finished quest waits on the board "
-     "(BountyPopup::UpdateButton), as the world's solo board's does"},
+     "(BountyPopup::UpdateButton, which stops at the first finished quest: the board sorts those "
+     "first), as the world's solo board's does"},
     {"BuyConfirmPaymentPopup",
      "the payment of a signature item's fast promotion (SignatureItemPromotePopup), a hero's "
      "growth the tour does not make"},
@@ -214,11 +215,12 @@ inline const std::vector<WindowCensus::Unreached> kUntouredWindows = {
     {"SignatureItemPromotePopup", std::string(kSignature)},
     {"SignatureItemPromoteResultPopup", std::string(kSignature)},
     {"SpecialSellerPopup",
-     "the special seller's offer, shown for an instant offer of the account (SInstant): the "
+     "the special seller's offer, shown from the top bar's special-seller button for an instant "
+     "offer the account's data lists (instants) and the CashShop Instant table has a row of: the "
      "world's player has none"},
     {"SpecialSellerPopup_Select",
-     "the special seller's offer of a choice, shown for an instant offer of the account "
-     "(SInstant): the world's player has none"},
+     "the special seller's offer of a choice, shown as SpecialSellerPopup is for an instant "
+     "offer whose Instant row is of the SELECT type: the world's player has none"},
     {"StoryDescPopup",
      "raised only by the help button of a signature item's window "
      "(SignatureItemPopup::OnClickHelp), "
