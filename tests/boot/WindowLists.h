@@ -69,11 +69,6 @@ inline const std::vector<WindowCensus::Unreached> kUntouredWindows = {
     {"BattleGraphPopup_WorldBoss", std::string(kWorldBoss)},
     {"BattleMainWindow_GuildWar", std::string(kGuildWarBattle)},
     {"BattleMainWindow_WorldBoss", std::string(kWorldBoss)},
-    {"BountyAutoDispatchPopup",
-     "the bounty's automatic dispatch: offered from VIP level 2 in the world's table (the player "
-     "is at 1), and its button takes no tap while a finished quest waits on the board "
-     "(BountyPopup::UpdateButton, which stops at the first finished quest: the board sorts those "
-     "first), as the world's solo board's does"},
     {"BuyConfirmPaymentPopup",
      "the payment of a signature item's fast promotion (SignatureItemPromotePopup), a hero's "
      "growth the tour does not make"},

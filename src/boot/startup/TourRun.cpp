@@ -2297,12 +2297,24 @@ const std::vector<Entry>& Entries() {
           .Hooks({"LobbySources::OpenGachaShop"}),
       // The royal pass's premium bought at the store's price: the store pays $9.99, the game
       // server grants the premium for its receipt, and the purchase's notice plays its effect
-      // (closed by the back key: it has no button). Late: the pass turns premium.
+      // (closed by the back key: it has no button). Its 150 VIP points take the account to VIP
+      // level 2, whose rewards show next. Late: the pass turns premium, the VIP level changes.
       onPage("royal pass premium bought", "event_title_royalpass",
              Path("Front/BattlePassPurchasePopup/Frame/Buy"), "Front/PurchaseNotifyPopup")
           .Shows({"Effect"})
           .Close(kBackKey)
+          .After({"Front/VipRewardPopup"})
           .Past(NamedIn(kEventHost, "Premium"), "Front/BattlePassPurchasePopup"),
+      // The bounty's automatic dispatch, offered from VIP level 2, which the premium's VIP points
+      // reached: on the team board, whose quest waits with no finished one before it, the quests
+      // it would fill with heroes. The team quest asks a wind hero too, which the world's player
+      // does not own, so it fills none and says so (closed, nothing sent). After the purchase.
+      E("bounty auto dispatch", area, Path("Front/BountyPopup/Frame/AutoDispatch"),
+        "Front/BountyAutoDispatchPopup")
+          .Expect({"Auto Dispatch", "No quest can be dispatched now."})
+          .Through(hub("BountyBoard"), "Front/BountyPopup")
+          .Past(Path("Front/BountyPopup/Frame/Team/Unselected"), "Front/BountyPopup")
+          .Hooks({"LobbySources::BountyEnter", "LobbySources::OpenBountyPopup"}),
       // A furniture draw of one for 100 stars, asked and confirmed: the box opens on its tap,
       // the drawn carpet pops out and goes to storage, and the box closes onto the summons. Late:
       // the draw spends stars and fills the storage the earlier entries show.
@@ -2952,6 +2964,8 @@ class Visit {
                     const std::string& next) {
     const bool byKey = closeButton == kBackKey, byTouch = closeButton == kTouch;
     const bool byButton = !byKey && !byTouch;
+    // A window busy with its own animation (the VIP level's unlock) shows its close once done.
+    if (byButton) Frames([&] { return driver::visible(CloseButton(window, closeButton)); });
     const engine::Ref<engine::SceneObject> button(byButton ? CloseButton(window, closeButton)
                                                            : nullptr);
     if (byButton && !driver::visible(button.get())) return Fault("it has no close button shown");
