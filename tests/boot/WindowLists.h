@@ -202,7 +202,7 @@ inline const std::vector<WindowCensus::Unreached> kUntouredWindows = {
     {"ResultPopup_WorldBoss", std::string(kWorldBoss)},
     {"ReviewRequestPopup",
      "asked after a summons of ten ends (GachaResultPopup::EndStep): a draw of ten costs 1,000 "
-     "stars or ten summon tickets (item 200), and the world's player holds 500 stars and no "
+     "stars or summon tickets (item 200), and the world's player holds 500 stars at most and no "
      "ticket"},
     {"RewardExportPopup", std::string(kDeveloperTool)},
     {"SignatureActivePopup", std::string(kSignature)},
