@@ -55,6 +55,11 @@ CLIPS = [
     ("Bundles/sounds/sfx/uisound/Effect_Placement_Hero.wav", 0.15, 622.0, 22050),
     ("Bundles/sounds/sfx/uisound/Effect_Equip_Upgrade.wav", 0.4, 698.0, 22050),
     ("Bundles/sounds/sfx/uisound/Effect_UnitGrade_Success.wav", 0.6, 988.0, 22050),
+    ("Bundles/sounds/sfx/uisound/Effect_Levelup_User.wav", 0.5, 1109.0, 22050),
+    ("Bundles/sounds/sfx/uisound/Effect_Reward.wav", 0.4, 698.0, 22050),
+    ("Bundles/sounds/sfx/uisound/Effect_Buy.wav", 0.3, 784.0, 22050),
+    # The attic's box as it opens.
+    ("Bundles/sounds/sfx/uisound/Effect_Dice_Btn.wav", 0.15, 622.0, 22050),
     # The run game's sounds (Bundles/scriptabledata/RunGameSettings.asset names them).
     ("Bundles/sounds/sfx/minicontentssound/Run_Jump.wav", 0.15, 698.0, 22050),
     ("Bundles/sounds/sfx/minicontentssound/Run_Hit.wav", 0.15, 196.0, 22050),

@@ -89,8 +89,9 @@ pack_sample() {
 # run_client RUN_DIR PACK [client arguments...]: a loopback game server of its own on a free port
 # of 127.0.0.1 (tests and local runs only), its log in RUN_DIR/server.log, serving the bundles of
 # PACK and playing the battle sample's campaign (with --new-player a player without tutorial
-# progress, with --tour the loopback world of samples/world/), then the client against it, its
-# data in RUN_DIR/data; answers the client's exit code. The server is stopped when it returns.
+# progress, with --tour the loopback world of samples/world/ and the client on its services.json),
+# then the client against it, its data in RUN_DIR/data; answers the client's exit code. The server
+# is stopped when it returns.
 run_client() (
   # The pinned runs read the default language's texts, whatever the machine's locale.
   export LC_ALL=C
@@ -102,7 +103,7 @@ run_client() (
     case "$a" in
       --new-player) server_args+=(--new-player) ;;
       --admin) server_args+=(--admin) ;;
-      --tour) server_args+=(--world samples/world); client_args+=("$a") ;;
+      --tour) server_args+=(--world samples/world); client_args+=("$a" --services samples/world/services.json) ;;
       *) client_args+=("$a") ;;
     esac
   done

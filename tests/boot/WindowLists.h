@@ -50,23 +50,10 @@ inline constexpr std::string_view kSignature =
     "the signature items open for a hero type of starting grade 4 with a signature item "
     "(UnitBase SignatureID), above grade S+: the world's heroes start at grades 1 (11 to 15) "
     "and 5 (16), with no signature item";
-inline constexpr std::string_view kAccountGrowth =
-    "a notice of the account's growth (a level, an unlock, a quest's dialogue): the tour's account "
-    "gains none";
 
 // The windows a player can open that the player's tour does not show, each with why.
 inline const std::vector<WindowCensus::Unreached> kUntouredWindows = {
-    {"AtticBuyPopup",
-     "the attic's draw, which asks for a lucky hero first, and the world has no hero the attic "
-     "offers (see AtticHeroSelectPopup)"},
-    {"AtticHeroSelectPopup",
-     "the attic's lucky-hero choice lists the heroes of initial grade 4, and the world's are of "
-     "grades 1 and 5: the popup shows none, and its close asks for a pick first"},
     {"BattleMainWindow_GuildWar", std::string(kGuildWarBattle)},
-    {"BountyAutoDispatchPopup",
-     "the bounty's automatic dispatch: offered from VIP level 2 in the world's table (the player "
-     "is at 1), and its button takes no tap while a finished quest waits on the board "
-     "(BountyPopup::UpdateButton), as the world's solo board's does"},
     {"BuyConfirmPaymentPopup",
      "the payment of a signature item's fast promotion (SignatureItemPromotePopup), a hero's "
      "growth the tour does not make"},
@@ -86,8 +73,15 @@ inline const std::vector<WindowCensus::Unreached> kUntouredWindows = {
      std::string("a battle tile's foes and reward before its fight: the world's dungeon map has no "
                  "battle tile, and ") +
          std::string(kDungeonWalk)},
-    {"ContentUnlockMessagePopup", std::string(kAccountGrowth)},
-    {"DialogPopup", std::string(kAccountGrowth)},
+    {"ContentUnlockMessagePopup",
+     "the contents a campaign win unlocks, for a content whose unlock quest group starts with a "
+     "clear of the stage just won (TutorialManager::HandleCheckUnlockToastPopup): every content "
+     "of the world's ContentUnlock opens by the group QuestGroupOpen, whose first step is a "
+     "property-point quest"},
+    {"DialogPopup",
+     "the lobby's greeting once the login banners close (DialogManager::ShowWellComeDialog): a "
+     "line of an owned hero's voice of the greeting key (the Voice table), of which the world's "
+     "tables give its heroes none"},
     {"DungeonCoinRewardPopup",
      std::string("a coin-reward tile's draw: the world's dungeon map has no such tile, and ") +
          std::string(kDungeonWalk)},
@@ -97,12 +91,10 @@ inline const std::vector<WindowCensus::Unreached> kUntouredWindows = {
     {"DungeonPropertyWallPopup",
      std::string("an element wall tile's heroes: the world's dungeon map has no such tile, and ") +
          std::string(kDungeonWalk)},
-    {"GachaDismissSelectPopup",
-     "the automatic dismissal's kinds are the heroes of top grade 5 (MaxGrade), and the world's "
-     "heroes are of top grades 12 and 13: every kind slot stays hidden, an empty popup"},
     {"GachaRewardPopup",
-     "what the heroes dismissed as they are drawn give back: the world's player has no hero on "
-     "the automatic dismissal's list"},
+     "what the heroes dismissed as they are drawn give back: only a kind of top grade 5 can be "
+     "on the automatic dismissal's list (hero 17 in the world), and the world's summons draw "
+     "hero 16 (Gacha/Buy)"},
     {"GachaSelectPopup",
      "the element choice of a summons of rotating elements: the world's summons have one kind, "
      "of no element"},
@@ -132,9 +124,6 @@ inline const std::vector<WindowCensus::Unreached> kUntouredWindows = {
      "the choice of the hero to take out of a full legion: the world's placement reply "
      "(GuildWar/SetForm) names the copy already placed, which asks for the swap's confirmation "
      "instead, and one reply cannot answer both ways"},
-    {"HeroDismissAllSelectPopup",
-     "its kind slots stay hidden in the world (no unit row of its kind grade), so it would show an "
-     "empty popup"},
     {"HeroFastLevelPopup",
      "the fast level-up is offered only while the resonance's top five, the first aside, stand "
      "above level 60 (HeroButtonWindow::FastLimitLevel, IsPossiableFastLevel): the world's "
@@ -143,10 +132,6 @@ inline const std::vector<WindowCensus::Unreached> kUntouredWindows = {
     {"HousingSetPurchasePopup",
      "a furniture set package's purchase from the cash shop: the world's cash shop shows no "
      "package"},
-    {"ItemAmountBuyPopup",
-     "the arena's ticket purchase sells the arena's entry item, and the battle sample's arena row "
-     "names none (ArenaEntryItem 0)"},
-    {"LevelupPopup", std::string(kAccountGrowth)},
     {"MazeBattleInfomationPopup",
      std::string(
          "a battle square's foes before its fight, as the hero lands on it after a throw: ") +
@@ -166,10 +151,6 @@ inline const std::vector<WindowCensus::Unreached> kUntouredWindows = {
      "no code shows it: the tutorial's and the special seller's lists name it only to wait "
      "while it is up, and its initialisation closes it at once (InitalizeNewHero)"},
     {"OptionGuildWarPopup", std::string(kGuildWarBattle)},
-    {"PurchaseNotifyPopup",
-     "the notice of a paid purchase (the royal pass's premium, a cash shop package): the local "
-     "store service pays without an amount, so the client warns that the purchase carries no "
-     "price"},
     {"ResonanceLevelupPopup",
      "the crystals' level-up, from the resonance's crystal mode only (HeroResonatingPopup's "
      "Level, shown once the crystals are unlocked): the crystals' view is built with a skeleton "
@@ -188,19 +169,21 @@ inline const std::vector<WindowCensus::Unreached> kUntouredWindows = {
      "refused while its Tower row sets a daily limit, as the generated row does (1); allowed, its "
      "floor's start names stage battle 0, which has no row"},
     {"ReviewRequestPopup",
-     "asked after a summons of ten ends (GachaResultPopup::EndStep): the tour draws one hero "
-     "only"},
+     "asked after a summons of ten ends (GachaResultPopup::EndStep): a draw of ten costs 1,000 "
+     "stars or summon tickets (item 200), and the world's player holds 500 stars at most and no "
+     "ticket"},
     {"RewardExportPopup", std::string(kDeveloperTool)},
     {"SignatureActivePopup", std::string(kSignature)},
     {"SignatureItemPopup", std::string(kSignature)},
     {"SignatureItemPromotePopup", std::string(kSignature)},
     {"SignatureItemPromoteResultPopup", std::string(kSignature)},
     {"SpecialSellerPopup",
-     "the special seller's offer, shown for an instant offer of the account (SInstant): the "
+     "the special seller's offer, shown from the top bar's special-seller button for an instant "
+     "offer the account's data lists (instants) and the CashShop Instant table has a row of: the "
      "world's player has none"},
     {"SpecialSellerPopup_Select",
-     "the special seller's offer of a choice, shown for an instant offer of the account "
-     "(SInstant): the world's player has none"},
+     "the special seller's offer of a choice, shown as SpecialSellerPopup is for an instant "
+     "offer whose Instant row is of the SELECT type: the world's player has none"},
     {"StoryDescPopup",
      "raised only by the help button of a signature item's window "
      "(SignatureItemPopup::OnClickHelp), "

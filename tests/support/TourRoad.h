@@ -20,6 +20,8 @@
 
 #include "boot/startup/TourRun.h"
 #include "content/chat/ChatServerManager.h"
+#include "engine/base/result.h"
+#include "engine/services/local_services.h"
 #include "engine/ui/driver.h"
 #include "support/CampaignRoad.h"
 #include "support/net/LoopbackChatHub.h"
@@ -31,6 +33,15 @@ namespace testsupport {
 // The loopback world's folder beside the battle samples.
 inline std::filesystem::path WorldFolder() {
   return headless::DefaultSamplesFolder().parent_path() / "world";
+}
+
+// The local services' settings the world's player plays with, from the world's "services.json"
+// (the store's prices and the amounts its payments carry, as a real store's receipt does); the
+// defaults without the file.
+inline engine::Result<engine::services::LocalServicesSettings> WorldServices() {
+  const std::filesystem::path file = WorldFolder() / "services.json";
+  if (!std::filesystem::exists(file)) return engine::services::LocalServicesSettings{};
+  return engine::services::LocalServices::load_settings(file);
 }
 
 class TourStand {
@@ -89,6 +100,11 @@ inline TourPlay PlayTour(const std::string& url, const std::function<void()>& be
                          const TourRun::Options& options = {},
                          std::unique_ptr<engine::TimeSource> clock = nullptr) {
   TourPlay play;
+  engine::Result<engine::services::LocalServicesSettings> services = WorldServices();
+  if (!services) {
+    play.startup.lastStep = "the world's services.json: " + services.error().message;
+    return play;
+  }
   StartupRun::Options startup;
   startup.server = url;
   startup.maxSeconds = kStartupSafetySeconds;
@@ -122,7 +138,8 @@ inline TourPlay PlayTour(const std::string& url, const std::function<void()>& be
           }
         }
       },
-      {}, std::move(clock));
+      [&](engine::services::LocalServices& local) { local.settings = services.value(); },
+      std::move(clock));
   TourRun::StopWatchingCalls();
   return play;
 }

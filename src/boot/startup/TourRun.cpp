@@ -49,6 +49,7 @@
 #include "screens/devtools/LogScript.h"
 #include "screens/dungeon/stage/DungeonStagePopup.h"
 #include "screens/events/EventListPopup.h"
+#include "screens/gacha/WishListPopup.h"
 #include "screens/guild/war/GuildWarEditWindow.h"
 #include "screens/guild/war/GuildWarSelectPopups.h"
 #include "screens/heroes/growth/HeroResonanceWidgets.h"
@@ -454,6 +455,9 @@ struct Entry {
     // A target busy with its own animation lets a tap pass (a drawn card still sliding in): it is
     // tapped again a second later, as a player would, a few times.
     bool again = false;
+    // A target found in the shown window instead of by its path (a list's row, whose objects
+    // share their names with the list's other rows); `tap` then names it in the entry's line.
+    Finder find;
   };
   std::vector<Step> steps;
   std::vector<Read> reads;
@@ -843,6 +847,15 @@ Finder FirstIn(std::string window) {
   };
 }
 
+// The button of the first visible row of type T under the window, as a player taps the row.
+template <class T>
+Finder RowButton(std::string window) {
+  return [row = FirstIn<T>(std::move(window))]() -> engine::SceneObject* {
+    engine::SceneObject* shown = row();
+    return shown ? FindVisible(shown, "Button") : nullptr;
+  };
+}
+
 // An entry, its parts added one by one.
 struct E : Entry {
   E(std::string n, MainMenuType onHub, Finder b, std::string w) {
@@ -868,15 +881,19 @@ struct E : Entry {
     return std::move(*this);
   }
   E&& Tap(std::string path, std::vector<std::string> then) && {
-    steps.push_back({std::move(path), false, std::move(then)});
+    steps.push_back({std::move(path), false, std::move(then), false, {}});
     return std::move(*this);
   }
   E&& TapAgain(std::string path, std::vector<std::string> then) && {
-    steps.push_back({std::move(path), false, std::move(then), true});
+    steps.push_back({std::move(path), false, std::move(then), true, {}});
     return std::move(*this);
   }
   E&& TapText(std::string text, std::vector<std::string> then) && {
-    steps.push_back({std::move(text), true, std::move(then)});
+    steps.push_back({std::move(text), true, std::move(then), false, {}});
+    return std::move(*this);
+  }
+  E&& TapOn(std::string what, Finder target, std::vector<std::string> then) && {
+    steps.push_back({std::move(what), false, std::move(then), false, std::move(target)});
     return std::move(*this);
   }
   E&& Reads(std::string what, std::function<std::string()> value, std::string expect) && {
@@ -1107,6 +1124,16 @@ const std::vector<Entry>& Entries() {
         .Through(town("Nobletavern"), "Front/GachaShopPopup")
         .Hooks({"LobbySources::OpenGachaShop"});
   };
+  // A grid of hero kinds from the cart's dismissal tab, opened by its button there (its first
+  // slot shows the world's kind); closed, nothing sent or kept.
+  auto kinds = [camp, town](const char* name, const char* button, const char* window) {
+    return E(name, camp, Path(std::string("Front/HeroWagonPopup/Frame/Group2/") + button), window)
+        .Shows({"Main/Slot0"})
+        .Close("Main/Close")
+        .Through(town("Cart"), "Front/HeroWagonPopup")
+        .Past(Path("Front/HeroWagonPopup/Frame/Tab2"), "Front/HeroWagonPopup")
+        .Hooks({"LobbySources::OpenHeroWagonPopup"});
+  };
   // A popup of the camp's store, opened by its button.
   auto store = [camp, town](const char* name, Finder button, const char* window) {
     return E(name, camp, std::move(button), window)
@@ -1284,7 +1311,7 @@ const std::vector<Entry>& Entries() {
       // The royal pass's premium, not bought yet: its offer, with the rewards it adds.
       onPage("royal pass purchase", "event_title_royalpass", NamedIn(kEventHost, "Premium"),
              "Front/BattlePassPurchasePopup")
-          .Expect({"Royal Pass Premium", "Premium rewards of the levels reached"})
+          .Expect({"Royal Pass Premium", "Premium rewards of the levels reached", "$9.99"})
           .Close("Frame/Cancel"),
       // The completion event's page after Manufacture/Enter: its two materials with what was put
       // in of each (4 of 10 of item 1, 20 of 100 gold hand-ins).
@@ -1592,6 +1619,11 @@ const std::vector<Entry>& Entries() {
           .Past(Path("Front/HeroWagonPopup/Frame/Tab2"), "Front/HeroWagonPopup")
           .Past(HeroRow("Front/HeroWagonPopup/Frame/Group2", 15), "Front/HeroWagonPopup")
           .Hooks({"LobbySources::OpenHeroWagonPopup"}),
+      // The dismissal tab's standing choices of hero kinds, of top grade 5 (the world's one is
+      // hero 17, a pebble): the kinds a draw dismisses at once, and with no hero chosen the kinds
+      // its select-all takes. Each closed, nothing sent or kept.
+      kinds("auto dismiss kinds", "AutoDismiss", "Front/GachaDismissSelectPopup"),
+      kinds("dismiss all kinds", "SelectAll", "Front/HeroDismissAllSelectPopup"),
       // The cart's furniture tab: the stored stool, of grade A, chosen and dismissed for gold,
       // which the confirmation shows.
       E("furniture dismiss", camp, Path("Front/HeroWagonPopup/Frame/Group3/Dismiss"),
@@ -1657,6 +1689,18 @@ const std::vector<Entry>& Entries() {
       // share is listed once a lucky hero is picked, and the world's player has none).
       E("attic rates", camp, Path("Front/AtticPopup/Percent"), "Front/AtticRewardPercentPopup")
           .Expect({"1000", "60", "30"})
+          .Past(town("Nobletavern"), "Front/GachaShopPopup")
+          .Through(Path("Front/GachaShopPopup/Tabs/Attic"), "Front/AtticPopup")
+          .Hooks({"LobbySources::OpenGachaShop"}),
+      // The attic's lucky-hero choice: the heroes of initial grade 4 (the world's one is hero 18,
+      // a warden), the warden picked and confirmed, which the attic keeps as its lucky hero from
+      // then on. After the rates, which list the lucky hero's share once one is picked.
+      E("attic hero choice", camp, Path("Front/AtticPopup/HeroSelect"),
+        "Front/AtticHeroSelectPopup")
+          .Expect({"Warden"})
+          .TapOn("the warden's row", RowButton<WishPropertySlot>("Front/AtticHeroSelectPopup"),
+                 {"Warden"})
+          .Close("Frame/Confirm")
           .Past(town("Nobletavern"), "Front/GachaShopPopup")
           .Through(Path("Front/GachaShopPopup/Tabs/Attic"), "Front/AtticPopup")
           .Hooks({"LobbySources::OpenGachaShop"}),
@@ -2065,6 +2109,15 @@ const std::vector<Entry>& Entries() {
           .Close(kBackKey)
           .Through(hub("AreaHeroes"), "Front/ArenaListPopup")
           .Through(Path("Front/ArenaListPopup/Frame/General"), "Front/GeneralArenaPopup"),
+      // The match's ticket purchase by the button beside the tickets held: the arena's entry item,
+      // one for 20 stars beside the stars owned, then two for 40 (closed, nothing bought).
+      E("arena ticket purchase", area, Path("Front/ArenaMatchPopup/Frame/BuyItem"),
+        "Front/ItemAmountBuyPopup")
+          .Expect({"1", "20", "400", "Buy"})
+          .Tap("Frame/Plus", {"2", "40"})
+          .Through(hub("AreaHeroes"), "Front/ArenaListPopup")
+          .Through(Path("Front/ArenaListPopup/Frame/General"), "Front/GeneralArenaPopup")
+          .Through(Path("Front/GeneralArenaPopup/Frame/Match"), "Front/ArenaMatchPopup", kBackKey),
       // A fight from the match's search, by its first opponent's battle button: the result shows
       // both sides and the scores the finish gave.
       arenaFight("arena fight", "General", "Front/GeneralArenaPopup", "Front/ResultPopup_Arena")
@@ -2313,9 +2366,39 @@ const std::vector<Entry>& Entries() {
           .Through(Top(T::POST), "Front/MailPopup")
           .Past(TextIn("Front/MailPopup", "Welcome back, Loopback"), "Front/MailPopup/Frame/View")
           .Hooks({"TopMenuSources::OpenMail"}),
+      // An attic draw of one with the warden picked, asked and confirmed: the box opens on its
+      // tap and its prize, 1,000 gold, pops out. Late: the draw fills the wallet the earlier
+      // entries show.
+      E("attic draw", camp, Path("Front/ConfirmPopup/Frame/Confirm"), "Front/AtticBuyPopup")
+          .Shows({"Tap"})
+          .Close("Tap")
+          .Past(town("Nobletavern"), "Front/GachaShopPopup")
+          .Through(Path("Front/GachaShopPopup/Tabs/Attic"), "Front/AtticPopup")
+          .Past(Path("Front/AtticPopup/Buy0"), "Front/ConfirmPopup")
+          .Hooks({"LobbySources::OpenGachaShop"}),
+      // The royal pass's premium bought at the store's price: the store pays $9.99, the game
+      // server grants the premium for its receipt, and the purchase's notice plays its effect
+      // (closed by the back key: it has no button). Its 150 VIP points take the account to VIP
+      // level 2, whose rewards show next. Late: the pass turns premium, the VIP level changes.
+      onPage("royal pass premium bought", "event_title_royalpass",
+             Path("Front/BattlePassPurchasePopup/Frame/Buy"), "Front/PurchaseNotifyPopup")
+          .Shows({"Effect"})
+          .Close(kBackKey)
+          .After({"Front/VipRewardPopup"})
+          .Past(NamedIn(kEventHost, "Premium"), "Front/BattlePassPurchasePopup"),
+      // The bounty's automatic dispatch, offered from VIP level 2, which the premium's VIP points
+      // reached: on the team board, whose quest waits with no finished one before it, the quests
+      // it would fill with heroes. The team quest asks a wind hero too, which the world's player
+      // does not own, so it fills none and says so (closed, nothing sent). After the purchase.
+      E("bounty auto dispatch", area, Path("Front/BountyPopup/Frame/AutoDispatch"),
+        "Front/BountyAutoDispatchPopup")
+          .Expect({"Auto Dispatch", "No quest can be dispatched now."})
+          .Through(hub("BountyBoard"), "Front/BountyPopup")
+          .Past(Path("Front/BountyPopup/Frame/Team/Unselected"), "Front/BountyPopup")
+          .Hooks({"LobbySources::BountyEnter", "LobbySources::OpenBountyPopup"}),
       // A furniture draw of one for 100 stars, asked and confirmed: the box opens on its tap,
-      // the drawn carpet pops out and goes to storage, and the box closes onto the summons. Last
-      // of all: the draw spends stars and fills the storage the earlier entries show.
+      // the drawn carpet pops out and goes to storage, and the box closes onto the summons. Late:
+      // the draw spends stars and fills the storage the earlier entries show.
       E("furniture draw", lobby, Path("Front/ConfirmPopup/Frame/Confirm"),
         "Front/FurnitureGachaResultPopup")
           .Shows({"Tap"})
@@ -2326,8 +2409,8 @@ const std::vector<Entry>& Entries() {
                    "Front/FurnitureGachaPopup")
           .Past(Path("Front/FurnitureGachaPopup/BuySingle"), "Front/ConfirmPopup"),
       // Hero 11 promoted with hero 14 as its feed, confirmed: the result shows its stats before
-      // and after, and hero 14 leaves the roster. After the furniture draw, last of all: the
-      // roster the earlier entries show loses a hero.
+      // and after, and hero 14 leaves the roster. After the furniture draw, late: the roster the
+      // earlier entries show loses a hero.
       E("promotion result", camp, Path("Front/HeroPromoteInfoPopup/Frame/Promote"),
         "Front/HeroPromoteResultPopup")
           .Expect({"40", "800", "48", "960"})
@@ -2336,6 +2419,13 @@ const std::vector<Entry>& Entries() {
           .Past(HeroRow("Front/HeroPromotePopup", 14), "Front/HeroPromotePopup")
           .Past(Path("Front/HeroPromotePopup/Frame/Promote"), "Front/HeroPromoteInfoPopup")
           .Hooks({"LobbySources::OpenHeroPromotePopup"}),
+      // The idle reward collected: with its gold the account gains the 500 experience points
+      // level 5 asks, and once the reward is tapped away the level-up shows the two levels and
+      // level 6's 60 stars. Last of all: the lobby's level and the wallet change.
+      E("account level-up", lobby, Path("Front/IdleRewardPopup/Frame/Collect"),
+        "Front/LevelupPopup")
+          .Expect({"Lv 5", "Lv 6", "60"})
+          .Past(Path(kIdleReward), "Front/IdleRewardPopup"),
   };
   return entries;
 }
@@ -2840,8 +2930,9 @@ class Visit {
   std::string Step(const Entry::Step& step) {
     if (!Frames([] { return Settled(); })) return Fault("the window does not settle");
     engine::SceneObject* window = driver::find(e_.window);
-    engine::SceneObject* target =
-        step.byText ? ShownText(window, step.tap) : FindPath(e_.window + "/" + step.tap);
+    engine::SceneObject* target = step.find     ? step.find()
+                                  : step.byText ? ShownText(window, step.tap)
+                                                : FindPath(e_.window + "/" + step.tap);
     const auto shows = [&] {
       return FirstMissing(VisibleTexts(driver::find(e_.window)), step.expect).empty();
     };
@@ -2974,6 +3065,8 @@ class Visit {
                     const std::string& next) {
     const bool byKey = closeButton == kBackKey, byTouch = closeButton == kTouch;
     const bool byButton = !byKey && !byTouch;
+    // A window busy with its own animation (the VIP level's unlock) shows its close once done.
+    if (byButton) Frames([&] { return driver::visible(CloseButton(window, closeButton)); });
     const engine::Ref<engine::SceneObject> button(byButton ? CloseButton(window, closeButton)
                                                            : nullptr);
     if (byButton && !driver::visible(button.get())) return Fault("it has no close button shown");
