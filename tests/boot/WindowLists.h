@@ -35,12 +35,12 @@ inline constexpr std::string_view kDeveloperTool =
     "administrator's tour shows it";
 
 // Why a window a player can open is not on the player's tour yet, by what the tour lacks.
-// Why the dungeon's tiles and the labyrinth's squares open none of their windows on the tour.
-inline constexpr std::string_view kDungeonWalk =
-    "the tour walks the dungeon's party over no tile (the map takes a tap at a point under its "
-    "camera, on no control)";
-inline constexpr std::string_view kMazeThrow =
-    "the world answers no throw of the labyrinth's dice (Maze/Dice)";
+// Why the fights of the dungeon's battle tile and the labyrinth's battle square are not on the
+// tour: it shows the foes' windows before them, and plays neither fight yet.
+inline constexpr std::string_view kTileFight =
+    "the tour shows the foes before the fight and closes them: no entry plays the fight from the "
+    "troop editor to its end yet, and the world answers no fight's begin and finish "
+    "(Dungeon/Begin, Maze/Begin)";
 inline constexpr std::string_view kGuildWarBattle =
     "a guild war battle's window: the world's day (2030-01-01) falls in the war season's "
     "preparation, so no match opens; the captain's test battle (the line-up editor's Test) "
@@ -94,24 +94,12 @@ inline const std::vector<WindowCensus::Unreached> kUntouredWindows = {
     {"CashShopSelectPurchasePopup",
      "the purchase of the special seller's chosen offer (SpecialSellerPopup_Select), which the "
      "world's player is never offered"},
-    {"ClearPopup", std::string("the dungeon's clear notice, once a move ends with the whole map "
-                               "explored (DungeonMap::HandleShowClearPopup): ") +
-                       std::string(kDungeonWalk)},
-    {"ConditionBattleInfomationPopup",
-     std::string("a battle tile's foes and reward before its fight: the world's dungeon map has no "
-                 "battle tile, and ") +
-         std::string(kDungeonWalk)},
+    {"ClearPopup",
+     "the dungeon's clear notice, once a move ends with the whole map explored "
+     "(DungeonMap::HandleShowClearPopup): the world's run starts at 10% explored and the tour's "
+     "moves each take the party one tile from the start, onto a tile that stops it"},
     {"ContentUnlockMessagePopup", std::string(kAccountGrowth)},
     {"DialogPopup", std::string(kAccountGrowth)},
-    {"DungeonCoinRewardPopup",
-     std::string("a coin-reward tile's draw: the world's dungeon map has no such tile, and ") +
-         std::string(kDungeonWalk)},
-    {"DungeonMatePopup",
-     std::string("a companion tile's choice: the world's dungeon map has no such tile, and ") +
-         std::string(kDungeonWalk)},
-    {"DungeonPropertyWallPopup",
-     std::string("an element wall tile's heroes: the world's dungeon map has no such tile, and ") +
-         std::string(kDungeonWalk)},
     {"EquipResetPopup",
      "the faction-bonus reroll is offered for a piece with a faction bonus and a bonus-change row "
      "only: the world's helm has neither"},
@@ -176,17 +164,6 @@ inline const std::vector<WindowCensus::Unreached> kUntouredWindows = {
      "the arena's ticket purchase sells the arena's entry item, and the battle sample's arena row "
      "names none (ArenaEntryItem 0)"},
     {"LevelupPopup", std::string(kAccountGrowth)},
-    {"MazeBattleInfomationPopup",
-     std::string(
-         "a battle square's foes before its fight, as the hero lands on it after a throw: ") +
-         std::string(kMazeThrow)},
-    {"MazeMatePopup",
-     std::string(
-         "the companions a companion square offers as the hero lands on it after a throw: ") +
-         std::string(kMazeThrow)},
-    {"MazePopup",
-     std::string("the heal and revival squares' notice, as the hero lands on one after a throw: ") +
-         std::string(kMazeThrow)},
     {"MobileCamPopup",
      "the hero book's camera (an owned hero of a grade above 1: hero 16 once drawn) asks the "
      "phone's camera permission first; the local services' stand-in refuses a request unless "
@@ -204,15 +181,15 @@ inline const std::vector<WindowCensus::Unreached> kUntouredWindows = {
      "maximum: the world's resonance settings (HeroLvSync) set no crystal steps and no maximum "
      "level (LevelUpStepCount, MaxLevel 0), so the level button is hidden at the maximum"},
     {"ResultPopup_Dungeon",
-     std::string("a dungeon battle's result, after a battle tile's fight: ") +
-         std::string(kDungeonWalk)},
+     std::string("a dungeon battle's result, after the battle tile's fight: ") +
+         std::string(kTileFight)},
     {"ResultPopup_FriendBattle",
      "a friendly fight: with the friend's line-up given (Friend/Sparring), the battle scene showed "
      "no window in 600 s of the world's time (cause not found)"},
     {"ResultPopup_GuildWar", std::string(kGuildWarBattle)},
     {"ResultPopup_Maze",
-     std::string("a labyrinth fight's result, after a battle square's fight: ") +
-         std::string(kMazeThrow)},
+     std::string("a labyrinth fight's result, after the battle square's fight: ") +
+         std::string(kTileFight)},
     {"ResultPopup_PveRanking", std::string(kPveLeague)},
     {"ResultPopup_Tower",
      "a tower fight: the generated tower rows allow the general tower one climb a day, counted as "
