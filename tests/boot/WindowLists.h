@@ -35,12 +35,6 @@ inline constexpr std::string_view kDeveloperTool =
     "administrator's tour shows it";
 
 // Why a window a player can open is not on the player's tour yet, by what the tour lacks.
-// Why the fights of the dungeon's battle tile and the labyrinth's battle square are not on the
-// tour: it shows the foes' windows before them, and plays neither fight yet.
-inline constexpr std::string_view kTileFight =
-    "the tour shows the foes before the fight and closes them: no entry plays the fight from the "
-    "troop editor to its end yet, and the world answers no fight's begin and finish "
-    "(Dungeon/Begin, Maze/Begin)";
 inline constexpr std::string_view kGuildWarBattle =
     "a guild war battle's window: the world's day (2030-01-01) falls in the war season's "
     "preparation, so no match opens; the captain's test battle (the line-up editor's Test) "
@@ -181,15 +175,18 @@ inline const std::vector<WindowCensus::Unreached> kUntouredWindows = {
      "maximum: the world's resonance settings (HeroLvSync) set no crystal steps and no maximum "
      "level (LevelUpStepCount, MaxLevel 0), so the level button is hidden at the maximum"},
     {"ResultPopup_Dungeon",
-     std::string("a dungeon battle's result, after the battle tile's fight: ") +
-         std::string(kTileFight)},
+     "a dungeon battle's result: the world answers no fight's begin and finish (Dungeon/Begin, "
+     "Dungeon/Finish); given them, the battle tile's fight from its foes' window and the troop "
+     "editor reached it in some 10 s of the world's time, but it showed only its buttons, none "
+     "of the fight's reward (whether the party won was not established)"},
     {"ResultPopup_FriendBattle",
      "a friendly fight: with the friend's line-up given (Friend/Sparring), the battle scene showed "
      "no window in 600 s of the world's time (cause not found)"},
     {"ResultPopup_GuildWar", std::string(kGuildWarBattle)},
     {"ResultPopup_Maze",
-     std::string("a labyrinth fight's result, after the battle square's fight: ") +
-         std::string(kTileFight)},
+     "a labyrinth fight's result, after the battle square's fight: the tour shows the square's "
+     "foes and closes them; no entry plays the fight from the troop editor to its end yet, and "
+     "the world answers no fight's begin and finish (Maze/Begin, Maze/Finish)"},
     {"ResultPopup_PveRanking", std::string(kPveLeague)},
     {"ResultPopup_Tower",
      "a tower fight: the generated tower rows allow the general tower one climb a day, counted as "
