@@ -174,11 +174,6 @@ inline const std::vector<WindowCensus::Unreached> kUntouredWindows = {
      "the crystals' level-up, asked once the crystals are full below the shared level's "
      "maximum: the world's resonance settings (HeroLvSync) set no crystal steps and no maximum "
      "level (LevelUpStepCount, MaxLevel 0), so the level button is hidden at the maximum"},
-    {"ResultPopup_Dungeon",
-     "a dungeon battle's result: the world answers no fight's begin and finish (Dungeon/Begin, "
-     "Dungeon/Finish); given them, the battle tile's fight from its foes' window and the troop "
-     "editor reached it in some 10 s of the world's time, but it showed only its buttons, none "
-     "of the fight's reward (whether the party won was not established)"},
     {"ResultPopup_FriendBattle",
      "a friendly fight: with the friend's line-up given (Friend/Sparring), the battle scene showed "
      "no window in 600 s of the world's time (cause not found)"},

@@ -2142,6 +2142,16 @@ const std::vector<Entry>& Entries() {
       E("dungeon battle tile", area, DungeonTile(1, 0), "Front/ConditionBattleInfomationPopup")
           .Expect({"Tunnel Ambush", "Monsters block the way. Fight them to pass.", "Lv.30"})
           .InDungeon(),
+      // The battle tile's fight from its foes' window, through the troop editor filled with the
+      // party: played to its end, its won result with the tile's reward, closed back onto the
+      // dungeon's screen.
+      E("dungeon battle", area, FilledTroopStart, "Front/ResultPopup_Dungeon")
+          .Shows({"Frame/WinGroup/WinTitle", "Frame/WinGroup/Rewards"})
+          .Waits(120)
+          .Close("Frame/Next")
+          .InDungeon()
+          .Past(DungeonTile(1, 0), "Front/ConditionBattleInfomationPopup")
+          .Past(Path("Front/ConditionBattleInfomationPopup/Frame/BattleStart"), kTroops),
       // The coin chest's rewards and price, which the player's coins do not meet: its only
       // button closes it with a notice.
       E("dungeon coin tile", area, DungeonTile(0, 1), "Front/DungeonCoinRewardPopup")
