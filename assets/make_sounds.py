@@ -58,8 +58,12 @@ CLIPS = [
     ("Bundles/sounds/sfx/uisound/Effect_Levelup_User.wav", 0.5, 1109.0, 22050),
     ("Bundles/sounds/sfx/uisound/Effect_Reward.wav", 0.4, 698.0, 22050),
     ("Bundles/sounds/sfx/uisound/Effect_Buy.wav", 0.3, 784.0, 22050),
-    # The attic's box as it opens.
+    # The attic's box as it opens, and the labyrinth's dice.
     ("Bundles/sounds/sfx/uisound/Effect_Dice_Btn.wav", 0.15, 622.0, 22050),
+    # The labyrinth's and the dungeon's board sounds.
+    ("Bundles/sounds/sfx/uisound/Effect_Maze_Tile_Light.wav", 0.2, 1175.0, 22050),
+    ("Bundles/sounds/sfx/uisound/Effect_Select.wav", 0.1, 1319.0, 22050),
+    ("Bundles/sounds/sfx/uisound/Dungeon_Run.wav", 0.2, 165.0, 22050),
     # The run game's sounds (Bundles/scriptabledata/RunGameSettings.asset names them).
     ("Bundles/sounds/sfx/minicontentssound/Run_Jump.wav", 0.15, 698.0, 22050),
     ("Bundles/sounds/sfx/minicontentssound/Run_Hit.wav", 0.15, 196.0, 22050),
@@ -76,6 +80,7 @@ CLIPS = [
     ("Bundles/sounds/sfx/unitsound/sample_hit_magic.wav", 0.08, 1500.0, 22050),
     ("Bundles/sounds/sfx/unitsound/sample_hit_magic_heavy.wav", 0.12, 1320.0, 22050),
     ("Bundles/sounds/sfx/unitsound/sample_hit_heal.wav", 0.1, 880.0, 22050),
+    ("Bundles/sounds/sfx/unitsound/Hit_Heal.wav", 0.2, 988.0, 22050),
 ]
 
 SFM_WRITE = 0x20

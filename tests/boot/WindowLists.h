@@ -35,12 +35,6 @@ inline constexpr std::string_view kDeveloperTool =
     "administrator's tour shows it";
 
 // Why a window a player can open is not on the player's tour yet, by what the tour lacks.
-// Why the dungeon's tiles and the labyrinth's squares open none of their windows on the tour.
-inline constexpr std::string_view kDungeonWalk =
-    "the tour walks the dungeon's party over no tile (the map takes a tap at a point under its "
-    "camera, on no control)";
-inline constexpr std::string_view kMazeThrow =
-    "the world answers no throw of the labyrinth's dice (Maze/Dice)";
 inline constexpr std::string_view kGuildWarBattle =
     "a guild war battle's window: the world's day (2030-01-01) falls in the war season's "
     "preparation, so no match opens; the captain's test battle (the line-up editor's Test) "
@@ -66,13 +60,10 @@ inline const std::vector<WindowCensus::Unreached> kUntouredWindows = {
     {"CashShopSelectPurchasePopup",
      "the purchase of the special seller's chosen offer (SpecialSellerPopup_Select), which the "
      "world's player is never offered"},
-    {"ClearPopup", std::string("the dungeon's clear notice, once a move ends with the whole map "
-                               "explored (DungeonMap::HandleShowClearPopup): ") +
-                       std::string(kDungeonWalk)},
-    {"ConditionBattleInfomationPopup",
-     std::string("a battle tile's foes and reward before its fight: the world's dungeon map has no "
-                 "battle tile, and ") +
-         std::string(kDungeonWalk)},
+    {"ClearPopup",
+     "the dungeon's clear notice, once a move ends with the whole map explored "
+     "(DungeonMap::HandleShowClearPopup): the world's run starts at 10% explored and the tour's "
+     "moves each take the party one tile from the start, onto a tile that stops it"},
     {"ContentUnlockMessagePopup",
      "the contents a campaign win unlocks, for a content whose unlock quest group starts with a "
      "clear of the stage just won (TutorialManager::HandleCheckUnlockToastPopup): every content "
@@ -82,15 +73,6 @@ inline const std::vector<WindowCensus::Unreached> kUntouredWindows = {
      "the lobby's greeting once the login banners close (DialogManager::ShowWellComeDialog): a "
      "line of an owned hero's voice of the greeting key (the Voice table), of which the world's "
      "tables give its heroes none"},
-    {"DungeonCoinRewardPopup",
-     std::string("a coin-reward tile's draw: the world's dungeon map has no such tile, and ") +
-         std::string(kDungeonWalk)},
-    {"DungeonMatePopup",
-     std::string("a companion tile's choice: the world's dungeon map has no such tile, and ") +
-         std::string(kDungeonWalk)},
-    {"DungeonPropertyWallPopup",
-     std::string("an element wall tile's heroes: the world's dungeon map has no such tile, and ") +
-         std::string(kDungeonWalk)},
     {"GachaRewardPopup",
      "what the heroes dismissed as they are drawn give back: only a kind of top grade 5 can be "
      "on the automatic dismissal's list (hero 17 in the world), and the world's summons draw "
@@ -132,17 +114,6 @@ inline const std::vector<WindowCensus::Unreached> kUntouredWindows = {
     {"HousingSetPurchasePopup",
      "a furniture set package's purchase from the cash shop: the world's cash shop shows no "
      "package"},
-    {"MazeBattleInfomationPopup",
-     std::string(
-         "a battle square's foes before its fight, as the hero lands on it after a throw: ") +
-         std::string(kMazeThrow)},
-    {"MazeMatePopup",
-     std::string(
-         "the companions a companion square offers as the hero lands on it after a throw: ") +
-         std::string(kMazeThrow)},
-    {"MazePopup",
-     std::string("the heal and revival squares' notice, as the hero lands on one after a throw: ") +
-         std::string(kMazeThrow)},
     {"MobileCamPopup",
      "the camera is on the hero popup opened from a card of the hero book, whose sections list "
      "the hero types of top grades 1 to 4 (HeroBookPage's view grades against UnitBase "
@@ -156,13 +127,11 @@ inline const std::vector<WindowCensus::Unreached> kUntouredWindows = {
      "Level, shown once the crystals are unlocked): the crystals' view is built with a skeleton "
      "that holds no data (ResonanceCrystalEntity), so the crystal mode's view logs an error for "
      "every crystal (\"no data to play idle_no\")"},
-    {"ResultPopup_Dungeon",
-     std::string("a dungeon battle's result, after a battle tile's fight: ") +
-         std::string(kDungeonWalk)},
     {"ResultPopup_GuildWar", std::string(kGuildWarBattle)},
     {"ResultPopup_Maze",
-     std::string("a labyrinth fight's result, after a battle square's fight: ") +
-         std::string(kMazeThrow)},
+     "a labyrinth fight's result, after the battle square's fight: the tour shows the square's "
+     "foes and closes them; no entry plays the fight from the troop editor to its end yet, and "
+     "the world answers no fight's begin and finish (Maze/Begin, Maze/Finish)"},
     {"ResultPopup_Tower",
      "a tower fight: the general tower's climbs of the day always count as spent "
      "(StagetowerManager::GetChallengeCount answers the largest count for it), so its start is "

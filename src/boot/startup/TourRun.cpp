@@ -47,6 +47,8 @@
 #include "screens/devtools/CheatKeyWindow.h"
 #include "screens/devtools/DebugDisplay.h"
 #include "screens/devtools/LogScript.h"
+#include "screens/dungeon/DungeonMap.h"
+#include "screens/dungeon/DungeonTileBase.h"
 #include "screens/dungeon/stage/DungeonStagePopup.h"
 #include "screens/events/EventListPopup.h"
 #include "screens/gacha/WishListPopup.h"
@@ -566,6 +568,15 @@ Finder Banner(std::string title) {
   };
 }
 
+// The dungeon map's tile at a grid point, tapped on the map where it shows (see TapOn).
+Finder DungeonTile(int32_t x, int32_t y) {
+  return [x, y]() -> engine::SceneObject* {
+    const DungeonMap* map = engine::find_object_of_type<DungeonMap>();
+    DungeonTileBase* tile = map ? map->GetTile({x, y}) : nullptr;
+    return tile ? &tile->object() : nullptr;
+  };
+}
+
 // A button that shows once something else in the window was tapped (a tab, a menu's opener):
 // that tapped first, until the button shows.
 Finder OnceTapped(std::string first, Finder button) {
@@ -1079,6 +1090,13 @@ const std::vector<Entry>& Entries() {
         .After({window, "Front/ArenaListPopup"})
         .Past(hub("AreaHeroes"), "Front/ArenaListPopup")
         .Past(Path(std::string("Front/ArenaListPopup/Frame/") + arena), window);
+  };
+  // A throw of a die of the labyrinth's held row (its slot, the dice in the order of their
+  // faces), from the board, onto the square that many squares ahead.
+  auto mazeThrow = [hub](const char* name, const char* die, const char* window) -> E {
+    return E(name, M::AreaMainWindow, Path(std::string("Front/MazeWindow/DiceRow/") + die), window)
+        .Through(hub("Maze"), "Front/MazeWindow")
+        .Hooks({"LobbySources::GotoMazeScene", "MazeSceneHooks::GotoMainScene"});
   };
   // A window reached from the guild war's window, itself from the guild's home.
   auto onWar = [town](const char* name, Finder button, const char* window) -> E {
@@ -2159,6 +2177,18 @@ const std::vector<Entry>& Entries() {
           .Tabs({"Frame/Tabs/Boss", "Frame/Tabs/MiddleBoss"})
           .Through(hub("Maze"), "Front/MazeWindow")
           .Hooks({"LobbySources::GotoMazeScene", "MazeSceneHooks::GotoMainScene"}),
+      // The dice in hand (3, 4 and 5), each thrown from the third square: the 3 lands on the
+      // companion square, its three companions, the first taken; the 4 on the battle square, its
+      // foes and reward before the fight; the 5 on the healing square, its notice.
+      mazeThrow("labyrinth companion square", "Dice0", "Front/MazeMatePopup")
+          .Expect({"Choose a Companion", "Lv.30"})
+          .Tap("Frame/Mate0", {})
+          .Close("Frame/Select"),
+      mazeThrow("labyrinth battle square", "Dice1", "Front/MazeBattleInfomationPopup")
+          .Expect({"Labyrinth Battle", "720", "Lv.30", "500"}),
+      mazeThrow("labyrinth heal square", "Dice2", "Front/MazePopup")
+          .Expect({"Spring of Healing", "Every hero of the party heals 30% of their health."})
+          .Close("Frame/Right"),
       E("bounty", area, hub("BountyBoard"), "Front/BountyPopup")
           .Expect({"Lv.2"})
           .Hooks({"LobbySources::BountyEnter", "LobbySources::OpenBountyPopup"}),
@@ -2228,6 +2258,37 @@ const std::vector<Entry>& Entries() {
       E("dungeon mission", area, Path("Front/DungeonMainPopup/Mission"), "Front/ImageConfirmPopup")
           .Expect({"Mission Reward", "Explore 50% of the map", "10% / 50%"})
           .Close("Frame/Confirm")
+          .InDungeon(),
+      // The tiles around the start, each tapped on the map where it shows (the map takes a tap
+      // under the screen's touch area, at a point under its camera): the party walks onto it and
+      // the world answers the move with what the tile holds.
+      E("dungeon battle tile", area, DungeonTile(1, 0), "Front/ConditionBattleInfomationPopup")
+          .Expect({"Tunnel Ambush", "Monsters block the way. Fight them to pass.", "Lv.30"})
+          .InDungeon(),
+      // The battle tile's fight from its foes' window, through the troop editor filled with the
+      // party: played to its end, its won result with the tile's reward, closed back onto the
+      // dungeon's screen.
+      E("dungeon battle", area, FilledTroopStart, "Front/ResultPopup_Dungeon")
+          .Shows({"Frame/WinGroup/WinTitle", "Frame/WinGroup/Rewards"})
+          .Waits(120)
+          .Close("Frame/Next")
+          .InDungeon()
+          .Past(DungeonTile(1, 0), "Front/ConditionBattleInfomationPopup")
+          .Past(Path("Front/ConditionBattleInfomationPopup/Frame/BattleStart"), kTroops),
+      // The coin chest's rewards and price, which the player's coins do not meet: its only
+      // button closes it with a notice.
+      E("dungeon coin tile", area, DungeonTile(0, 1), "Front/DungeonCoinRewardPopup")
+          .Expect({"Coin Chest", "Open the chest for 10 dungeon coins?", "200", "10"})
+          .Close("Frame/Confirm")
+          .InDungeon(),
+      E("dungeon companion tile", area, DungeonTile(1, 2), "Front/DungeonMatePopup")
+          .Expect({"Choose a Companion", "Lv.30"})
+          .InDungeon(),
+      // The fire wall's heroes to leave at it (the party's are all of fire), none left: the party
+      // steps back.
+      E("dungeon element wall", area, DungeonTile(2, 1), "Front/DungeonPropertyWallPopup")
+          .Expect({"Only a fire hero opens this wall.", "Lv.30"})
+          .Close("Frame/Cancel")
           .InDungeon(),
       E("mini games", area, hub("Minigame"), "Front/MiniGamePopup")
           .Expect({"Hero Race", "Hero Run"})
@@ -2710,6 +2771,30 @@ std::string Join(const std::vector<std::string>& list, size_t most) {
 }
 
 // One entry, from the lobby on its hub to the lobby again; empty, or why it failed.
+// The camera that draws the scene's world (the dungeon's map): the first enabled camera that
+// draws no layer canvas.
+const engine::ui::Camera* SceneCamera() {
+  const std::vector<engine::ui::Canvas*> canvases =
+      engine::find_objects_of_type<engine::ui::Canvas>();
+  for (const engine::ui::Camera* camera : engine::find_objects_of_type<engine::ui::Camera>()) {
+    if (!camera->enabled()) continue;
+    if (std::none_of(canvases.begin(), canvases.end(),
+                     [camera](const engine::ui::Canvas* c) { return c->camera.get() == camera; }))
+      return camera;
+  }
+  return nullptr;
+}
+
+// A tap on what an entry's finder found: a control at its centre, or an object of the scene's
+// world (a map's tile, under no canvas) where the scene's camera shows it, as a finger on the
+// screen taps it.
+bool TapOn(const engine::SceneObject* target) {
+  if (target == nullptr || engine::ui::canvas_of(*target) != nullptr) return driver::click(target);
+  const engine::ui::Camera* camera = SceneCamera();
+  return camera != nullptr && driver::visible(target) &&
+         driver::tap_world_point(*camera, target->transform().position());
+}
+
 class Visit {
  public:
   Visit(Road& road, const Options& options, const Entry& entry, ErrorLines& errors)
@@ -3044,7 +3129,7 @@ class Visit {
     const Tapped tapped = TapUntil(
         [&] {
           calls = CallCount();
-          return driver::click(button);
+          return TapOn(button);
         },
         opened,
         [&] {

@@ -4,6 +4,7 @@
 
 #include "engine/base/utf8.h"
 #include "engine/core/world.h"
+#include "engine/ui/camera_points.h"
 #include "engine/ui/event_system.h"
 
 namespace engine::ui::driver {
@@ -53,6 +54,20 @@ bool click(const SceneObject* obj) {
   return true;
 }
 bool click(std::string_view path) { return click(find(path)); }
+
+bool tap_at(Vec2 screen) {
+  if (screen.x < 0 || screen.y < 0 || screen.x > kScreenWidth || screen.y > kScreenHeight)
+    return false;
+  pointer_press(screen);
+  pointer_release(screen);
+  return true;
+}
+
+bool tap_world_point(const Camera& camera, Vec3 world) {
+  const Vec3 viewport = world_to_viewport_point(camera, world);
+  if (viewport.z < 0) return false;
+  return tap_at({viewport.x * kScreenWidth, viewport.y * kScreenHeight});
+}
 
 bool click_direct(SceneObject* obj) {
   if (!obj) return false;

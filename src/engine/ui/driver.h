@@ -23,6 +23,13 @@ bool visible(std::string_view path);
 // overlay or a disabled control counts. False when the object is missing or not visible.
 bool click(const SceneObject* obj);
 bool click(std::string_view path);
+// A real press and release at a point of the screen (its pixels, origin bottom left), through
+// the raycast: a finger on whatever shows there, such as a map that a scene camera draws under a
+// full-screen touch area. False off the screen.
+bool tap_at(Vec2 screen);
+// A tap where a world point shows under the camera, as a finger on the screen would tap it;
+// false when the point lies behind the camera or off the screen.
+bool tap_world_point(const Camera& camera, Vec3 world);
 // The pressed control's click handler without a raycast.
 bool click_direct(SceneObject* obj);
 // Focuses the input field at or below the object, types the text (one value change per

@@ -9,6 +9,7 @@
 
 #include "engine/testing/harness.h"
 #include "engine/ui/UiBoxes.h"
+#include "engine/ui/camera_points.h"
 #include "engine/ui/driver.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/input.h"
@@ -64,6 +65,13 @@ class DestroyedWhenPressed : public Component, public PointerDownHandler {
   void on_update() override {
     if (pressed) engine::destroy(&object());
   }
+};
+
+// Keeps the points it was pressed at: a full-screen touch area over a map.
+class PressPoints : public Component, public PointerDownHandler {
+ public:
+  std::vector<Vec2> points;
+  void on_pointer_down(Vec2 at) override { points.push_back(at); }
 };
 
 class EventSystemTest : public engine::testing::Harness {
@@ -288,6 +296,46 @@ TEST_F(EventSystemTest, AHoldLastsItsGameTimeAtAnyFrameLengthAndGivesUpWhereTime
   }
   manual_time().set_step(1.0 / 60.0);
   world().time().set_time_scale(1.0f);
+}
+
+// A tap at a world point goes where the camera shows it: the touch area under the finger hears
+// the screen point that the camera turns back into the world point; a point behind the camera
+// or off the screen is not tapped.
+TEST_F(EventSystemTest, TheDriverTapsAWorldPointWhereTheCameraShowsIt) {
+  SceneObject* touch = Box(*canvas, "Touch", {0, 0}, {0, 0});
+  rect_of(*touch).stretch();
+  auto* heard = touch->add_component<PressPoints>();
+  SceneObject* eye = world().create_object("SceneCamera");
+  eye->transform().set_position({100, 200, -10});
+  auto* camera = eye->add_component<Camera>();
+  camera->ortho_size = 960;  // one world unit a pixel
+  struct Case {
+    Vec3 world;
+    bool tapped;
+    Vec2 screen;
+  } cases[] = {
+      {{0, 0, 0}, true, {440, 760}},       // left of and below the camera's middle
+      {{-400, 900, 5}, true, {40, 1660}},  // near the top left corner, at any depth
+      {{0, 0, -20}, false, {}},            // behind the camera
+      {{2000, 0, 0}, false, {}},           // off the screen's right
+      {{0, -1000, 0}, false, {}},          // below it
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.world.x);
+    heard->points.clear();
+    EXPECT_EQ(driver::tap_world_point(*camera, c.world), c.tapped);
+    if (!c.tapped) {
+      EXPECT_TRUE(heard->points.empty());
+      continue;
+    }
+    ASSERT_EQ(heard->points.size(), 1u);
+    EXPECT_NEAR(heard->points[0].x, c.screen.x, 1e-2f);
+    EXPECT_NEAR(heard->points[0].y, c.screen.y, 1e-2f);
+    const Vec3 back = screen_to_world_point(*camera, heard->points[0]);
+    EXPECT_NEAR(back.x, c.world.x, 1e-2f);
+    EXPECT_NEAR(back.y, c.world.y, 1e-2f);
+  }
+  EXPECT_FALSE(pointer_held());
 }
 
 TEST_F(EventSystemTest, AHoldWhoseTargetIsDestroyedMeanwhileAnswersFalseAndLetsGo) {
