@@ -964,7 +964,8 @@ TEST_F(CharacterTest, AnIdleStepAsksItsFollowUpsAfterItsClipInEveryRoute) {
   using Clip = ANIMATION_CLIP;
   constexpr auto kP = static_cast<StateAndSkillID>(90001);
   constexpr auto kQ = static_cast<StateAndSkillID>(90002);
-  enum class Route { kPlain, kOtherClip, kExitAsked };
+  // kExitAsked: with another clip playing; kExitAskedPlain: with the plain idle clip playing.
+  enum class Route { kPlain, kOtherClip, kExitAsked, kExitAskedPlain };
   struct Case {
     const char* name;
     Route route;
@@ -983,6 +984,20 @@ TEST_F(CharacterTest, AnIdleStepAsksItsFollowUpsAfterItsClipInEveryRoute) {
       {"other clip, two", Route::kOtherClip, {kP, kQ}, false, true, "Pi.Qi.", kQ},
       {"an exit asked, one", Route::kExitAsked, {kP}, false, false, "Po.", StateAndSkillID::IDLE},
       {"an exit asked, two", Route::kExitAsked, {kQ, kP}, true, false, "Qo.Po.", kP},
+      {"an exit asked, idle clip, one",
+       Route::kExitAskedPlain,
+       {kP},
+       false,
+       false,
+       "Po.",
+       StateAndSkillID::IDLE},
+      {"an exit asked, idle clip, two",
+       Route::kExitAskedPlain,
+       {kP, kQ},
+       false,
+       false,
+       "Po.Qo.",
+       StateAndSkillID::IDLE},
       {"no follow-ups", Route::kPlain, {}, true, true, "", StateAndSkillID::IDLE},
   };
   for (const Case& c : cases) {
@@ -1004,15 +1019,18 @@ TEST_F(CharacterTest, AnIdleStepAsksItsFollowUpsAfterItsClipInEveryRoute) {
     idle.NextStateIndexList = c.list;
     idle.m_AnimID = Clip::JUMP;  // what the step sets is seen
     idle.m_bLoop = false;
-    if (c.route == Route::kPlain) {
+    const bool plainClip = c.route == Route::kPlain || c.route == Route::kExitAskedPlain;
+    if (plainClip) {
       ASSERT_EQ(u->CurAnimID, Clip::IDLE) << c.name;  // the plain clip's road
     } else {
       u->SetAnimation(Clip::HORROR, true, false);
     }
-    if (c.route == Route::kExitAsked) u->SetExitCurrentStateWhenNextUpdate(true);
+    const bool exit = c.route == Route::kExitAsked || c.route == Route::kExitAskedPlain;
+    if (exit) u->SetExitCurrentStateWhenNextUpdate(true);
     u->UpdateState();
     EXPECT_EQ(log, c.log) << c.name;
     EXPECT_EQ(u->CurStateEnum, c.state) << c.name;
+    EXPECT_FALSE(idle.m_bExitNextUpdate) << c.name;  // the exit asked was taken
   }
   // A check that makes a state pending: the walk goes on, and the next step takes the pending
   // state before any follow-up.
