@@ -154,6 +154,10 @@ void CharacterBase::ExitCurState() {
   if (u.CurState != nullptr && !u.m_bCurStateWaitsForClip) UpdateCurrentState(u);
 }
 
+// The walk of the current state's follow-ups, once ChangeToNextState has found no pending state
+// to take, a list of states and a current state.
+[[gnu::always_inline]] static inline void WalkFollowUps(CharacterBase& u);
+
 void CharacterBase::UpdateState() {
   // The common step, which the full update would take the same way: nothing to free, no global
   // cool-down, no pending state, and a current state. The list of states is then not empty:
@@ -164,7 +168,21 @@ void CharacterBase::UpdateState() {
     UpdateStateFull(*this);
     return;
   }
-  if (!m_bCurStateWaitsForClip) UpdateCurrentState(*this);
+  if (m_bCurStateWaitsForClip) return;
+  // The idle step with its plain clip (see UpdateCurrentState) writes two fields of the idle
+  // state and nothing else (its one call, the horror buff's lookup, only reads the buff list), so
+  // what ChangeToNextState checks before its walk still holds as it was read just above: no
+  // pending state, a current state, and so a list of states. The walk itself follows, the same
+  // checks in the same order on the same state. An exit asked, or a step that needs its clip
+  // chosen, takes the state's route and ChangeToNextState whole.
+  if (CurStateEnum == StateAndSkillID::IDLE) {
+    auto& idle = static_cast<CharacterState_Idle&>(*CurState);
+    if (!idle.m_bExitNextUpdate && idle.StepPlainIdleAnimation()) {
+      WalkFollowUps(*this);
+      return;
+    }
+  }
+  UpdateCurrentState(*this);
 }
 
 // The walk's last change, back to idle. From an idle state that does not take itself again the
@@ -178,37 +196,51 @@ void CharacterBase::UpdateState() {
 }
 
 // The walk over a follow-up list longer than the stack's copy, from a copy on the heap. Out of
-// line: follow-up lists are short, and the common walk keeps no vector in its frame.
+// line, with its copy: follow-up lists are short, and the common walk keeps no vector in its
+// frame.
 [[gnu::noinline]] static void WalkLongFollowUps(CharacterBase& u,
-                                                std::vector<StateAndSkillID> list) {
+                                                const std::vector<StateAndSkillID>& current) {
+  const std::vector<StateAndSkillID> list = current;
   for (StateAndSkillID next : list)
     if (Change(u, next, StateRecursiveType::NONE, false)) return;
   ChangeBackToIdle(u);
 }
 
-void CharacterBase::ChangeToNextState() {
-  if (NextState != nullptr && CheckNextStateEnable(*this)) return;
-  if (m_lisState.empty() || CurState == nullptr || CurState->NextStateIndexList.empty()) return;
-  // The list as it stood when the walk began (a state change may edit it), copied onto the stack:
-  // this runs for every unit in most steps, and follow-up lists are short.
-  const std::vector<StateAndSkillID>& current = CurState->NextStateIndexList;
+// The walk over a list of two to kInlineNextStates entries. Out of line: a unit without skills
+// has lists of one, and the common walk keeps neither this copy nor its registers in its frame.
+[[gnu::noinline]] static void WalkShortFollowUps(CharacterBase& u,
+                                                 const std::vector<StateAndSkillID>& current) {
   const size_t count = current.size();
-  if (count > kInlineNextStates) {
-    WalkLongFollowUps(*this, current);
-    return;
-  }
-  if (count == 1) {  // the copy of a list of one: its entry, read before the change
-    if (!Change(*this, current[0], StateRecursiveType::NONE, false)) ChangeBackToIdle(*this);
-    return;
-  }
   std::array<StateAndSkillID, kInlineNextStates> list;
   // Entry by entry: a list is a few entries long, and a library copy's call costs more.
   for (size_t i = 0; i < count; ++i) list[i] = current[i];
   for (size_t i = 0; i < count; ++i) {
     // A state the unit no longer has is refused by the change before it does anything.
-    if (Change(*this, list[i], StateRecursiveType::NONE, false)) return;
+    if (Change(u, list[i], StateRecursiveType::NONE, false)) return;
   }
-  ChangeBackToIdle(*this);
+  ChangeBackToIdle(u);
+}
+
+[[gnu::always_inline]] static inline void WalkFollowUps(CharacterBase& u) {
+  // The list as it stood when the walk began (a state change may edit it), copied onto the stack:
+  // this runs for every unit in most steps, and follow-up lists are short.
+  const std::vector<StateAndSkillID>& current = u.CurState->NextStateIndexList;
+  const size_t count = current.size();
+  if (count == 1) {  // the copy of a list of one: its entry, read before the change
+    if (!Change(u, current[0], StateRecursiveType::NONE, false)) ChangeBackToIdle(u);
+    return;
+  }
+  if (count == 0) return;
+  if (count > kInlineNextStates)
+    WalkLongFollowUps(u, current);
+  else
+    WalkShortFollowUps(u, current);
+}
+
+void CharacterBase::ChangeToNextState() {
+  if (NextState != nullptr && CheckNextStateEnable(*this)) return;
+  if (m_lisState.empty() || CurState == nullptr) return;
+  WalkFollowUps(*this);
 }
 
 void CharacterBase::SetNextState(StateAndSkillID id, bool override) {

@@ -113,16 +113,19 @@ class CharacterState_Idle : public CharacterState {
   // without the calls: SetIdleAnimation would set the same two fields, and the unit's
   // SetAnimation would return at once for the clip it plays.
   void StepIdleAnimation() {
+    if (!StepPlainIdleAnimation()) SetIdleAnimation();
+  }
+  // The common step alone: true when it was taken, having written those two fields and nothing
+  // else; false, with nothing written, when the step needs SetIdleAnimation.
+  bool StepPlainIdleAnimation() {
     const CharacterBase& u = *m_Character;
-    if (m_bPlainSetAnimation && u.CurAnimID == ANIMATION_CLIP::IDLE &&
-        !u.FlagEquals(Battle::CharacterFlag::VICTORY) &&
-        !u.FlagEquals(Battle::CharacterFlag::DEFEAT) &&
-        !u.FlagEqualsBuff(Battle::BuffFlag::HORROR)) {
-      m_bLoop = true;
-      m_AnimID = ANIMATION_CLIP::IDLE;
-      return;
-    }
-    SetIdleAnimation();
+    if (!m_bPlainSetAnimation || u.CurAnimID != ANIMATION_CLIP::IDLE ||
+        u.FlagEquals(Battle::CharacterFlag::VICTORY) ||
+        u.FlagEquals(Battle::CharacterFlag::DEFEAT) || u.FlagEqualsBuff(Battle::BuffFlag::HORROR))
+      return false;
+    m_bLoop = true;
+    m_AnimID = ANIMATION_CLIP::IDLE;
+    return true;
   }
 
  protected:

@@ -930,6 +930,133 @@ TEST_F(CharacterTest, AnIdleStepSetsItsClipThenTriesItsFollowUpsInOrder) {
   }
 }
 
+// A state that notes, when the follow-up walk asks it, its tag and what the unit's idle state
+// and pending state were; it accepts when told, and refuses otherwise.
+class ProbeState : public CharacterState {
+ public:
+  ProbeState(char tag, std::string& log) : CharacterState(true, false), tag_(tag), log_(log) {}
+  bool accept = false;
+  void (*inCheck)(CharacterBase&) = nullptr;
+  bool CheckStateEnable(bool touch) override {
+    const CharacterBase& u = *m_Character;
+    const auto* idle = static_cast<const CharacterState_Idle*>(u.FindState(StateAndSkillID::IDLE));
+    log_ += tag_;
+    // The idle state's clip and loop as the check sees them, then whether the unit was idle with
+    // nothing pending: "i" for the idle clip looping, "o" for any other clip, then "." or "!";
+    // "t" last when the unit's touch asked it (a pending state is tried as a touch).
+    log_ += idle->m_AnimID == ANIMATION_CLIP::IDLE && idle->m_bLoop ? 'i' : 'o';
+    log_ += u.CurState == idle && u.NextState == nullptr ? '.' : '!';
+    if (touch) log_ += 't';
+    if (inCheck) inCheck(*m_Character);
+    return accept;
+  }
+
+ private:
+  char tag_;
+  std::string& log_;
+};
+
+// The idle step's walk, on its short road (the plain clip) and off it: each follow-up is asked in
+// its list's order after the step's clip is set, with the unit idle and nothing pending, for a
+// list of one as for a longer one; a state its check makes pending is taken at the next step.
+TEST_F(CharacterTest, AnIdleStepAsksItsFollowUpsAfterItsClipInEveryRoute) {
+  Build();
+  using Clip = ANIMATION_CLIP;
+  constexpr auto kP = static_cast<StateAndSkillID>(90001);
+  constexpr auto kQ = static_cast<StateAndSkillID>(90002);
+  // kExitAsked: with another clip playing; kExitAskedPlain: with the plain idle clip playing.
+  enum class Route { kPlain, kOtherClip, kExitAsked, kExitAskedPlain };
+  struct Case {
+    const char* name;
+    Route route;
+    std::vector<StateAndSkillID> list;
+    bool pAccepts, qAccepts;
+    const char* log;        // the first step's questions
+    StateAndSkillID state;  // after the first step
+  };
+  const Case cases[] = {
+      {"plain, a list of one", Route::kPlain, {kP}, false, false, "Pi.", StateAndSkillID::IDLE},
+      {"plain, a list of one taken", Route::kPlain, {kP}, true, false, "Pi.", kP},
+      {"plain, two", Route::kPlain, {kP, kQ}, false, false, "Pi.Qi.", StateAndSkillID::IDLE},
+      {"plain, the second taken", Route::kPlain, {kQ, kP}, true, false, "Qi.Pi.", kP},
+      {"plain, the first taken", Route::kPlain, {kQ, kP}, true, true, "Qi.", kQ},
+      {"other clip, one", Route::kOtherClip, {kP}, false, false, "Pi.", StateAndSkillID::IDLE},
+      {"other clip, two", Route::kOtherClip, {kP, kQ}, false, true, "Pi.Qi.", kQ},
+      {"an exit asked, one", Route::kExitAsked, {kP}, false, false, "Po.", StateAndSkillID::IDLE},
+      {"an exit asked, two", Route::kExitAsked, {kQ, kP}, true, false, "Qo.Po.", kP},
+      {"an exit asked, idle clip, one",
+       Route::kExitAskedPlain,
+       {kP},
+       false,
+       false,
+       "Po.",
+       StateAndSkillID::IDLE},
+      {"an exit asked, idle clip, two",
+       Route::kExitAskedPlain,
+       {kP, kQ},
+       false,
+       false,
+       "Po.Qo.",
+       StateAndSkillID::IDLE},
+      {"no follow-ups", Route::kPlain, {}, true, true, "", StateAndSkillID::IDLE},
+  };
+  for (const Case& c : cases) {
+    CharacterBase* u = Spawned();
+    auto& idle = static_cast<CharacterState_Idle&>(*u->FindState(StateAndSkillID::IDLE));
+    ASSERT_EQ(u->CurState, &idle) << c.name;
+    std::string log;
+    ProbeState* probes[2] = {};
+    const StateAndSkillID ids[2] = {kP, kQ};
+    for (int i = 0; i < 2; ++i) {
+      auto probe = std::make_unique<ProbeState>(i == 0 ? 'P' : 'Q', log);
+      ASSERT_TRUE(probe->InitState(u, static_cast<int32_t>(ids[i]))) << c.name;
+      probes[i] = probe.get();
+      u->m_dicState.set(ids[i], probe.get());
+      u->m_lisState.push_back(std::move(probe));
+    }
+    probes[0]->accept = c.pAccepts;
+    probes[1]->accept = c.qAccepts;
+    idle.NextStateIndexList = c.list;
+    idle.m_AnimID = Clip::JUMP;  // what the step sets is seen
+    idle.m_bLoop = false;
+    const bool plainClip = c.route == Route::kPlain || c.route == Route::kExitAskedPlain;
+    if (plainClip) {
+      ASSERT_EQ(u->CurAnimID, Clip::IDLE) << c.name;  // the plain clip's road
+    } else {
+      u->SetAnimation(Clip::HORROR, true, false);
+    }
+    const bool exit = c.route == Route::kExitAsked || c.route == Route::kExitAskedPlain;
+    if (exit) u->SetExitCurrentStateWhenNextUpdate(true);
+    u->UpdateState();
+    EXPECT_EQ(log, c.log) << c.name;
+    EXPECT_EQ(u->CurStateEnum, c.state) << c.name;
+    EXPECT_FALSE(idle.m_bExitNextUpdate) << c.name;  // the exit asked was taken
+  }
+  // A check that makes a state pending: the walk goes on, and the next step takes the pending
+  // state before any follow-up.
+  CharacterBase* u = Spawned();
+  std::string log;
+  auto p = std::make_unique<ProbeState>('P', log);
+  auto q = std::make_unique<ProbeState>('Q', log);
+  ASSERT_TRUE(p->InitState(u, static_cast<int32_t>(kP)));
+  ASSERT_TRUE(q->InitState(u, static_cast<int32_t>(kQ)));
+  p->inCheck = [](CharacterBase& unit) { unit.SetNextState(kQ, false); };
+  q->accept = true;
+  u->m_dicState.set(kP, p.get());
+  u->m_dicState.set(kQ, q.get());
+  u->m_lisState.push_back(std::move(p));
+  u->m_lisState.push_back(std::move(q));
+  u->CurState->NextStateIndexList = {kP};
+  u->UpdateState();
+  EXPECT_EQ(log, "Pi.");
+  EXPECT_EQ(u->CurStateEnum, StateAndSkillID::IDLE);
+  EXPECT_EQ(u->NextStateEnum, kQ);
+  log.clear();
+  u->UpdateState();
+  EXPECT_EQ(log, "Qi.t");  // asked as the pending state, before the idle step's walk
+  EXPECT_EQ(u->CurStateEnum, kQ);
+}
+
 TEST_F(CharacterTest, DeathClipComesFromTheBattleGenerator) {
   Build();
   InGameController::m_RandomClass = Battle::BattleRandom(77);
