@@ -41,11 +41,6 @@ inline constexpr std::string_view kDungeonWalk =
     "camera, on no control)";
 inline constexpr std::string_view kMazeThrow =
     "the world answers no throw of the labyrinth's dice (Maze/Dice)";
-inline constexpr std::string_view kGuildWarBattle =
-    "a guild war battle's window: the world's day (2030-01-01) falls in the war season's "
-    "preparation, so no match opens; the captain's test battle (the line-up editor's Test) "
-    "refuses a deck that leaves a legion hero out, and with the legion's five heroes as its deck "
-    "it starts with no unit on the player's side and ends at once (cause not found)";
 inline constexpr std::string_view kSignature =
     "the signature items open for a hero type of starting grade 4 with a signature item "
     "(UnitBase SignatureID), above grade S+: the world's heroes start at grades 1 (11 to 15) "
@@ -76,7 +71,6 @@ inline const std::vector<WindowCensus::Unreached> kUntouredWindows = {
      "the attic's lucky-hero choice lists the heroes of initial grade 4, and the world's are of "
      "grades 1 and 5: the popup shows none, and its close asks for a pick first"},
     {"BattleGraphPopup_WorldBoss", std::string(kWorldBoss)},
-    {"BattleMainWindow_GuildWar", std::string(kGuildWarBattle)},
     {"BattleMainWindow_WorldBoss", std::string(kWorldBoss)},
     {"BountyAutoDispatchPopup",
      "the bounty's automatic dispatch: offered from VIP level 2 in the world's table (the player "
@@ -85,9 +79,6 @@ inline const std::vector<WindowCensus::Unreached> kUntouredWindows = {
     {"BuyConfirmPaymentPopup",
      "the payment of a signature item's fast promotion (SignatureItemPromotePopup), a hero's "
      "growth the tour does not make"},
-    {"BuyConfirmPopup_GuildPoint",
-     "the guild points' purchase of a war formation's choice (GuildWarFormationSelectPopup): the "
-     "tour opens the formations and chooses none"},
     {"CashShopPurchasePopup",
      "a cash shop package's purchase: the world's cash shop shows no package with a Buy "
      "button"},
@@ -127,10 +118,6 @@ inline const std::vector<WindowCensus::Unreached> kUntouredWindows = {
     {"GuildHousePopup",
      "the guild's house: its members greet with voice lines (GUILD_INFO_MEMBER_TALK_*) the "
      "sample's art does not carry, and their dialogue opens over it"},
-    {"GuildPastChangeMasterPopup",
-     "the notice of a master who changed while the player was away, which the guild's entry "
-     "reply raises (oldmasterid): the world's reply is the same on every entry, so a former "
-     "master in it would raise the notice over each of the tour's guild entries"},
     {"GuildPostPopup",
      "the guild's mail: no rank's menu of the members lists its button "
      "(GuildManageWindow::OwnMenu, MemberMenu)"},
@@ -142,14 +129,6 @@ inline const std::vector<WindowCensus::Unreached> kUntouredWindows = {
      "the war's match: the world's day (2030-01-01) falls in the war season's preparation (its "
      "battle days run from 2030-01-11 to 2030-01-14), so the war's battle button shows the "
      "season's start instead"},
-    {"GuildWarResultPopup",
-     "the war's season result, which the war's window raises on every entry while the war's "
-     "reply names a reward: the world's reply is the same on each entry, so a reward in it "
-     "would cover every war entry of the tour"},
-    {"GuildWarUnsetHeroPopup",
-     "the choice of the hero to take out of a full legion: the world's placement reply "
-     "(GuildWar/SetForm) names the copy already placed, which asks for the swap's confirmation "
-     "instead, and one reply cannot answer both ways"},
     {"HeroDismissAllSelectPopup",
      "its kind slots stay hidden in the world (no unit row of its kind grade), so it would show an "
      "empty popup"},
@@ -194,7 +173,6 @@ inline const std::vector<WindowCensus::Unreached> kUntouredWindows = {
     {"NewHeroPopup",
      "no code shows it: the tutorial's and the special seller's lists name it only to wait "
      "while it is up, and its initialisation closes it at once (InitalizeNewHero)"},
-    {"OptionGuildWarPopup", std::string(kGuildWarBattle)},
     {"PurchaseNotifyPopup",
      "the notice of a paid purchase (the royal pass's premium, a cash shop package): the local "
      "store service pays without an amount, so the client warns that the purchase carries no "
@@ -209,7 +187,11 @@ inline const std::vector<WindowCensus::Unreached> kUntouredWindows = {
     {"ResultPopup_FriendBattle",
      "a friendly fight: with the friend's line-up given (Friend/Sparring), the battle scene showed "
      "no window in 600 s of the world's time (cause not found)"},
-    {"ResultPopup_GuildWar", std::string(kGuildWarBattle)},
+    {"ResultPopup_GuildWar",
+     "a guild war battle's result: the world's day (2030-01-01) falls in the war season's "
+     "preparation, so no match opens; the captain's test battle (the line-up editor's Test, which "
+     "the tour plays and leaves) ends in its result, whose MVP enters by the animation \"in\" "
+     "the sample's unit skeletons do not carry (a warning line)"},
     {"ResultPopup_Maze",
      std::string("a labyrinth fight's result, after a battle square's fight: ") +
          std::string(kMazeThrow)},
@@ -237,9 +219,6 @@ inline const std::vector<WindowCensus::Unreached> kUntouredWindows = {
      "raised only by the help button of a signature item's window "
      "(SignatureItemPopup::OnClickHelp), "
      "which the tour does not show"},
-    {"WorldArenaNewRecordPopup",
-     "the world arena's new record shows on its entry when the reply's best is below the "
-     "current: the world gives the same reply on every visit, so it would open on every entry"},
 };
 
 }  // namespace WindowLists
