@@ -31,6 +31,7 @@ CLIPS = [
     ("Bundles/sounds/bgm/Tutorial.ogg", 2.0, 165.0, 22050),
     ("Bundles/sounds/bgm/Race.ogg", 2.0, 220.0, 22050),
     ("Bundles/sounds/bgm/Bgm_Run.ogg", 2.0, 247.0, 22050),
+    ("Bundles/sounds/bgm/GuildWar.ogg", 2.0, 208.0, 22050),
     ("Bundles/sounds/bgm/sample_stage_clear.ogg", 1.0, 294.0, 22050),
     ("Bundles/sounds/bgm/sample_stage_fail.ogg", 1.0, 139.0, 22050),
     # UI sounds.

@@ -214,6 +214,16 @@ bool OpenCampaignWindow(const std::string& line) {
       popup->InitializePopup();
     return true;
   }
+  // The return from the war's test battle: the line-up editor of the side tested, over the war
+  // screen the line before showed ("GuildWarPopup::InitializeEditWindowForGuildWarTest
+  // Attacker").
+  if (words[0] == "GuildWarPopup::InitializeEditWindowForGuildWarTest" && words.size() == 2) {
+    const auto* side = engine::enum_table<ZKShare::Define::GuildWarPosition>().find(words[1]);
+    auto* war = gui->Find<GuildWarPopup>();
+    if (!side || !war) return false;
+    war->InitializeEditWindowForGuildWarTest(*side);
+    return true;
+  }
   // The return from an arena battle: the area window's arena entry ("AreaMainWindow::
   // OnClickAreaHeroes GENERAL no-effect from-battle") on the area window the line before showed.
   if (words[0] == "AreaMainWindow::OnClickAreaHeroes" && words.size() == 4) {

@@ -35,11 +35,6 @@ inline constexpr std::string_view kDeveloperTool =
     "administrator's tour shows it";
 
 // Why a window a player can open is not on the player's tour yet, by what the tour lacks.
-inline constexpr std::string_view kGuildWarBattle =
-    "a guild war battle's window: the world's day (2030-01-01) falls in the war season's "
-    "preparation, so no match opens; the captain's test battle (the line-up editor's Test) "
-    "refuses a deck that leaves a legion hero out, and with the legion's five heroes as its deck "
-    "it starts with no unit on the player's side and ends at once (cause not found)";
 inline constexpr std::string_view kSignature =
     "the signature items open for a hero type of starting grade 4 with a signature item "
     "(UnitBase SignatureID), above grade S+: the world's heroes start at grades 1 (11 to 15) "
@@ -47,13 +42,9 @@ inline constexpr std::string_view kSignature =
 
 // The windows a player can open that the player's tour does not show, each with why.
 inline const std::vector<WindowCensus::Unreached> kUntouredWindows = {
-    {"BattleMainWindow_GuildWar", std::string(kGuildWarBattle)},
     {"BuyConfirmPaymentPopup",
      "the payment of a signature item's fast promotion (SignatureItemPromotePopup), a hero's "
      "growth the tour does not make"},
-    {"BuyConfirmPopup_GuildPoint",
-     "the guild points' purchase of a war formation's choice (GuildWarFormationSelectPopup): the "
-     "tour opens the formations and chooses none"},
     {"CashShopPurchasePopup",
      "a cash shop package's purchase: the world's cash shop shows no package with a Buy "
      "button"},
@@ -83,10 +74,6 @@ inline const std::vector<WindowCensus::Unreached> kUntouredWindows = {
     {"GuildHousePopup",
      "the guild's house: its members greet with voice lines (GUILD_INFO_MEMBER_TALK_*) the "
      "sample's art does not carry, and their dialogue opens over it"},
-    {"GuildPastChangeMasterPopup",
-     "the notice of a master who changed while the player was away, which the guild's entry "
-     "reply raises (oldmasterid): the world's reply is the same on every entry, so a former "
-     "master in it would raise the notice over each of the tour's guild entries"},
     {"GuildPostPopup",
      "the guild's mail: no rank's menu of the members lists its button "
      "(GuildManageWindow::OwnMenu, MemberMenu)"},
@@ -98,14 +85,6 @@ inline const std::vector<WindowCensus::Unreached> kUntouredWindows = {
      "the war's match: the world's day (2030-01-01) falls in the war season's preparation (its "
      "battle days run from 2030-01-11 to 2030-01-14), so the war's battle button shows the "
      "season's start instead"},
-    {"GuildWarResultPopup",
-     "the war's season result, which the war's window raises on every entry while the war's "
-     "reply names a reward: the world's reply is the same on each entry, so a reward in it "
-     "would cover every war entry of the tour"},
-    {"GuildWarUnsetHeroPopup",
-     "the choice of the hero to take out of a full legion: the world's placement reply "
-     "(GuildWar/SetForm) names the copy already placed, which asks for the swap's confirmation "
-     "instead, and one reply cannot answer both ways"},
     {"HeroFastLevelPopup",
      "the fast level-up is offered only while the resonance's top five, the first aside, stand "
      "above level 60 (HeroButtonWindow::FastLimitLevel, IsPossiableFastLevel): the world's "
@@ -121,13 +100,16 @@ inline const std::vector<WindowCensus::Unreached> kUntouredWindows = {
     {"NewHeroPopup",
      "no code shows it: the tutorial's and the special seller's lists name it only to wait "
      "while it is up, and its initialisation closes it at once (InitalizeNewHero)"},
-    {"OptionGuildWarPopup", std::string(kGuildWarBattle)},
     {"ResonanceLevelupPopup",
      "the crystals' level-up, from the resonance's crystal mode only (HeroResonatingPopup's "
      "Level, shown once the crystals are unlocked): the crystals' view is built with a skeleton "
      "that holds no data (ResonanceCrystalEntity), so the crystal mode's view logs an error for "
      "every crystal (\"no data to play idle_no\")"},
-    {"ResultPopup_GuildWar", std::string(kGuildWarBattle)},
+    {"ResultPopup_GuildWar",
+     "a guild war battle's result: the world's day (2030-01-01) falls in the war season's "
+     "preparation, so no match opens; the captain's test battle (the line-up editor's Test, which "
+     "the tour plays and leaves) ends in its result, whose MVP enters by the animation \"in\" "
+     "the sample's unit skeletons do not carry (a warning line)"},
     {"ResultPopup_Maze",
      "a labyrinth fight's result, after the battle square's fight: the tour shows the square's "
      "foes and closes them; no entry plays the fight from the troop editor to its end yet, and "
@@ -157,9 +139,6 @@ inline const std::vector<WindowCensus::Unreached> kUntouredWindows = {
      "raised only by the help button of a signature item's window "
      "(SignatureItemPopup::OnClickHelp), "
      "which the tour does not show"},
-    {"WorldArenaNewRecordPopup",
-     "the world arena's new record shows on its entry when the reply's best is below the "
-     "current: the world gives the same reply on every visit, so it would open on every entry"},
 };
 
 }  // namespace WindowLists

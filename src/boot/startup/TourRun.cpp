@@ -1937,9 +1937,22 @@ const std::vector<Entry>& Entries() {
         "Front/RelationDetailPopup")
           .Expect({"Sworn Friends"})
           .Through(town("Library"), "Front/RelationListPopup"),
+      // The guild's first visit of the tour: the notice that its master changed while the
+      // player was away (Rival handed it to Neighbour), over the guild's home, as the entry's
+      // reply names the former master; the later replies name none.
+      E("guild master changed", camp, town("Guild"), "Front/GuildPastChangeMasterPopup")
+          .Expect({"Rival", "Neighbour"})
+          .After({"Front/GuildMainPopup"}),
       E("guild", camp, town("Guild"), "Front/GuildMainPopup")
           .Expect({"Nine", "Neighbour", "Rival", "Loopback"})
           .Hooks({"LobbySources::GuildEnter", "LobbySources::OpenGuildMainPopup"}),
+      // The war's first visit of the tour: the last season's result over the war's window, the
+      // guild's tier and the player's rank in it with their rewards, which the first reply names.
+      E("guild war season result", camp, Path("Front/GuildMainPopup/Buttons/War"),
+        "Front/GuildWarResultPopup")
+          .Expect({"Rank 4"})
+          .After({"Front/GuildWarPopup"})
+          .Through(town("Guild"), "Front/GuildMainPopup"),
       E("guild war", camp, Path("Front/GuildMainPopup/Buttons/War"), "Front/GuildWarPopup")
           .Expect({"Lanterns", "Harbour"})
           .Through(town("Guild"), "Front/GuildMainPopup"),
@@ -1965,6 +1978,14 @@ const std::vector<Entry>& Entries() {
           .Close("Frame/Cancel")
           .Through(warEditor())
           .Through(WarLineupCell(11), "Front/GuildWarEditSelectPlayerPopup"),
+      // Rival's copy placed next: meanwhile the members have filled the attack, so the second
+      // placement's reply names the side's heroes and the player first picks the one to take
+      // out (cancelled here).
+      onWar("guild war lineup full", WarCopyOf("Rival"), "Front/GuildWarUnsetHeroPopup")
+          .Expect({"Neighbour", "Rival", "Loopback"})
+          .Close("Frame/Cancel")
+          .Through(warEditor())
+          .Through(WarLineupCell(11), "Front/GuildWarEditSelectPlayerPopup"),
       // The attack's deck, which its captain (the player) sets from the captain's card, and its
       // formations, from the deck's formation button.
       onWar("guild war attack deck",
@@ -1978,6 +1999,32 @@ const std::vector<Entry>& Entries() {
           .Through(warEditor())
           .Through(Path("Front/GuildWarPopup/Edit/EditWindow/Legion/CaptainCard/Formation"),
                    "Front/HeroTroopPopup_GuildWar"),
+      // A formation the guild has not bought: its price in the guild's points (the first
+      // bought after the default one), cancelled.
+      onWar("guild war formation purchase",
+            TextIn("Front/GuildWarFormationSelectPopup", "Formation 2"),
+            "Front/BuyConfirmPopup_GuildPoint")
+          .Expect({"500", "77"})
+          .Close("Frame/Cancel")
+          .Through(warEditor())
+          .Through(Path("Front/GuildWarPopup/Edit/EditWindow/Legion/CaptainCard/Formation"),
+                   "Front/HeroTroopPopup_GuildWar")
+          .Through(Path("Front/HeroTroopPopup_GuildWar/Formation"),
+                   "Front/GuildWarFormationSelectPopup"),
+      // The attack captain's test battle from the line-up editor (offered while the season
+      // prepares): the attack's deck against the defence's in the battle scene, its troop placed
+      // as the deck holds it; its pause, with the war's own display options, leaves it.
+      E("guild war test battle", camp, Path("Front/HeroTroopPopup_GuildWar/Start"),
+        "Front/BattleMainWindow_GuildWar")
+          .Expect({"Nine", "x5"})
+          .Waits(60)
+          .Leaves(3, {"Top/Pause", "Front/PausePopup/Frame/GuildBattleOption",
+                      "Front/OptionGuildWarPopup/Frame/Close", "Front/PausePopup/Frame/Exit"})
+          .Through(town("Guild"), "Front/GuildMainPopup")
+          .Through(Path("Front/GuildMainPopup/Buttons/War"), "Front/GuildWarPopup")
+          .Through(warEditor())
+          .Past(Path("Front/GuildWarPopup/Edit/EditWindow/Legion/Test"),
+                "Front/HeroTroopPopup_GuildWar"),
       // The war's fights: the player's attack on Lanterns, its statistics from its row (the
       // player's side, then the defenders'), and a hero's totals from its bar.
       guildWar("guild war records", "Record", "Front/GuildWarRecordPopup")
@@ -2101,6 +2148,13 @@ const std::vector<Entry>& Entries() {
           .Through(Path("Front/StageTowerListPopup/Frame/Door0/Background"),
                    "Front/StageTowerPopup"),
       E("arena", area, hub("AreaHeroes"), "Front/ArenaListPopup").Expect({"Arena", "World Arena"}),
+      // The world arena's first visit of the tour: the player's tier has risen above the best
+      // one the world held (2), so the new record shows over the arena with the tier's reward.
+      E("world arena new record", area, Path("Front/ArenaListPopup/Frame/World"),
+        "Front/WorldArenaNewRecordPopup")
+          .Expect({"Silver"})
+          .After({"Front/WorldArenaPopup"})
+          .Through(hub("AreaHeroes"), "Front/ArenaListPopup"),
       E("world arena", area, Path("Front/ArenaListPopup/Frame/World"), "Front/WorldArenaPopup")
           .Expect({"Neighbour", "Stranger"})
           .Tabs({"Frame/TabRanking", "Frame/TabReward", "Frame/TabFight"})
@@ -2917,6 +2971,11 @@ class Visit {
       backs.erase(backs.begin());
       if (backs.empty() && !Frames([&] { return LobbyBack(e_.hub) && Settled(); }))
         return Fault(e_.goesByItself ? "it did not go by itself" : "the lobby did not come back");
+      // A battle left for the lobby's scene brings the windows on its way back as that scene
+      // loads: the first is awaited before its close.
+      if (!backs.empty() &&
+          !Frames([&] { return driver::visible(backs.front().window) && Settled(); }))
+        return Fault(Short(backs.front().window) + " did not come back");
     }
     if (!e_.refusedCall.empty()) {
       const std::vector<Call> calls = CallsSince(callsFrom_);

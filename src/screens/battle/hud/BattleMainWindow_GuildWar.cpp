@@ -67,7 +67,8 @@ void BattleMainWindow_GuildWar::OnStartAnimationFinish() {
   if (GuildWarStartAnimation* opening = m_StartAnimation.get()) opening->object().set_active(false);
   SetActiveGroups(true);
   InitalizeAddEventForBattle();
-  StartBattle();
+  // The opening starts the fight, unless one is under way already.
+  if (!InGameController::Instance()->IsGameStart) StartBattle();
 }
 
 void BattleMainWindow_GuildWar::OnStart() {

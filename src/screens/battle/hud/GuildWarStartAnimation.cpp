@@ -15,6 +15,12 @@ engine::ui::Vec2 LocalPosition(const engine::Ref<engine::ui::CanvasGroup>& group
   return {0, 0};
 }
 
+// A unit graphic that plays nothing (its skeleton has no data): its animation never completes.
+bool PlaysNothing(const engine::Ref<engine::anim::UiSkeleton>& graphic) {
+  const engine::anim::UiSkeleton* skeleton = graphic.get();
+  return skeleton != nullptr && !skeleton->initialized();
+}
+
 }  // namespace
 
 void GuildWarStartAnimation::on_start() {
@@ -49,6 +55,7 @@ void GuildWarStartAnimation::Release() {
 
 void GuildWarStartAnimation::StartAnimation() {
   Release();
+  m_fUnplayedLeft = PlaysNothing(m_AllyUnitGraphic) ? kUnplayedSeconds : -1.0f;
   m_fFade = 0.0f;
   m_nFadeDirection = 1;
   m_ePhase = Phase::In;
@@ -84,6 +91,7 @@ void GuildWarStartAnimation::EndAnimation() {
   if (m_ePhase != Phase::Hold) return;
   PlayAll("out", false);
   m_bAllyCompleted = false;
+  m_fUnplayedLeft = PlaysNothing(m_AllyUnitGraphic) ? kUnplayedSeconds : -1.0f;
   m_fFade = 1.0f;
   m_nFadeDirection = -1;
   m_ePhase = Phase::Out;
@@ -114,6 +122,10 @@ void GuildWarStartAnimation::on_update() {
     m_nFadeDirection = 0;
   }
 
+  if (m_fUnplayedLeft >= 0.0f) {
+    m_fUnplayedLeft -= dt;
+    if (m_fUnplayedLeft < 0.0f) m_bAllyCompleted = true;
+  }
   if (m_bAllyCompleted) {
     m_bAllyCompleted = false;
     if (m_ePhase == Phase::In) {

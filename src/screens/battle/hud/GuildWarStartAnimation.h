@@ -34,6 +34,9 @@ class GuildWarStartAnimation : public engine::Component {
  public:
   // The touch that ends the hold counts only once this much of it has passed.
   static constexpr float kTouchLockSeconds = 0.5f;
+  // An "in" or "out" the ally unit's graphic cannot play (its skeleton has no data) counts as
+  // played once this much has passed, so the opening still ends.
+  static constexpr float kUnplayedSeconds = 1.5f;
 
   engine::Ref<engine::anim::UiSkeleton> m_AllyUnitGraphic, m_EnemyUnitGraphic, m_VSGraphic;
   engine::Ref<engine::ui::CanvasGroup> m_AllyEmblemCanvas, m_EnemyEmblemCanvas;
@@ -80,4 +83,6 @@ class GuildWarStartAnimation : public engine::Component {
   int32_t m_nFadeDirection = 0;
   float m_fFade = 0.0f;
   float m_fHoldLeft = 0.0f;
+  // The time left of an animation the ally graphic cannot play; none (below 0) while it plays.
+  float m_fUnplayedLeft = -1.0f;
 };

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 
+#include "battle/InGameController.h"
 #include "content/pveranking/PveRankingManager.h"
 #include "engine/assets/templates.h"
 #include "engine/base/log.h"
@@ -306,7 +307,9 @@ std::shared_ptr<const SP::ResPveRankingFinish> SetPveScores(const std::string& o
 
 bool ShowGuildWar(const std::string& operation) {
   auto finish = BattleStageManager::Instance()->CurrentResGuildWarFinish;
-  if (finish == nullptr) DataFault("ResultPopup_GuildWar");
+  // A test battle sends no finish: its result has no record, and says so by design.
+  const bool test = !InGameController::IsQuitting() && InGameController::Instance()->IsGuildWarTest;
+  if (finish == nullptr && !test) DataFault("ResultPopup_GuildWar");
   if (operation != "InitializeWin" && operation != "InitializeLose") return false;
   ResultPopup_GuildWar* w = Open<ResultPopup_GuildWar>();
   if (w == nullptr) return true;

@@ -108,7 +108,9 @@ void GuildWarPopup::FillGeneral() {
   if ((master || info.myauth == 1 || info.myauth == 2) && GuildWarScreenHooks::BeginWarTutorial)
     GuildWarScreenHooks::BeginWarTutorial();
   RefreshBattleButton();
-  RestartSeasonTime();
+  // A reply that comes while the line-up editor is shown (opened at once on the way back from a
+  // test battle) leaves the hidden season time to the editor's way back, which restarts it.
+  if (IsContents(EditType::GENERAL)) RestartSeasonTime();
   if (engine::SceneObject* dot = m_formReddt.get())
     dot->set_active(WarGuild().IsGuildWarFormReddot());
   if (engine::SceneObject* dot = m_heroReddt.get())

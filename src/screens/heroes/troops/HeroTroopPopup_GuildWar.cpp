@@ -217,6 +217,11 @@ void HeroTroopPopup_GuildWar::LoadHero(GameModeType mode) {
     });
   }
   m_bSupportMode = false;
+  // The deck's heroes are marked placed in the list: the battle's editor sets its formation
+  // before it loads them, so no later formation marks them, and its start would refuse a legion
+  // hero as left out.
+  SetAllTroopSettings();
+  RenewInventory();
   SetUnitCount();
 }
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/anim/skeleton.h"
 #include "engine/ui/input.h"
 #include "engine/ui/text.h"
 #include "ui/UiWorld.h"
@@ -89,6 +90,23 @@ TEST_F(GuildWarOpeningTest, TheFinishRunsOnceAndSwitchesTheOpeningOff) {
   world().run_frames(2);
   EXPECT_EQ(finished, 1);
   EXPECT_FALSE(opening->onFinishCallback);
+}
+
+// The ally unit's graphic without its skeleton data plays nothing: its "in" and "out" count as
+// played after 1.5 s each, so the opening holds, goes out and finishes by its own clock.
+TEST_F(GuildWarOpeningTest, AUnitGraphicWithoutDataLetsTheOpeningFinishByItsClock) {
+  opening->m_AllyUnitGraphic = engine::create_object("AllyUnit", &opening->object())
+                                   ->add_component<engine::anim::UiSkeleton>();
+  opening->InitAnimation({100, "A", 1}, {200, "B", 1}, [this] { ++finished; });
+  world().run_seconds(1.4);
+  EXPECT_EQ(opening->phase(), OpeningPhase::In);
+  world().run_seconds(0.2);
+  EXPECT_EQ(opening->phase(), OpeningPhase::Hold);
+  world().run_seconds(2.1);
+  EXPECT_EQ(opening->phase(), OpeningPhase::Out);
+  world().run_seconds(1.6);
+  EXPECT_EQ(opening->phase(), OpeningPhase::Done);
+  EXPECT_EQ(finished, 1);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "battle/InGameController.h"
 #include "content/housing/HousingEffectRows.h"
 #include "content/housing/HousingManager.h"
+#include "engine/base/log.h"
 #include "engine/ui/driver.h"
 #include "engine/ui/input.h"
 #include "net/protocol/AccountRecords.h"
@@ -379,11 +380,25 @@ TEST_F(PvpResultPopupTest, TheGuildWarPopupShowsTheRankPointsGuildsAndMirroredMv
   InGameController::Instance()->IsGuildWarTest = false;
 }
 
+// Without its record the result shows its frame and no scores; that is a data fault of a war
+// fight, and what a test battle (which sends no finish) always has.
 TEST_F(PvpResultPopupTest, AGuildWarResultWithoutItsRecordShowsTheFrameAndNoScores) {
-  BattleStageManager::Instance()->CurrentResGuildWarFinish = nullptr;
-  Open("ResultPopup_GuildWar", "InitializeWin", GameModeType::GUILD_WAR);
-  EXPECT_TRUE(Visible("ResultPopup_GuildWar", "WinGroup/WinTitle"));
-  EXPECT_EQ(Text("ResultPopup_GuildWar", "Ally/ScoreParent/Score"), "");
+  const struct {
+    const char* name;
+    bool test, fault;
+  } cases[] = {{"a war fight", false, true}, {"a test battle", true, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    InGameController::Instance()->IsGuildWarTest = c.test;
+    BattleStageManager::Instance()->CurrentResGuildWarFinish = nullptr;
+    engine::log::clear_recent();
+    Open("ResultPopup_GuildWar", "InitializeWin", GameModeType::GUILD_WAR);
+    EXPECT_TRUE(Visible("ResultPopup_GuildWar", "WinGroup/WinTitle"));
+    EXPECT_EQ(Text("ResultPopup_GuildWar", "Ally/ScoreParent/Score"), "");
+    EXPECT_EQ(engine::log::recent_contains("holds no record of its kind"), c.fault);
+    Close();
+  }
+  InGameController::Instance()->IsGuildWarTest = false;
 }
 
 }  // namespace

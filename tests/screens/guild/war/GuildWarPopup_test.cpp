@@ -14,6 +14,7 @@
 #include "account/AccountManager.h"
 #include "content/guild/GuildManager.h"
 #include "core/TimeManager.h"
+#include "engine/base/log.h"
 #include "net/NetTestSupport.h"
 #include "screens/guild/membership/GuildInfomationPopup.h"
 #include "screens/guild/war/GuildWarBuyTicketPopup.h"
@@ -62,6 +63,15 @@ class GuildWarScreen : public guildscreentest::GuildScreenTest {
     if (popup) popup->InitializePopup();
     EXPECT_TRUE(Settle());
     world().tick();
+    return popup;
+  }
+  // The screen, then its line-up editor from its settings button (the line-up fetched first).
+  GuildWarPopup* OpenEditor() {
+    GuildWarPopup* popup = Open("");
+    if (popup == nullptr) return nullptr;
+    game_.answer(Area::GuildWar, Action::Form, Ok(""));
+    popup->OnClick_Settings();
+    EXPECT_TRUE(Settle());
     return popup;
   }
   static ConfirmPopup* Box() {
@@ -121,11 +131,8 @@ TEST_F(GuildWarScreen, TheFightButtonFollowsThePhaseAndTheSettlementMinutes) {
 }
 
 TEST_F(GuildWarScreen, TheEditorComesWithTheLineUpAndTheWayBackSendsNothing) {
-  GuildWarPopup* popup = Open("");
+  GuildWarPopup* popup = OpenEditor();
   ASSERT_NE(popup, nullptr);
-  game_.answer(Area::GuildWar, Action::Form, Ok(""));
-  popup->OnClick_Settings();
-  ASSERT_TRUE(Settle());
   EXPECT_EQ(game_.requests().back().path, "/GuildWar/Form");
   EXPECT_TRUE(popup->IsContents(GuildWarPopup::GuildWarEditType::EDIT));
   EXPECT_FALSE(popup->IsContents(GuildWarPopup::GuildWarEditType::GENERAL));
@@ -138,6 +145,26 @@ TEST_F(GuildWarScreen, TheEditorComesWithTheLineUpAndTheWayBackSendsNothing) {
   EXPECT_TRUE(GuiManager::Instance()->IsShowExistGUI<GuildWarPopup>());
   popup->OnExit();  // back again: the popup closes
   EXPECT_FALSE(GuiManager::Instance()->IsShowExistGUI<GuildWarPopup>());
+}
+
+// The way back from a test battle opens the war screen and at once its editor: an enter reply
+// that comes while the editor is shown leaves the hidden season time alone (no sequence on an
+// inactive object); the editor's way back starts it.
+TEST_F(GuildWarScreen, AnEnterReplyWhileTheEditorIsShownLeavesTheSeasonTimeToTheWayBack) {
+  GuildWarPopup* popup = OpenEditor();
+  ASSERT_NE(popup, nullptr);
+  ASSERT_TRUE(popup->IsContents(GuildWarPopup::GuildWarEditType::EDIT));
+  engine::log::clear_recent();
+  AnswerEnter("");
+  popup->InitializeContents(GuildWarPopup::GuildWarEditType::GENERAL,
+                            D::GuildWarPosition::Attacker);
+  ASSERT_TRUE(Settle());
+  EXPECT_EQ(game_.requests().back().path, "/GuildWar/Enter");
+  EXPECT_TRUE(popup->IsContents(GuildWarPopup::GuildWarEditType::EDIT));
+  EXPECT_FALSE(popup->m_seasonTime->IsRunning());
+  EXPECT_FALSE(engine::log::recent_contains("not active"));
+  popup->OnExit();  // back: the general contents, their season time running
+  EXPECT_TRUE(popup->m_seasonTime->IsRunning());
 }
 
 TEST_F(GuildWarScreen, TheSeasonsEndClosesTheMatchAndTicketPopupsAndEntersAgain) {

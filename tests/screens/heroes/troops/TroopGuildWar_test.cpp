@@ -393,6 +393,30 @@ TEST_F(GuildWarBattle, TheStartChecksThenHandsBothTroopsToTheSetUp) {
   EXPECT_EQ(setup.CurrentGuildWarMyProfileUnitID, 3001);
 }
 
+// The test battle's deck comes placed from the server (each hero at its deck place): the editor
+// shows it placed and marked so, and starts it as it stands, every legion hero in it.
+TEST_F(GuildWarBattle, ADeckPlacedByTheServerIsMarkedPlacedAndStartsAsItStands) {
+  BattleStageManager::Instance()->SetGuildWarHeroList(Pool({1, 0, 2, 10}), true);
+  Prepare();
+  EXPECT_EQ(gw->m_CurHeroIDList, (Slots{12, 11, 13}));
+  EXPECT_EQ(gw->CurHeroIDList_Support[0], 14);
+  for (int32_t heroid : {11, 12, 13, 14}) {
+    const auto setting = gw->GetTroopSetting(heroid, Owner(heroid));
+    ASSERT_TRUE(setting) << heroid;
+    EXPECT_TRUE(setting->isSelected) << heroid;
+  }
+  ASSERT_TRUE(drv::click(Path("Start")));
+  tick();
+  EXPECT_FALSE(EditorOpen()) << Toast();
+  // Tactic 5's cells 0, 2 and 4 hold the deck's places 0 to 2.
+  const auto& spawned = BattleStageManager::Instance()->CurrentSpawnInfo_Ally;
+  ASSERT_TRUE(spawned);
+  for (auto [cell, unit] : {std::pair{0, 102}, std::pair{2, 101}, std::pair{4, 103}}) {
+    ASSERT_TRUE((*spawned)[static_cast<size_t>(cell)]) << cell;
+    EXPECT_EQ((*spawned)[static_cast<size_t>(cell)]->unitID, unit);
+  }
+}
+
 TEST_F(GuildWarBattle, TheStoredFormHoldsBothTroopsAndOnlyAFullOneLoads) {
   // Heroes 11 and 14 are the player's own (no owner id), in the roster too; 12 and 13 are other
   // members'.
