@@ -96,7 +96,8 @@ inline const std::vector<WindowCensus::Unreached> kUntouredWindows = {
     {"MobileCamPopup",
      "the camera is on the hero popup opened from a card of the hero book, whose sections list "
      "the hero types of top grades 1 to 4 (HeroBookPage's view grades against UnitBase "
-     "MaxGrade): every hero type of the world has top grade 12, so the book shows no card"},
+     "MaxGrade): the world's hero types have top grades 5 (hero 17), 12 and 13, so the book shows "
+     "no card"},
     {"NewHeroPopup",
      "no code shows it: the tutorial's and the special seller's lists name it only to wait "
      "while it is up, and its initialisation closes it at once (InitalizeNewHero)"},

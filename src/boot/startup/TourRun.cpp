@@ -2824,7 +2824,6 @@ std::string Join(const std::vector<std::string>& list, size_t most) {
   return out;
 }
 
-// One entry, from the lobby on its hub to the lobby again; empty, or why it failed.
 // The camera that draws the scene's world (the dungeon's map): the first enabled camera that
 // draws no layer canvas.
 const engine::ui::Camera* SceneCamera() {
@@ -2849,6 +2848,7 @@ bool TapOn(const engine::SceneObject* target) {
          driver::tap_world_point(*camera, target->transform().position());
 }
 
+// One entry, from the lobby on its hub to the lobby again; empty, or why it failed.
 class Visit {
  public:
   Visit(Road& road, const Options& options, const Entry& entry, ErrorLines& errors)
