@@ -432,13 +432,12 @@ void CharacterBase::UpdateObject() {
     if (OnAlways.listed()) RaiseStepSignal(OnAlways);
     UpdateAnimation();
     if (IsRemovedFromField()) return;  // its death clip ended: the unit is back in the pool
-    if (HasStepWork(Battle::UnitStepWork::ARTIFACTS | Battle::UnitStepWork::KILL_COUNT)) {
-      if (!m_lisArtifact.empty()) UpdateArtifacts(m_lisArtifact);
-      UpdateCooltimePerSecond(dt);
-      if (m_fCurKillCountCooltime_GuildBattle > 0.0f) UpdateUI();  // a guild war's kill count
-    } else {
-      UpdateCooltimePerSecond(dt);
-    }
+    if (HasStepWork(Battle::UnitStepWork::ARTIFACTS) && !m_lisArtifact.empty())
+      UpdateArtifacts(m_lisArtifact);
+    UpdateCooltimePerSecond(dt);
+    // Read after the per-second checks: one of them may make a kill, which arms the count.
+    if (HasStepWork(Battle::UnitStepWork::KILL_COUNT) && m_fCurKillCountCooltime_GuildBattle > 0.0f)
+      UpdateUI();  // a guild war's kill count
   }
   if (OnAlways_NoAffectGame.listed()) RaiseStepSignal(OnAlways_NoAffectGame);
 }

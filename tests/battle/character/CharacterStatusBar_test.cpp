@@ -282,4 +282,32 @@ TEST_F(CharacterStatusBarTest, GuildWarKillStreak) {
   EXPECT_EQ(Controller().m_lisKillCutscene.size(), 3u);
 }
 
+// A kill made by the step's per-second checks (a buff's tick that strikes) arms the streak's
+// cool-down in the middle of the step, after the word was read for the artifacts: the step still
+// counts it down at its end, as it does for a kill made before the step.
+TEST_F(CharacterStatusBarTest, AKillOfThePerSecondChecksCountsDownInItsStep) {
+  auto settings = std::make_shared<Battle::BattleConstantsGroup>();
+  settings->KillCountCooltimes = {1.0f};
+  Battle::Constants::BattleConstants = settings;
+  Stage().CurrentGameMode = GameModeType::GUILD_WAR;
+  Controller().Init(false, false, 7);
+  const float dt = InGameController::DeltaTime();
+  for (bool inTheChecks : {false, true}) {
+    SCOPED_TRACE(inTheChecks);
+    CharacterBase* killer = Spawn(kHero, true);
+    CharacterBase* enemy = Spawn(kUnit, false);
+    ASSERT_FALSE(killer->HasStepWork(Battle::UnitStepWork::ARTIFACTS));
+    ASSERT_FALSE(killer->HasStepWork(Battle::UnitStepWork::KILL_COUNT));
+    const auto kill = killer->OnCheckCooltimePerSecond.add_scoped([&] {
+      if (inTheChecks) killer->OnKills.raise(enemy);
+    });
+    if (!inTheChecks) killer->OnKills.raise(enemy);
+    killer->m_fCurDOTDeltaTime = 1.0f;  // this step passes a full second
+    killer->UpdateObject();
+    EXPECT_EQ(killer->m_nCurKillCount_GuildBattle, 1);
+    EXPECT_FLOAT_EQ(killer->m_fCurKillCountCooltime_GuildBattle, 1.0f - dt);
+    EXPECT_EQ(killer->StepWork(), killer->StepWorkOfState());
+  }
+}
+
 }  // namespace unitstatusbartest
