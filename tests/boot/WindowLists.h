@@ -37,8 +37,9 @@ inline constexpr std::string_view kDeveloperTool =
 // Why a window a player can open is not on the player's tour yet, by what the tour lacks.
 inline constexpr std::string_view kSignature =
     "the signature items open for a hero type of starting grade 4 with a signature item "
-    "(UnitBase SignatureID), above grade S+: the world's heroes start at grades 1 (11 to 15) "
-    "and 5 (16), with no signature item";
+    "(UnitBase SignatureID), above grade S+: the world's one hero type of starting grade 4 "
+    "(18, the attic's warden) has none, and the player's heroes start at grades 1 (11 to 15) "
+    "and 5 (16)";
 
 // The windows a player can open that the player's tour does not show, each with why.
 inline const std::vector<WindowCensus::Unreached> kUntouredWindows = {
