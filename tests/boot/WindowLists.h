@@ -46,12 +46,6 @@ inline const std::vector<WindowCensus::Unreached> kUntouredWindows = {
     {"BuyConfirmPaymentPopup",
      "the payment of a signature item's fast promotion (SignatureItemPromotePopup), a hero's "
      "growth the tour does not make"},
-    {"CashShopPurchasePopup",
-     "a cash shop package's purchase: the world's cash shop shows no package with a Buy "
-     "button"},
-    {"CashShopSelectPurchasePopup",
-     "the purchase of the special seller's chosen offer (SpecialSellerPopup_Select), which the "
-     "world's player is never offered"},
     {"ClearPopup",
      "the dungeon's clear notice, once a move ends with the whole map explored "
      "(DungeonMap::HandleShowClearPopup): the world's run starts at 10% explored and the tour's "
@@ -91,9 +85,6 @@ inline const std::vector<WindowCensus::Unreached> kUntouredWindows = {
      "above level 60 (HeroButtonWindow::FastLimitLevel, IsPossiableFastLevel): the world's "
      "heroes are at level 30"},
     {"HousingDebugPopup", std::string(kDeveloperTool)},
-    {"HousingSetPurchasePopup",
-     "a furniture set package's purchase from the cash shop: the world's cash shop shows no "
-     "package"},
     {"MobileCamPopup",
      "the camera is on the hero popup opened from a card of the hero book, whose sections list "
      "the hero types of top grades 1 to 4 (HeroBookPage's view grades against UnitBase "
@@ -130,13 +121,6 @@ inline const std::vector<WindowCensus::Unreached> kUntouredWindows = {
     {"SignatureItemPopup", std::string(kSignature)},
     {"SignatureItemPromotePopup", std::string(kSignature)},
     {"SignatureItemPromoteResultPopup", std::string(kSignature)},
-    {"SpecialSellerPopup",
-     "the special seller's offer, shown from the top bar's special-seller button for an instant "
-     "offer the account's data lists (instants) and the CashShop Instant table has a row of: the "
-     "world's player has none"},
-    {"SpecialSellerPopup_Select",
-     "the special seller's offer of a choice, shown as SpecialSellerPopup is for an instant "
-     "offer whose Instant row is of the SELECT type: the world's player has none"},
     {"StoryDescPopup",
      "raised only by the help button of a signature item's window "
      "(SignatureItemPopup::OnClickHelp), "

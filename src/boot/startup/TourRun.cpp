@@ -1360,6 +1360,38 @@ const std::vector<Entry>& Entries() {
       E("refund", lobby, Path("Front/CashShopPopup/Refund"), "Front/RefundPopup")
           .Expect({"Purchases are refunded"})
           .Through(side("CashShop"), "Front/CashShopPopup"),
+      // The star tab's package, its Buy button tapped: the purchase shows its 300 stars and the
+      // bonus 30 with the package's text (closed, nothing bought).
+      E("cash shop package", lobby, NamedIn("Front/CashShopPopup", "Buy"),
+        "Front/CashShopPurchasePopup")
+          .Expect({"Star Packages", "300 stars and 30 more as a bonus."})
+          .Close("Frame/Close")
+          .Through(side("CashShop"), "Front/CashShopPopup"),
+      // The limited tab's furniture set, its Buy button tapped: the set's purchase lists its
+      // stool and carpet with its price (closed, nothing bought).
+      E("cash shop furniture set", lobby, NamedIn("Front/CashShopPopup", "Buy"),
+        "Front/HousingSetPurchasePopup")
+          .Expect({"Cosy Corner Set", "A stool and a carpet for the house.", "Wooden Stool",
+                   "Woven Carpet"})
+          .Close("Frame/Close")
+          .Through(side("CashShop"), "Front/CashShopPopup")
+          .Past(Path("Front/CashShopPopup/Category/Pumpkin"), "Front/CashShopPopup"),
+      // The account's two instant offers, each from its button on the top bar: the level-up gift
+      // with its stars and gold, and the offer of a choice with its groups; its Buy button asks
+      // for the item picked (closed, nothing bought).
+      E("special seller", lobby, Top(T::SPECIAL_SELLER), "Front/SpecialSellerPopup")
+          .Expect({"You reached level 5: stars and gold at a special price.", "200%+"})
+          .Close("Frame/Close"),
+      E("special seller choice", lobby, Top(T::SPECIAL_SELLER_SELECT),
+        "Front/SpecialSellerPopup_Select")
+          .Expect({"Pick Your Gift", "Choose one item and take the stars with it.",
+                   "Offered for one day only.", "300%+"})
+          .Close("Frame/Close"),
+      E("special seller choice purchase", lobby, Path("Front/SpecialSellerPopup_Select/Frame/Buy"),
+        "Front/CashShopSelectPurchasePopup")
+          .Shows({"Frame/Slots", "Frame/Buy"})
+          .Close("Frame/Close")
+          .Through(Top(T::SPECIAL_SELLER_SELECT), "Front/SpecialSellerPopup_Select", "Frame/Close"),
       E("ads", lobby, side("Ads"), "Front/AdsPopup").Expect({"Spirit Stone x1", "Hero Scroll x5"}),
       // The lobby's fast idle button: its price in stars, three uses left today.
       E("fast idle", lobby, Path("Front/MainUserWindow/MainButtonWindow/Bottom/Campain/FastIdle"),
