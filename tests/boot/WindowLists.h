@@ -46,10 +46,6 @@ inline const std::vector<WindowCensus::Unreached> kUntouredWindows = {
     {"BuyConfirmPaymentPopup",
      "the payment of a signature item's fast promotion (SignatureItemPromotePopup), a hero's "
      "growth the tour does not make"},
-    {"ClearPopup",
-     "the dungeon's clear notice, once a move ends with the whole map explored "
-     "(DungeonMap::HandleShowClearPopup): the world's run starts at 10% explored and the tour's "
-     "moves each take the party one tile from the start, onto a tile that stops it"},
     {"ContentUnlockMessagePopup",
      "the contents a campaign win unlocks, for a content whose unlock quest group starts with a "
      "clear of the stage just won (TutorialManager::HandleCheckUnlockToastPopup): every content "
@@ -67,11 +63,16 @@ inline const std::vector<WindowCensus::Unreached> kUntouredWindows = {
      "the element choice of a summons of rotating elements: the world's summons have one kind, "
      "of no element"},
     {"GuildHousePopup",
-     "the guild's house: its members greet with voice lines (GUILD_INFO_MEMBER_TALK_*) the "
-     "sample's art does not carry, and their dialogue opens over it"},
+     "the guild's house, from the guild screen's house button once the world answers its "
+     "office call (Guild/Office), which it does not: the house then greets with one of five "
+     "voice clips of a member (GUILD_INFO_MEMBER_TALK_1 to 5, GuildHousePopup::InitDialog) the "
+     "sample's art does not carry, and the greeting's dialogue opens over it"},
     {"GuildPostPopup",
-     "the guild's mail: no rank's menu of the members lists its button "
-     "(GuildManageWindow::OwnMenu, MemberMenu)"},
+     "the guild's mail composer, opened only by the management menu's mail button "
+     "(GUILD_MAIL), which no rank's menu offers, the master's included "
+     "(GuildManageWindow::OwnMenu: applications, notice, settings, search, leave; MemberMenu: "
+     "hand-over, elder, captain, expulsion): the composer is unfinished, its notices developer "
+     "placeholders"},
     {"GuildWarBuyTicketPopup",
      "the war's ticket purchase, from its match: the world's day (2030-01-01) falls in the war "
      "season's preparation (its battle days run from 2030-01-11 to 2030-01-14), so the war's "
@@ -83,13 +84,15 @@ inline const std::vector<WindowCensus::Unreached> kUntouredWindows = {
     {"HeroFastLevelPopup",
      "the fast level-up is offered only while the resonance's top five, the first aside, stand "
      "above level 60 (HeroButtonWindow::FastLimitLevel, IsPossiableFastLevel): the world's "
-     "heroes are at level 30"},
+     "heroes are at level 30, and its level table (UnitLV) ends at 30"},
     {"HousingDebugPopup", std::string(kDeveloperTool)},
     {"MobileCamPopup",
-     "the camera is on the hero popup opened from a card of the hero book, whose sections list "
-     "the hero types of top grades 1 to 4 (HeroBookPage's view grades against UnitBase "
-     "MaxGrade): the world's hero types have top grades 5 (hero 17), 12 and 13, so the book shows "
-     "no card"},
+     "the camera is on the hero popup opened from a card of the hero book, for a type the "
+     "player's book holds of initial grade above 1 (HeroManagePopup::SetSkinAndCameraMenus); the "
+     "book's sections list the types of top grades 1 to 4 (HeroBookPage's view grades against "
+     "UnitBase MaxGrade) and the popup's arrows those of 3 to 5: the world's types are of top "
+     "grade 12 or 13 but Pebble (17, top grade 5, initial grade 1), so the book shows no card, "
+     "and Warden (18), of initial grade 4, has top grade 12"},
     {"NewHeroPopup",
      "no code shows it: the tutorial's and the special seller's lists name it only to wait "
      "while it is up, and its initialisation closes it at once (InitalizeNewHero)"},

@@ -2376,6 +2376,14 @@ const std::vector<Entry>& Entries() {
           .Expect({"Only a fire hero opens this wall.", "Lv.30"})
           .Close("Frame/Cancel")
           .InDungeon(),
+      // The coin chest again, whose move the world answers with the map explored whole: once the
+      // chest's window closes and the party's move ends, the dungeon's clear notice shows.
+      E("dungeon cleared", area, Path("Front/DungeonCoinRewardPopup/Frame/Confirm"),
+        "Front/ClearPopup")
+          .Expect({"The dungeon is cleared!"})
+          .Close("Frame/Next")
+          .InDungeon()
+          .Past(DungeonTile(0, 1), "Front/DungeonCoinRewardPopup"),
       E("mini games", area, hub("Minigame"), "Front/MiniGamePopup")
           .Expect({"Hero Race", "Hero Run"})
           .Hooks({"LobbySources::OpenMiniGamePopup"}),

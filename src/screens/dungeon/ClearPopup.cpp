@@ -1,5 +1,6 @@
 #include "screens/dungeon/ClearPopup.h"
 
+#include <memory>
 #include <utility>
 
 #include "engine/assets/templates.h"
@@ -11,11 +12,26 @@ namespace {
 
 using engine::SceneObject;
 
+// The title's skeleton, made here as the sample's art carries none: without it the intro the
+// popup plays at once would find no clip and log an error.
+std::shared_ptr<const engine::anim::SkeletonData> ClearTitleSkeleton(const ClearPopup& popup) {
+  auto d = std::make_shared<engine::anim::SkeletonData>();
+  d->name = "DungeonClearTitle";
+  d->bones.push_back({"root"});
+  d->animations.push_back({popup.m_titleIntro, 0.6f, {}});
+  d->animations.push_back({popup.m_titleIdle, 1.0f, {}});
+  (void)engine::anim::validate_skeleton(*d);
+  return d;
+}
+
 void BuildClearPopup(SceneObject& root) {
   auto* popup = root.add_component<ClearPopup>();
   SceneObject* frame = PopupTemplates::DimmedFrame(root, popup, {900, 900});
-  popup->m_title = PopupTemplates::Child(*frame, "Title", {0, 320}, {700, 200})
-                       ->add_component<engine::anim::UiSkeleton>();
+  auto* title = PopupTemplates::Child(*frame, "Title", {0, 320}, {700, 200})
+                    ->add_component<engine::anim::UiSkeleton>();
+  title->data = ClearTitleSkeleton(*popup);
+  title->initialize(true);
+  popup->m_title = title;
   popup->m_desc = PopupTemplates::Label(*frame, "Desc", {0, 120}, {760, 160});
   auto* rewards = PopupTemplates::ScrollList<ScrollContent_StageReward>(
       *frame, "Rewards", {0, -120}, {800, 260}, RewardPopup::kTableRewardRow, 5);
