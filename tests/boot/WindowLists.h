@@ -101,20 +101,12 @@ inline const std::vector<WindowCensus::Unreached> kUntouredWindows = {
      "Level, shown once the crystals are unlocked): the crystals' view is built with a skeleton "
      "that holds no data (ResonanceCrystalEntity), so the crystal mode's view logs an error for "
      "every crystal (\"no data to play idle_no\")"},
-    {"ResultPopup_GuildWar",
-     "a guild war battle's result: the world's day (2030-01-01) falls in the war season's "
-     "preparation, so no match opens; the captain's test battle (the line-up editor's Test, which "
-     "the tour plays and leaves) ends in its result, whose MVP enters by the animation \"in\" "
-     "the sample's unit skeletons do not carry (a warning line)"},
-    {"ResultPopup_Maze",
-     "a labyrinth fight's result, after the battle square's fight: the tour shows the square's "
-     "foes and closes them; no entry plays the fight from the troop editor to its end yet, and "
-     "the world answers no fight's begin and finish (Maze/Begin, Maze/Finish)"},
     {"ResultPopup_Tower",
-     "a tower fight: the general tower's climbs of the day always count as spent "
-     "(StagetowerManager::GetChallengeCount answers the largest count for it), so its start is "
-     "refused while its Tower row sets a daily limit, as the generated row does (1); allowed, its "
-     "floor's start names stage battle 0, which has no row"},
+     "a tower fight: the general tower's count of the day is the largest count by rule, so only "
+     "a Tower row without a daily limit (0) lets it be climbed, and the generated row sets 1; the "
+     "world's player stands on floor 0 (Account/Login's towerfloors) of a tower whose only floor "
+     "(the battle sample's TowerNormal) is disabled and names stage battle 0, which no BattleTower "
+     "row holds, and the world answers no Tower/Begin or Tower/Finish"},
     {"ReviewRequestPopup",
      "asked after a summons of ten ends (GachaResultPopup::EndStep): a draw of ten costs 1,000 "
      "stars or summon tickets (item 200), and the world's player holds 500 stars at most and no "

@@ -1079,6 +1079,11 @@ const std::vector<Entry>& Entries() {
         .Through(Path("Front/GuildMainPopup/Buttons/Members"), "Front/GuildManagePopup")
         .Through(guildMenu("Guild Settings"), "Front/GuildCreateWithSettingPopup", "Frame/Confirm");
   };
+  // A fight from the troop editor, filled as a player fills it: played to its end, its result
+  // closed by its Next.
+  auto troopFight = [](const char* name, M onHub, const char* result) -> E {
+    return E(name, onHub, FilledTroopStart, result).Waits(120).Close("Frame/Next");
+  };
   // An arena fight from the arena list's window of its arena (a button under the list): the
   // troop started in the battle scene, the fight decided by its simulation and shown to its end,
   // its result closed back to the area, where the arena's window and the list come up again.
@@ -2057,6 +2062,18 @@ const std::vector<Entry>& Entries() {
           .Through(warEditor())
           .Past(Path("Front/GuildWarPopup/Edit/EditWindow/Legion/Test"),
                 "Front/HeroTroopPopup_GuildWar"),
+      // The same test battle played to its end (the defence's deck of the second test is one
+      // hero): its result, the player the MVP of the guild's side, closed back onto the guild.
+      E("guild war test battle result", camp, Path("Front/HeroTroopPopup_GuildWar/Start"),
+        "Front/ResultPopup_GuildWar")
+          .Expect({"Loopback", "Nine"})
+          .Waits(120)
+          .Close("Frame/Next")
+          .Through(town("Guild"), "Front/GuildMainPopup")
+          .Through(Path("Front/GuildMainPopup/Buttons/War"), "Front/GuildWarPopup")
+          .Through(warEditor())
+          .Past(Path("Front/GuildWarPopup/Edit/EditWindow/Legion/Test"),
+                "Front/HeroTroopPopup_GuildWar"),
       // The war's fights: the player's attack on Lanterns, its statistics from its row (the
       // player's side, then the defenders'), and a hero's totals from its bar.
       guildWar("guild war records", "Record", "Front/GuildWarRecordPopup")
@@ -2097,10 +2114,8 @@ const std::vector<Entry>& Entries() {
       // The first boss hunted from its page through the troop editor, filled as a player fills
       // it: the battle played to its end (it takes the last of today's tries, so it comes after
       // the boss's other windows), its result with the damage dealt, closed back onto the boss.
-      E("guild boss result", camp, FilledTroopStart, "Front/ResultPopup_GuildBoss")
+      troopFight("guild boss result", camp, "Front/ResultPopup_GuildBoss")
           .Expect({"54/1,000", "x0"})
-          .Waits(120)
-          .Close("Frame/Next")
           .Through(town("Guild"), "Front/GuildMainPopup")
           .Through(Path("Front/GuildMainPopup/Buttons/Hunting"), "Front/GuildGeneralBossPopup")
           .Past(bossButton("Battle"), kTroops),
@@ -2275,6 +2290,15 @@ const std::vector<Entry>& Entries() {
       mazeThrow("labyrinth heal square", "Dice2", "Front/MazePopup")
           .Expect({"Spring of Healing", "Every hero of the party heals 30% of their health."})
           .Close("Frame/Right"),
+      // The battle square's fight (the die of 4 thrown once more): from its foes' window through
+      // the troop editor filled with the party, played to its end, its won result with the
+      // square's reward, closed back onto the board.
+      troopFight("labyrinth battle", area, "Front/ResultPopup_Maze")
+          .Shows({"Frame/WinGroup/WinTitle", "Frame/WinGroup/Rewards"})
+          .Through(hub("Maze"), "Front/MazeWindow")
+          .Past(Path("Front/MazeWindow/DiceRow/Dice1"), "Front/MazeBattleInfomationPopup")
+          .Past(Path("Front/MazeBattleInfomationPopup/Frame/BattleStart"), kTroops)
+          .Hooks({"LobbySources::GotoMazeScene", "MazeSceneHooks::GotoMainScene"}),
       E("bounty", area, hub("BountyBoard"), "Front/BountyPopup")
           .Expect({"Lv.2"})
           .Hooks({"LobbySources::BountyEnter", "LobbySources::OpenBountyPopup"}),
@@ -3220,19 +3244,23 @@ class Visit {
         }))
       return Fault("its button is not shown");
     // A tap that sent nothing and opened nothing is made again once its button is back. A tap
-    // that started a battle (a friendly fight's start asks the server nothing) took: its window
-    // comes at the battle's end.
+    // that started a battle (a friendly fight's start asks the server nothing) or changed the
+    // windows shown (a test battle's start closes its troop editor for the war's opening, before
+    // the fight plays) took: its window comes at the battle's end.
     const auto opened = [&] { return driver::visible(window) && Settled(); };
     size_t calls = 0;
+    std::string shown;
     bool gone = false;  // the button did not come back after a tap that did nothing
     const Tapped tapped = TapUntil(
         [&] {
           calls = CallCount();
+          shown = RoadFrames::ShownWindows();
           return TapOn(button);
         },
         opened,
         [&] {
-          if (CallCount() != calls || BattlePlaying()) return false;
+          if (CallCount() != calls || BattlePlaying() || RoadFrames::ShownWindows() != shown)
+            return false;
           gone = !Frames([&] { return driver::visible(button) && Settled(); });
           return !gone;
         });
