@@ -34,17 +34,8 @@ inline constexpr std::string_view kDeveloperTool =
     "a developer tool, for an administrator's account in a development build: the "
     "administrator's tour shows it";
 
-// Why a window a player can open is not on the player's tour yet, by what the tour lacks.
-inline constexpr std::string_view kSignature =
-    "the signature items open for a hero type of starting grade 4 with a signature item "
-    "(UnitBase SignatureID), above grade S+: the world's heroes start at grades 1 (11 to 15) "
-    "and 5 (16), with no signature item";
-
 // The windows a player can open that the player's tour does not show, each with why.
 inline const std::vector<WindowCensus::Unreached> kUntouredWindows = {
-    {"BuyConfirmPaymentPopup",
-     "the payment of a signature item's fast promotion (SignatureItemPromotePopup), a hero's "
-     "growth the tour does not make"},
     {"CashShopPurchasePopup",
      "a cash shop package's purchase: the world's cash shop shows no package with a Buy "
      "button"},
@@ -124,10 +115,6 @@ inline const std::vector<WindowCensus::Unreached> kUntouredWindows = {
      "stars or summon tickets (item 200), and the world's player holds 500 stars at most and no "
      "ticket"},
     {"RewardExportPopup", std::string(kDeveloperTool)},
-    {"SignatureActivePopup", std::string(kSignature)},
-    {"SignatureItemPopup", std::string(kSignature)},
-    {"SignatureItemPromotePopup", std::string(kSignature)},
-    {"SignatureItemPromoteResultPopup", std::string(kSignature)},
     {"SpecialSellerPopup",
      "the special seller's offer, shown from the top bar's special-seller button for an instant "
      "offer the account's data lists (instants) and the CashShop Instant table has a row of: the "
@@ -135,10 +122,6 @@ inline const std::vector<WindowCensus::Unreached> kUntouredWindows = {
     {"SpecialSellerPopup_Select",
      "the special seller's offer of a choice, shown as SpecialSellerPopup is for an instant "
      "offer whose Instant row is of the SELECT type: the world's player has none"},
-    {"StoryDescPopup",
-     "raised only by the help button of a signature item's window "
-     "(SignatureItemPopup::OnClickHelp), "
-     "which the tour does not show"},
 };
 
 }  // namespace WindowLists
