@@ -1907,7 +1907,8 @@ const std::vector<Entry>& Entries() {
       // Activated (level 1, 9,400 gold left): the item's window, its stats and skill steps, and
       // its story from the help button. The warden keeps the item from here on.
       E("signature item", lobby, Path(kSignatureSlot), "Front/SignatureItemPopup")
-          .Expect({"Warden's Oath"})
+          .Expect({"Warden's Oath", "+10", "Oath of the Gate: the guard also shields the hero behind the warden.",
+                   "+20", "Oath of Iron: the guard lasts twice as long."})
           .OnHeroGear(18)
           .Past(Path(kSignatureSlot), "Front/SignatureActivePopup")
           .Past(Path("Front/SignatureActivePopup/Frame/Confirm"), "Front/HeroManagePopup"),
@@ -1920,7 +1921,7 @@ const std::vector<Entry>& Entries() {
       // (nine levels for 900 gold, asked and cancelled).
       E("signature level-up", lobby, Path("Front/SignatureItemPopup/Frame/Upgrade"),
         "Front/SignatureItemPromotePopup")
-          .Expect({"Warden's Oath"})
+          .Expect({"Warden's Oath", "9400 / 100"})
           .OnSignatureItem(),
       E("signature fast level-up", lobby,
         Path("Front/SignatureItemPromotePopup/Frame/FastParent/Fast"),
