@@ -34,18 +34,8 @@ inline constexpr std::string_view kDeveloperTool =
     "a developer tool, for an administrator's account in a development build: the "
     "administrator's tour shows it";
 
-// Why a window a player can open is not on the player's tour yet, by what the tour lacks.
-inline constexpr std::string_view kSignature =
-    "the signature items open for a hero type of starting grade 4 with a signature item "
-    "(UnitBase SignatureID), above grade S+: the world's one hero type of starting grade 4 "
-    "(18, the attic's warden) has none, and the player's heroes start at grades 1 (11 to 15) "
-    "and 5 (16)";
-
 // The windows a player can open that the player's tour does not show, each with why.
 inline const std::vector<WindowCensus::Unreached> kUntouredWindows = {
-    {"BuyConfirmPaymentPopup",
-     "the payment of a signature item's fast promotion (SignatureItemPromotePopup), a hero's "
-     "growth the tour does not make"},
     {"ContentUnlockMessagePopup",
      "the contents a campaign win unlocks, for a content whose unlock quest group starts with a "
      "clear of the stage just won (TutorialManager::HandleCheckUnlockToastPopup): every content "
@@ -112,14 +102,6 @@ inline const std::vector<WindowCensus::Unreached> kUntouredWindows = {
      "stars or summon tickets (item 200), and the world's player holds 500 stars at most and no "
      "ticket"},
     {"RewardExportPopup", std::string(kDeveloperTool)},
-    {"SignatureActivePopup", std::string(kSignature)},
-    {"SignatureItemPopup", std::string(kSignature)},
-    {"SignatureItemPromotePopup", std::string(kSignature)},
-    {"SignatureItemPromoteResultPopup", std::string(kSignature)},
-    {"StoryDescPopup",
-     "raised only by the help button of a signature item's window "
-     "(SignatureItemPopup::OnClickHelp), "
-     "which the tour does not show"},
 };
 
 }  // namespace WindowLists

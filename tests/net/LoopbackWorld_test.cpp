@@ -241,7 +241,7 @@ TEST(LoopbackWorldData, TheRepliesShowThePlayersHeroesAsTheFirstDataHasThem) {
   ASSERT_NE(first, replies.end());
   std::map<int64_t, HeroRecord> own;
   for (const HeroRecord& h : HeroesOf(first->second.body, "Account/First")) own[h.heroid] = h;
-  ASSERT_EQ(own.size(), 5u) << "the five campaign heroes";
+  ASSERT_EQ(own.size(), 6u) << "the five campaign heroes and the warden";
   size_t compared = 0;
   std::vector<std::pair<std::string, const gametest::WorldReply*>> all;
   for (const auto& [call, reply] : replies)

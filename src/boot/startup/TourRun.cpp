@@ -122,6 +122,7 @@ constexpr const char* kTouch = "(a touch)";
 constexpr const char* kWhisperBanner = "Tomas sent you a message";
 constexpr const char* kToast = "Front/ToastMessagePopup";
 constexpr const char* kBag = "Front/ItemInventoryPopup";
+constexpr const char* kSignatureSlot = "Front/HeroManagePopup/Frame/Equipment/SIGNATURE/Slot";
 // The real time a wait of an entry's seconds lasts at the least, whatever the clock (see Frames);
 // longer for what a busy machine can take longer than that to bring from outside: a window the
 // lobby opens by itself once its pictures are downloaded (the login banners), the texts a tap in
@@ -1000,6 +1001,11 @@ struct E : Entry {
     return std::move(*this).OnHero(tableid).Past(Path("Front/HeroManagePopup/Frame/Menu/Hero"),
                                                  "Front/HeroManagePopup");
   }
+  // Reached from the signature item's window of hero 20 (the warden), once its item is active.
+  E&& OnSignatureItem() && {
+    return std::move(*this).OnHeroGear(18).Through(Path(kSignatureSlot),
+                                                   "Front/SignatureItemPopup");
+  }
   // Reached in the house, entered by the lobby's side button.
   E&& InHouse() && {
     return std::move(*this)
@@ -1125,6 +1131,13 @@ const std::vector<Entry>& Entries() {
   // the war's window back.
   auto warEditor = [] {
     return Hop{Path("Front/GuildWarPopup/General/Settings"), "Front/GuildWarPopup/Edit", "Back"};
+  };
+  // The attack captain's test battle, started from the line-up editor's troop choice.
+  auto warTest = [onWar, warEditor](const char* name, const char* window) -> E {
+    return onWar(name, Path("Front/HeroTroopPopup_GuildWar/Start"), window)
+        .Through(warEditor())
+        .Past(Path("Front/GuildWarPopup/Edit/EditWindow/Legion/Test"),
+              "Front/HeroTroopPopup_GuildWar");
   };
   // A popup of the guild boss's window, from the guild's home.
   auto guildBoss = [town](const char* name, Finder button, const char* window) -> E {
@@ -1662,7 +1675,7 @@ const std::vector<Entry>& Entries() {
       // The camp hub and its buildings.
       E("camp hub", lobby, Menu(camp), "Back/CampMainWindow").HubOfButtons().Close(kCampaignButton),
       E("cart", camp, town("Cart"), "Front/HeroWagonPopup")
-          .Expect({"Lv.30*5", "5/5"})
+          .Expect({"Lv.30*5", "Lv.10", "6/6"})
           .Hooks({"LobbySources::OpenHeroWagonPopup"}),
       // The cart's dismissal tab, hero 15 chosen from its list: the dismissal's confirmation,
       // cancelled.
@@ -1924,6 +1937,49 @@ const std::vector<Entry>& Entries() {
           .Close("Window")
           .OnHero(16)
           .Past(Path("Front/HeroManagePopup/Frame/ButtonGroup/LevelUp"), "Front/HeroSkillupPopup"),
+      // Hero 20, the warden, at grade SS, past its type's signature item unlock grade: the
+      // item's slot offers its activation for 500 gold, and the activation's item slot shows the
+      // item at level 1 to look at.
+      E("signature activation", lobby, Path(kSignatureSlot), "Front/SignatureActivePopup")
+          .Expect({"9900 / 500"})
+          .OnHeroGear(18),
+      E("signature preview", lobby, Path("Front/SignatureActivePopup/Frame/Item/Preview"),
+        "Front/SignatureItemPopup")
+          .Expect({"Warden's Oath"})
+          .OnHeroGear(18)
+          .Through(Path(kSignatureSlot), "Front/SignatureActivePopup"),
+      // Activated (level 1, 9,400 gold left): the item's window, its stats and skill steps, and
+      // its story from the help button. The warden keeps the item from here on.
+      E("signature item", lobby, Path(kSignatureSlot), "Front/SignatureItemPopup")
+          .Expect({"Warden's Oath", "+10", "Oath of the Gate: the guard also shields the hero behind the warden.",
+                   "+20", "Oath of Iron: the guard lasts twice as long."})
+          .OnHeroGear(18)
+          .Past(Path(kSignatureSlot), "Front/SignatureActivePopup")
+          .Past(Path("Front/SignatureActivePopup/Frame/Confirm"), "Front/HeroManagePopup"),
+      E("signature story", lobby, Path("Front/SignatureItemPopup/Frame/Help"),
+        "Front/StoryDescPopup")
+          .Expect({"Warden's Oath", "The oath the wardens swear at the gate, worn as a seal of iron: "
+                                    "it hardens its bearer against every blow."})
+          .OnSignatureItem(),
+      // The item's level-up: level 1 to 2 for 100 gold, or up to the next skill step at once
+      // (nine levels for 900 gold, asked and cancelled).
+      E("signature level-up", lobby, Path("Front/SignatureItemPopup/Frame/Upgrade"),
+        "Front/SignatureItemPromotePopup")
+          .Expect({"Warden's Oath", "9400 / 100"})
+          .OnSignatureItem(),
+      E("signature fast level-up", lobby,
+        Path("Front/SignatureItemPromotePopup/Frame/FastParent/Fast"),
+        "Front/BuyConfirmPaymentPopup")
+          .Expect({"Use these materials?"})
+          .Close("Frame/Cancel")
+          .OnSignatureItem()
+          .Through(Path("Front/SignatureItemPopup/Frame/Upgrade"), "Front/SignatureItemPromotePopup"),
+      E("signature level-up result", lobby, Path("Front/SignatureItemPromotePopup/Frame/Confirm"),
+        "Front/SignatureItemPromoteResultPopup")
+          .Expect({"Level", "2", "Health", "360", "Attack", "48", "Defense", "24",
+                   "Oath of the Gate: the guard also shields the hero behind the warden."})
+          .OnSignatureItem()
+          .Through(Path("Front/SignatureItemPopup/Frame/Upgrade"), "Front/SignatureItemPromotePopup"),
       E("resonance", camp, town("Resonating"), "Front/HeroResonatingPopup")
           .Expect({"2/6"})
           .Hooks({"LobbySources::ResonanceEnter", "LobbySources::OpenHeroResonatingPopup"}),
@@ -2051,29 +2107,17 @@ const std::vector<Entry>& Entries() {
       // The attack captain's test battle from the line-up editor (offered while the season
       // prepares): the attack's deck against the defence's in the battle scene, its troop placed
       // as the deck holds it; its pause, with the war's own display options, leaves it.
-      E("guild war test battle", camp, Path("Front/HeroTroopPopup_GuildWar/Start"),
-        "Front/BattleMainWindow_GuildWar")
+      warTest("guild war test battle", "Front/BattleMainWindow_GuildWar")
           .Expect({"Nine", "x5"})
           .Waits(60)
           .Leaves(3, {"Top/Pause", "Front/PausePopup/Frame/GuildBattleOption",
-                      "Front/OptionGuildWarPopup/Frame/Close", "Front/PausePopup/Frame/Exit"})
-          .Through(town("Guild"), "Front/GuildMainPopup")
-          .Through(Path("Front/GuildMainPopup/Buttons/War"), "Front/GuildWarPopup")
-          .Through(warEditor())
-          .Past(Path("Front/GuildWarPopup/Edit/EditWindow/Legion/Test"),
-                "Front/HeroTroopPopup_GuildWar"),
+                      "Front/OptionGuildWarPopup/Frame/Close", "Front/PausePopup/Frame/Exit"}),
       // The same test battle played to its end (the defence's deck of the second test is one
       // hero): its result, the player the MVP of the guild's side, closed back onto the guild.
-      E("guild war test battle result", camp, Path("Front/HeroTroopPopup_GuildWar/Start"),
-        "Front/ResultPopup_GuildWar")
+      warTest("guild war test battle result", "Front/ResultPopup_GuildWar")
           .Expect({"Loopback", "Nine"})
           .Waits(120)
-          .Close("Frame/Next")
-          .Through(town("Guild"), "Front/GuildMainPopup")
-          .Through(Path("Front/GuildMainPopup/Buttons/War"), "Front/GuildWarPopup")
-          .Through(warEditor())
-          .Past(Path("Front/GuildWarPopup/Edit/EditWindow/Legion/Test"),
-                "Front/HeroTroopPopup_GuildWar"),
+          .Close("Frame/Next"),
       // The war's fights: the player's attack on Lanterns, its statistics from its row (the
       // player's side, then the defenders'), and a hero's totals from its bar.
       guildWar("guild war records", "Record", "Front/GuildWarRecordPopup")
@@ -2685,10 +2729,10 @@ const std::vector<Entry>& DevToolEntries() {
               [] { return engine::format("{0}", InGameController::Instance()->Encryt_MultSpeed); },
               "2"),
       // A hero granted by the server's admin console: the client fetches the account again, and
-      // the hero list shows the world's five heroes and the new one.
-      console("console genhero", "genhero;11", kConsole).Expect({"Granted hero 6 of unit 11."}),
+      // the hero list shows the world's six heroes and the new one, numbered after the last.
+      console("console genhero", "genhero;11", kConsole).Expect({"Granted hero 21 of unit 11."}),
       E("granted hero", lobby, Menu(M::HeroMainWindow), "Back/HeroMainWindow")
-          .Expect({"Lv.*6", "Lv.1"})
+          .Expect({"Lv.*7", "Lv.1"})
           .Close(kCampaignButton),
       // A line the server's console refuses (no number where it needs one): its refusal's
       // toast, and the roster as it was.
@@ -2697,7 +2741,7 @@ const std::vector<Entry>& DevToolEntries() {
           .GoesByItself()
           .Refused("/Admin/Console", ZKShare::Define::ErrorCode::WRONG_NUMBER)
           .Reads(
-              "heroes", [] { return std::to_string(HeroManager::Instance()->HeroCount()); }, "6"),
+              "heroes", [] { return std::to_string(HeroManager::Instance()->HeroCount()); }, "7"),
       // A past arena fight the server keeps, replayed in the battle scene to its end, whose
       // statistics close onto the lobby.
       // Back from it, the arena's records show again over the general arena and the arena

@@ -148,7 +148,7 @@ TEST_F(LobbyTour, AnAdministratorsTourEndsWithTheDeveloperTools) {
            {"console speed", "next battle's speed: 2"},
            {"console genhero", "requests /Admin/Console /Account/First"},
            {"console bad number", "refused: /Admin/Console with result 98"},
-           {"console bad number", "heroes: 6"},
+           {"console bad number", "heroes: 7"},
            {"arena replay", "requests /Arena/Replay "},
            {"arena replay", "replay: ARENA, seed 7001, units 11;12;13 against 14;15, won"},
            {"unknown replay", "refused: /Arena/Replay with result 96"},
