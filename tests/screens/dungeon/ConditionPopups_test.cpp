@@ -123,7 +123,8 @@ TEST_F(ConditionPopupsTest, TapsAndLongPressesOpenTheHeroWindowOfTheMode) {
 TEST_F(ConditionPopupsTest, TheClearNoticeRunsItsIntroThenIdlesWithItsTextAndCombinedRewards) {
   auto* popup = GuiManager::Instance()->Show<ClearPopup>(GuiManager::ELayerType::Front, true);
   ASSERT_NE(popup, nullptr);
-  popup->m_title->data = AnimationsOnly({{"intro", 0.5f}, {"idle", 1.0f}});
+  // The popup's own title: an intro of 0.6 s, then the idle loop.
+  ASSERT_NE(popup->m_title->data, nullptr);
   popup->InitPopup("ui_localize_dungeon_clear_desc",
                    {Helper_Reward::MakeCurrency(D::Currency::GOLD, 5),
                     Helper_Reward::MakeCurrency(D::Currency::GOLD, 7)});
@@ -134,7 +135,7 @@ TEST_F(ConditionPopupsTest, TheClearNoticeRunsItsIntroThenIdlesWithItsTextAndCom
   EXPECT_EQ(popup->m_rewardController->m_liRewards[0].Currency.Amount, 12);
   Step(0.3f);
   EXPECT_EQ(popup->m_title->current()->name, "intro");
-  Step(0.3f);
+  Step(0.4f);
   EXPECT_EQ(popup->m_title->current()->name, "idle");
   // The idle loop goes on: no second switch when it wraps.
   Step(1.2f);
