@@ -1160,6 +1160,13 @@ const std::vector<Entry>& Entries() {
         .Through(town("Nobletavern"), "Front/GachaShopPopup")
         .Hooks({"LobbySources::OpenGachaShop"});
   };
+  // A window of the attic, the summons' second room, by its button there.
+  auto attic = [camp, town](const char* name, Finder button, const char* window) -> E {
+    return E(name, camp, std::move(button), window)
+        .Past(town("Nobletavern"), "Front/GachaShopPopup")
+        .Through(Path("Front/GachaShopPopup/Tabs/Attic"), "Front/AtticPopup")
+        .Hooks({"LobbySources::OpenGachaShop"});
+  };
   // A grid of hero kinds from the cart's dismissal tab, opened by its button there (its first
   // slot shows the world's kind); closed, nothing sent or kept.
   auto kinds = [camp, town](const char* name, const char* button, const char* window) {
@@ -1755,23 +1762,16 @@ const std::vector<Entry>& Entries() {
           .Hooks({"LobbySources::OpenGachaShop"}),
       // The attic's rates: 60 % for 1,000 gold, 30 % for two Hero Scrolls (the lucky hero's
       // share is listed once a lucky hero is picked, and the world's player has none).
-      E("attic rates", camp, Path("Front/AtticPopup/Percent"), "Front/AtticRewardPercentPopup")
-          .Expect({"1000", "60", "30"})
-          .Past(town("Nobletavern"), "Front/GachaShopPopup")
-          .Through(Path("Front/GachaShopPopup/Tabs/Attic"), "Front/AtticPopup")
-          .Hooks({"LobbySources::OpenGachaShop"}),
+      attic("attic rates", Path("Front/AtticPopup/Percent"), "Front/AtticRewardPercentPopup")
+          .Expect({"1000", "60", "30"}),
       // The attic's lucky-hero choice: the heroes of initial grade 4 (the world's one is hero 18,
       // a warden), the warden picked and confirmed, which the attic keeps as its lucky hero from
       // then on. After the rates, which list the lucky hero's share once one is picked.
-      E("attic hero choice", camp, Path("Front/AtticPopup/HeroSelect"),
-        "Front/AtticHeroSelectPopup")
+      attic("attic hero choice", Path("Front/AtticPopup/HeroSelect"), "Front/AtticHeroSelectPopup")
           .Expect({"Warden"})
           .TapOn("the warden's row", RowButton<WishPropertySlot>("Front/AtticHeroSelectPopup"),
                  {"Warden"})
-          .Close("Frame/Confirm")
-          .Past(town("Nobletavern"), "Front/GachaShopPopup")
-          .Through(Path("Front/GachaShopPopup/Tabs/Attic"), "Front/AtticPopup")
-          .Hooks({"LobbySources::OpenGachaShop"}),
+          .Close("Frame/Confirm"),
       E("summons draw", camp, Path("Front/GachaShopPopup/Kind/Center/Single"),
         "Front/GachaResultPopup")
           .Shows({"Cards/Place0/Card/Button"})
@@ -2592,13 +2592,10 @@ const std::vector<Entry>& Entries() {
       // An attic draw of one with the warden picked, asked and confirmed: the box opens on its
       // tap and its prize, 1,000 gold, pops out. Late: the draw fills the wallet the earlier
       // entries show.
-      E("attic draw", camp, Path("Front/ConfirmPopup/Frame/Confirm"), "Front/AtticBuyPopup")
+      attic("attic draw", Path("Front/ConfirmPopup/Frame/Confirm"), "Front/AtticBuyPopup")
           .Shows({"Tap"})
           .Close("Tap")
-          .Past(town("Nobletavern"), "Front/GachaShopPopup")
-          .Through(Path("Front/GachaShopPopup/Tabs/Attic"), "Front/AtticPopup")
-          .Past(Path("Front/AtticPopup/Buy0"), "Front/ConfirmPopup")
-          .Hooks({"LobbySources::OpenGachaShop"}),
+          .Past(Path("Front/AtticPopup/Buy0"), "Front/ConfirmPopup"),
       // The royal pass's premium bought at the store's price: the store pays $9.99, the game
       // server grants the premium for its receipt, and the purchase's notice plays its effect
       // (closed by the back key: it has no button). Its 150 VIP points take the account to VIP
