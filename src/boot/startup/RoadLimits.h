@@ -10,9 +10,9 @@ namespace RoadLimits {
 
 inline constexpr int64_t kMaxFrames = 100000000;
 inline constexpr double kMaxSeconds = 120.0;
-// The lobby tour visits some two hundred windows, each bounded by its own entry time; its whole
+// The lobby tour visits some three hundred windows, each bounded by its own entry time; its whole
 // limit only ends a tour that goes on without end, so it grows with the entries, not with one
-// road (today's tour takes some 240 s of the world's time).
-inline constexpr double kTourMaxSeconds = 600.0;
+// road (today's tour takes some 500 s of the world's time).
+inline constexpr double kTourMaxSeconds = 1200.0;
 
 }  // namespace RoadLimits

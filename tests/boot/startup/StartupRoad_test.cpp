@@ -183,6 +183,9 @@ class StartupRoadTest : public ::testing::Test {
   }
   void TearDown() override {
     TutorialManager::SetUi(nullptr);
+    // The notice bar's queues outlive the world: a notice a road leaves queued would scroll
+    // over the next test's scene.
+    WorldNoticeWindow::ClearNotice();
     engine::log::set_echo(true);
     http_.stop();
     CSVBank::Map.clear();
