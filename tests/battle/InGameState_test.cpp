@@ -46,6 +46,11 @@ class ScriptedPhase : public InGameState {
   void Unbind(Slot slot) {
     RemoveAction(slot, &probe_, &Probe::Mark<N>);
   }
+  // An operation of the phase's own controller, bound as the phases bind theirs.
+  template <auto Method>
+  void BindOnController(Slot slot) {
+    AddAction<Method>(slot, m_InGameController);
+  }
 
  protected:
   void InitAddActions() override { bind_(*this); }
@@ -194,6 +199,33 @@ TEST_F(PhaseSlots, APerStepBindingTurnsSteppingOnAndBindsTheCountOnce) {
   probe.steps = 1;
   phase.Update();
   EXPECT_EQ(trace, (std::vector<std::string>{"count", "10", "14", "sync"}));
+}
+
+TEST_F(PhaseSlots, AControllersOperationStopsOnceAHandlerDestroysTheController) {
+  // The skill record's step counts the steps it ran in: an operation whose runs the trace shows.
+  // Its handler tests the controller before each call: from the destruction on it is skipped,
+  // while the rest of the step and the later steps still run.
+  InGameController::CurrentUpdateCount = 0;
+  engine::Ref<InGameController> controller(&Controller());
+  ScriptedPhase phase(probe, [](ScriptedPhase& p) {
+    p.Bind<1>(Slot::UPDATE_SYNC_1);
+    p.BindOnController<&InGameController::HandleUpdateSkillRecord>(Slot::UPDATE_SYNC_1);
+    p.Bind<2>(Slot::UPDATE_SYNC_1);
+  });
+  phase.Init();
+  probe.steps = 3;
+  probe.onMark = [&](int n) {
+    trace.push_back("c" + std::to_string(InGameController::CurrentUpdateCount));
+    if (n == 2 && InGameController::CurrentUpdateCount == 2)
+      world().destroy_immediate(controller.get());
+  };
+  phase.Update();
+  EXPECT_EQ(trace, (std::vector<std::string>{
+                       "count", "1", "c0", "2", "c1", "sync",  // ran between the two marks
+                       "1", "c1", "2", "c2", "sync",           // the second mark destroys it
+                       "1", "c2", "2", "c2", "sync"}));
+  EXPECT_FALSE(controller.present());
+  InGameController::CurrentUpdateCount = 0;
 }
 
 }  // namespace
