@@ -924,8 +924,9 @@ class CharacterBase : public ObjectBase {
   }
 
   // ---- Skeleton, bones, facing and size --------------------------------------------------------
-  // The posed skeleton of the unit's asset (none without one): the clip poses it every step and
-  // the bone positions read it. m_Skeleton is with the step's fields, below.
+  // The posed skeleton of the unit's asset (none without one): the clip poses it every step (a
+  // quiet step leaves its pose owed: PayOwedPose) and the bone positions read it.
+  // m_Skeleton is with the step's fields, below.
   // The skeleton's scale on the unit (the art scale of Init): bone offsets are multiplied by it.
   engine::Vec3 m_vecSkeletonScale{1.0f, 1.0f, 1.0f};
   // Where the centre transform sits on the unit at size 1: the "body_01" bone, taken by
