@@ -152,7 +152,9 @@ void SetIdle(CharacterBase* unit) {
 }
 
 engine::anim::AnimationState* AnimOf(CharacterBase* unit) {
-  return unit != nullptr ? unit->Anim.get() : nullptr;
+  if (unit == nullptr) return nullptr;
+  unit->PayOwedPose();  // before its clip state is handed out
+  return unit->Anim.get();
 }
 
 // Whether the boss plays an entrance whose end starts the fight: a clip state with an entrance

@@ -914,10 +914,19 @@ class CharacterBase : public ObjectBase {
   // One animation step with its events and completion (the world-boss intro drives its units'
   // clips itself).
   void AdvanceAnimation() { UpdateAnimation(); }
+  // The skeleton as the last animation step left it. A quiet step (a plain clip in its middle,
+  // nothing to raise, no pose handler) moves the clip's times and leaves its pose owed: most
+  // steps of a battle read no bone. Whatever reads or writes m_Skeleton, or changes Anim's tracks
+  // or times, pays it first; the pose is then recorded from the clip as the step left it, and the
+  // skeleton is what the step would have made of it.
+  void PayOwedPose() const {
+    if (m_bPoseOwed) PayPose();
+  }
 
   // ---- Skeleton, bones, facing and size --------------------------------------------------------
-  // The posed skeleton of the unit's asset (none without one): the clip poses it every step and
-  // the bone positions read it. m_Skeleton is with the step's fields, below.
+  // The posed skeleton of the unit's asset (none without one): the clip poses it every step (a
+  // quiet step leaves its pose owed: PayOwedPose) and the bone positions read it.
+  // m_Skeleton is with the step's fields, below.
   // The skeleton's scale on the unit (the art scale of Init): bone offsets are multiplied by it.
   engine::Vec3 m_vecSkeletonScale{1.0f, 1.0f, 1.0f};
   // Where the centre transform sits on the unit at size 1: the "body_01" bone, taken by
@@ -997,6 +1006,8 @@ class CharacterBase : public ObjectBase {
   std::unique_ptr<engine::anim::Skeleton> m_Skeleton;
   engine::Signal<> OnAlways, OnAlways_NoAffectGame;
   bool m_bCheckNextBuffWithUdpate = false;
+  // A quiet animation step's pose not yet recorded in m_Skeleton (PayOwedPose).
+  mutable bool m_bPoseOwed = false;
   // The step's work word (Battle::UnitStepWork): one bit for each of the step's rare parts whose
   // condition holds. The step tests the word once for a group of those parts, each part's own
   // test behind it; a bit is raised by every write that makes its condition true and lowered by
@@ -1097,6 +1108,8 @@ class CharacterBase : public ObjectBase {
   // UpdateAnimation's road for every step but a quiet one, and the sync-data events of the
   // advanced window: the clock and the window test, then the walk over the clip's events.
   void UpdateAnimationFully(float d);
+  // Records the owed pose: track 0's clip at its time, taken with its world transform.
+  void PayPose() const;
   inline void StepSyncEvents(float d);  // defined where UpdateAnimation is
   // StepSyncEvents' road when the window may hold an event: the cursor moved to the window's
   // start, then the walk if a time lies in the window.

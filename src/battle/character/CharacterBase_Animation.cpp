@@ -35,6 +35,7 @@ void CharacterBase::InitAnimation() {
     if (const SkeletonDataAsset asset = data->GetSkeletalAnimAsset(look->SkeletonDataName))
       SkeletonData = asset->data();
   }
+  m_bPoseOwed = false;  // a pose of the state and skeleton replaced here
   if (SkeletonData) {
     Anim = std::make_unique<engine::anim::AnimationState>(SkeletonData);
     Anim->log_name = "Unit";
@@ -129,6 +130,7 @@ const std::vector<AnimEvent>* CharacterBase::GetAnimEventList(ANIMATION_CLIP cli
 
 void CharacterBase::SetAnimation(ANIMATION_CLIP clip, bool loop, bool force) {
   if (!force && clip == CurAnimID) return;
+  PayOwedPose();  // of the clip playing until now
   CurAnimID = clip;
   CurAnimLoop = loop;
   const auto c = static_cast<size_t>(clip);  // past the tables for a value of no clip
@@ -178,8 +180,11 @@ void CharacterBase::UpdateAnimation() {
     d = dt * GetTotalStat(StatType::HAST);
   }
   // Most steps: an entry in its quiet middle, no pose handler, nothing queued to raise and the
-  // unit on the field. The entry's times move and the pose is taken with its world transform,
-  // with no call and few registers to save; every other step takes the full road out of line.
+  // unit on the field. The entry's times move and the pose is left owed (PayOwedPose), with no
+  // call and few registers to save; every other step takes the full road out of line, which pays
+  // the pose owed by the step before. Owing is exact: the full road would take that pose with its
+  // world transform and run nothing after it, and every later reader or writer of the skeleton,
+  // and every change of the clip state, pays it first, from the state as this step left it.
   // The two one-bit flags that leave the short road, a sync-tool unit and one marked removed
   // (IsRemovedFromField's flag), are tested in one look at the flag word.
   using FlagBits = std::make_unsigned_t<std::underlying_type_t<CharacterFlag>>;
@@ -197,14 +202,21 @@ void CharacterBase::UpdateAnimation() {
   engine::anim::Skeleton* skeleton = m_Skeleton.get();
   if (skeleton == nullptr || (static_cast<FlagBits>(m_eFlag) & kOffRoad) != 0 ||
       m_PoseHandlers.any() || anim->has_pending() || !is_active_and_enabled() ||
-      !anim->quiet_advance(d, *skeleton)) {
+      !anim->quiet_update(d)) {
     UpdateAnimationFully(d);
     return;
   }
+  m_bPoseOwed = true;
   StepSyncEvents(d);
 }
 
+void CharacterBase::PayPose() const {
+  m_bPoseOwed = false;
+  if (Anim && m_Skeleton) Anim->apply_and_take(*m_Skeleton);
+}
+
 [[gnu::noinline]] void CharacterBase::UpdateAnimationFully(float d) {
+  PayOwedPose();  // the last step's, before this one moves the clip
   // The state and the skeleton are read once: nothing before the callbacks replaces them (the
   // skeleton is read again after them).
   engine::anim::AnimationState* anim = Anim.get();

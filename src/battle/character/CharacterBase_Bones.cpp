@@ -22,6 +22,7 @@ constexpr const char* kBodyBone = "body_01";
 // unit's size and mirrored by the facing, from the unit's transform position. A missing bone (or
 // skeleton) gives the centre transform's place.
 static CharacterBase::Vec2 BoneWorld(const CharacterBase& u, const char* name) {
+  u.PayOwedPose();
   const engine::anim::Bone* bone = u.m_Skeleton ? u.m_Skeleton->find_bone(name) : nullptr;
   const CharacterBase::Vec2 root = u.RootPosition();
   const float size = u.transform().local_scale().x;
@@ -91,6 +92,7 @@ void CharacterBase::SetKnockBack(Battle::Direction direction, float distance, fl
 
 void CharacterBase::UpdateAnimationOnly() {
   if (!Anim) return;
+  PayOwedPose();
   Anim->update(InGameController::DeltaTime());
   if (m_Skeleton) Anim->apply(*m_Skeleton);
   Anim->raise_pending();

@@ -132,7 +132,10 @@ void CharacterBase::SetColor(engine::Color color, bool tint, bool checkCurrent) 
   engine::Color& current = tint ? m_currentColorTint : m_currentColor;
   if (checkCurrent && SquaredDistance(current, color) < 1e-10f) return;
   current = color;
-  if (!tint && m_Skeleton) m_Skeleton->color = color;
+  if (!tint && m_Skeleton) {
+    PayOwedPose();
+    m_Skeleton->color = color;
+  }
   ++m_nColorWrites;
 }
 

@@ -60,6 +60,7 @@ void CharacterBase::InitHitReactions() {
   } else {
     SkinName = look != nullptr ? look->SkeletonSkinName : std::string();
   }
+  PayOwedPose();
   if (m_Skeleton && !SkinName.empty()) m_Skeleton->set_skin(SkinName);
 
   m_bEyeMouthChanged = false;
@@ -89,6 +90,7 @@ void CharacterBase::SetHitEyeMouthChange(bool on) {
   if (on == m_bEyeMouthChanged) return;
   m_bEyeMouthChanged = on;
   if (!m_Skeleton) return;
+  PayOwedPose();
   auto put = [&](const FaceSlot& face, const std::string& name) {
     if (!name.empty()) m_Skeleton->set_attachment(face.slot, name);
   };
@@ -107,12 +109,14 @@ void CharacterBase::HandleChangeFaceAttachment() {
 
 void CharacterBase::HandleHitHeadTurn() {
   if (!m_bHit || !m_Skeleton) return;
+  PayOwedPose();
   engine::anim::Bone* head = m_Skeleton->find_bone("head");
   if (head != nullptr && head->scale_x() > 0.0f) head->set_scale_x(-head->scale_x());
 }
 
 void CharacterBase::HandleHitBodyRotate() {
   if (!m_Skeleton) return;
+  PayOwedPose();
   engine::anim::Bone* body = m_Skeleton->find_bone("body_02");
   if (body == nullptr) return;
   body->set_rotation(body->rotation() - m_fCurHitAnimRotationDgrees);

@@ -180,6 +180,13 @@ class alignas(64) AnimationState {
       advance_track(0, sdt);
     if (n > 1) update_tracks_after_first(sdt);
   }
+  // update for a quiet step of a plain state: true when done; false, having changed nothing, for
+  // every other step. It makes no call. The pose is the caller's to take (apply_and_take gives
+  // what quiet_advance would have given) before anything reads or writes the skeleton or changes
+  // this state.
+  [[gnu::always_inline]] bool quiet_update(float dt) {
+    return plain_ && plain_step(*tracks_.first(), std::max(0.0f, dt * time_scale));
+  }
   // update and apply_and_take in one for a quiet step of a plain state whose skeleton takes the
   // pose in place (Skeleton::takes_in_place): true when done; false, having changed nothing, for
   // every other step. It makes no call.

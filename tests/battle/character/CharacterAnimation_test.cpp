@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -282,6 +284,124 @@ TEST_F(CharacterAnimationTest, EventsFireByEachStepsOwnRoundedWindow) {
   }
   EXPECT_GT(roundedBelow, 0);
   EXPECT_GT(roundedAbove, 0);
+}
+
+TEST_F(CharacterAnimationTest, APoseLeftOwedReadsAsThePoseOfEveryStep) {
+  // Two units given the same calls: one has its bones read after every call, so that each step's
+  // pose is recorded at once; the other is read only where a case reads it. Every bone position
+  // read, in bits, is the same, and so are the local poses at the end, for each kind of change
+  // between quiet steps: a clip set (read before the next step too), a clip that ends (its
+  // completion, raised by the step, reads the bones), a step of the clip state alone and a
+  // colour written.
+  using engine::anim::BoneData;
+  using engine::anim::BoneKey;
+  auto bone = [](const char* name, const char* parent, float x, float y) {
+    BoneData b;
+    b.name = name;
+    b.parent = parent;
+    b.x = x;
+    b.y = y;
+    return b;
+  };
+  skeleton->bones = {bone("root", "", 0, 0), bone("body_01", "root", 0.5f, 1),
+                     bone("body_02", "body_01", 0, 0.5f), bone("head", "body_02", 0, 1),
+                     bone("fire_point", "body_02", 1, 0)};
+  auto key = [](float time, float x, float rotation) {
+    BoneKey k;
+    k.time = time;
+    k.x = x;
+    k.rotation = rotation;
+    return k;
+  };
+  for (engine::anim::AnimationData& a : skeleton->animations) {
+    const float sign = a.name == "run" ? -1.0f : 1.0f;
+    a.bones.push_back({"body_01", {key(0, 0, 0), key(a.duration, 0.3f, 40.0f * sign)}});
+    a.bones.push_back({"head", {key(0, 0.1f, 5), key(a.duration, -0.2f, -25.0f * sign)}});
+  }
+  ASSERT_TRUE(engine::anim::validate_skeleton(*skeleton).ok());
+  Events({});
+  struct Rig {
+    CharacterBase* unit = nullptr;
+    bool eager = false;          // the bones read after every step and call
+    std::vector<uint32_t> seen;  // the positions the calls read, in order
+  };
+  using Call = std::function<void(Rig&)>;
+  auto positions = [](const CharacterBase& u, std::vector<uint32_t>& out) {
+    for (const CharacterBase::Vec2 p : {u.HeadPosition(), u.FirePosition(), u.BodyPosition()}) {
+      out.push_back(std::bit_cast<uint32_t>(p.x));
+      out.push_back(std::bit_cast<uint32_t>(p.y));
+    }
+  };
+  auto steps = [positions](int n) {
+    return [n, positions](Rig& r) {
+      for (int i = 0; i < n; ++i) {
+        r.unit->UpdateObject();
+        std::vector<uint32_t> ignored;
+        if (r.eager) positions(*r.unit, ignored);
+      }
+    };
+  };
+  const Call read = [positions](Rig& r) { positions(*r.unit, r.seen); };
+  const Call run = [](Rig& r) { r.unit->SetAnimation(ANIMATION_CLIP::MOVE, true, true); };
+  const Call idle = [](Rig& r) { r.unit->SetAnimation(ANIMATION_CLIP::IDLE, true, true); };
+  const Call ult = [](Rig& r) { r.unit->SetAnimation(ANIMATION_CLIP::ULT_01, false, true); };
+  const Call once = [](Rig& r) { r.unit->SetAnimation(ANIMATION_CLIP::IDLE, false, true); };
+  const Call alone = [](Rig& r) { r.unit->UpdateAnimationOnly(); };
+  const Call colour = [](Rig& r) {
+    r.unit->SetColor(engine::Color{1, 0.5f, 0.5f, 1}, false, false);
+  };
+  struct Case {
+    const char* what;
+    std::vector<Call> calls;
+  };
+  const Case cases[] = {
+      {"quiet steps", {steps(7), read, steps(5)}},
+      {"a clip set after quiet steps, read before the next step", {steps(6), run, read, steps(4)}},
+      {"a clip set after quiet steps, read after the next step", {steps(6), run, steps(1), read}},
+      {"clips set twice between steps", {steps(3), run, idle, steps(2), read, run, read}},
+      {"a clip that ends after quiet steps", {steps(3), once, steps(60), read}},
+      {"a clip with events, played to its end", {steps(4), ult, steps(70), read, steps(3)}},
+      {"the clip state stepped alone", {steps(5), alone, read, steps(2), alone, steps(2)}},
+      {"a colour written", {steps(5), colour, read, steps(3)}},
+  };
+  for (const Case& c : cases) {
+    Rig eager, lazy;
+    eager.eager = true;
+    for (Rig* r : {&eager, &lazy}) {
+      r->unit = Spawn();
+      r->unit->CurStateEnum = StateAndSkillID::IDLE;
+      r->unit->CurState = nullptr;  // the clip alone: no state changes it
+      r->unit->m_lisState.clear();
+      r->unit->m_dicState.clear();
+      // A completion reads the bones while the step raises it, before its world transform.
+      r->unit->Anim->on_complete.add([r, &read](engine::anim::TrackEntry*) { read(*r); });
+    }
+    bool owed = false;
+    StepSeconds(0.021f);
+    for (const Call& call : c.calls) {
+      call(eager);
+      call(lazy);
+      owed = owed || lazy.unit->m_bPoseOwed;
+      std::vector<uint32_t> ignored;
+      positions(*eager.unit, ignored);  // every call's pose recorded at once
+      EXPECT_FALSE(eager.unit->m_bPoseOwed) << c.what;
+    }
+    EXPECT_TRUE(owed) << c.what << ": no step left its pose owed";
+    EXPECT_EQ(lazy.seen, eager.seen) << c.what;
+    read(eager);
+    read(lazy);
+    EXPECT_EQ(lazy.seen, eager.seen) << c.what;
+    std::vector<float> local[2];
+    for (int i = 0; i < 2; ++i) {
+      CharacterBase* u = (i == 0 ? eager : lazy).unit;
+      u->PayOwedPose();  // a direct reader pays first
+      for (const engine::anim::Bone& b : u->m_Skeleton->bones())
+        for (float v : {b.x(), b.y(), b.rotation(), b.world_x(), b.world_y(), b.a(), b.d()})
+          local[i].push_back(v);
+    }
+    EXPECT_EQ(local[1], local[0]) << c.what;
+    EXPECT_FALSE(local[0].empty());
+  }
 }
 
 TEST_F(CharacterAnimationTest, PlayingClipContinuesUnlessForced) {
