@@ -97,7 +97,11 @@ constexpr UnitStepWork operator|(UnitStepWork a, UnitStepWork b) {
 }  // namespace Battle
 
 // A unit's states by id: a handful of entries in one array, searched in order. Every unit looks
-// states up in every step, and the entries share a cache line where a tree's nodes would not.
+// states up in every follow-up walk, and the entries share a cache line where a tree's nodes
+// would not. The walk asks mostly for the skills' ids, and the unit makes its plain states
+// (ids 1 to 10) first: a new skill's entry goes to the front and a plain state's to the back, so
+// the skills are found in the first entries. An id is at most once in the array (set replaces),
+// so where an entry stands changes no answer.
 class CharacterStateIndex {
  public:
   CharacterState* find(Battle::StateAndSkillID id) const {
@@ -117,7 +121,10 @@ class CharacterStateIndex {
         e.state = state;
         return;
       }
-    entries_.push_back({id, state});
+    if (IsPlain(id))
+      entries_.push_back({id, state});
+    else
+      entries_.insert(entries_.begin(), {id, state});
   }
   void erase(Battle::StateAndSkillID id) {
     std::erase_if(entries_, [id](const Entry& e) { return e.id == id; });
@@ -131,6 +138,9 @@ class CharacterStateIndex {
     Battle::StateAndSkillID id;
     CharacterState* state;
   };
+  static bool IsPlain(Battle::StateAndSkillID id) {
+    return id >= Battle::StateAndSkillID::IDLE && id <= Battle::StateAndSkillID::FALL;
+  }
   std::vector<Entry> entries_;
 };
 

@@ -6,9 +6,11 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <random>
 #include <set>
 #include <string>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "../BattleFixture.h"
@@ -1425,6 +1427,59 @@ TEST_F(CharacterTest, AWriteThatMissesTheStepWorkWordIsCaughtAndItsPartSkipped) 
     EXPECT_EQ(u->StepWork() == u->StepWorkOfState(), !missed);
     u->UpdateObject();
     EXPECT_EQ(u->CenterPosition().x > 0.0f, !missed) << missed;
+  }
+}
+
+// The state index answers as one list of (id, state) in the order of their making would, for the
+// plain states' ids, kept at the back, and every other id, kept at the front (skill ids, negative
+// ids, the plain range's edges): random sets, replacements, erasures and clears, every probe
+// after every change.
+TEST(CharacterStateIndexTest, AnswersAsOneSearchedListOfIds) {
+  std::vector<std::unique_ptr<CharacterState>> states;
+  for (int k = 0; k < 4; ++k) states.push_back(std::make_unique<CharacterState_Idle>(true, false));
+  const std::vector<int32_t> ids{-1, 0, 1, 2, 3, 4, 7, 10, 11, 16, 3100, 3102, 25041};
+  std::vector<std::pair<StateAndSkillID, CharacterState*>> reference;
+  CharacterStateIndex index;
+  std::mt19937 draw(213);
+  auto check = [&](int step) {
+    ASSERT_EQ(index.size(), reference.size()) << step;
+    EXPECT_EQ(index.empty(), reference.empty()) << step;
+    for (int32_t raw : ids) {
+      const auto id = static_cast<StateAndSkillID>(raw);
+      CharacterState* want = nullptr;
+      bool has = false;
+      for (const auto& [i, s] : reference)
+        if (i == id) {
+          want = s;
+          has = true;
+        }
+      EXPECT_EQ(index.find(id), want) << step << " id " << raw;
+      EXPECT_EQ(index.contains(id), has) << step << " id " << raw;
+    }
+  };
+  for (int step = 0; step < 600; ++step) {
+    const auto id = static_cast<StateAndSkillID>(ids[draw() % ids.size()]);
+    const uint32_t op = draw() % 10;
+    if (op < 6) {
+      // A set may hand over no state: the id is then present with none.
+      CharacterState* state = op == 5 ? nullptr : states[draw() % states.size()].get();
+      index.set(id, state);
+      bool replaced = false;
+      for (auto& entry : reference)
+        if (entry.first == id) {
+          entry.second = state;
+          replaced = true;
+        }
+      if (!replaced) reference.emplace_back(id, state);
+    } else if (op < 9) {
+      index.erase(id);
+      std::erase_if(reference, [id](const auto& entry) { return entry.first == id; });
+    } else if (draw() % 8 == 0) {
+      index.clear();
+      reference.clear();
+    }
+    check(step);
+    if (HasFatalFailure()) return;
   }
 }
 

@@ -474,6 +474,15 @@ TEST_F(ActiveSkillTest, TargetChoiceAndMoving) {
   u->SetPrevTarget(nullptr);
   EXPECT_TRUE(s->CheckStateEnable(false));
   EXPECT_EQ(s->m_CurTarget.get(), near);
+  // A kept move target's handles are of the target's use at the check: once it begins another
+  // use, the skill's handle and the unit's read missing.
+  u->SetMoveTarget(far, static_cast<Battle::StateAndSkillID>(kAtk));
+  EXPECT_TRUE(s->CheckStateEnable(false));
+  EXPECT_EQ(s->m_CurTarget.get(), far);
+  EXPECT_EQ(u->m_CurTarget, far);
+  far->BeginPoolUse();
+  EXPECT_EQ(s->m_CurTarget.get(), nullptr);
+  EXPECT_EQ(u->m_CurTarget, nullptr);
 }
 
 // ---- Entry and effects --------------------------------------------------------------------------

@@ -165,25 +165,29 @@ bool CharacterSkill_Active::SetTarget(bool setUnitTarget) {
   CharacterBase& u = *m_Character;
   bool keptMoveTarget = false;
   CharacterBase* moveTarget = u.MoveStateEnum == StateEnumID() ? u.GetMoveTarget() : nullptr;
-  if (moveTarget != nullptr) {
-    if (u.FlagEqualsBuff(Battle::BuffFlag::PROVOKE)) {
-      m_CurTarget = FindTarget(Battle::Constants::COLLIDER_NULL);
-    } else {
-      m_CurTarget = moveTarget;
-      keptMoveTarget = true;
-    }
-  } else if (m_bFindTargetWithSightCollider) {
-    m_CurTarget = FindTarget(SightCollider());
+  CharacterBase* target = nullptr;
+  if (moveTarget != nullptr && !u.FlagEqualsBuff(Battle::BuffFlag::PROVOKE)) {
+    // The remembered move target has just been read through its live handle, in its current
+    // use: the handle made from it reads back the same pointer, so it is not resolved again.
+    m_CurTarget = moveTarget;
+    target = moveTarget;
+    keptMoveTarget = true;
   } else {
-    const ColliderData find = FindCollider();
-    CharacterBase* found = nullptr;
-    if (find.X != 0.0f || find.Y != 0.0f) found = FindTarget(find);
-    // A zero search collider, or a search that found nobody, searches without a range limit.
-    if (found == nullptr) found = FindTarget(Battle::Constants::COLLIDER_NULL);
-    m_CurTarget = found;
+    if (moveTarget != nullptr) {
+      m_CurTarget = FindTarget(Battle::Constants::COLLIDER_NULL);
+    } else if (m_bFindTargetWithSightCollider) {
+      m_CurTarget = FindTarget(SightCollider());
+    } else {
+      const ColliderData find = FindCollider();
+      CharacterBase* found = nullptr;
+      if (find.X != 0.0f || find.Y != 0.0f) found = FindTarget(find);
+      // A zero search collider, or a search that found nobody, searches without a range limit.
+      if (found == nullptr) found = FindTarget(Battle::Constants::COLLIDER_NULL);
+      m_CurTarget = found;
+    }
+    // Resolved once: nothing below can release the handle.
+    target = m_CurTarget.get();
   }
-  // Resolved once: nothing below can release the handle.
-  CharacterBase* target = m_CurTarget.get();
   if (setUnitTarget && m_eTargetType1 != Battle::TargetType1::SELF) u.SetCurTarget(target);
   if (!keptMoveTarget) u.SetMoveTarget(target, StateEnumID());
   // A kept move target came through the unit's remembered-target test, the same choice test the
