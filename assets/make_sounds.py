@@ -59,6 +59,8 @@ CLIPS = [
     ("Bundles/sounds/sfx/uisound/Effect_Levelup_User.wav", 0.5, 1109.0, 22050),
     ("Bundles/sounds/sfx/uisound/Effect_Reward.wav", 0.4, 698.0, 22050),
     ("Bundles/sounds/sfx/uisound/Effect_Buy.wav", 0.3, 784.0, 22050),
+    # The tower's floors as they scroll to the player's floor.
+    ("Bundles/sounds/sfx/uisound/Effect_Scoll.wav", 0.2, 554.0, 22050),
     # The attic's box as it opens, and the labyrinth's dice.
     ("Bundles/sounds/sfx/uisound/Effect_Dice_Btn.wav", 0.15, 622.0, 22050),
     # The labyrinth's and the dungeon's board sounds.
@@ -82,6 +84,12 @@ CLIPS = [
     ("Bundles/sounds/sfx/unitsound/sample_hit_magic_heavy.wav", 0.12, 1320.0, 22050),
     ("Bundles/sounds/sfx/unitsound/sample_hit_heal.wav", 0.1, 880.0, 22050),
     ("Bundles/sounds/sfx/unitsound/Hit_Heal.wav", 0.2, 988.0, 22050),
+    # The guild house's greetings, one voice line for each of its five members' lines.
+    ("Bundles/sounds/voice/unitgeneral/GUILD_INFO_MEMBER_TALK_1.ogg", 1.0, 277.0, 22050),
+    ("Bundles/sounds/voice/unitgeneral/GUILD_INFO_MEMBER_TALK_2.ogg", 1.0, 311.0, 22050),
+    ("Bundles/sounds/voice/unitgeneral/GUILD_INFO_MEMBER_TALK_3.ogg", 1.0, 349.0, 22050),
+    ("Bundles/sounds/voice/unitgeneral/GUILD_INFO_MEMBER_TALK_4.ogg", 1.0, 370.0, 22050),
+    ("Bundles/sounds/voice/unitgeneral/GUILD_INFO_MEMBER_TALK_5.ogg", 1.0, 415.0, 22050),
 ]
 
 SFM_WRITE = 0x20

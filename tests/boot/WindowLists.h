@@ -36,15 +36,6 @@ inline constexpr std::string_view kDeveloperTool =
 
 // The windows a player can open that the player's tour does not show, each with why.
 inline const std::vector<WindowCensus::Unreached> kUntouredWindows = {
-    {"ContentUnlockMessagePopup",
-     "the contents a campaign win unlocks, for a content whose unlock quest group starts with a "
-     "clear of the stage just won (TutorialManager::HandleCheckUnlockToastPopup): every content "
-     "of the world's ContentUnlock opens by the group QuestGroupOpen, whose first step is a "
-     "property-point quest"},
-    {"DialogPopup",
-     "the lobby's greeting once the login banners close (DialogManager::ShowWellComeDialog): a "
-     "line of an owned hero's voice of the greeting key (the Voice table), of which the world's "
-     "tables give its heroes none"},
     {"GachaRewardPopup",
      "what the heroes dismissed as they are drawn give back: only a kind of top grade 5 can be "
      "on the automatic dismissal's list (hero 17 in the world), and the world's summons draw "
@@ -52,11 +43,6 @@ inline const std::vector<WindowCensus::Unreached> kUntouredWindows = {
     {"GachaSelectPopup",
      "the element choice of a summons of rotating elements: the world's summons have one kind, "
      "of no element"},
-    {"GuildHousePopup",
-     "the guild's house, from the guild screen's house button once the world answers its "
-     "office call (Guild/Office), which it does not: the house then greets with one of five "
-     "voice clips of a member (GUILD_INFO_MEMBER_TALK_1 to 5, GuildHousePopup::InitDialog) the "
-     "sample's art does not carry, and the greeting's dialogue opens over it"},
     {"GuildPostPopup",
      "the guild's mail composer, opened only by the management menu's mail button "
      "(GUILD_MAIL), which no rank's menu offers, the master's included "
@@ -91,12 +77,6 @@ inline const std::vector<WindowCensus::Unreached> kUntouredWindows = {
      "Level, shown once the crystals are unlocked): the crystals' view is built with a skeleton "
      "that holds no data (ResonanceCrystalEntity), so the crystal mode's view logs an error for "
      "every crystal (\"no data to play idle_no\")"},
-    {"ResultPopup_Tower",
-     "a tower fight: the general tower's count of the day is the largest count by rule, so only "
-     "a Tower row without a daily limit (0) lets it be climbed, and the generated row sets 1; the "
-     "world's player stands on floor 0 (Account/Login's towerfloors) of a tower whose only floor "
-     "(the battle sample's TowerNormal) is disabled and names stage battle 0, which no BattleTower "
-     "row holds, and the world answers no Tower/Begin or Tower/Finish"},
     {"ReviewRequestPopup",
      "asked after a summons of ten ends (GachaResultPopup::EndStep): a draw of ten costs 1,000 "
      "stars or summon tickets (item 200), and the world's player holds 500 stars at most and no "

@@ -2170,6 +2170,14 @@ const std::vector<Entry>& Entries() {
           .Expect({"Nine", "Neighbour", "Rival"})
           .After({"Front/GuildMainPopup"})
           .Past(town("Guild"), "Front/GuildMainPopup"),
+      // The guild's house from its home, behind its wipe: a member greets the player with a
+      // voice line, whose dialogue is tapped away, and the house closes back onto the home.
+      E("guild house", camp, Path("Front/GuildMainPopup/Buttons/House"), "Front/GuildHousePopup")
+          .Expect({"Nine", "Members", "Guild Shop"})
+          .TapOn("greeting", Path("Front/DialogPopup/Touch"), {})
+          .Close("Exit")
+          .After({"Front/GuildMainPopup"})
+          .Past(town("Guild"), "Front/GuildMainPopup"),
       // The members' own menu (the player is an elder): the players asking to join, the guild's
       // settings (left by their confirmation, which saves them unchanged: an existing guild's
       // settings have no other way out) and the search for another guild.
@@ -2238,6 +2246,17 @@ const std::vector<Entry>& Entries() {
           .Through(hub("KingsTower"), "Front/StageTowerListPopup")
           .Through(Path("Front/StageTowerListPopup/Frame/Door0/Background"),
                    "Front/StageTowerPopup"),
+      // The general tower's floor the player stands on, climbed from its start button through
+      // the troop editor filled with the world's heroes: played to its end, its won result with
+      // the floor's gold, closed onto the floor screen the return from the battle opens, and that
+      // onto the tower list. The day's one climb (the tower's limit) is spent, so it comes after
+      // the tower's other entries.
+      troopFight("tower fight", area, "Front/ResultPopup_Tower")
+          .Shows({"Frame/WinGroup/WinTitle", "Frame/WinGroup/Rewards"})
+          .After({"Front/StageTowerPopup", "Front/StageTowerListPopup"})
+          .Past(hub("KingsTower"), "Front/StageTowerListPopup")
+          .Past(Path("Front/StageTowerListPopup/Frame/Door0/Background"), "Front/StageTowerPopup")
+          .Past(NamedIn("Front/StageTowerPopup", "BattleStart"), kTroops),
       E("arena", area, hub("AreaHeroes"), "Front/ArenaListPopup").Expect({"Arena", "World Arena"}),
       // The world arena's first visit of the tour: the player's tier has risen above the best
       // one the world held (2), so the new record shows over the arena with the tier's reward.
@@ -2574,13 +2593,23 @@ const std::vector<Entry>& Entries() {
           .Leaves(3, {"Top/Pause", "Front/PausePopup/Frame/Exit"})
           .Past(Path(kBattleButton), "Front/StageInformationPopup")
           .Past(Path("Front/StageInformationPopup/Frame/Start"), kTroops),
+      // The win of 1-1 opens the hard mode, whose announcement comes over the result and is
+      // confirmed once it shows its words.
       E("campaign statistics", lobby, Path("Front/ResultPopup_Campaign/Frame/Statistics"),
         "Front/BattleGraphPopup")
           .Expect({"Stage Clear", "WIN!", "Loopback"})
           .Waits(120)
           .Past(Path(kBattleButton), "Front/StageInformationPopup")
           .Past(Path("Front/StageInformationPopup/Frame/Start"), kTroops)
-          .Through(FilledTroopStart, "Front/ResultPopup_Campaign", "Frame/Next"),
+          .Through(FilledTroopStart, "Front/ResultPopup_Campaign", "Frame/Next")
+          .Past(nullptr, "Front/ContentUnlockMessagePopup")
+          .Past(
+              [] {
+                engine::SceneObject* notice = driver::find("Front/ContentUnlockMessagePopup");
+                return ShownText(notice, "Hard Mode is now open") ? FindVisible(notice, "Close")
+                                                                  : nullptr;
+              },
+              "Front/ResultPopup_Campaign"),
       // The first mail opened from the mailbox and its gift taken: the reward screen shows its
       // gold and stars and closes onto the mailbox. Last of the lobby's entries: the gift changes
       // the wallet the earlier ones show.

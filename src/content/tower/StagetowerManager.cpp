@@ -63,7 +63,12 @@ ContentType StagetowerManager::GetCurContentType() const {
 bool StagetowerManager::IsChallengeCurTower() const {
   const TableData::TableData_Tower* row = TowerRow(m_factionType);
   if (!row || row->DailyChallengeFloor == 0) return true;
-  return GetChallengeCount(m_factionType) < row->DailyChallengeFloor;
+  // The floors climbed today, as the daily reset and each finish keep them for every tower, the
+  // general one included: GetChallengeCount's largest int for the general tower says it never
+  // counts down on its screens, and read here it would refuse a limited general tower's first
+  // climb of the day.
+  const auto climbed = m_challengeCountDic.find(m_factionType);
+  return (climbed == m_challengeCountDic.end() ? 0 : climbed->second) < row->DailyChallengeFloor;
 }
 
 int32_t StagetowerManager::GetChallengeCount(int32_t faction) const {

@@ -77,8 +77,8 @@ class StagetowerManager : public Singleton::Data::SingletonData<StagetowerManage
   // The content named by the selected tower's ContentId; StageTower when the row or name is
   // missing.
   ContentType GetCurContentType() const;
-  // Whether a floor of the selected tower may be fought today: no daily limit, or today's count
-  // below it.
+  // Whether a floor of the selected tower may be fought today: no daily limit, or the floors
+  // climbed today (m_challengeCountDic, the general tower's too) below it.
   bool IsChallengeCurTower() const;
   // 0 for a faction without a count, the largest int for the general tower, else the count.
   int32_t GetChallengeCount(int32_t faction) const;

@@ -271,15 +271,18 @@ void TowerFloorEntity::LoadUserInfos(const Users* users) {
 
 engine::Sequence TowerFloorEntity::CoClearEffect() {
   co_await engine::next_frame();
+  // The figures of the floor's foes, those its enemy load left shown: a slot without a foe has
+  // no unit whose death could play, and stays hidden.
+  std::vector<FormationCharacterEntity*> foes;
   for (const auto& ref : m_cCharacter) {
-    if (FormationCharacterEntity* figure = ref.get()) {
-      figure->object().set_active(true);
-      figure->SetDead();
-    }
+    FormationCharacterEntity* figure = ref.get();
+    if (figure && figure->m_BaseInfo && figure->object().active_self()) foes.push_back(figure);
   }
+  for (FormationCharacterEntity* figure : foes) figure->SetDead();
   co_await engine::seconds(kClearStepSeconds);
   for (const auto& ref : m_cCharacter)
-    if (FormationCharacterEntity* figure = ref.get()) figure->DoFade();
+    if (FormationCharacterEntity* figure = ref.get(); figure && figure->object().active_self())
+      figure->DoFade();
   co_await engine::seconds(kClearStepSeconds);
   for (const auto& ref : m_cCharacter) {
     if (FormationCharacterEntity* figure = ref.get()) {

@@ -61,9 +61,9 @@ class TowerTest : public contenttest::RequestTestOn<nettest::NetTest> {
     RequestTestOn::TearDown();
   }
   static void Today(int dayOfMonth) { TimeManager::Instance()->SetBaseTime(Day(dayOfMonth)); }
-  // The general tower (always open, no limit) and the fire tower with these days and limit; floors
-  // 1 to 5 of the general tower (battle 1000 + floor).
-  static void Tables(const std::string& fireDays, int32_t fireLimit) {
+  // The general tower (always open, by default without a limit) and the fire tower with these
+  // days and limit; floors 1 to 5 of the general tower (battle 1000 + floor).
+  static void Tables(const std::string& fireDays, int32_t fireLimit, int32_t generalLimit = 0) {
     auto group = registrytest::MakeMinimalGroup();
     group->TowerTable = std::make_shared<TableData::TowerTable>();
     auto general = registrytest::AddRow(group->TowerTable);
@@ -71,6 +71,7 @@ class TowerTest : public contenttest::RequestTestOn<nettest::NetTest> {
     general->EnterDay = "ALL";
     general->UseFaction = 0;
     general->ContentId = "StageTower";
+    general->DailyChallengeFloor = generalLimit;
     auto fire = registrytest::AddRow(group->TowerTable);
     fire->TowerId = "FIRETOWER";
     fire->EnterDay = fireDays;
@@ -164,6 +165,22 @@ TEST_F(TowerTest, TheDailyLimitAndItsResetOnOpenAndClosedDays) {
   EXPECT_TRUE(tower().IsChallengeCurTower());
   // The general tower never counts down.
   EXPECT_EQ(tower().GetChallengeCount(0), std::numeric_limits<int32_t>::max());
+}
+
+TEST_F(TowerTest, AGeneralTowerWithADailyLimitIsClimbedUntilTheDaysFloorsReachIt) {
+  Tables("ALL", 0, 2);
+  tower().SetFactionType(0);
+  tower().ResetChallengeCount();
+  // Its count still reads the largest int on the screens, but the climbs are counted by the day.
+  EXPECT_EQ(tower().GetChallengeCount(0), std::numeric_limits<int32_t>::max());
+  for (int32_t count : {0, 1, 2, 3}) {
+    tower().m_challengeCountDic[0] = count;
+    EXPECT_EQ(tower().IsChallengeCurTower(), count < 2) << count;
+  }
+  // The next day's reset lets it be climbed again.
+  tower().ResetChallengeCount();
+  EXPECT_EQ(tower().m_challengeCountDic[0], 0);
+  EXPECT_TRUE(tower().IsChallengeCurTower());
 }
 
 TEST_F(TowerTest, TheLoginsCountsStartAtTheFirstFactionAndTheFloorsFallBackToOne) {

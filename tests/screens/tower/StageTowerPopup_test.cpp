@@ -17,6 +17,7 @@
 #include "content/tower/StagetowerManager.h"
 #include "core/TimeManager.h"
 #include "engine/assets/templates.h"
+#include "engine/base/log.h"
 #include "engine/ui/driver.h"
 #include "engine/ui/input.h"
 #include "net/NetTestSupport.h"
@@ -364,6 +365,27 @@ TEST_F(TowerFloorTest, AWonFloorPlaysItsClearOpensTheNextGateAndScrollsUp) {
   EXPECT_LT(alpha, 0.5f);
   Run(1.0);
   EXPECT_FLOAT_EQ(next->m_cBattleStart->color.a, 1.0f);
+}
+
+// A won floor's clear plays the death of the floor's foes only: a floor whose battle names none
+// shows no figure, and no death plays on a figure without a unit.
+TEST_F(TowerFloorTest, AWonFloorsClearShowsNoFigureWhereTheFloorHasNoFoe) {
+  Tables(50, 50);  // no battle rows: the floors name no foe
+  Floors(6, 1);
+  StagetowerManager::Instance()->SetFactionType(0);
+  StagetowerManager::Instance()->SetIsShowClearEffect(true);
+  engine::log::clear_recent();
+  StageTowerPopup* popup = Open();
+  ASSERT_NE(popup, nullptr);
+  TowerFloorEntity* won = Row(*popup, 5);
+  ASSERT_NE(won, nullptr);
+  ASSERT_FALSE(won->m_cCharacter.empty());
+  Run(0.5);
+  for (const auto& figure : won->m_cCharacter)
+    EXPECT_FALSE(figure.get() && Visible(&figure->object()));
+  EXPECT_FALSE(engine::log::recent_contains("no data to play"));
+  Run(2.0);
+  EXPECT_TRUE(ClearShown(*won));
 }
 
 // ---- The floor's clear records and the tower ranking ----
