@@ -63,22 +63,6 @@ inline const std::vector<WindowCensus::Unreached> kUntouredWindows = {
      "(GuildManageWindow::OwnMenu: applications, notice, settings, search, leave; MemberMenu: "
      "hand-over, elder, captain, expulsion): the composer is unfinished, its notices developer "
      "placeholders"},
-    {"GuildWarBuyTicketPopup",
-     "the war's ticket purchase, from its match's ticket button or a guild's battle button "
-     "without a ticket left (GuildWarMatchPopup::OpenTicketPurchase, with the purchases left of "
-     "the match's GuildWar/Search reply, a call the world does not answer): the match itself "
-     "opens only in the war's battle days, which the world's clock never reaches (see "
-     "GuildWarMatchPopup)"},
-    {"GuildWarMatchPopup",
-     "the war's match, from the war window's battle button in the season's battle days "
-     "(GuildWarPopup::IsPossibleBattle): the client counts them from the server clock alone, "
-     "seasons of 14 days from 2020-01-13 whose last 72 hours are the battle "
-     "(GuildManager::GetGuildWarReadyTime), which no war reply or table moves, and the clock "
-     "is set only by the gate's and the login's time, 2030-01-01 09:00 in the world, so that "
-     "the tour's one login falls in the preparation (the battle runs from 2030-01-11 to "
-     "2030-01-14); a world on a battle day would hide the captain's test battle (its button "
-     "shows only in the preparation, GuildWarEditWindow), which the tour shows, and a second "
-     "login in the tour's middle (a restart) is a road the tour does not take"},
     {"HeroFastLevelPopup",
      "the fast level-up is offered only while the resonance's top five, the first aside, stand "
      "above level 60 (HeroButtonWindow::FastLimitLevel, IsPossiableFastLevel): the world's "
