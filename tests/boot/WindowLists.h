@@ -49,14 +49,6 @@ inline const std::vector<WindowCensus::Unreached> kUntouredWindows = {
      "(GuildManageWindow::OwnMenu: applications, notice, settings, search, leave; MemberMenu: "
      "hand-over, elder, captain, expulsion): the composer is unfinished, its notices developer "
      "placeholders"},
-    {"GuildWarBuyTicketPopup",
-     "the war's ticket purchase, from its match: the world's day (2030-01-01) falls in the war "
-     "season's preparation (its battle days run from 2030-01-11 to 2030-01-14), so the war's "
-     "battle button opens no match"},
-    {"GuildWarMatchPopup",
-     "the war's match: the world's day (2030-01-01) falls in the war season's preparation (its "
-     "battle days run from 2030-01-11 to 2030-01-14), so the war's battle button shows the "
-     "season's start instead"},
     {"HeroFastLevelPopup",
      "the fast level-up is offered only while the resonance's top five, the first aside, stand "
      "above level 60 (HeroButtonWindow::FastLimitLevel, IsPossiableFastLevel): the world's "

@@ -52,8 +52,8 @@ bool NoAnswerBoxShown() {
   return false;
 }
 
-// Answers a shown question: the download notices with their button, the terms by accepting
-// all. Names the question answered, or nothing.
+}  // namespace
+
 std::string AnswerQuestions() {
   if (driver::visible(kBox)) {
     const std::string title = driver::text_of(std::string(kBox) + "/Frame/Title");
@@ -69,8 +69,6 @@ std::string AnswerQuestions() {
   }
   return std::string();
 }
-
-}  // namespace
 
 void Prepare(engine::World& world, const Options& options) {
   DefineManager::ServerMode = DefineManager::SERVER_MODE::OPEN_SELECT_POPUP;

@@ -53,6 +53,12 @@ struct Result {
 // Sets the build switches of the developer run, installs the client's services and the
 // publisher stand-in and registers the scenes.
 void Prepare(engine::World& world, const Options& options);
+// Answers a start-up question shown now, as the road does each frame: the download notices with
+// their button, the terms by accepting all. Names the question answered, or nothing. A road run
+// again after a restart (a call answered with the server's re-login code) answers its questions
+// so.
+std::string AnswerQuestions();
+
 // Loads the first scene and runs frames until the road ends (see above); onStep sees each step as
 // it is reached.
 Result Run(engine::World& world, const Options& options,

@@ -16,6 +16,7 @@
 #include "boot/GameSceneManager.h"
 #include "boot/startup/CampaignRun.h"
 #include "boot/startup/RoadFrames.h"
+#include "boot/startup/StartupRun.h"
 #include "boot/startup/SteppedClock.h"
 #include "content/chat/ChatServerLogger.h"
 #include "content/chat/ChatServerManager.h"
@@ -129,6 +130,9 @@ constexpr const char* kSignatureSlot = "Front/HeroManagePopup/Frame/Equipment/SI
 // the window brings (a chat channel's messages, which the hub sends as the channel is chosen).
 constexpr double kLeastRealSeconds = 3.0;
 constexpr double kLeastRealSecondsFromOutside = 15.0;
+// The game time a restart's road to the lobby may take (the gate, the tables, the login and the
+// lobby's loading again).
+constexpr double kRestartSeconds = 120.0;
 // Frames a window is given to lay its lists out once shown, and a tab its page.
 constexpr int kSettleFrames = 3;
 
@@ -155,14 +159,24 @@ Calls& TheCalls() {
   return calls;
 }
 
-// The number after the first "result": of a reply body that is a JSON record.
+// The number after the first "result" of a reply body that is a JSON record, with or without
+// blanks around its colon (the world's reply files are written out with them).
 std::optional<int64_t> ResultOf(std::string_view body) {
   if (body.empty() || body.front() != '{') return std::nullopt;
-  const size_t key = body.find("\"result\":");
+  const size_t key = body.find("\"result\"");
   if (key == std::string_view::npos) return std::nullopt;
-  size_t end = key + 9;
+  const auto blanks = [&](size_t at) {
+    while (at < body.size() &&
+           (body[at] == ' ' || body[at] == '\t' || body[at] == '\n' || body[at] == '\r'))
+      ++at;
+    return at;
+  };
+  const size_t colon = blanks(key + 8);
+  if (colon >= body.size() || body[colon] != ':') return std::nullopt;
+  const size_t from = blanks(colon + 1);
+  size_t end = from;
   while (end < body.size() && (body[end] == '-' || (body[end] >= '0' && body[end] <= '9'))) ++end;
-  return engine::parse_int64(body.substr(key + 9, end - key - 9));
+  return engine::parse_int64(body.substr(from, end - from));
 }
 
 class WatchingTransport final : public http::Transport {
@@ -481,6 +495,10 @@ struct Entry {
   double seconds = 0;
   // A window that goes by itself (a toast): it is awaited gone, with no close button.
   bool goesByItself = false;
+  // A window whose close restarts the game (the box of a call answered with the server's
+  // re-login code): the start-up road runs again, its questions answered as the first road's
+  // were, and the windows after it are awaited for as long as a road to the lobby may take.
+  bool restarts = false;
   // A call the game server is to refuse, and with which result: the entry fails unless it was,
   // and a refusal of it is no fault.
   std::string refusedCall;
@@ -967,6 +985,10 @@ struct E : Entry {
     goesByItself = true;
     return std::move(*this);
   }
+  E&& Restarts() && {
+    restarts = true;
+    return std::move(*this);
+  }
   E&& Refused(std::string call, ZKShare::Define::ErrorCode code) && {
     refusedCall = std::move(call);
     refusedWith = engine::to_underlying(code);
@@ -1131,6 +1153,18 @@ const std::vector<Entry>& Entries() {
   // the war's window back.
   auto warEditor = [] {
     return Hop{Path("Front/GuildWarPopup/General/Settings"), "Front/GuildWarPopup/Edit", "Back"};
+  };
+  // A window reached from the war's match (its battle button, offered in the season's battle
+  // days), opened once the line-up editor was looked at and left: the editor's line-ups name
+  // the attack's captain, whose tickets and purchases the match shows.
+  auto lineupSeen = [onWar](const char* name, Finder button, const char* window) -> E {
+    return onWar(name, std::move(button), window)
+        .Past(Path("Front/GuildWarPopup/General/Settings"), "Front/GuildWarPopup/Edit")
+        .Past(Path("Front/GuildWarPopup/Edit/Back"), "Front/GuildWarPopup/General");
+  };
+  auto onMatch = [lineupSeen](const char* name, Finder button, const char* window) -> E {
+    return lineupSeen(name, std::move(button), window)
+        .Through(Path("Front/GuildWarPopup/General/Battle"), "Front/GuildWarMatchPopup");
   };
   // The attack captain's test battle, started from the line-up editor's troop choice.
   auto warTest = [onWar, warEditor](const char* name, const char* window) -> E {
@@ -2675,6 +2709,35 @@ const std::vector<Entry>& Entries() {
         "Front/LevelupPopup")
           .Expect({"Lv 5", "Lv 6", "60"})
           .Past(Path(kIdleReward), "Front/IdleRewardPopup"),
+      // The player comes back on a battle day of the guild war: the war's entry is answered with
+      // the server's re-login code, whose box restarts the game; the start-up road runs again
+      // and the world's second login gives 2030-01-12 09:00, within the season's last 72 hours,
+      // and the login banners show again on the lobby's first entry. Last of the player's
+      // entries: the client's clock moves on 11 days.
+      E("guild war re-login", lobby, Path("Front/GuildMainPopup/Buttons/War"),
+        "MostFront/ConfirmPopup")
+          .Expect({"Server Notice", "The game was updated. Please log in again."})
+          .Refused("/GuildWar/Enter", ZKShare::Define::ErrorCode::RELOGIN)
+          .Close("Frame/Confirm")
+          .Restarts()
+          .After({"Front/ImageBannerPopup"})
+          .Past(Menu(M::CampMainWindow), "Back/CampMainWindow")
+          .Past(town("Guild"), "Front/GuildMainPopup"),
+      // On the battle day the war's battle button opens the match: the world's two opponents
+      // with their power and points, and the attack captain's tickets (3 of 5 free today).
+      lineupSeen("guild war match", Path("Front/GuildWarPopup/General/Battle"),
+                 "Front/GuildWarMatchPopup")
+          .Expect({"Lanterns", "120K", "2400", "Harbour", "58K", "1500", "3 / 5"}),
+      // The match's ticket button: the captain's purchase of tickets, one for 50 stars.
+      onMatch("guild war tickets", Path("Front/GuildWarMatchPopup/Frame/BuyTicket"),
+              "Front/GuildWarBuyTicketPopup")
+          .Expect({"3", "500", "1", "50"}),
+      // The purchase confirmed: the popup closes and the server sells the ticket.
+      onMatch("guild war ticket bought", Path("Front/GuildWarBuyTicketPopup/Frame/Buy"),
+              "Front/ConfirmPopup")
+          .Expect({"Tickets bought are not refunded. Buy them?"})
+          .Close("Frame/Confirm")
+          .Past(Path("Front/GuildWarMatchPopup/Frame/BuyTicket"), "Front/GuildWarBuyTicketPopup"),
   };
   return entries;
 }
@@ -3373,12 +3436,23 @@ class Visit {
       return Fault(byKey     ? "the back key does not close it"
                    : byTouch ? "a touch does not close it"
                              : "its close button takes no tap");
+    // A close that restarts the game waits through the start-up road, answering its questions.
+    const bool restart = e_.restarts && window == e_.window;
+    const double most = restart ? kRestartSeconds : 0;
+    const auto answered = [&] {
+      if (restart) StartupRun::AnswerQuestions();
+      return true;
+    };
     if (next.empty()) {
-      if (!Frames([&] { return LobbyBack(e_.hub) && Settled(); }))
-        return Fault("the lobby did not come back");
-    } else if (!Frames([&] {
-                 return !driver::visible(window) && driver::visible(next) && Settled();
-               })) {
+      if (!Frames([&] { return answered() && LobbyBack(e_.hub) && Settled(); }, most))
+        return Fault(restart ? "the lobby did not come back after the restart"
+                             : "the lobby did not come back");
+    } else if (!Frames(
+                   [&] {
+                     return answered() && !driver::visible(window) && driver::visible(next) &&
+                            Settled();
+                   },
+                   most)) {
       return Fault(Short(next) + " was not shown after it");
     }
     return Problems();
