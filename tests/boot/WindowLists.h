@@ -45,10 +45,6 @@ inline const std::vector<WindowCensus::Unreached> kUntouredWindows = {
      "the lobby's greeting once the login banners close (DialogManager::ShowWellComeDialog): a "
      "line of an owned hero's voice of the greeting key (the Voice table), of which the world's "
      "tables give its heroes none"},
-    {"GachaRewardPopup",
-     "what the heroes dismissed as they are drawn give back: only a kind of top grade 5 can be "
-     "on the automatic dismissal's list (hero 17 in the world), and the world's summons draw "
-     "hero 16 (Gacha/Buy)"},
     {"GachaSelectPopup",
      "the element choice of a summons of rotating elements: the world's summons have one kind, "
      "of no element"},
@@ -97,10 +93,6 @@ inline const std::vector<WindowCensus::Unreached> kUntouredWindows = {
      "world's player stands on floor 0 (Account/Login's towerfloors) of a tower whose only floor "
      "(the battle sample's TowerNormal) is disabled and names stage battle 0, which no BattleTower "
      "row holds, and the world answers no Tower/Begin or Tower/Finish"},
-    {"ReviewRequestPopup",
-     "asked after a summons of ten ends (GachaResultPopup::EndStep): a draw of ten costs 1,000 "
-     "stars or summon tickets (item 200), and the world's player holds 500 stars at most and no "
-     "ticket"},
     {"RewardExportPopup", std::string(kDeveloperTool)},
 };
 
