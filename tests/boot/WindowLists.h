@@ -45,9 +45,6 @@ inline const std::vector<WindowCensus::Unreached> kUntouredWindows = {
      "the lobby's greeting once the login banners close (DialogManager::ShowWellComeDialog): a "
      "line of an owned hero's voice of the greeting key (the Voice table), of which the world's "
      "tables give its heroes none"},
-    {"GachaSelectPopup",
-     "the element choice of a summons of rotating elements: the world's summons have one kind, "
-     "of no element"},
     {"GuildHousePopup",
      "the guild's house, from the guild screen's house button once the world answers its "
      "office call (Guild/Office), which it does not: the house then greets with one of five "

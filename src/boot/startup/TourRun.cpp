@@ -51,6 +51,7 @@
 #include "screens/dungeon/DungeonTileBase.h"
 #include "screens/dungeon/stage/DungeonStagePopup.h"
 #include "screens/events/EventListPopup.h"
+#include "screens/gacha/GachaButtonWindow.h"
 #include "screens/gacha/WishListPopup.h"
 #include "screens/guild/war/GuildWarEditWindow.h"
 #include "screens/guild/war/GuildWarSelectPopups.h"
@@ -857,6 +858,17 @@ Finder FirstIn(std::string window) {
     if (root == nullptr) return nullptr;
     for (T* row : root->components_in_children<T>(false))
       if (driver::visible(&row->object())) return &row->object();
+    return nullptr;
+  };
+}
+
+// The summons' banner of the kind of that category in its carousel.
+Finder SummonsKind(int32_t category) {
+  return [category]() -> engine::SceneObject* {
+    engine::SceneObject* shop = driver::find("Front/GachaShopPopup");
+    if (shop == nullptr) return nullptr;
+    for (GachaSelectItem* item : shop->components_in_children<GachaSelectItem>(false))
+      if (item->ItemIndex == category) return &item->object();
     return nullptr;
   };
 }
@@ -2666,6 +2678,18 @@ const std::vector<Entry>& Entries() {
           .Aside("ScreenOverlay/WorldNotice", {"summoned"})
           .Hooks({"LobbySources::OpenGachaShop", "GachaResultHooks::ChatLogined",
                   "GachaResultHooks::ChatLucky", "ChatHooks::LuckyNotice"}),
+      // The element summons, the summons' second kind, picked in its carousel: its title names
+      // the element of the day, and its change button opens the choice of the four elements,
+      // the fire and wind pools open today with their time left, the nature and water pools for
+      // sale at 1 star each (closed, nothing bought). After the other summons' entries: the
+      // summons shows this kind from then on.
+      E("element summons choice", camp, Path("Front/GachaShopPopup/Kind/Center/Change"),
+        "Front/GachaSelectPopup")
+          .Expect({"Fire", "Wind", "Nature", "Water", "1"})
+          .Close("Frame/Close")
+          .Through(town("Nobletavern"), "Front/GachaShopPopup")
+          .PastShowing(SummonsKind(2), "Front/GachaShopPopup", {"Fire Summons"})
+          .Hooks({"LobbySources::OpenGachaShop"}),
       // The idle reward collected: with its gold the account gains the 500 experience points
       // level 5 asks, and once the reward is tapped away the level-up shows the two levels and
       // level 6's 60 stars. Last of all: the lobby's level and the wallet change.
