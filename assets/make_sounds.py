@@ -49,6 +49,7 @@ CLIPS = [
     ("Bundles/sounds/sfx/uisound/Effect_Lock.wav", 0.12, 587.0, 22050),
     ("Bundles/sounds/sfx/uisound/Scene_Change_Tutorial.wav", 0.5, 392.0, 22050),
     ("Bundles/sounds/sfx/uisound/Effect_Gacha_SS.wav", 0.6, 1047.0, 22050),
+    ("Bundles/sounds/sfx/uisound/Effect_Gacha_Item.wav", 0.3, 932.0, 22050),
     ("Bundles/sounds/sfx/uisound/Effect_GaugeUp.wav", 0.3, 880.0, 22050),
     ("Bundles/sounds/sfx/uisound/reward.wav", 0.4, 659.0, 22050),
     ("Bundles/sounds/sfx/uisound/ArtifactUpgrade.wav", 0.5, 831.0, 22050),

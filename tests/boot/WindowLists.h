@@ -36,13 +36,6 @@ inline constexpr std::string_view kDeveloperTool =
 
 // The windows a player can open that the player's tour does not show, each with why.
 inline const std::vector<WindowCensus::Unreached> kUntouredWindows = {
-    {"GachaRewardPopup",
-     "what the heroes dismissed as they are drawn give back: only a kind of top grade 5 can be "
-     "on the automatic dismissal's list (hero 17 in the world), and the world's summons draw "
-     "hero 16 (Gacha/Buy)"},
-    {"GachaSelectPopup",
-     "the element choice of a summons of rotating elements: the world's summons have one kind, "
-     "of no element"},
     {"GuildPostPopup",
      "the guild's mail composer, opened only by the management menu's mail button "
      "(GUILD_MAIL), which no rank's menu offers, the master's included "
@@ -69,10 +62,6 @@ inline const std::vector<WindowCensus::Unreached> kUntouredWindows = {
      "Level, shown once the crystals are unlocked): the crystals' view is built with a skeleton "
      "that holds no data (ResonanceCrystalEntity), so the crystal mode's view logs an error for "
      "every crystal (\"no data to play idle_no\")"},
-    {"ReviewRequestPopup",
-     "asked after a summons of ten ends (GachaResultPopup::EndStep): a draw of ten costs 1,000 "
-     "stars or summon tickets (item 200), and the world's player holds 500 stars at most and no "
-     "ticket"},
     {"RewardExportPopup", std::string(kDeveloperTool)},
 };
 

@@ -52,6 +52,7 @@
 #include "screens/dungeon/DungeonTileBase.h"
 #include "screens/dungeon/stage/DungeonStagePopup.h"
 #include "screens/events/EventListPopup.h"
+#include "screens/gacha/GachaButtonWindow.h"
 #include "screens/gacha/WishListPopup.h"
 #include "screens/guild/war/GuildWarEditWindow.h"
 #include "screens/guild/war/GuildWarSelectPopups.h"
@@ -431,6 +432,8 @@ struct Hop {
   std::string window;
   std::string close;
   bool passed = false;
+  // Texts the window must show once open (a reward popup passed on the way to what follows it).
+  std::vector<std::string> expect;
 };
 
 // What an entry reads beyond its window's texts (the debug overlay's label, the next battle's
@@ -877,6 +880,17 @@ Finder FirstIn(std::string window) {
   };
 }
 
+// The summons' banner of the kind of that category in its carousel.
+Finder SummonsKind(int32_t category) {
+  return [category]() -> engine::SceneObject* {
+    engine::SceneObject* shop = driver::find("Front/GachaShopPopup");
+    if (shop == nullptr) return nullptr;
+    for (GachaSelectItem* item : shop->components_in_children<GachaSelectItem>(false))
+      if (item->ItemIndex == category) return &item->object();
+    return nullptr;
+  };
+}
+
 // The button of the first visible row of type T under the window, as a player taps the row.
 template <class T>
 Finder RowButton(std::string window) {
@@ -958,6 +972,11 @@ struct E : Entry {
   }
   E&& Past(Finder b, std::string w) && {
     through.push_back({std::move(b), std::move(w), {}, true});
+    return std::move(*this);
+  }
+  // Passed on the way once it shows the texts.
+  E&& PastShowing(Finder b, std::string w, std::vector<std::string> texts) && {
+    through.push_back({std::move(b), std::move(w), {}, true, std::move(texts)});
     return std::move(*this);
   }
   E&& After(std::vector<std::string> v) && {
@@ -2702,6 +2721,38 @@ const std::vector<Entry>& Entries() {
           .Past(HeroRow("Front/HeroPromotePopup", 14), "Front/HeroPromotePopup")
           .Past(Path("Front/HeroPromotePopup/Frame/Promote"), "Front/HeroPromoteInfoPopup")
           .Hooks({"LobbySources::OpenHeroPromotePopup"}),
+      // A summons of ten for 300 stars, asked and confirmed, its cards opened all at once: the
+      // pebble drawn is on the automatic dismissal's list and goes at once for 200 gold, which
+      // its reward shows; then, as the first draw of ten that brought a hero of grade 5, the
+      // summons asks for a review (later). Late: the draw fills the roster and spends the stars.
+      E("summons of ten review", camp, Path("Front/GachaRewardPopup/Close"),
+        "Front/ReviewRequestPopup")
+          .Expect({"Enjoying your summons? A review in the store helps the game grow.", "Later",
+                   "Review"})
+          .Close("Frame/Later")
+          .Through(town("Nobletavern"), "Front/GachaShopPopup")
+          .PastShowing(Path("Front/GachaShopPopup/Kind/Center/Multi"), "Front/ConfirmPopup",
+                       {"Summon 10 for 300 Stars?"})
+          .Through(Path("Front/ConfirmPopup/Frame/Confirm"), "Front/GachaResultPopup", "Back")
+          .PastShowing(Path("Front/GachaResultPopup/Open"), "Front/GachaRewardPopup",
+                       {"Reward", "200"})
+          // Its ten cards turn one after another before the reward shows.
+          .Waits(30)
+          .Aside("ScreenOverlay/WorldNotice", {"summoned"})
+          .Hooks({"LobbySources::OpenGachaShop", "GachaResultHooks::ChatLogined",
+                  "GachaResultHooks::ChatLucky", "ChatHooks::LuckyNotice"}),
+      // The element summons, the summons' second kind, picked in its carousel: its title names
+      // the element of the day, and its change button opens the choice of the four elements,
+      // the fire and wind pools open today with their time left, the nature and water pools for
+      // sale at 1 star each (closed, nothing bought). After the other summons' entries: the
+      // summons shows this kind from then on.
+      E("element summons choice", camp, Path("Front/GachaShopPopup/Kind/Center/Change"),
+        "Front/GachaSelectPopup")
+          .Expect({"Fire", "Wind", "Nature", "Water", "1"})
+          .Close("Frame/Close")
+          .Through(town("Nobletavern"), "Front/GachaShopPopup")
+          .PastShowing(SummonsKind(2), "Front/GachaShopPopup", {"Fire Summons"})
+          .Hooks({"LobbySources::OpenGachaShop"}),
       // The idle reward collected: with its gold the account gains the 500 experience points
       // level 5 asks, and once the reward is tapped away the level-up shows the two levels and
       // level 6's 60 stars. Last of all: the lobby's level and the wallet change.
@@ -3073,9 +3124,21 @@ class Visit {
       if (!Frames(e_.awaits)) return Fault(e_.awaited + " did not come");
     }
 
+    std::string passedTexts;
     for (const Hop& hop : e_.through) {
       if (std::string why = Open(hop.button, hop.window); !why.empty())
         return "on its way through " + Short(hop.window) + ": " + why;
+      if (hop.expect.empty()) continue;
+      // Awaited: a window passed may still be fading its new texts in (a summons' kind).
+      const auto shows = [&] {
+        return FirstMissing(VisibleTexts(driver::find(hop.window)), hop.expect).empty();
+      };
+      if (!Frames([&] { return Settled() && shows(); })) {
+        const std::vector<std::string> shown = VisibleTexts(driver::find(hop.window));
+        return Fault("on its way, " + Short(hop.window) + " does not show \"" +
+                     FirstMissing(shown, hop.expect) + "\"; it shows: " + Join(shown, 12));
+      }
+      passedTexts += "; " + Short(hop.window) + ": " + Join(hop.expect, 8);
     }
     if (std::string why = e_.console.empty() ? Open(e_.button, e_.window) : TypeInConsole();
         !why.empty())
@@ -3112,7 +3175,7 @@ class Visit {
       if (!e_.hubOfButtons) return Fault("the window shows no text and nothing of the world's");
       rows += ", buttons " + Join(VisibleButtons(window), 12);
     }
-    rows += ": " + Join(e_.expect.empty() ? texts : e_.expect, 8);
+    rows += ": " + Join(e_.expect.empty() ? texts : e_.expect, 8) + passedTexts;
     if (e_.plays) rows += "; played: " + e_.played;
     for (const auto& sent : e_.sends) rows += "; sent and back: " + sent.second;
     for (const Entry::Step& step : e_.steps) {
@@ -3394,7 +3457,14 @@ class Visit {
         [&] {
           if (CallCount() != calls || BattlePlaying() || RoadFrames::ShownWindows() != shown)
             return false;
-          gone = !Frames([&] { return driver::visible(button) && Settled(); });
+          // A tap that hid its button took when its window opens meanwhile (a summons' cards
+          // turned one by one before their reward shows).
+          bool back = false;
+          gone = !Frames([&] {
+            back = driver::visible(button) && Settled();
+            return back || opened();
+          });
+          if (!back && !gone) return false;
           return !gone;
         });
     if (tapped == Tapped::Refused) return Fault("its button takes no tap");

@@ -222,6 +222,15 @@ TEST_F(LobbyTour, ABrokenEntryStopsTheTourNamingIt) {
       {"a reply without the window's rows", "mail",
        [this] { stand_.game().answer(Area::Mail, Action::Inbox, GoodReply("\"mails\":[]")); },
        "the window does not show"},
+      // A window passed on the way shows what the world says: with the fire pool closed today,
+      // the element summons names the wind, not the fire its entry awaits.
+      {"a passed window showing other texts", "element summons choice",
+       [this] {
+         stand_.game().answer(Area::Gacha, Action::Enter,
+                              GoodReply("\"table\":\"" + stand_.campaign.data.balanceDigest +
+                                        "\",\"accgacha\":7,\"pools\":[false,true,false]"));
+       },
+       "on its way, GachaShopPopup does not show \"Fire Summons\""},
       // A hub that tells no one of a lucky draw: no notice comes back to the lobby (the later
       // cases draw nothing).
       {"a lucky draw the chat hub keeps to itself", "summons draw",
