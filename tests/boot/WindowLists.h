@@ -41,10 +41,6 @@ inline const std::vector<WindowCensus::Unreached> kUntouredWindows = {
      "clear of the stage just won (TutorialManager::HandleCheckUnlockToastPopup): every content "
      "of the world's ContentUnlock opens by the group QuestGroupOpen, whose first step is a "
      "property-point quest"},
-    {"DialogPopup",
-     "the lobby's greeting once the login banners close (DialogManager::ShowWellComeDialog): a "
-     "line of an owned hero's voice of the greeting key (the Voice table), of which the world's "
-     "tables give its heroes none"},
     {"GachaRewardPopup",
      "what the heroes dismissed as they are drawn give back: only a kind of top grade 5 can be "
      "on the automatic dismissal's list (hero 17 in the world), and the world's summons draw "

@@ -473,6 +473,9 @@ struct Entry {
   // The windows its close brings up in its place (the event list after the event boss's page),
   // each closed in turn with its first visible "Close" before the way back.
   std::vector<std::string> after;
+  // The window the lobby opens by itself as the entry's last window closes (the greeting after
+  // the login banners): awaited shown in the lobby's place, and left to the next entry.
+  std::string followedBy;
   // A hub of buttons the tour presses next (the camp's town): it may show no text, and its line
   // names its buttons instead.
   bool hubOfButtons = false;
@@ -946,6 +949,10 @@ struct E : Entry {
     after = std::move(v);
     return std::move(*this);
   }
+  E&& FollowedBy(std::string w) && {
+    followedBy = std::move(w);
+    return std::move(*this);
+  }
   E&& HubOfButtons() && {
     hubOfButtons = true;
     return std::move(*this);
@@ -1195,7 +1202,19 @@ const std::vector<Entry>& Entries() {
       E("login banners", lobby, nullptr, "Front/ImageBannerPopup")
           .Shows({"Frame/Pages/Viewport/Content/Page0/Picture",
                   "Frame/Pages/Viewport/Content/Page1/Picture"})
-          .Tabs({"Frame/Right", "Frame/Left"}),
+          .Tabs({"Frame/Right", "Frame/Left"})
+          .FollowedBy("Front/DialogPopup"),
+      // The greeting the lobby plays once the login banners close: a campaign hero's voiced line,
+      // which closes by itself once its clip has played.
+      E("lobby greeting", lobby, nullptr, "Front/DialogPopup")
+          .Plays("the greeting's line",
+                 [] {
+                   const auto* line = driver::find("Front/DialogPopup/Left/TextBox/Text");
+                   const auto* text = line ? line->get_component<engine::ui::Text>() : nullptr;
+                   return text && driver::visible(line) && !text->displayed_text().empty();
+                 })
+          .Expect({"Back already? The campaign will not wait, commander."})
+          .GoesByItself(),
       // The bottom menu's hero list, and the top bars.
       E("heroes", lobby, Menu(M::HeroMainWindow), "Back/HeroMainWindow")
           .Expect({"Lv.30*5"})
@@ -3090,7 +3109,7 @@ class Visit {
       rows += "; refused: " + e_.refusedCall + " with result " + std::to_string(e_.refusedWith);
     }
     for (size_t k = 0; k < backs.size(); ++k) {
-      const std::string next = k + 1 < backs.size() ? backs[k + 1].window : std::string();
+      const std::string next = k + 1 < backs.size() ? backs[k + 1].window : e_.followedBy;
       if (std::string why = Close(backs[k].window, backs[k].close, next); !why.empty())
         return backs[k].way + why;
     }
@@ -3534,11 +3553,16 @@ Result Run(engine::World& world, const Options& options,
   }
   ErrorLines errors;
   // Visits the entries in turn; false at the first that fails.
+  // The window the last entry visited left up for the next (the greeting after the banners),
+  // whose entry is visited whatever the entries asked for: nothing else can start under it.
+  std::string leftUp;
   const auto visitAll = [&](const std::vector<Entry>& entries) {
     for (const Entry& entry : entries) {
-      if (!options.only.empty() &&
+      const bool takesUp = !leftUp.empty() && entry.window == leftUp;
+      if (!options.only.empty() && !takesUp &&
           std::find(options.only.begin(), options.only.end(), entry.name) == options.only.end())
         continue;
+      leftUp = entry.followedBy;
       Visit visit(road, options, entry, errors);
       const std::string why = visit.Run();
       if (!why.empty()) {
