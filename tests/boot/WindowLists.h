@@ -82,11 +82,6 @@ inline const std::vector<WindowCensus::Unreached> kUntouredWindows = {
     {"NewHeroPopup",
      "no code shows it: the tutorial's and the special seller's lists name it only to wait "
      "while it is up, and its initialisation closes it at once (InitalizeNewHero)"},
-    {"ResonanceLevelupPopup",
-     "the crystals' level-up, from the resonance's crystal mode only (HeroResonatingPopup's "
-     "Level, shown once the crystals are unlocked): the crystals' view is built with a skeleton "
-     "that holds no data (ResonanceCrystalEntity), so the crystal mode's view logs an error for "
-     "every crystal (\"no data to play idle_no\")"},
     {"ResultPopup_Tower",
      "a tower fight: the general tower's count of the day is the largest count by rule, so only "
      "a Tower row without a daily limit (0) lets it be climbed, and the generated row sets 1; the "

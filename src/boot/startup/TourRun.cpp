@@ -2022,6 +2022,17 @@ const std::vector<Entry>& Entries() {
           .Past(ResonanceSlot(2), "Front/HeroResonanceSelectPopup")
           .Past(HeroRow("Front/HeroResonanceSelectPopup", 16), "Front/HeroResonanceSelectPopup")
           .Hooks({"LobbySources::ResonanceEnter", "LobbySources::OpenHeroResonatingPopup"}),
+      // The top five stand above grade 10's cap: the crystal mode's unlock, confirmed, shows the
+      // crystals and the shared level; the world's levels take no crystal, so the level button
+      // asks the level-up's confirmation at once, from 30 to 31 (closed unconfirmed). After the
+      // push: the unlock holds for the rest of the run.
+      E("crystal level-up", camp, Path("Front/HeroResonatingPopup/Level"),
+        "Front/ResonanceLevelupPopup")
+          .Expect({"Lv 30", "Lv 31"})
+          .Through(town("Resonating"), "Front/HeroResonatingPopup")
+          .Past(Path("Front/HeroResonatingPopup/Unlimit"), "Front/ConfirmPopup")
+          .Past(Path("Front/ConfirmPopup/Frame/Confirm"), "Front/HeroResonatingPopup")
+          .Hooks({"LobbySources::ResonanceEnter", "LobbySources::OpenHeroResonatingPopup"}),
       E("ascension", camp, town("Ascension"), "Front/HeroPromotePopup")
           .Expect({"Lv.30*5"})
           .Hooks({"LobbySources::OpenHeroPromotePopup"}),
