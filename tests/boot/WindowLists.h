@@ -69,8 +69,11 @@ inline const std::vector<WindowCensus::Unreached> kUntouredWindows = {
      "season's start instead"},
     {"HeroFastLevelPopup",
      "the fast level-up is offered only while the resonance's top five, the first aside, stand "
-     "above level 60 (HeroButtonWindow::FastLimitLevel, IsPossiableFastLevel): the world's "
-     "heroes are at level 30, and its level table (UnitLV) ends at 30"},
+     "above level 60 (HeroButtonWindow::FastLimitLevel, IsPossiableFastLevel; in the crystal "
+     "mode the shared crystal level, 30 in the world), and only for a hero a tier's target below "
+     "its grade's level cap (CaculationFastLevel, Helper_Hero::IsMaxLevelHero): the world's "
+     "heroes are at level 30, its level table (UnitLV) ends at 30, and the caps of the grades "
+     "its heroes hold (UnitGradeLV MaxLV, the grade's number) stand below their levels"},
     {"HousingDebugPopup", std::string(kDeveloperTool)},
     {"MobileCamPopup",
      "the camera is on the hero popup opened from a card of the hero book, for a type the "
