@@ -75,13 +75,6 @@ inline const std::vector<WindowCensus::Unreached> kUntouredWindows = {
      "heroes are at level 30, its level table (UnitLV) ends at 30, and the caps of the grades "
      "its heroes hold (UnitGradeLV MaxLV, the grade's number) stand below their levels"},
     {"HousingDebugPopup", std::string(kDeveloperTool)},
-    {"MobileCamPopup",
-     "the camera is on the hero popup opened from a card of the hero book, for a type the "
-     "player's book holds of initial grade above 1 (HeroManagePopup::SetSkinAndCameraMenus); the "
-     "book's sections list the types of top grades 1 to 4 (HeroBookPage's view grades against "
-     "UnitBase MaxGrade) and the popup's arrows those of 3 to 5: the world's types are of top "
-     "grade 12 or 13 but Pebble (17, top grade 5, initial grade 1), so the book shows no card, "
-     "and Warden (18), of initial grade 4, has top grade 12"},
     {"NewHeroPopup",
      "no code shows it: the tutorial's and the special seller's lists name it only to wait "
      "while it is up, and its initialisation closes it at once (InitalizeNewHero)"},

@@ -60,6 +60,7 @@
 #include "screens/heroes/troops/HeroTroopPopup_PVE_Ranking.h"
 #include "screens/heroes/troops/HeroTroopPopup_WorldBoss.h"
 #include "screens/heroes/troops/TroopTeamEntity.h"
+#include "screens/heroes/ui/HeroBookPage.h"
 #include "screens/heroes/ui/HeroLevelPopups.h"
 #include "screens/heroes/ui/HeroSlot.h"
 #include "screens/housing/HousingObjectBase.h"
@@ -729,6 +730,19 @@ Finder WarCopyOf(std::string nickname) {
         continue;
       return SlotButton(*slot);
     }
+    return nullptr;
+  };
+}
+
+// The hero book's shown card of that type, as a player taps it.
+Finder BookCard(int32_t tableid) {
+  return [tableid]() -> engine::SceneObject* {
+    engine::SceneObject* book = driver::find("Back/HeroMainWindow/Book");
+    if (book == nullptr) return nullptr;
+    for (HeroBook* card : book->components_in_children<HeroBook>(false))
+      if (card->m_BaseInfo != nullptr && card->m_BaseInfo->ID == tableid &&
+          driver::visible(&card->object()))
+        return &card->object();
     return nullptr;
   };
 }
@@ -1809,6 +1823,20 @@ const std::vector<Entry>& Entries() {
           .Close("Back")
           .Through(Menu(M::HeroMainWindow), "Back/HeroMainWindow", kCampaignButton)
           .Through(HeroRow("Back/HeroMainWindow", 16), "Front/HeroManagePopup"),
+      // The hero book's card of the scout (19), a type of top grade 4 the book holds: the hero
+      // screen in book mode, and its camera, which the phone grants as asked; the camera's
+      // warning of the phone's warmth tapped away, then its gestures' list.
+      E("hero camera", lobby, Path("Front/HeroManagePopup/Frame/Menu/Camera"),
+        "Front/MobileCamPopup")
+          .Plays("the scout over the camera's picture",
+                 [] { return driver::visible("Front/MobileCamPopup/Character"); })
+          .Shows({"Background", "Character"})
+          .TapOn("the warning's OK", Path("Front/ConfirmPopup/Frame/Confirm"), {})
+          .Tap("UI/Gesture", {"Stand", "Walk", "Victory", "Loss"})
+          .Close(kBackKey)
+          .Through(Menu(M::HeroMainWindow), "Back/HeroMainWindow", kCampaignButton)
+          .Past(Path("Back/HeroMainWindow/Tab2"), "Back/HeroMainWindow")
+          .Through(BookCard(19), "Front/HeroManagePopup"),
       // The hero list's slot count and its extension for 100 stars, the 400 left after the
       // draw (cancelled).
       E("hero slots", lobby, Path("Back/HeroMainWindow/Inventory/AddSlot"),
