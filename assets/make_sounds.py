@@ -76,6 +76,8 @@ CLIPS = [
     ("Bundles/sounds/sfx/minicontentssound/Reward2.wav", 0.2, 880.0, 22050),
     ("Bundles/sounds/sfx/minicontentssound/Reward3.wav", 0.2, 988.0, 22050),
     ("Bundles/sounds/sfx/minicontentssound/Reward4.wav", 0.2, 1047.0, 22050),
+    # The heroes' voices: the campaign heroes' greeting as the lobby opens (the world's Voice table).
+    ("Bundles/sounds/voice/unitgeneral/voice_greeting_campaign.ogg", 1.5, 262.0, 22050),
     # The battle sample's hit sounds (samples/battle/settings/BattleAudios.asset names them).
     ("Bundles/sounds/sfx/unitsound/sample_hit_blade.wav", 0.06, 1200.0, 22050),
     ("Bundles/sounds/sfx/unitsound/sample_hit_blade_heavy.wav", 0.1, 1000.0, 22050),

@@ -44,24 +44,15 @@ inline const std::vector<WindowCensus::Unreached> kUntouredWindows = {
      "placeholders"},
     {"HeroFastLevelPopup",
      "the fast level-up is offered only while the resonance's top five, the first aside, stand "
-     "above level 60 (HeroButtonWindow::FastLimitLevel, IsPossiableFastLevel): the world's "
-     "heroes are at level 30, and its level table (UnitLV) ends at 30"},
+     "above level 60 (HeroButtonWindow::FastLimitLevel, IsPossiableFastLevel; in the crystal "
+     "mode the shared crystal level, 30 in the world), and only for a hero a tier's target below "
+     "its grade's level cap (CaculationFastLevel, Helper_Hero::IsMaxLevelHero): the world's "
+     "heroes are at level 30, its level table (UnitLV) ends at 30, and the caps of the grades "
+     "its heroes hold (UnitGradeLV MaxLV, the grade's number) stand below their levels"},
     {"HousingDebugPopup", std::string(kDeveloperTool)},
-    {"MobileCamPopup",
-     "the camera is on the hero popup opened from a card of the hero book, for a type the "
-     "player's book holds of initial grade above 1 (HeroManagePopup::SetSkinAndCameraMenus); the "
-     "book's sections list the types of top grades 1 to 4 (HeroBookPage's view grades against "
-     "UnitBase MaxGrade) and the popup's arrows those of 3 to 5: the world's types are of top "
-     "grade 12 or 13 but Pebble (17, top grade 5, initial grade 1), so the book shows no card, "
-     "and Warden (18), of initial grade 4, has top grade 12"},
     {"NewHeroPopup",
      "no code shows it: the tutorial's and the special seller's lists name it only to wait "
      "while it is up, and its initialisation closes it at once (InitalizeNewHero)"},
-    {"ResonanceLevelupPopup",
-     "the crystals' level-up, from the resonance's crystal mode only (HeroResonatingPopup's "
-     "Level, shown once the crystals are unlocked): the crystals' view is built with a skeleton "
-     "that holds no data (ResonanceCrystalEntity), so the crystal mode's view logs an error for "
-     "every crystal (\"no data to play idle_no\")"},
     {"RewardExportPopup", std::string(kDeveloperTool)},
 };
 

@@ -62,6 +62,7 @@
 #include "screens/heroes/troops/HeroTroopPopup_PVE_Ranking.h"
 #include "screens/heroes/troops/HeroTroopPopup_WorldBoss.h"
 #include "screens/heroes/troops/TroopTeamEntity.h"
+#include "screens/heroes/ui/HeroBookPage.h"
 #include "screens/heroes/ui/HeroLevelPopups.h"
 #include "screens/heroes/ui/HeroSlot.h"
 #include "screens/housing/HousingObjectBase.h"
@@ -490,6 +491,9 @@ struct Entry {
   // The windows its close brings up in its place (the event list after the event boss's page),
   // each closed in turn with its first visible "Close" before the way back.
   std::vector<std::string> after;
+  // The window the lobby opens by itself as the entry's last window closes (the greeting after
+  // the login banners): awaited shown in the lobby's place, and left to the next entry.
+  std::string followedBy;
   // A hub of buttons the tour presses next (the camp's town): it may show no text, and its line
   // names its buttons instead.
   bool hubOfButtons = false;
@@ -751,6 +755,19 @@ Finder WarCopyOf(std::string nickname) {
   };
 }
 
+// The hero book's shown card of that type, as a player taps it.
+Finder BookCard(int32_t tableid) {
+  return [tableid]() -> engine::SceneObject* {
+    engine::SceneObject* book = driver::find("Back/HeroMainWindow/Book");
+    if (book == nullptr) return nullptr;
+    for (HeroBook* card : book->components_in_children<HeroBook>(false))
+      if (card->m_BaseInfo != nullptr && card->m_BaseInfo->ID == tableid &&
+          driver::visible(&card->object()))
+        return &card->object();
+    return nullptr;
+  };
+}
+
 // The shown hero list's row of the hero of that type: its button, as a player taps it.
 Finder HeroRow(std::string window, int32_t tableid) {
   return [window, tableid]() -> engine::SceneObject* {
@@ -981,6 +998,10 @@ struct E : Entry {
   }
   E&& After(std::vector<std::string> v) && {
     after = std::move(v);
+    return std::move(*this);
+  }
+  E&& FollowedBy(std::string w) && {
+    followedBy = std::move(w);
     return std::move(*this);
   }
   E&& HubOfButtons() && {
@@ -1248,7 +1269,19 @@ const std::vector<Entry>& Entries() {
       E("login banners", lobby, nullptr, "Front/ImageBannerPopup")
           .Shows({"Frame/Pages/Viewport/Content/Page0/Picture",
                   "Frame/Pages/Viewport/Content/Page1/Picture"})
-          .Tabs({"Frame/Right", "Frame/Left"}),
+          .Tabs({"Frame/Right", "Frame/Left"})
+          .FollowedBy("Front/DialogPopup"),
+      // The greeting the lobby plays once the login banners close: a campaign hero's voiced line,
+      // which closes by itself once its clip has played.
+      E("lobby greeting", lobby, nullptr, "Front/DialogPopup")
+          .Plays("the greeting's line",
+                 [] {
+                   const auto* line = driver::find("Front/DialogPopup/Left/TextBox/Text");
+                   const auto* text = line ? line->get_component<engine::ui::Text>() : nullptr;
+                   return text && driver::visible(line) && !text->displayed_text().empty();
+                 })
+          .Expect({"Back already? The campaign will not wait, commander."})
+          .GoesByItself(),
       // The bottom menu's hero list, and the top bars.
       E("heroes", lobby, Menu(M::HeroMainWindow), "Back/HeroMainWindow")
           .Expect({"Lv.30*5"})
@@ -1843,6 +1876,20 @@ const std::vector<Entry>& Entries() {
           .Close("Back")
           .Through(Menu(M::HeroMainWindow), "Back/HeroMainWindow", kCampaignButton)
           .Through(HeroRow("Back/HeroMainWindow", 16), "Front/HeroManagePopup"),
+      // The hero book's card of the scout (19), a type of top grade 4 the book holds: the hero
+      // screen in book mode, and its camera, which the phone grants as asked; the camera's
+      // warning of the phone's warmth tapped away, then its gestures' list.
+      E("hero camera", lobby, Path("Front/HeroManagePopup/Frame/Menu/Camera"),
+        "Front/MobileCamPopup")
+          .Plays("the scout over the camera's picture",
+                 [] { return driver::visible("Front/MobileCamPopup/Character"); })
+          .Shows({"Background", "Character"})
+          .TapOn("the warning's OK", Path("Front/ConfirmPopup/Frame/Confirm"), {})
+          .Tap("UI/Gesture", {"Stand", "Walk", "Victory", "Loss"})
+          .Close(kBackKey)
+          .Through(Menu(M::HeroMainWindow), "Back/HeroMainWindow", kCampaignButton)
+          .Past(Path("Back/HeroMainWindow/Tab2"), "Back/HeroMainWindow")
+          .Through(BookCard(19), "Front/HeroManagePopup"),
       // The hero list's slot count and its extension for 100 stars, the 400 left after the
       // draw (cancelled).
       E("hero slots", lobby, Path("Back/HeroMainWindow/Inventory/AddSlot"),
@@ -2055,6 +2102,17 @@ const std::vector<Entry>& Entries() {
           .Through(town("Resonating"), "Front/HeroResonatingPopup")
           .Past(ResonanceSlot(2), "Front/HeroResonanceSelectPopup")
           .Past(HeroRow("Front/HeroResonanceSelectPopup", 16), "Front/HeroResonanceSelectPopup")
+          .Hooks({"LobbySources::ResonanceEnter", "LobbySources::OpenHeroResonatingPopup"}),
+      // The top five stand above grade 10's cap: the crystal mode's unlock, confirmed, shows the
+      // crystals and the shared level; the world's levels take no crystal, so the level button
+      // asks the level-up's confirmation at once, from 30 to 31 (closed unconfirmed). After the
+      // push: the unlock holds for the rest of the run.
+      E("crystal level-up", camp, Path("Front/HeroResonatingPopup/Level"),
+        "Front/ResonanceLevelupPopup")
+          .Expect({"Lv 30", "Lv 31"})
+          .Through(town("Resonating"), "Front/HeroResonatingPopup")
+          .Past(Path("Front/HeroResonatingPopup/Unlimit"), "Front/ConfirmPopup")
+          .Past(Path("Front/ConfirmPopup/Frame/Confirm"), "Front/HeroResonatingPopup")
           .Hooks({"LobbySources::ResonanceEnter", "LobbySources::OpenHeroResonatingPopup"}),
       E("ascension", camp, town("Ascension"), "Front/HeroPromotePopup")
           .Expect({"Lv.30*5"})
@@ -3245,7 +3303,7 @@ class Visit {
       rows += "; refused: " + e_.refusedCall + " with result " + std::to_string(e_.refusedWith);
     }
     for (size_t k = 0; k < backs.size(); ++k) {
-      const std::string next = k + 1 < backs.size() ? backs[k + 1].window : std::string();
+      const std::string next = k + 1 < backs.size() ? backs[k + 1].window : e_.followedBy;
       if (std::string why = Close(backs[k].window, backs[k].close, next); !why.empty())
         return backs[k].way + why;
     }
@@ -3707,11 +3765,16 @@ Result Run(engine::World& world, const Options& options,
   }
   ErrorLines errors;
   // Visits the entries in turn; false at the first that fails.
+  // The window the last entry visited left up for the next (the greeting after the banners),
+  // whose entry is visited whatever the entries asked for: nothing else can start under it.
+  std::string leftUp;
   const auto visitAll = [&](const std::vector<Entry>& entries) {
     for (const Entry& entry : entries) {
-      if (!options.only.empty() &&
+      const bool takesUp = !leftUp.empty() && entry.window == leftUp;
+      if (!options.only.empty() && !takesUp &&
           std::find(options.only.begin(), options.only.end(), entry.name) == options.only.end())
         continue;
+      leftUp = entry.followedBy;
       Visit visit(road, options, entry, errors);
       const std::string why = visit.Run();
       if (!why.empty()) {

@@ -34,7 +34,8 @@ struct Options {
   // The time (of the world's clock) an entry's window may take to show, settle or close.
   double entrySeconds = 20.0;
   // The entries to visit, by name, in the tour's order (empty: all). A test that breaks one
-  // entry visits it alone, after the login banners the lobby opens by itself.
+  // entry visits it alone, after the login banners the lobby opens by itself. An entry that
+  // leaves a window up for the next (the banners the greeting follows) brings that one along.
   std::vector<std::string> only;
 };
 

@@ -130,7 +130,7 @@ TEST_F(LobbyTour, AnAdministratorsTourEndsWithTheDeveloperTools) {
   stand_.campaign.NewDevice();
   stand_.Serve();
   TourRun::Options options;
-  options.only = {"login banners", "heroes"};
+  options.only = {"login banners", "lobby greeting", "heroes"};
   const Strings tools = TourRun::DevToolEntryNames();
   options.only.insert(options.only.end(), tools.begin(), tools.end());
   const testsupport::TourPlay play = testsupport::PlayTour(stand_.Url(), {}, options);
@@ -179,7 +179,7 @@ TEST_F(LobbyTour, APlayersTourHasNoDeveloperTools) {
   options.only.insert(options.only.end(), tools.begin(), tools.end());
   const testsupport::TourPlay play = testsupport::PlayTour(stand_.Url(), {}, options);
   ASSERT_TRUE(play.tour.ok()) << play.tour.failedEntry << ": " << play.tour.failure;
-  EXPECT_EQ(Steps(play.tour), Strings{"login banners"});
+  EXPECT_EQ(Steps(play.tour), (Strings{"login banners", "lobby greeting"}));
 }
 
 TEST_F(LobbyTour, ABrokenEntryStopsTheTourNamingIt) {
@@ -295,7 +295,7 @@ TEST_F(LobbyTour, OnTheSteppedClockTheWhisperIsAwaitedOnTheHubsOwnTime) {
   stand_.campaign.NewDevice();
   stand_.Serve();
   TourRun::Options options;
-  options.only = {"login banners", "chat", "whisper"};
+  options.only = {"login banners", "lobby greeting", "chat", "whisper"};
   const testsupport::TourPlay play =
       testsupport::PlayTour(stand_.Url(), {}, options, std::make_unique<SteppedClock::Source>());
   ASSERT_TRUE(play.startup.lobby) << play.startup.lastStep;

@@ -7,6 +7,7 @@
 #include "content/heroes/HeroHooks.h"
 #include "content/heroes/ResonanceManager.h"
 #include "core/Localize.h"
+#include "core/ResourceManager.h"
 #include "core/Utils_Text.h"
 #include "engine/assets/templates.h"
 #include "engine/base/format.h"
@@ -569,12 +570,15 @@ void BuildResonatingScreen(engine::SceneObject& root) {
   popup->m_unlimitButton->on_click.add([popup] { popup->OnClick_Unlimit(); });
   engine::SceneObject* crystals = PopupTemplates::Child(root, "Crystals", {0, 400}, {1000, 200});
   popup->m_crystalListGroup = crystals;
+  const std::shared_ptr<const engine::anim::SkeletonData> crystalData =
+      HeroResonatingPopup::LoadCrystalSkeletonData();
   for (int i = 0; i < 5; ++i) {
     const std::string name = "Crystal" + std::to_string(i);
     engine::SceneObject* o =
         PopupTemplates::Child(*crystals, name.c_str(), {-400.0f + 200.0f * i, 0}, {150, 150});
     auto* crystal = o->add_component<ResonanceCrystalEntity>();
     crystal->m_crystal = o->add_component<engine::anim::UiSkeleton>();
+    crystal->m_crystal->data = crystalData;
     popup->m_liCrystalEntity.push_back(crystal);
   }
   engine::SceneObject* level = PopupTemplates::Child(root, "LevelGroup", {0, 250}, {600, 100});
@@ -691,6 +695,13 @@ void ShowResonatingScreen() {
 }
 
 }  // namespace
+
+std::shared_ptr<const engine::anim::SkeletonData> HeroResonatingPopup::LoadCrystalSkeletonData() {
+  if (CrystalSkeletonSource) return CrystalSkeletonSource();
+  auto asset = ResourceManager::Instance()->LoadAsset<engine::anim::SkeletonDataAsset>(
+      AssetBundleType::SkeletonUI_01, kCrystalSkeletonName, {"asset"});
+  return asset ? asset->data() : nullptr;
+}
 
 void HeroResonatingPopup::Register() {
   engine::TemplateRegistry::add("UI/Popup/HeroResonatingPopup", BuildResonatingScreen);

@@ -12,8 +12,11 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
+#include "engine/anim/skeleton.h"
+#include "engine/core/hook.h"
 #include "engine/core/sequence.h"
 #include "engine/core/signal.h"
 #include "engine/ui/controls.h"
@@ -40,6 +43,11 @@ class HeroResonatingPopup : public PopupBase {
   static constexpr const char* kMaxLevelToast = "ui_Popup_LvSync_Crystal_Levelup_MaxLv";
   static constexpr const char* kUnlockTitle = "ui_Popup_LvSync_Crystal_Levelup_Unlock_Title";
   static constexpr const char* kUnlockText = "ui_Popup_LvSync_Crystal_Levelup_Unlock_Desc";
+  // The crystals' figure, from the UI skeleton bundle: its idle_crystal, idle_no, in and
+  // level_up animations.
+  static constexpr const char* kCrystalSkeletonName = "ResonanceCrystal_SkeletonData";
+  static inline engine::Hook<std::shared_ptr<const engine::anim::SkeletonData>()>
+      CrystalSkeletonSource{"HeroResonatingPopup::CrystalSkeletonSource"};
   static constexpr int32_t kHelpNormal = 14;
   static constexpr int32_t kHelpUnlimited = 42;
 
@@ -62,6 +70,8 @@ class HeroResonatingPopup : public PopupBase {
   std::vector<int32_t> liResonanceSlotSort;
   RewardList liCrystalMaterials;
   bool bIsPlayingAnimation = false;
+
+  static std::shared_ptr<const engine::anim::SkeletonData> LoadCrystalSkeletonData();
 
   int32_t nOpenResonanceCount() const;
   int32_t nHeroTableCount() const;

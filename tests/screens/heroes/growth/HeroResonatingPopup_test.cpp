@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -93,25 +95,29 @@ class ResonatingScreenTest : public HeroScreenTest {
   std::vector<std::string> tutorials;
 };
 
-// Crystals that fill in 0.5 s and pulse in a loop of 1 s.
-std::shared_ptr<engine::anim::SkeletonData> CrystalData() {
-  auto parsed = engine::anim::parse_skeleton(R"({"name": "crystal", "bones": [{"name": "root"}],
-      "animations": [{"name": "idle_crystal", "duration": 1}, {"name": "idle_no", "duration": 1},
-                     {"name": "in", "duration": 0.5}, {"name": "level_up", "duration": 0.5}]})");
+// The sample art's crystals: they fill in 0.5 s and pulse in a loop of 1 s.
+std::shared_ptr<const engine::anim::SkeletonData> CrystalData() {
+  std::ifstream in(std::string(ZK_SAMPLE_DIR) + "/Bundles/arts/ui_01/" +
+                   HeroResonatingPopup::kCrystalSkeletonName + ".asset.skel");
+  std::stringstream text;
+  text << in.rdbuf();
+  auto parsed = engine::anim::parse_skeleton(text.str());
   EXPECT_TRUE(parsed.ok());
-  return std::make_shared<engine::anim::SkeletonData>(std::move(parsed).value());
+  return parsed.ok() ? std::make_shared<const engine::anim::SkeletonData>(std::move(*parsed))
+                     : nullptr;
 }
 
+// The screen built with the crystals' skeleton its bundle gives.
 class UnlimitedScreenTest : public ResonatingScreenTest {
  protected:
   void SetUp() override {
+    HeroResonatingPopup::CrystalSkeletonSource = [] { return CrystalData(); };
     ResonatingScreenTest::SetUp();
     ASSERT_NE(screen, nullptr);
-    const auto data = CrystalData();
-    for (const auto& crystal : screen->m_liCrystalEntity) {
-      crystal->m_crystal->data = data;
-      crystal->m_crystal->initialize(true);
-    }
+  }
+  void TearDown() override {
+    HeroResonatingPopup::CrystalSkeletonSource = nullptr;
+    ResonatingScreenTest::TearDown();
   }
   void Unlimited(int32_t crystals) {
     ResonanceManager* r = ResonanceManager::Instance();
