@@ -36,6 +36,10 @@ inline engine::Hook<void(SharedList<Shared<ZKShare::Define::SImageBanner>>,
     SetServiceNotices{"AccountEnvironment::SetServiceNotices"};
 // AdjustManager::Event_Login (the manager checks whether attribution is enabled).
 inline engine::Hook<void()> EventLogin{"AccountEnvironment::EventLogin"};
+// The login of an account the server marks as an administrator: the developer tools build their
+// console (at every login: a restart releases the managers with their signals' subscribers, so
+// nothing subscribed at start-up would hear the next login).
+inline engine::Hook<void()> AdministratorLogin{"AccountEnvironment::AdministratorLogin"};
 // DravManager::Log_Stage and Log_Cromyanon: the analytics events of a campaign stage's and a
 // tower floor's start or end (the stage text, the floor number).
 inline engine::Hook<void(const std::string& stage, bool isStart)> LogStage{

@@ -92,6 +92,7 @@ void AccountManager::SetUserDataInfo(const ServerProtocol::ResAccountLogin_Norma
   DataStorage::Option_Game::SaveLanguage(code, true);
   // 6. The login event of the attribution service.
   AccountEnvironment::Call(AccountEnvironment::EventLogin);
+  if (m_curUserData.admin) AccountEnvironment::Call(AccountEnvironment::AdministratorLogin);
   // 7. The screens showing account data read the new account (an account switch of the console
   // logs in while they are shown).
   OnChangeUserInfo.raise();

@@ -75,6 +75,19 @@ TEST_F(ClientDevTools, OnlyAnAdministratorInADevelopmentBuildGetsTheConsole) {
   }
 }
 
+// A restart releases the managers with their signals' subscribers and the windows with the
+// console: the next login of the administrator still builds it, before the first data comes.
+TEST_F(ClientDevTools, AnAdministratorsLoginAfterARestartsReleaseGetsTheConsoleAgain) {
+  DefineManager::DebuggingMode = Mode::INCLUDE_DEBUGGING;
+  LogIn(true);
+  ASSERT_NE(engine::find_object_of_type<CheatKeyWindow>(true), nullptr);
+  CheatKeyWindow::Uninstall();
+  AccountManager::OnChangeUserInfo.clear();  // what the account manager's release does
+  LogIn(true);
+  Done();
+  EXPECT_NE(engine::find_object_of_type<CheatKeyWindow>(true), nullptr);
+}
+
 // The console brings the debug overlay: its debug command chooses the mode, and the overlay's
 // label shows the newest records of it over its backdrop.
 TEST_F(ClientDevTools, TheConsolesDebugCommandShowsTheOverlaysRecords) {

@@ -1,6 +1,6 @@
 #include "screens/devtools/DevTools.h"
 
-#include "account/AccountManager.h"
+#include "account/AccountEnvironment.h"
 #include "battle/setup/BattleStageManager.h"
 #include "net/DefineManager.h"
 #include "screens/devtools/CheatKeyWindow.h"
@@ -14,12 +14,11 @@ void Install() {
   BattleSetupServices::LoadDPSTestData = [] { return DPSTestSave::UnitSettingsForBattle(); };
   RewardExportPopup::Register();
   HousingDebugPopup::Register();
-  // The developer console comes with the first administrator account, in a development build.
-  AccountManager::OnChangeUserInfo.add([] {
-    if (AccountManager::Instance()->GetUserData().admin &&
-        DefineManager::DebuggingMode == DefineManager::DEBUGGING_MODE::INCLUDE_DEBUGGING)
+  // The developer console comes with an administrator account's login, in a development build.
+  AccountEnvironment::AdministratorLogin = [] {
+    if (DefineManager::DebuggingMode == DefineManager::DEBUGGING_MODE::INCLUDE_DEBUGGING)
       CheatKeyWindow::Install();
-  });
+  };
 }
 
 }  // namespace DevTools
