@@ -8,6 +8,7 @@
 #include <mutex>
 #include <optional>
 #include <set>
+#include <span>
 #include <string_view>
 #include <utility>
 
@@ -3768,7 +3769,7 @@ Result Run(engine::World& world, const Options& options,
   // The window the last entry visited left up for the next (the greeting after the banners),
   // whose entry is visited whatever the entries asked for: nothing else can start under it.
   std::string leftUp;
-  const auto visitAll = [&](const std::vector<Entry>& entries) {
+  const auto visitAll = [&](std::span<const Entry> entries) {
     for (const Entry& entry : entries) {
       const bool takesUp = !leftUp.empty() && entry.window == leftUp;
       if (!options.only.empty() && !takesUp &&
@@ -3793,9 +3794,18 @@ Result Run(engine::World& world, const Options& options,
     }
     return true;
   };
-  // The developer tools come last, for an account that has the console.
-  if (visitAll(Entries()) && engine::find_object_of_type<CheatKeyWindow>(true) != nullptr)
-    visitAll(DevToolEntries());
+  // The developer tools follow the lobby's entries, for an account that has the console; the
+  // entries from the first that restarts the game come after them, since a restart gives the
+  // account back as the world's first data (the tools' replays and test battles fight with the
+  // heroes the tour made).
+  const std::span<const Entry> entries = Entries();
+  const auto restart = std::find_if(entries.begin(), entries.end(),
+                                    [](const Entry& entry) { return entry.restarts; });
+  const std::span<const Entry> beforeRestart(entries.begin(), restart);
+  const std::span<const Entry> fromRestart(restart, entries.end());
+  if (visitAll(beforeRestart) &&
+      (engine::find_object_of_type<CheatKeyWindow>(true) == nullptr || visitAll(DevToolEntries())))
+    visitAll(fromRestart);
   r.frames = road.Frames();
   r.ms = road.Now();
   r.windowClasses = TheShownWindows().record;
