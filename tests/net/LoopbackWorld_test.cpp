@@ -2,7 +2,8 @@
 // MessagePack, records as arrays, instants as timestamps) and its sender the player's record, and
 // a value it cannot write fails the load naming the event. The sample world's own script reads.
 // A world's gate file adds the members of its record to the gate's reply; anything else fails the
-// load. The sample world's replies show the player's own heroes as its first data has them.
+// load. The sample world's replies show the player's own heroes as its first data has them, and its
+// later logins are its first but for their time.
 
 #include "support/net/LoopbackWorld.h"
 
@@ -12,6 +13,7 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <regex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -261,6 +263,24 @@ TEST(LoopbackWorldData, TheRepliesShowThePlayersHeroesAsTheFirstDataHasThem) {
     }
   }
   EXPECT_GT(compared, 10u);  // the first data's own, the resonance's, the war's, ...
+}
+
+// A player who logs in again finds the account as they left it: the world's later logins are its
+// first but for their clock (the login's time and the idle reward's last collection).
+TEST(LoopbackWorldData, ALaterLoginIsTheFirstButForItsTime) {
+  auto world = gametest::LoadWorld(std::filesystem::path(ZK_SAMPLE_WORLD_DIR));
+  ASSERT_TRUE(world.ok()) << world.error().message;
+  const std::pair call{gametest::Area::Account, gametest::Action::Login};
+  const auto first = world.value().replies.find(call);
+  ASSERT_NE(first, world.value().replies.end());
+  const auto later = world.value().byTime.find(call);
+  ASSERT_NE(later, world.value().byTime.end()) << "the tour's re-login";
+  const auto withoutTime = [](std::string body) {
+    static const std::regex kTime(R"re("(now|lastidle)": "[^"]*")re");
+    return std::regex_replace(body, kTime, "\"$1\": TIME");
+  };
+  for (const auto& [time, reply] : later->second)
+    EXPECT_EQ(withoutTime(reply.body), withoutTime(first->second.body)) << "Login~" << time;
 }
 
 // A whole number member of a reply's top record (nullopt without one).
