@@ -384,7 +384,10 @@ struct ErrorLines {
 // whole or as one of its words: what a player would read as a raw key. Only keys count, not a
 // server's or a player's text asked for and shown as it is: a key holds an underscore.
 std::string RawKey(const std::vector<std::string>& texts) {
-  const auto& missed = LocalizeManager::Instance()->MissedKeys();
+  // None while the client quits or restarts (the managers released): no table is loaded to miss.
+  const LocalizeManager* manager = LocalizeManager::ExistingInstance();
+  if (manager == nullptr) return {};
+  const auto& missed = manager->MissedKeys();
   // A full list keeps no more keys: what a window shows can no longer be told from a text.
   if (missed.size() >= LocalizeManager::kMissedKeysKept)
     return std::to_string(missed.size()) + " keys missed, more than the list keeps";
