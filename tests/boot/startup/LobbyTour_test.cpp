@@ -244,12 +244,6 @@ TEST_F(LobbyTour, ABrokenEntryStopsTheTourNamingIt) {
       {"a second whisper left unread", "whisper", [] {},
        "back in the lobby, the chat badge is lit, not out; the chat's unread counts: ",
        [&] { gametest::PlayWorldChat(stand_.chat, twoWhispers, 0.01); }},
-      // Last: the start-up of the next test installs the openers again.
-      {"the house's opener left uninstalled", "housing",
-       [] { LobbySources::OpenHousingPopup = nullptr; },
-       "unset hooks: LobbySources::OpenHousingPopup"},
-      {"the bag's opener left uninstalled", "bag", [] { TopMenuSources::OpenInventory = nullptr; },
-       "unset hooks: TopMenuSources::OpenInventory"},
       // A badge that counts the group channels only: Tomas's unread whisper leaves it out.
       {"a chat badge blind to whispers", "chat",
        [] {
@@ -264,6 +258,12 @@ TEST_F(LobbyTour, ABrokenEntryStopsTheTourNamingIt) {
          };
        },
        "back in the lobby, the chat badge is out, not lit; the chat's unread counts: "},
+      // Last: the start-up of the next test installs the openers again.
+      {"the house's opener left uninstalled", "housing",
+       [] { LobbySources::OpenHousingPopup = nullptr; },
+       "unset hooks: LobbySources::OpenHousingPopup"},
+      {"the bag's opener left uninstalled", "bag", [] { TopMenuSources::OpenInventory = nullptr; },
+       "unset hooks: TopMenuSources::OpenInventory"},
   };
   const auto channelKeys = RedDotSources::ChatChannelKeys.function();
   for (const Case& c : cases) {
