@@ -17,6 +17,7 @@
 #include "boot/GameSceneManager.h"
 #include "boot/startup/CampaignRun.h"
 #include "boot/startup/RoadFrames.h"
+#include "boot/startup/RoadLimits.h"
 #include "boot/startup/StartupRun.h"
 #include "boot/startup/SteppedClock.h"
 #include "content/chat/ChatServerLogger.h"
@@ -133,9 +134,6 @@ constexpr const char* kSignatureSlot = "Front/HeroManagePopup/Frame/Equipment/SI
 // the window brings (a chat channel's messages, which the hub sends as the channel is chosen).
 constexpr double kLeastRealSeconds = 3.0;
 constexpr double kLeastRealSecondsFromOutside = 15.0;
-// The game time a restart's road to the lobby may take (the gate, the tables, the login and the
-// lobby's loading again).
-constexpr double kRestartSeconds = 120.0;
 // Frames a window is given to lay its lists out once shown, and a tab its page.
 constexpr int kSettleFrames = 3;
 
@@ -3570,7 +3568,9 @@ class Visit {
                              : "its close button takes no tap");
     // A close that restarts the game waits through the start-up road, answering its questions.
     const bool restart = e_.restarts && window == e_.window;
-    const double most = restart ? kRestartSeconds : 0;
+    // The road to the lobby again (the gate, the tables, the login, the lobby's loading) has the
+    // start-up road's own limit.
+    const double most = restart ? RoadLimits::kMaxSeconds : 0;
     const auto answered = [&] {
       if (restart) StartupRun::AnswerQuestions();
       return true;
