@@ -11,6 +11,7 @@ namespace engine {
 namespace {
 
 World* g_current = nullptr;
+uint64_t g_last_serial = 0;
 
 // Objects of the subtree, pre-order.
 void collect_subtree(SceneObject& root, std::vector<Ref<SceneObject>>& out) {
@@ -58,7 +59,8 @@ void close_holes(std::vector<T>& list, size_t& holes, Renumber renumber) {
 
 }  // namespace
 
-World::World(std::unique_ptr<TimeSource> source) : source_(std::move(source)) {
+World::World(std::unique_ptr<TimeSource> source)
+    : serial_(++g_last_serial), source_(std::move(source)) {
   if (g_current) log::error("World: a second world was created; the newest one is current");
   g_current = this;
   time_.attach(source_.get());

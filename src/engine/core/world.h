@@ -71,6 +71,9 @@ class World {
   World& operator=(const World&) = delete;
 
   static World* current();
+  // A number no earlier world of this process had: what outlives a world (the input's queue)
+  // tells the next world from it, even one made at the same address.
+  uint64_t serial() const { return serial_; }
 
   // ---- Frame loop ----
   void tick();
@@ -212,6 +215,7 @@ class World {
   void perform_load(const PendingLoad& load);
   void perform_due_loads();
 
+  uint64_t serial_;
   std::unique_ptr<TimeSource> source_;
   Time time_;
   Random random_;

@@ -12,6 +12,7 @@ namespace {
 constexpr size_t kKeys = static_cast<size_t>(Key::RightArrow) + 1;
 
 struct State {
+  uint64_t world = 0;  // the serial of the world whose frames the state counts in
   int64_t back_frame = -1;
   int64_t down_frame = -1;
   int64_t up_frame = -1;
@@ -34,8 +35,15 @@ struct State {
 
 size_t index_of(Key key) { return static_cast<size_t>(key); }
 
+// The state counts in the current world's frames: what was queued for, or held in, a world that
+// ended is forgotten as the next one reads or queues, since the new world's frame numbers start
+// again and would otherwise meet a stale back key or tap in some later frame.
 State& state() {
   static State s;
+  if (const World* w = World::current(); w && s.world != w->serial()) {
+    s = State{};
+    s.world = w->serial();
+  }
   return s;
 }
 
