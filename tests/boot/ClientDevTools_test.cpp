@@ -118,9 +118,9 @@ TEST_F(ClientDevTools, TheConsolesDebugCommandShowsTheOverlaysRecords) {
 TEST_F(ClientDevTools, AServerGrantReachesTheAccountAndARefusalChangesNothing) {
   DefineManager::DebuggingMode = Mode::INCLUDE_DEBUGGING;
   gametest::ServeAdminConsole(
-      game_, std::string(R"({"result":0,"table":")") + contenttest::kDigest +
-                 R"(","currency":{"gold":100,"star":5},)"
-                 R"("herolist":[{"heroid":1,"tableid":1,"grade":1,"level":1,"signature":-1}]})");
+      game_, {std::string(R"({"result":0,"table":")") + contenttest::kDigest +
+              R"(","currency":{"gold":100,"star":5},)"
+              R"("herolist":[{"heroid":1,"tableid":1,"grade":1,"level":1,"signature":-1}]})"});
   Answer(gametest::Area::Account, gametest::Action::UpdateAttend, "");
   LogIn(true);
   AccountManager::Instance()->Send_AccountFirst(nullptr);

@@ -42,18 +42,6 @@ inline const std::vector<WindowCensus::Unreached> kUntouredWindows = {
      "(GuildManageWindow::OwnMenu: applications, notice, settings, search, leave; MemberMenu: "
      "hand-over, elder, captain, expulsion): the composer is unfinished, its notices developer "
      "placeholders"},
-    {"HeroFastLevelPopup",
-     "its button shows for 2 s after a level-up's reply (HeroButtonWindow::CoFastButton), and "
-     "only while the resonance's top five, the lowest aside, stand above level 60 "
-     "(FastLimitLevel, IsPossiableFastLevel; the crystal mode's shared level cannot stand in: "
-     "there the level-up button opens the resonance and sends no level-up); the offer then "
-     "needs a tier above the hero's own whose target level (UnitTierLV TargetLV) the hero can "
-     "pay for and that stays a level below its grade's cap (CaculationFastLevel, "
-     "Helper_Hero::IsMaxLevelHero): the world's UnitLV ends at 30 (a higher level reads tier "
-     "0), the world has no UnitTierLV rows, and the caps of the grades its heroes hold "
-     "(UnitGradeLV MaxLV, the grade's number) stand below their levels; a later login's "
-     "stronger roster (Account/First~2) would not reach the administrator's tour, whose console "
-     "answers every Account/First from one reply (ServeAdminConsole)"},
     {"HousingDebugPopup", std::string(kDeveloperTool)},
     {"NewHeroPopup",
      "no code shows it: the tutorial's and the special seller's lists name it only to wait "

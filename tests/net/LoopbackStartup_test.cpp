@@ -25,6 +25,7 @@
 #include "net/protocol/CampaignRecords.h"
 #include "support/BankOnlyTableSource.h"
 #include "support/TempPaths.h"
+#include "support/net/LoopbackAdminConsole.h"
 #include "support/net/LoopbackGameServer.h"
 #include "support/net/LoopbackStartupData.h"
 #include "tables/BalanceConfig.h"
@@ -64,6 +65,27 @@ class LoopbackStartup : public nettest::NetTest {
                             [&](Shared<ServerProtocol::ResAdminConsole> r) { reply = r; });
     EXPECT_TRUE(Pump([&] { return reply != nullptr || !Toasts().empty(); }));
     return reply;
+  }
+
+  // The first data the server answers now, once it arrived (null when it did not).
+  Shared<ServerProtocol::ResAccountFirst> AskFirst() {
+    Shared<ServerProtocol::ResAccountFirst> r;
+    net().Send_AccountFirst(
+        false, ServerProtocol::ReqAccountFirst(engine::Secret("t"), ""),
+        [&](Shared<ServerProtocol::ResAccountFirst> got) { r = got; },
+        [](int32_t, std::optional<std::string>) {});
+    EXPECT_TRUE(Pump([&] { return r != nullptr; }));
+    return r;
+  }
+  // Its heroes (id:unit) and its gold and stars.
+  std::string FirstData() {
+    const Shared<ServerProtocol::ResAccountFirst> r = AskFirst();
+    std::string out;
+    if (r == nullptr || r->herolist == nullptr || r->currency == nullptr) return out;
+    for (const auto& hero : *r->herolist)
+      out += std::to_string(hero->heroid) + ":" + std::to_string(hero->tableid) + " ";
+    return out + "gold " + std::to_string(r->currency->gold) + " star " +
+           std::to_string(r->currency->star);
   }
 
   std::optional<testsupport::TempPaths> temp_;
@@ -175,21 +197,7 @@ TEST_F(LoopbackStartup, TheAdminConsolesGrantsChangeTheAccountAndItsRefusalsDoNo
   data_.admin = true;
   gametest::ServeStartupData(game_, data_, server_.url(""));
   nettest::DebuggingModeScope development(DefineManager::DEBUGGING_MODE::INCLUDE_DEBUGGING);
-  // The first data's heroes (id:unit) and its gold and stars.
-  const auto first = [&] {
-    Shared<ServerProtocol::ResAccountFirst> r;
-    net().Send_AccountFirst(
-        false, ServerProtocol::ReqAccountFirst(engine::Secret("t"), ""),
-        [&](Shared<ServerProtocol::ResAccountFirst> got) { r = got; },
-        [](int32_t, std::optional<std::string>) {});
-    EXPECT_TRUE(Pump([&] { return r != nullptr; }));
-    std::string out;
-    if (r == nullptr || r->herolist == nullptr || r->currency == nullptr) return out;
-    for (const auto& hero : *r->herolist)
-      out += std::to_string(hero->heroid) + ":" + std::to_string(hero->tableid) + " ";
-    return out + "gold " + std::to_string(r->currency->gold) + " star " +
-           std::to_string(r->currency->star);
-  };
+  const auto first = [&] { return FirstData(); };
   ASSERT_EQ(first(), "1:1 2:2 gold 10000 star 500");
 
   const struct {
@@ -250,6 +258,55 @@ TEST_F(LoopbackStartup, TheAdminConsolesGrantsChangeTheAccountAndItsRefusalsDoNo
   }
 }
 
+// An account that logs in again finds that login's first data, with what the console granted
+// before: each Account/First moves on to the next login's data (the last one staying), but the
+// one a hero grant makes the client ask for, which gives the account again with the new hero. A
+// granted hero's id is above every login's, and a grant that would take a later login's amount
+// past the console's limit is refused.
+TEST_F(LoopbackStartup, TheAdminConsoleAnswersEachLoginsFirstDataWithTheGrantsBefore) {
+  data_.admin = true;
+  gametest::ServeStartupData(game_, data_, server_.url(""));
+  const auto first = [&](const std::string& members) {
+    return "{\"result\":0,\"table\":\"" + data_.balanceDigest + "\"," + members + "}";
+  };
+  gametest::ServeAdminConsole(
+      game_, {first(R"("currency":{"gold":100,"star":5},"herolist":[{"heroid":1,"tableid":1}])"),
+              first(R"("currency":{"gold":999999999999000,"star":7},)"
+                    R"("herolist":[{"heroid":1,"tableid":1},{"heroid":4,"tableid":3}])")});
+  nettest::DebuggingModeScope development(DefineManager::DEBUGGING_MODE::INCLUDE_DEBUGGING);
+  const struct {
+    const char* line;   // a console line, or nullptr for the first data asked for
+    const char* shown;  // the line's output (empty: refused), or the first data
+  } steps[] = {
+      {nullptr, "1:1 gold 100 star 5"},
+      {"genhero;7", "Granted hero 5 of unit 7."},
+      {nullptr, "1:1 5:7 gold 100 star 5"},
+      {"gold;50", "Gold is now 150."},
+      {"gold;1000", ""},
+      {nullptr, "1:1 4:3 5:7 gold 999999999999050 star 7"},
+      {"star;3", "Star is now 10."},
+      {nullptr, "1:1 4:3 5:7 gold 999999999999050 star 10"},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.line ? step.line : "Account/First");
+    if (step.line == nullptr) {
+      EXPECT_EQ(FirstData(), step.shown);
+      continue;
+    }
+    ui_->Clear();
+    const Shared<ServerProtocol::ResAdminConsole> reply = ConsoleLine(step.line);
+    if (*step.shown == '\0') {
+      EXPECT_EQ(reply, nullptr);
+      ASSERT_FALSE(Toasts().empty());
+      EXPECT_EQ(Toasts().front().text, "ERROR_WRONG_COUNT");
+    } else {
+      ASSERT_NE(reply, nullptr);
+      EXPECT_EQ(reply->output, step.shown);
+    }
+  }
+  ui_->Clear();
+}
+
 // The battle sample's campaign: the begin reply places the named heroes (unknown ids leave their
 // slot empty) with the seed and the progress; each finish adds the stage's 300 gold and moves the
 // progress on, the last stage staying current.
@@ -296,12 +353,8 @@ TEST_F(LoopbackStartup, TheBattleSampleCampaignBeginsWithTheNamedHeroesAndFinish
 TEST_F(LoopbackStartup, ALargeAccountsFirstDataGivesEachHeroItsTwoPieces) {
   data_.accountHeroes = 3;
   gametest::ServeStartupData(game_, data_, server_.url(""));
-  Shared<ServerProtocol::ResAccountFirst> first;
-  net().Send_AccountFirst(
-      false, ServerProtocol::ReqAccountFirst(engine::Secret("t"), ""),
-      [&](Shared<ServerProtocol::ResAccountFirst> r) { first = r; },
-      [](int32_t, std::optional<std::string>) {});
-  ASSERT_TRUE(Pump([&] { return first != nullptr; }));
+  const Shared<ServerProtocol::ResAccountFirst> first = AskFirst();
+  ASSERT_NE(first, nullptr);
   ASSERT_NE(first->herolist, nullptr);
   ASSERT_NE(first->equiplist, nullptr);
   std::vector<std::vector<int32_t>> heroes;  // hero id, unit, grade, level, its pieces' ids

@@ -147,7 +147,9 @@ TEST(LoopbackWorldCalls, ARepliesTimeAnswersThatRequestAndTheCallsOwnEveryOther)
          {"Mail/Inbox~2.json", "{\"n\":2}"},
          {"Mail/Take.json", "{\"n\":0}"},
          {"Account/Login.ResAccountLogin_Normal.json", "{\"n\":0}"},
-         {"Account/Login~1.ResAccountLogin_Ban.json", "{\"n\":1}"}});
+         {"Account/Login~1.ResAccountLogin_Ban.json", "{\"n\":1}"},
+         {"Account/First.json", "{\"n\":0}"},
+         {"Account/First~2.json", "{\"n\":2}"}});
   auto world = gametest::LoadWorld(dir);
   ASSERT_TRUE(world.ok()) << world.error().message;
   const auto bodies = [&](Area area, Action action) {
@@ -163,6 +165,9 @@ TEST(LoopbackWorldCalls, ARepliesTimeAnswersThatRequestAndTheCallsOwnEveryOther)
   EXPECT_EQ(bodies(Area::Account, Action::Login),
             (std::vector<std::string>{"{\"n\":1} ResAccountLogin_Ban",
                                       "{\"n\":0} ResAccountLogin_Normal"}));
+  // A later login's first data (an administrator's console serves them in turn too).
+  EXPECT_EQ(bodies(Area::Account, Action::First),
+            (std::vector<std::string>{"{\"n\":0}", "{\"n\":2}", "{\"n\":0}"}));
   EXPECT_TRUE(bodies(Area::Mail, Action::Remove).empty());
 
   const struct {
@@ -175,13 +180,9 @@ TEST(LoopbackWorldCalls, ARepliesTimeAnswersThatRequestAndTheCallsOwnEveryOther)
       {"Mail/Remove~1.json",
        "Mail/Remove~1 answers one request of a call with no reply of its own"},
       {"Arena/Replay~1.json", "makes this call's replies itself"},
-      {"Account/First~2.json", "makes this call's replies itself"},
   };
   for (const auto& f : faults) {
-    write({{"Mail/Inbox.json", "{}"},
-           {"Arena/Replay.json", "{}"},
-           {"Account/First.json", "{}"},
-           {f.file, "{}"}});
+    write({{"Mail/Inbox.json", "{}"}, {"Arena/Replay.json", "{}"}, {f.file, "{}"}});
     auto bad = gametest::LoadWorld(dir);
     ASSERT_FALSE(bad.ok()) << f.file;
     EXPECT_NE(bad.error().message.find(f.fault), std::string::npos) << bad.error().message;

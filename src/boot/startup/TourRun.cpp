@@ -12,6 +12,7 @@
 #include <string_view>
 #include <utility>
 
+#include "account/AccountManager.h"
 #include "battle/InGameController.h"
 #include "battle/setup/BattleStageManager.h"
 #include "boot/GameSceneManager.h"
@@ -24,6 +25,7 @@
 #include "content/chat/ChatServerManager.h"
 #include "content/heroes/HeroManager.h"
 #include "content/housing/HousingManager.h"
+#include "content/items/ItemManager.h"
 #include "content/quest/UnlockManager.h"
 #include "engine/base/enum.h"
 #include "engine/base/format.h"
@@ -66,6 +68,7 @@
 #include "screens/heroes/troops/TroopTeamEntity.h"
 #include "screens/heroes/ui/HeroBookPage.h"
 #include "screens/heroes/ui/HeroLevelPopups.h"
+#include "screens/heroes/ui/HeroLevelUpButton.h"
 #include "screens/heroes/ui/HeroSlot.h"
 #include "screens/housing/HousingObjectBase.h"
 #include "screens/housing/HousingSavePopup.h"
@@ -668,6 +671,20 @@ bool LevelResultAnimated() {
   const HeroLevelResultPopup* result =
       window ? window->get_component<HeroLevelResultPopup>() : nullptr;
   return result != nullptr && !result->m_isPlayingAnimate;
+}
+
+// The hero the second login's roster levels fast (the radiant), and its level with the wallet's
+// gold, hero experience and feathers, as the roster and the wallet hold them.
+constexpr int32_t kFastLevelHero = 19;
+std::function<std::string()> HeroAndWallet(int32_t heroid) {
+  return [heroid]() -> std::string {
+    const Shared<ZKShare::Define::SHero> hero = HeroManager::Instance()->FindHerobyHeroID(heroid);
+    if (!hero) return "no hero " + std::to_string(heroid);
+    const AccountManager& account = *AccountManager::Instance();
+    return "level " + std::to_string(hero->level) + ", gold " + std::to_string(account.Gold()) +
+           ", hero experience " + std::to_string(account.HeroExp()) + ", feathers " +
+           std::to_string(ItemManager::Instance()->GetItemAmount(HeroScreens::kFeatherItem));
+  };
 }
 
 // The shown race replay with every runner under way past its `blocks`-th block.
@@ -2849,6 +2866,25 @@ const std::vector<Entry>& Entries() {
           .Expect({"Tickets bought are not refunded. Buy them?"})
           .Close("Frame/Confirm")
           .Past(Path("Front/GuildWarMatchPopup/Frame/BuyTicket"), "Front/GuildWarBuyTicketPopup"),
+      // The second login's roster is stronger: the resonance's top five at level 65, and the
+      // radiant at level 45 of grade 11 (its cap 70). One level-up, to 46, shows the fast
+      // level-up's button for two seconds, tapped at once: up to level 60, the end of the last
+      // tier the cap leaves, for the gold, hero experience and feathers of levels 46 to 59.
+      // Confirmed, the server raises the hero to 60 and takes the costs, and the result shows
+      // its attack, defence and health at 46 and at 60 beside the grade's cap. Last: the hero
+      // and the wallet change.
+      E("hero fast level-up", lobby, Path("Front/HeroFastLevelPopup/Frame/LevelUp"),
+        "Front/HeroLevelResultPopup")
+          .Expect({"70*2", "153", "201", "21", "28", "1242", "1620"})
+          .Plays("the result's animation", LevelResultAnimated)
+          .Close("Window")
+          .Reads("hero and wallet", HeroAndWallet(kFastLevelHero),
+                 "level 60, gold 22000, hero experience 11000, feathers 11")
+          .OnHero(16)
+          .Past(Path("Front/HeroManagePopup/Frame/ButtonGroup/LevelUp"), "Front/HeroManagePopup")
+          .PastShowing(Path("Front/HeroManagePopup/Frame/ButtonGroup/Fast"),
+                       "Front/HeroFastLevelPopup",
+                       {"Lv 46", "Lv 60", "73K/95K", "36K/47K", "9/20"}),
   };
   return entries;
 }

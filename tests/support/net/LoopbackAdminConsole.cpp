@@ -92,45 +92,92 @@ Reply Refused(ErrorCode code) {
   return Reply(200, "{\"result\":" + std::to_string(static_cast<int32_t>(code)) + "}");
 }
 
-// The account the console changes: the first data's body, the heroes it granted and the
-// currency as it stands now.
-struct AdminAccount {
-  std::mutex lock;
-  std::string first;
+// One login's first data as the server was given it: its body, where its currency record and
+// hero list stand in it, and the currency it gives.
+struct Turn {
+  std::string body;
   std::optional<Span> currencySpan, heroesSpan;
   ZKShare::Define::SCurrency currency;
+
+  explicit Turn(std::string text) : body(std::move(text)) {
+    currencySpan = MemberValue(body, "currency", '{');
+    heroesSpan = MemberValue(body, "herolist", '[');
+    if (currencySpan) {
+      if (auto read = engine::json::decode<ZKShare::Define::SCurrency>(Of(*currencySpan)))
+        currency = *read;
+    }
+  }
+  std::string_view Of(Span span) const {
+    return std::string_view(body).substr(span.begin, span.end - span.begin);
+  }
+};
+
+// The account the console changes: each login's first data in turn, the turn it stands at, and
+// what the console granted since the server started (heroes, currency added), which every turn
+// from then on gives too.
+struct AdminAccount {
+  std::mutex lock;
+  std::vector<Turn> turns;
+  size_t turn = 0;
+  // Account/First requests the hero grants asked the client for and that have not come yet: each
+  // gives the account again instead of moving it on.
+  int32_t refetches = 0;
+  bool served = false;  // an Account/First was answered
+  ZKShare::Define::SCurrency granted;
   int32_t nextHeroId = 1;
   std::vector<std::string> heroes;  // granted, as JSON records
 
-  explicit AdminAccount(std::string body) : first(std::move(body)) {
-    currencySpan = MemberValue(first, "currency", '{');
-    heroesSpan = MemberValue(first, "herolist", '[');
-    if (currencySpan) {
-      const std::string_view text = std::string_view(first).substr(
-          currencySpan->begin, currencySpan->end - currencySpan->begin);
-      if (auto read = engine::json::decode<ZKShare::Define::SCurrency>(text)) currency = *read;
-    }
-    if (heroesSpan) {
-      const std::string_view text =
-          std::string_view(first).substr(heroesSpan->begin, heroesSpan->end - heroesSpan->begin);
-      if (auto read = engine::json::decode<std::vector<Shared<ZKShare::Define::SHero>>>(text))
+  explicit AdminAccount(std::vector<std::string> bodies) {
+    if (bodies.empty()) bodies.emplace_back("{}");
+    for (std::string& body : bodies) turns.emplace_back(std::move(body));
+    // A granted hero's id is above every id of every turn, so that no later login holds it twice.
+    for (const Turn& t : turns) {
+      if (!t.heroesSpan) continue;
+      if (auto read = engine::json::decode<std::vector<Shared<ZKShare::Define::SHero>>>(
+              t.Of(*t.heroesSpan)))
         for (const auto& hero : *read)
           if (hero) nextHeroId = std::max(nextHeroId, hero->heroid + 1);
     }
   }
 
-  // The first data with the grants: the currency now, the granted heroes after the others.
+  // Whether the turn the account stands at and every later one hold the member.
+  bool AllHold(std::optional<Span> Turn::*member) const {
+    return std::all_of(turns.begin() + static_cast<std::ptrdiff_t>(turn), turns.end(),
+                       [member](const Turn& t) { return (t.*member).has_value(); });
+  }
+
+  // The currency the account holds now: its turn's, with the grants.
+  ZKShare::Define::SCurrency Currency() const { return turns[turn].currency + granted; }
+
+  // The highest amount of that kind the account holds in its turn or a later one, with the grants.
+  int64_t MostFromNow(int64_t ZKShare::Define::SCurrency::*amount) const {
+    int64_t most = 0;
+    for (size_t k = turn; k < turns.size(); ++k)
+      most = std::max(most, turns[k].currency.*amount + granted.*amount);
+    return most;
+  }
+
+  // The reply to an Account/First: the first data of the account's turn with the grants, the
+  // currency now and the granted heroes after the turn's own. The first request takes the first
+  // turn, a request a hero grant asked for the same turn again, any other the next one (the last
+  // turn answering every later login).
   std::string First() {
     const std::lock_guard<std::mutex> hold(lock);
-    std::string body = first;
+    if (refetches > 0)
+      --refetches;
+    else if (served && turn + 1 < turns.size())
+      ++turn;
+    served = true;
+    const Turn& t = turns[turn];
+    std::string body = t.body;
     // The later member first, so that the earlier one's place stays where it was found.
     std::vector<std::pair<Span, std::string>> edits;
-    if (currencySpan) edits.push_back({*currencySpan, engine::json::encode(currency)});
-    if (heroesSpan && !heroes.empty()) {
-      std::string list = first.substr(heroesSpan->begin, heroesSpan->end - heroesSpan->begin - 1);
+    if (t.currencySpan) edits.push_back({*t.currencySpan, engine::json::encode(Currency())});
+    if (t.heroesSpan && !heroes.empty()) {
+      std::string list(t.Of(*t.heroesSpan).substr(0, t.heroesSpan->end - t.heroesSpan->begin - 1));
       const bool empty = list.find_first_not_of(" \t\r\n", 1) == std::string::npos;
       for (size_t k = 0; k < heroes.size(); ++k) list += (empty && k == 0 ? "" : ",") + heroes[k];
-      edits.push_back({*heroesSpan, list + "]"});
+      edits.push_back({*t.heroesSpan, list + "]"});
     }
     std::sort(edits.begin(), edits.end(),
               [](const auto& a, const auto& b) { return a.first.begin > b.first.begin; });
@@ -139,7 +186,7 @@ struct AdminAccount {
   }
 
   std::string Amounts() const {
-    const auto& c = currency;
+    const ZKShare::Define::SCurrency c = Currency();
     const int64_t list[] = {c.gold,      c.star,        c.heroexp,  c.fship,     c.crystal,
                             c.dismiss,   c.herocard,    c.mazecoin, c.guildcoin, c.arenacoin,
                             c.worldcoin, c.dungeoncoin, c.pvecoin1, c.pvecoin2};
@@ -175,7 +222,7 @@ Reply GrantHeroes(AdminAccount& account, const std::vector<std::string>& fields)
     count = *n;
   }
   const std::lock_guard<std::mutex> hold(account.lock);
-  if (!account.heroesSpan) return Refused(ErrorCode::SYSTEM_ERROR);
+  if (!account.AllHold(&Turn::heroesSpan)) return Refused(ErrorCode::SYSTEM_ERROR);
   if (account.heroes.size() + static_cast<size_t>(count) > 10 * kMostHeroes)
     return Refused(ErrorCode::WRONG_COUNT);
   const int32_t firstId = account.nextHeroId;
@@ -184,6 +231,8 @@ Reply GrantHeroes(AdminAccount& account, const std::vector<std::string>& fields)
                              ",\"tableid\":" + std::to_string(*unit) +
                              ",\"grade\":1,\"level\":1,\"signature\":-1}");
   }
+  // The grant's reply makes the client fetch the account again.
+  ++account.refetches;
   const std::string ids = count == 1 ? "hero " + std::to_string(firstId)
                                      : "heroes " + std::to_string(firstId) + " to " +
                                            std::to_string(account.nextHeroId - 1);
@@ -200,10 +249,10 @@ Reply GrantCurrency(AdminAccount& account, const std::vector<std::string>& field
   if (fields.size() != 2 || !grant) return Refused(ErrorCode::WRONG_NUMBER);
   if (!inRange) return Refused(ErrorCode::WRONG_COUNT);
   const std::lock_guard<std::mutex> hold(account.lock);
-  if (!account.currencySpan) return Refused(ErrorCode::SYSTEM_ERROR);
-  int64_t& now = account.currency.*amount;
-  if (now > kMostCurrency - *grant) return Refused(ErrorCode::WRONG_COUNT);
-  now += *grant;
+  if (!account.AllHold(&Turn::currencySpan)) return Refused(ErrorCode::SYSTEM_ERROR);
+  if (account.MostFromNow(amount) > kMostCurrency - *grant) return Refused(ErrorCode::WRONG_COUNT);
+  account.granted.*amount += *grant;
+  const int64_t now = account.Currency().*amount;
   return Reply(200,
                Ok("\"apply\":true,\"key\":\"" + key + "\",\"arg1\":\"" + account.Amounts() +
                   "\",\"arg2\":0,\"output\":\"" + name + " is now " + std::to_string(now) + ".\""));
@@ -247,8 +296,8 @@ Reply ConsoleReply(AdminAccount& account, const std::string& input) {
 
 }  // namespace
 
-void ServeAdminConsole(LoopbackGameServer& game, std::string first) {
-  auto account = std::make_shared<AdminAccount>(std::move(first));
+void ServeAdminConsole(LoopbackGameServer& game, std::vector<std::string> firsts) {
+  auto account = std::make_shared<AdminAccount>(std::move(firsts));
   game.http().route("GET", "/Admin/Console", [account](const LoopbackServer::Received& got) {
     std::string input;
     for (const auto& [name, value] : LoopbackGameServer::ParseQuery(got.query))

@@ -291,7 +291,7 @@ void ServeStartupData(LoopbackGameServer& game, const StartupData& data,
          "\"highestcp\":0,\"fastidle\":3");
   // An administrator's console grants heroes and currency to the account the first data gives.
   if (data.admin)
-    ServeAdminConsole(game, first);
+    ServeAdminConsole(game, {first});
   else
     game.answer(Area::Account, Action::First, Reply(200, first));
   game.answer(Area::Account, Action::UpdateAttend,

@@ -249,8 +249,7 @@ engine::Result<World> LoadWorld(const std::filesystem::path& folder) {
     WorldReply reply{std::move(body).value(),
                      dot == std::string::npos ? std::string() : stem.substr(dot + 1)};
     if (time != 0) {
-      if ((*area == Area::Arena && *action == Action::Replay) ||
-          (*area == Area::Account && *action == Action::First))
+      if (*area == Area::Arena && *action == Action::Replay)
         return engine::Error("world: " + name + ": the world makes this call's replies itself");
       if (!world.byTime[{*area, *action}].emplace(time, std::move(reply)).second)
         return engine::Error("world: " + name + " answers a request another file answers");
@@ -388,9 +387,11 @@ std::shared_ptr<UnknownCalls> ServeWorld(LoopbackGameServer& game, const Startup
                                                          : HistoryReplayIds(history->second.body));
         continue;
       }
-      // An administrator's console changes the world's account (its first data).
+      // An administrator's console changes the world's account (each login's first data).
       if (data.admin && row.area == Area::Account && row.action == Action::First) {
-        ServeAdminConsole(game, std::move(replies.back().body));
+        std::vector<std::string> firsts;
+        for (Reply& reply : replies) firsts.push_back(std::move(reply.body));
+        ServeAdminConsole(game, std::move(firsts));
         continue;
       }
       if (replies.size() == 1)

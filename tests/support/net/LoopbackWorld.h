@@ -94,7 +94,7 @@ struct World {
 // not JSON, a table file that names no table, a gate file that is no JSON record, or a chat
 // script that does not read (ChatScriptOf), fails the load with its name. So does a reply to a
 // call's N-th time ("~N", N from 1 to 1,000) without the call's own reply, or for a call whose
-// replies the world makes (the arena's replays, an administrator's first data).
+// replies the world makes (the arena's replays).
 engine::Result<World> LoadWorld(const std::filesystem::path& folder);
 
 // The chat script: {"sender": [player id, nickname, profile ids], "on_login": [{"after": seconds,
