@@ -38,6 +38,12 @@ int32_t InGameController::CurLimitTimeSeconds() const {
   return engine::trunc_to_int32(m_fCurLimitTime);
 }
 
+// The clock's signal, out of line: with the walk of its handlers inline, the clock's step saved
+// their registers in every step, and a battle without a display has no handler.
+[[gnu::noinline]] static void RaiseChangeTime(float left) {
+  InGameController::OnChangeTime.raise(left);
+}
+
 bool InGameController::CheckLimitTimeOver() {
   // The test reads the limit before this step's count: the battle ends in the step after the
   // remaining time dropped below one second.
@@ -45,7 +51,7 @@ bool InGameController::CheckLimitTimeOver() {
   if (limit >= 1.0f && m_fCurPauseTime <= 0.0f) {
     m_fCurLimitTime = limit - DeltaTimeReal();
     m_fCurPlayTime += DeltaTimeReal();
-    OnChangeTime.raise(m_fCurLimitTime);
+    if (OnChangeTime.listed()) RaiseChangeTime(m_fCurLimitTime);
   }
   return limit < 1.0f;
 }
@@ -92,20 +98,26 @@ void InGameController::PauseGameForSpecialSkill(CharacterBase* _caster, bool _bP
   if (_bSetShade) SetShade(true);
 }
 
+// The ends of the two pauses, out of line: most steps end neither, and their tests then save no
+// registers for these parts.
+[[gnu::noinline]] static void EndPause(InGameController& c) {
+  c.PauseGameForSpecialSkill(nullptr, false, Utils::COOLTIME_FIRED, false, nullptr);
+  // Raised once, then emptied: a handler may add a handler for a later pause.
+  engine::Signal<> ended = c.OnEndPause;
+  c.OnEndPause.clear();
+  ended.raise();
+}
+
+[[gnu::noinline]] static void EndCasterPause(InGameController& c) {
+  if (CharacterBase* caster = c.CurrentPauseCharacter.get()) {
+    c.SetPasueParticlesWithCaster(caster, false);
+    caster->SetFlag(Battle::CharacterFlag::PAUSED, false);
+  }
+}
+
 void InGameController::HandleCheckPauseTime() {
-  if (Utils::CheckCooltime(m_fCurPauseTime, DeltaTimeReal())) {
-    PauseGameForSpecialSkill(nullptr, false, Utils::COOLTIME_FIRED, false, nullptr);
-    // Raised once, then emptied: a handler may add a handler for a later pause.
-    engine::Signal<> ended = OnEndPause;
-    OnEndPause.clear();
-    ended.raise();
-  }
-  if (Utils::CheckCooltime(m_fCurCasterPauseTime, DeltaTimeReal())) {
-    if (CharacterBase* caster = CurrentPauseCharacter.get()) {
-      SetPasueParticlesWithCaster(caster, false);
-      caster->SetFlag(Battle::CharacterFlag::PAUSED, false);
-    }
-  }
+  if (Utils::CheckCooltime(m_fCurPauseTime, DeltaTimeReal())) EndPause(*this);
+  if (Utils::CheckCooltime(m_fCurCasterPauseTime, DeltaTimeReal())) EndCasterPause(*this);
 }
 
 void InGameController::CompletePauseSkillAnimation() {

@@ -86,16 +86,15 @@ bool InGameController::IsColliderBump(Battle::ColliderData _colliderA, Vec2 _pos
   return ReshapedCollidersBump(_colliderA, _posA, _colliderB, _posB, IsIdle, _bCircleToRectangle);
 }
 
-void InGameController::CheckUnitCollider() {
-  if (IsIdle) return;
-  m_fColliderCheckDelay += DeltaTimeReal();
-  if (!(m_fColliderCheckDelay > 1.0f)) return;
-  m_fColliderCheckDelay = 0.0f;
-
-  for (size_t i = 0; i < Units_All_Current.size(); ++i) {
-    for (size_t j = i + 1; j < Units_All_Current.size(); ++j) {
-      CharacterBase* a = Units_All_Current[i].get();
-      CharacterBase* b = Units_All_Current[j].get();
+// The once-a-second walk over the pairs of units: two close ones of which one stands idle are
+// pushed apart. Out of line: the step's test of the timer, in every step, then saves no registers
+// for its loops.
+[[gnu::noinline]] static void PushApartCloseUnits(
+    const std::vector<engine::Ref<CharacterBase>>& units) {
+  for (size_t i = 0; i < units.size(); ++i) {
+    for (size_t j = i + 1; j < units.size(); ++j) {
+      CharacterBase* a = units[i].get();
+      CharacterBase* b = units[j].get();
       if (a == nullptr || b == nullptr) continue;
       const bool eitherIdle = a->CurStateEnum == Battle::StateAndSkillID::IDLE ||
                               b->CurStateEnum == Battle::StateAndSkillID::IDLE;
@@ -115,6 +114,14 @@ void InGameController::CheckUnitCollider() {
       b->SetKnockBack({dirB.x * 0.15f, dirB.y * 0.15f}, 0.1f);
     }
   }
+}
+
+void InGameController::CheckUnitCollider() {
+  if (IsIdle) return;
+  m_fColliderCheckDelay += DeltaTimeReal();
+  if (!(m_fColliderCheckDelay > 1.0f)) return;
+  m_fColliderCheckDelay = 0.0f;
+  PushApartCloseUnits(Units_All_Current);
 }
 
 Vec2 InGameController::GetSidePosition(const CharacterBase* _caster,

@@ -359,24 +359,32 @@ void InGameController::UpdateParticles() {
   WalkByIndex(Particles, [](ParticleBase& p) { p.UpdateObject(); });
 }
 
-void InGameController::UpdateSoundDelay() {
-  m_lisSoundDelayDeleteIndex.clear();
-  const size_t count = std::min(m_lisSoundPlayDelay.size(), m_lisSoundPlayDelayInfo.size());
-  if (count == 0) return;  // the common step: no sound waits
+// The countdown of the sounds that wait, out of line: the common step has none, and its test in
+// UpdateSoundDelay then saves no registers for these loops.
+[[gnu::noinline]] static void CountDownSoundDelays(InGameController& c) {
+  auto& delays = c.m_lisSoundPlayDelay;
+  auto& infos = c.m_lisSoundPlayDelayInfo;
+  auto& played = c.m_lisSoundDelayDeleteIndex;
+  played.clear();
+  const size_t count = std::min(delays.size(), infos.size());
   for (size_t i = 0; i < count; ++i) {
-    m_lisSoundPlayDelay[i] -= DeltaTimeReal();
-    if (!(m_lisSoundPlayDelay[i] <= 0.0f)) continue;
-    const Battle::SoundDelayInfo& info = m_lisSoundPlayDelayInfo[i];
-    PlaySoundSFXNow(info.eAssetBundleType, info.sSoundName, info.bLoop);
-    m_lisSoundDelayDeleteIndex.push_back(static_cast<int32_t>(i));
+    delays[i] -= InGameController::DeltaTimeReal();
+    if (!(delays[i] <= 0.0f)) continue;
+    const Battle::SoundDelayInfo& info = infos[i];
+    InGameController::PlaySoundSFXNow(info.eAssetBundleType, info.sSoundName, info.bLoop);
+    played.push_back(static_cast<int32_t>(i));
   }
   // From the highest index down, so the lower indices stay valid.
-  for (size_t k = m_lisSoundDelayDeleteIndex.size(); k-- > 0;) {
-    const auto index = static_cast<size_t>(m_lisSoundDelayDeleteIndex[k]);
-    m_lisSoundPlayDelay.erase(m_lisSoundPlayDelay.begin() + static_cast<std::ptrdiff_t>(index));
-    m_lisSoundPlayDelayInfo.erase(m_lisSoundPlayDelayInfo.begin() +
-                                  static_cast<std::ptrdiff_t>(index));
+  for (size_t k = played.size(); k-- > 0;) {
+    const auto index = static_cast<std::ptrdiff_t>(played[k]);
+    delays.erase(delays.begin() + index);
+    infos.erase(infos.begin() + index);
   }
+}
+
+void InGameController::UpdateSoundDelay() {
+  if (m_lisSoundPlayDelay.empty() || m_lisSoundPlayDelayInfo.empty()) return;  // none waits
+  CountDownSoundDelays(*this);
 }
 
 // ---- Pause and speed

@@ -163,11 +163,14 @@ void CharacterBase::UpdateState() {
   // cool-down, no pending state, and a current state. The list of states is then not empty:
   // every change takes its state from the index of that list, and every removal from the list
   // clears CurState when it was the current one.
-  if (!m_lisRemovedState.empty() || CurGlobalCD > 0.0f || NextState != nullptr ||
-      CurState == nullptr) {
+  if (!m_lisRemovedState.empty() || CurGlobalCD > 0.0f || NextState != nullptr) {
     UpdateStateFull(*this);
     return;
   }
+  // Without a current state, and with nothing to free, count down or take, the full update
+  // would change nothing (each of its parts tests one of these), so it is not called: a unit
+  // none of whose states has begun takes this road in every step.
+  if (CurState == nullptr) return;
   if (m_bCurStateWaitsForClip) return;
   // The idle step with its plain clip (see UpdateCurrentState) writes two fields of the idle
   // state and nothing else (its one call, the horror buff's lookup, only reads the buff list), so
