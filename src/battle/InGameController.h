@@ -159,7 +159,7 @@ class InGameController : public Singleton::Component::SingletonComponent<InGameC
   std::vector<int32_t> m_lisCollisionUnitIndex;
   std::vector<int32_t> m_listRandomTargetIndex;
   std::vector<std::pair<float, int32_t>> m_lisCollisionUnitValue;
-  std::vector<float> m_lisTargetPosition;
+  std::vector<engine::ui::Vec2> m_lisStandingPoints;
   std::vector<engine::Ref<CharacterBase>> m_lisCheckTargetCollider;
   std::vector<engine::Ref<CharacterBase>> m_lisCheckTargetTargetType2;
 
