@@ -49,9 +49,9 @@ namespace {
 
 // The overlap test of two colliders after the idle line and the circle-to-rectangle option
 // have reshaped them.
-[[gnu::noinline]] bool ReshapedCollidersBump(Battle::ColliderData _colliderA, Vec2 _posA,
-                                             Battle::ColliderData _colliderB, Vec2 _posB,
-                                             bool _bIdle, bool _bCircleToRectangle) {
+bool ReshapedCollidersBump(Battle::ColliderData _colliderA, Vec2 _posA,
+                           Battle::ColliderData _colliderB, Vec2 _posB, bool _bIdle,
+                           bool _bCircleToRectangle) {
   // The idle battle's field is a line: only x is compared.
   if (_bIdle) {
     Utils::TransColliderForIdleMode(_colliderA);
@@ -75,14 +75,9 @@ namespace {
 
 }  // namespace
 
-bool InGameController::IsColliderBump(Battle::ColliderData _colliderA, Vec2 _posA,
-                                      Battle::ColliderData _colliderB, Vec2 _posB,
-                                      bool _bCircleToRectangle) {
-  // Two circles kept as they are, the common test of the target search, without the reshaping.
-  if (!IsIdle && !_bCircleToRectangle && _colliderA.Type == ColliderType::CIRCLE &&
-      _colliderB.Type == ColliderType::CIRCLE) {
-    return Length({_posB.x - _posA.x, _posB.y - _posA.y}) <= _colliderA.X + _colliderB.X;
-  }
+bool InGameController::IsReshapedColliderBump(Battle::ColliderData _colliderA, Vec2 _posA,
+                                              Battle::ColliderData _colliderB, Vec2 _posB,
+                                              bool _bCircleToRectangle) const {
   return ReshapedCollidersBump(_colliderA, _posA, _colliderB, _posB, IsIdle, _bCircleToRectangle);
 }
 
