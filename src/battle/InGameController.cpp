@@ -350,7 +350,7 @@ void InGameController::InitCollision() {
   m_lisCollisionUnitIndex.clear();
   m_listRandomTargetIndex.clear();
   m_lisCollisionUnitValue.clear();
-  m_lisTargetPosition.clear();
+  m_lisStandingPoints.clear();
   m_lisCheckTargetCollider.clear();
   m_lisCheckTargetTargetType2.clear();
 }

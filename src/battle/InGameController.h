@@ -9,6 +9,7 @@
 // GetRandomCircle); only ordered containers are walked.
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -159,7 +160,7 @@ class InGameController : public Singleton::Component::SingletonComponent<InGameC
   std::vector<int32_t> m_lisCollisionUnitIndex;
   std::vector<int32_t> m_listRandomTargetIndex;
   std::vector<std::pair<float, int32_t>> m_lisCollisionUnitValue;
-  std::vector<float> m_lisTargetPosition;
+  std::vector<engine::ui::Vec2> m_lisStandingPoints;
   std::vector<engine::Ref<CharacterBase>> m_lisCheckTargetCollider;
   std::vector<engine::Ref<CharacterBase>> m_lisCheckTargetTargetType2;
 
@@ -507,9 +508,21 @@ class InGameController : public Singleton::Component::SingletonComponent<InGameC
   std::vector<SharedList<CharacterBase*>> m_lisAttackCollisionStore;
 
   // ---- Collisions, overlap and battle bounds ---------------------------------------------------
+  // Two circles kept as they are, the common test of the target search, are compared here;
+  // every other pair is reshaped first, out of line.
   bool IsColliderBump(Battle::ColliderData _colliderA, engine::ui::Vec2 _posA,
                       Battle::ColliderData _colliderB, engine::ui::Vec2 _posB,
-                      bool _bCircleToRectangle);
+                      bool _bCircleToRectangle) {
+    if (!IsIdle && !_bCircleToRectangle && _colliderA.Type == Battle::ColliderType::CIRCLE &&
+        _colliderB.Type == Battle::ColliderType::CIRCLE) {
+      const float dx = _posB.x - _posA.x, dy = _posB.y - _posA.y;
+      return std::sqrt(dx * dx + dy * dy) <= _colliderA.X + _colliderB.X;
+    }
+    return IsReshapedColliderBump(_colliderA, _posA, _colliderB, _posB, _bCircleToRectangle);
+  }
+  bool IsReshapedColliderBump(Battle::ColliderData _colliderA, engine::ui::Vec2 _posA,
+                              Battle::ColliderData _colliderB, engine::ui::Vec2 _posB,
+                              bool _bCircleToRectangle) const;
   // The periodic push that keeps idle units from standing inside each other.
   void CheckUnitCollider();
   engine::ui::Vec2 GetSidePosition(const CharacterBase* _caster,

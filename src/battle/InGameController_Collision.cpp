@@ -49,9 +49,9 @@ namespace {
 
 // The overlap test of two colliders after the idle line and the circle-to-rectangle option
 // have reshaped them.
-[[gnu::noinline]] bool ReshapedCollidersBump(Battle::ColliderData _colliderA, Vec2 _posA,
-                                             Battle::ColliderData _colliderB, Vec2 _posB,
-                                             bool _bIdle, bool _bCircleToRectangle) {
+bool ReshapedCollidersBump(Battle::ColliderData _colliderA, Vec2 _posA,
+                           Battle::ColliderData _colliderB, Vec2 _posB, bool _bIdle,
+                           bool _bCircleToRectangle) {
   // The idle battle's field is a line: only x is compared.
   if (_bIdle) {
     Utils::TransColliderForIdleMode(_colliderA);
@@ -75,14 +75,9 @@ namespace {
 
 }  // namespace
 
-bool InGameController::IsColliderBump(Battle::ColliderData _colliderA, Vec2 _posA,
-                                      Battle::ColliderData _colliderB, Vec2 _posB,
-                                      bool _bCircleToRectangle) {
-  // Two circles kept as they are, the common test of the target search, without the reshaping.
-  if (!IsIdle && !_bCircleToRectangle && _colliderA.Type == ColliderType::CIRCLE &&
-      _colliderB.Type == ColliderType::CIRCLE) {
-    return Length({_posB.x - _posA.x, _posB.y - _posA.y}) <= _colliderA.X + _colliderB.X;
-  }
+bool InGameController::IsReshapedColliderBump(Battle::ColliderData _colliderA, Vec2 _posA,
+                                              Battle::ColliderData _colliderB, Vec2 _posB,
+                                              bool _bCircleToRectangle) const {
   return ReshapedCollidersBump(_colliderA, _posA, _colliderB, _posB, IsIdle, _bCircleToRectangle);
 }
 
@@ -156,43 +151,40 @@ Vec2 InGameController::GetSidePosition(const CharacterBase* _caster,
 void InGameController::CheckPositionOverlap(Vec2& _pos, const CharacterBase* _caster,
                                             float _fStartY, float _fFirstBound,
                                             float _fSecondBound) {
+  if (_caster == nullptr) return;
   const bool upward = _fStartY > _fSecondBound;
   const float d = upward ? Battle::Constants::COLLISION_CHECK_POSITION_INTERVAL
                          : -Battle::Constants::COLLISION_CHECK_POSITION_INTERVAL;
+  // Where the caster's side stands, read once for every candidate.
+  m_lisStandingPoints.clear();
+  for (const engine::Ref<CharacterBase>& ref : GetTargetList_Current(_caster->IsPlayer(), false)) {
+    const CharacterBase* u = ref.get();
+    if (u != nullptr && u != _caster) m_lisStandingPoints.push_back(StandingPoint(*u));
+  }
+  auto takeIfFree = [&](float y) {
+    for (const Vec2 s : m_lisStandingPoints) {
+      if (Length({s.x - _pos.x, s.y - y}) <
+          Battle::Constants::COLLISION_CHECK_POSITION_MIN_DISTANCE)
+        return false;
+    }
+    _pos.y = y;
+    return true;
+  };
   // Candidates s, s + d, s + 2d, ... toward the first bound, then s - d, s - 2d, ... toward the
-  // second (each the start plus a whole number of steps).
+  // second (each the start plus a whole number of steps); the first free one is taken.
   // A bound taken from an enormous collider (the world boss's reach is 9999) would give a search
   // without end: each direction stops after kMaxSteps candidates, 76.8 units, far beyond any
   // battle area.
   constexpr int32_t kMaxSteps = 256;
-  m_lisTargetPosition.clear();
   for (int32_t k = 0; k < kMaxSteps; ++k) {
     const float y = _fStartY + static_cast<float>(k) * d;
     if (upward ? !(y < _fFirstBound) : !(y > _fFirstBound)) break;
-    m_lisTargetPosition.push_back(y);
+    if (takeIfFree(y)) return;
   }
   for (int32_t k = 1; k <= kMaxSteps; ++k) {
     const float y = _fStartY - static_cast<float>(k) * d;
     if (upward ? !(y > _fSecondBound) : !(y < _fSecondBound)) break;
-    m_lisTargetPosition.push_back(y);
-  }
-  if (_caster == nullptr) return;
-  const std::vector<engine::Ref<CharacterBase>>& own =
-      GetTargetList_Current(_caster->IsPlayer(), false);
-  for (const float y : m_lisTargetPosition) {
-    bool free = true;
-    for (size_t i = 0; i < own.size() && free; ++i) {
-      const CharacterBase* u = own[i].get();
-      if (u == nullptr || u == _caster) continue;
-      const Vec2 s = StandingPoint(*u);
-      if (Length({s.x - _pos.x, s.y - y}) <
-          Battle::Constants::COLLISION_CHECK_POSITION_MIN_DISTANCE)
-        free = false;
-    }
-    if (free) {
-      _pos.y = y;
-      return;
-    }
+    if (takeIfFree(y)) return;
   }
 }
 

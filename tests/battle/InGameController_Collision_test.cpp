@@ -247,24 +247,53 @@ TEST_F(Field, FreeSpotSearchTriesTheOwnSideFirstAndReadsPendingMoves) {
   }
 }
 
-TEST_F(Field, CandidatesOfTheFreeSpotSearchInOrder) {
-  // Start above the second bound: up toward the first bound, then down toward the second.
-  Vec2 p{0.0f, 0.0f};
+TEST_F(Field, FreeSpotSearchTakesTheFirstFreeCandidateInOrder) {
+  // The caster stands at the start, which counts as free; each ally at x 0 takes the one
+  // candidate it stands on. A y of 9 means the search found nothing and left it.
+  constexpr float kLeft = 9.0f;
+  struct Case {
+    const char* name;
+    float first, second;
+    std::vector<float> taken;
+    float expectedY;
+  };
+  const Case cases[] = {
+      {"up: the start itself", 0.7f, -0.7f, {}, 0.0f},
+      {"up: toward the first bound first", 0.7f, -0.7f, {0.0f}, 0.3f},
+      {"up: then toward the second", 0.7f, -0.7f, {0.0f, 0.3f, 0.6f}, -0.3f},
+      {"up: all taken", 0.7f, -0.7f, {0.0f, 0.3f, 0.6f, -0.3f, -0.6f}, kLeft},
+      {"down: toward the first bound first", -0.5f, 0.5f, {0.0f}, -0.3f},
+      {"down: then toward the second", -0.5f, 0.5f, {0.0f, -0.3f}, 0.3f},
+      {"down: all taken", -0.5f, 0.5f, {0.0f, -0.3f, 0.3f}, kLeft},
+  };
+  for (const Case& c : cases) {
+    Controller().Units_All_Current.clear();
+    Controller().Units_Allies_Current.clear();
+    Controller().Units_Enemies_Current.clear();
+    CharacterBase* caster = Unit(true, {0.0f, 0.0f});
+    for (float y : c.taken) Unit(true, {0.0f, y});
+    Unit(false, {0.0f, c.expectedY});  // the other side never counts
+    Vec2 p{0.0f, kLeft};
+    Controller().CheckPositionOverlap(p, caster, 0.0f, c.first, c.second);
+    EXPECT_NEAR(p.y, c.expectedY, 1e-6f) << c.name;
+  }
+  // Without a caster nothing is searched.
+  Vec2 p{0.0f, kLeft};
   Controller().CheckPositionOverlap(p, nullptr, 0.0f, 0.7f, -0.7f);
-  ASSERT_EQ(Controller().m_lisTargetPosition.size(), 5u);
-  const float up[] = {0.0f, 0.3f, 0.6f, -0.3f, -0.6f};
-  for (size_t k = 0; k < 5; ++k)
-    EXPECT_NEAR(Controller().m_lisTargetPosition[k], up[k], 1e-6f) << k;
-  // Start below it: down toward the first, then up toward the second.
-  Controller().CheckPositionOverlap(p, nullptr, 0.0f, -0.5f, 0.5f);
-  const std::vector<float> down{0.0f, -0.3f, 0.3f};
-  ASSERT_EQ(Controller().m_lisTargetPosition.size(), down.size());
-  for (size_t k = 0; k < down.size(); ++k)
-    EXPECT_NEAR(Controller().m_lisTargetPosition[k], down[k], 1e-6f) << k;
-  // Bounds from an enormous collider: each direction stops after 256 candidates.
-  Controller().CheckPositionOverlap(p, nullptr, 0.0f, std::numeric_limits<float>::max(),
+  EXPECT_EQ(p.y, kLeft);
+}
+
+TEST_F(Field, FreeSpotSearchStopsEachWayAfter256Candidates) {
+  // Bounds from an enormous collider. The first 256 candidates upward are taken: the 257th
+  // (76.8) would be free, but the search turns to the other way first.
+  CharacterBase* caster = Unit(true, {0.0f, 0.0f});
+  for (int32_t k = 0; k < 256; ++k)
+    Unit(true,
+         {0.0f, static_cast<float>(k) * Battle::Constants::COLLISION_CHECK_POSITION_INTERVAL});
+  Vec2 p{0.0f, 9.0f};
+  Controller().CheckPositionOverlap(p, caster, 0.0f, std::numeric_limits<float>::max(),
                                     -std::numeric_limits<float>::max());
-  EXPECT_EQ(Controller().m_lisTargetPosition.size(), 512u);
+  EXPECT_NEAR(p.y, -0.3f, 1e-6f);
 }
 
 TEST_F(Field, BattleAreaClampAndCaught) {

@@ -544,7 +544,9 @@ class CharacterBase : public ObjectBase {
   int32_t GetFXChanger(int32_t id) const;
 
   // ---- Position, facing, knockback ------------------------------------------------------------
-  Vec2 CenterPosition() const override { return m_vecCenterPosition; }
+  // Final: no kind of unit keeps its centre elsewhere, so a read through a unit's own type (the
+  // target search, the collisions, the damage) takes the field without a virtual call.
+  Vec2 CenterPosition() const final { return m_vecCenterPosition; }
   Vec2 RootPosition() const override;
   void SetUnitPosition(Vec2 point, bool checkAreaLimit);
   // The depth of a unit at height y: nearer units (lower y) are drawn in front.
