@@ -765,21 +765,35 @@ constexpr uint8_t kSpaces = kSpace | kBreak;
   return ~static_cast<uint32_t>(_mm256_movemask_epi8(none));
 }
 
+// The classes of each low nibble and of each high nibble: a byte is of the classes both its
+// nibbles' entries hold.
+struct NibbleClasses {
+  alignas(16) uint8_t low[16];
+  alignas(16) uint8_t high[16];
+};
+constexpr NibbleClasses kNibbleClasses = [] {
+  NibbleClasses t{};
+  auto add = [&t](unsigned byte, uint8_t k) {
+    t.low[byte & 15] |= k;
+    t.high[byte >> 4] |= k;
+  };
+  add(',', kComma);
+  add(':', kColon);
+  for (unsigned char c : {'[', ']', '{', '}'}) add(c, kBracket);
+  add(' ', kSpace);
+  for (unsigned char c : {'\t', '\n', '\r'}) add(c, kBreak);
+  for (unsigned c = 0; c < 0x20; ++c) add(c, kControl);
+  return t;
+}();
+
 // One 32-byte half: its quotes, backslashes, brackets, braces, colons and commas, white space,
 // control bytes and high bytes, copied to `to` on the way.
 [[gnu::target("avx2"), gnu::always_inline]] inline void classify_half(const char* from, char* to,
                                                                       uint32_t (&bits)[6]) {
-  const __m256i by_low = _mm256_setr_epi8(
-      kSpace | kControl, kControl, kControl, kControl, kControl, kControl, kControl, kControl,
-      kControl, kBreak | kControl, kColon | kBreak | kControl, kBracket | kControl,
-      kComma | kControl, kBracket | kBreak | kControl, kControl, kControl, kSpace | kControl,
-      kControl, kControl, kControl, kControl, kControl, kControl, kControl, kControl,
-      kBreak | kControl, kColon | kBreak | kControl, kBracket | kControl, kComma | kControl,
-      kBracket | kBreak | kControl, kControl, kControl);
-  const __m256i by_high =
-      _mm256_setr_epi8(kBreak | kControl, kControl, kComma | kSpace, kColon, 0, kBracket, 0,
-                       kBracket, 0, 0, 0, 0, 0, 0, 0, 0, kBreak | kControl, kControl,
-                       kComma | kSpace, kColon, 0, kBracket, 0, kBracket, 0, 0, 0, 0, 0, 0, 0, 0);
+  const __m256i by_low = _mm256_broadcastsi128_si256(
+      _mm_load_si128(reinterpret_cast<const __m128i*>(kNibbleClasses.low)));
+  const __m256i by_high = _mm256_broadcastsi128_si256(
+      _mm_load_si128(reinterpret_cast<const __m128i*>(kNibbleClasses.high)));
   const __m256i nibble = _mm256_set1_epi8(0x0F);
   const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from));
   _mm256_storeu_si256(reinterpret_cast<__m256i*>(to), v);
@@ -852,17 +866,118 @@ constexpr BytePositions kBytePositions = [] {
   state = s;
   return n;
 }
+
+// GCC 12's AVX-512 intrinsics start their results from a deliberately undefined vector, which
+// its own flow analysis then reports as maybe uninitialized wherever they are inlined.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+
+// The bytes of a block whose classes hold any of `k`.
+[[gnu::target("avx512f,avx512bw"), gnu::always_inline]] inline uint64_t any_class(__m512i classes,
+                                                                                  uint8_t k) {
+  return _mm512_test_epi8_mask(classes, _mm512_set1_epi8(static_cast<char>(k)));
+}
+
+// A whole block at once: the compares give its 64-bit masks directly.
+[[gnu::target("avx512f,avx512bw"), gnu::always_inline]] inline BlockMasks classify_block(
+    const char* from, char* to) {
+  const __m512i by_low =
+      _mm512_broadcast_i32x4(_mm_load_si128(reinterpret_cast<const __m128i*>(kNibbleClasses.low)));
+  const __m512i by_high =
+      _mm512_broadcast_i32x4(_mm_load_si128(reinterpret_cast<const __m128i*>(kNibbleClasses.high)));
+  const __m512i nibble = _mm512_set1_epi8(0x0F);
+  const __m512i v = _mm512_loadu_si512(from);
+  _mm512_storeu_si512(to, v);
+  const __m512i classes = _mm512_and_si512(
+      _mm512_shuffle_epi8(by_low, _mm512_and_si512(v, nibble)),
+      _mm512_shuffle_epi8(by_high, _mm512_and_si512(_mm512_srli_epi16(v, 4), nibble)));
+  return {static_cast<uint64_t>(_mm512_cmpeq_epi8_mask(v, _mm512_set1_epi8('"'))),
+          static_cast<uint64_t>(_mm512_cmpeq_epi8_mask(v, _mm512_set1_epi8('\\'))),
+          any_class(classes, kOps),
+          any_class(classes, kSpaces),
+          any_class(classes, kControl),
+          static_cast<uint64_t>(_mm512_movepi8_mask(v))};
+}
+
+// 0, 1, .., 63: the places within a block.
+struct BlockPlaces {
+  alignas(64) uint8_t at[64];
+};
+constexpr BlockPlaces kBlockPlaces = [] {
+  BlockPlaces p{};
+  for (unsigned i = 0; i < 64; ++i) p.at[i] = static_cast<uint8_t>(i);
+  return p;
+}();
+
+// Sixteen places, widened and moved to `at`.
+[[gnu::target("avx512f"), gnu::always_inline]] inline void put_sixteen(__m128i places, __m512i at,
+                                                                       uint32_t* out) {
+  _mm512_storeu_si512(out, _mm512_add_epi32(_mm512_cvtepu8_epi32(places), at));
+}
+
+// put_tokens by compressing the places of the set bits into the low bytes of one vector, widened
+// sixteen at a time; the four stores reach at most 64 past the block's tokens, within the room.
+[[gnu::target("avx512f,avx512bw,avx512vbmi2,popcnt"), gnu::always_inline]] inline uint32_t
+put_tokens_avx512(uint64_t tokens, uint32_t base, uint32_t* out) {
+  const __m512i places = _mm512_maskz_compress_epi8(
+      tokens, _mm512_load_si512(reinterpret_cast<const void*>(kBlockPlaces.at)));
+  const __m512i at = _mm512_set1_epi32(static_cast<int>(base));
+  put_sixteen(_mm512_castsi512_si128(places), at, out);
+  put_sixteen(_mm512_extracti32x4_epi32(places, 1), at, out + 16);
+  put_sixteen(_mm512_extracti32x4_epi32(places, 2), at, out + 32);
+  put_sixteen(_mm512_extracti32x4_epi32(places, 3), at, out + 48);
+  return static_cast<uint32_t>(__builtin_popcountll(tokens));
+}
+
+[[gnu::target("avx512f,avx512bw,avx512vbmi2,pclmul,popcnt,bmi")]] uint32_t find_run_avx512(
+    const char* from, char* to, size_t blocks, uint32_t base, ScanState& state, uint32_t* out) {
+  ScanState s = state;  // in registers for the run
+  uint32_t n = 0;
+  for (size_t b = 0; b < blocks; ++b, from += 64, to += 64, base += 64) {
+    const BlockMasks m = classify_block(from, to);
+    const uint64_t quote = unescaped_quotes(m, s);
+    n += put_tokens_avx512(block_token_bits(m, quote, prefix_xor_clmul(quote), s), base, out + n);
+  }
+  state = s;
+  return n;
+}
+#pragma GCC diagnostic pop
 #endif
 
-FindRun machine_finder() {
-  static const FindRun find = [] {
+bool machine_runs(TokenFinder finder) {
+  switch (finder) {
+    case TokenFinder::Portable:
+      return true;
 #if defined(__x86_64__)
-    if (__builtin_cpu_supports("avx2") && __builtin_cpu_supports("pclmul") &&
-        __builtin_cpu_supports("popcnt") && __builtin_cpu_supports("bmi"))
-      return &find_run_avx2;
+    case TokenFinder::Avx2:
+      return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("pclmul") &&
+             __builtin_cpu_supports("popcnt") && __builtin_cpu_supports("bmi");
+    case TokenFinder::Avx512:
+      return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
+             __builtin_cpu_supports("avx512vbmi2") && __builtin_cpu_supports("pclmul") &&
+             __builtin_cpu_supports("popcnt") && __builtin_cpu_supports("bmi");
 #endif
-    return &find_run_portable;
-  }();
+    default:
+      return false;
+  }
+}
+
+FindRun finder_run(TokenFinder finder) {
+  switch (finder) {
+#if defined(__x86_64__)
+    case TokenFinder::Avx2:
+      return &find_run_avx2;
+    case TokenFinder::Avx512:
+      return &find_run_avx512;
+#endif
+    default:
+      return &find_run_portable;
+  }
+}
+
+// The widest finder the machine runs.
+FindRun machine_finder() {
+  static const FindRun find = finder_run(machine_token_finders().back());
   return find;
 }
 
@@ -1021,10 +1136,17 @@ bool scan_tokens(const TokenRoom& room, void* ctx, ScanRoot scan) {
 
 }  // namespace
 
-std::optional<std::vector<uint32_t>> find_token_offsets(std::string_view text, bool portable) {
+std::vector<TokenFinder> machine_token_finders() {
+  std::vector<TokenFinder> finders;
+  for (TokenFinder f : {TokenFinder::Portable, TokenFinder::Avx2, TokenFinder::Avx512})
+    if (machine_runs(f)) finders.push_back(f);
+  return finders;
+}
+
+std::optional<std::vector<uint32_t>> find_token_offsets(std::string_view text, TokenFinder finder) {
+  if (!machine_runs(finder)) return std::nullopt;
   TokenRoom room;
-  if (!find_tokens(text, room, portable ? &find_run_portable : machine_finder()))
-    return std::nullopt;
+  if (!find_tokens(text, room, finder_run(finder))) return std::nullopt;
   return std::vector<uint32_t>(room.offsets.get(), room.offsets.get() + room.count);
 }
 

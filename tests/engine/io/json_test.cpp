@@ -475,9 +475,14 @@ std::vector<uint32_t> TokensByteByByte(std::string_view text) {
 }
 
 // Texts, escapes, runs of backslashes and numbers put at every offset of the 64-byte blocks the
-// tokens are found in: the vector unit's search, the portable one and the byte-wise reading
-// agree. A text left open or holding a control byte, and text that is not UTF-8, have none.
+// tokens are found in: each finder the machine runs (its vector units' and the portable one)
+// and the byte-wise reading agree. A text left open or holding a control byte, and text that is
+// not UTF-8, have none.
 TEST(Json, TokensAreFoundAcrossEveryBlockEdge) {
+  using engine::json::TokenFinder;
+  const std::vector<TokenFinder> finders = engine::json::machine_token_finders();
+  ASSERT_FALSE(finders.empty());
+  EXPECT_EQ(finders.front(), TokenFinder::Portable);
   const std::string runs(41, '\\');  // an odd run: it escapes the quote after it
   const std::vector<std::string> bodies = {
       R"({"name":"a \"quoted\" word","path":"C:\\dir\\","n":-12345,"l":[true,false,null,1.5e3]})",
@@ -489,33 +494,31 @@ TEST(Json, TokensAreFoundAcrossEveryBlockEdge) {
   std::string many = "[";
   for (int i = 0; i < 150; ++i) many += (i ? "," : "") + bodies[static_cast<size_t>(i) % 3];
   many += "]";
-  for (size_t shift : {0, 1, 31, 63}) {
-    const std::string text = std::string(shift, ' ') + many;
-    const auto machine = engine::json::find_token_offsets(text, false);
-    const auto portable = engine::json::find_token_offsets(text, true);
-    ASSERT_TRUE(machine && portable) << shift;
-    EXPECT_EQ(*machine, TokensByteByByte(text)) << shift;
-    EXPECT_EQ(*portable, *machine) << shift;
-  }
-  for (const std::string& body : bodies) {
-    for (size_t shift = 0; shift < 130; ++shift) {
-      const std::string text = std::string(shift, ' ') + body + std::string(shift % 7, ' ');
-      SCOPED_TRACE(text);
-      const auto machine = engine::json::find_token_offsets(text, false);
-      const auto portable = engine::json::find_token_offsets(text, true);
-      ASSERT_TRUE(machine && portable);
-      EXPECT_EQ(*machine, TokensByteByByte(text));
-      EXPECT_EQ(*portable, *machine);
+  for (TokenFinder finder : finders) {
+    SCOPED_TRACE(static_cast<int>(finder));
+    for (size_t shift : {0, 1, 31, 63}) {
+      const std::string text = std::string(shift, ' ') + many;
+      const auto found = engine::json::find_token_offsets(text, finder);
+      ASSERT_TRUE(found) << shift;
+      EXPECT_EQ(*found, TokensByteByByte(text)) << shift;
     }
+    for (const std::string& body : bodies) {
+      for (size_t shift = 0; shift < 130; ++shift) {
+        const std::string text = std::string(shift, ' ') + body + std::string(shift % 7, ' ');
+        SCOPED_TRACE(text);
+        const auto found = engine::json::find_token_offsets(text, finder);
+        ASSERT_TRUE(found);
+        EXPECT_EQ(*found, TokensByteByByte(text));
+      }
+    }
+    for (const std::string& refused : {std::string(R"({"a":"open)"),
+                                       std::string(70, ' ') + "[\"a\x01"
+                                                              "b\"]",
+                                       std::string("[\"\xFF\"]"), std::string(R"(["a\")")}) {
+      EXPECT_FALSE(engine::json::find_token_offsets(refused, finder)) << refused;
+    }
+    EXPECT_EQ(engine::json::find_token_offsets("", finder), std::vector<uint32_t>{});
   }
-  for (const std::string& refused : {std::string(R"({"a":"open)"),
-                                     std::string(70, ' ') + "[\"a\x01"
-                                                            "b\"]",
-                                     std::string("[\"\xFF\"]"), std::string(R"(["a\")")}) {
-    EXPECT_FALSE(engine::json::find_token_offsets(refused, false)) << refused;
-    EXPECT_FALSE(engine::json::find_token_offsets(refused, true)) << refused;
-  }
-  EXPECT_EQ(engine::json::find_token_offsets("", false), std::vector<uint32_t>{});
 }
 
 // Integers of every length around the eight digits the pass reads at once, signed, at the end of
