@@ -388,18 +388,19 @@ static_assert(kPaddedName < kPadding);
 // The field of the key at the current token, as read_record finds it, and moves past the key and
 // its colon; false where the pass stops. The field after the last one read is tried first.
 template <class Walk>
-[[gnu::always_inline]] inline bool scan_key(Walk& t, const RecordReader& reader, size_t expected,
-                                            int& field) {
+[[gnu::always_inline]] inline bool scan_key(Walk& t, const RecordReader& reader,
+                                            const RecordReader::Slot* slots, size_t count,
+                                            size_t expected, int& field) {
   const char* p = t.here();
   if (*p != '"') return false;
   const char* key = p + 1;
-  if (expected < reader.slots.size()) {
-    const std::string_view name = reader.slots[expected].name;
+  if (expected < count) {
+    const std::string_view name = slots[expected].name;
     // A name shorter than the padding after the text is read at the key whole: past a shorter
     // key it stays inside the buffer; the closing quote after it makes the key that name whole.
     if (name.size() < kPaddedName && same_text(name, {key, name.size()}) &&
         key[name.size()] == '"') {
-      field = reader.slots[expected].first_of;
+      field = slots[expected].first_of;
       t.advance();
       if (t.peek() != ':') return false;
       t.advance();
@@ -496,16 +497,20 @@ template <class T>
     t.advance();
     return true;
   }
+  // The slots held in registers: the stores into the record may alias the reader for all the
+  // compiler knows, and would load them again at every key.
+  const RecordReader::Slot* const slots = reader.slots.data();
+  const size_t count = reader.slots.size();
   size_t expected = 0;
   for (;;) {
     int i = -1;
-    if (!scan_key(t, reader, expected, i)) return false;
+    if (!scan_key(t, reader, slots, count, expected, i)) return false;
     bool ok;
     if (i < 0) {
       ok = t.call([](Tokens& at) { return scan_skip(at, at.depth()); });  // unknown: passed over
     } else {
       expected = static_cast<size_t>(i) + 1;
-      const RecordReader::Slot& slot = reader.slots[static_cast<size_t>(i)];
+      const RecordReader::Slot& slot = slots[static_cast<size_t>(i)];
       const char c = t.peek();
       if (c == 'n')
         ok = scan_literal(t, "null");  // null: the default stays
