@@ -140,8 +140,8 @@ void CharacterBase::ExitCurState() {
   if (!u.CurState->EndsByUpdate()) u.m_bCurStateWaitsForClip = true;
 }
 
-// The whole state update, for a step with removed states to free, a global cool-down running, a
-// pending state or no current state. Out of line: the update runs for every unit in every step,
+// The whole state update, for a step with removed states to free, a global cool-down running or
+// a pending state. Out of line: the update runs for every unit in every step,
 // and with these parts inline its common path paid for saving and restoring registers it never
 // used.
 [[gnu::noinline]] static void UpdateStateFull(CharacterBase& u) {
@@ -159,10 +159,10 @@ void CharacterBase::ExitCurState() {
 [[gnu::always_inline]] static inline void WalkFollowUps(CharacterBase& u);
 
 void CharacterBase::UpdateState() {
-  // The common step, which the full update would take the same way: nothing to free, no global
-  // cool-down, no pending state, and a current state. The list of states is then not empty:
-  // every change takes its state from the index of that list, and every removal from the list
-  // clears CurState when it was the current one.
+  // A step with something to free, a global cool-down or a pending state takes the full update;
+  // the rest is the common step, which the full update would take the same way. With a current
+  // state the list of states is not empty: every change takes its state from the index of that
+  // list, and every removal from the list clears CurState when it was the current one.
   if (!m_lisRemovedState.empty() || CurGlobalCD > 0.0f || NextState != nullptr) {
     UpdateStateFull(*this);
     return;

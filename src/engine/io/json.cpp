@@ -874,8 +874,10 @@ constexpr BytePositions kBytePositions = [] {
 
 // GCC 12's AVX-512 intrinsics start their results from a deliberately undefined vector, which
 // its own flow analysis then reports as maybe uninitialized wherever they are inlined.
+#if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 
 // The bytes of a block whose classes hold any of `k`.
 [[gnu::target("avx512f,avx512bw"), gnu::always_inline]] inline uint64_t any_class(__m512i classes,
@@ -946,7 +948,9 @@ put_tokens_avx512(uint64_t tokens, uint32_t base, uint32_t* out) {
   state = s;
   return n;
 }
+#if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic pop
+#endif
 #endif
 
 bool machine_runs(TokenFinder finder) {
