@@ -29,6 +29,12 @@ class Field : public battletest::BattleFixture {
   CharacterBase* Unit(bool player, Vec2 pos, ColliderData collider = Circle(0.5f)) {
     return PlaceUnit(player, pos, collider);
   }
+  // The field empty again, for the next case of a table.
+  void ClearUnits() {
+    Controller().Units_All_Current.clear();
+    Controller().Units_Allies_Current.clear();
+    Controller().Units_Enemies_Current.clear();
+  }
   void TearDown() override {
     Battle::Constants::BATTLE_AREA_LIMIT_POSX_BATTLE = 2.0f;
     Battle::Constants::BATTLE_AREA_LIMIT_POSY_UPPER_BATTLE = 2.5f;
@@ -197,9 +203,7 @@ TEST_F(Field, SidePositionStandsBesideTheTargetOnTheCastersSide) {
       {"idle keeps y and skips the search", {-2.0f, 3.0f}, {0.0f, 0.0f}, true, {-e, 3.0f}},
   };
   for (const Case& c : cases) {
-    Controller().Units_All_Current.clear();
-    Controller().Units_Allies_Current.clear();
-    Controller().Units_Enemies_Current.clear();
+    ClearUnits();
     Controller().IsIdle = c.idle;
     CharacterBase* caster = Unit(true, c.caster);
     CharacterBase* target = Unit(false, c.target);
@@ -233,9 +237,7 @@ TEST_F(Field, FreeSpotSearchTriesTheOwnSideFirstAndReadsPendingMoves) {
        0.0f},
   };
   for (const Case& c : cases) {
-    Controller().Units_All_Current.clear();
-    Controller().Units_Allies_Current.clear();
-    Controller().Units_Enemies_Current.clear();
+    ClearUnits();
     CharacterBase* caster = Unit(true, {-2.0f, 0.0f});
     CharacterBase* target = Unit(false, {0.0f, 0.0f});
     for (size_t k = 0; k < c.standing.size(); ++k) {
@@ -267,9 +269,7 @@ TEST_F(Field, FreeSpotSearchTakesTheFirstFreeCandidateInOrder) {
       {"down: all taken", -0.5f, 0.5f, {0.0f, -0.3f, 0.3f}, kLeft},
   };
   for (const Case& c : cases) {
-    Controller().Units_All_Current.clear();
-    Controller().Units_Allies_Current.clear();
-    Controller().Units_Enemies_Current.clear();
+    ClearUnits();
     CharacterBase* caster = Unit(true, {0.0f, 0.0f});
     for (float y : c.taken) Unit(true, {0.0f, y});
     Unit(false, {0.0f, c.expectedY});  // the other side never counts

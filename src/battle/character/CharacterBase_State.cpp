@@ -141,9 +141,8 @@ void CharacterBase::ExitCurState() {
 }
 
 // The whole state update, for a step with removed states to free, a global cool-down running or
-// a pending state. Out of line: the update runs for every unit in every step,
-// and with these parts inline its common path paid for saving and restoring registers it never
-// used.
+// a pending state. Out of line: the update runs for every unit in every step, and with these
+// parts inline its common path paid for saving and restoring registers it never used.
 [[gnu::noinline]] static void UpdateStateFull(CharacterBase& u) {
   if (!u.m_lisRemovedState.empty()) u.m_lisRemovedState.clear();
   if (u.m_lisState.empty()) return;
