@@ -179,7 +179,8 @@ void CharacterBase::UpdateAnimation() {
   } else if (!moving && CurStateEnum != StateAndSkillID::DEATH) {
     d = dt * GetTotalStat(StatType::HAST);
   }
-  // Most steps: an entry in its quiet middle, no pose handler, nothing queued to raise and the
+  // Most steps: an entry in its quiet middle (or in its first step after a clip start, which ends
+  // the mix of no length over the clip before), no pose handler, nothing queued to raise and the
   // unit on the field. The entry's times move and the pose is left owed (PayOwedPose), with no
   // call and few registers to save; every other step takes the full road out of line, which pays
   // the pose owed by the step before. Owing is exact: the full road would take that pose with its

@@ -260,6 +260,23 @@ void AnimationState::advance_track(size_t track, float sdt) {
   }
 }
 
+bool AnimationState::quiet_first_step(float sdt) {
+  if (tracks_.size() != 1) return false;
+  TrackEntry* e = tracks_.first();
+  if (e == nullptr || !e->mixing_from_ || !(e->mix_duration <= 0) || e->next_ ||
+      e->duration_ <= 0 || e->has_events_ || e->keys_slots_)
+    return false;
+  // A step that completes the entry queues its completion: the full update's.
+  const float d = sdt * std::max(0.0f, e->time_scale);
+  if ((e->loop || !e->completed_) && e->pos_ + d >= e->duration_) return false;
+  // advance_track's step of this entry, in its order: the mix, which a mix_duration of no length
+  // ends in its first step, then the entry's own times; plain_step moves them by the same d.
+  advance_mixing_out(*e, d);
+  plain_step(*e, sdt);
+  refresh_plain();
+  return true;
+}
+
 void AnimationState::update_tracks_after_first(float sdt) {
   for (size_t i = 1; i < tracks_.size(); ++i) {
     TrackEntry* e = tracks_[i].get();

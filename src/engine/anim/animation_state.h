@@ -180,12 +180,15 @@ class alignas(64) AnimationState {
       advance_track(0, sdt);
     if (n > 1) update_tracks_after_first(sdt);
   }
-  // update for a quiet step of a plain state: true when done; false, having changed nothing, for
-  // every other step. It makes no call. The pose is the caller's to take (apply_and_take gives
-  // what quiet_advance would have given) before anything reads or writes the skeleton or changes
-  // this state.
+  // update for a quiet step: true when done; false, having changed nothing, for every other step.
+  // A step of a plain state makes no call; the first step of an entry set with no mix over another
+  // (a unit's every clip start) is tried out of line (quiet_first_step). The pose is the caller's
+  // to take (apply_and_take gives what quiet_advance would have given) before anything reads or
+  // writes the skeleton or changes this state.
   [[gnu::always_inline]] bool quiet_update(float dt) {
-    return plain_ && plain_step(*tracks_.first(), std::max(0.0f, dt * time_scale));
+    const float sdt = std::max(0.0f, dt * time_scale);
+    if (plain_) return plain_step(*tracks_.first(), sdt);
+    return quiet_first_step(sdt);
   }
   // update and apply_and_take in one for a quiet step of a plain state whose skeleton takes the
   // pose in place (Skeleton::takes_in_place): true when done; false, having changed nothing, for
@@ -244,6 +247,11 @@ class alignas(64) AnimationState {
     e.pos_ = e.last_ = now;
     return true;
   }
+  // The step update takes for track 0's entry, the only track, when that entry mixes out of
+  // another with no mix and would step as a plain one: the mix ends at once (the entry mixed out
+  // of moves and is let go) and the state is plain again. False, having changed nothing, for
+  // every other step.
+  bool quiet_first_step(float sdt);
   // plain_step for any entry: false, having changed nothing, for an entry that mixes, has no
   // length, hands over in this step, or has events and is not a finished one holding its pose.
   static bool quiet_step(TrackEntry& e, float sdt) {

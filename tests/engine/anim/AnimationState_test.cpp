@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <iterator>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -335,19 +336,41 @@ std::shared_ptr<const SkeletonData> MakeEventlessData(bool late_events) {
   return d;
 }
 
-// A state over one skeleton that writes down, after each advance, every track's times and the
-// pose, as bits, next to its callbacks.
+// A state over one skeleton that writes down, after each advance, every track's times, its mix
+// and the pose, as bits, next to its callbacks.
 struct BitsRig {
-  explicit BitsRig(std::shared_ptr<const SkeletonData> data) : s(data), sk(data), r(s) {}
+  // How each step is taken: advance; quiet_advance first (a particle's step); quiet_update first,
+  // then the pose (a unit's step).
+  enum class Road { FULL, QUIET_ADVANCE, QUIET_UPDATE };
+  explicit BitsRig(std::shared_ptr<const SkeletonData> data, Road way = Road::FULL)
+      : s(data), sk(data), r(s), road(way) {}
   static std::string Bits(float v) { return std::to_string(std::bit_cast<uint32_t>(v)); }
+  void Step(float dt) {
+    switch (road) {
+      case Road::QUIET_ADVANCE:
+        if (s.quiet_advance(dt, sk)) return;
+        break;
+      case Road::QUIET_UPDATE:
+        if (s.quiet_update(dt)) {
+          s.apply_and_take(sk);
+          return;
+        }
+        break;
+      default:
+        break;
+    }
+    s.advance(dt, sk);
+  }
   void Steps(int n, float dt) {
     for (int i = 0; i < n; ++i) {
-      if (!quietly || !s.quiet_advance(dt, sk)) s.advance(dt, sk);
+      Step(dt);
       for (std::string& call : r.take()) out.push_back(call);
       for (int t = 0; t < s.track_count(); ++t) {
         if (const TrackEntry* e = s.current(t))
           out.push_back(e->animation().name + " " + Bits(e->track_time()) + " " +
-                        Bits(e->animation_time()));
+                        Bits(e->animation_time()) + " mix " + Bits(e->mix_time()) +
+                        (e->mixing_from() != nullptr ? " from " + e->mixing_from()->animation().name
+                                                     : std::string()));
       }
       const Bone& arm = *sk.find_bone("arm");
       out.push_back("arm " + Bits(arm.x()) + " " + Bits(arm.world_x()));
@@ -356,15 +379,16 @@ struct BitsRig {
   AnimationState s;
   Skeleton sk;
   Recorder r;
+  Road road;
   std::vector<std::string> out;
-  bool quietly = false;  // each step tried as a quiet one first
 };
 
 TEST(AnimationStateTest, EntriesWithoutEventsStepAsEntriesWhoseEventsNeverFire) {
   // An entry of no events steps by its times alone while nothing is queued, mixing or on another
   // track; each change of the tracks must send it back to the full step where that matters. The
   // same script runs over both data sets and gives the same callbacks, times and pose bits, also
-  // with each step tried first as the quiet one of the unit's step (quiet_advance).
+  // with each step tried first as the quiet one of a particle's step (quiet_advance) or of a
+  // unit's (quiet_update, which also takes the first step of an entry set with no mix).
   struct Case {
     const char* what;
     std::function<void(BitsRig&)> script;
@@ -424,18 +448,93 @@ TEST(AnimationStateTest, EntriesWithoutEventsStepAsEntriesWhoseEventsNeverFire) 
          g.s.set_animation(0, "q", false);
          g.Steps(40, 0.03f);
        }},
+      {"entries set with no mix over stepping ones, at their own scales",
+       [](BitsRig& g) {
+         g.s.set_animation(0, "p", true);
+         g.Steps(5, 0.03f);
+         g.s.set_animation(0, "q", false)->time_scale = 1.5f;
+         g.Steps(3, 0.03f);
+         g.s.set_animation(0, "p", false)->time_scale = 0.0f;
+         g.Steps(2, 0.03f);
+         g.s.set_animation(0, "q", true);
+         g.Steps(20, 0.03f);
+       }},
+      {"an entry set with no mix over one that completed and holds",
+       [](BitsRig& g) {
+         g.s.set_animation(0, "q", false);
+         g.Steps(20, 0.03f);
+         g.s.set_animation(0, "p", true);
+         g.Steps(3, 0.03f);
+       }},
+      {"an entry set with no mix whose first step completes it",
+       [](BitsRig& g) {
+         g.s.set_animation(0, "p", true);
+         g.Steps(2, 0.03f);
+         g.s.set_animation(0, "q", false);
+         g.Steps(1, 0.6f);
+         g.s.set_animation(0, "q", true);
+         g.Steps(1, 0.5f);
+         g.Steps(3, 0.03f);
+       }},
+      {"an entry set with no mix over another while a second track plays",
+       [](BitsRig& g) {
+         g.s.set_animation(0, "p", true);
+         g.s.set_animation(1, "q", true);
+         g.Steps(3, 0.03f);
+         g.s.set_animation(0, "q", false);
+         g.Steps(3, 0.03f);
+       }},
+      {"an entry set with no mix and a queued one behind it",
+       [](BitsRig& g) {
+         g.s.set_animation(0, "p", true);
+         g.Steps(3, 0.03f);
+         g.s.set_animation(0, "q", false);
+         g.s.add_animation(0, "p", false, 0.01f);
+         g.Steps(5, 0.03f);
+       }},
+  };
+  using Road = BitsRig::Road;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    BitsRig eventless(MakeEventlessData(false));
+    BitsRig particle(MakeEventlessData(false), Road::QUIET_ADVANCE);
+    BitsRig unit(MakeEventlessData(false), Road::QUIET_UPDATE);
+    BitsRig late(MakeEventlessData(true));
+    for (BitsRig* g : {&eventless, &particle, &unit, &late}) c.script(*g);
+    EXPECT_EQ(eventless.out, late.out);
+    EXPECT_EQ(particle.out, late.out);
+    EXPECT_EQ(unit.out, late.out);
+    EXPECT_FALSE(eventless.out.empty());
+  }
+}
+
+TEST(AnimationStateTest, AUnitsQuietStepTakesTheFirstStepOfAnEntrySetWithNoMix) {
+  // The first step of an entry set over another ends a mix of no length at once; a quiet update
+  // takes it as update would (the comparisons above check its times and pose), and leaves a mix
+  // with a length, or a step that completes the entry, to update, having changed nothing.
+  struct Case {
+    const char* what;
+    float mix;
+    float dt;
+    bool quiet;
+  };
+  const Case cases[] = {
+      {"no mix", 0.0f, 0.03f, true},
+      {"a mix with a length", 0.1f, 0.03f, false},
+      {"a mix that is not a number", std::numeric_limits<float>::quiet_NaN(), 0.03f, false},
+      {"no mix, and the step completes the entry", 0.0f, 0.6f, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    BitsRig eventless(MakeEventlessData(false)), quiet(MakeEventlessData(false));
-    BitsRig late(MakeEventlessData(true));
-    quiet.quietly = true;
-    c.script(eventless);
-    c.script(quiet);
-    c.script(late);
-    EXPECT_EQ(eventless.out, late.out);
-    EXPECT_EQ(quiet.out, late.out);
-    EXPECT_FALSE(eventless.out.empty());
+    AnimationState s{MakeEventlessData(false)};
+    s.set_animation(0, "p", true);
+    s.update(0.03f);
+    TrackEntry* q = s.set_animation(0, "q", false);
+    q->mix_duration = c.mix;
+    EXPECT_EQ(s.quiet_update(c.dt), c.quiet);
+    EXPECT_EQ(q->mixing_from() == nullptr, c.quiet);
+    EXPECT_FLOAT_EQ(q->track_time(), c.quiet ? c.dt : 0.0f);
+    EXPECT_FLOAT_EQ(q->mix_time(), c.quiet ? c.dt : 0.0f);
   }
 }
 
