@@ -363,9 +363,26 @@ void AnimationState::emit(Kind kind, const std::shared_ptr<TrackEntry>& e, const
                           bool queued) {
   if (queued) {
     pending_.push_back({kind, e, ev});
-  } else {
+  } else if (heard(kind, *e)) {
     raise(kind, e, ev);
   }
+}
+
+bool AnimationState::heard(Kind kind, const TrackEntry& e) const {
+  if (AnimLog::enabled()) return true;
+  switch (kind) {
+    case Kind::Start:
+      return e.on_start.listed() || on_start.listed();
+    case Kind::Interrupt:
+      return e.on_interrupt.listed() || on_interrupt.listed();
+    case Kind::End:
+      return e.on_end.listed() || on_end.listed();
+    case Kind::Complete:
+      return e.on_complete.listed() || on_complete.listed();
+    case Kind::Event:
+      return e.on_event.listed() || on_event.listed();
+  }
+  return true;
 }
 
 void AnimationState::raise(Kind kind, const std::shared_ptr<TrackEntry>& e, const EventData* ev) {

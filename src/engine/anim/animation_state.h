@@ -313,7 +313,12 @@ class alignas(64) AnimationState {
   void fire_events(const std::shared_ptr<TrackEntry>& e, float from, float to);
   void raise_queued();
   void raise(Kind kind, const std::shared_ptr<TrackEntry>& e, const EventData* ev);
+  // Queues the callback, or raises it at once when raising calls anything: a clip start raises
+  // three, which a unit's state and its entries mostly do not listen to.
   void emit(Kind kind, const std::shared_ptr<TrackEntry>& e, const EventData* ev, bool queued);
+  // Whether raising kind for e now calls anything: a listener of the entry's or of this state's
+  // signal of that kind, or the log.
+  bool heard(Kind kind, const TrackEntry& e) const;
 
   std::vector<Pending> raising_;  // raise_pending's spare list, kept for its capacity
 

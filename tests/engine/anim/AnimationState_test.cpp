@@ -271,6 +271,52 @@ TEST_F(AnimationStateRig, SettingAnimationsRaisesAtOnceAndAppliesFromTheNextAdva
   EXPECT_EQ(r.take(), std::vector<std::string>{"event a a0"});
 }
 
+TEST(AnimationStateTest, ASetRaisesEachOfItsCallbacksWhereverItAloneIsListenedTo) {
+  // A set raises the old entry's interrupt and end and the new entry's start at once. Each is
+  // raised when only its own signal is listened to, the entry's as the state's, and also when
+  // its listener was added by an earlier callback of the same set.
+  using Calls = std::vector<std::string>;
+  struct Case {
+    const char* what;
+    std::function<void(AnimationState&, TrackEntry&, Calls&)> listen;
+    Calls heard;
+  };
+  auto note = [](Calls& calls, const char* kind) {
+    return [&calls, kind](TrackEntry* e) { calls.push_back(kind + (" " + e->animation().name)); };
+  };
+  const Case cases[] = {
+      {"the state's start",
+       [&](AnimationState& s, TrackEntry&, Calls& c) { s.on_start.add(note(c, "start")); },
+       {"start b"}},
+      {"the state's interrupt",
+       [&](AnimationState& s, TrackEntry&, Calls& c) { s.on_interrupt.add(note(c, "interrupt")); },
+       {"interrupt a"}},
+      {"the state's end",
+       [&](AnimationState& s, TrackEntry&, Calls& c) { s.on_end.add(note(c, "end")); },
+       {"end a"}},
+      {"the old entry's interrupt",
+       [&](AnimationState&, TrackEntry& a, Calls& c) { a.on_interrupt.add(note(c, "interrupt")); },
+       {"interrupt a"}},
+      {"the old entry's end",
+       [&](AnimationState&, TrackEntry& a, Calls& c) { a.on_end.add(note(c, "end")); },
+       {"end a"}},
+      {"the state's end, listened to from the interrupt",
+       [&](AnimationState& s, TrackEntry&, Calls& c) {
+         s.on_interrupt.add([&s, &c, note](TrackEntry*) { s.on_end.add(note(c, "end")); });
+       },
+       {"end a"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    AnimationState s{MakeData()};
+    TrackEntry* a = s.set_animation(0, "a", false);
+    Calls calls;
+    c.listen(s, *a, calls);
+    s.set_animation(0, "b", false);
+    EXPECT_EQ(calls, c.heard);
+  }
+}
+
 TEST_F(AnimationStateRig, AnEntryMixingOutFiresNothingAndBlendsThePose) {
   s.set_animation(0, "a", true);
   s.advance(0.5f, sk);  // "arm" at x = 1 + 1
