@@ -40,6 +40,9 @@ class AnimationState;
 
 class TrackEntry {
  public:
+  // Provided, so that an entry made (a clip start) is not zeroed before its fields take their
+  // initializers: every field has one.
+  TrackEntry() {}  // NOLINT(modernize-use-equals-default): "= default" zeroes it first
   const AnimationData& animation() const { return *animation_; }
   int track_index() const { return track_; }
 

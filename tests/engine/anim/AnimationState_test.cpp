@@ -271,6 +271,42 @@ TEST_F(AnimationStateRig, SettingAnimationsRaisesAtOnceAndAppliesFromTheNextAdva
   EXPECT_EQ(r.take(), std::vector<std::string>{"event a a0"});
 }
 
+TEST(AnimationStateTest, ANewEntryStartsFromItsDefaultsInAReusedBlock) {
+  // Entries are made in blocks that ended entries gave back; a new one must not keep what the
+  // last entry in its block had.
+  AnimationState s{MakeData()};
+  Recorder r{s};
+  TrackEntry* used = s.set_animation(0, "a", true);
+  used->time_scale = 3.0f;
+  used->delay = 0.5f;
+  used->mix_duration = 0.25f;
+  s.update(1.2f);  // wraps once: complete, with its times past zero
+  TrackEntry* next = s.set_animation(0, "b", true);
+  next->time_scale = 2.0f;
+  next->delay = 0.5f;
+  s.update(0.3f);  // "b" wraps; the mix of "b" over "a" ends: the block of "a" is given back
+  s.set_animation(0, "z", false);
+  s.update(0.1f);  // "b" is given back in its turn: the next entry takes one of these blocks
+  const TrackEntry* fresh = s.set_animation(0, "a", false);
+  EXPECT_FALSE(fresh->loop);
+  EXPECT_EQ(fresh->delay, 0.0f);
+  EXPECT_EQ(fresh->time_scale, 1.0f);
+  EXPECT_EQ(fresh->mix_duration, s.default_mix);
+  EXPECT_EQ(fresh->track_time(), 0.0f);
+  EXPECT_EQ(fresh->animation_time(), 0.0f);
+  EXPECT_EQ(fresh->mix_time(), 0.0f);
+  EXPECT_FALSE(fresh->is_complete());
+  EXPECT_EQ(fresh->next(), nullptr);
+  EXPECT_FALSE(fresh->on_start.listed() || fresh->on_interrupt.listed() || fresh->on_end.listed() ||
+               fresh->on_complete.listed() || fresh->on_event.listed());
+  // Its event at 0 fires on its first update, as a new entry's does.
+  s.raise_pending();  // what the updates above queued
+  r.take();
+  s.update(0.0f);
+  s.raise_pending();
+  EXPECT_EQ(r.take(), std::vector<std::string>{"event a a0"});
+}
+
 TEST(AnimationStateTest, ASetRaisesEachOfItsCallbacksWhereverItAloneIsListenedTo) {
   // A set raises the old entry's interrupt and end and the new entry's start at once. Each is
   // raised when only its own signal is listened to, the entry's as the state's, and also when
