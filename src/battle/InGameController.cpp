@@ -45,6 +45,14 @@ int32_t InGameController::CalcUpdateCount(float& accumulator, float frameTime, f
   int32_t count = 0;
   accumulator += frameTime * speed;
   if (accumulator >= Constants::TARGET_DELTA_TIME) {
+    // The usual frame makes one step, without the divisions: below two steps the difference is
+    // exact (the two are within a factor of two of each other), and the rounded quotient stays
+    // below 2 (the float below two steps is 2^-28 under it, more than 2^-23 of a step), so the
+    // count and the remainder are the division's below, bit for bit.
+    if (accumulator < 2.0f * Constants::TARGET_DELTA_TIME) {
+      accumulator -= Constants::TARGET_DELTA_TIME;
+      return 1;
+    }
     count = engine::trunc_to_int32(std::floor(accumulator / Constants::TARGET_DELTA_TIME));
     accumulator = RemainderOfSteps(accumulator, Constants::TARGET_DELTA_TIME);
   }

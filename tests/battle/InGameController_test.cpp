@@ -55,8 +55,9 @@ TEST(StepCount, FrameTimeTimesSpeedGivesWholeStepsAndKeepsTheRemainder) {
   }
 }
 
-// The kept remainder is fmod's to the bit, also for accumulators a few floats either side of a
-// whole number of steps, where a rounded quotient would be off by one, and for huge ones.
+// The kept remainder is fmod's to the bit and the count the rounded quotient's whole part, also
+// for accumulators a few floats either side of a whole number of steps, where a rounded quotient
+// would be off by one, and for huge ones.
 TEST(StepCount, TheKeptRemainderIsTheExactRemainderOfTheSteps) {
   const float step = Battle::Constants::TARGET_DELTA_TIME;
   std::vector<float> values = {step, 1.0f, 1.0f / 3.0f, 33.4f, 4.0e6f, 4.45e6f, 1e7f, 1e9f, 3e38f};
@@ -68,8 +69,9 @@ TEST(StepCount, TheKeptRemainderIsTheExactRemainderOfTheSteps) {
   for (const float v : values) {
     if (!(v >= step)) continue;
     float acc = v;
-    InGameController::CalcUpdateCount(acc, 0.0f, 1.0f);
+    const int32_t count = InGameController::CalcUpdateCount(acc, 0.0f, 1.0f);
     EXPECT_EQ(std::bit_cast<uint32_t>(acc), std::bit_cast<uint32_t>(std::fmod(v, step))) << v;
+    if (v < 1e7f) EXPECT_EQ(count, static_cast<int32_t>(std::floor(v / step))) << v;
   }
 }
 
