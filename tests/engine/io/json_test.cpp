@@ -401,9 +401,12 @@ TEST(Json, RecordsNestedDeeperThanThePassAreTheTrees) {
 // its length (chunks of 16, 16, 32, 64, ... elements, the largest within 64 KB kept for the next
 // list): long and short lists in turn, so that a kept chunk is used again. Every element is
 // read, in order, fresh (a field the text leaves out has its default, not the value of the
-// element the room held before), the records of a list share one block, and a list of records
-// whose records hold lists of their own type reads as the tree reads it.
+// element the room held before), moved into its place in the block that the records of a list
+// share (names too long for a small text show a record destroyed twice or never to the
+// sanitizers), and a list of records whose records hold lists of their own type reads as the
+// tree reads it.
 TEST(Json, ThePassReadsListsOfEveryLengthThroughItsRoom) {
+  auto name = [](size_t i) { return "a name longer than a small text, n" + std::to_string(i); };
   for (size_t length : {0, 1, 15, 16, 17, 33, 1000, 5000, 3, 1025, 2049, 16, 4100, 2}) {
     std::string text = "{\"inners\":[";
     std::string ids = "],\"ids\":[";
@@ -411,7 +414,7 @@ TEST(Json, ThePassReadsListsOfEveryLengthThroughItsRoom) {
       const std::string n = std::to_string(i);
       text += (i ? ",{" : "{");
       if (i % 3 != 0) text += "\"level\":" + n + (i % 2 ? "," : "");
-      if (i % 2 != 0) text += "\"name\":\"n" + n + "\"";
+      if (i % 2 != 0) text += "\"name\":\"" + name(i) + "\"";
       text += "}";
       ids += (i ? "," : "") + std::to_string(static_cast<int64_t>(i) * 9973 - 40'000'000);
     }
@@ -425,7 +428,7 @@ TEST(Json, ThePassReadsListsOfEveryLengthThroughItsRoom) {
     for (size_t i = 0; i < length; ++i) {
       ASSERT_TRUE(inners[i]) << length << " " << i;
       EXPECT_EQ(inners[i]->level, i % 3 != 0 ? static_cast<int32_t>(i) : 0) << length << " " << i;
-      EXPECT_EQ(inners[i]->name, i % 2 != 0 ? "n" + std::to_string(i) : "") << length << " " << i;
+      EXPECT_EQ(inners[i]->name, i % 2 != 0 ? name(i) : "") << length << " " << i;
       EXPECT_EQ((*pass->ids)[i], static_cast<int32_t>(static_cast<int64_t>(i) * 9973 - 40'000'000))
           << length << " " << i;
       EXPECT_TRUE(!inners[i].owner_before(inners[0]) && !inners[0].owner_before(inners[i]))
