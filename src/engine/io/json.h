@@ -616,6 +616,14 @@ const RecordReader& record_reader(const R& sample) {
   return reader;
 }
 
+// The reader of a record's type as the record's own readers use it: a record declared with
+// ENGINE_JSON_OUT_OF_LINE has it from its source (that plain function is an exact match and
+// preferred), any other from the template.
+template <Record R>
+const RecordReader& record_reader_of(const R& sample) {
+  return record_reader<R>(sample);
+}
+
 template <Record R>
 bool read_value(const Value& v, R& out, Reader& r) {
   return read_record(v, &out, record_reader<R>(out), r);
@@ -882,8 +890,10 @@ bool scan_value(Tokens& t, std::vector<T>& out) {
 template <Record U>
 bool scan_value(Tokens& t, std::vector<std::shared_ptr<U>>& out) {
   ScanRoom<U> room;
-  if (!scan_elements(t, room, [](TokenCursor& c, U& record) {
-        return c.call([&](Tokens& at) { return scan_value(at, record); });
+  const RecordReader* reader = nullptr;  // looked up once a list, at its first record
+  if (!scan_elements(t, room, [&reader](TokenCursor& c, U& record) {
+        if (!reader) reader = &record_reader_of(record);
+        return c.call([&](Tokens& at) { return scan_record(at, &record, *reader); });
       }))
     return false;
   out.clear();
@@ -1112,6 +1122,7 @@ struct std::tuple_element<K, ::engine::json::FieldListImpl<std::index_sequence<I
 #define ENGINE_JSON_OUT_OF_LINE(Name)                                                    \
   bool read_value(const ::engine::json::Value& v, Name& out, ::engine::json::Reader& r); \
   bool scan_value(::engine::json::Tokens& t, Name& out);                                 \
+  const ::engine::json::RecordReader& record_reader_of(const Name& sample);              \
   void write_value(std::string& out, const Name& v);
 #define ENGINE_JSON_OUT_OF_LINE_DEFINE(Name)                                              \
   bool read_value(const ::engine::json::Value& v, Name& out, ::engine::json::Reader& r) { \
@@ -1119,6 +1130,9 @@ struct std::tuple_element<K, ::engine::json::FieldListImpl<std::index_sequence<I
   }                                                                                       \
   bool scan_value(::engine::json::Tokens& t, Name& out) {                                 \
     return ::engine::json::scan_record(t, &out, ::engine::json::record_reader(out));      \
+  }                                                                                       \
+  const ::engine::json::RecordReader& record_reader_of(const Name& sample) {              \
+    return ::engine::json::record_reader(sample);                                         \
   }                                                                                       \
   void write_value(std::string& out, const Name& v) { ::engine::json::write_record(out, v); }
 
