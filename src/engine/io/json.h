@@ -616,6 +616,14 @@ const RecordReader& record_reader(const R& sample) {
   return reader;
 }
 
+// The reader of a record's type as the record's own readers use it: a record declared with
+// ENGINE_JSON_OUT_OF_LINE has it from its source (that plain function is an exact match and
+// preferred), any other from the template.
+template <Record R>
+const RecordReader& record_reader_of(const R& sample) {
+  return record_reader<R>(sample);
+}
+
 template <Record R>
 bool read_value(const Value& v, R& out, Reader& r) {
   return read_record(v, &out, record_reader<R>(out), r);
@@ -742,7 +750,7 @@ class ScanRoom {
     Chunk& kept = kept_chunk().chunk;
     for (size_t c = 0; c < chunk_count_; ++c) {
       Chunk& chunk = chunks_[c];
-      std::destroy_n(chunk.data, used_in(c));
+      for (size_t i = 0, n = used_in(c); i < n; ++i) destroy(chunk.data[i]);
       if (chunk.capacity * sizeof(T) <= kKeptBytes && chunk.capacity > kept.capacity)
         std::swap(chunk, kept);
       release(chunk);
@@ -758,13 +766,18 @@ class ScanRoom {
     return *std::construct_at(chunks_[chunk_count_ - 1].data + used_++);
   }
   size_t size() const { return size_; }
-  // fn(element) for each element in order.
+  // fn(first, count) for each run of elements that lie together, in order.
   template <class Fn>
-  void for_each(Fn&& fn) {
-    for (size_t c = 0; c < chunk_count_; ++c) {
-      T* data = chunks_[c].data;
-      for (size_t i = 0, n = used_in(c); i < n; ++i) fn(data[i]);
+  void for_each_run(Fn&& fn) {
+    for (size_t c = 0; c < chunk_count_; ++c) fn(chunks_[c].data, used_in(c));
+  }
+  // The elements in order, one a call: the first, then each the one after the last given.
+  T& next() {
+    if (taken_ == used_in(taken_chunk_)) {
+      ++taken_chunk_;
+      taken_ = 0;
     }
+    return chunks_[taken_chunk_].data[taken_++];
   }
 
  private:
@@ -784,6 +797,8 @@ class ScanRoom {
     thread_local KeptChunk kept;
     return kept;
   }
+  // The room holds objects of type T alone: a record's virtual destructor is called directly.
+  static void destroy(T& element) { element.T::~T(); }
   static void release(Chunk& chunk) {
     if (chunk.data) std::allocator<T>().deallocate(chunk.data, chunk.capacity);
     chunk = {nullptr, 0};
@@ -799,6 +814,38 @@ class ScanRoom {
   size_t chunk_count_ = 0;
   size_t used_ = 0;  // of the last chunk
   size_t size_ = 0;
+  size_t taken_chunk_ = 0;  // where next() goes on
+  size_t taken_ = 0;
+};
+
+// The allocator of a list's block of records: allocate_shared initializes the elements of an
+// array in ascending order, each through the allocator's construct, and this construct moves the
+// room's next record into the place. A record is so built once, in the room, and moved once,
+// into its block. The other members are std::allocator's; the room is read only while the block
+// is made.
+template <class T>
+class MoveFromRoom {
+ public:
+  using value_type = T;
+  explicit MoveFromRoom(void* room) : room_(room) {}
+  template <class U>
+  MoveFromRoom(const MoveFromRoom<U>& other) : room_(other.room_) {}
+  T* allocate(size_t n) { return std::allocator<T>().allocate(n); }
+  void deallocate(T* p, size_t n) { std::allocator<T>().deallocate(p, n); }
+  void construct(T* p) {
+    std::construct_at(p, std::move(static_cast<ScanRoom<T>*>(room_)->next()));
+  }
+  // The block holds records of type T alone: a virtual destructor is called directly.
+  void destroy(T* p) { p->T::~T(); }
+  template <class U>
+  bool operator==(const MoveFromRoom<U>&) const {
+    return true;
+  }
+
+ private:
+  template <class U>
+  friend class MoveFromRoom;
+  void* room_;  // a ScanRoom<T>, named without its type so that rebound copies share it
 };
 
 // Reads a list's elements with fn(cursor, element) into the room; false where the pass stops.
@@ -833,7 +880,9 @@ bool scan_value(Tokens& t, std::vector<T>& out) {
     return false;
   out.clear();
   out.reserve(room.size());
-  room.for_each([&](T& element) { out.push_back(std::move(element)); });
+  room.for_each_run([&](T* first, size_t count) {
+    out.insert(out.end(), std::make_move_iterator(first), std::make_move_iterator(first + count));
+  });
   return true;
 }
 
@@ -841,20 +890,20 @@ bool scan_value(Tokens& t, std::vector<T>& out) {
 template <Record U>
 bool scan_value(Tokens& t, std::vector<std::shared_ptr<U>>& out) {
   ScanRoom<U> room;
-  if (!scan_elements(t, room, [](TokenCursor& c, U& record) {
-        return c.call([&](Tokens& at) { return scan_value(at, record); });
+  const RecordReader* reader = nullptr;  // looked up once a list, at its first record
+  if (!scan_elements(t, room, [&reader](TokenCursor& c, U& record) {
+        if (!reader) reader = &record_reader_of(record);
+        return c.call([&](Tokens& at) { return scan_record(at, &record, *reader); });
       }))
     return false;
   out.clear();
-  out.reserve(room.size());
-  if (room.size() == 0) return true;
-  auto block = std::make_shared<U[]>(room.size());
-  size_t i = 0;
-  room.for_each([&](U& record) {
-    block[i] = std::move(record);
-    out.emplace_back(block, &block[i]);
-    ++i;
-  });
+  const size_t count = room.size();
+  out.reserve(count);
+  if (count == 0) return true;
+  std::shared_ptr<U[]> block = std::allocate_shared<U[]>(MoveFromRoom<U>(&room), count);
+  for (size_t i = 0; i + 1 < count; ++i) out.emplace_back(block, &block[i]);
+  U* last = &block[count - 1];
+  out.emplace_back(std::move(block), last);  // the block's own handle goes to the last element
   return true;
 }
 
@@ -1073,6 +1122,7 @@ struct std::tuple_element<K, ::engine::json::FieldListImpl<std::index_sequence<I
 #define ENGINE_JSON_OUT_OF_LINE(Name)                                                    \
   bool read_value(const ::engine::json::Value& v, Name& out, ::engine::json::Reader& r); \
   bool scan_value(::engine::json::Tokens& t, Name& out);                                 \
+  const ::engine::json::RecordReader& record_reader_of(const Name& sample);              \
   void write_value(std::string& out, const Name& v);
 #define ENGINE_JSON_OUT_OF_LINE_DEFINE(Name)                                              \
   bool read_value(const ::engine::json::Value& v, Name& out, ::engine::json::Reader& r) { \
@@ -1080,6 +1130,9 @@ struct std::tuple_element<K, ::engine::json::FieldListImpl<std::index_sequence<I
   }                                                                                       \
   bool scan_value(::engine::json::Tokens& t, Name& out) {                                 \
     return ::engine::json::scan_record(t, &out, ::engine::json::record_reader(out));      \
+  }                                                                                       \
+  const ::engine::json::RecordReader& record_reader_of(const Name& sample) {              \
+    return ::engine::json::record_reader(sample);                                         \
   }                                                                                       \
   void write_value(std::string& out, const Name& v) { ::engine::json::write_record(out, v); }
 

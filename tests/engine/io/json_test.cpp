@@ -369,6 +369,54 @@ TEST(Json, TheOnePassReadsAsTheTreeDoes) {
   }
 }
 
+// A record whose readers are compiled once, out of line, as the records of many files are, and a
+// record derived from it that keeps the templates: a list of either is read with its own type's
+// fields. The virtual destructor and the texts too long for a small text show a record of a list
+// destroyed twice or never to the sanitizers.
+#define JT_FIELDS_Piece(F, W) F(int32_t, tableid, 0) F(std::string, label, "")
+struct Piece {
+  ENGINE_FIELDS(Piece, JT_FIELDS_Piece)
+  virtual ~Piece() = default;
+};
+ENGINE_JSON_OUT_OF_LINE(Piece)
+#define JT_FIELDS_OwnedPiece(F, W) F(int32_t, pieceid, 0)
+struct OwnedPiece : Piece {
+  ENGINE_FIELDS_DERIVED(OwnedPiece, Piece, JT_FIELDS_OwnedPiece)
+};
+// clang-format off
+#define JT_FIELDS_Bag(F, W) \
+  F(SharedList<Shared<Piece>>, pieces, nullptr) F(SharedList<Shared<OwnedPiece>>, owned, nullptr)
+// clang-format on
+struct Bag {
+  ENGINE_FIELDS(Bag, JT_FIELDS_Bag)
+};
+ENGINE_JSON_OUT_OF_LINE_DEFINE(Piece)
+
+TEST(Json, ListsOfOutOfLineRecordsAndOfRecordsDerivedFromThemReadTheirOwnFields) {
+  const std::string label = "a label longer than a small text";
+  const std::string text = R"({"pieces":[{"tableid":1,"label":")" + label +
+                           R"("},{"tableid":2}],"owned":[{"tableid":3,"label":")" + label +
+                           R"(","pieceid":30},{"pieceid":40,"tableid":4}]})";
+  auto pass = engine::json::decode_in_one_pass<Bag>(text);
+  auto tree = engine::json::decode_through_tree<Bag>(text);
+  ASSERT_TRUE(pass && tree.ok());
+  EXPECT_EQ(engine::json::encode(*pass), engine::json::encode(*tree));
+  ASSERT_TRUE(pass->pieces && pass->owned);
+  ASSERT_EQ(pass->pieces->size(), 2u);
+  ASSERT_EQ(pass->owned->size(), 2u);
+  const Piece& first = *(*pass->pieces)[0];
+  const OwnedPiece& owned = *(*pass->owned)[0];
+  const OwnedPiece& other = *(*pass->owned)[1];
+  EXPECT_EQ(first.tableid, 1);
+  EXPECT_EQ(first.label, label);
+  EXPECT_EQ((*pass->pieces)[1]->tableid, 2);
+  EXPECT_EQ(owned.tableid, 3);
+  EXPECT_EQ(owned.label, label);
+  EXPECT_EQ(owned.pieceid, 30);
+  EXPECT_EQ(other.tableid, 4);
+  EXPECT_EQ(other.pieceid, 40);
+}
+
 // A record that holds records of its own type: nested past the pass's depth it is still read,
 // by the tree; nested past the tree's it is no JSON on either path.
 #define JT_FIELDS_Node(F, W) F(int32_t, id, 0) F(SharedList<Shared<struct Node>>, kids, nullptr)
@@ -401,9 +449,12 @@ TEST(Json, RecordsNestedDeeperThanThePassAreTheTrees) {
 // its length (chunks of 16, 16, 32, 64, ... elements, the largest within 64 KB kept for the next
 // list): long and short lists in turn, so that a kept chunk is used again. Every element is
 // read, in order, fresh (a field the text leaves out has its default, not the value of the
-// element the room held before), the records of a list share one block, and a list of records
-// whose records hold lists of their own type reads as the tree reads it.
+// element the room held before), moved into its place in the block that the records of a list
+// share (names too long for a small text show a record destroyed twice or never to the
+// sanitizers), and a list of records whose records hold lists of their own type reads as the
+// tree reads it.
 TEST(Json, ThePassReadsListsOfEveryLengthThroughItsRoom) {
+  auto name = [](size_t i) { return "a name longer than a small text, n" + std::to_string(i); };
   for (size_t length : {0, 1, 15, 16, 17, 33, 1000, 5000, 3, 1025, 2049, 16, 4100, 2}) {
     std::string text = "{\"inners\":[";
     std::string ids = "],\"ids\":[";
@@ -411,7 +462,7 @@ TEST(Json, ThePassReadsListsOfEveryLengthThroughItsRoom) {
       const std::string n = std::to_string(i);
       text += (i ? ",{" : "{");
       if (i % 3 != 0) text += "\"level\":" + n + (i % 2 ? "," : "");
-      if (i % 2 != 0) text += "\"name\":\"n" + n + "\"";
+      if (i % 2 != 0) text += "\"name\":\"" + name(i) + "\"";
       text += "}";
       ids += (i ? "," : "") + std::to_string(static_cast<int64_t>(i) * 9973 - 40'000'000);
     }
@@ -425,7 +476,7 @@ TEST(Json, ThePassReadsListsOfEveryLengthThroughItsRoom) {
     for (size_t i = 0; i < length; ++i) {
       ASSERT_TRUE(inners[i]) << length << " " << i;
       EXPECT_EQ(inners[i]->level, i % 3 != 0 ? static_cast<int32_t>(i) : 0) << length << " " << i;
-      EXPECT_EQ(inners[i]->name, i % 2 != 0 ? "n" + std::to_string(i) : "") << length << " " << i;
+      EXPECT_EQ(inners[i]->name, i % 2 != 0 ? name(i) : "") << length << " " << i;
       EXPECT_EQ((*pass->ids)[i], static_cast<int32_t>(static_cast<int64_t>(i) * 9973 - 40'000'000))
           << length << " " << i;
       EXPECT_TRUE(!inners[i].owner_before(inners[0]) && !inners[0].owner_before(inners[i]))
