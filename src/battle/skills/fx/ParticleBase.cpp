@@ -60,7 +60,7 @@ void ParticleBase::InitParticleForBattle(engine::Transform* parent, ObjectBase* 
     m_SkeletalAnimation->time_scale = 1.0f;
     m_SkeletalAnimation->starting_animation = "idle";
     m_SkeletalAnimation->initialize(true);
-    m_SkeletalAnimation->auto_advance = false;
+    m_SkeletalAnimation->set_auto_advance(false);
   }
 }
 
@@ -244,14 +244,14 @@ void ParticleBase::SetSkeletonAnimation(const std::string& sAnimationName, bool 
   m_SkeletalAnimation->starting_animation = sAnimationName;
   m_SkeletalAnimation->starting_loop = bLoop;
   m_SkeletalAnimation->initialize(true);
-  m_SkeletalAnimation->auto_advance = false;
+  m_SkeletalAnimation->set_auto_advance(false);
 }
 
 void ParticleBase::SetSkeletonSkin(const std::string& sSkinName) {
   if (!UseSkeleton || m_SkeletalAnimation == nullptr) return;
   m_SkeletalAnimation->initial_skin = sSkinName;
   m_SkeletalAnimation->initialize(true);
-  m_SkeletalAnimation->auto_advance = false;
+  m_SkeletalAnimation->set_auto_advance(false);
 }
 
 void ParticleBase::SubscribeSkeletonComplete() {

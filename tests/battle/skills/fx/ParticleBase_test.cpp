@@ -284,7 +284,7 @@ TEST_F(ParticleTest, TheSkeletonPlaysIdleAdvancesWithTheStepsAndCompletesEachReg
   ParticleBase* p = Spawn("fx_skeleton");
   engine::anim::SkeletonView* view = p->SkeletalAnimation();
   ASSERT_NE(view, nullptr);
-  EXPECT_FALSE(view->auto_advance);
+  EXPECT_FALSE(view->auto_advance());
   ASSERT_NE(view->current(), nullptr);
   EXPECT_EQ(view->current()->name, "idle");
   // Frames do not move it; the battle's steps do.
