@@ -25,8 +25,8 @@ void ParticleSystem::each(bool with_children, F&& f) {
 }
 
 void ParticleSystem::play(bool with_children) {
+  if (!presentation().enabled()) return;  // no system plays: nothing to walk
   each(with_children, [](ParticleSystem& s) {
-    if (!presentation().enabled()) return;
     if (!s.playing_) s.time_ = 0.0f;
     s.playing_ = true;
     s.paused_ = false;

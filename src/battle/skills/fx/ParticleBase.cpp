@@ -243,13 +243,25 @@ void ParticleBase::SetSkeletonAnimation(const std::string& sAnimationName, bool 
   if (!UseSkeleton || m_SkeletalAnimation == nullptr) return;
   m_SkeletalAnimation->starting_animation = sAnimationName;
   m_SkeletalAnimation->starting_loop = bLoop;
-  m_SkeletalAnimation->initialize(true);
-  m_SkeletalAnimation->set_auto_advance(false);
+  RestartSkeleton();
 }
 
 void ParticleBase::SetSkeletonSkin(const std::string& sSkinName) {
   if (!UseSkeleton || m_SkeletalAnimation == nullptr) return;
   m_SkeletalAnimation->initial_skin = sSkinName;
+  RestartSkeleton();
+}
+
+void ParticleBase::SetSkeletonAnimationAndSkin(const std::string& sAnimationName, bool bLoop,
+                                               const std::string& sSkinName) {
+  if (!UseSkeleton || m_SkeletalAnimation == nullptr) return;
+  m_SkeletalAnimation->starting_animation = sAnimationName;
+  m_SkeletalAnimation->starting_loop = bLoop;
+  m_SkeletalAnimation->initial_skin = sSkinName;
+  RestartSkeleton();
+}
+
+void ParticleBase::RestartSkeleton() {
   m_SkeletalAnimation->initialize(true);
   m_SkeletalAnimation->set_auto_advance(false);
 }
