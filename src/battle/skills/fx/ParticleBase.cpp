@@ -268,8 +268,11 @@ void ParticleBase::RestartSkeleton() {
 
 void ParticleBase::SubscribeSkeletonComplete() {
   if (m_SkeletalAnimation == nullptr) return;
-  m_SkeletalAnimation->on_complete.remove(this, &ParticleBase::HandleCompleteAnimation);
-  m_SkeletalAnimation->on_complete.add(this, &ParticleBase::HandleCompleteAnimation);
+  engine::Signal<>& complete = m_SkeletalAnimation->on_complete;
+  // Listed last already (it stays from use to use): taking it off and on again changes nothing.
+  if (complete.ends_with(this, &ParticleBase::HandleCompleteAnimation)) return;
+  complete.remove(this, &ParticleBase::HandleCompleteAnimation);
+  complete.add(this, &ParticleBase::HandleCompleteAnimation);
 }
 
 void ParticleBase::HandleCompleteAnimation() {
