@@ -164,7 +164,7 @@ class SkeletonGraphics : public testsupport::SingletonWorld {
     gdm->SkeletalAnim->data.insert_or_assign("hero_a", SkeletonDataAsset(heroA.get()));
     gdm->SkeletalAnim->data.insert_or_assign("hero_b", SkeletonDataAsset(heroB.get()));
     graphic = world().create_object("portrait")->add_component<engine::anim::UiSkeleton>();
-    graphic->auto_advance = false;
+    graphic->set_auto_advance(false);
   }
   void TearDown() override {
     heroA.reset();

@@ -111,8 +111,17 @@ const std::string& SkeletonComponent<Base>::skin() const {
 }
 
 template <class Base>
+void SkeletonComponent<Base>::set_auto_advance(bool on) {
+  auto_advance_ = on;
+  if (on) this->rest_update(false);
+}
+
+template <class Base>
 void SkeletonComponent<Base>::on_update() {
-  if (!auto_advance) return;
+  if (!auto_advance_) {
+    this->rest_update(true);
+    return;
+  }
   World& w = this->object().world();
   advance(use_unscaled_time ? w.time().unscaled_delta() : w.time().delta());
 }
@@ -155,7 +164,7 @@ struct SkeletonCopier {
     to.starting_loop = from.starting_loop;
     to.initial_skin = from.initial_skin;
     to.time_scale = from.time_scale;
-    to.auto_advance = from.auto_advance;
+    to.set_auto_advance(from.auto_advance_);
     to.use_unscaled_time = from.use_unscaled_time;
     to.data_name_ = from.data_name_;
     to.atlas_material_ = from.atlas_material_;

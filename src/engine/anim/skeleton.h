@@ -4,7 +4,7 @@
 // world (SkeletonView) and one on a canvas (UiSkeleton).
 //
 // A component owns one skeleton and one animation state made from `data` by initialize(). Each
-// advance(dt) (every frame on game time, or unscaled time, while auto_advance is set; the battle
+// advance(dt) (every frame on game time, or unscaled time, while auto_advance() is set; the battle
 // clears it and advances its units itself) runs, in this order: the tracks' times by
 // dt x time_scale, the pose, on_update_local (where game code edits bones), the queued callbacks,
 // the world transform. on_event and on_complete relay every track's events and completions.
@@ -35,8 +35,12 @@ class SkeletonComponent : public Base {
   bool starting_loop = false;
   std::string initial_skin = "default";
   float time_scale = 1.0f;
-  bool auto_advance = true;  // false: only advance(dt)
   bool use_unscaled_time = false;
+
+  // Whether the frames advance the skeleton; false: only advance(dt) does, and the frames do not
+  // visit the component.
+  bool auto_advance() const { return auto_advance_; }
+  void set_auto_advance(bool on);
 
   // Makes the skeleton and the tracks and starts the starting animation (overwrite: also when
   // already initialized).
@@ -75,6 +79,7 @@ class SkeletonComponent : public Base {
  private:
   std::shared_ptr<Skeleton> skeleton_;
   std::shared_ptr<AnimationState> state_;
+  bool auto_advance_ = true;
   // advance's road for every step but a quiet one (kept out of line, so that the quiet one saves
   // no register).
   [[gnu::noinline]] void advance_fully(float dt);

@@ -17,6 +17,17 @@ void Component::set_enabled(bool on) {
   if (!on && enable_called_) object_->world().disable_component(*this);
 }
 
+void Component::rest_update(bool rest) {
+  if (rest) {
+    life_.unused_hooks |= kUpdateHook;
+    return;
+  }
+  if (!(life_.unused_hooks & kUpdateHook)) return;
+  life_.unused_hooks &= static_cast<uint8_t>(~kUpdateHook);
+  // A disabled one, or one on an inactive object, is listed again when it is enabled.
+  if (is_active_and_enabled()) object_->world().relist(*this);
+}
+
 SequenceHandle Component::start(Sequence seq, std::string_view name) {
   return object_->world().sequences().start(*this, std::move(seq), name);
 }

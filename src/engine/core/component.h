@@ -63,6 +63,13 @@ class Component : public Object {
   virtual void on_application_focus(bool) {}
   virtual void on_application_quit() {}
 
+  // For an on_update override with nothing to do until the component itself changes (a particle
+  // system that does not play, a skeleton only the game advances): rest_update(true) takes the
+  // component off the update list at the list's next pass, and rest_update(false), once there is
+  // work again, lists it again in its creation-order place (within the pass that is running, when
+  // it comes after the hook running). A resting component costs the frames nothing.
+  void rest_update(bool rest);
+
  private:
   friend class SceneObject;
   friend class World;
@@ -77,7 +84,7 @@ class Component : public Object {
   // The flags the per-frame passes read, in one aligned 8-byte word near the virtual table
   // pointer: a pass tests whether a component runs its hook with one load (runs_hook).
   struct alignas(uint64_t) LifeFlags {
-    uint8_t unused_hooks = 0;  // hooks whose base version ran: not overridden
+    uint8_t unused_hooks = 0;  // hooks whose base version ran (not overridden), or resting
     bool started = false;
     bool enabled = true;
     bool object_active = false;  // its object's active_in_hierarchy(), mirrored for the passes

@@ -135,10 +135,13 @@ class Signal {
   template <class C, class M>
   void remove(C* target, M method) {
     Entry key = member_entry(target, method);
-    remove_last([&](const Entry& e) {
-      return e.connection == 0 && e.target == key.target && e.method_size == key.method_size &&
-             std::memcmp(e.method, key.method, key.method_size) == 0;
-    });
+    remove_last([&](const Entry& e) { return same_member(e, key); });
+  }
+  // Whether the last handler listed is (target, method): "remove, then add" of it would leave
+  // the handlers as they are.
+  template <class C, class M>
+  bool ends_with(C* target, M method) const {
+    return size_ != 0 && same_member(block_->entries[size_ - 1], member_entry(target, method));
   }
 
   void remove(Connection c) {
@@ -259,6 +262,10 @@ class Signal {
   }
 
   static bool dead(const Entry& e) { return e.watched && !e.watch.present(); }
+  static bool same_member(const Entry& e, const Entry& key) {
+    return e.connection == 0 && e.target == key.target && e.method_size == key.method_size &&
+           std::memcmp(e.method, key.method, key.method_size) == 0;
+  }
 
   // The handlers' entries with the count of their holders: the signal, its copies sharing them
   // and the raises walking them.

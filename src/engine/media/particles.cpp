@@ -25,11 +25,12 @@ void ParticleSystem::each(bool with_children, F&& f) {
 }
 
 void ParticleSystem::play(bool with_children) {
+  if (!presentation().enabled()) return;  // no system plays: nothing to walk
   each(with_children, [](ParticleSystem& s) {
-    if (!presentation().enabled()) return;
     if (!s.playing_) s.time_ = 0.0f;
     s.playing_ = true;
     s.paused_ = false;
+    s.rest_update(false);
     ParticleLog::record(s.object().name(), "play");
   });
 }
@@ -88,12 +89,20 @@ void ParticleSystem::advance(float dt) {
 }
 
 void ParticleSystem::on_update() {
-  if (!is_playing()) return;
+  // Only play makes a system play again: until then the frames need not visit it (a battle
+  // without display keeps many effects that never play).
+  if (!is_playing()) {
+    rest_update(true);
+    return;
+  }
   World* w = World::current();
   if (w == nullptr) return;
   advance(use_unscaled_time ? w->time().unscaled_delta() : w->time().delta());
   // A finished system stops by itself.
-  if (!is_alive()) playing_ = false;
+  if (!is_alive()) {
+    playing_ = false;
+    rest_update(true);
+  }
 }
 
 // ---- The log ---------------------------------------------------------------------------------

@@ -58,7 +58,7 @@ class AnimationToolTest : public testsupport::SingletonWorld {
   engine::anim::UiSkeleton* MakeHero(const std::vector<std::string>& animations) {
     auto* s = world().create_object("hero")->add_component<engine::anim::UiSkeleton>();
     s->data = HeroData(animations);
-    s->auto_advance = false;
+    s->set_auto_advance(false);
     s->starting_animation = "idle";
     s->initialize(true);
     s->state()->on_start.add(
@@ -148,7 +148,7 @@ TEST_F(AnimationToolTest, FailingTypesFallBackInOrder) {
     SCOPED_TRACE(c.what);
     auto* hero = world().create_object("hero")->add_component<engine::anim::UiSkeleton>();
     hero->data = HeroData(c.animations);
-    hero->auto_advance = false;
+    hero->set_auto_advance(false);
     AnimationTool::LinkCharacter(hero, 7);
     EXPECT_EQ(AnimationTool::SetAnimation(c.asked, false, -1), c.ok);
     EXPECT_EQ(AnimationTool::m_eCurAnimation, c.playing);

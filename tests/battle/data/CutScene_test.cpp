@@ -34,7 +34,7 @@ class CutSceneTest : public testsupport::BundleWorld {
     engine::SceneObject* o = world().create_object("cutin");
     auto* view = o->add_component<engine::anim::SkeletonView>();
     view->data = CutInData();
-    view->auto_advance = false;
+    view->set_auto_advance(false);
     view->starting_animation = "flash";
     auto* e = o->add_component<CutSceneEntity>();
     e->m_baseSkin = "cut";

@@ -24,7 +24,7 @@ TEST_F(BoneFollowerTest, TheObjectStandsOnTheBoneScaledByTheSkeletonsObject) {
   figure->transform().set_local_scale({2, 2, 1});
   auto* skeleton = figure->add_component<UiSkeleton>();
   skeleton->data = Hopper();
-  skeleton->auto_advance = false;
+  skeleton->set_auto_advance(false);
   skeleton->initialize(true);
   SceneObject* marker = world().create_object("marker");
   auto* follower = marker->add_component<UiBoneFollower>();

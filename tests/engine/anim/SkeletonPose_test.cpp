@@ -456,7 +456,7 @@ TEST_F(SkeletonComponentTest, CallbacksSeeThePoseAndTheLocalEditsBeforeTheWorldT
   SceneObject* o = world().create_object("hero");
   auto* view = o->add_component<SkeletonView>();
   view->data = data;
-  view->auto_advance = false;
+  view->set_auto_advance(false);
   view->initial_skin = "fire";
   view->starting_animation = "idle";
   view->initialize(true);
@@ -507,7 +507,7 @@ TEST_F(SkeletonComponentTest, AQuietAdvancePosesAsTheFullOne) {
   int localPoses = 0;
   for (Shown* s : {&quiet, &full}) {
     s->view->data = data;
-    s->view->auto_advance = false;
+    s->view->set_auto_advance(false);
     s->view->time_scale = 0.5f;
     s->view->starting_animation = "idle";
     s->view->starting_loop = true;
@@ -537,7 +537,7 @@ TEST_F(SkeletonComponentTest, AQuietAdvancePosesAsTheFullOne) {
     SCOPED_TRACE(listened);
     SkeletonView* late = world().create_object("late")->add_component<SkeletonView>();
     late->data = data;
-    late->auto_advance = false;
+    late->set_auto_advance(false);
     late->time_scale = 0.5f;
     late->starting_animation = "idle";
     late->starting_loop = true;

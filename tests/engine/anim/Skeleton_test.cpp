@@ -35,7 +35,7 @@ TEST_F(SkeletonTest, EventsAndCompletionFollowTheAdvances) {
     SceneObject* o = world().create_object("s");
     auto* s = o->add_component<UiSkeleton>();
     s->data = data;
-    s->auto_advance = false;
+    s->set_auto_advance(false);
     std::vector<std::string> calls;
     s->on_event.add([&](const EventData& e) { calls.push_back(e.name); });
     s->on_complete.add([&] { calls.push_back("complete"); });
@@ -54,7 +54,7 @@ TEST_F(SkeletonTest, InitializingAgainStartsOverAsANewState) {
   data->animations.push_back({"idle", 1.0f, {}});
   auto* s = world().create_object("s")->add_component<UiSkeleton>();
   s->data = data;
-  s->auto_advance = false;
+  s->set_auto_advance(false);
   std::vector<std::string> calls;
   s->on_event.add([&](const EventData& e) { calls.push_back(e.name); });
   s->on_complete.add([&] { calls.push_back("complete"); });
@@ -97,6 +97,33 @@ TEST_F(SkeletonTest, AutoAdvanceRunsOnGameTime) {
   world().time().set_time_scale(1.0f);
   world().run_seconds(0.6);
   EXPECT_EQ(completed, 1);
+}
+
+// Turned off, the frames leave the skeleton alone (they no longer visit it); turned on again,
+// they advance it from the next frame, a world skeleton and a canvas one alike.
+template <class View>
+void ExpectFramesFollowAutoAdvance(World& world) {
+  auto data = std::make_shared<SkeletonData>();
+  data->animations.push_back({"a", 10.0f, {}});
+  auto* s = world.create_object("s")->add_component<View>();
+  s->data = data;
+  s->starting_animation = "a";
+  s->initialize(true);
+  s->set_auto_advance(false);
+  world.run_frames(3);
+  EXPECT_EQ(s->animation_time(), 0.0f);
+  s->set_auto_advance(true);
+  EXPECT_TRUE(s->auto_advance());
+  world.run_frames(1);
+  const float once = s->animation_time();
+  EXPECT_GT(once, 0.0f);
+  world.run_frames(1);
+  EXPECT_GT(s->animation_time(), once);
+}
+
+TEST_F(SkeletonTest, FramesAdvanceOnlyWhileAutoAdvanceIsOn) {
+  ExpectFramesFollowAutoAdvance<SkeletonView>(world());
+  ExpectFramesFollowAutoAdvance<UiSkeleton>(world());
 }
 
 // The canvas skeleton's data asset name, freeze and fit to the skeleton's bounds.

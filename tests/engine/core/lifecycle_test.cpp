@@ -276,6 +276,64 @@ TEST_F(Lifecycle, ComponentsEnabledAgainMidPassRunBeforeTheNextListedOne) {
                                     "3.on_late_update", "4.on_late_update", "5.on_late_update"}));
 }
 
+// A recorder that can rest from the updates, as a component with nothing to do does.
+class Resting : public Recorder {
+ public:
+  using Recorder::Recorder;
+  void rest(bool on) { rest_update(on); }
+};
+
+// A component that rests leaves the updates from the next pass (its late updates go on). Woken,
+// it runs in its creation-order place: in the same pass when the hook that woke it comes before
+// it, from the next frame when after. A disable and an enable leave it resting; woken while
+// disabled, it comes back with the enable.
+TEST_F(Lifecycle, ARestingComponentLeavesTheUpdatesAndComesBackInItsPlace) {
+  Recorder* first = add(world().create_object("1"), "1");
+  auto* b = world().create_object("2")->add_component<Resting>(trace(), "2");
+  Recorder* last = add(world().create_object("3"), "3");
+  const Events all{"1.on_update",      "2.on_update",      "3.on_update",
+                   "1.on_late_update", "2.on_late_update", "3.on_late_update"};
+  const Events resting{"1.on_update", "3.on_update", "1.on_late_update", "2.on_late_update",
+                       "3.on_late_update"};
+  tick();
+  b->actions.update = [&] { b->rest(true); };
+  tick();
+  b->actions.update = nullptr;
+  trace().clear();
+  tick();
+  EXPECT_EQ(trace().take(), resting);
+
+  last->actions.update = [&] { b->rest(false); };
+  tick();
+  EXPECT_EQ(trace().take(), resting);
+  last->actions.update = nullptr;
+  tick();
+  EXPECT_EQ(trace().take(), all);
+
+  b->rest(true);
+  tick(2);
+  trace().clear();
+  first->actions.update = [&] { b->rest(false); };
+  tick();
+  EXPECT_EQ(trace().take(), all);
+  first->actions.update = nullptr;
+
+  b->rest(true);
+  tick();
+  b->set_enabled(false);
+  b->set_enabled(true);
+  trace().clear();
+  tick();
+  EXPECT_EQ(trace().take(), resting);
+  b->set_enabled(false);
+  b->rest(false);
+  tick();
+  b->set_enabled(true);
+  trace().clear();
+  tick();
+  EXPECT_EQ(trace().take(), all);
+}
+
 // destroy() during an update: the object lives through the rest of the frame's updates and is
 // torn down in the destroy pass, after late update; handles read missing from then on.
 TEST_F(Lifecycle, DestroyIsDeferredToTheDestroyPass) {

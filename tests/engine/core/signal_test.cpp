@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -73,6 +74,55 @@ TEST_F(Signals, RemoveThenAddLeavesOneCopy) {
     sig.remove(&a, &Listener::on);
     sig.add(&a, &Listener::on);
     EXPECT_EQ(raise(5), (Calls{"a5"}));
+  }
+}
+
+// ends_with names the last handler only, in either member form: exactly when "remove, then add"
+// of it leaves the raise as it was.
+TEST_F(Signals, EndsWithNamesTheLastHandlerOnly) {
+  struct Case {
+    const char* what;
+    std::function<void()> fill;
+    bool endsWithA;
+  };
+  const Case cases[] = {
+      {"none", [] {}, false},
+      {"a alone", [this] { sig.add(&a, &Listener::on); }, true},
+      {"a fixed at compile time", [this] { sig.add<&Listener::on>(&a); }, true},
+      {"a, then b",
+       [this] {
+         sig.add(&a, &Listener::on);
+         sig.add(&b, &Listener::on);
+       },
+       false},
+      {"a's other method last",
+       [this] {
+         sig.add(&a, &Listener::on);
+         sig.add(&a, &Listener::other);
+       },
+       false},
+      {"a callable last",
+       [this] {
+         sig.add(&a, &Listener::on);
+         sig.add([this](int) { calls.push_back("fn"); });
+       },
+       false},
+      {"b, then a",
+       [this] {
+         sig.add(&b, &Listener::on);
+         sig.add(&a, &Listener::on);
+       },
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    sig.clear();
+    c.fill();
+    EXPECT_EQ(sig.ends_with(&a, &Listener::on), c.endsWithA);
+    const Calls before = raise(1);
+    sig.remove(&a, &Listener::on);
+    sig.add(&a, &Listener::on);
+    EXPECT_EQ(raise(1) == before, c.endsWithA);
   }
 }
 

@@ -67,6 +67,39 @@ TEST_F(ParticleModel, PausedTimeStandsStillAndPlayResumesIt) {
   EXPECT_GT(s->time(), t);  // resumed, not restarted
 }
 
+// A system that does not play leaves the frames' updates; play brings it back, whatever stopped
+// it, and its time runs again.
+TEST_F(ParticleModel, PlayRunsTheTimeAgainAfterAnyStop) {
+  struct Case {
+    const char* what;
+    void (*halt)(ParticleSystem&);
+    int frames;  // frames after the halt, before the second play
+  };
+  const Case cases[] = {
+      {"stopped", [](ParticleSystem& s) { s.stop(); }, 3},
+      {"paused", [](ParticleSystem& s) { s.pause(); }, 3},
+      {"cleared", [](ParticleSystem& s) { s.clear(); }, 3},
+      {"finished by itself", [](ParticleSystem&) {}, 130},
+      {"never played", nullptr, 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ParticleSystem* s = MakeSystem("fx");
+    if (c.halt != nullptr) {
+      s->play();
+      tick(2);
+      c.halt(*s);
+    }
+    tick(c.frames);
+    ASSERT_FALSE(s->is_playing());
+    s->play();
+    const float atPlay = s->time();
+    tick(2);
+    EXPECT_TRUE(s->is_playing());
+    EXPECT_GT(s->time(), atPlay);
+  }
+}
+
 TEST_F(ParticleModel, WithPresentationOffPlayDoesNothingAndLogsNothing) {
   ParticleSystem* s = MakeSystem("fx");
   s->duration = 2.5f;

@@ -275,7 +275,7 @@ class SkeletonCharacterTest : public DecorationsTest {
     SceneObject* body = PopupTemplates::Child(*o, "Body", {0, 0}, {200, 200});
     body->set_active(false);
     graphic = body->add_component<engine::anim::UiSkeleton>();
-    graphic->auto_advance = false;
+    graphic->set_auto_advance(false);
     character->m_baseCharacterSkel = graphic;
     character->m_idleAnimName = "idle";
   }

@@ -55,7 +55,7 @@ class FormationRowsTest : public UiWorld {
     entity = o->add_component<FormationCharacterEntity>();
     SceneObject* body = PopupTemplates::Child(*o, "Character", {0, 0}, {200, 200});
     entity->m_Character = body->add_component<engine::anim::UiSkeleton>();
-    entity->m_Character->auto_advance = false;
+    entity->m_Character->set_auto_advance(false);
     SceneObject* status = PopupTemplates::Child(*o, "Status", {0, -120}, {200, 60});
     entity->m_StatusParent = status;
     entity->m_LevelText = PopupTemplates::Label(*status, "Level", {0, 0}, {100, 40});

@@ -60,7 +60,7 @@ void ParticleBase::InitParticleForBattle(engine::Transform* parent, ObjectBase* 
     m_SkeletalAnimation->time_scale = 1.0f;
     m_SkeletalAnimation->starting_animation = "idle";
     m_SkeletalAnimation->initialize(true);
-    m_SkeletalAnimation->auto_advance = false;
+    m_SkeletalAnimation->set_auto_advance(false);
   }
 }
 
@@ -243,21 +243,36 @@ void ParticleBase::SetSkeletonAnimation(const std::string& sAnimationName, bool 
   if (!UseSkeleton || m_SkeletalAnimation == nullptr) return;
   m_SkeletalAnimation->starting_animation = sAnimationName;
   m_SkeletalAnimation->starting_loop = bLoop;
-  m_SkeletalAnimation->initialize(true);
-  m_SkeletalAnimation->auto_advance = false;
+  RestartSkeleton();
 }
 
 void ParticleBase::SetSkeletonSkin(const std::string& sSkinName) {
   if (!UseSkeleton || m_SkeletalAnimation == nullptr) return;
   m_SkeletalAnimation->initial_skin = sSkinName;
+  RestartSkeleton();
+}
+
+void ParticleBase::SetSkeletonAnimationAndSkin(const std::string& sAnimationName, bool bLoop,
+                                               const std::string& sSkinName) {
+  if (!UseSkeleton || m_SkeletalAnimation == nullptr) return;
+  m_SkeletalAnimation->starting_animation = sAnimationName;
+  m_SkeletalAnimation->starting_loop = bLoop;
+  m_SkeletalAnimation->initial_skin = sSkinName;
+  RestartSkeleton();
+}
+
+void ParticleBase::RestartSkeleton() {
   m_SkeletalAnimation->initialize(true);
-  m_SkeletalAnimation->auto_advance = false;
+  m_SkeletalAnimation->set_auto_advance(false);
 }
 
 void ParticleBase::SubscribeSkeletonComplete() {
   if (m_SkeletalAnimation == nullptr) return;
-  m_SkeletalAnimation->on_complete.remove(this, &ParticleBase::HandleCompleteAnimation);
-  m_SkeletalAnimation->on_complete.add(this, &ParticleBase::HandleCompleteAnimation);
+  engine::Signal<>& complete = m_SkeletalAnimation->on_complete;
+  // Listed last already (it stays from use to use): taking it off and on again changes nothing.
+  if (complete.ends_with(this, &ParticleBase::HandleCompleteAnimation)) return;
+  complete.remove(this, &ParticleBase::HandleCompleteAnimation);
+  complete.add(this, &ParticleBase::HandleCompleteAnimation);
 }
 
 void ParticleBase::HandleCompleteAnimation() {

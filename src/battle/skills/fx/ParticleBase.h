@@ -99,6 +99,9 @@ class ParticleBase : public ObjectBase {
   // ------------------------------------------------------------------------------
   void SetSkeletonAnimation(const std::string& sAnimationName, bool bLoop);
   void SetSkeletonSkin(const std::string& sSkinName);
+  // Both, with one start of the skeleton: it stands as after the two calls.
+  void SetSkeletonAnimationAndSkin(const std::string& sAnimationName, bool bLoop,
+                                   const std::string& sSkinName);
 
   // Adds a callback once (the same one is removed first): called once when the effect is deleted,
   // or when its skeleton completes its clip.
@@ -135,6 +138,8 @@ class ParticleBase : public ObjectBase {
 
  private:
   void SubscribeSkeletonComplete();
+  // The skeleton from its start with the settings made, stepped by the battle only.
+  void RestartSkeleton();
   void HandleCompleteAnimation();
   void RestartMainParticle();
   void ApplySpeedToChildren(float simulationSpeed);

@@ -161,8 +161,7 @@ void SkillFX_EVILPET_1_FX1::SpawnNiddle(Vec2 position) {
   n.position = position;
   n.particle = p;
   n.stage = Niddle::Stage::SPROUTING;
-  p->SetSkeletonAnimation("in", false);
-  p->SetSkeletonSkin(evilpet::NiddleSkin());
+  p->SetSkeletonAnimationAndSkin("in", false, evilpet::NiddleSkin());
   p->SetSkeletonCompleteAction(&n, &Niddle::HandleIn);
   p->SetRemoveParticleAction(&n, &Niddle::HandleRemoved);
 }

@@ -18,7 +18,7 @@ namespace {
 // Starts a graphic with a skin and a clip, not looping, on manual stepping.
 void Start(engine::anim::UiSkeleton* g, int32_t skinID, const char* clip) {
   if (g == nullptr) return;
-  g->auto_advance = false;
+  g->set_auto_advance(false);
   g->initial_skin = std::to_string(skinID);
   g->starting_animation = clip;
   g->starting_loop = false;
@@ -50,7 +50,7 @@ void KillCutscene::Init(const InGameController::KillCutsceneInfo& info) {
   m_CutsceneInfo = info;
   const Banner banner = KillBanner(info.killCount);
   if (engine::anim::UiSkeleton* message = m_Cutscene_KillMessage.get()) {
-    message->auto_advance = false;
+    message->set_auto_advance(false);
     message->starting_animation = banner.clip;
     message->starting_loop = false;
     if (message->data != nullptr) message->initialize(true);
@@ -59,7 +59,7 @@ void KillCutscene::Init(const InGameController::KillCutsceneInfo& info) {
   Start(m_Cutscene_Kill.get(), info.killUnitSkinID, info.isAlly ? "friendly_win" : "enemy_win");
   engine::anim::UiSkeleton* victim = m_Cutscene_Death.get();
   if (victim == nullptr) return;
-  victim->auto_advance = false;
+  victim->set_auto_advance(false);
   if (m_DeathDelay > 0.0f) {
     victim->object().set_active(false);
   } else {

@@ -21,7 +21,7 @@ void RunGameUnit::Initialize(int32_t skinId) {
   }
   if (!m_goRaceParticle) m_goRaceParticle = object().find_child(kRaceParticleName);
   engine::anim::UiSkeleton* view = m_Anim.get();
-  if (view) view->auto_advance = false;
+  if (view) view->set_auto_advance(false);
   const engine::Vec3 s = transform().local_scale();
   m_vOriginScale = s;
   m_vRightDirection = {-s.x, s.y, s.z};

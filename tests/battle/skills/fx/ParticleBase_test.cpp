@@ -83,6 +83,19 @@ class ParticleTest : public battletest::BattleFixture {
                                                 false);
   }
   static float Step() { return InGameController::DeltaTimeReal(); }
+  // Steps of the fixed-step list until the skeleton's clip completes (at most 100), the effect
+  // then given back.
+  int StepsToCompletion(ParticleBase* p) {
+    Calls calls;
+    p->SetSkeletonCompleteAction(&calls, &Calls::Completed);
+    int steps = 0;
+    while (calls.log.empty() && steps < 100) {
+      Controller().UpdateParticlesSync();
+      ++steps;
+    }
+    Controller().RemoveParticle(p);
+    return steps;
+  }
   // Steps of the fixed-step list until the effect is gone (at most `limit`).
   int StepsUntilGone(ParticleBase* p, int limit = 1000) {
     for (int n = 1; n <= limit; ++n) {
@@ -284,7 +297,7 @@ TEST_F(ParticleTest, TheSkeletonPlaysIdleAdvancesWithTheStepsAndCompletesEachReg
   ParticleBase* p = Spawn("fx_skeleton");
   engine::anim::SkeletonView* view = p->SkeletalAnimation();
   ASSERT_NE(view, nullptr);
-  EXPECT_FALSE(view->auto_advance);
+  EXPECT_FALSE(view->auto_advance());
   ASSERT_NE(view->current(), nullptr);
   EXPECT_EQ(view->current()->name, "idle");
   // Frames do not move it; the battle's steps do.
@@ -307,21 +320,36 @@ TEST_F(ParticleTest, TheSkeletonPlaysIdleAdvancesWithTheStepsAndCompletesEachReg
   EXPECT_EQ(view->initial_skin, "02");
 }
 
+// A clip and a skin set with one start of the skeleton stand as when set one after the other:
+// the clip from its start, the skin asked for, stepped by the battle, the same steps to the end.
+TEST_F(ParticleTest, AClipAndASkinSetTogetherStandAsSetOneAfterTheOther) {
+  auto road = [&](bool together) {
+    ParticleBase* p = Spawn("fx_skeleton");
+    engine::anim::SkeletonView* view = p->SkeletalAnimation();
+    Controller().UpdateParticlesSync();  // away from the start of "idle"
+    if (together) {
+      p->SetSkeletonAnimationAndSkin("in", false, "02");
+    } else {
+      p->SetSkeletonAnimation("in", false);
+      p->SetSkeletonSkin("02");
+    }
+    std::string seen = view->current()->name + " " + view->initial_skin + " " + view->skin() + " " +
+                       std::to_string(view->animation_time()) +
+                       (view->auto_advance() ? " frames" : " steps");
+    return seen + " " + std::to_string(StepsToCompletion(p));
+  };
+  const std::string together = road(true);
+  EXPECT_EQ(together, road(false));
+  EXPECT_EQ(together.rfind("in 02 default 0.000000 steps ", 0), 0u) << together;
+}
+
 TEST_F(ParticleTest, WithTheDisplayOffTheSkeletonAndItsCallbacksRunAsWithItOn) {
   auto completedAfter = [&](bool off) {
     services.allCameraDisabled = false;
-    Calls calls;
     ParticleBase* p = Spawn("fx_skeleton");
     services.allCameraDisabled = off;
     p->SetSkeletonAnimation("in", false);
-    p->SetSkeletonCompleteAction(&calls, &Calls::Completed);
-    int steps = 0;
-    while (calls.log.empty() && steps < 100) {
-      Controller().UpdateParticlesSync();
-      ++steps;
-    }
-    Controller().RemoveParticle(p);
-    return steps;
+    return StepsToCompletion(p);
   };
   const int on = completedAfter(false);
   EXPECT_GT(on, 1);

@@ -119,7 +119,7 @@ TEST_F(GuildWarCutInsTest, KillerAndVictimTakeTheirSkinsAndClipsBySide) {
          {cut->m_Cutscene_Kill.get(), cut->m_Cutscene_Death.get(),
           cut->m_Cutscene_KillMessage.get()}) {
       EXPECT_FALSE(g->starting_loop);
-      EXPECT_FALSE(g->auto_advance);
+      EXPECT_FALSE(g->auto_advance());
     }
   }
 }

@@ -72,7 +72,7 @@ class HeroCharcterWindowTest : public UiWorld {
         PopupTemplates::Label(*plate, "Name", {0, 0}, {400, 80});
     engine::SceneObject* body = PopupTemplates::Child(*o, "Body", {0, 0}, {400, 400});
     character = body->add_component<engine::anim::UiSkeleton>();
-    character->auto_advance = false;
+    character->set_auto_advance(false);
     window->m_Character = character;
     o->set_active(true);
     hero = herotest::MakeHero(7, 100, 5);
