@@ -137,11 +137,13 @@ class Signal {
     Entry key = member_entry(target, method);
     remove_last([&](const Entry& e) { return same_member(e, key); });
   }
-  // Whether the last handler listed is (target, method): "remove, then add" of it would leave
-  // the handlers as they are.
+  // Whether the last handler listed is (target, method) and its target still lives: "remove,
+  // then add" of it would leave the handlers as they are.
   template <class C, class M>
   bool ends_with(C* target, M method) const {
-    return size_ != 0 && same_member(block_->entries[size_ - 1], member_entry(target, method));
+    if (size_ == 0) return false;
+    const Entry& last = block_->entries[size_ - 1];
+    return !dead(last) && same_member(last, member_entry(target, method));
   }
 
   void remove(Connection c) {

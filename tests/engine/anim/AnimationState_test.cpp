@@ -280,14 +280,19 @@ TEST(AnimationStateTest, ANewEntryStartsFromItsDefaultsInAReusedBlock) {
   used->time_scale = 3.0f;
   used->delay = 0.5f;
   used->mix_duration = 0.25f;
-  s.update(1.2f);  // wraps once: complete, with its times past zero
+  // An ended entry's block is given back once the callbacks queued for it are raised.
+  s.update(1.2f);  // wraps: complete, with its times past zero
+  s.raise_pending();
   TrackEntry* next = s.set_animation(0, "b", true);
   next->time_scale = 2.0f;
   next->delay = 0.5f;
   s.update(0.3f);  // "b" wraps; the mix of "b" over "a" ends: the block of "a" is given back
+  s.raise_pending();
   s.set_animation(0, "z", false);
   s.update(0.1f);  // "b" is given back in its turn: the next entry takes one of these blocks
+  s.raise_pending();
   const TrackEntry* fresh = s.set_animation(0, "a", false);
+  ASSERT_TRUE(fresh == used || fresh == next);
   EXPECT_FALSE(fresh->loop);
   EXPECT_EQ(fresh->delay, 0.0f);
   EXPECT_EQ(fresh->time_scale, 1.0f);
@@ -300,7 +305,6 @@ TEST(AnimationStateTest, ANewEntryStartsFromItsDefaultsInAReusedBlock) {
   EXPECT_FALSE(fresh->on_start.listed() || fresh->on_interrupt.listed() || fresh->on_end.listed() ||
                fresh->on_complete.listed() || fresh->on_event.listed());
   // Its event at 0 fires on its first update, as a new entry's does.
-  s.raise_pending();  // what the updates above queued
   r.take();
   s.update(0.0f);
   s.raise_pending();

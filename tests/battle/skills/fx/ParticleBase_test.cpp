@@ -323,6 +323,11 @@ TEST_F(ParticleTest, TheSkeletonPlaysIdleAdvancesWithTheStepsAndCompletesEachReg
 // A clip and a skin set with one start of the skeleton stand as when set one after the other:
 // the clip from its start, the skin asked for, stepped by the battle, the same steps to the end.
 TEST_F(ParticleTest, AClipAndASkinSetTogetherStandAsSetOneAfterTheOther) {
+  // Clips with a skin "02" beside the default one, each road on an effect made afresh.
+  auto skinned = std::make_shared<engine::anim::SkeletonData>(*clips);
+  skinned->skins.push_back(engine::anim::SkinData{"02", {}});
+  clips = skinned;
+  made.reuse = false;
   auto road = [&](bool together) {
     ParticleBase* p = Spawn("fx_skeleton");
     engine::anim::SkeletonView* view = p->SkeletalAnimation();
@@ -340,7 +345,7 @@ TEST_F(ParticleTest, AClipAndASkinSetTogetherStandAsSetOneAfterTheOther) {
   };
   const std::string together = road(true);
   EXPECT_EQ(together, road(false));
-  EXPECT_EQ(together.rfind("in 02 default 0.000000 steps ", 0), 0u) << together;
+  EXPECT_EQ(together.rfind("in 02 02 0.000000 steps ", 0), 0u) << together;
 }
 
 TEST_F(ParticleTest, WithTheDisplayOffTheSkeletonAndItsCallbacksRunAsWithItOn) {
