@@ -487,10 +487,11 @@ namespace {
     } else {
       const RecordReader::Slot& slot = *field;
       const char c = t.peek();
-      if (c == 'n')
+      if (slot.form == Form::Int32)  // a null fails the integer first
+        ok = scan_small_integer(t, field_of<int32_t>(record, slot.offset)) ||
+             (c == 'n' && scan_literal(t, "null"));
+      else if (c == 'n')
         ok = scan_literal(t, "null");  // null: the default stays
-      else if (slot.form == Form::Int32)
-        ok = scan_small_integer(t, field_of<int32_t>(record, slot.offset));
       else if (slot.form == Form::Other && slot.scan)
         ok = t.call([&](Tokens& at) { return slot.scan(at, record); });
       else if (slot.form == Form::Other)  // a scalar only: a list or object is the tree's
