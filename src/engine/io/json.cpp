@@ -147,6 +147,25 @@ RecordReader::RecordReader(std::vector<std::string_view> names, std::vector<Read
   slots.reserve(names.size());
   for (size_t i = 0; i < names.size(); ++i)
     slots.push_back({names[i], offsets[i], fields[i], scans[i], index.find(names[i]), forms[i]});
+  keys.resize(names.size() + 1, Key{{1, 0}, {0, 0}, nullptr, nullptr});  // the last: no key
+  for (size_t s = 0; s < slots.size(); ++s) {
+    const Slot& slot = slots[s];
+    Key& key = keys[s];
+    // The name's bytes and the closing quote after them, as far as two words hold them.
+    unsigned char bytes[16] = {};
+    unsigned char mask[16] = {};
+    for (size_t b = 0; b < 16 && b <= slot.name.size(); ++b) {
+      bytes[b] = static_cast<unsigned char>(b < slot.name.size() ? slot.name[b] : '"');
+      mask[b] = 0xFF;
+    }
+    // A name with a quote or a backslash in it is never a key's text as written: it is left
+    // to the index.
+    if (slot.name.find_first_of("\"\\") != std::string_view::npos) continue;
+    std::memcpy(key.word, bytes, sizeof bytes);
+    std::memcpy(key.mask, mask, sizeof mask);
+    key.slot = &slots[static_cast<size_t>(slot.first_of)];
+    key.next = &keys[static_cast<size_t>(slot.first_of) + 1];
+  }
 }
 
 namespace {
@@ -385,35 +404,18 @@ static_assert(kPadding >= simdjson::SIMDJSON_PADDING);
 constexpr size_t kPaddedName = 48;
 static_assert(kPaddedName < kPadding);
 
-// The field of the key at the current token, as read_record finds it, and moves past the key and
-// its colon; false where the pass stops. The field after the last one read is tried first.
-template <class Walk>
-[[gnu::always_inline]] inline bool scan_key(Walk& t, const RecordReader& reader,
-                                            const RecordReader::Slot* slots, size_t count,
-                                            size_t expected, int& field) {
-  const char* p = t.here();
-  if (*p != '"') return false;
-  const char* key = p + 1;
-  if (expected < count) {
-    const std::string_view name = slots[expected].name;
-    // A name shorter than the padding after the text is read at the key whole: past a shorter
-    // key it stays inside the buffer; the closing quote after it makes the key that name whole.
-    if (name.size() < kPaddedName && same_text(name, {key, name.size()}) &&
-        key[name.size()] == '"') {
-      field = slots[expected].first_of;
-      t.advance();
-      if (t.peek() != ':') return false;
-      t.advance();
-      return true;
-    }
-  }
-  std::string_view text;
-  if (!scan_text(t, p, text)) return false;
-  field = reader.index.find(text);
-  t.advance();
-  if (t.peek() != ':') return false;
-  t.advance();
-  return true;
+// Whether the text of the key whose first byte is at `key` is the name of `k` whole, closing
+// quote included. Sixteen bytes, and a name shorter than the padding after the text, are read at
+// the key whole: past a shorter key they stay inside the buffer.
+[[gnu::always_inline]] inline bool key_is(const RecordReader::Key& k, const char* key) {
+  if (((load<uint64_t>(key) & k.mask[0]) ^ k.word[0]) |
+      ((load<uint64_t>(key + 8) & k.mask[1]) ^ k.word[1]))
+    return false;
+  if (k.mask[1] >> 56 == 0 || k.slot->name.size() < 16) return true;
+  const std::string_view name = k.slot->name;
+  const size_t rest = name.size() - 16;
+  return name.size() < kPaddedName && same_text({name.data() + 16, rest}, {key + 16, rest}) &&
+         key[name.size()] == '"';
 }
 
 template <class Walk>
@@ -446,48 +448,10 @@ bool scan_value(Tokens& t, std::string& out) { return scan_string(t, out); }
 
 namespace {
 
-// The plain integer at `p`, as scan_plain_integer reads it, its digits taken eight at a time:
-// the run of digits is found in one word, and its value in three multiplies. A run of eight or
-// more is read digit by digit. The padding after the text holds the word past a number at its
-// end.
-[[gnu::always_inline]] inline bool read_plain_integer(const char* p, int64_t& out) {
-  constexpr uint64_t kZeros = 0x3030303030303030;
-  constexpr uint64_t kHighNibbles = 0xF0F0F0F0F0F0F0F0;
-  const bool negative = *p == '-';
-  const char* first = p + negative;
-  const uint64_t word = load<uint64_t>(first);
-  // A byte is a digit when its high nibble is 3 and its low one at most 9; a carry out of a byte
-  // from 0xFA up, itself no digit, only touches the bytes after it.
-  const uint64_t other =
-      ((word & kHighNibbles) ^ kZeros) | (((word + 0x0606060606060606) & kHighNibbles) ^ kZeros);
-  if (other == 0) return scan_plain_integer(p, out);
-  const auto digits = static_cast<unsigned>(__builtin_ctzll(other)) / 8;
-  const auto after = static_cast<char>(word >> (8 * digits));  // in the word: fewer than eight
-  if (digits == 0 || (*first == '0' && (digits > 1 || negative)) || !ends_token(after))
-    return false;
-  // The digits at the top of the word, zeros before them, the first the most significant.
-  uint64_t v = (word - kZeros) << (8 * (8 - digits));
-  v = v * 10 + (v >> 8);
-  v = (((v & 0x000000FF000000FF) * 0x000F424000000064) +
-       (((v >> 16) & 0x000000FF000000FF) * 0x0000271000000001)) >>
-      32;
-  out = negative ? -static_cast<int64_t>(v) : static_cast<int64_t>(v);
-  return true;
-}
-
-template <class T>
-[[gnu::always_inline]] inline bool scan_integer(TokenCursor& t, T& out) {
-  int64_t x;
-  if (!read_plain_integer(t.here(), x) || x < static_cast<int64_t>(std::numeric_limits<T>::min()) ||
-      x > static_cast<int64_t>(std::numeric_limits<T>::max()))
-    return false;
-  out = static_cast<T>(x);
-  t.advance();
-  return true;
-}
-
 // The fields of a record, their tokens walked by a cursor: the readers of other forms, and the
-// skip of an unknown key's value, are called with the Tokens at its place.
+// skip of an unknown key's value, are called with the Tokens at its place. Each token is found
+// from its offset rather than from the end of the one before: the offsets are known ahead, so
+// that a key is looked at while the value before it is still being read.
 [[gnu::always_inline]] inline bool scan_fields(Tokens& tokens, void* record,
                                                const RecordReader& reader) {
   using Form = RecordReader::Form;
@@ -497,25 +461,37 @@ template <class T>
     t.advance();
     return true;
   }
-  // The slots held in registers: the stores into the record may alias the reader for all the
-  // compiler knows, and would load them again at every key.
-  const RecordReader::Slot* const slots = reader.slots.data();
-  const size_t count = reader.slots.size();
-  size_t expected = 0;
+  // The key of the field after the last one read, tried first; in a local, as the stores into
+  // the record may alias the reader for all the compiler knows.
+  const RecordReader::Key* expected = reader.keys.data();
   for (;;) {
-    int i = -1;
-    if (!scan_key(t, reader, slots, count, expected, i)) return false;
+    const char* p = t.here();
+    if (*p != '"') return false;
+    const RecordReader::Slot* field;
+    if (key_is(*expected, p + 1)) {
+      field = expected->slot;
+      expected = expected->next;
+    } else {
+      std::string_view text;
+      if (!scan_text(t, p, text)) return false;
+      const int i = reader.index.find(text);
+      field = i < 0 ? nullptr : &reader.slots[static_cast<size_t>(i)];
+      if (i >= 0) expected = &reader.keys[static_cast<size_t>(i) + 1];
+    }
+    t.advance();
+    if (t.peek() != ':') return false;
+    t.advance();
     bool ok;
-    if (i < 0) {
+    if (!field) {
       ok = t.call([](Tokens& at) { return scan_skip(at, at.depth()); });  // unknown: passed over
     } else {
-      expected = static_cast<size_t>(i) + 1;
-      const RecordReader::Slot& slot = slots[static_cast<size_t>(i)];
+      const RecordReader::Slot& slot = *field;
       const char c = t.peek();
-      if (c == 'n')
+      if (slot.form == Form::Int32)  // a null fails the integer first
+        ok = scan_small_integer(t, field_of<int32_t>(record, slot.offset)) ||
+             (c == 'n' && scan_literal(t, "null"));
+      else if (c == 'n')
         ok = scan_literal(t, "null");  // null: the default stays
-      else if (slot.form == Form::Int32)
-        ok = scan_integer(t, field_of<int32_t>(record, slot.offset));
       else if (slot.form == Form::Other && slot.scan)
         ok = t.call([&](Tokens& at) { return slot.scan(at, record); });
       else if (slot.form == Form::Other)  // a scalar only: a list or object is the tree's
@@ -524,7 +500,7 @@ template <class T>
       else if (slot.form == Form::Bool)
         ok = scan_bool(t, field_of<bool>(record, slot.offset));
       else if (slot.form == Form::Int64)
-        ok = scan_integer(t, field_of<int64_t>(record, slot.offset));
+        ok = scan_small_integer(t, field_of<int64_t>(record, slot.offset));
       else
         ok = scan_string(t, field_of<std::string>(record, slot.offset));
     }

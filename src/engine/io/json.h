@@ -436,8 +436,8 @@ inline bool ends_token(char c) { return kTokenEnds.ends[static_cast<unsigned cha
 
 // An integer in the plain form at `p`, as the tree holds it: an optional minus and digits
 // without a leading zero, a fraction or an exponent (and not "-0"), ended as a token ends, in a
-// signed 64-bit integer's range.
-[[gnu::always_inline]] inline bool scan_plain_integer(const char* p, int64_t& out) {
+// signed 64-bit integer's range. Gives the byte after it, or null where it is none.
+[[gnu::always_inline]] inline const char* scan_plain_integer(const char* p, int64_t& out) {
   const bool negative = *p == '-';
   p += negative;
   const char* first = p;
@@ -446,21 +446,59 @@ inline bool ends_token(char c) { return kTokenEnds.ends[static_cast<unsigned cha
     value = value * 10 + static_cast<unsigned>(*p++ - '0');
   const auto digits = static_cast<size_t>(p - first);
   if (digits == 0 || digits > 19 || (*first == '0' && (digits > 1 || negative)) || !ends_token(*p))
-    return false;
-  if (value > static_cast<uint64_t>(std::numeric_limits<int64_t>::max()) + negative) return false;
+    return nullptr;
+  if (value > static_cast<uint64_t>(std::numeric_limits<int64_t>::max()) + negative) return nullptr;
   out = static_cast<int64_t>(negative ? 0 - value : value);
-  return true;
+  return p;
+}
+
+// The plain integer at `p` into `out` where it is in T's range, as scan_plain_integer reads it,
+// its digits taken eight at a time: the run of digits is found in one word, and its value in three
+// multiplies; fewer than eight digits fit any T read here. A run of eight or more is read digit
+// by digit. The padding after the text holds the word past a number at its end. Gives the byte
+// after the number, or null where the pass stops.
+template <class T>
+[[gnu::always_inline]] inline const char* read_plain_integer(const char* p, T& out) {
+  static_assert(std::is_same_v<T, int32_t> || std::is_same_v<T, int64_t>);
+  constexpr uint64_t kZeros = 0x3030303030303030;
+  const bool negative = *p == '-';
+  const char* first = p + negative;
+  uint64_t word;
+  std::memcpy(&word, first, sizeof word);
+  // A byte less '0' is a digit's value when it is below 10: then both it and it plus 0x76 stay
+  // below 0x80, which every other byte breaks. The borrow or carry out of a byte that is no digit
+  // only reaches the bytes after it.
+  const uint64_t values = word - kZeros;
+  const uint64_t other = (values | (values + 0x7676767676767676)) & 0x8080808080808080;
+  if (other == 0) {
+    int64_t x;
+    const char* end = scan_plain_integer(p, x);
+    if (!end || x < static_cast<int64_t>(std::numeric_limits<T>::min()) ||
+        x > static_cast<int64_t>(std::numeric_limits<T>::max()))
+      return nullptr;
+    out = static_cast<T>(x);
+    return end;
+  }
+  const auto bits = static_cast<unsigned>(__builtin_ctzll(other)) & ~7u;  // of the digits
+  const auto after = static_cast<char>(word >> bits);  // in the word: fewer than eight digits
+  if (bits == 0 || ((word & 0xFF) == '0' && (bits > 8 || negative)) || !ends_token(after))
+    return nullptr;
+  // The digits at the top of the word, zeros before them, the first the most significant.
+  uint64_t v = values << ((64 - bits) & 63);
+  v = v * 10 + (v >> 8);
+  v = (((v & 0x000000FF000000FF) * 0x000F424000000064) +
+       (((v >> 16) & 0x000000FF000000FF) * 0x0000271000000001)) >>
+      32;
+  const auto x = static_cast<T>(v);
+  out = negative ? static_cast<T>(-x) : x;
+  return first + bits / 8;
 }
 
 // Reads the current value into `out` and moves past it; false where the pass stops. `Walk` is
 // Tokens or a TokenCursor.
 template <class T, class Walk>
 [[gnu::always_inline]] inline bool scan_small_integer(Walk& t, T& out) {
-  int64_t x;
-  if (!scan_plain_integer(t.here(), x) || x < static_cast<int64_t>(std::numeric_limits<T>::min()) ||
-      x > static_cast<int64_t>(std::numeric_limits<T>::max()))
-    return false;
-  out = static_cast<T>(x);
+  if (!read_plain_integer(t.here(), out)) return false;
   t.advance();
   return true;
 }
@@ -541,8 +579,22 @@ struct RecordReader {
   RecordReader(std::vector<std::string_view> names, std::vector<ReadField> fields,
                const std::vector<ScanField>& scans, const std::vector<size_t>& offsets,
                const std::vector<Form>& forms);
+  // The key of each slot as the bytes of a key's text start: the name and the closing quote in
+  // two words under a mask (of a longer name, its first sixteen bytes; the rest is compared as a
+  // whole), the first slot of the name and the key after that slot's, which the server writes
+  // next. One more after the last matches no key. The keys point into the reader's own slots and
+  // keys: a reader is made in place and never copied.
+  struct Key {
+    uint64_t word[2];
+    uint64_t mask[2];
+    const Slot* slot;
+    const Key* next;
+  };
+  RecordReader(const RecordReader&) = delete;
+  RecordReader& operator=(const RecordReader&) = delete;
   FieldIndex index;
   std::vector<Slot> slots;
+  std::vector<Key> keys;
 };
 
 // Reads an object into the record at `record`: unknown keys and null values are skipped. The

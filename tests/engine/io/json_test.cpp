@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <string>
 #include <thread>
 #include <vector>
@@ -208,6 +209,61 @@ TEST(Json, KeysMatchTheirFieldWholeAtEveryLength) {
     auto r = engine::json::decode<Keys>(c.text);
     EXPECT_EQ(r.ok(), c.ok) << c.text;
     if (c.ok && r.ok()) EXPECT_EQ(r->count, c.count) << c.text;
+  }
+}
+
+// Names on both sides of the word edges at which the pass compares a key against the name of
+// the field it expects next.
+// clang-format off
+#define JT_FIELDS_Edges(F, W)                                                                   \
+  W(int32_t, k6, "abcdef", 0) W(int32_t, k7, "bcdefgh", 0) W(int32_t, k8, "cdefghij", 0)        \
+      W(int32_t, k14, "defghijklmnopq", 0) W(int32_t, k15, "efghijklmnopqrs", 0)               \
+          W(int32_t, k16, "fghijklmnopqrstu", 0) W(int32_t, k17, "ghijklmnopqrstuvw", 0)        \
+              W(int32_t, k23, "hijklmnopqrstuvwxyzabcd", 0)
+// clang-format on
+struct Edges {
+  ENGINE_FIELDS(Edges, JT_FIELDS_Edges)
+};
+
+// The fields in their order, one key at a time written otherwise: one byte short of its name, one
+// longer, its last byte changed, in capitals, or with white space before its colon. Each text
+// reads in one pass, as the tree reads it: the key lands on its own field or on none.
+TEST(Json, TheKeyExpectedNextMatchesItsNameWhole) {
+  const std::vector<std::string> names = {
+      "abcdef",          "bcdefgh",          "cdefghij",          "defghijklmnopq",
+      "efghijklmnopqrs", "fghijklmnopqrstu", "ghijklmnopqrstuvw", "hijklmnopqrstuvwxyzabcd"};
+  auto text_with = [&](size_t changed, const std::string& key, const char* colon) {
+    std::string text = "{";
+    for (size_t f = 0; f < names.size(); ++f) {
+      text += f ? "," : "";
+      text += "\"" + (f == changed ? key : names[f]) + "\"" + (f == changed ? colon : ":") +
+              std::to_string(f + 1);
+    }
+    return text + "}";
+  };
+  for (size_t f = 0; f < names.size(); ++f) {
+    const std::string& name = names[f];
+    std::string upper = name;
+    for (char& c : upper) c = static_cast<char>(c - 'a' + 'A');
+    std::string last = name;
+    last.back() = 'z';
+    const std::string next = f + 1 < names.size() ? names[f + 1] : "";
+    for (const auto& [key, colon] :
+         std::vector<std::pair<std::string, const char*>>{{name, ":"},
+                                                          {name, " :"},
+                                                          {name, "\t: "},
+                                                          {name.substr(0, name.size() - 1), ":"},
+                                                          {name + "z", ":"},
+                                                          {last, ":"},
+                                                          {upper, ":"},
+                                                          {next, ":"}}) {
+      const std::string text = text_with(f, key, colon);
+      SCOPED_TRACE(text);
+      auto pass = engine::json::decode_in_one_pass<Edges>(text);
+      auto tree = engine::json::decode_through_tree<Edges>(text);
+      ASSERT_TRUE(pass && tree.ok());
+      EXPECT_EQ(engine::json::encode(*pass), engine::json::encode(*tree));
+    }
   }
 }
 
@@ -589,10 +645,29 @@ TEST(Json, ThePassReadsIntegersOfEveryLength) {
     }
     const std::string small = "{\"id\":" + digits.substr(0, 9) + "}";
     EXPECT_EQ(engine::json::decode_in_one_pass<Rec>(small)->id, std::stoi(digits.substr(0, 9)));
+    // In a list of 32-bit integers, first and last, within their range or past it, and in the
+    // list of an unknown key, which is passed over.
+    for (const std::string& sign : {std::string(), std::string("-")}) {
+      const std::string number = sign + digits;
+      const std::string text =
+          "{\"ids\":[" + number + ",0,-7," + number + "],\"more\":[" + number + "]}";
+      auto pass = engine::json::decode_in_one_pass<Rec>(text);
+      const long long value = std::stoll(number);
+      ASSERT_EQ(pass.has_value(), value >= std::numeric_limits<int32_t>::min() &&
+                                      value <= std::numeric_limits<int32_t>::max())
+          << text;
+      if (pass)
+        EXPECT_EQ(*pass->ids, (std::vector<int32_t>{static_cast<int32_t>(value), 0, -7,
+                                                    static_cast<int32_t>(value)}))
+            << text;
+    }
   }
-  for (const char* refused : {R"({"big":00})", R"({"big":-0})", R"({"big":012345678})",
-                              R"({"big":1234567a})", R"({"big":12345678:})", R"({"big":-})",
-                              R"({"id":2147483648})", R"({"big":99999999999999999999})"}) {
+  for (const char* refused :
+       {R"({"big":00})", R"({"big":-0})", R"({"big":012345678})", R"({"big":1234567a})",
+        R"({"big":12345678:})", R"({"big":-})", R"({"id":2147483648})",
+        R"({"big":99999999999999999999})", R"({"ids":[1,01]})", R"({"ids":[-0]})",
+        R"({"ids":[1e2]})", R"({"ids":[2.5]})", R"({"ids":[-]})", R"({"ids":[7-]})",
+        R"({"id":1e2})", R"({"id":-01})", R"({"ids":[2147483648]})", R"({"ids":[-2147483649]})"}) {
     EXPECT_FALSE(engine::json::decode_in_one_pass<Rec>(refused)) << refused;
     auto tree = engine::json::decode_through_tree<Rec>(refused);
     auto read = engine::json::decode<Rec>(refused);
