@@ -145,6 +145,14 @@ class Signal {
     const Entry& last = block_->entries[size_ - 1];
     return !dead(last) && same_member(last, member_entry(target, method));
   }
+  // remove(target, method), then add(target, method): the handler listed once, and last. When it
+  // is listed last already, that changes nothing, and the handlers are left as they are (no copy).
+  template <class C, class M>
+  void add_last(C* target, M method) {
+    if (ends_with(target, method)) return;
+    remove(target, method);
+    add(target, method);
+  }
 
   void remove(Connection c) {
     if (c.id == 0) return;

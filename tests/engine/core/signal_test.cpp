@@ -78,7 +78,7 @@ TEST_F(Signals, RemoveThenAddLeavesOneCopy) {
 }
 
 // ends_with names the last handler only, in either member form: exactly when "remove, then add"
-// of it leaves the raise as it was.
+// of it leaves the raise as it was; add_last raises as that pair does.
 TEST_F(Signals, EndsWithNamesTheLastHandlerOnly) {
   struct Case {
     const char* what;
@@ -122,7 +122,13 @@ TEST_F(Signals, EndsWithNamesTheLastHandlerOnly) {
     const Calls before = raise(1);
     sig.remove(&a, &Listener::on);
     sig.add(&a, &Listener::on);
-    EXPECT_EQ(raise(1) == before, c.endsWithA);
+    const Calls removedThenAdded = raise(1);
+    EXPECT_EQ(removedThenAdded == before, c.endsWithA);
+    // add_last is the pair in one.
+    sig.clear();
+    c.fill();
+    sig.add_last(&a, &Listener::on);
+    EXPECT_EQ(raise(1), removedThenAdded);
   }
 }
 

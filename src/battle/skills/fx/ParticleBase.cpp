@@ -268,11 +268,8 @@ void ParticleBase::RestartSkeleton() {
 
 void ParticleBase::SubscribeSkeletonComplete() {
   if (m_SkeletalAnimation == nullptr) return;
-  engine::Signal<>& complete = m_SkeletalAnimation->on_complete;
-  // Listed last already (it stays from use to use): taking it off and on again changes nothing.
-  if (complete.ends_with(this, &ParticleBase::HandleCompleteAnimation)) return;
-  complete.remove(this, &ParticleBase::HandleCompleteAnimation);
-  complete.add(this, &ParticleBase::HandleCompleteAnimation);
+  // Mostly listed last already: it stays from use to use of a pooled effect.
+  m_SkeletalAnimation->on_complete.add_last(this, &ParticleBase::HandleCompleteAnimation);
 }
 
 void ParticleBase::HandleCompleteAnimation() {
